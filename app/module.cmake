@@ -1,0 +1,3 @@
+add_executable(game ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(game PRIVATE engine)
+game_warnings(game)

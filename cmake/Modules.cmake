@@ -1,0 +1,33 @@
+# The libraries of the project, lowest layer first. Each folder declares its
+# own module(s) in a module.cmake beside its sources; a module may depend only
+# on modules listed before it.
+set(GAME_MODULE_FILES
+  platform/engine
+  platform/physics
+  platform/tween
+  platform/ui
+  platform/anim
+  platform/graph
+  platform/audio
+  platform/sdk
+  platform/net
+  protocol
+  framework
+  framework/data
+  framework/sdk
+  tools
+  ui
+  model
+  persistence
+  controller
+  bullets
+  battle
+  online
+  screens
+  app)
+
+foreach(dir IN LISTS GAME_MODULE_FILES)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
+    include(${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
+  endif()
+endforeach()

@@ -1,0 +1,3 @@
+game_module(engine
+  DIRS platform/engine
+  DEPS spdlog::spdlog fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
