@@ -3,8 +3,13 @@
 #   game_module(<target>
 #     DIRS <folder>...            sources: <folder>/*.cpp (tests/ and bench/ excluded)
 #     [EXTRA_SOURCES <file>...]   generated or hand-picked sources
-#     [DEPS <target>...]          public link dependencies
+#     [DEPS <target>...]          project modules this one uses
+#     [LIBS <target>...]          external libraries (protobuf, spdlog, ...)
 #     [TEST_DEPS <target>...])    extra dependencies of the test executable
+#
+# Project modules are linked whole, so that types which register themselves
+# from a static initialiser (components, assets, windows) are never dropped by
+# the linker just because no code names them.
 #
 # <folder>/tests/*.cpp become <target>_tests (registered with CTest),
 # <folder>/bench/*.cpp become <target>_bench (run by hand, never by CTest).
@@ -22,8 +27,12 @@ function(game_warnings target)
 endfunction()
 
 function(game_module target)
-  cmake_parse_arguments(GM "" "" "DIRS;EXTRA_SOURCES;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(GM "" "" "DIRS;EXTRA_SOURCES;DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(sources ${GM_EXTRA_SOURCES})
+  set(deps ${GM_LIBS})
+  foreach(dep IN LISTS GM_DEPS)
+    list(APPEND deps "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+  endforeach()
   set(tests)
   set(benches)
   foreach(dir IN LISTS GM_DIRS)
@@ -38,17 +47,17 @@ function(game_module target)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${target} PUBLIC ${GM_DEPS})
+    target_link_libraries(${target} PUBLIC ${deps})
     game_warnings(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${target} INTERFACE ${GM_DEPS})
+    target_link_libraries(${target} INTERFACE ${deps})
   endif()
 
   if(tests AND GAME_BUILD_TESTS)
     add_executable(${target}_tests ${tests})
-    target_link_libraries(${target}_tests PRIVATE ${target} test_support ${GM_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" test_support ${GM_TEST_DEPS} GTest::gmock GTest::gtest_main)
     game_warnings(${target}_tests)
     gtest_discover_tests(${target}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -58,7 +67,7 @@ function(game_module target)
 
   if(benches AND GAME_BUILD_BENCHMARKS)
     add_executable(${target}_bench ${benches})
-    target_link_libraries(${target}_bench PRIVATE ${target} test_support ${GM_TEST_DEPS} benchmark::benchmark_main)
+    target_link_libraries(${target}_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" test_support ${GM_TEST_DEPS} benchmark::benchmark_main)
     game_warnings(${target}_bench)
   endif()
 endfunction()

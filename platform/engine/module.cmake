@@ -1,3 +1,3 @@
 game_module(engine
   DIRS platform/engine
-  DEPS spdlog::spdlog fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+  LIBS spdlog::spdlog fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Keeps one subscription alive; unsubscribes when destroyed or reset.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    Subscription(Subscription&& o) noexcept : cancel_(std::exchange(o.cancel_, nullptr)) {}
+    Subscription& operator=(Subscription&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            cancel_ = std::exchange(o.cancel_, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (auto c = std::exchange(cancel_, nullptr)) c();
+    }
+    bool Active() const { return static_cast<bool>(cancel_); }
+
+private:
+    std::function<void()> cancel_;
+};
+
+// A multicast delegate. Handlers run in the order added. A handler added
+// during Invoke runs from the next Invoke; one removed during Invoke is skipped
+// if it has not run yet. Subscriptions may outlive the event.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Id = std::uint64_t;
+
+    Event() : state_(std::make_shared<State>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    // Scoped: the handler is removed when the returned token dies.
+    [[nodiscard]] Subscription Subscribe(Handler h) {
+        Id id = Add(std::move(h));
+        std::weak_ptr<State> weak = state_;
+        return Subscription([weak, id] {
+            if (auto s = weak.lock()) s->Remove(id);
+        });
+    }
+
+    // Unscoped, like `event += handler`; keep the id to remove it.
+    Id Add(Handler h) {
+        Id id = ++state_->next;
+        state_->handlers.push_back({id, std::move(h)});
+        return id;
+    }
+    void Remove(Id id) { state_->Remove(id); }
+    void Clear() { state_->handlers.clear(); }
+
+    bool Empty() const { return state_->handlers.empty(); }
+    std::size_t Count() const { return state_->handlers.size(); }
+    explicit operator bool() const { return !Empty(); }
+
+    template <class... CallArgs>
+    void Invoke(CallArgs&&... args) const {
+        if (state_->handlers.empty()) return;
+        auto keep = state_;
+        const Id last = keep->next;
+        // Walk by id, not by position: handlers may add or remove entries while we run.
+        Id cursor = 0;
+        for (;;) {
+            auto it = std::lower_bound(keep->handlers.begin(), keep->handlers.end(), cursor + 1,
+                                       [](const Entry& e, Id v) { return e.id < v; });
+            if (it == keep->handlers.end() || it->id > last) break;
+            cursor = it->id;
+            Handler h = it->handler;  // copy: the entry may be erased by the call
+            h(args...);
+        }
+    }
+    template <class... CallArgs>
+    void operator()(CallArgs&&... args) const { Invoke(std::forward<CallArgs>(args)...); }
+
+private:
+    struct Entry {
+        Id id;
+        Handler handler;
+    };
+    struct State {
+        std::vector<Entry> handlers;  // ids ascending
+        Id next = 0;
+        void Remove(Id id) {
+            auto it = std::find_if(handlers.begin(), handlers.end(), [id](const Entry& e) { return e.id == id; });
+            if (it != handlers.end()) handlers.erase(it);
+        }
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine
