@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/sdk/Sdk.h"
+#include "platform/sdk/SdkBackend.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A scripted SDK: every class opens unless hidden, calls are recorded, answers come from the script (the
+// result type's default otherwise), and a call may send messages back, delivered in a later input step.
+// Script keys are a method name, or "Class.method" for one class only (that form wins).
+class FakeSdk final : public SdkBackend {
+public:
+    using Handler = std::function<SdkValue(const SdkCall&)>;
+
+    std::string Name() const override { return "fake"; }
+    bool HasClass(const std::string& className) override;
+    SdkValue CallStatic(const SdkCall& call) override;
+    SdkObject CurrentActivity() override { return activity_; }
+
+    void HideClass(const std::string& className);
+    void SetActivity(SdkObject activity) { activity_ = activity; }
+
+    void Answer(const std::string& key, SdkValue value);
+    void AnswerWith(const std::string& key, Handler handler);
+    // The call throws SdkError with this text.
+    void Fail(const std::string& key, std::string message);
+    // After the call, `object`.`method`(`text`) comes back; several replies keep their order.
+    void Reply(const std::string& key, std::string object, std::string method, std::string text = {});
+    void ClearScript();
+
+    std::vector<SdkCall> Calls() const;
+    std::vector<SdkCall> CallsTo(const std::string& method) const;
+    // The last call of the method; nullptr when there was none. Valid until the next call.
+    const SdkCall* LastCall(const std::string& method) const;
+    std::size_t CallCount(const std::string& method) const { return CallsTo(method).size(); }
+    void ClearCalls();
+
+private:
+    struct Script {
+        Handler handler;
+        std::vector<SdkMessage> replies;
+    };
+    const Script* Find(const SdkCall& call) const;
+
+    mutable std::mutex mutex_;
+    std::set<std::string> hidden_;
+    std::map<std::string, Script> script_;
+    std::vector<SdkCall> calls_;
+    SdkObject activity_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "Sdk.h"
+
+#include "platform/engine/Log.h"
+
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct SdkState {
+    std::mutex mutex;
+    std::shared_ptr<SdkBackend> backend = std::make_shared<AbsentSdk>();
+    std::deque<SdkMessage> queue;
+    Sdk::Deliverer deliverer;
+};
+
+SdkState& State() {
+    static SdkState state;
+    return state;
+}
+
+std::shared_ptr<SdkBackend> CurrentBackend() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.backend;
+}
+
+}  // namespace
+
+SdkValue SdkClass::Invoke(const SdkCall& call) const {
+    if (!valid()) return SdkDefault(call.result);
+    return CurrentBackend()->CallStatic(call);
+}
+
+void Sdk::SetBackend(std::shared_ptr<SdkBackend> backend) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.backend = backend ? std::move(backend) : std::make_shared<AbsentSdk>();
+}
+
+void Sdk::UseAbsent() { SetBackend(nullptr); }
+
+SdkBackend& Sdk::Backend() {
+    // The state keeps the backend alive until it is replaced, which happens only on the main thread.
+    return *CurrentBackend();
+}
+
+SdkClass Sdk::FindClass(std::string_view className) {
+    if (className.empty()) return {};
+    std::string name(className);
+    if (!CurrentBackend()->HasClass(name)) return {};
+    return SdkClass(std::move(name));
+}
+
+SdkObject Sdk::CurrentActivity() { return CurrentBackend()->CurrentActivity(); }
+
+void Sdk::SendMessage(std::string object, std::string method, std::string text) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.queue.push_back({std::move(object), std::move(method), std::move(text)});
+}
+
+std::size_t Sdk::PendingMessageCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.queue.size();
+}
+
+std::size_t Sdk::DeliverMessages() {
+    auto& s = State();
+    std::deque<SdkMessage> batch;
+    Deliverer deliverer;
+    {
+        std::lock_guard lock(s.mutex);
+        batch.swap(s.queue);
+        deliverer = s.deliverer;
+    }
+    std::size_t delivered = 0;
+    for (const SdkMessage& m : batch) {
+        if (deliverer && deliverer(m)) {
+            ++delivered;
+        } else {
+            // The text may carry account data, so only the address is logged.
+            Log::Warningf("SDK message {}.{} has no receiver", m.object, m.method);
+        }
+    }
+    return delivered;
+}
+
+void Sdk::SetDeliverer(Deliverer deliverer) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.deliverer = std::move(deliverer);
+}
+
+void Sdk::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.backend = std::make_shared<AbsentSdk>();
+    s.queue.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/sdk/SdkBackend.h"
+#include "platform/sdk/SdkValue.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A handle of an SDK class; empty when the class could not be opened, and then every call answers its
+// result type's default without reaching any backend.
+class SdkClass {
+public:
+    SdkClass() = default;
+    const std::string& name() const { return name_; }
+    bool valid() const { return !name_.empty(); }
+    explicit operator bool() const { return valid(); }
+
+    // Synchronous, main thread. Arguments: bool, integers (32 or 64 bit), float, double, text, nullptr or an
+    // SdkObject. R: void, bool, int32_t, int64_t, double, std::string or std::optional<std::string> (null kept).
+    template <class R = void, class... A>
+    R CallStatic(std::string_view method, A&&... args) const {
+        SdkCall call{name_, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...},
+                     sdk_detail::TypeOf<R>()};
+        return sdk_detail::FromValue<R>(Invoke(call));
+    }
+
+private:
+    friend class Sdk;
+    explicit SdkClass(std::string name) : name_(std::move(name)) {}
+    SdkValue Invoke(const SdkCall& call) const;
+    std::string name_;
+};
+
+// A text message from the SDK to a scene object's method, by names.
+struct SdkMessage {
+    std::string object;
+    std::string method;
+    std::string text;
+    bool operator==(const SdkMessage&) const = default;
+};
+
+// The seam between the game and the device SDK.
+class Sdk {
+public:
+    // Absent until a backend is set.
+    static void SetBackend(std::shared_ptr<SdkBackend> backend);
+    static void UseAbsent();
+    static SdkBackend& Backend();
+
+    // An empty handle (no exception) when the backend has no such class.
+    static SdkClass FindClass(std::string_view className);
+    static SdkObject CurrentActivity();
+
+    // From any thread. Messages are delivered in the input step, in the order sent; a message sent while
+    // delivering waits for the next frame.
+    static void SendMessage(std::string object, std::string method, std::string text = {});
+    static std::size_t PendingMessageCount();
+    // Delivers what is queued now through the deliverer; answers how many were delivered to a target.
+    static std::size_t DeliverMessages();
+    // Who receives messages: answers false when the object is not there (the message is then logged).
+    using Deliverer = std::function<bool(const SdkMessage&)>;
+    static void SetDeliverer(Deliverer deliverer);
+
+    // Absent backend and an empty queue; the deliverer stays.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+game_module(engine_sdk
+  DIRS platform/sdk
+  DEPS engine)
