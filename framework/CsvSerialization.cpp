@@ -1,0 +1,126 @@
+#include "framework/CsvSerialization.h"
+
+#include "platform/engine/Log.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFieldPattern = R"((?<=^|,)("(?:[^"]|"")*"|[^,]*))";
+
+std::string_view TrimSpace(std::string_view s) {
+    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    while (!s.empty() && ws(s.front())) s.remove_prefix(1);
+    while (!s.empty() && ws(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Unquote(std::string_view raw) {
+    std::string_view f = TrimSpace(raw);
+    // A lone quote mark is not a quoted field: it needs an opening and a closing mark.
+    if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
+    std::string out;
+    out.reserve(f.size());
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        out.push_back(f[i]);
+        if (f[i] == '"' && i + 1 < f.size() && f[i + 1] == '"') ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+const CsvTable::Cells* CsvTable::Find(std::string_view key) const {
+    auto it = index_.find(std::string(key));
+    return it == index_.end() ? nullptr : &rows_[it->second].second;
+}
+
+void CsvTable::Set(const std::string& key, Cells cells) {
+    auto [it, added] = index_.try_emplace(key, rows_.size());
+    if (added)
+        rows_.emplace_back(key, std::move(cells));
+    else
+        rows_[it->second].second = std::move(cells);
+}
+
+void CsvTable::Clear() {
+    rows_.clear();
+    index_.clear();
+}
+
+struct CsvSerialization::Regex {
+    pcre2_code* code = nullptr;
+    pcre2_match_data* match = nullptr;
+    ~Regex() {
+        pcre2_match_data_free(match);
+        pcre2_code_free(code);
+    }
+};
+
+CsvSerialization::CsvSerialization() : regex_(std::make_unique<Regex>()) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    regex_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kFieldPattern.data()), kFieldPattern.size(), 0, &error,
+                                 &offset, nullptr);
+    if (regex_->code) regex_->match = pcre2_match_data_create_from_pattern(regex_->code, nullptr);
+    if (!regex_->match) engine::Log::Error("CsvSerialization: field pattern did not compile");
+    tokens_.reserve(8);
+}
+
+CsvSerialization::~CsvSerialization() = default;
+
+const std::vector<std::string>& CsvSerialization::ParseLine(std::string_view line) {
+    tokens_.clear();
+    if (!regex_->match) return tokens_;
+    auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+    PCRE2_SIZE start = 0;
+    while (start <= line.size()) {
+        int rc = pcre2_match(regex_->code, subject, line.size(), start, 0, regex_->match, nullptr);
+        if (rc < 0) break;
+        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(regex_->match);
+        tokens_.push_back(Unquote(line.substr(ov[0], ov[1] - ov[0])));
+        // An empty match only happens before a comma or at the end: step over it.
+        start = ov[1] > ov[0] ? ov[1] : ov[1] + 1;
+    }
+    return tokens_;
+}
+
+std::vector<std::string_view> CsvSerialization::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+void CsvSerialization::Deserialize(std::string_view text, CsvTable& table) {
+    table.Clear();
+    std::size_t columns = 0;
+    for (std::string_view line : SplitLines(text)) {
+        std::vector<std::string> fields = ParseLine(line);
+        if (fields.empty() || fields[0].empty()) continue;
+        if (columns == 0) {
+            columns = fields.size();
+        }
+        if (fields.size() > columns) fields.resize(columns);
+        while (fields.size() < columns) fields.push_back(fields[0]);
+        std::string key = fields[0];
+        table.Set(key, std::vector<std::string>(std::make_move_iterator(fields.begin() + 1), std::make_move_iterator(fields.end())));
+    }
+}
+
+void CsvSerialization::DeserializeAsArray(std::string_view text, std::vector<std::vector<std::string>>& list) {
+    for (std::string_view line : SplitLines(text)) {
+        if (line.empty()) continue;
+        list.push_back(ParseLine(line));
+    }
+}
+
+}  // namespace game
