@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+// A component with an enabled flag, the lifecycle hooks and routines.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks, empty by default. The engine calls them; see ENGINE docs for order.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLowMemory() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    // Runs the routine at once up to its first wait. Refused (logged, empty handle) on an
+    // inactive object.
+    Coroutine StartCoroutine(Routine routine);
+    // A named routine registered for this type.
+    Coroutine StartCoroutine(std::string_view name, const MessageArg& arg = {});
+    void StopCoroutine(const Coroutine& c);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Calls the named message handler after `delay` scaled seconds (then every `repeatRate`).
+    void Invoke(std::string_view method, double delay);
+    void InvokeRepeating(std::string_view method, double delay, double repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Engine state, for the engine and its modules.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    // OnEnable ran and OnDisable has not since.
+    bool engineEnabled() const { return engineEnabled_; }
+    int executionOrder() const;
+
+private:
+    friend class Lifecycle;
+    friend class GameObject;
+    Routine InvokeRoutine(std::string method, double delay, double repeatRate);
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool engineEnabled_ = false;
+    bool startQueued_ = false;
+    bool listed_ = false;      // wanted in the update list
+    bool hasEntry_ = false;    // has an entry there (possibly stale until compaction)
+    mutable int executionOrder_ = 0;
+    mutable bool orderKnown_ = false;
+    std::uint64_t enableSeq_ = 0;  // order of first enabling
+};
+
+using MonoBehaviour = Behaviour;
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+namespace detail {
+
+struct Wait {
+    enum class Kind : std::uint8_t { None, Frames, Seconds, Realtime, Condition, EndOfFrame, FixedUpdate };
+    Kind kind = Kind::None;
+    int frame = 0;          // frame the wait began
+    int untilFrame = 0;     // Frames: first frame it may resume
+    double until = 0;       // Seconds / Realtime: the clock value to reach
+    std::uint64_t epoch = 0;  // EndOfFrame / FixedUpdate: the step it was parked in
+    std::function<bool()> keepWaiting;  // Condition
+};
+
+// One started routine: its frames, what it waits for and who owns it.
+struct RoutineTask {
+    Routine root;
+    std::coroutine_handle<> leaf;  // innermost nested routine, the one to resume
+    Wait wait;
+    Ref<Behaviour> owner;
+    bool hasOwner = false;
+    std::string name;
+    std::uint64_t seq = 0;
+    bool executing = false;
+    bool stopRequested = false;
+    bool faulted = false;
+    bool finished = false;
+    std::vector<std::weak_ptr<RoutineTask>> waiters;  // routines awaiting this one
+};
+
+}  // namespace detail
+
+// Handle to a started routine. Copyable; `co_await` it to wait for it to end.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::shared_ptr<detail::RoutineTask> t) : task_(std::move(t)) {}
+
+    bool running() const { return task_ && !task_->finished; }
+    explicit operator bool() const { return static_cast<bool>(task_); }
+    bool operator==(const Coroutine& o) const { return task_ == o.task_; }
+    const std::shared_ptr<detail::RoutineTask>& task() const { return task_; }
+
+    struct Awaiter {
+        std::shared_ptr<detail::RoutineTask> target;
+        bool await_ready() const noexcept { return !target || target->finished; }
+        void await_suspend(Routine::Handle h) const;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const { return Awaiter{task_}; }
+
+private:
+    std::shared_ptr<detail::RoutineTask> task_;
+};
+
+// Drives every routine. Behaviours start theirs through StartCoroutine; engine code
+// may run owner-less routines here (they end at Runtime::Reset).
+class Routines {
+public:
+    static Coroutine Start(Routine r, Behaviour* owner = nullptr, std::string name = {});
+    static void Stop(const Coroutine& c);
+    static void StopAll(Behaviour* owner);
+    static void StopNamed(Behaviour* owner, std::string_view name);
+    static bool AnyNamed(const Behaviour* owner, std::string_view name);
+    static std::size_t RunningCount();
+
+    // Frame steps.
+    static void TickRoutines();
+    static void TickEndOfFrame();
+    static void TickFixedUpdate();
+    static void Clear();
+};
+
+// Owner-less routine (engine services, tests).
+inline Coroutine RunRoutine(Routine r) { return Routines::Start(std::move(r)); }
+
+}  // namespace engine

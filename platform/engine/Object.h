@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Component;
+
+// Base of every scene object, component and asset: a name and an instance id.
+// Objects are owned by the engine (scenes own their roots, objects their components
+// and children, the asset store its assets); game code only calls Destroy.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Positive, increasing, never reused.
+    int GetInstanceID() const { return id_; }
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string n) { name_ = std::move(n); }
+    std::string ToString() const;
+
+    // Deferred to the destruction step of this frame, or after `delay` scaled seconds.
+    static void Destroy(Object* obj, double delay = 0);
+    template <class T>
+    static void Destroy(const Ref<T>& r, double delay = 0) {
+        Destroy(const_cast<Object*>(r ? detail::AsObject(r.get()) : nullptr), delay);
+    }
+    static void DestroyImmediate(Object* obj);
+    template <class T>
+    static void DestroyImmediate(const Ref<T>& r) {
+        DestroyImmediate(const_cast<Object*>(r ? detail::AsObject(r.get()) : nullptr));
+    }
+    // Roots only; a component means its object. Moves the object out of the loaded scenes.
+    static void DontDestroyOnLoad(Object* obj);
+
+    // Active objects only unless asked; results in instance-id order.
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // Inactive objects, templates and assets too.
+    template <class T>
+    static std::vector<T*> FindObjectsOfTypeAll();
+
+    // Clones (defined by the template system).
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const Ref<GameObject>& original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const Ref<GameObject>& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
+    // Clones the component's object; answers the clone's matching component.
+    template <class T>
+    static T* Instantiate(const T* componentOriginal, Transform* parent = nullptr, bool worldPositionStays = false);
+    template <class T>
+    static T* Instantiate(const T* componentOriginal, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+    template <class T>
+    static T* Instantiate(const Ref<T>& componentOriginal, Transform* parent = nullptr,
+                          bool worldPositionStays = false) {
+        return Instantiate<T>(componentOriginal.get(), parent, worldPositionStays);
+    }
+
+    // Hands a free object (an asset, a template) to the engine, which deletes it on
+    // Destroy or Runtime::Reset.
+    template <class T>
+    static T* Adopt(std::unique_ptr<T> obj) {
+        T* raw = obj.release();
+        if (raw) static_cast<Object*>(raw)->owned_ = true;
+        return raw;
+    }
+    template <class T, class... A>
+    static T* New(A&&... args) {
+        return Adopt(std::make_unique<T>(std::forward<A>(args)...));
+    }
+
+    // Lifecycle state, for the engine and for checks.
+    bool isDestroying() const { return destroyState_ != DestroyState::Alive; }
+
+protected:
+    // Called by DestroyImmediate on objects that are neither GameObjects nor components,
+    // before the handle dies (assets release what they hold).
+    virtual void OnObjectDestroyed() {}
+
+private:
+    friend class ObjectStore;
+    friend class GameObject;
+    friend class Component;
+    friend std::uint32_t detail::SlotOf(const Object*);
+    friend int detail::IdOf(const Object*);
+    enum class DestroyState : std::uint8_t { Alive, Queued, Destroying };
+
+    static Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
+    static Component* InstantiateComponent(const Component* original, const Vector3& position,
+                                           const Quaternion& rotation, Transform* parent);
+    static std::vector<Object*> CollectObjects(bool includeInactive, bool includeAll);
+
+    std::string name_;
+    int id_ = 0;
+    std::uint32_t slot_ = 0;
+    bool owned_ = false;
+    DestroyState destroyState_ = DestroyState::Alive;
+};
+
+// True until the object is really destroyed (safe on pointers to freed objects).
+bool IsAlive(const Object* obj);
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    for (Object* o : CollectObjects(includeInactive, false))
+        if (T* t = dynamic_cast<T*>(o)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Object* o : CollectObjects(includeInactive, false))
+        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfTypeAll() {
+    std::vector<T*> out;
+    for (Object* o : CollectObjects(true, true))
+        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
+    return out;
+}
+
+}  // namespace engine

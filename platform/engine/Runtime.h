@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class FramePhase {
+    Time,
+    Input,
+    FixedStep,
+    Start,
+    Update,
+    AsyncCompletion,
+    Routines,
+    Tweens,
+    Animation,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destruction,
+    SceneActivation,
+};
+
+using SystemId = std::uint64_t;
+
+// The frame driver. One Step is one frame, through the phases in FramePhase order.
+class Runtime {
+public:
+    static void Step(double realSeconds);
+    static void RunFrames(int n, double dt = 1.0 / 60.0);
+    static void RunSeconds(double seconds, double dt = 1.0 / 60.0);
+    // Steps until `pred` holds (checked before each frame); false if it never did.
+    static bool RunUntil(const std::function<bool()>& pred, int maxFrames, double dt = 1.0 / 60.0);
+
+    // Destroys every object, scene and asset, resets time and runs the reset hooks.
+    // Instance ids keep increasing. Systems and hooks stay registered.
+    static void Reset();
+    // OnApplicationQuit to every behaviour, then destroys everything.
+    static void Quit();
+    static bool isQuitting();
+    // Backgrounding: focus(false), pause(true). Returning: pause(false), focus(true).
+    static void SetPaused(bool paused);
+    static bool isPaused();
+    static void SendFocus(bool focused);
+    static void SendLowMemory();
+
+    // Module hooks. A system ticks in its phase, by `order` (ties: registration order);
+    // systems with a negative order run before the behaviours of that phase, the rest after.
+    // FixedStep systems tick once per fixed step.
+    static SystemId AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order = 0);
+    static void RemoveSystem(SystemId id);
+    static void AddResetHook(std::function<void()> hook);
+
+    // Start-up: before the first scene's Awake, and after its OnEnable (before any Start).
+    static void AddBeforeFirstSceneLoad(std::function<void()> hook);
+    static void AddAfterFirstSceneLoad(std::function<void()> hook);
+    static void Boot(std::string firstScene);
+
+    static FramePhase phase();
+    static bool inFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+enum class Space { World = 0, Self = 1 };
+
+// Placement in the hierarchy: local position, rotation and scale under a parent.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void SetRight(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::right(), v)); }
+    void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::up(), v)); }
+    void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Exact names, one level per '/' segment, inactive children included.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* p) const;
+    void DetachChildren();
+
+    void Translate(const Vector3& v, Space relativeTo = Space::Self);
+    void Translate(const Vector3& v, const Transform* relativeTo);
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    // Bumped whenever this transform's world placement changes (its own or an ancestor's
+    // change, re-parenting). Caches compare it to notice.
+    std::uint64_t changeVersion() const;
+    // Bumped by every transform change anywhere.
+    static std::uint64_t globalChangeVersion();
+
+    bool hasChanged = false;  // set on every change; cleared by whoever watches
+
+protected:
+    // Derived transforms (rect transforms) hear of placement changes.
+    virtual void OnTransformChanged() {}
+    virtual void OnTransformParentChanged() {}
+    void MarkChanged();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void RefreshWorld() const;
+    void MarkDirtyRecursive();
+    // Moves this subtree into `scene`.
+    void SetSceneRecursive(class Scene* scene);
+    void RemoveFromParentList();
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    mutable bool dirty_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 localToWorld_;
+    mutable std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#pragma once
+
+// Reflection registry. Ownership: the core (type names, factories, execution order,
+// message handlers, named routines: TypeInfo, TypeRegistry, TypeBuilder's Name/
+// ExecutionOrder/Base/Handler/Routine, ENGINE_REGISTER_TYPE) was written with the object
+// model. Serialised fields (TypeBuilder::Field, records, their tables in TypeInfo) are
+// added on top by the template/reflection work, which owns this file and TypeRegistry.cpp
+// from then on; the object model only calls Find/Of/Create and the handler/routine lookups.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+using MessageHandler = std::function<void(Object* self, const MessageArg& arg)>;
+using RoutineFactory = std::function<Routine(Object* self, const MessageArg& arg)>;
+
+struct TypeInfo {
+    explicit TypeInfo(std::type_index t) : type(t) {}
+
+    std::string name;
+    std::type_index type;
+    std::optional<std::type_index> baseType;  // resolved at lookup: registration order is free
+    std::function<std::unique_ptr<Object>()> factory;  // empty for abstract types
+    int executionOrder = 0;
+    std::map<std::string, MessageHandler, std::less<>> handlers;
+    std::map<std::string, RoutineFactory, std::less<>> routines;
+
+    const TypeInfo* base() const;
+    // Own entries first, then the bases'.
+    const MessageHandler* FindHandler(std::string_view method) const;
+    const RoutineFactory* FindRoutine(std::string_view routine) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+class TypeRegistry {
+public:
+    // Registers T once under its unqualified name (then runs T::Reflect if T has one).
+    template <class T>
+    static TypeInfo& Register(std::string_view name);
+
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(std::type_index type);
+    template <class T>
+    static const TypeInfo* Of() {
+        return Find(std::type_index(typeid(T)));
+    }
+    static const TypeInfo* Of(const Object* obj) { return obj ? Find(std::type_index(typeid(*obj))) : nullptr; }
+    // A new instance of the named type; null with a log line when unknown or abstract.
+    static std::unique_ptr<Object> Create(std::string_view name);
+    static std::vector<const TypeInfo*> All();
+
+    // Handler of `method` for the object's dynamic type; null when there is none.
+    static const MessageHandler* FindHandler(const Object* obj, std::string_view method);
+    static const RoutineFactory* FindRoutine(const Object* obj, std::string_view routine);
+
+    static TypeInfo& Entry(std::type_index type);
+    static void IndexName(TypeInfo& info);
+    static std::string UnqualifiedName(std::string_view name);
+};
+
+namespace detail {
+
+template <class A>
+bool ConvertMessageArg(const MessageArg& in, std::decay_t<A>& out) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, MessageArg>) {
+        out = in;
+        return true;
+    } else if constexpr (std::is_same_v<D, std::string>) {
+        if (auto* s = std::get_if<std::string>(&in)) return out = *s, true;
+        if (std::holds_alternative<std::monostate>(in)) return out.clear(), true;
+        return false;
+    } else if constexpr (std::is_arithmetic_v<D>) {
+        return std::visit(
+            [&out](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_arithmetic_v<V>) {
+                    out = static_cast<D>(v);
+                    return true;
+                } else {
+                    return false;
+                }
+            },
+            in);
+    } else if constexpr (std::is_pointer_v<D>) {
+        if (auto* o = std::get_if<Object*>(&in)) return out = dynamic_cast<D>(*o), true;
+        if (std::holds_alternative<std::monostate>(in)) return out = nullptr, true;
+        return false;
+    } else {
+        static_assert(sizeof(D) == 0, "unsupported message argument type");
+    }
+}
+
+template <class M>
+struct MethodTraits;
+template <class C, class R, class... A>
+struct MethodTraits<R (C::*)(A...)> {
+    using Class = C;
+    using Result = R;
+    static constexpr std::size_t arity = sizeof...(A);
+    using Args = std::tuple<A...>;
+};
+template <class C, class R, class... A>
+struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
+
+void LogArgumentMismatch(std::string_view method, const Object* self);
+
+// Calls `method` on `self` with the message argument converted to its parameter type.
+template <class T, class M>
+auto InvokeWithArg(M method, std::string_view name, Object* self, const MessageArg& arg)
+    -> typename MethodTraits<M>::Result {
+    using Traits = MethodTraits<M>;
+    using R = typename Traits::Result;
+    T* target = dynamic_cast<T*>(self);
+    if (!target) return R();
+    if constexpr (Traits::arity == 0) {
+        return (target->*method)();
+    } else {
+        static_assert(Traits::arity == 1, "handlers take at most one argument");
+        using A = std::tuple_element_t<0, typename Traits::Args>;
+        std::decay_t<A> value{};
+        if (!ConvertMessageArg<A>(arg, value)) {
+            LogArgumentMismatch(name, self);
+            return R();
+        }
+        return (target->*method)(value);
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    TypeBuilder& Name(std::string name) {
+        info_.name = std::move(name);
+        return *this;
+    }
+    TypeBuilder& ExecutionOrder(int order) {
+        info_.executionOrder = order;
+        return *this;
+    }
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>, "Base<B>() needs a base class of the type");
+        info_.baseType = std::type_index(typeid(B));
+        return *this;
+    }
+    // A method taking nothing, a MessageArg, a string, a number, a bool or an object pointer.
+    template <class M>
+    TypeBuilder& Handler(std::string name, M method) {
+        std::string key = name;
+        info_.handlers[key] = [method, name = std::move(name)](Object* self, const MessageArg& arg) {
+            detail::InvokeWithArg<T>(method, name, self, arg);
+        };
+        return *this;
+    }
+    // A method returning Routine, taking nothing or one argument as for handlers.
+    template <class M>
+    TypeBuilder& Routine(std::string name, M method) {
+        static_assert(std::is_same_v<typename detail::MethodTraits<M>::Result, engine::Routine>,
+                      "named routines return engine::Routine");
+        std::string key = name;
+        info_.routines[key] = [method, name = std::move(name)](Object* self, const MessageArg& arg) {
+            return detail::InvokeWithArg<T>(method, name, self, arg);
+        };
+        return *this;
+    }
+
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+TypeInfo& TypeRegistry::Register(std::string_view name) {
+    TypeInfo& info = Entry(std::type_index(typeid(T)));
+    info.name = UnqualifiedName(name);
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && std::is_base_of_v<Object, T>) {
+        info.factory = [] { return std::unique_ptr<Object>(new T()); };
+    }
+    if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
+        TypeBuilder<T> builder(info);
+        T::Reflect(builder);
+    }
+    IndexName(info);
+    return info;
+}
+
+}  // namespace engine
+
+#define ENGINE_TYPE_CAT_(a, b) a##b
+#define ENGINE_TYPE_CAT(a, b) ENGINE_TYPE_CAT_(a, b)
+// At namespace scope in the type's .cpp.
+#define ENGINE_REGISTER_TYPE(T)                                                                          \
+    namespace {                                                                                          \
+    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_type_registered_, __COUNTER__) =                  \
+        (::engine::TypeRegistry::Register<T>(#T), true);                                                 \
+    }
