@@ -15,7 +15,7 @@ const FakeSdk::Script* FakeSdk::Find(const SdkCall& call) const {
     return nullptr;
 }
 
-SdkValue FakeSdk::CallStatic(const SdkCall& call) {
+SdkValue FakeSdk::Call(const SdkCall& call) {
     Handler handler;
     std::vector<SdkMessage> replies;
     {
@@ -29,6 +29,17 @@ SdkValue FakeSdk::CallStatic(const SdkCall& call) {
     // Replies are queued before the handler runs, so a failing call still answers like the device would.
     for (auto& r : replies) Sdk::SendMessage(std::move(r.object), std::move(r.method), std::move(r.text));
     return handler ? handler(call) : SdkDefault(call.result);
+}
+
+SdkObject FakeSdk::NewObject(const SdkCall& call) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Find(call)) {
+            calls_.push_back(call);
+            return SdkObject{nextObject_++};
+        }
+    }
+    return sdk_detail::FromValue<SdkObject>(Call(call));
 }
 
 void FakeSdk::HideClass(const std::string& className) {

@@ -14,14 +14,17 @@ namespace engine {
 
 // A scripted SDK: every class opens unless hidden, calls are recorded, answers come from the script (the
 // result type's default otherwise), and a call may send messages back, delivered in a later input step.
-// Script keys are a method name, or "Class.method" for one class only (that form wins).
+// Script keys are a method name, or "Class.method" for one class only (that form wins); calls on objects
+// match by method name.
 class FakeSdk final : public SdkBackend {
 public:
     using Handler = std::function<SdkValue(const SdkCall&)>;
 
     std::string Name() const override { return "fake"; }
     bool HasClass(const std::string& className) override;
-    SdkValue CallStatic(const SdkCall& call) override;
+    SdkValue Call(const SdkCall& call) override;
+    // Recorded like a call; answers a fresh object.
+    SdkObject NewObject(const SdkCall& call) override;
     SdkObject CurrentActivity() override { return activity_; }
 
     void HideClass(const std::string& className);
@@ -54,6 +57,7 @@ private:
     std::map<std::string, Script> script_;
     std::vector<SdkCall> calls_;
     SdkObject activity_{1};
+    std::int64_t nextObject_ = 100;
 };
 
 }  // namespace engine

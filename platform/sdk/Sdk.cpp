@@ -31,7 +31,17 @@ std::shared_ptr<SdkBackend> CurrentBackend() {
 
 SdkValue SdkClass::Invoke(const SdkCall& call) const {
     if (!valid()) return SdkDefault(call.result);
-    return CurrentBackend()->CallStatic(call);
+    return CurrentBackend()->Call(call);
+}
+
+SdkObject SdkClass::Construct(const SdkCall& call) const {
+    if (!valid()) return {};
+    return CurrentBackend()->NewObject(call);
+}
+
+SdkValue Sdk::InvokeMethod(const SdkCall& call) {
+    if (!call.target) return SdkDefault(call.result);
+    return CurrentBackend()->Call(call);
 }
 
 void Sdk::SetBackend(std::shared_ptr<SdkBackend> backend) {

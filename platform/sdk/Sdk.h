@@ -26,14 +26,22 @@ public:
     template <class R = void, class... A>
     R CallStatic(std::string_view method, A&&... args) const {
         SdkCall call{name_, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...},
-                     sdk_detail::TypeOf<R>()};
+                     sdk_detail::TypeOf<R>(), SdkObject{}};
         return sdk_detail::FromValue<R>(Invoke(call));
+    }
+    // A new object of this class; null on an empty handle.
+    template <class... A>
+    SdkObject NewObject(A&&... args) const {
+        SdkCall call{name_, "<init>", {sdk_detail::ToValue(std::forward<A>(args))...}, SdkType::Object,
+                     SdkObject{}};
+        return Construct(call);
     }
 
 private:
     friend class Sdk;
     explicit SdkClass(std::string name) : name_(std::move(name)) {}
     SdkValue Invoke(const SdkCall& call) const;
+    SdkObject Construct(const SdkCall& call) const;
     std::string name_;
 };
 
@@ -56,6 +64,13 @@ public:
     // An empty handle (no exception) when the backend has no such class.
     static SdkClass FindClass(std::string_view className);
     static SdkObject CurrentActivity();
+    // A call on an object the SDK made; a null target answers the result type's default.
+    template <class R = void, class... A>
+    static R CallMethod(SdkObject target, std::string_view method, A&&... args) {
+        SdkCall call{{}, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...}, sdk_detail::TypeOf<R>(),
+                     target};
+        return sdk_detail::FromValue<R>(InvokeMethod(call));
+    }
 
     // From any thread. Messages are delivered in the input step, in the order sent; a message sent while
     // delivering waits for the next frame.
@@ -69,6 +84,9 @@ public:
 
     // Absent backend and an empty queue; the deliverer stays.
     static void Reset();
+
+private:
+    static SdkValue InvokeMethod(const SdkCall& call);
 };
 
 }  // namespace engine

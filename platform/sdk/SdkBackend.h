@@ -13,8 +13,10 @@ public:
     virtual std::string Name() const = 0;
     // Whether a class of that name can be opened.
     virtual bool HasClass(const std::string& className) = 0;
-    // A static call on an opened class; may throw SdkError.
-    virtual SdkValue CallStatic(const SdkCall& call) = 0;
+    // A static call on an opened class, or a call on an object it made; may throw SdkError.
+    virtual SdkValue Call(const SdkCall& call) = 0;
+    // A new object of an opened class (method "<init>"); may throw SdkError.
+    virtual SdkObject NewObject(const SdkCall& call) = 0;
     // The running activity the SDK is created with; null when there is none.
     virtual SdkObject CurrentActivity() = 0;
 };
@@ -24,7 +26,8 @@ class AbsentSdk final : public SdkBackend {
 public:
     std::string Name() const override { return "absent"; }
     bool HasClass(const std::string&) override { return false; }
-    SdkValue CallStatic(const SdkCall& call) override { return SdkDefault(call.result); }
+    SdkValue Call(const SdkCall& call) override { return SdkDefault(call.result); }
+    SdkObject NewObject(const SdkCall&) override { return {}; }
     SdkObject CurrentActivity() override { return {}; }
 };
 

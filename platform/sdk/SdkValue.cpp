@@ -32,7 +32,7 @@ std::string ToString(const SdkValue& value) {
 }
 
 std::string ToString(const SdkCall& call) {
-    std::string out = call.className + "." + call.method + "(";
+    std::string out = (call.target ? fmt::format("object#{}", call.target.id) : call.className) + "." + call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         if (i) out += ", ";
         out += ToString(call.args[i]);

@@ -23,11 +23,13 @@ using SdkValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, 
 
 enum class SdkType { Void, Bool, Int, Long, Double, String, Object };
 
+// A call crossing the seam: static on a class, on an object (target set), or a constructor ("<init>").
 struct SdkCall {
     std::string className;
     std::string method;
     std::vector<SdkValue> args;
     SdkType result = SdkType::Void;
+    SdkObject target;
 };
 
 // A failure raised by the SDK inside a call (its exception, seen from this side).

@@ -71,6 +71,24 @@ TEST_F(SdkTest, FakeRecordsTypedArgumentsAndAnswersFromItsScript) {
     EXPECT_EQ(fake->Calls().size(), 6u);
 }
 
+TEST_F(SdkTest, ObjectsAreMadeAndCalledThroughTheirHandles) {
+    EXPECT_FALSE(Sdk::FindClass("java.util.HashMap").NewObject());
+    EXPECT_EQ(Sdk::CallMethod<std::int32_t>(SdkObject{}, "size"), 0);
+
+    auto fake = std::make_shared<FakeSdk>();
+    Sdk::SetBackend(fake);
+    fake->Answer("size", 2);
+    SdkObject map = Sdk::FindClass("java.util.HashMap").NewObject();
+    ASSERT_TRUE(map);
+    Sdk::CallMethod<std::optional<std::string>>(map, "put", "k", "v");
+    EXPECT_EQ(Sdk::CallMethod<std::int32_t>(map, "size"), 2);
+    const auto calls = fake->Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].method, "<init>");
+    EXPECT_EQ(calls[1].target, map);
+    EXPECT_EQ(ToString(calls[1]), "object#" + std::to_string(map.id) + ".put(\"k\", \"v\")");
+}
+
 TEST_F(SdkTest, ScriptedFailureIsRaisedToTheCaller) {
     auto fake = std::make_shared<FakeSdk>();
     Sdk::SetBackend(fake);
