@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/data/GameDataContainer.h"
+
+namespace game {
+
+// Resource paths of the assets a container refers to; empty for none.
+struct GameDataAssetPaths {
+    std::string AiAsset;
+    std::string dataListTypes;
+    std::string actorTypeList;
+
+    bool operator==(const GameDataAssetPaths&) const = default;
+};
+
+// The asset form of a container: the stored fields of the container, its tables and
+// its rows as data-asset JSON. Rows link to rows by {"$ref": "<table>/<row>"}.
+class GameDataAsset {
+public:
+    // An asset-mode container, or null with one error line naming `name` when the text
+    // is not a well-formed container. Asset references are loaded through Resources.
+    static std::unique_ptr<GameDataContainer> FromJson(std::string_view text, std::string_view name,
+                                                       GameDataAssetPaths* paths = nullptr);
+    // The same from a parsed document; throws std::runtime_error describing the damage.
+    static std::unique_ptr<GameDataContainer> FromDocument(const nlohmann::json& doc, GameDataAssetPaths* paths);
+    // The canonical text: stable field order, one row per line.
+    static std::string ToJson(const GameDataContainer& container, const GameDataAssetPaths& paths);
+};
+
+}  // namespace game

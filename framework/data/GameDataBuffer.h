@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameDataProto.pb.h"
+#include "framework/data/DataScriptBase.h"
+#include "platform/engine/ScriptableObject.h"
+
+namespace game {
+
+class GameDataContainer;
+
+// The protobuf form of a data-table container, held as bytes in a data asset.
+class GameDataBuffer : public engine::ScriptableObject {
+public:
+    static constexpr const char* AIDataPath = "AIData/AIBin";
+    static constexpr const char* DataListPath = "DataLists";
+    static std::string KeshDataPath;
+    static std::string VornDataPath;
+
+    std::vector<std::uint8_t> protoMemoryArray;
+
+    // A new container in protobuf mode; throws GameDataLoadError when the bytes do not parse.
+    std::unique_ptr<GameDataContainer> ToGameDataContainer() const;
+    void FromGameDataContainer(const GameDataContainer& container);
+
+    // One row without its links; a null row logs and throws.
+    static PlaneGameData::ProtoDataScriptBase ToProtoDataScriptBase(const DataScriptBase* row);
+    static std::unique_ptr<DataScriptBase> ToDataScriptBase(const PlaneGameData::ProtoDataScriptBase& message);
+};
+
+}  // namespace game

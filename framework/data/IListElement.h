@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// One of the editor's value lists: entry names and the value each entry stands for.
+class IListElement : public engine::ScriptableObject {
+public:
+    std::string typeName;
+    std::vector<std::string> elementName;
+    std::vector<int> elementOutput;
+
+    void AddElement(std::string name, int output);
+
+    static void Reflect(engine::TypeBuilder<IListElement>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/data/IListElement.h"
+
+namespace game {
+
+// A value list whose entries also carry an id each.
+class ITypeElement : public IListElement {
+public:
+    std::vector<int> elementIds;
+
+    using IListElement::AddElement;
+    void AddElement(int id, std::string name, int output);
+
+    static void Reflect(engine::TypeBuilder<ITypeElement>& t);
+};
+
+}  // namespace game

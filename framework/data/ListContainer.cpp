@@ -1,0 +1,7 @@
+#include "framework/data/ListContainer.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(ListContainer)
+
+}  // namespace game
