@@ -1,0 +1,159 @@
+#include "platform/tween/SequenceNode.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+bool SequenceNode::Locked() const {
+    if (startupDone || startFired) {
+        Log::Warning("Tween sequence: items cannot be added once it has started");
+        return true;
+    }
+    return false;
+}
+
+bool SequenceNode::Insert(double at, TweenNode* child) {
+    if (Locked() || !child) return false;
+    // Nested tweens are driven by the sequence: their delay becomes placement, endless loops count once.
+    if (child->loops < 0) child->loops = 1;
+    double start = std::max(0.0, at) + child->delay;
+    child->delay = 0.0;
+    child->elapsedDelay = 0.0;
+    child->delayComplete = true;
+    child->autoKill = false;
+    child->playing = true;
+    child->parent = this;
+    items_.push_back({start, start + child->FullDuration(), child, {}});
+    duration = std::max(duration, start + child->FullDuration());
+    lastInsertTime_ = std::max(0.0, at);
+    return true;
+}
+
+bool SequenceNode::Prepend(TweenNode* child) {
+    if (Locked() || !child) return false;
+    double shift = child->delay + (child->loops < 0 ? child->duration : child->FullDuration());
+    Shift(shift);
+    if (!Insert(0.0, child)) return false;
+    std::rotate(items_.begin(), items_.end() - 1, items_.end());
+    return true;
+}
+
+bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
+    if (Locked()) return false;
+    at = std::max(0.0, at);
+    items_.push_back({at, at, nullptr, std::move(callback)});
+    duration = std::max(duration, at);
+    lastInsertTime_ = at;
+    return true;
+}
+
+bool SequenceNode::AppendInterval(double interval) {
+    if (Locked()) return false;
+    lastInsertTime_ = duration;
+    duration += std::max(0.0, interval);
+    return true;
+}
+
+bool SequenceNode::PrependInterval(double interval) {
+    if (Locked()) return false;
+    Shift(std::max(0.0, interval));
+    return true;
+}
+
+void SequenceNode::Shift(double by) {
+    for (auto& item : items_) {
+        item.start += by;
+        item.end += by;
+    }
+    duration += by;
+    lastInsertTime_ += by;
+}
+
+double SequenceNode::ToTimeline(int loop, double pos) const {
+    if (duration <= 0.0) return 0.0;
+    double u = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration - pos : pos;
+    if (ease == Ease::Linear || ease == Ease::Unset) return u;
+    double t = EvaluateEase(static_cast<float>(u / duration)) * duration;
+    return std::clamp(t, 0.0, duration);
+}
+
+void SequenceNode::SweepLoop(int loop, double from, double to, bool includeStart, CallbackMode mode) {
+    double a = ToTimeline(loop, from);
+    double b = ToTimeline(loop, to);
+    if (b > a || (b == a && includeStart)) {
+        SweepForward(a, b, includeStart, mode);
+    } else if (b < a) {
+        SweepBackward(a, b, mode);
+    }
+}
+
+void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackMode mode) {
+    std::vector<double> cuts;
+    for (const auto& item : items_) {
+        if (item.start > a && item.start < b) cuts.push_back(item.start);
+        if (item.end > a && item.end < b) cuts.push_back(item.end);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.push_back(b);
+    bool inc = includeStart;
+    double lo = a;
+    for (double hi : cuts) {
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const Item& item = items_[i];
+            bool reached = item.tween ? (item.start <= hi && (item.end > lo || (inc && item.end >= lo)))
+                                      : ((item.start > lo && item.start <= hi) || (inc && item.start == lo));
+            if (reached && !RunItem(item, hi, mode)) return;
+        }
+        inc = false;
+        lo = hi;
+    }
+}
+
+void SequenceNode::SweepBackward(double a, double b, CallbackMode mode) {
+    std::vector<double> cuts;
+    for (const auto& item : items_) {
+        if (item.start > b && item.start < a) cuts.push_back(item.start);
+        if (item.end > b && item.end < a) cuts.push_back(item.end);
+    }
+    std::sort(cuts.begin(), cuts.end(), std::greater<>());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    cuts.push_back(b);
+    double hi = a;
+    for (double lo : cuts) {
+        for (size_t i = items_.size(); i-- > 0;) {
+            const Item& item = items_[i];
+            bool reached = item.tween ? (item.start < hi && item.end >= lo) : (item.start >= lo && item.start < hi);
+            if (reached && !RunItem(item, lo, mode)) return;
+        }
+        hi = lo;
+    }
+}
+
+bool SequenceNode::RunItem(const Item& item, double timelineTime, CallbackMode mode) {
+    if (item.tween) {
+        if (!item.tween->killed) {
+            double local = std::clamp(timelineTime - item.start, 0.0, item.end - item.start);
+            item.tween->GotoFull(local, mode);
+        }
+    } else if (mode == CallbackMode::All && item.callback) {
+        item.callback();
+    }
+    return !killed;
+}
+
+void SequenceNode::RewindChildren() {
+    for (size_t i = items_.size(); i-- > 0;) {
+        TweenNode* child = items_[i].tween;
+        if (child && !child->killed && child->startupDone) {
+            child->GotoFull(0.0, CallbackMode::None);
+            if (killed) return;
+        }
+        if (child) child->sweepAtStart = true;
+    }
+    sweepAtStart = true;
+}
+
+}  // namespace engine

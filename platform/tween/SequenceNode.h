@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/tween/TweenNode.h"
+
+namespace engine {
+
+// A timeline of tweens and callbacks. Items keep their insertion order; a frame step that passes several item
+// boundaries is cut at each one, so events fire in time order and, at one time, in insertion order.
+class SequenceNode final : public TweenNode {
+public:
+    struct Item {
+        double start = 0.0;
+        double end = 0.0;
+        TweenNode* tween = nullptr;          // null for a callback
+        std::function<void()> callback;
+    };
+
+    bool IsSequence() const override { return true; }
+    void SweepLoop(int loop, double from, double to, bool includeStart, CallbackMode mode) override;
+    void RewindChildren() override;
+
+    // Placement; false (and nothing changes) when the sequence has already started.
+    bool Insert(double at, TweenNode* child);
+    bool Prepend(TweenNode* child);
+    bool InsertCallback(double at, std::function<void()> callback);
+    bool AppendInterval(double interval);
+    bool PrependInterval(double interval);
+    double lastInsertTime() const { return lastInsertTime_; }
+
+    const std::vector<Item>& items() const { return items_; }
+
+private:
+    bool Locked() const;
+    void Shift(double by);
+    double ToTimeline(int loop, double pos) const;
+    void SweepForward(double a, double b, bool includeStart, CallbackMode mode);
+    void SweepBackward(double a, double b, CallbackMode mode);
+    // Returns false when the sequence was killed by what it ran.
+    bool RunItem(const Item& item, double timelineTime, CallbackMode mode);
+
+    std::vector<Item> items_;
+    double lastInsertTime_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/tween/SequenceNode.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kDefaultSeed = 0x2545F491u;
+
+std::function<void()>& FirstUseHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+TweenManager& TweenManager::Instance() {
+    static TweenManager* instance = [] {
+        auto* m = new TweenManager();
+        if (FirstUseHook()) FirstUseHook()();
+        return m;
+    }();
+    return *instance;
+}
+
+void TweenManager::SetFirstUseHook(std::function<void()> hook) { FirstUseHook() = std::move(hook); }
+
+void TweenManager::Adopt(std::unique_ptr<TweenNode> node) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    node->slot = index;
+    roots_.push_back(node.get());
+    slots_[index].node = std::move(node);
+}
+
+TweenNode* TweenManager::Resolve(uint32_t slot, uint32_t generation) const {
+    if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+    TweenNode* node = slots_[slot].node.get();
+    return node && !node->killed ? node : nullptr;
+}
+
+uint32_t TweenManager::GenerationOf(const TweenNode* node) const {
+    return node && node->slot < slots_.size() ? slots_[node->slot].generation : 0;
+}
+
+void TweenManager::MarkKilled(TweenNode* node) {
+    if (node->killed) return;
+    node->killed = true;
+    node->playing = false;
+    ++slots_[node->slot].generation;
+    if (node->IsSequence()) {
+        for (const auto& item : static_cast<SequenceNode*>(node)->items()) {
+            if (item.tween) MarkKilled(item.tween);
+        }
+    }
+    dirty_ = true;
+}
+
+void TweenManager::Kill(TweenNode* node, bool complete) {
+    if (!node || node->killed) return;
+    if (node->parent) {
+        Log::Warning("Tween: a nested tween is controlled by its sequence");
+        return;
+    }
+    Busy busy;
+    if (complete && node->loops >= 0 && !node->complete) {
+        node->delayComplete = true;
+        node->GotoFull(node->FullDuration(), CallbackMode::TweenEvents);
+        if (node->killed) return;
+    }
+    MarkKilled(node);
+    if (node->onKill) node->onKill();
+}
+
+void TweenManager::KillSilently(TweenNode* node) {
+    if (!node || node->killed) return;
+    Busy busy;
+    MarkKilled(node->Root());
+}
+
+void TweenManager::Complete(TweenNode* node, CallbackMode mode) {
+    if (!node || node->killed || node->parent || node->loops < 0 || node->complete) return;
+    Busy busy;
+    node->delayComplete = true;
+    node->GotoFull(node->FullDuration(), mode);
+}
+
+void TweenManager::Update(double scaledDelta, double unscaledDelta) {
+    if (updating_) return;
+    updating_ = true;
+    Busy busy;
+    // Tweens created by callbacks during this step wait for the next one.
+    size_t count = roots_.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenNode* node = roots_[i];
+        if (node->killed || node->parent || !node->playing) continue;
+        double dt = (node->ignoreTimeScale ? unscaledDelta : scaledDelta) * timeScale_ * node->timeScale;
+        node->Advance(dt);
+    }
+    updating_ = false;
+}
+
+void TweenManager::Free(TweenNode* node) {
+    if (node->IsSequence()) {
+        for (const auto& item : static_cast<SequenceNode*>(node)->items()) {
+            if (item.tween) Free(item.tween);
+        }
+    }
+    uint32_t index = node->slot;
+    freeSlots_.push_back(index);
+    slots_[index].node.reset();
+}
+
+void TweenManager::Compact() {
+    dirty_ = false;
+    std::vector<TweenNode*> dead;
+    auto keep = std::remove_if(roots_.begin(), roots_.end(), [&](TweenNode* n) {
+        if (n->killed && !n->parent) dead.push_back(n);
+        return n->killed || n->parent;
+    });
+    roots_.erase(keep, roots_.end());
+    for (TweenNode* n : dead) Free(n);
+}
+
+void TweenManager::Clear() {
+    for (TweenNode* n : roots_) {
+        if (!n->parent) MarkKilled(n);
+    }
+    if (busy_ == 0) Compact();
+    timeScale_ = 1.0f;
+    random_ = kDefaultSeed;
+}
+
+std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const {
+    std::vector<TweenNode*> out;
+    if (idOrTarget.empty()) return out;
+    for (TweenNode* n : roots_) {
+        if (n->killed || n->parent) continue;
+        bool byTarget = idOrTarget.isObject() && n->targetId != 0 && n->targetId == idOrTarget.objectId();
+        if (n->id == idOrTarget || byTarget) out.push_back(n);
+    }
+    return out;
+}
+
+std::vector<TweenNode*> TweenManager::Roots() const {
+    std::vector<TweenNode*> out;
+    for (TweenNode* n : roots_) {
+        if (!n->killed && !n->parent) out.push_back(n);
+    }
+    return out;
+}
+
+int TweenManager::ActiveCount() const { return static_cast<int>(Roots().size()); }
+
+float TweenManager::RandomRange(float min, float max) {
+    // xorshift32: small, fast and the same on every platform.
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    float unit = static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
+    return min + (max - min) * unit;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/tween/TweenId.h"
+#include "platform/tween/TweenNode.h"
+
+namespace engine {
+
+// Owns every tween node and steps the root ones. Nodes live in generation-checked slots so handles go stale the
+// moment their tween is killed; the memory itself is freed between steps.
+class TweenManager {
+public:
+    static TweenManager& Instance();
+
+    template <class N, class... Args>
+    N* Create(Args&&... args) {
+        auto node = std::make_unique<N>(std::forward<Args>(args)...);
+        N* raw = node.get();
+        Adopt(std::move(node));
+        return raw;
+    }
+
+    TweenNode* Resolve(uint32_t slot, uint32_t generation) const;
+    uint32_t GenerationOf(const TweenNode* node) const;
+
+    // Kills a root tween (completing it first when asked and it can end); nested tweens follow their sequence.
+    void Kill(TweenNode* node, bool complete);
+    // Ends a tween tree whose objects are gone: no callback runs.
+    void KillSilently(TweenNode* node);
+    void Complete(TweenNode* node, CallbackMode mode);
+
+    void Update(double scaledDelta, double unscaledDelta);
+    // Kills everything silently and restores the defaults.
+    void Clear();
+
+    // Root tweens matching an id or a target, in creation order.
+    std::vector<TweenNode*> Matching(const TweenId& idOrTarget) const;
+    std::vector<TweenNode*> Roots() const;
+    int ActiveCount() const;
+
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale; }
+
+    // The tween library's own random stream (shakes), so effects replay the same from one seed.
+    void SetSeed(uint32_t seed) { random_ = seed ? seed : 1u; }
+    float RandomRange(float min, float max);
+
+    // Holds compaction off while tween code runs, so a callback that kills never frees the node that called it.
+    class Busy {
+    public:
+        Busy() { ++Instance().busy_; }
+        ~Busy() {
+            auto& m = Instance();
+            if (--m.busy_ == 0 && m.dirty_) m.Compact();
+        }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
+    // Called once, on first use, so the host can hook the manager into its frame loop.
+    static void SetFirstUseHook(std::function<void()> hook);
+
+private:
+    struct Slot {
+        std::unique_ptr<TweenNode> node;
+        uint32_t generation = 1;
+    };
+
+    TweenManager() = default;
+    void Adopt(std::unique_ptr<TweenNode> node);
+    void MarkKilled(TweenNode* node);
+    void Free(TweenNode* node);
+    void Compact();
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<TweenNode*> roots_;
+    int busy_ = 0;
+    bool updating_ = false;
+    bool dirty_ = false;
+    float timeScale_ = 1.0f;
+    uint32_t random_ = 0x2545F491u;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenId.h"
+
+namespace engine {
+
+class SequenceNode;
+class TweenManager;
+
+enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
+
+// Which callbacks a move fires: none (rewinds, seeks), the tweens' own events only, or also the callbacks placed
+// in sequences.
+enum class CallbackMode { None, TweenEvents, All };
+
+// One tween, sequence or interval as the manager runs it. Time is kept as (completed loops, position in the
+// loop); every move, per frame or by control, goes through GotoFull so callbacks fire the same way either way.
+class TweenNode {
+public:
+    static constexpr double kTimeEpsilon = 1e-5;
+    static constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+    virtual ~TweenNode() = default;
+
+    virtual bool IsSequence() const { return false; }
+    // Reads start values; false means the target is gone and the tween must end silently.
+    virtual bool Startup() { return true; }
+    // Puts the target at the given state (tweeners only).
+    virtual void ApplyState(int /*loop*/, double /*position*/, bool /*complete*/) {}
+    // Sweeps a sequence's timeline over part of one loop, firing what it passes (sequences only).
+    virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/, CallbackMode /*mode*/) {}
+    // Returns a sequence's children to the start of a loop, silently (restart loops).
+    virtual void RewindChildren() {}
+    virtual void ApplyFrom(bool /*relative*/) {}
+    // Liveness of the objects the tween touches; false kills the whole tween tree silently.
+    virtual bool BindingsAlive() const;
+
+    // Moves to `target` seconds from the start (loops included); false if the tween was killed on the way.
+    bool GotoFull(double target, CallbackMode mode);
+    // A root tween's frame step.
+    void Advance(double dt);
+    void Rewind(bool includeDelay);
+
+    double FullDuration() const;
+    double FullPosition() const;
+    float EvaluateEase(float t) const;
+    TweenNode* Root();
+
+    // Settings.
+    double duration = 0.0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    double delay = 0.0;
+    Ease ease = Ease::Unset;
+    float overshootOrAmplitude = Easing::kDefaultOvershoot;
+    float period = 0.0f;
+    std::shared_ptr<const AnimationCurve> curve;
+    bool autoKill = true;
+    bool ignoreTimeScale = false;
+    bool relative = false;
+    bool snapping = false;
+    float timeScale = 1.0f;
+    TweenId id;
+    int targetId = 0;
+    std::function<bool()> targetAlive;  // set with the target or link; empty means nothing to watch
+
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onStepComplete;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+    std::function<void(int)> onWaypointChange;
+
+    // State.
+    SequenceNode* parent = nullptr;
+    bool killed = false;
+    bool playing = true;
+    bool delayComplete = true;
+    bool startupDone = false;
+    bool startFired = false;
+    bool complete = false;
+    bool sweepAtStart = true;
+    double elapsedDelay = 0.0;
+    int completedLoops = 0;
+    double position = 0.0;
+    uint32_t slot = 0;
+
+protected:
+    // Fires a callback; false if it killed this tween.
+    bool Fire(const std::function<void()>& fn) {
+        if (fn) fn();
+        return !killed;
+    }
+
+private:
+    void Decompose(double target, int& loop, double& pos, bool& isComplete) const;
+};
+
+// A tween of nothing: intervals and delayed calls.
+class EmptyTween final : public TweenNode {};
+
+}  // namespace engine

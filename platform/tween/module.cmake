@@ -1,0 +1,3 @@
+game_module(engine_tween
+  DIRS platform/tween
+  DEPS engine)
