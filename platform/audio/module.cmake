@@ -1,0 +1,3 @@
+game_module(engine_audio
+  DIRS platform/audio
+  DEPS engine)
