@@ -16,7 +16,9 @@ void SetError(std::string* error, std::string text) {
 // runtime) and nesting deep enough to exhaust the stack. Answers the path of the first offence.
 std::optional<std::string> FindStructuralFault(const nlohmann::json& value, const std::string& path, int depth) {
     if (value.is_object() || value.is_array()) {
-        if (depth >= MessageText::kMaxDepth) return path + ": nested deeper than 100 levels";
+        if (depth >= MessageText::kMaxDepth) {
+            return path + ": nested deeper than " + std::to_string(MessageText::kMaxDepth) + " levels";
+        }
     }
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
