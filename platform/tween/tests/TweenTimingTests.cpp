@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/tween/Tweens.h"
+
+namespace engine {
+namespace {
+
+class TweenTiming : public ::testing::Test {
+protected:
+    void SetUp() override { Tweens::Clear(); }
+    void TearDown() override { Tweens::Clear(); }
+
+    // Steps `seconds` in frames of `dt` on both clocks.
+    void Run(double seconds, double dt = 0.05) {
+        int frames = static_cast<int>(seconds / dt + 0.5);
+        for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
+    }
+
+    Tween Linear(float& value, float end, float duration) {
+        return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+            .SetEase(Ease::Linear);
+    }
+
+    std::vector<std::string> events;
+    auto Note(std::string what) {
+        return [this, what] { events.push_back(what); };
+    }
+};
+
+TEST_F(TweenTiming, AppendInsertAndJoinPlaceItemsAtKnownTimes) {
+    float a = 0, b = 0, c = 0, d = 0;
+    // A serial 0..1, B at 0.5 for 2 s, C serial after B (2.5..3.5), an interval, then D joined to the callback.
+    Tweens::Sequence()
+        .Append(Linear(a, 1, 1))
+        .Insert(0.5f, Linear(b, 1, 2))
+        .Append(Linear(c, 1, 1))
+        .AppendInterval(0.5f)
+        .AppendCallback(Note("after interval"))
+        .Join(Linear(d, 1, 0.5f));
+    Run(0.75);
+    EXPECT_NEAR(a, 0.75f, 1e-4f);
+    EXPECT_NEAR(b, 0.125f, 1e-4f);
+    EXPECT_EQ(c, 0.0f);
+    Run(1.75);  // 2.5
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 1.0f, 1e-4f);
+    EXPECT_NEAR(c, 0.0f, 1e-4f);
+    Run(0.5);  // 3.0
+    EXPECT_NEAR(c, 0.5f, 1e-4f);
+    Run(0.95);  // 3.95: inside the interval
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(d, 0.0f);
+    Run(0.3);  // 4.25
+    EXPECT_EQ(events, std::vector<std::string>{"after interval"});
+    EXPECT_NEAR(d, 0.5f, 1e-4f);
+    Run(0.25);
+    EXPECT_EQ(d, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTiming, OneStepPastEverythingFiresInTimeThenInsertionOrder) {
+    float a = 0, b = 0, c = 0;
+    Tweens::Sequence()
+        .Append(Linear(a, 1, 1).OnComplete(Note("A done")))
+        .InsertCallback(1.0f, Note("at 1 after A"))
+        .Insert(0.5f, Linear(b, 2, 2).OnComplete(Note("B done")))
+        .Append(Linear(c, 3, 1).OnStart(Note("C start")).OnComplete(Note("C done")))
+        .InsertCallback(0.75f, Note("at 0.75"))
+        .OnComplete(Note("sequence done"));
+    Tweens::Update(10, 10);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 2.0f);
+    EXPECT_EQ(c, 3.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"at 0.75", "A done", "at 1 after A", "B done", "C start", "C done",
+                                                "sequence done"}));
+}
+
+TEST_F(TweenTiming, PrependAndNestedDelaysBecomePlacement) {
+    float a = 0, b = 0;
+    auto s = Tweens::Sequence().Append(Linear(a, 1, 1)).Append(Linear(b, 1, 1).SetDelay(0.5f)).PrependInterval(1);
+    EXPECT_NEAR(s.Duration(), 3.5, 1e-9);
+    Run(1.5);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    Run(1.25);  // 2.75: b waits until 2.5
+    EXPECT_NEAR(b, 0.25f, 1e-4f);
+
+    // A root sequence honours its own delay; an empty one holding an interval completes after it.
+    bool done = false;
+    Tweens::Sequence().AppendInterval(0.1f).SetDelay(2).OnComplete([&] { done = true; });
+    Run(2.05);
+    EXPECT_FALSE(done);
+    Run(0.05);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TweenTiming, YoyoLoopsOfATweenAndOfANestedSequence) {
+    float x = 0;
+    int steps = 0, completes = 0;
+    Linear(x, 10, 1).SetLoops(3, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
+    Run(0.25);
+    EXPECT_NEAR(x, 2.5f, 1e-3f);
+    Run(1.0);  // 1.25: on the way back
+    EXPECT_NEAR(x, 7.5f, 1e-3f);
+    EXPECT_EQ(steps, 1);
+    Run(1.0);  // 2.25: forward again
+    EXPECT_NEAR(x, 2.5f, 1e-3f);
+    Run(1.0);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(completes, 1);
+
+    // Nested: forward, back, forward before the parent goes on.
+    float y = 0, z = 0;
+    auto inner = Tweens::Sequence().Append(Linear(y, 1, 1)).AppendCallback(Note("turn")).SetLoops(3, LoopType::Yoyo);
+    Tweens::Sequence().Append(inner).Append(Linear(z, 1, 1));
+    Run(1.5);
+    EXPECT_NEAR(y, 0.5f, 1e-3f);
+    Run(0.75);  // 2.25: forward again
+    EXPECT_NEAR(y, 0.25f, 1e-3f);
+    EXPECT_EQ(z, 0.0f);
+    Run(1.25);  // 3.5
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_NEAR(z, 0.5f, 1e-3f);
+    // The callback at the turning point fires once per pass over it.
+    EXPECT_EQ(events, (std::vector<std::string>{"turn", "turn"}));
+}
+
+TEST_F(TweenTiming, RestartLoopsReplayCallbacksAndIncrementalLoopsAccumulate) {
+    float x = 0;
+    Tweens::Sequence().AppendCallback(Note("start")).Append(Linear(x, 1, 1)).SetLoops(3);
+    Tweens::Update(2.5, 2.5);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+
+    float y = 1;
+    Linear(y, 3, 1).SetLoops(3, LoopType::Incremental);
+    Run(2.5);
+    EXPECT_NEAR(y, 6.0f, 1e-3f);
+    Run(1);
+    EXPECT_NEAR(y, 7.0f, 1e-3f);
+}
+
+TEST_F(TweenTiming, RealTimeTweensRunUnderTimeScaleZeroAndTheLibraryScaleMultipliesBoth) {
+    float scaled = 0, real = 0;
+    Linear(scaled, 1, 1);
+    Linear(real, 1, 1).SetUpdate(true);
+    for (int i = 0; i < 10; ++i) Tweens::Update(0.0, 0.05);  // the game's time scale is 0
+    EXPECT_EQ(scaled, 0.0f);
+    EXPECT_NEAR(real, 0.5f, 1e-4f);
+    Tweens::SetTimeScale(0.5f);
+    for (int i = 0; i < 4; ++i) Tweens::Update(0.05, 0.05);
+    EXPECT_NEAR(scaled, 0.1f, 1e-4f);
+    EXPECT_NEAR(real, 0.6f, 1e-4f);
+
+    // Delayed calls use real time unless told otherwise.
+    Tweens::SetTimeScale(1);
+    int calls = 0;
+    Tweens::DelayedCall(0.1f, [&] { ++calls; });
+    Tweens::DelayedCall(0.1f, [&] { ++calls; }, false);
+    for (int i = 0; i < 4; ++i) Tweens::Update(0.0, 0.05);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTiming, KillWithAndWithoutCompleteAndBulkControlById) {
+    float x = 0, y = 0;
+    auto t1 = Linear(x, 1, 1).OnComplete(Note("x complete")).OnKill(Note("x killed"));
+    auto t2 = Linear(y, 1, 1).OnComplete(Note("y complete"));
+    Run(0.5);
+    t1.Kill();
+    EXPECT_FALSE(t1);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+    t2.Kill(true);
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"x killed", "y complete"}));
+    t1.Kill(true);  // stale handles do nothing
+    Run(1);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+
+    // Ids of different kinds never match; Complete skips endless loops.
+    float a = 0, b = 0, c = 0;
+    Linear(a, 1, 1).SetId(10000);
+    Linear(b, 1, 1).SetId("10000");
+    auto endless = Linear(c, 1, 1).SetLoops(-1).SetId(10000);
+    EXPECT_EQ(Tweens::Complete(10000), 2);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_TRUE(endless.IsActive());
+    EXPECT_EQ(Tweens::Pause(std::string("10000")), 1);
+    Run(0.5);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_NEAR(c, 0.5f, 1e-4f);
+    EXPECT_EQ(Tweens::Kill(10000), 1);
+    EXPECT_FALSE(endless.IsActive());
+    EXPECT_FALSE(Tweens::IsTweening(10000));
+    EXPECT_TRUE(Tweens::IsTweening("10000", true));
+}
+
+TEST_F(TweenTiming, StartValuesRelativeFromSnappingAndIntegers) {
+    float x = 2;
+    Linear(x, 3, 1).SetRelative().SetDelay(0.5f);
+    x = 4;  // read when the delay has passed, not at creation
+    Run(1.0);
+    EXPECT_NEAR(x, 5.5f, 1e-4f);
+    Run(0.5);
+    EXPECT_EQ(x, 7.0f);
+
+    float f = 10;
+    Linear(f, 2, 1).From();  // jumps to 2 at once, runs back to 10
+    EXPECT_EQ(f, 2.0f);
+    Run(0.5);
+    EXPECT_NEAR(f, 6.0f, 1e-4f);
+
+    float s = 0;
+    Linear(s, 10, 1).SetSnapping();
+    Run(0.25);
+    EXPECT_EQ(s, 2.0f);  // 2.5 to even
+
+    int n = 0;
+    Tweens::To([&] { return n; }, [&](int v) { n = v; }, 10, 1).SetEase(Ease::Linear);
+    Run(0.15);
+    EXPECT_EQ(n, 2);  // 1.5 to even
+    Run(0.1);
+    EXPECT_EQ(n, 2);  // 2.5 to even
+}
+
+TEST_F(TweenTiming, CallbackOrderAndTweensCreatedDuringTheStepWaitForTheNext) {
+    float x = 0, y = 0;
+    Linear(x, 1, 0.1f)
+        .OnStart(Note("start"))
+        .OnUpdate(Note("update"))
+        .OnStepComplete(Note("step"))
+        .OnComplete([&] {
+            events.push_back("complete");
+            Linear(y, 1, 1);
+        });
+    Tweens::Update(0.05, 0.05);
+    Tweens::Update(0.05, 0.05);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "step", "update", "complete"}));
+    EXPECT_EQ(y, 0.0f);
+    Tweens::Update(0.5, 0.5);
+    EXPECT_NEAR(y, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTiming, RestartPauseAndGoto) {
+    float x = 0;
+    auto t = Linear(x, 1, 1).SetAutoKill(false);
+    Run(1.0);
+    EXPECT_TRUE(t.IsComplete());
+    t.Restart();
+    EXPECT_EQ(x, 0.0f);
+    Run(0.5);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+    t.Pause();
+    Run(0.5);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+    t.Goto(0.2);
+    EXPECT_NEAR(x, 0.2f, 1e-4f);
+    EXPECT_FALSE(t.IsPlaying());
+    t.Play();
+    Run(0.3);
+    EXPECT_NEAR(x, 0.5f, 1e-4f);
+}
+
+// One table: each case builds its tweens on `x` and lists frame steps with the value expected after each.
+struct TableCase {
+    const char* name;
+    std::function<void(float& x)> build;
+    std::vector<std::pair<double, float>> steps;
+};
+
+Tween LinearOn(float& x, float end, float duration) {
+    return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
+}
+
+const TableCase kTable[] = {
+    {"progress is normalised over the duration", [](float& x) { LinearOn(x, 8, 2); },
+     {{0.5, 2}, {0.5, 4}, {0.5, 6}, {0.5, 8}, {0.5, 8}}},
+    {"a step past a whole entry applies its end state",
+     [](float& x) { Tweens::Sequence().Append(LinearOn(x, 1, 1)).Append(LinearOn(x, 3, 1)); },
+     {{1.5, 2}, {5, 3}}},
+    {"zero-length entries apply at once",
+     [](float& x) { Tweens::Sequence().Append(LinearOn(x, 5, 0)).Append(LinearOn(x, 7, 1)); }, {{0.5, 6}}},
+    {"a zero-length tween completes on its first step", [](float& x) { LinearOn(x, 4, 0); }, {{0.01, 4}}},
+    {"the library time scale speeds everything up",
+     [](float& x) {
+         Tweens::SetTimeScale(2);
+         LinearOn(x, 1, 1);
+     },
+     {{0.25, 0.5f}, {0.25, 1}}},
+    {"stopping by tag leaves the others running",
+     [](float& x) {
+         LinearOn(x, 10, 1).SetId("mover");
+         Tweens::DelayedCall(0.25f, [] { Tweens::Kill("mover"); });
+         Tweens::Interval(1).SetId("other");
+     },
+     {{0.25, 2.5f}, {0.25, 2.5f}}},
+};
+
+TEST_F(TweenTiming, TableOfProgressEndStatesZeroLengthTimeScaleAndTags) {
+    for (const auto& c : kTable) {
+        SCOPED_TRACE(c.name);
+        Tweens::Clear();
+        float x = 0;
+        c.build(x);
+        for (const auto& [dt, expected] : c.steps) {
+            Tweens::Update(dt, dt);
+            EXPECT_NEAR(x, expected, 1e-4f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
