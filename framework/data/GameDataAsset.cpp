@@ -127,7 +127,8 @@ OrderedJson RowJson(const DataScriptBase& row, const RowRefs& rowRefs) {
 
 }  // namespace
 
-std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, GameDataAssetPaths* paths) {
+std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, GameDataAssetPaths* paths,
+                                                               bool loadAssets) {
     if (!doc.is_object()) throw std::runtime_error("the document is not an object");
     auto container = std::make_unique<GameDataContainer>();
     container->bVornGameData = Get<bool>(doc, "bVornGameData");
@@ -162,8 +163,10 @@ std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, 
         }
         link.row->extraLinks[link.slot] = engine::Ref<DataScriptBase>(target);
     }
-    container->AiAsset = LoadAsset<AIDataStruct>(refs.AiAsset);
-    container->dataListTypes = LoadAsset<ListContainer>(refs.dataListTypes);
+    if (loadAssets) {
+        container->AiAsset = LoadAsset<AIDataStruct>(refs.AiAsset);
+        container->dataListTypes = LoadAsset<ListContainer>(refs.dataListTypes);
+    }
     if (paths) *paths = std::move(refs);
     return container;
 }

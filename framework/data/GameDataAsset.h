@@ -28,7 +28,9 @@ public:
     static std::unique_ptr<GameDataContainer> FromJson(std::string_view text, std::string_view name,
                                                        GameDataAssetPaths* paths = nullptr);
     // The same from a parsed document; throws std::runtime_error describing the damage.
-    static std::unique_ptr<GameDataContainer> FromDocument(const nlohmann::json& doc, GameDataAssetPaths* paths);
+    // Without `loadAssets` the references are only reported through `paths`.
+    static std::unique_ptr<GameDataContainer> FromDocument(const nlohmann::json& doc, GameDataAssetPaths* paths,
+                                                           bool loadAssets = true);
     // The canonical text: stable field order, one row per line.
     static std::string ToJson(const GameDataContainer& container, const GameDataAssetPaths& paths);
 };

@@ -1,0 +1,37 @@
+# Build-time tools. The data packer turns the authored table folders into the packed
+# containers in res/; the check fails the build when a table is wrong or a packed
+# file no longer matches its sources.
+game_module(gamedata_tool
+  DIRS tools/gamedata
+  DEPS framework_data framework)
+
+add_executable(gamedata_pack ${PROJECT_SOURCE_DIR}/tools/gamedata_pack.cpp)
+target_link_libraries(gamedata_pack PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gamedata_tool>")
+game_warnings(gamedata_pack)
+
+set(GAME_DATA_PACKS
+  ${PROJECT_SOURCE_DIR}/res/GameData ${PROJECT_SOURCE_DIR}/res/GameData.json
+  ${PROJECT_SOURCE_DIR}/res/GameDataVorn ${PROJECT_SOURCE_DIR}/res/GameDataVorn.json)
+file(GLOB GAME_DATA_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/res/GameData/*.csv ${PROJECT_SOURCE_DIR}/res/GameData/*.json
+  ${PROJECT_SOURCE_DIR}/res/GameDataVorn/*.csv ${PROJECT_SOURCE_DIR}/res/GameDataVorn/*.json
+  ${PROJECT_SOURCE_DIR}/res/AIData/*.json)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/gamedata_check.stamp
+  COMMAND gamedata_pack --check --res ${PROJECT_SOURCE_DIR}/res ${GAME_DATA_PACKS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/gamedata_check.stamp
+  DEPENDS gamedata_pack ${GAME_DATA_SOURCES} ${PROJECT_SOURCE_DIR}/res/GameData.json
+          ${PROJECT_SOURCE_DIR}/res/GameDataVorn.json
+  COMMENT "Checking the packed data tables against res/GameData and res/GameDataVorn"
+  VERBATIM)
+add_custom_target(gamedata_check ALL DEPENDS ${PROJECT_BINARY_DIR}/gamedata_check.stamp)
+add_custom_target(gamedata_write
+  COMMAND gamedata_pack --res ${PROJECT_SOURCE_DIR}/res ${GAME_DATA_PACKS}
+  DEPENDS gamedata_pack
+  COMMENT "Packing res/GameData and res/GameDataVorn"
+  VERBATIM)
+if(GAME_BUILD_TESTS)
+  add_test(NAME gamedata_pack_check
+    COMMAND gamedata_pack --check --res ${PROJECT_SOURCE_DIR}/res ${GAME_DATA_PACKS}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()
