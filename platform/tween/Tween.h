@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
@@ -110,14 +112,22 @@ public:
     Self SetId(TweenId id) const { return With([&](TweenNode& n) { n.id = std::move(id); }); }
 
     // Ties the tween to an object's lifetime and makes it reachable by Tweens::Kill(object).
-    template <class Object>
-    Self SetTarget(const Object* target) const {
-        return BindLifetime(target, true);
+    template <class T>
+    Self SetTarget(const T* target) const {
+        return BindLifetime(detail::AsObject(target), true);
+    }
+    template <class T>
+    Self SetTarget(const Ref<T>& target) const {
+        return SetTarget(target.get());
     }
     // Ties the tween to an object's lifetime only.
-    template <class Object>
-    Self SetLink(const Object* link) const {
-        return BindLifetime(link, false);
+    template <class T>
+    Self SetLink(const T* link) const {
+        return BindLifetime(detail::AsObject(link), false);
+    }
+    template <class T>
+    Self SetLink(const Ref<T>& link) const {
+        return SetLink(link.get());
     }
 
     Self OnStart(std::function<void()> fn) const { return With([&](TweenNode& n) { n.onStart = std::move(fn); }); }
@@ -140,8 +150,20 @@ private:
         return static_cast<const Self&>(*this);
     }
 
-    template <class Object>
-    Self BindLifetime(const Object* object, bool asTarget) const;
+    Self BindLifetime(const Object* object, bool asTarget) const {
+        return With([&](TweenNode& n) {
+            if (!object) return;
+            Ref<Object> ref(const_cast<Object*>(object));
+            if (asTarget) {
+                n.target = ref;
+                n.targetId = ref.InstanceID();
+                n.hasTarget = true;
+            } else {
+                n.link = ref;
+                n.hasLink = true;
+            }
+        });
+    }
 };
 
 class Tween final : public TweenOptions<Tween> {

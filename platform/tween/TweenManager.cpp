@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/SequenceNode.h"
 
 namespace engine {
@@ -10,23 +12,19 @@ namespace {
 
 constexpr uint32_t kDefaultSeed = 0x2545F491u;
 
-std::function<void()>& FirstUseHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
+    // Never destroyed: tweens may be touched from other statics' destructors at exit.
     static TweenManager* instance = [] {
         auto* m = new TweenManager();
-        if (FirstUseHook()) FirstUseHook()();
+        Runtime::AddSystem(FramePhase::Tweens, "Tweens",
+                           [m] { m->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        Runtime::AddResetHook([m] { m->Clear(); });
         return m;
     }();
     return *instance;
 }
-
-void TweenManager::SetFirstUseHook(std::function<void()> hook) { FirstUseHook() = std::move(hook); }
 
 void TweenManager::Adopt(std::unique_ptr<TweenNode> node) {
     uint32_t index;

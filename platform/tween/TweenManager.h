@@ -61,9 +61,6 @@ public:
         Busy& operator=(const Busy&) = delete;
     };
 
-    // Called once, on first use, so the host can hook the manager into its frame loop.
-    static void SetFirstUseHook(std::function<void()> hook);
-
 private:
     struct Slot {
         std::unique_ptr<TweenNode> node;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool TweenNode::BindingsAlive() const { return !targetAlive || targetAlive(); }
+bool TweenNode::BindingsAlive() const { return (!hasTarget || target) && (!hasLink || link); }
 
 double TweenNode::FullDuration() const {
     if (duration <= 0.0) return 0.0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/Ref.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
@@ -69,8 +70,12 @@ public:
     bool snapping = false;
     float timeScale = 1.0f;
     TweenId id;
+    // The tween never touches these once they are gone: it is killed silently first.
+    Ref<Object> target;
+    Ref<Object> link;
     int targetId = 0;
-    std::function<bool()> targetAlive;  // set with the target or link; empty means nothing to watch
+    bool hasTarget = false;
+    bool hasLink = false;
 
     std::function<void()> onStart;
     std::function<void()> onUpdate;

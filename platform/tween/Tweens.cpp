@@ -33,6 +33,18 @@ std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, 
     return points;
 }
 
+std::vector<Vector3> PunchPoints(Vector3 punch, float duration, int vibrato, float elasticity) {
+    elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    int n = PointCount(duration, vibrato);
+    std::vector<Vector3> points;
+    for (int i = 0; i < n - 1; ++i) {
+        float fade = 1.0f - static_cast<float>(i) / static_cast<float>(n - 1);
+        points.push_back(punch * (fade * (i % 2 == 0 ? 1.0f : -elasticity)));
+    }
+    points.push_back(Vector3::zero());
+    return points;
+}
+
 template <class F>
 int ForMatching(const TweenId& key, F&& fn) {
     TweenManager::Busy busy;
@@ -67,10 +79,11 @@ Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)
     return Tween(M().Create<OffsetTweener>(std::move(getter), std::move(setter), std::move(points), duration, false));
 }
 
-Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                            float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    auto points = ShakePoints(duration, strength, vibrato, randomness, fadeOut);
-    // Offsets are Euler angles on top of the start rotation, so the end is the start rotation exactly.
+namespace {
+
+// Offsets are Euler angles on top of the start rotation, so the end is the start rotation exactly.
+Tween RotationOffsets(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                      std::vector<Vector3> points, float duration) {
     auto start = std::make_shared<Quaternion>();
     auto read = [getter = std::move(getter), start] {
         *start = getter();
@@ -82,17 +95,24 @@ Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<vo
     return Tween(M().Create<OffsetTweener>(std::move(read), std::move(write), std::move(points), duration, true));
 }
 
+}  // namespace
+
+Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                            float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    return RotationOffsets(std::move(getter), std::move(setter),
+                           ShakePoints(duration, strength, vibrato, randomness, fadeOut), duration);
+}
+
 Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                     float duration, int vibrato, float elasticity) {
-    elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    int n = PointCount(duration, vibrato);
-    std::vector<Vector3> points;
-    for (int i = 0; i < n - 1; ++i) {
-        float fade = 1.0f - static_cast<float>(i) / static_cast<float>(n - 1);
-        points.push_back(punch * (fade * (i % 2 == 0 ? 1.0f : -elasticity)));
-    }
-    points.push_back(Vector3::zero());
-    return Tween(M().Create<OffsetTweener>(std::move(getter), std::move(setter), std::move(points), duration, false));
+    return Tween(M().Create<OffsetTweener>(std::move(getter), std::move(setter),
+                                           PunchPoints(punch, duration, vibrato, elasticity), duration, false));
+}
+
+Tween Tweens::PunchRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                            Vector3 punch, float duration, int vibrato, float elasticity) {
+    return RotationOffsets(std::move(getter), std::move(setter), PunchPoints(punch, duration, vibrato, elasticity),
+                           duration);
 }
 
 Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,

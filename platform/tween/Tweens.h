@@ -38,6 +38,8 @@ public:
     static Tween ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                                float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
                                bool fadeOut = true);
+    static Tween PunchRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                               Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
     // A push towards `punch` that springs back and forth to rest; elasticity 0..1 is how far it swings back.
     static Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
                        float duration, int vibrato = 10, float elasticity = 1.0f);
