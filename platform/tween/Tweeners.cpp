@@ -236,7 +236,7 @@ std::string TextTweener::TextAt(int visible) const {
 
 void TextTweener::ApplyState(int loop, double pos, bool isComplete) {
     float e = std::clamp(TweenerProgress(*this, loop, pos, isComplete), 0.0f, 1.0f);
-    int count = e >= 1.0f ? visible_ : static_cast<int>(std::floor(e * static_cast<float>(visible_)));
+    int count = e >= 1.0f ? visible_ : static_cast<int>(std::floor(e * static_cast<float>(visible_) + 1e-4f));
     if (count == shown_) return;
     shown_ = count;
     setter_(TextAt(count));
