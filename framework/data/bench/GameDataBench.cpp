@@ -1,0 +1,81 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataBuffer.h"
+#include "platform/engine/Log.h"
+
+namespace game {
+namespace {
+
+std::string ResText(const char* name) {
+    const char* root = std::getenv("GAME_RES_ROOT");
+    std::ifstream in(std::filesystem::path(root ? root : "res") / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Parsing the packaged asset form and filling the caches, as start-up does.
+void BM_LoadPackagedContainers(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const std::string kesh = ResText("GameData.json");
+    const std::string vorn = ResText("GameDataVorn.json");
+    for (auto _ : state) {
+        auto first = GameDataAsset::FromJson(kesh, "GameData");
+        auto second = GameDataAsset::FromJson(vorn, "GameDataVorn");
+        first->LoadData(false);
+        second->LoadData(false);
+        benchmark::DoNotOptimize(first.get());
+        benchmark::DoNotOptimize(second.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (kesh.size() + vorn.size())));
+}
+BENCHMARK(BM_LoadPackagedContainers)->Unit(benchmark::kMillisecond);
+
+// One million typed reads of random cells of the first container.
+void BM_MillionRandomTypedReads(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    auto container = GameDataAsset::FromJson(ResText("GameData.json"), "GameData");
+    if (state.range(0) == 1) {
+        GameDataBuffer buffer;
+        buffer.FromGameDataContainer(*container);
+        container = buffer.ToGameDataContainer();
+    }
+    container->LoadData(false);
+    struct Cell {
+        int g, r, c;
+        DataType type;
+    };
+    std::vector<Cell> cells;
+    for (int g = 0; g < container->TableCount(); ++g) {
+        for (int r = 0; r < container->RowCount(g); ++r) {
+            for (int c = 0; c < container->ColumnCount(g); ++c) cells.push_back({g, r, c, container->ColumnType(g, c)});
+        }
+    }
+    std::mt19937 random(7);
+    std::vector<Cell> picks(1'000'000);
+    for (auto& p : picks) p = cells[random() % cells.size()];
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const Cell& p : picks) {
+            switch (p.type) {
+                case DataType::ElementTypeInt: sum += container->GetGameDataInt(p.g, p.r, p.c); break;
+                case DataType::ElementDataTypeElement: sum += container->GetGameDataElement(p.g, p.r, p.c).second; break;
+                case DataType::ElementTypeSprite: sum += container->GetGameDataSprite(p.g, p.r, p.c).has_value(); break;
+                default: sum += static_cast<std::int64_t>(container->GetGameDataString(p.g, p.r, p.c).size()); break;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * picks.size()));
+}
+BENCHMARK(BM_MillionRandomTypedReads)->Arg(0)->Arg(1)->ArgName("protobuf")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace game
