@@ -1,5 +1,8 @@
 #include "platform/tween/AnimationCurve.h"
 
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/TypeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +19,25 @@ float Bezier(float p0, float p1, float p2, float p3, float u) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER_ENUM_NAMES(WeightedMode, {{"None", WeightedMode::None},
+                                          {"In", WeightedMode::In},
+                                          {"Out", WeightedMode::Out},
+                                          {"Both", WeightedMode::Both}});
+
+void Keyframe::Reflect(TypeBuilder<Keyframe>& t) {
+    t.Field("time", &Keyframe::time);
+    t.Field("value", &Keyframe::value);
+    t.Field("inTangent", &Keyframe::inTangent);
+    t.Field("outTangent", &Keyframe::outTangent);
+    t.Field("inWeight", &Keyframe::inWeight);
+    t.Field("outWeight", &Keyframe::outWeight);
+    t.Field("weightedMode", &Keyframe::weightedMode);
+}
+
+void AnimationCurve::Reflect(TypeBuilder<AnimationCurve>& t) {
+    t.Property("keys", &AnimationCurve::keys, &AnimationCurve::SetKeys);
+}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
 

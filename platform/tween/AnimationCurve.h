@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 // Which tangent weights of a key are honoured; an unweighted side uses the Hermite third.
 enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
 
@@ -23,6 +26,9 @@ struct Keyframe {
     Keyframe(float t, float v, float inTan, float outTan, float inW, float outW)
         : time(t), value(v), inTangent(inTan), outTangent(outTan), inWeight(inW), outWeight(outW),
           weightedMode(WeightedMode::Both) {}
+
+    // Serialised as {"time", "value", "inTangent", "outTangent", "inWeight", "outWeight", "weightedMode"}.
+    static void Reflect(TypeBuilder<Keyframe>& t);
 };
 
 // A keyed curve: cubic Hermite segments between keys (Bézier when a side is weighted), constant outside the
@@ -37,6 +43,9 @@ public:
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     float Evaluate(float time) const;
+
+    // Serialised as {"keys": [...]}.
+    static void Reflect(TypeBuilder<AnimationCurve>& t);
 
     // Keeps keys sorted by time; a key at an existing time replaces nothing and answers -1.
     int AddKey(const Keyframe& key);

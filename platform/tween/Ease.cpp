@@ -1,8 +1,11 @@
 #include "platform/tween/Ease.h"
 
+#include "platform/engine/EnumNames.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeindex>
 
 namespace engine {
 namespace {
@@ -159,6 +162,14 @@ const std::array<EaseEntry, 37> kEases = {{
     {Ease::InOutFlash, "InOutFlash", [](float t, float s, float) { return FlashWave(t, s, LegInOut); }},
     {Ease::Curve, "Curve", [](float t, float, float) { return t; }},
 }};
+
+// Data files may name eases ("OutQuad") as well as number them.
+[[maybe_unused]] const bool kEaseNamesRegistered = [] {
+    EnumNames::Table names;
+    for (const auto& e : kEases) names.emplace_back(std::string(e.name), static_cast<std::int64_t>(e.ease));
+    EnumNames::Register(std::type_index(typeid(Ease)), std::move(names));
+    return true;
+}();
 
 }  // namespace
 

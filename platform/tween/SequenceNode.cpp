@@ -1,8 +1,8 @@
 #include "platform/tween/SequenceNode.h"
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 

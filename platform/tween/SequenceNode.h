@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/tween/TweenNode.h"
+
 #include <functional>
 #include <vector>
-
-#include "platform/tween/TweenNode.h"
 
 namespace engine {
 

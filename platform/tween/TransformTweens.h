@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tweens.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -53,7 +53,8 @@ public:
                                float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
     static Tween ShakePosition(Transform* t, float duration, float strength = 1.0f, int vibrato = 10,
                                float randomness = 90.0f, bool snapping = false, bool fadeOut = true) {
-        return ShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
+        Vector3 s(strength, strength, strength);
+        return ShakePosition(t, duration, s, vibrato, randomness, snapping, fadeOut);
     }
     static Tween ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);

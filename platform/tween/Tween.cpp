@@ -1,9 +1,26 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/SequenceNode.h"
 
 namespace engine {
+
+void BindTweenLifetime(TweenNode& node, const Object* object, bool asTarget) {
+    if (!object) return;
+    Ref<Object> ref(const_cast<Object*>(object));
+    if (!asTarget) {
+        node.link = ref;
+        node.hasLink = true;
+        return;
+    }
+    node.target = ref;
+    node.hasTarget = true;
+    node.targetId = ref.InstanceID();
+    const auto* component = dynamic_cast<const Component*>(object);
+    node.targetOwnerId = component && component->gameObject() ? component->gameObject()->GetInstanceID() : 0;
+}
 
 TweenHandle::TweenHandle(TweenNode* n) {
     if (!n) return;

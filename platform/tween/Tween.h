@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/AnimationCurve.h"
@@ -12,7 +8,14 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenNode.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 namespace engine {
+
+// Watches `object` for the tween; as a target it also becomes a bulk-control key (a component's object too).
+void BindTweenLifetime(TweenNode& node, const Object* object, bool asTarget);
 
 // A weak handle to a tween or sequence. It goes stale (tests false, every call a no-op) once the tween is
 // killed, which a completed auto-kill tween is.
@@ -151,18 +154,7 @@ private:
     }
 
     Self BindLifetime(const Object* object, bool asTarget) const {
-        return With([&](TweenNode& n) {
-            if (!object) return;
-            Ref<Object> ref(const_cast<Object*>(object));
-            if (asTarget) {
-                n.target = ref;
-                n.targetId = ref.InstanceID();
-                n.hasTarget = true;
-            } else {
-                n.link = ref;
-                n.hasLink = true;
-            }
-        });
+        return With([&](TweenNode& n) { BindTweenLifetime(n, object, asTarget); });
     }
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // What bulk control (kill, pause, play, complete) selects tweens by. An int, a string and an object never match
-// one another; an object id also matches tweens whose target is that object.
+// one another; an object id also matches tweens whose target is that object or one of its components.
 class TweenId {
 public:
     struct ObjectKey {

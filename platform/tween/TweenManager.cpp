@@ -1,11 +1,11 @@
 #include "platform/tween/TweenManager.h"
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/SequenceNode.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -143,7 +143,8 @@ std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const 
     if (idOrTarget.empty()) return out;
     for (TweenNode* n : roots_) {
         if (n->killed || n->parent) continue;
-        bool byTarget = idOrTarget.isObject() && n->targetId != 0 && n->targetId == idOrTarget.objectId();
+        int key = idOrTarget.objectId();
+        bool byTarget = key != 0 && (n->targetId == key || n->targetOwnerId == key);
         if (n->id == idOrTarget || byTarget) out.push_back(n);
     }
     return out;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/tween/TweenId.h"
+#include "platform/tween/TweenNode.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/tween/TweenId.h"
-#include "platform/tween/TweenNode.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ public:
     // Kills everything silently and restores the defaults.
     void Clear();
 
-    // Root tweens matching an id or a target, in creation order.
+    // Root tweens matching an id or a target (a component target also matches by its object), in creation order.
     std::vector<TweenNode*> Matching(const TweenId& idOrTarget) const;
     std::vector<TweenNode*> Roots() const;
     int ActiveCount() const;

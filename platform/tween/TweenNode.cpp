@@ -1,12 +1,17 @@
 #include "platform/tween/TweenNode.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "platform/engine/EnumNames.h"
 #include "platform/tween/SequenceNode.h"
 #include "platform/tween/TweenManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+ENGINE_REGISTER_ENUM_NAMES(LoopType, {{"Restart", LoopType::Restart},
+                                      {"Yoyo", LoopType::Yoyo},
+                                      {"Incremental", LoopType::Incremental}});
 
 bool TweenNode::BindingsAlive() const { return (!hasTarget || target) && (!hasLink || link); }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenId.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-
-#include "platform/engine/Ref.h"
-#include "platform/tween/AnimationCurve.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TweenId.h"
 
 namespace engine {
 
@@ -37,7 +37,8 @@ public:
     // Puts the target at the given state (tweeners only).
     virtual void ApplyState(int /*loop*/, double /*position*/, bool /*complete*/) {}
     // Sweeps a sequence's timeline over part of one loop, firing what it passes (sequences only).
-    virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/, CallbackMode /*mode*/) {}
+    virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/,
+                           CallbackMode /*mode*/) {}
     // Returns a sequence's children to the start of a loop, silently (restart loops).
     virtual void RewindChildren() {}
     virtual void ApplyFrom(bool /*relative*/) {}
@@ -74,6 +75,7 @@ public:
     Ref<Object> target;
     Ref<Object> link;
     int targetId = 0;
+    int targetOwnerId = 0;  // the object of a component target
     bool hasTarget = false;
     bool hasLink = false;
 

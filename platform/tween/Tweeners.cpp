@@ -1,9 +1,16 @@
 #include "platform/tween/Tweeners.h"
 
+#include "platform/engine/EnumNames.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace engine {
+
+ENGINE_REGISTER_ENUM_NAMES(RotateMode, {{"Fast", RotateMode::Fast},
+                                        {"FastBeyond360", RotateMode::FastBeyond360},
+                                        {"WorldAxisAdd", RotateMode::WorldAxisAdd},
+                                        {"LocalAxisAdd", RotateMode::LocalAxisAdd}});
 
 float TweenerProgress(const TweenNode& node, int loop, double position, bool complete) {
     bool backward = node.loopType == LoopType::Yoyo && loop % 2 == 1;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "platform/engine/Color.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 #include "platform/tween/TweenNode.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The tweeners: nodes that write values. Internal to the tween library; game code builds them through Tweens.
 namespace engine {

@@ -1,9 +1,9 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/tween/SequenceNode.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/tween/SequenceNode.h"
 
 namespace engine {
 namespace {

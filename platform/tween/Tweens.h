@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweeners.h"
+
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "platform/tween/Tween.h"
-#include "platform/tween/Tweeners.h"
 
 namespace engine {
 

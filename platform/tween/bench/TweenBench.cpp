@@ -1,8 +1,8 @@
+#include "platform/tween/Tweens.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-#include "platform/tween/Tweens.h"
 
 namespace engine {
 namespace {

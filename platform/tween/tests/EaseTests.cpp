@@ -1,9 +1,9 @@
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/tween/AnimationCurve.h"
-#include "platform/tween/Ease.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
+#include "platform/tween/Tweens.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/tween/Tweens.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,116 @@
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class TweenRuntime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsole(false);
+        Runtime::Reset();
+    }
+    void TearDown() override { Runtime::Reset(); }
+    LogCapture log;
+};
+
+TEST_F(TweenRuntime, TransformTweensRunInTheTweenStepFromTheFirstFrame) {
+    GameObject* go = GameObject::Create("mover");
+    Transform* t = go->transform();
+    bool done = false;
+    TransformTweens::Move(t, {6, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    TransformTweens::LocalMoveY(t, 3, 0.5f).SetEase(Ease::Linear);
+    Runtime::RunFrames(15);  // 0.25 s
+    EXPECT_NEAR(t->position().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(t->position().y, 1.5f, 1e-3f);
+    Runtime::RunFrames(44);
+    EXPECT_FALSE(done);
+    Runtime::RunFrames(1);  // the 60th frame of 1/60 s ends a 1 s tween
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(t->position() == Vector3(6, 3, 0));
+}
+
+TEST_F(TweenRuntime, RealTimeTweensIgnoreTheGameTimeScale) {
+    Transform* t = GameObject::Create("ui")->transform();
+    float real = 0;
+    Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
+    TransformTweens::Scale(t, 3, 0.5f);
+    Time::SetTimeScale(0);
+    Runtime::RunFrames(15);
+    EXPECT_NEAR(real, 0.5f, 1e-3f);
+    EXPECT_TRUE(t->localScale() == Vector3::one());
+    Time::SetTimeScale(1);
+}
+
+TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
+    GameObject* go = GameObject::Create("doomed");
+    Transform* t = go->transform();
+    int updates = 0, completes = 0, kills = 0;
+    auto move = TransformTweens::Move(t, {10, 0, 0}, 1)
+                    .OnUpdate([&] { ++updates; })
+                    .OnComplete([&] { ++completes; })
+                    .OnKill([&] { ++kills; });
+    // A getter tween linked to the object, and a sequence whose later callback must never run.
+    float value = 0;
+    auto linked = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1).SetLink(go);
+    bool late = false;
+    Tweens::Sequence().Append(TransformTweens::Scale(t, 2, 0.5f)).AppendCallback([&] { late = true; });
+    Runtime::RunFrames(10);
+    int updatesBefore = updates;
+    float valueBefore = value;
+    Object::Destroy(go);
+    Runtime::RunFrames(120);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(linked.IsActive());
+    EXPECT_LE(updates, updatesBefore + 1);  // the destroying frame still runs its tween step
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(kills, 0);
+    EXPECT_FALSE(late);
+    EXPECT_LE(value, valueBefore + 0.02f);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenRuntime, ObjectsAsKeysReachTheirTweensAndResetClearsAll) {
+    GameObject* go = GameObject::Create("group");
+    Transform* t = go->transform();
+    auto move = TransformTweens::MoveX(t, 5, 1);
+    float angle = 0;
+    auto turn = Tweens::To([&] { return angle; }, [&](float v) { angle = v; }, 90.0f, 1).SetId(go);
+    EXPECT_EQ(Tweens::Pause(go), 2);  // the transform's tween through its object, and the one tagged with it
+    Runtime::RunFrames(10);
+    EXPECT_EQ(t->position().x, 0.0f);
+    EXPECT_EQ(Tweens::Play(t), 1);
+    Runtime::RunFrames(10);
+    EXPECT_GT(t->position().x, 0.0f);
+    EXPECT_EQ(angle, 0.0f);
+    EXPECT_EQ(Tweens::Kill(go), 2);
+    EXPECT_FALSE(turn.IsActive());
+
+    TransformTweens::ShakePosition(t, 1, 0.5f);
+    Runtime::Reset();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_FALSE(move.IsActive());
+}
+
+TEST_F(TweenRuntime, BlendableTurnsOnATransformAddUp) {
+    Transform* t = GameObject::Create("turret")->transform();
+    TransformTweens::BlendableLocalRotateBy(t, {0, 0, 90}, 0.25f);
+    TransformTweens::BlendableLocalRotateBy(t, {0, 0, 90}, 0.25f);
+    Runtime::RunFrames(20);
+    EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::Euler(0, 0, 180)), 0.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace engine
