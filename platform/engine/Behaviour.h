@@ -78,6 +78,8 @@ private:
     mutable int executionOrder_ = 0;
     mutable bool orderKnown_ = false;
     std::uint64_t enableSeq_ = 0;  // order of first enabling
+    std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
+    friend class Routines;
 };
 
 using MonoBehaviour = Behaviour;

@@ -16,13 +16,15 @@ class Behaviour;
 namespace detail {
 
 struct Wait {
-    enum class Kind : std::uint8_t { None, Frames, Seconds, Realtime, Condition, EndOfFrame, FixedUpdate };
+    // Condition is first checked on a later frame; Async (operations, other routines) as soon as it holds.
+    enum class Kind : std::uint8_t { None, Frames, Seconds, Realtime, Condition, Async, EndOfFrame, FixedUpdate };
     Kind kind = Kind::None;
     int frame = 0;          // frame the wait began
     int untilFrame = 0;     // Frames: first frame it may resume
     double until = 0;       // Seconds / Realtime: the clock value to reach
     std::uint64_t epoch = 0;  // EndOfFrame / FixedUpdate: the step it was parked in
-    std::function<bool()> keepWaiting;  // Condition
+    std::function<bool()> keepWaiting;  // Condition, Async
+    const RoutineTask* awaited = nullptr;  // Async on another routine: resumed when it ends
 };
 
 // One started routine: its frames, what it waits for and who owns it.
@@ -39,6 +41,7 @@ struct RoutineTask {
     bool faulted = false;
     bool finished = false;
     std::vector<std::weak_ptr<RoutineTask>> waiters;  // routines awaiting this one
+    std::weak_ptr<RoutineTask> self;
 };
 
 }  // namespace detail
@@ -72,9 +75,11 @@ class Routines {
 public:
     static Coroutine Start(Routine r, Behaviour* owner = nullptr, std::string name = {});
     static void Stop(const Coroutine& c);
-    static void StopAll(Behaviour* owner);
-    static void StopNamed(Behaviour* owner, std::string_view name);
-    static bool AnyNamed(const Behaviour* owner, std::string_view name);
+    // `includeInvokes` false spares the Invoke timers (StopAllCoroutines).
+    static void StopAll(Behaviour* owner, bool includeInvokes = true);
+    // `prefix` matches names starting with `name`.
+    static void StopNamed(Behaviour* owner, std::string_view name, bool prefix = false);
+    static bool AnyNamed(const Behaviour* owner, std::string_view name, bool prefix = false);
     static std::size_t RunningCount();
 
     // Frame steps.
@@ -82,6 +87,10 @@ public:
     static void TickEndOfFrame();
     static void TickFixedUpdate();
     static void Clear();
+
+private:
+    template <class Pred>
+    static void StopMatching(Behaviour* owner, Pred pred);
 };
 
 // Owner-less routine (engine services, tests).

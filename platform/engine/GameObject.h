@@ -91,6 +91,7 @@ private:
     friend class SceneManager;
     friend class Object;
     friend class Behaviour;
+    friend class Lifecycle;
     GameObject();
 
     Component* Attach(std::unique_ptr<Component> c);

@@ -113,6 +113,7 @@ private:
     int id_ = 0;
     std::uint32_t slot_ = 0;
     bool owned_ = false;
+    bool freeScheduled_ = false;
     DestroyState destroyState_ = DestroyState::Alive;
 };
 

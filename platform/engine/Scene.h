@@ -30,6 +30,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class ObjectStore;
+    friend class Lifecycle;
     void AddRoot(GameObject* g);
     void RemoveRoot(GameObject* g);
     int RootIndex(const GameObject* g) const;

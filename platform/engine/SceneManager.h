@@ -27,8 +27,7 @@ public:
     // Used for scenes without a builder; answers false when there is no such file.
     static void SetFileLoader(FileLoader loader);
 
-    // Takes effect in this frame's scene-activation step (or at once outside a frame
-    // when no frame is running and nothing is queued: see LoadSceneNow).
+    // Takes effect in the scene-activation step of the current (or, between frames, the next) frame.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
@@ -54,6 +53,9 @@ public:
     static void Reset();
     // The scene objects created without a parent join: the one being built, else the active one.
     static Scene* TargetSceneForNewObjects();
+
+private:
+    static void UnloadNow(Scene* scene);
 };
 
 }  // namespace engine

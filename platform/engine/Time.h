@@ -25,8 +25,7 @@ public:
     static bool inFixedTimeStep();
     static double smoothDeltaTime();
 
-private:
-    friend class Runtime;
+    // The frame driver's.
     static void BeginFrame(double realSeconds);
     // Next fixed step if one is due; false when caught up.
     static bool BeginFixedStep();

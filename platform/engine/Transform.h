@@ -92,6 +92,8 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneManager;
+    friend class ObjectStore;
     void RefreshWorld() const;
     void MarkDirtyRecursive();
     // Moves this subtree into `scene`.

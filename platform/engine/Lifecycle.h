@@ -1,0 +1,88 @@
+#pragma once
+
+// Engine-internal: object bookkeeping, the lifecycle passes and the per-frame lists.
+// Not for game code.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Scene;
+
+// Slots, ownership and destruction.
+class ObjectStore {
+public:
+    static void Register(Object* o);
+    static void Unregister(Object* o);
+    static bool IsLive(const Object* o);
+    // Every registered object, in instance-id order.
+    static std::vector<Object*> AllObjects();
+
+    static void QueueDestroy(Object* o, double delay);
+    static void DestroyNow(Object* o);
+    // Deferred and due delayed destructions (the destruction step).
+    static void ProcessQueue();
+    // Every object, scene object or not, with callbacks.
+    static void DestroyAll();
+
+    static GameObject* NewGameObject(std::string name);
+    static void SetDestroying(Object* o) { o->destroyState_ = Object::DestroyState::Destroying; }
+    static bool IsDestroying(const Object* o) { return o->destroyState_ == Object::DestroyState::Destroying; }
+
+private:
+    static void DestroyGameObject(GameObject* g);
+    static void DestroyComponent(Component* c);
+    static void DestroyFree(Object* o);
+    static void ScheduleFree(Object* o);
+    static void FlushFrees();
+};
+
+// Awake/OnEnable/Start/OnDisable/OnDestroy sequencing and the update lists.
+class Lifecycle {
+public:
+    // A component was attached to an object that is active in hierarchy.
+    static void OnAttached(Behaviour* b);
+    // Activation and deactivation of a subtree whose root just changed state.
+    // `sorted` awakes by execution order (scene loads), else pre-order.
+    static void ActivateTree(GameObject* root, bool sorted = false);
+    static void ActivateRoots(const std::vector<GameObject*>& roots, bool sorted);
+    static void DeactivateTree(GameObject* root);
+    static bool ComputeActive(const GameObject* g);
+
+    static void Enable(Behaviour* b);
+    static void Disable(Behaviour* b);
+    // Destruction passes over components of dying objects.
+    static void DisableForDestroy(Behaviour* b);
+    static void CallOnDestroy(Behaviour* b);
+    // Before a behaviour's memory goes.
+    static void Forget(Behaviour* b);
+
+    static void RunStarts();
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void Compact();
+
+    // Every awoken live behaviour, in instance-id order.
+    static void Broadcast(const std::function<void(Behaviour*)>& fn);
+    static void Reset();
+
+    static std::size_t UpdateListSize();
+
+private:
+    static void ActivateComponent(Behaviour* b);
+    static void AddToList(Behaviour* b);
+    static void RemoveFromList(Behaviour* b);
+    static void QueueStart(Behaviour* b);
+    static void Iterate(void (*call)(Behaviour*));
+};
+
+}  // namespace engine

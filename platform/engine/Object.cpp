@@ -1,0 +1,347 @@
+#include "platform/engine/Object.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+namespace {
+
+struct Delayed {
+    Ref<Object> target;
+    double due;
+};
+
+struct StoreState {
+    int nextId = 0;
+    std::vector<std::uint32_t> freeSlots;
+    std::unordered_set<const Object*> live;
+    std::deque<Ref<Object>> queue;   // deferred to the destruction step
+    std::vector<Delayed> delayed;   // after scaled seconds
+    int destroyDepth = 0;           // nested DestroyImmediate calls
+    std::vector<Object*> pendingFree;
+    std::vector<std::unique_ptr<Component>> pendingComponents;
+};
+
+StoreState& S() {
+    static StoreState s;
+    return s;
+}
+
+}  // namespace
+
+namespace detail {
+std::uint32_t SlotOf(const Object* o) { return o->slot_; }
+int IdOf(const Object* o) { return o->id_; }
+}  // namespace detail
+
+Object::Object() { ObjectStore::Register(this); }
+
+Object::~Object() {
+    if (slot_ != 0) ObjectStore::Unregister(this);
+}
+
+std::string Object::ToString() const { return name(); }
+
+void Object::Destroy(Object* obj, double delay) { ObjectStore::QueueDestroy(obj, delay); }
+
+void Object::DestroyImmediate(Object* obj) { ObjectStore::DestroyNow(obj); }
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    if (!obj || obj->isDestroying()) return;
+    GameObject* g = dynamic_cast<GameObject*>(obj);
+    if (auto* c = dynamic_cast<Component*>(obj)) g = c->gameObject();
+    if (!g) return;  // assets live outside scenes already
+    if (g->transform()->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    SceneManager::MoveGameObjectToScene(g, SceneManager::DontDestroyOnLoadScene());
+}
+
+std::vector<Object*> Object::CollectObjects(bool includeInactive, bool includeAll) {
+    std::vector<Object*> all = ObjectStore::AllObjects();
+    if (includeAll) return all;
+    std::vector<Object*> out;
+    out.reserve(all.size());
+    for (Object* o : all) {
+        const GameObject* g = dynamic_cast<const GameObject*>(o);
+        if (!g)
+            if (auto* c = dynamic_cast<const Component*>(o)) g = c->gameObject();
+        if (!g || !g->scene()) continue;  // assets and templates
+        if (o->destroyState_ == DestroyState::Destroying) continue;
+        if (!includeInactive && !g->activeInHierarchy()) continue;
+        out.push_back(o);
+    }
+    return out;
+}
+
+Component* Object::InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+    if (!original) return nullptr;
+    const GameObject* from = original->gameObject();
+    const int index = from->GetComponentIndex(original);
+    GameObject* clone = Instantiate(from, parent, worldPositionStays);
+    return clone ? clone->GetComponentAtIndex(index) : nullptr;
+}
+
+Component* Object::InstantiateComponent(const Component* original, const Vector3& position,
+                                        const Quaternion& rotation, Transform* parent) {
+    if (!original) return nullptr;
+    const GameObject* from = original->gameObject();
+    const int index = from->GetComponentIndex(original);
+    GameObject* clone = Instantiate(from, position, rotation, parent);
+    return clone ? clone->GetComponentAtIndex(index) : nullptr;
+}
+
+GameObject* Object::Instantiate(const Ref<GameObject>& original, Transform* parent, bool worldPositionStays) {
+    return Instantiate(original.get(), parent, worldPositionStays);
+}
+
+GameObject* Object::Instantiate(const Ref<GameObject>& original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    return Instantiate(original.get(), position, rotation, parent);
+}
+
+bool IsAlive(const Object* obj) { return obj && ObjectStore::IsLive(obj); }
+
+// ---- ObjectStore ----
+
+void ObjectStore::Register(Object* o) {
+    StoreState& s = S();
+    o->id_ = ++s.nextId;
+    if (s.freeSlots.empty()) {
+        o->slot_ = static_cast<std::uint32_t>(detail::g_slots.size());
+        detail::g_slots.push_back({o, o->id_});
+    } else {
+        o->slot_ = s.freeSlots.back();
+        s.freeSlots.pop_back();
+        detail::g_slots[o->slot_] = {o, o->id_};
+    }
+    s.live.insert(o);
+}
+
+void ObjectStore::Unregister(Object* o) {
+    StoreState& s = S();
+    if (o->slot_ == 0) return;
+    detail::g_slots[o->slot_] = {};
+    s.freeSlots.push_back(o->slot_);
+    o->slot_ = 0;
+    s.live.erase(o);
+}
+
+bool ObjectStore::IsLive(const Object* o) { return S().live.count(o) != 0; }
+
+std::vector<Object*> ObjectStore::AllObjects() {
+    std::vector<Object*> out;
+    out.reserve(S().live.size());
+    for (const detail::Slot& slot : detail::g_slots)
+        if (slot.object) out.push_back(slot.object);
+    std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->id_ < b->id_; });
+    return out;
+}
+
+void ObjectStore::QueueDestroy(Object* o, double delay) {
+    if (!o || !IsLive(o) || o->destroyState_ != Object::DestroyState::Alive) return;
+    if (dynamic_cast<Transform*>(o) && !IsDestroying(o)) {
+        Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        return;
+    }
+    if (delay > 0) {
+        S().delayed.push_back({Ref<Object>(o), Time::time() + delay});
+        return;
+    }
+    o->destroyState_ = Object::DestroyState::Queued;
+    S().queue.emplace_back(o);
+}
+
+void ObjectStore::ProcessQueue() {
+    StoreState& s = S();
+    const double now = Time::time();
+    // Due delayed entries join the queue in the order they were asked for.
+    auto due = std::stable_partition(s.delayed.begin(), s.delayed.end(), [now](const Delayed& d) {
+        return d.target && d.due > now;
+    });
+    std::vector<Delayed> ready(std::make_move_iterator(due), std::make_move_iterator(s.delayed.end()));
+    s.delayed.erase(due, s.delayed.end());
+    for (Delayed& d : ready)
+        if (Object* o = d.target.get()) {
+            if (o->destroyState_ == Object::DestroyState::Alive) o->destroyState_ = Object::DestroyState::Queued;
+            s.queue.push_back(d.target);
+        }
+    // Destroyed objects may destroy others in OnDestroy: drain until empty.
+    while (!s.queue.empty()) {
+        Ref<Object> r = s.queue.front();
+        s.queue.pop_front();
+        if (Object* o = r.get()) DestroyNow(o);
+    }
+}
+
+void ObjectStore::DestroyNow(Object* o) {
+    if (!o || !IsLive(o) || IsDestroying(o)) return;
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+        DestroyGameObject(g);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            return;
+        }
+        DestroyComponent(c);
+    } else {
+        DestroyFree(o);
+    }
+}
+
+namespace {
+
+void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
+    out.push_back(g);
+    Transform* t = g->transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectSubtree(t->GetChild(i)->gameObject(), out);
+}
+
+template <class Fn>
+void ForEachBehaviour(const std::vector<GameObject*>& objs, Fn fn) {
+    for (GameObject* g : objs) {
+        std::vector<Ref<Behaviour>> list;
+        for (Behaviour* b : g->GetComponents<Behaviour>()) list.emplace_back(b);
+        for (auto& r : list)
+            if (Behaviour* b = r.get()) fn(b);
+    }
+}
+
+}  // namespace
+
+void ObjectStore::DestroyGameObject(GameObject* g) {
+    StoreState& s = S();
+    ++s.destroyDepth;
+    Ref<GameObject> root(g);
+    // Objects attached during the passes are caught by the next round.
+    for (;;) {
+        std::vector<GameObject*> all;
+        CollectSubtree(g, all);
+        std::vector<GameObject*> batch;
+        for (GameObject* o : all)
+            if (!IsDestroying(o)) batch.push_back(o);
+        if (batch.empty()) break;
+        for (GameObject* o : batch) {
+            SetDestroying(o);
+            for (int i = 0; i < o->componentCount(); ++i) SetDestroying(o->GetComponentAtIndex(i));
+        }
+        ForEachBehaviour(batch, [](Behaviour* b) { Lifecycle::DisableForDestroy(b); });
+        ForEachBehaviour(batch, [](Behaviour* b) { Lifecycle::CallOnDestroy(b); });
+    }
+    // Detach from the surviving hierarchy, then free the subtree together.
+    Transform* t = g->transform();
+    t->RemoveFromParentList();
+    t->parent_ = nullptr;
+    g->scene_ = nullptr;
+    std::vector<GameObject*> all;
+    CollectSubtree(g, all);
+    for (GameObject* o : all) ScheduleFree(o);
+    --s.destroyDepth;
+    FlushFrees();
+}
+
+void ObjectStore::DestroyComponent(Component* c) {
+    StoreState& s = S();
+    ++s.destroyDepth;
+    SetDestroying(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Ref<Behaviour> keep(b);
+        Lifecycle::DisableForDestroy(b);
+        if (keep) Lifecycle::CallOnDestroy(b);
+    }
+    GameObject* g = c->gameObject();
+    if (g && IsLive(c)) {
+        auto& list = g->components_;
+        auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            s.pendingComponents.push_back(std::move(*it));
+            list.erase(it);
+        }
+        Unregister(c);
+    }
+    --s.destroyDepth;
+    FlushFrees();
+}
+
+void ObjectStore::DestroyFree(Object* o) {
+    SetDestroying(o);
+    o->OnObjectDestroyed();
+    Unregister(o);
+    if (o->owned_) ScheduleFree(o);
+    FlushFrees();
+}
+
+void ObjectStore::ScheduleFree(Object* o) {
+    // Handles die now; memory goes once no destruction is running further up the stack.
+    if (auto* g = dynamic_cast<GameObject*>(o))
+        for (int i = 0; i < g->componentCount(); ++i) {
+            Component* c = g->GetComponentAtIndex(i);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Lifecycle::Forget(b);
+            Unregister(c);
+        }
+    if (o->slot_ != 0) Unregister(o);
+    if (!o->freeScheduled_) {
+        o->freeScheduled_ = true;
+        S().pendingFree.push_back(o);
+    }
+}
+
+void ObjectStore::FlushFrees() {
+    StoreState& s = S();
+    if (s.destroyDepth > 0) return;
+    while (!s.pendingFree.empty() || !s.pendingComponents.empty()) {
+        auto objects = std::move(s.pendingFree);
+        s.pendingFree.clear();
+        auto components = std::move(s.pendingComponents);
+        s.pendingComponents.clear();
+        for (auto& c : components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Lifecycle::Forget(b);
+        components.clear();
+        for (Object* o : objects) {
+            if (auto* g = dynamic_cast<GameObject*>(o)) g->transform_->children_.clear();
+            delete o;
+        }
+    }
+}
+
+GameObject* ObjectStore::NewGameObject(std::string name) {
+    auto* g = new GameObject();
+    g->owned_ = true;
+    g->SetName(std::move(name));
+    return g;
+}
+
+void ObjectStore::DestroyAll() {
+    StoreState& s = S();
+    s.queue.clear();
+    s.delayed.clear();
+    // Scene objects root by root (so each subtree gets its passes), then whatever is left.
+    for (int guard = 0; guard < 8; ++guard) {
+        std::vector<Ref<Object>> roots;
+        for (Object* o : AllObjects()) {
+            if (auto* g = dynamic_cast<GameObject*>(o)) {
+                if (!g->transform()->parent()) roots.emplace_back(g);
+            } else if (!dynamic_cast<Component*>(o) && o->owned_) {
+                roots.emplace_back(o);
+            }
+        }
+        if (roots.empty()) break;
+        for (auto& r : roots)
+            if (Object* o = r.get()) DestroyNow(o);
+    }
+    FlushFrees();
+}
+
+}  // namespace engine

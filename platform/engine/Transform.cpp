@@ -1,0 +1,308 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t g_globalVersion = 1;
+}
+
+Transform::~Transform() = default;
+
+std::uint64_t Transform::globalChangeVersion() { return g_globalVersion; }
+
+std::uint64_t Transform::changeVersion() const {
+    // Reading settles the cache, so the next change anywhere above bumps it again.
+    RefreshWorld();
+    return version_;
+}
+
+void Transform::MarkDirtyRecursive() {
+    // A dirty node's descendants are dirty too, and its version moved since it was last read.
+    hasChanged = true;
+    if (dirty_) return;
+    dirty_ = true;
+    ++version_;
+    for (Transform* c : children_) c->MarkDirtyRecursive();
+}
+
+void Transform::MarkChanged() {
+    ++g_globalVersion;
+    MarkDirtyRecursive();
+    OnTransformChanged();
+}
+
+void Transform::RefreshWorld() const {
+    if (!dirty_) return;
+    if (parent_) {
+        parent_->RefreshWorld();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
+        localToWorld_ = parent_->localToWorld_ * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    }
+    dirty_ = false;
+}
+
+Vector3 Transform::position() const {
+    RefreshWorld();
+    return worldPosition_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+
+Quaternion Transform::rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkChanged();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = (Quaternion::Inverse(parent_->rotation()) * q).normalized();
+    } else {
+        localPosition_ = p;
+        localRotation_ = q.normalized();
+    }
+    MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+
+// ---- hierarchy ----
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Errorf("Transform child out of bounds: {} of {} on '{}'", index, childCount(), name());
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (cur) {
+        const size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->name() == part) {
+                next = c;
+                break;
+            }
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == p) return true;
+    return false;
+}
+
+void Transform::RemoveFromParentList() {
+    if (parent_) {
+        auto& list = parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    } else if (GameObject* g = gameObject(); g && g->scene_) {
+        g->scene_->RemoveRoot(g);
+    }
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto& list = parent_->children_;
+        return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    }
+    const GameObject* g = gameObject();
+    return g && g->scene_ ? g->scene_->RootIndex(g) : 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_) {
+        auto& list = parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        index = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + index, this);
+    } else if (GameObject* g = gameObject(); g && g->scene_) {
+        g->scene_->MoveRoot(g, index);
+    }
+    ++g_globalVersion;
+    hasChanged = true;
+    OnTransformChanged();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30); }
+
+void Transform::SetSceneRecursive(Scene* scene) {
+    gameObject()->scene_ = scene;
+    for (Transform* c : children_) c->SetSceneRecursive(scene);
+}
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    GameObject* g = gameObject();
+    if (p && p->IsChildOf(this)) {
+        Log::Errorf("SetParent: '{}' can't become a child of its own descendant '{}'", name(), p->name());
+        return;
+    }
+    if (ObjectStore::IsDestroying(g) || (p && ObjectStore::IsDestroying(p->gameObject()))) {
+        Log::Errorf("SetParent: '{}' or its new parent is being destroyed", name());
+        return;
+    }
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    RemoveFromParentList();
+    parent_ = p;
+    if (p) {
+        p->children_.push_back(this);
+        if (p->gameObject()->scene_ != g->scene_) SetSceneRecursive(p->gameObject()->scene_);
+    } else if (g->scene_) {
+        g->scene_->AddRoot(g);
+    }
+
+    if (worldPositionStays) {
+        if (p) {
+            localPosition_ = p->InverseTransformPoint(worldPos);
+            localRotation_ = (Quaternion::Inverse(p->rotation()) * worldRot).normalized();
+            const Vector3 ps = p->lossyScale();
+            auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+            localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        } else {
+            localPosition_ = worldPos;
+            localRotation_ = worldRot;
+            localScale_ = worldScale;
+        }
+    }
+    MarkChanged();
+    OnTransformParentChanged();
+
+    const bool active = Lifecycle::ComputeActive(g);
+    if (active != g->activeInHierarchy()) {
+        if (active) Lifecycle::ActivateTree(g);
+        else Lifecycle::DeactivateTree(g);
+    }
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> kids = children_;
+    for (Transform* c : kids) c->SetParent(nullptr, true);
+}
+
+// ---- movement ----
+
+void Transform::Translate(const Vector3& v, Space relativeTo) {
+    if (relativeTo == Space::World) SetPosition(position() + v);
+    else SetPosition(position() + TransformDirection(v));
+}
+
+void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
+    SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(v) : v));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
+    else SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    const Vector3 pos = point + q * (position() - point);
+    SetPositionAndRotation(pos, q * rotation());
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+    if (target) LookAt(target->position(), worldUp);
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 dir = worldPosition - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+// ---- conversions ----
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    RefreshWorld();
+    return localToWorld_.MultiplyPoint3x4(p);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    RefreshWorld();
+    return localToWorld_.MultiplyVector(v);
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    RefreshWorld();
+    return localToWorld_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+}  // namespace engine
