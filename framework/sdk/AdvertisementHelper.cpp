@@ -60,7 +60,18 @@ void AdvertisementHelper::ShowInterPanelClose() { ShowInterstitialAD("PanelClose
 std::string AdvertisementHelper::TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    const std::string_view full = status == 0 && name ? std::string_view(name.get()) : std::string_view(type.name());
+    // Dotted, the way type names are written elsewhere in the game ("game.UI_Shop").
+    std::string dotted;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        if (full.compare(i, 2, "::") == 0) {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += full[i];
+        }
+    }
+    return dotted;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ struct SdkState {
     std::shared_ptr<SdkBackend> backend = std::make_shared<AbsentSdk>();
     std::deque<SdkMessage> queue;
     Sdk::Deliverer deliverer;
+    Sdk::Deliverer defaultDeliverer;
 };
 
 SdkState& State() {
@@ -85,7 +86,7 @@ std::size_t Sdk::DeliverMessages() {
     {
         std::lock_guard lock(s.mutex);
         batch.swap(s.queue);
-        deliverer = s.deliverer;
+        deliverer = s.deliverer ? s.deliverer : s.defaultDeliverer;
     }
     std::size_t delivered = 0;
     for (const SdkMessage& m : batch) {
@@ -103,6 +104,12 @@ void Sdk::SetDeliverer(Deliverer deliverer) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.deliverer = std::move(deliverer);
+}
+
+void Sdk::SetDefaultDeliverer(Deliverer deliverer) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.defaultDeliverer = std::move(deliverer);
 }
 
 void Sdk::Reset() {

@@ -79,8 +79,10 @@ public:
     // Delivers what is queued now through the deliverer; answers how many were delivered to a target.
     static std::size_t DeliverMessages();
     // Who receives messages: answers false when the object is not there (the message is then logged).
+    // By default SendMessage to the first active scene object of that name; nullptr restores the default.
     using Deliverer = std::function<bool(const SdkMessage&)>;
     static void SetDeliverer(Deliverer deliverer);
+    static void SetDefaultDeliverer(Deliverer deliverer);
 
     // Absent backend and an empty queue; the deliverer stays.
     static void Reset();
