@@ -83,9 +83,10 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
         }
         startupDone = true;
     }
-    if (forward && !startFired) {
+    // A silent seek does not count as starting: OnStart waits for the first real advance.
+    if (forward && !startFired && callbacks) {
         startFired = true;
-        if (callbacks && !Fire(onStart)) return false;
+        if (!Fire(onStart)) return false;
     }
 
     int newLoop = 0;

@@ -1,4 +1,5 @@
 #include "platform/tween/Tweens.h"
+#include "platform/tween/tests/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,7 @@
 namespace engine {
 namespace {
 
-class TweenKinds : public ::testing::Test {
-protected:
-    void SetUp() override { Tweens::Clear(); }
-    void TearDown() override { Tweens::Clear(); }
-    static void Run(double seconds, double dt = 0.05) {
-        int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
-    }
-};
+using TweenKinds = TweenFixture;
 
 struct Rotatable {
     Quaternion q = Quaternion::identity();

@@ -1,4 +1,5 @@
 #include "platform/tween/Tweens.h"
+#include "platform/tween/tests/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,13 @@
 namespace engine {
 namespace {
 
-class TweenTiming : public ::testing::Test {
+Tween LinearOn(float& x, float end, float duration) {
+    return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
+}
+
+class TweenTiming : public TweenFixture {
 protected:
-    void SetUp() override { Tweens::Clear(); }
-    void TearDown() override { Tweens::Clear(); }
-
-    // Steps `seconds` in frames of `dt` on both clocks.
-    void Run(double seconds, double dt = 0.05) {
-        int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
-    }
-
-    Tween Linear(float& value, float end, float duration) {
-        return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
-    }
+    static Tween Linear(float& value, float end, float duration) { return LinearOn(value, end, duration); }
 
     std::vector<std::string> events;
     auto Note(std::string what) {
@@ -269,10 +262,6 @@ struct TableCase {
     std::function<void(float& x)> build;
     std::vector<std::pair<double, float>> steps;
 };
-
-Tween LinearOn(float& x, float end, float duration) {
-    return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
-}
 
 const TableCase kTable[] = {
     {"progress is normalised over the duration", [](float& x) { LinearOn(x, 8, 2); },

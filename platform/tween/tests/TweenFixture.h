@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+// Drives the tween manager directly, without the runtime: a clean manager per test and fixed frame steps.
+class TweenFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Tweens::Clear(); }
+    void TearDown() override { Tweens::Clear(); }
+
+    // Steps `seconds` in frames of `dt` on both clocks.
+    static void Run(double seconds, double dt = 0.05) {
+        int frames = static_cast<int>(seconds / dt + 0.5);
+        for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
+    }
+};
+
+}  // namespace engine
