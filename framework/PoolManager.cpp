@@ -2,6 +2,7 @@
 
 #include "framework/PoolObjectAutoDestory.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -95,9 +96,10 @@ void PoolManager::DestroyIdle(ObjectPool& pool, bool count) {
 engine::Routine PoolManager::ClearUnused(bool gc) {
     for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, true);
     for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, true);
-    // Headless there are no unused assets to unload: both forms wait one frame.
-    (void)gc;
-    co_await engine::NextFrame();
+    if (gc)
+        co_await engine::Resources::UnloadUnusedAssets();
+    else
+        co_await engine::NextFrame();
 }
 
 engine::Routine PoolManager::ClearUnusedDuringTime(int oneTimeClearNum, float eachTime, bool unloadResources, bool gc) {
@@ -110,7 +112,7 @@ engine::Routine PoolManager::ClearUnusedDuringTimeCoroutine(int, float, bool unl
     for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, true);
     for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, true);
     co_await engine::NextFrame();
-    if (unloadResources) co_await engine::NextFrame();
+    if (unloadResources) co_await engine::Resources::UnloadUnusedAssets();
     mIsClearUnusedDuringTime_ = false;
 }
 

@@ -30,7 +30,7 @@ void SoundManager::PlayMusicFromResources(std::string_view path, bool loop) {
 engine::Routine SoundManager::PlayMusicAsyncFormResources(std::string path, bool loop) {
     auto request = engine::Resources::LoadAsync<engine::AudioClip>(path);
     co_await request;
-    PlayMusic(request->asset().As<engine::AudioClip>(), loop);
+    PlayMusic(engine::Ref<engine::AudioClip>(dynamic_cast<engine::AudioClip*>(request->asset())), loop);
 }
 
 void SoundManager::PauseMusic() {
