@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -205,5 +206,15 @@ void Application::Internal_Reset() {
     fresh.dataPath = A().dataPath;
     A() = std::move(fresh);
 }
+
+namespace {
+
+// Between tests the runtime's reset puts this state back to start-up values.
+[[maybe_unused]] const bool kRegistered = [] {
+    Runtime::AddResetHook(&Application::Internal_Reset);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

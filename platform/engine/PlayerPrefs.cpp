@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -164,5 +165,15 @@ void PlayerPrefs::Save() {
 void PlayerPrefs::Internal_Reset() {
     S() = Store{};
 }
+
+namespace {
+
+// Between tests the runtime's reset puts this state back to start-up values.
+[[maybe_unused]] const bool kRegistered = [] {
+    Runtime::AddResetHook(&PlayerPrefs::Internal_Reset);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

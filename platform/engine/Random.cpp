@@ -1,5 +1,6 @@
 #include "platform/engine/Random.h"
 
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -121,5 +122,15 @@ void Random::Internal_Reset() {
     S().script.clear();
     InitState(kStartupSeed);
 }
+
+namespace {
+
+// Between tests the runtime's reset puts this state back to start-up values.
+[[maybe_unused]] const bool kRegistered = [] {
+    Runtime::AddResetHook(&Random::Internal_Reset);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

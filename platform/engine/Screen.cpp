@@ -1,6 +1,7 @@
 #include "platform/engine/Screen.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 namespace engine {
 namespace {
@@ -86,5 +87,16 @@ void Screen::Internal_BeginFrame() {
 void Screen::Internal_Reset() {
     S() = ScreenState{};
 }
+
+namespace {
+
+// Between tests the runtime's reset puts this state back to start-up values.
+[[maybe_unused]] const bool kRegistered = [] {
+    Runtime::AddSystem(FramePhase::Input, "Screen", &Screen::Internal_BeginFrame, -1001);
+    Runtime::AddResetHook(&Screen::Internal_Reset);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 // added on top by the template/reflection work, which owns this file and TypeRegistry.cpp
 // from then on; the object model only calls Find/Of/Create and the handler/routine lookups.
 
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,28 +26,37 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/MessageArg.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
-
 namespace engine {
 
 using MessageHandler = std::function<void(Object* self, const MessageArg& arg)>;
 using RoutineFactory = std::function<Routine(Object* self, const MessageArg& arg)>;
+
+// One serialised field. `self` is the Object* of an object type (cast to
+// void*), or the record itself for a nested record type.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* self, const nlohmann::json& value, ReadContext& ctx)> read;
+    std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
+    std::function<void(const void* src, void* dst, const CopyContext& ctx)> copy;
+};
 
 struct TypeInfo {
     explicit TypeInfo(std::type_index t) : type(t) {}
 
     std::string name;
     std::type_index type;
-    std::optional<std::type_index> baseType;  // resolved at lookup: registration order is free
+    std::optional<std::type_index> baseType;           // resolved at lookup: registration order is free
     std::function<std::unique_ptr<Object>()> factory;  // empty for abstract types
     int executionOrder = 0;
     std::map<std::string, MessageHandler, std::less<>> handlers;
     std::map<std::string, RoutineFactory, std::less<>> routines;
+    std::vector<FieldInfo> fields;  // own, in declaration order
+    bool isRecord = false;          // a nested record: no factory, not found by name
 
     const TypeInfo* base() const;
+    // The bases' fields first, then the type's own.
+    std::vector<const FieldInfo*> AllFields() const;
+    const FieldInfo* FindField(std::string_view fieldName) const;
     // Own entries first, then the bases'.
     const MessageHandler* FindHandler(std::string_view method) const;
     const RoutineFactory* FindRoutine(std::string_view routine) const;
@@ -125,8 +140,8 @@ void LogArgumentMismatch(std::string_view method, const Object* self);
 
 // Calls `method` on `self` with the message argument converted to its parameter type.
 template <class T, class M>
-auto InvokeWithArg(M method, std::string_view name, Object* self, const MessageArg& arg)
-    -> typename MethodTraits<M>::Result {
+auto InvokeWithArg(M method, std::string_view name, Object* self, const MessageArg& arg) ->
+    typename MethodTraits<M>::Result {
     using Traits = MethodTraits<M>;
     using R = typename Traits::Result;
     T* target = dynamic_cast<T*>(self);
@@ -143,6 +158,11 @@ auto InvokeWithArg(M method, std::string_view name, Object* self, const MessageA
         }
         return (target->*method)(value);
     }
+}
+
+template <class T, class M, class V>
+Routine HoldArgument(T* target, M method, V value) {
+    co_await (target->*method)(value);
 }
 
 }  // namespace detail
@@ -175,23 +195,121 @@ public:
         };
         return *this;
     }
-    // A method returning Routine, taking nothing or one argument as for handlers.
+    // A method returning Routine, taking nothing or one argument as for handlers. The
+    // converted argument lives in a wrapping routine, so a routine may take it by reference.
     template <class M>
     TypeBuilder& Routine(std::string name, M method) {
-        static_assert(std::is_same_v<typename detail::MethodTraits<M>::Result, engine::Routine>,
+        using Traits = detail::MethodTraits<M>;
+        static_assert(std::is_same_v<typename Traits::Result, engine::Routine>,
                       "named routines return engine::Routine");
         std::string key = name;
-        info_.routines[key] = [method, name = std::move(name)](Object* self, const MessageArg& arg) {
-            return detail::InvokeWithArg<T>(method, name, self, arg);
+        info_.routines[key] = [method, name = std::move(name)](Object* self, const MessageArg& arg) -> engine::Routine {
+            T* target = dynamic_cast<T*>(self);
+            if (!target) return {};
+            if constexpr (Traits::arity == 0) {
+                return (target->*method)();
+            } else {
+                using A = std::tuple_element_t<0, typename Traits::Args>;
+                std::decay_t<A> value{};
+                if (!detail::ConvertMessageArg<A>(arg, value)) {
+                    detail::LogArgumentMismatch(name, self);
+                    return {};
+                }
+                return detail::HoldArgument<T, M, std::decay_t<A>>(target, method, std::move(value));
+            }
         };
+        return *this;
+    }
+
+    // A serialised field: a data member of T or of one of its bases.
+    template <class V, class C>
+    TypeBuilder& Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "Field needs a member of the type");
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](void* self, const nlohmann::json& j, ReadContext& ctx) { ReadValue(j, Self(self)->*member, ctx); },
+            [member](const void* self, WriteContext& ctx) { return WriteValue(Self(self)->*member, ctx); },
+            [member](const void* src, void* dst, const CopyContext& ctx) {
+                CopyValue(Self(src)->*member, Self(dst)->*member, ctx);
+            }});
+        return *this;
+    }
+    // A serialised value behind a getter and a setter (for state kept in another form).
+    template <class G, class S>
+    TypeBuilder& Property(std::string name, G getter, S setter) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         [getter, setter](void* self, const nlohmann::json& j, ReadContext& ctx) {
+                                             V v = std::invoke(getter, *Self(self));
+                                             int before = ctx.problems();
+                                             ReadValue(j, v, ctx);
+                                             if (ctx.problems() == before)
+                                                 std::invoke(setter, *Self(self), std::move(v));
+                                         },
+                                         [getter](const void* self, WriteContext& ctx) {
+                                             return WriteValue<V>(std::invoke(getter, *Self(self)), ctx);
+                                         },
+                                         [getter, setter](const void* src, void* dst, const CopyContext& ctx) {
+                                             V v = std::invoke(getter, *Self(dst));
+                                             CopyValue<V>(std::invoke(getter, *Self(src)), v, ctx);
+                                             std::invoke(setter, *Self(dst), std::move(v));
+                                         }});
         return *this;
     }
 
     TypeInfo& info() { return info_; }
 
+    static T* Self(void* p) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(static_cast<Object*>(p));
+        else
+            return static_cast<T*>(p);
+    }
+    static const T* Self(const void* p) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<const T*>(static_cast<const Object*>(p));
+        else
+            return static_cast<const T*>(p);
+    }
+
 private:
     TypeInfo& info_;
 };
+
+// The field table of a nested record type, built on first use from R::Reflect.
+template <class R>
+const TypeInfo& RecordInfo() {
+    static TypeInfo& info = [&]() -> TypeInfo& {
+        TypeInfo& entry = TypeRegistry::Entry(std::type_index(typeid(R)));
+        entry.isRecord = true;
+        if (entry.name.empty()) entry.name = TypeRegistry::UnqualifiedName(typeid(R).name());
+        TypeBuilder<R> builder(entry);
+        R::Reflect(builder);
+        return entry;
+    }();
+    return info;
+}
+
+// Reads every field of `info` present in `j` into `self`; keys that name no
+// field are logged, except those in `skip` ("$type" always).
+void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& j, ReadContext& ctx,
+                std::initializer_list<std::string_view> skip = {});
+nlohmann::json WriteFields(const TypeInfo& info, const void* self, WriteContext& ctx);
+void CopyFields(const TypeInfo& info, const void* src, void* dst, const CopyContext& ctx);
+
+template <detail::Record R>
+void ReadRecord(const nlohmann::json& j, R& out, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Problem(fmt::format("expected an object, got {}", detail::Describe(j)));
+    ReadFields(RecordInfo<R>(), &out, j, ctx);
+}
+template <detail::Record R>
+nlohmann::json WriteRecord(const R& v, WriteContext& ctx) {
+    return WriteFields(RecordInfo<R>(), &v, ctx);
+}
+template <detail::Record R>
+void CopyRecord(const R& src, R& dst, const CopyContext& ctx) {
+    CopyFields(RecordInfo<R>(), &src, &dst, ctx);
+}
 
 template <class T>
 TypeInfo& TypeRegistry::Register(std::string_view name) {
@@ -200,7 +318,7 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && std::is_base_of_v<Object, T>) {
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
     }
-    if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) {
         TypeBuilder<T> builder(info);
         T::Reflect(builder);
     }
@@ -213,8 +331,8 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
 #define ENGINE_TYPE_CAT_(a, b) a##b
 #define ENGINE_TYPE_CAT(a, b) ENGINE_TYPE_CAT_(a, b)
 // At namespace scope in the type's .cpp.
-#define ENGINE_REGISTER_TYPE(T)                                                                          \
-    namespace {                                                                                          \
-    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_type_registered_, __COUNTER__) =                  \
-        (::engine::TypeRegistry::Register<T>(#T), true);                                                 \
+#define ENGINE_REGISTER_TYPE(T)                                                                                 \
+    namespace {                                                                                                 \
+    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_type_registered_,                                        \
+                                                __COUNTER__) = (::engine::TypeRegistry::Register<T>(#T), true); \
     }

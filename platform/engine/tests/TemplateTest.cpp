@@ -1,0 +1,225 @@
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine::template_test {
+
+enum class Mood { eCalm = 0, eAngry = 3 };
+ENGINE_REGISTER_ENUM_NAMES(Mood, {{"eCalm", Mood::eCalm}, {"eAngry", Mood::eAngry}});
+
+struct Drop {
+    std::string item;
+    int weight = 1;
+    static void Reflect(TypeBuilder<Drop>& t) { t.Field("item", &Drop::item).Field("weight", &Drop::weight); }
+};
+
+class TplHull : public Behaviour {
+public:
+    int hp = 10;
+    static void Reflect(TypeBuilder<TplHull>& t) { t.Field("hp", &TplHull::hp); }
+};
+
+class TplGun : public Behaviour {
+public:
+    Ref<TplHull> hull;
+    Ref<GameObject> muzzle;
+    Ref<GameObject> outside;
+    std::vector<Ref<Transform>> points;
+    float rate = 1;
+    Mood mood = Mood::eCalm;
+    Vector3 offset;
+    Color tint = Color::white();
+    std::vector<Drop> drops;
+    std::map<std::string, int> ammo;
+    int hullHpAtAwake = -1;
+
+    void Awake() override { hullHpAtAwake = hull ? hull->hp : -2; }
+    static void Reflect(TypeBuilder<TplGun>& t) {
+        t.Field("hull", &TplGun::hull)
+            .Field("muzzle", &TplGun::muzzle)
+            .Field("outside", &TplGun::outside)
+            .Field("points", &TplGun::points)
+            .Field("rate", &TplGun::rate)
+            .Field("mood", &TplGun::mood)
+            .Field("offset", &TplGun::offset)
+            .Field("tint", &TplGun::tint)
+            .Field("drops", &TplGun::drops)
+            .Field("ammo", &TplGun::ammo);
+    }
+};
+
+}  // namespace engine::template_test
+
+ENGINE_REGISTER_TYPE(engine::template_test::TplHull)
+ENGINE_REGISTER_TYPE(engine::template_test::TplGun)
+
+namespace engine::template_test {
+namespace {
+
+constexpr const char* kShip = R"({
+  "name": "Ship",
+  "components": [{"$type": "TplHull", "hp": 30}],
+  "children": [
+    {"name": "Gun", "transform": {"position": [1, 2, 0], "rotation": [0, 0, 90]},
+     "components": [{"$type": "TplGun", "hull": {"$ref": "", "$component": "TplHull"},
+                     "muzzle": {"$ref": "Gun/Muzzle"}, "rate": 2.5, "mood": "eAngry",
+                     "offset": [1, 2], "tint": "#FF000080",
+                     "points": [{"$ref": "Gun/Muzzle", "$component": "Transform"}, null],
+                     "drops": [{"item": "gold", "weight": 3}], "ammo": {"laser": 7}}],
+     "children": [{"name": "Muzzle", "active": false, "transform": {"position": [0, 1, 0]}}]}
+  ]
+})";
+
+class TemplateTest : public EngineTest {};
+
+TEST_F(TemplateTest, LoadsFieldsOfEveryKindAndInFileReferences) {
+    GameObject* prefab = Template::FromText(kShip, "Prefabs/Ship.prefab.json");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    EXPECT_FALSE(prefab->activeInHierarchy());
+    EXPECT_EQ(prefab->scene(), nullptr);
+    auto* gun = prefab->GetComponentInChildren<TplGun>(true);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->hullHpAtAwake, -1) << "a template is never awoken";
+    EXPECT_EQ(gun->hull.get(), prefab->GetComponent<TplHull>());
+    EXPECT_EQ(gun->muzzle.get(), prefab->transform()->Find("Gun/Muzzle")->gameObject());
+    ASSERT_EQ(gun->points.size(), 2u);
+    EXPECT_EQ(gun->points[0].get(), gun->muzzle->transform());
+    EXPECT_FALSE(gun->points[1]);
+    EXPECT_FLOAT_EQ(gun->rate, 2.5f);
+    EXPECT_EQ(gun->mood, Mood::eAngry);
+    EXPECT_EQ(gun->offset, Vector3(1, 2, 0));
+    EXPECT_NEAR(gun->tint.a, 128.0f / 255.0f, 1e-6);
+    ASSERT_EQ(gun->drops.size(), 1u);
+    EXPECT_EQ(gun->drops[0].item, "gold");
+    EXPECT_EQ(gun->drops[0].weight, 3);
+    EXPECT_EQ(gun->ammo.at("laser"), 7);
+    EXPECT_EQ(gun->transform()->localPosition(), Vector3(1, 2, 0));
+    EXPECT_NEAR(gun->transform()->localEulerAngles().z, 90.0f, 1e-3);
+    EXPECT_FALSE(gun->muzzle->activeSelf());
+}
+
+TEST_F(TemplateTest, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndAwakesWithFieldsSet) {
+    GameObject* prefab = Template::FromText(kShip, "Prefabs/Ship.prefab.json");
+    GameObject* world = Make("World");
+    prefab->GetComponentInChildren<TplGun>(true)->outside = world;
+
+    GameObject* clone = Object::Instantiate(prefab);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "Ship(Clone)");
+    EXPECT_TRUE(clone->activeInHierarchy());
+    auto* gun = clone->GetComponentInChildren<TplGun>(true);
+    auto* hull = clone->GetComponent<TplHull>();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(hull, nullptr);
+    EXPECT_NE(hull, prefab->GetComponent<TplHull>());
+    EXPECT_EQ(gun->hull.get(), hull);
+    EXPECT_EQ(gun->muzzle.get(), clone->transform()->Find("Gun/Muzzle")->gameObject());
+    EXPECT_EQ(gun->points[0].get(), gun->muzzle->transform());
+    EXPECT_EQ(gun->outside.get(), world);
+    EXPECT_EQ(gun->hullHpAtAwake, 30) << "fields and references are in place before Awake";
+    EXPECT_EQ(gun->drops[0].item, "gold");
+    EXPECT_FALSE(gun->muzzle->activeSelf());
+    EXPECT_EQ(gun->transform()->localPosition(), Vector3(1, 2, 0));
+
+    // A live object is copied as it is now; cloning the child alone keeps the
+    // hull, which lies outside the copy.
+    hull->hp = 5;
+    gun->rate = 9;
+    TplGun* second = Object::Instantiate(gun, Vector3(7, 0, 0), Quaternion::identity());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject()->name(), "Gun(Clone)");
+    EXPECT_EQ(second->hull.get(), hull);
+    EXPECT_EQ(second->muzzle.get(), second->transform()->Find("Muzzle")->gameObject());
+    EXPECT_FLOAT_EQ(second->rate, 9.0f);
+    EXPECT_EQ(second->transform()->position(), Vector3(7, 0, 0));
+    EXPECT_EQ(second->hullHpAtAwake, 5);
+}
+
+TEST_F(TemplateTest, InstantiateUnderItsOwnOriginalCopiesTheTreeOnce) {
+    GameObject* a = Make("A");
+    Make("B", a->transform());
+    GameObject* clone = Object::Instantiate(a, a->transform());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->transform()->childCount(), 1);
+    EXPECT_EQ(a->transform()->childCount(), 2);
+    EXPECT_EQ(Object::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+    EXPECT_EQ(log.Count("null or destroyed"), 1u);
+}
+
+TEST_F(TemplateTest, BadInputLoadsWhatItCanAndLogsOneLineNamingFileAndField) {
+    struct Case {
+        const char* json;
+        const char* line;  // the one warning expected, after "Prefabs/Bad.json: "
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "components": [{"$type": "NoSuchThing"}, {"$type": "TplHull", "hp": 4}]})",
+         R"(node "A", component NoSuchThing: unknown component type "NoSuchThing", skipped)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hpp": 3, "hp": 4}]})",
+         R"(node "A", component TplHull: TplHull has no field "hpp", skipped)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": "lots"}, {"$type": "TplGun", "rate": 4}]})",
+         R"(node "A", component TplHull.hp: expected an integer, got string "lots")"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4},
+            {"$type": "TplGun", "hull": {"$ref": "Nope", "$component": "TplHull"}}]})",
+         R"(node "A", component TplGun.hull: dangling reference: no object at "Nope")"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4},
+            {"$type": "TplGun", "hull": {"$ref": "", "$component": "TplGun"}}]})",
+         R"(node "A", component TplGun.hull: "TplGun" on "" is not of the field's type)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4},
+            {"$type": "TplGun", "muzzle": {"$asset": "Prefabs/DoesNotExist"}}]})",
+         R"(node "A", component TplGun.muzzle: asset "Prefabs/DoesNotExist" not found)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}, {"$type": "TplGun", "drops": [{"item": 5}]}]})",
+         R"(node "A", component TplGun.drops[0].item: expected a string, got number 5)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}, {"$type": "TplGun", "mood": "eSleepy"}]})",
+         R"(node "A", component TplGun.mood: unknown value string "eSleepy")"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}], "children": [{"name": "B", "layer": 40}]})",
+         R"(node "A/B": layer 40 is outside 0..31, kept 0)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}], "children": [7]})",
+         R"(node "A/GameObject": a node must be an object, got number 7)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}], "transform": {"position": [1, "x", 0]}})",
+         R"(node "A", .transform.position: expected 3 numbers, got array [1,"x",0])"},
+        {R"({"name": "A", "colour": "red", "components": [{"$type": "TplHull", "hp": 4}]})",
+         R"(node "A": unknown key "colour", skipped)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture capture;
+        GameObject* go = Template::FromText(c.json, "Prefabs/Bad.json");
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(capture.WarningCount(), 1u) << capture.Text();
+        EXPECT_EQ(capture.ErrorCount(), 0u) << capture.Text();
+        EXPECT_EQ(capture.Count(std::string("Prefabs/Bad.json: ") + c.line), 1u) << capture.Text();
+        // What was fine still loaded.
+        auto* hull = go->GetComponent<TplHull>();
+        if (hull && std::string(c.json).find("\"hp\": 4") != std::string::npos) {
+            EXPECT_EQ(hull->hp, 4);
+        }
+    }
+}
+
+TEST_F(TemplateTest, DumpUsesTheTemplateFormatAndReloadsToTheSameDump) {
+    GameObject* prefab = Template::FromText(kShip, "Prefabs/Ship.prefab.json");
+    nlohmann::json dump = DumpObject(prefab);
+    EXPECT_EQ(dump["name"], "Ship");
+    const auto& gun = dump["children"][0]["components"][0];
+    EXPECT_EQ(gun["$type"], "TplGun");
+    EXPECT_EQ(gun["hull"], (nlohmann::json{{"$ref", ""}, {"$component", "TplHull"}}));
+    EXPECT_EQ(gun["muzzle"], (nlohmann::json{{"$ref", "Gun/Muzzle"}}));
+    EXPECT_EQ(gun["mood"], "eAngry");
+
+    GameObject* again = Template::LoadPrefab(dump, "dump.json");
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    EXPECT_EQ(DumpObject(again), dump);
+}
+
+}  // namespace
+}  // namespace engine::template_test
