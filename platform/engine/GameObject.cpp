@@ -228,6 +228,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 // ---- messages ----
 
 int GameObject::DeliverMessage(std::string_view method, const MessageArg& arg) {
+    ObjectStore::Scope scope;
     std::vector<Ref<Component>> targets;
     for (const auto& c : components_) targets.emplace_back(c.get());
     int received = 0;

@@ -66,6 +66,7 @@ bool Lifecycle::ComputeActive(const GameObject* g) {
 void Lifecycle::OnAttached(Behaviour* b) { ActivateComponent(b); }
 
 void Lifecycle::ActivateComponent(Behaviour* b) {
+    ObjectStore::Scope scope;
     Ref<Behaviour> keep(b);
     GameObject* g = b->gameObject();
     if (Dying(b) || !g->activeInHierarchy()) return;
@@ -78,6 +79,7 @@ void Lifecycle::ActivateComponent(Behaviour* b) {
 }
 
 void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted) {
+    ObjectStore::Scope scope;
     std::vector<GameObject*> objs;
     for (GameObject* r : roots) CollectActivating(r, objs);
     // Flags first: every object of the tree is active when the first Awake runs.
@@ -94,6 +96,7 @@ void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted
 void Lifecycle::ActivateTree(GameObject* root, bool sorted) { ActivateRoots({root}, sorted); }
 
 void Lifecycle::DeactivateTree(GameObject* root) {
+    ObjectStore::Scope scope;
     std::vector<GameObject*> objs;
     CollectDeactivating(root, objs);
     for (GameObject* g : objs) g->activeInHierarchy_ = false;
@@ -106,6 +109,7 @@ void Lifecycle::DeactivateTree(GameObject* root) {
 }
 
 void Lifecycle::Enable(Behaviour* b) {
+    ObjectStore::Scope scope;
     b->engineEnabled_ = true;
     if (b->enableSeq_ == 0) b->enableSeq_ = ++L().nextSeq;
     AddToList(b);
@@ -114,6 +118,7 @@ void Lifecycle::Enable(Behaviour* b) {
 }
 
 void Lifecycle::Disable(Behaviour* b) {
+    ObjectStore::Scope scope;
     b->engineEnabled_ = false;
     RemoveFromList(b);
     b->OnDisable();
@@ -187,6 +192,7 @@ void Lifecycle::Compact() {
 
 void Lifecycle::Iterate(void (*call)(Behaviour*)) {
     LifecycleState& s = L();
+    ObjectStore::Scope scope;
     ++s.iterating;
     const size_t n = s.list.size();
     for (size_t i = 0; i < n; ++i) {
@@ -205,6 +211,7 @@ void Lifecycle::QueueStart(Behaviour* b) {
 
 void Lifecycle::RunStarts() {
     LifecycleState& s = L();
+    ObjectStore::Scope scope;
     // Behaviours enabled during this step start in it too.
     while (!s.startQueue.empty()) {
         std::vector<Ref<Behaviour>> batch = std::move(s.startQueue);
@@ -237,6 +244,7 @@ void Lifecycle::RunLateUpdate() {
 }
 
 void Lifecycle::Broadcast(const std::function<void(Behaviour*)>& fn) {
+    ObjectStore::Scope scope;
     std::vector<Ref<Behaviour>> list;
     for (Object* o : ObjectStore::AllObjects())
         if (auto* b = dynamic_cast<Behaviour*>(o); b && b->awoken_ && !Dying(b)) list.emplace_back(b);

@@ -34,6 +34,16 @@ public:
     static void DestroyAll();
 
     static GameObject* NewGameObject(std::string name);
+    // While one lives, destroyed objects keep their memory (their handles die at once):
+    // a hook may destroy its own object and return safely.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
     static void SetDestroying(Object* o) { o->destroyState_ = Object::DestroyState::Destroying; }
     static bool IsDestroying(const Object* o) { return o->destroyState_ == Object::DestroyState::Destroying; }
 

@@ -28,7 +28,7 @@ struct StoreState {
     std::unordered_set<const Object*> live;
     std::deque<Ref<Object>> queue;   // deferred to the destruction step
     std::vector<Delayed> delayed;   // after scaled seconds
-    int destroyDepth = 0;           // nested DestroyImmediate calls
+    int destroyDepth = 0;           // engine callbacks and destructions on the stack
     std::vector<Object*> pendingFree;
     std::vector<std::unique_ptr<Component>> pendingComponents;
 };
@@ -169,7 +169,7 @@ void ObjectStore::ProcessQueue() {
     const double now = Time::time();
     // Due delayed entries join the queue in the order they were asked for.
     auto due = std::stable_partition(s.delayed.begin(), s.delayed.end(), [now](const Delayed& d) {
-        return d.target && d.due > now;
+        return d.target && d.due > now + 1e-9;  // absorbs the drift of summed frame deltas
     });
     std::vector<Delayed> ready(std::make_move_iterator(due), std::make_move_iterator(s.delayed.end()));
     s.delayed.erase(due, s.delayed.end());
@@ -222,9 +222,7 @@ void ForEachBehaviour(const std::vector<GameObject*>& objs, Fn fn) {
 }  // namespace
 
 void ObjectStore::DestroyGameObject(GameObject* g) {
-    StoreState& s = S();
-    ++s.destroyDepth;
-    Ref<GameObject> root(g);
+    Scope scope;
     // Objects attached during the passes are caught by the next round.
     for (;;) {
         std::vector<GameObject*> all;
@@ -248,13 +246,11 @@ void ObjectStore::DestroyGameObject(GameObject* g) {
     std::vector<GameObject*> all;
     CollectSubtree(g, all);
     for (GameObject* o : all) ScheduleFree(o);
-    --s.destroyDepth;
-    FlushFrees();
 }
 
 void ObjectStore::DestroyComponent(Component* c) {
     StoreState& s = S();
-    ++s.destroyDepth;
+    Scope scope;
     SetDestroying(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Ref<Behaviour> keep(b);
@@ -271,16 +267,14 @@ void ObjectStore::DestroyComponent(Component* c) {
         }
         Unregister(c);
     }
-    --s.destroyDepth;
-    FlushFrees();
 }
 
 void ObjectStore::DestroyFree(Object* o) {
+    Scope scope;
     SetDestroying(o);
     o->OnObjectDestroyed();
     Unregister(o);
     if (o->owned_) ScheduleFree(o);
-    FlushFrees();
 }
 
 void ObjectStore::ScheduleFree(Object* o) {
@@ -296,6 +290,12 @@ void ObjectStore::ScheduleFree(Object* o) {
         o->freeScheduled_ = true;
         S().pendingFree.push_back(o);
     }
+}
+
+ObjectStore::Scope::Scope() { ++S().destroyDepth; }
+
+ObjectStore::Scope::~Scope() {
+    if (--S().destroyDepth == 0) FlushFrees();
 }
 
 void ObjectStore::FlushFrees() {

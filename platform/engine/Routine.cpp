@@ -45,6 +45,7 @@ void Resume(const std::shared_ptr<RoutineTask>& t) {
         Finish(t);
         return;
     }
+    ObjectStore::Scope scope;
     t->wait = Wait{};
     t->executing = true;
     t->leaf.resume();
@@ -65,6 +66,9 @@ void Finish(const std::shared_ptr<RoutineTask>& t) {
         if (auto p = w.lock(); p && !p->finished && !p->stopRequested && p->wait.awaited == t.get()) Resume(p);
 }
 
+// Summed frame deltas drift below exact sums (6 × 1/60 < 0.1): a wait ends on the frame it should.
+constexpr double kTimeTolerance = 1e-9;
+
 bool Ready(const Wait& w) {
     const int frame = Time::frameCount();
     switch (w.kind) {
@@ -73,9 +77,9 @@ bool Ready(const Wait& w) {
         case Wait::Kind::Frames:
             return frame >= w.untilFrame;
         case Wait::Kind::Seconds:
-            return frame > w.frame && Time::time() >= w.until;
+            return frame > w.frame && Time::time() + kTimeTolerance >= w.until;
         case Wait::Kind::Realtime:
-            return frame > w.frame && Time::realtimeSinceStartup() >= w.until;
+            return frame > w.frame && Time::realtimeSinceStartup() + kTimeTolerance >= w.until;
         case Wait::Kind::Condition:
             return frame > w.frame && !w.keepWaiting();
         case Wait::Kind::Async:

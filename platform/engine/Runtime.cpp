@@ -82,6 +82,7 @@ void Runtime::Step(double realSeconds) {
         return;
     }
     MainThread::MarkCurrent();
+    ObjectStore::Scope scope;  // objects destroyed during the frame free their memory at its end
     s.inFrame = true;
     Time::BeginFrame(realSeconds);
     Clock::AdvanceSeconds(Time::unscaledDeltaTime());

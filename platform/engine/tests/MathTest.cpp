@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(MathTest, EulerRoundTrip) {
+    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},  {30, 0, 0},    {0, 270, 0},    {10, 20, 30},
+                             {350, 10, 5}, {45, 135, 225}, {89, 0, 0}, {271, 45, 10}};
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        const Quaternion q = Quaternion::Euler(e);
+        const Vector3 back = q.eulerAngles();
+        EXPECT_TRUE(Quaternion::Euler(back) == q) << "same rotation";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.0f);
+            EXPECT_LT(back[i], 360.0f);
+        }
+    }
+    ExpectNear(Quaternion::Euler(10, 20, 30).eulerAngles(), {10, 20, 30});
+    ExpectNear(Quaternion::Euler(0, 0, -90).eulerAngles(), {0, 0, 270});
+}
+
+TEST(MathTest, RotationsApplyZThenXThenY) {
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::up(), Vector3::forward());
+    const Quaternion zxy = Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 90);
+    EXPECT_TRUE(Quaternion::Euler(90, 90, 90) == zxy);
+    ExpectNear(Quaternion::LookRotation(Vector3::right()) * Vector3::forward(), Vector3::right());
+    ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::left()) * Vector3::up(), Vector3::left());
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 0, 30)), 30.0f, 1e-3f);
+    const Quaternion half = Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 0, 90), 0.5f);
+    EXPECT_NEAR(half.eulerAngles().z, 45.0f, 1e-3f);
+    const Quaternion step = Quaternion::RotateTowards(Quaternion::identity(), Quaternion::Euler(0, 0, 90), 10);
+    EXPECT_NEAR(step.eulerAngles().z, 10.0f, 1e-3f);
+}
+
+TEST(MathTest, MathfConventions) {
+    struct Case {
+        float in, round;
+    };
+    for (Case c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{-0.5f, 0}, Case{-1.5f, -2}, Case{2.4f, 2}}) {
+        EXPECT_EQ(Mathf::Round(c.in), c.round) << c.in;
+        EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.round)) << c.in;
+    }
+    EXPECT_EQ(Mathf::Sign(0), 1.0f);
+    EXPECT_EQ(Mathf::Sign(-2), -1.0f);
+    EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 3), 2);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(4, 3), 2);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10, 350), -20);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 2), 10);
+    EXPECT_FLOAT_EQ(Mathf::InverseLerp(0, 10, 5), 0.5f);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
+    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 0.5f), 360);
+    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
+    EXPECT_EQ(Mathf::CeilToInt(0.2f), 1);
+    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
+    float v = 0;
+    float x = 0;
+    for (int i = 0; i < 200; ++i) x = Mathf::SmoothDamp(x, 10, v, 0.3f, Mathf::Infinity, 1.0f / 60);
+    EXPECT_NEAR(x, 10, 0.01f);
+}
+
+TEST(MathTest, VectorsAndMatrices) {
+    EXPECT_TRUE(Vector3(1, 2, 3) == Vector3(1, 2, 3.000001f));
+    EXPECT_FALSE(Vector3(1, 2, 3) == Vector3(1, 2, 3.01f));
+    EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::up(), Vector3::right()), 90);
+    EXPECT_FLOAT_EQ(Vector2::SignedAngle(Vector2::right(), Vector2::up()), 90);
+    ExpectNear(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
+    ExpectNear(Vector3::Project({1, 1, 0}, Vector3::right()), Vector3::right());
+    ExpectNear(Vector3::Reflect({1, -1, 0}, Vector3::up()), {1, 1, 0});
+    ExpectNear(Vector3::ClampMagnitude({3, 4, 0}, 1), {0.6f, 0.8f, 0});
+    ExpectNear(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 1.5f), {10, 0, 0});
+    EXPECT_EQ(Vector3(Vector2(1, 2)).z, 0.0f);
+    EXPECT_EQ(Vector3(1, 2, 3).xy(), Vector2(1, 2));
+
+    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+    const Matrix4x4 id = m * m.inverse();
+    EXPECT_TRUE(id == Matrix4x4::identity());
+    ExpectNear(m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4({5, 6, 7})), {5, 6, 7});
+    ExpectNear(m.lossyScale(), {2, 3, 4});
+
+    const Rect r(0, 0, 10, 5);
+    EXPECT_TRUE(r.Contains({0, 0}));
+    EXPECT_FALSE(r.Contains({10, 5}));
+    EXPECT_EQ(r.center(), Vector2(5, 2.5f));
+    EXPECT_EQ(Color32(Color::white()), Color32(255, 255, 255, 255));
+    float h, s, val;
+    Color::RGBToHSV(Color::red(), h, s, val);
+    EXPECT_TRUE(Color::HSVToRGB(h, s, val) == Color::red());
+}
+
+}  // namespace
+}  // namespace engine

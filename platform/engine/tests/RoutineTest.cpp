@@ -1,0 +1,248 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_steps;
+
+class Runner : public Behaviour {
+public:
+    Routine Ticks(std::string tag, int n) {
+        for (int i = 0; i < n; ++i) {
+            g_steps.push_back(tag + std::to_string(i));
+            co_await NextFrame();
+        }
+        g_steps.push_back(tag + "-end");
+    }
+    Routine Scaled(double s) {
+        co_await WaitForSeconds(s);
+        scaledDone = true;
+    }
+    Routine Realtime(double s) {
+        co_await WaitForSecondsRealtime(s);
+        realDone = true;
+    }
+    Routine Child() {
+        g_steps.push_back("child-start");
+        co_await NextFrame();
+        g_steps.push_back("child-end");
+    }
+    Routine Parent() {
+        g_steps.push_back("parent-start");
+        co_await Child();
+        g_steps.push_back("parent-after-nested");
+        co_await StartCoroutine(Child());
+        g_steps.push_back("parent-end");
+    }
+    Routine Named(const MessageArg& arg) {
+        g_steps.push_back("named:" + std::get<std::string>(arg));
+        co_await NextFrame();
+        g_steps.push_back("named-2");
+    }
+    Routine EndOfFrameThenFixed() {
+        co_await WaitForEndOfFrame();
+        g_steps.push_back("eof@" + std::to_string(Time::frameCount()));
+        co_await WaitForFixedUpdate();
+        g_steps.push_back(std::string("fixed:") + (Time::inFixedTimeStep() ? "in" : "out"));
+    }
+    Routine Waits(std::shared_ptr<AsyncOperation> op) {
+        co_await WaitUntil([this] { return flag; });
+        g_steps.push_back("until");
+        co_await op;
+        g_steps.push_back("op");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    }
+    void Ping() { g_steps.push_back("ping"); }
+    static void Reflect(TypeBuilder<Runner>& t) { t.Routine("Named", &Runner::Named).Handler("Ping", &Runner::Ping); }
+
+    bool scaledDone = false;
+    bool realDone = false;
+    bool flag = false;
+};
+
+ENGINE_REGISTER_TYPE(Runner)
+
+class RoutineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_steps.clear();
+        runner = Make("R")->AddComponent<Runner>();
+    }
+    std::vector<std::string> Take() { return std::exchange(g_steps, {}); }
+    Runner* runner = nullptr;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(RoutineTest, FirstStepRunsAtOnceThenOnePerFrame) {
+    Coroutine c = runner->StartCoroutine(runner->Ticks("t", 2));
+    EXPECT_EQ(Take(), (Steps{"t0"}));
+    EXPECT_TRUE(c.running());
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"t1"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"t-end"}));
+    EXPECT_FALSE(c.running());
+}
+
+TEST_F(RoutineTest, NamedRoutineRunsItsFirstStepAtOnceAndStopsByName) {
+    runner->StartCoroutine("Named", std::string("go"));
+    EXPECT_EQ(Take(), (Steps{"named:go"}));
+    runner->StopCoroutine("Named");
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+    runner->StartCoroutine("Missing");
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
+TEST_F(RoutineTest, NestedRoutinesAndAwaitedChildren) {
+    runner->StartCoroutine(runner->Parent());
+    EXPECT_EQ(Take(), (Steps{"parent-start", "child-start"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"child-end", "parent-after-nested", "child-start"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"child-end", "parent-end"})) << "the parent goes on in the frame its child ends";
+}
+
+TEST_F(RoutineTest, ScaledWaitHoldsAtTimeScaleZeroRealtimeWaitDoesNot) {
+    runner->StartCoroutine(runner->Scaled(0.5));
+    runner->StartCoroutine(runner->Realtime(0.5));
+    Time::SetTimeScale(0);
+    RunSeconds(1.0);
+    EXPECT_FALSE(runner->scaledDone);
+    EXPECT_TRUE(runner->realDone);
+    Time::SetTimeScale(1);
+    RunSeconds(0.6);
+    EXPECT_TRUE(runner->scaledDone);
+}
+
+TEST_F(RoutineTest, WaitForSecondsResumesOnTheFrameTheTimeIsReached) {
+    runner->StartCoroutine(runner->Scaled(0.1));
+    RunFrames(5);  // 5/60 s < 0.1 s
+    EXPECT_FALSE(runner->scaledDone);
+    RunFrames(1);
+    EXPECT_TRUE(runner->scaledDone);
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesDisablingDoesNot) {
+    Coroutine c = runner->StartCoroutine(runner->Ticks("t", 10));
+    runner->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"t0", "t1"})) << "a disabled behaviour keeps its routines";
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(c.running());
+    runner->gameObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+    runner->gameObject()->SetActive(false);
+    EXPECT_FALSE(runner->StartCoroutine(runner->Ticks("x", 1)));
+    EXPECT_EQ(log.ErrorCount(), 1u) << "starting on an inactive object is refused";
+}
+
+TEST_F(RoutineTest, DestroyEndsRoutinesSilently) {
+    Coroutine c = runner->StartCoroutine(runner->Ticks("t", 10));
+    Take();
+    Object::Destroy(runner->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"t1"})) << "it runs until the destruction step";
+    EXPECT_FALSE(c.running());
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(RoutineTest, StopAllCoroutinesAndStopByHandle) {
+    Coroutine a = runner->StartCoroutine(runner->Ticks("a", 5));
+    Coroutine b = runner->StartCoroutine(runner->Ticks("b", 5));
+    runner->StopCoroutine(a);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"a0", "b0", "b1"}));
+    runner->StopAllCoroutines();
+    EXPECT_FALSE(b.running());
+}
+
+TEST_F(RoutineTest, EndOfFrameAndFixedUpdateWaits) {
+    RunFrames(1);  // frame 1: no fixed step yet (0.0167 < 0.02)
+    runner->StartCoroutine(runner->EndOfFrameThenFixed());
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"eof@2"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"fixed:in"})) << "resumed inside frame 3's fixed step";
+}
+
+TEST_F(RoutineTest, WaitUntilAndAsyncOperation) {
+    auto op = std::make_shared<AsyncOperation>();
+    runner->StartCoroutine(runner->Waits(op));
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+    runner->flag = true;
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"until"}));
+    op->Complete();
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"op"}));
+}
+
+TEST_F(RoutineTest, WaitUntilAlreadyTrueDoesNotWait) {
+    runner->flag = true;
+    auto op = std::make_shared<AsyncOperation>();
+    op->Complete();
+    runner->StartCoroutine(runner->Waits(op));
+    EXPECT_EQ(Take(), (Steps{"until", "op"}));
+}
+
+TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
+    Coroutine c = runner->StartCoroutine(runner->Throws());
+    RunFrames(1);
+    EXPECT_FALSE(c.running());
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(RoutineTest, InvokeCallsAHandlerLater) {
+    runner->Invoke("Ping", 0.1);
+    EXPECT_TRUE(runner->IsInvoking("Ping"));
+    runner->StopAllCoroutines();  // leaves invokes alone
+    RunSeconds(0.2);
+    EXPECT_EQ(Take(), (Steps{"ping"}));
+    runner->InvokeRepeating("Ping", 0, 0.05);
+    RunSeconds(0.12);
+    runner->CancelInvoke();
+    RunSeconds(0.2);
+    EXPECT_EQ(Take().size(), 3u);
+}
+
+TEST_F(RoutineTest, CustomYieldInstruction) {
+    struct Gate : CustomYieldInstruction {
+        bool* open;
+        explicit Gate(bool* o) : open(o) {}
+        bool keepWaiting() const override { return !*open; }
+    };
+    bool open = false;
+    bool passed = false;
+    auto body = [](bool* o, bool* p) -> Routine {
+        co_await Gate(o);
+        *p = true;
+    };
+    runner->StartCoroutine(body(&open, &passed));
+    RunFrames(2);
+    EXPECT_FALSE(passed);
+    open = true;
+    RunFrames(1);
+    EXPECT_TRUE(passed);
+}
+
+}  // namespace
+}  // namespace engine
