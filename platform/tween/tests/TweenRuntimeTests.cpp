@@ -29,7 +29,8 @@ TEST_F(TweenRuntime, TransformTweensRunInTheTweenStepFromTheFirstFrame) {
     GameObject* go = GameObject::Create("mover");
     Transform* t = go->transform();
     bool done = false;
-    TransformTweens::Move(t, {6, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    // Single-axis moves leave the other coordinates to each other.
+    TransformTweens::MoveX(t, 6, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
     TransformTweens::LocalMoveY(t, 3, 0.5f).SetEase(Ease::Linear);
     Runtime::RunFrames(15);  // 0.25 s
     EXPECT_NEAR(t->position().x, 1.5f, 1e-3f);
@@ -67,17 +68,18 @@ TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
     bool late = false;
     Tweens::Sequence().Append(TransformTweens::Scale(t, 2, 0.5f)).AppendCallback([&] { late = true; });
     Runtime::RunFrames(10);
+    Object::Destroy(go);
+    Runtime::RunFrames(1);  // destruction is deferred to the end of the frame: its tween step still runs
     int updatesBefore = updates;
     float valueBefore = value;
-    Object::Destroy(go);
     Runtime::RunFrames(120);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(linked.IsActive());
-    EXPECT_LE(updates, updatesBefore + 1);  // the destroying frame still runs its tween step
+    EXPECT_EQ(updates, updatesBefore);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(kills, 0);
     EXPECT_FALSE(late);
-    EXPECT_LE(value, valueBefore + 0.02f);
+    EXPECT_EQ(value, valueBefore);
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
