@@ -148,8 +148,9 @@ void Lifecycle::AddToList(Behaviour* b) {
 }
 
 void Lifecycle::RemoveFromList(Behaviour* b) {
+    // The entry stays (skipped while unlisted): re-enabling is O(1) and keeps the place of
+    // the first enabling. Only entries of freed behaviours are compacted away.
     b->listed_ = false;
-    if (b->hasEntry_) L().stale = true;
 }
 
 void Lifecycle::Forget(Behaviour* b) {
@@ -180,12 +181,7 @@ void Lifecycle::Compact() {
         s.pending.clear();
     }
     if (s.stale) {
-        std::erase_if(s.list, [](const Entry& e) {
-            if (!e.behaviour) return true;
-            if (e.behaviour->listed_) return false;
-            e.behaviour->hasEntry_ = false;
-            return true;
-        });
+        std::erase_if(s.list, [](const Entry& e) { return e.behaviour == nullptr; });
         s.stale = false;
     }
 }
