@@ -26,7 +26,9 @@ void AdvertisementHelper::ShowBannerOnLaunch() {
     }
 }
 
-int AdvertisementHelper::InterstitialShowGapTime() { return SDKHelper::GetRemoteConfigInt("inter_interval"); }
+int AdvertisementHelper::InterstitialShowGapTime() {
+    return SDKHelper::GetRemoteConfigInt("inter_interval");
+}
 
 std::int64_t AdvertisementHelper::GetTimeStamp() {
     return std::llround(static_cast<double>(engine::Clock::UtcNowMs()) / 1000.0);
@@ -43,19 +45,39 @@ void AdvertisementHelper::ShowInterstitialAD(const std::string& tag, const std::
     if (SDKHelper::GetRemoteConfigBoolean(remoteConfig)) ShowInterstitialAD(tag);
 }
 
-void AdvertisementHelper::ShowInterLevelStart() { ShowInterstitialAD("LevelStart", "inter_level_start"); }
-void AdvertisementHelper::ShowInterSkillSelect() { ShowInterstitialAD("SkillSelected", "inter_skill_selected"); }
-void AdvertisementHelper::ShowInterStageShop() { ShowInterstitialAD("StageShop", "inter_inlevel_exchange"); }
-void AdvertisementHelper::ShowInterExitLevel() { ShowInterstitialAD("ExitLevel", "inter_exit_in_level"); }
-void AdvertisementHelper::ShowInterLevelEnd() { ShowInterstitialAD("LevelEnd", "inter_level_end"); }
-void AdvertisementHelper::ShowInterDailyTask() { ShowInterstitialAD("CloseTask", "inter_close_task"); }
-void AdvertisementHelper::ShowInterPathwayToGlory() { ShowInterstitialAD("CloseGlory", "inter_close_glory"); }
+void AdvertisementHelper::ShowInterLevelStart() {
+    ShowInterstitialAD("LevelStart", "inter_level_start");
+}
+void AdvertisementHelper::ShowInterSkillSelect() {
+    ShowInterstitialAD("SkillSelected", "inter_skill_selected");
+}
+void AdvertisementHelper::ShowInterStageShop() {
+    ShowInterstitialAD("StageShop", "inter_inlevel_exchange");
+}
+void AdvertisementHelper::ShowInterExitLevel() {
+    ShowInterstitialAD("ExitLevel", "inter_exit_in_level");
+}
+void AdvertisementHelper::ShowInterLevelEnd() {
+    ShowInterstitialAD("LevelEnd", "inter_level_end");
+}
+void AdvertisementHelper::ShowInterDailyTask() {
+    ShowInterstitialAD("CloseTask", "inter_close_task");
+}
+void AdvertisementHelper::ShowInterPathwayToGlory() {
+    ShowInterstitialAD("CloseGlory", "inter_close_glory");
+}
 void AdvertisementHelper::ShowInterDispatchMission() {
     ShowInterstitialAD("CloseDispatchMission", "inter_close_dispatch");
 }
-void AdvertisementHelper::ShowInterEndlessMode() { ShowInterstitialAD("EndlessModeClose", "inter_close_endless"); }
-void AdvertisementHelper::ShowInterBattlePass() { ShowInterstitialAD("BattlePassClose", "inter_close_battlepass"); }
-void AdvertisementHelper::ShowInterPanelClose() { ShowInterstitialAD("PanelClose", "inter_close_other"); }
+void AdvertisementHelper::ShowInterEndlessMode() {
+    ShowInterstitialAD("EndlessModeClose", "inter_close_endless");
+}
+void AdvertisementHelper::ShowInterBattlePass() {
+    ShowInterstitialAD("BattlePassClose", "inter_close_battlepass");
+}
+void AdvertisementHelper::ShowInterPanelClose() {
+    ShowInterstitialAD("PanelClose", "inter_close_other");
+}
 
 std::string AdvertisementHelper::TypeName(const std::type_info& type) {
     int status = 0;

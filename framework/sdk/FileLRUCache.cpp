@@ -127,7 +127,9 @@ std::string FileLRUCache::get(const std::string& key) const {
     return it == cache.end() ? std::string() : it->second->second;
 }
 
-std::vector<std::pair<std::string, std::string>> FileLRUCache::Entries() const { return {list_.begin(), list_.end()}; }
+std::vector<std::pair<std::string, std::string>> FileLRUCache::Entries() const {
+    return {list_.begin(), list_.end()};
+}
 
 void FileLRUCache::Update() {
     if (IndexDirty() && engine::Clock::UtcNowMs() >= indexDueMs_) SaveIndex();

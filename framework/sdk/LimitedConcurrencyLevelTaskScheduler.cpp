@@ -81,7 +81,8 @@ void LimitedConcurrencyLevelTaskScheduler::NotifyThreadPoolOfPendingWork() {
 // Called with the lock held: joins workers that have left their loop, so threads do not pile up.
 void LimitedConcurrencyLevelTaskScheduler::ReapFinishedLocked() {
     for (auto id : finished_) {
-        auto it = std::find_if(threads_.begin(), threads_.end(), [id](const std::thread& t) { return t.get_id() == id; });
+        auto it =
+            std::find_if(threads_.begin(), threads_.end(), [id](const std::thread& t) { return t.get_id() == id; });
         if (it == threads_.end()) continue;
         it->join();
         threads_.erase(it);

@@ -1,9 +1,12 @@
 #include "NimboSdk.h"
 
+#include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboJson.h"
 #include "framework/sdk/NimboSdkListener.h"
+#include "framework/sdk/SDKHelper.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 
 #include <openssl/evp.h>
@@ -25,14 +28,29 @@ std::unique_ptr<NimboSdk>& InstanceSlot() {
 }  // namespace
 
 NimboSdk& NimboSdk::Instance() {
+    // A runtime reset (between tests) starts the bridge over: its handlers may belong to destroyed objects.
+    static const bool resetHooked = [] {
+        engine::Runtime::AddResetHook([] {
+            ResetInstance();
+            NimboSdkListener::ClearAllEvents();
+            SDKHelper::Reset();
+            AdvertisementHelper::Reset();
+        });
+        return true;
+    }();
+    (void)resetHooked;
     auto& slot = InstanceSlot();
     if (!slot) slot.reset(new NimboSdk());
     return *slot;
 }
 
-void NimboSdk::ResetInstance() { InstanceSlot().reset(); }
+void NimboSdk::ResetInstance() {
+    InstanceSlot().reset();
+}
 
-double NimboSdk::Now() { return static_cast<double>(engine::Clock::LocalNowMs()); }
+double NimboSdk::Now() {
+    return static_cast<double>(engine::Clock::LocalNowMs());
+}
 
 std::string NimboSdk::EscapeDataString(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -81,8 +99,12 @@ void NimboSdk::Init() {
     lruCache = std::make_unique<FileLRUCache>(20);
 }
 
-bool NimboSdk::HasNotch() { return Ask(true, "hasNotch"); }
-int NimboSdk::GetNotchHeight() { return Ask(0, "getNotchHeight"); }
+bool NimboSdk::HasNotch() {
+    return Ask(true, "hasNotch");
+}
+int NimboSdk::GetNotchHeight() {
+    return Ask(0, "getNotchHeight");
+}
 
 void NimboSdk::ShowBanner(int pos) {
     if (!_class) return;
@@ -95,14 +117,18 @@ void NimboSdk::ShowAd(const std::string& tag) {
     Send("showFullAd", tag);
 }
 
-bool NimboSdk::HasRewardAd(const std::string& tag) { return Ask(false, "hasRewardAd", tag); }
+bool NimboSdk::HasRewardAd(const std::string& tag) {
+    return Ask(false, "hasRewardAd", tag);
+}
 
 void NimboSdk::ShowRewardAd(const std::string& tag, int rewardId) {
     MarkAdClock();
     Send("showRewardAd", tag, rewardId);
 }
 
-void NimboSdk::HasPaid(int billingId) { Send("query", billingId); }
+void NimboSdk::HasPaid(int billingId) {
+    Send("query", billingId);
+}
 
 bool NimboSdk::CheckSubscriptionActive(int billingId) {
     if (!_class) return false;
@@ -125,7 +151,9 @@ void NimboSdk::PayWithPayload(int billingId, const std::string& payloadData, con
     Send("pay", billingId, EscapeDataString(payloadData));
 }
 
-void NimboSdk::ForceQuit() { Send("forceQuit"); }
+void NimboSdk::ForceQuit() {
+    Send("forceQuit");
+}
 
 std::optional<std::string> NimboSdk::GetExtraData() {
     return Ask(std::optional<std::string>(), "getExtraData");
@@ -140,24 +168,48 @@ void NimboSdk::Rate() {
     Send("rate");
 }
 
-void NimboSdk::CheckUpdate() { Send("checkUpdate"); }
-void NimboSdk::LoginNoAnonymous() { Send("loginNoAnonymous"); }
-void NimboSdk::Login() { Send("login"); }
-void NimboSdk::VerifyIdCard() { Send("verifyIdCard"); }
-void NimboSdk::SetIdCardVerified(int age) { Send("setIdCardVerified", age); }
-bool NimboSdk::IsLogin() { return Ask(false, "isLogin"); }
-void NimboSdk::Logout() { Send("logout"); }
-std::string NimboSdk::Me() { return Ask(std::string(), "me"); }
-std::string NimboSdk::GetConfig(int configId) { return Ask(std::string("_"), "getConfig", configId); }
-void NimboSdk::Toast(const std::string& message) { Send("toast", message); }
+void NimboSdk::CheckUpdate() {
+    Send("checkUpdate");
+}
+void NimboSdk::LoginNoAnonymous() {
+    Send("loginNoAnonymous");
+}
+void NimboSdk::Login() {
+    Send("login");
+}
+void NimboSdk::VerifyIdCard() {
+    Send("verifyIdCard");
+}
+void NimboSdk::SetIdCardVerified(int age) {
+    Send("setIdCardVerified", age);
+}
+bool NimboSdk::IsLogin() {
+    return Ask(false, "isLogin");
+}
+void NimboSdk::Logout() {
+    Send("logout");
+}
+std::string NimboSdk::Me() {
+    return Ask(std::string(), "me");
+}
+std::string NimboSdk::GetConfig(int configId) {
+    return Ask(std::string("_"), "getConfig", configId);
+}
+void NimboSdk::Toast(const std::string& message) {
+    Send("toast", message);
+}
 
 void NimboSdk::PushLocalNotification(const std::string& key, const std::string&, const std::string&, std::int64_t,
                                      LocalPushType, bool, const std::string&, const std::string&) {
     engine::Log::Info("pushLocalMessage:" + key);
 }
 
-void NimboSdk::JoinQQGroup(const std::string& id, const std::string& key) { Send("joinQQGroup", id, key); }
-int NimboSdk::GetRemoteConfigInt(const std::string& remoteKey) { return Ask(0, "getRemoteConfigInt", remoteKey); }
+void NimboSdk::JoinQQGroup(const std::string& id, const std::string& key) {
+    Send("joinQQGroup", id, key);
+}
+int NimboSdk::GetRemoteConfigInt(const std::string& remoteKey) {
+    return Ask(0, "getRemoteConfigInt", remoteKey);
+}
 bool NimboSdk::GetRemoteConfigBoolean(const std::string& remoteKey) {
     return Ask(false, "getRemoteConfigBoolean", remoteKey);
 }
@@ -167,11 +219,19 @@ std::string NimboSdk::GetRemoteConfigString(const std::string& remoteKey) {
 void NimboSdk::SetUserProperty(const std::string& key, const std::string& value) {
     Send("setUserProperty", key, value);
 }
-void NimboSdk::ShowPrivacyDialog() { Send("showPrivacyDialog"); }
-void NimboSdk::ShowUserAgreementDialog() { Send("showUserAgreementDialog"); }
-void NimboSdk::LoginGoogle() { NimboSdkListener::onLoginGoogleFailure(""); }
+void NimboSdk::ShowPrivacyDialog() {
+    Send("showPrivacyDialog");
+}
+void NimboSdk::ShowUserAgreementDialog() {
+    Send("showUserAgreementDialog");
+}
+void NimboSdk::LoginGoogle() {
+    NimboSdkListener::onLoginGoogleFailure("");
+}
 
-void NimboSdk::OnStart() { Send("onStart"); }
+void NimboSdk::OnStart() {
+    Send("onStart");
+}
 
 void NimboSdk::OnPause() {
     Send("onPause");
@@ -189,8 +249,12 @@ void NimboSdk::OnResume() {
     if (Now() - pauseTime > homeAdMinPauseMillisecond) ShowAd(BACK_HOME_ADPOS, static_cast<int>(FullAdType::back));
 }
 
-void NimboSdk::OnStop() { Send("onStop"); }
-void NimboSdk::OnDestroy() { Send("onDestroy"); }
+void NimboSdk::OnStop() {
+    Send("onStop");
+}
+void NimboSdk::OnDestroy() {
+    Send("onDestroy");
+}
 
 void NimboSdk::OnExit() {
     MarkAdClock();
@@ -209,8 +273,12 @@ void NimboSdk::ShowBanner(const std::string& tag, int pos, int animate) {
     engine::Log::Warning("showBanner");
 }
 
-bool NimboSdk::HasBanner(const std::string& tag) { return Ask(false, "hasBanner", tag); }
-void NimboSdk::CloseBanner() { Send("closeBanner"); }
+bool NimboSdk::HasBanner(const std::string& tag) {
+    return Ask(false, "hasBanner", tag);
+}
+void NimboSdk::CloseBanner() {
+    Send("closeBanner");
+}
 
 void NimboSdk::ShowAd(const std::string& tag, int adType) {
     MarkAdClock();
@@ -219,14 +287,18 @@ void NimboSdk::ShowAd(const std::string& tag, int adType) {
     Send("showFullAd", tag);
 }
 
-bool NimboSdk::HasInterstitial(const std::string& tag) { return Ask(false, "hasFull", tag); }
+bool NimboSdk::HasInterstitial(const std::string& tag) {
+    return Ask(false, "hasFull", tag);
+}
 
 void NimboSdk::ShowMore() {
     MarkAdClock();
     Send("moreGame");
 }
 
-bool NimboSdk::HasRewardAd() { return Ask(false, "hasRewardAd"); }
+bool NimboSdk::HasRewardAd() {
+    return Ask(false, "hasRewardAd");
+}
 
 void NimboSdk::ShowRewardAd(int rewardId) {
     MarkAdClock();
@@ -243,7 +315,9 @@ void NimboSdk::Pay(int billingId) {
     Send("pay", billingId);
 }
 
-void NimboSdk::SetPayVerifyUrl(const std::string& url) { Send("setPayVerifyUrl", url); }
+void NimboSdk::SetPayVerifyUrl(const std::string& url) {
+    Send("setPayVerifyUrl", url);
+}
 
 std::string NimboSdk::payUrl_() const {
     std::string url = PayUrlFunc ? PayUrlFunc() : std::string();
@@ -255,16 +329,25 @@ void NimboSdk::Share() {
     Send("share");
 }
 
-void NimboSdk::TrackEvent(const std::string& category, const std::string& action, const std::string& label,
-                          int value) {
+void NimboSdk::TrackEvent(const std::string& category, const std::string& action, const std::string& label, int value) {
     Send("trackEvent", category, action, label, value);
 }
 
-void NimboSdk::TrackFinishLevel(const std::string& level) { Send("logFinishLevel", level); }
-void NimboSdk::TrackFinishAchievement(const std::string& achievement) { Send("logFinishAchievement", achievement); }
-void NimboSdk::TrackFinishTutorial(const std::string& tutorial) { Send("logFinishTutorial", tutorial); }
-std::int64_t NimboSdk::GetFreeMemSize() { return Ask(std::int64_t{-1}, "getFreeMem"); }
-void NimboSdk::ShowNativeAd(const std::string& tag, int yPercent) { Send("showNative", tag, yPercent); }
+void NimboSdk::TrackFinishLevel(const std::string& level) {
+    Send("logFinishLevel", level);
+}
+void NimboSdk::TrackFinishAchievement(const std::string& achievement) {
+    Send("logFinishAchievement", achievement);
+}
+void NimboSdk::TrackFinishTutorial(const std::string& tutorial) {
+    Send("logFinishTutorial", tutorial);
+}
+std::int64_t NimboSdk::GetFreeMemSize() {
+    return Ask(std::int64_t{-1}, "getFreeMem");
+}
+void NimboSdk::ShowNativeAd(const std::string& tag, int yPercent) {
+    Send("showNative", tag, yPercent);
+}
 
 bool NimboSdk::ShowNativeAd(const std::string& tag, int xPixel, int yPixel, const std::string& configJson) {
     return Ask(false, "showNativeBanner", tag, xPixel, yPixel, configJson);
@@ -275,9 +358,15 @@ bool NimboSdk::ShowNativeAdWithFrame(const std::string& tag, int xPixel, int yPi
     return Ask(false, "showNativeBanner", tag, xPixel, yPixel, width, height, configJson);
 }
 
-void NimboSdk::CloseNativeAd(const std::string& tag) { Send("closeNativeBanner", tag); }
-void NimboSdk::HideNativeAd(const std::string& tag) { Send("hideNative", tag); }
-bool NimboSdk::HasNativeAd(const std::string& tag) { return Ask(false, "hasNative", tag); }
+void NimboSdk::CloseNativeAd(const std::string& tag) {
+    Send("closeNativeBanner", tag);
+}
+void NimboSdk::HideNativeAd(const std::string& tag) {
+    Send("hideNative", tag);
+}
+bool NimboSdk::HasNativeAd(const std::string& tag) {
+    return Ask(false, "hasNative", tag);
+}
 
 void NimboSdk::ShowZestleIconAd(int x, int y, int w, int h, const std::string& configJson) {
     Send("showZestleIconAd", x, y, w, h, configJson);
@@ -287,17 +376,39 @@ void NimboSdk::ShowZestleBannerAd(int x, int y, int w, int h, const std::string&
     Send("showZestleBannerAd", x, y, w, h, configJson);
 }
 
-void NimboSdk::ShowZestleVideoAd(const std::string& configJson) { Send("showZestleVideoAd", configJson); }
-void NimboSdk::CloseZestleIconAd() { Send("closeZestleIconAd"); }
-void NimboSdk::CloseZestleBannerAd() { Send("closeZestleBannerAd"); }
-bool NimboSdk::HasZestleAd() { return Ask(false, "hasZestleAd"); }
-std::string NimboSdk::GetKeyHashSha1() { return Ask(std::string(), "getKeyHashSha1"); }
-void NimboSdk::LoginNoAnonymousCancelable() { Send("loginNoAnonymousCancelable"); }
-int NimboSdk::GetIdCardVerifyedAge() { return Ask(0, "getIdCardVerifyedAge"); }
-void NimboSdk::Invite() { Send("invite"); }
-void NimboSdk::Like() { Send("like"); }
-void NimboSdk::Challenge(const std::string& title, const std::string& message) { Send("challenge", title, message); }
-std::string NimboSdk::GetFriends() { return Ask(std::string(), "friends"); }
+void NimboSdk::ShowZestleVideoAd(const std::string& configJson) {
+    Send("showZestleVideoAd", configJson);
+}
+void NimboSdk::CloseZestleIconAd() {
+    Send("closeZestleIconAd");
+}
+void NimboSdk::CloseZestleBannerAd() {
+    Send("closeZestleBannerAd");
+}
+bool NimboSdk::HasZestleAd() {
+    return Ask(false, "hasZestleAd");
+}
+std::string NimboSdk::GetKeyHashSha1() {
+    return Ask(std::string(), "getKeyHashSha1");
+}
+void NimboSdk::LoginNoAnonymousCancelable() {
+    Send("loginNoAnonymousCancelable");
+}
+int NimboSdk::GetIdCardVerifyedAge() {
+    return Ask(0, "getIdCardVerifyedAge");
+}
+void NimboSdk::Invite() {
+    Send("invite");
+}
+void NimboSdk::Like() {
+    Send("like");
+}
+void NimboSdk::Challenge(const std::string& title, const std::string& message) {
+    Send("challenge", title, message);
+}
+std::string NimboSdk::GetFriends() {
+    return Ask(std::string(), "friends");
+}
 
 std::string NimboSdk::GetMePictureURL() {
     const std::string me = Me();
@@ -306,14 +417,30 @@ std::string NimboSdk::GetMePictureURL() {
     return root ? NimboJson::GetString(*root, "picture") : std::string();
 }
 
-std::string NimboSdk::GetPaymentData(int billingId) { return Ask(std::string("{}"), "getPaymentData", billingId); }
-bool NimboSdk::IsPaymentValid() { return Ask(false, "isPaymentValid"); }
-std::string NimboSdk::CacheUrl(const std::string& url) { return Ask(std::string(), "cacheUrl", url); }
-void NimboSdk::CacheUrl(int tag, const std::string& url) { Send("cacheUrl", tag, url); }
-bool NimboSdk::HasApp(const std::string& packageName) { return Ask(false, "hasApp", packageName); }
-bool NimboSdk::HasPlatformQuit() { return Ask(false, "hasPlatformQuit"); }
-void NimboSdk::LaunchApp(const std::string& packageName) { Send("launchApp", packageName); }
-void NimboSdk::GetApp(const std::string& packageName) { Send("getApp", packageName); }
+std::string NimboSdk::GetPaymentData(int billingId) {
+    return Ask(std::string("{}"), "getPaymentData", billingId);
+}
+bool NimboSdk::IsPaymentValid() {
+    return Ask(false, "isPaymentValid");
+}
+std::string NimboSdk::CacheUrl(const std::string& url) {
+    return Ask(std::string(), "cacheUrl", url);
+}
+void NimboSdk::CacheUrl(int tag, const std::string& url) {
+    Send("cacheUrl", tag, url);
+}
+bool NimboSdk::HasApp(const std::string& packageName) {
+    return Ask(false, "hasApp", packageName);
+}
+bool NimboSdk::HasPlatformQuit() {
+    return Ask(false, "hasPlatformQuit");
+}
+void NimboSdk::LaunchApp(const std::string& packageName) {
+    Send("launchApp", packageName);
+}
+void NimboSdk::GetApp(const std::string& packageName) {
+    Send("getApp", packageName);
+}
 
 std::string NimboSdk::GetConfig(const std::string& packageName, int configId) {
     return Ask(std::string(), "getConfig", packageName, configId);
@@ -324,9 +451,15 @@ void NimboSdk::Alert(const std::string& title, const std::string& message) {
     Send("alert", title, message);
 }
 
-bool NimboSdk::HasGDPR() { return Ask(true, "hasGDPR"); }
-void NimboSdk::ResetGDPR() { Send("resetGDPR"); }
-void NimboSdk::Suport(const std::string& email, const std::string& data) { Send("support", email, data); }
+bool NimboSdk::HasGDPR() {
+    return Ask(true, "hasGDPR");
+}
+void NimboSdk::ResetGDPR() {
+    Send("resetGDPR");
+}
+void NimboSdk::Suport(const std::string& email, const std::string& data) {
+    Send("support", email, data);
+}
 
 void NimboSdk::PushNotification(const std::string& key, const std::string& title, const std::string& content,
                                 std::int64_t pushTime, bool localTimeZone, const std::string& fbIds,
@@ -336,27 +469,51 @@ void NimboSdk::PushNotification(const std::string& key, const std::string& title
          soundName, userInfo);
 }
 
-std::string NimboSdk::EncodeParams(const std::string& dataStr) { return Ask(std::string(), "encodeParams", dataStr); }
+std::string NimboSdk::EncodeParams(const std::string& dataStr) {
+    return Ask(std::string(), "encodeParams", dataStr);
+}
 std::int64_t NimboSdk::GetRemoteConfigLong(const std::string& key) {
     return Ask(std::int64_t{0}, "getRemoteConfigLong", key);
 }
-double NimboSdk::GetRemoteConfigDouble(const std::string& key) { return Ask(0.0, "getRemoteConfigDouble", key); }
-void NimboSdk::SetUserTag(const std::string& tag) { Send("setUserTag", tag); }
-void NimboSdk::ShowGameProtocolDialog() { Send("showGameProtocolDialog"); }
-void NimboSdk::UM_setPlayerLevel(int level) { Send("UM_setPlayerLevel", level); }
-void NimboSdk::UM_onEvent(const std::string& eventId) { Send("UM_onEvent", eventId); }
+double NimboSdk::GetRemoteConfigDouble(const std::string& key) {
+    return Ask(0.0, "getRemoteConfigDouble", key);
+}
+void NimboSdk::SetUserTag(const std::string& tag) {
+    Send("setUserTag", tag);
+}
+void NimboSdk::ShowGameProtocolDialog() {
+    Send("showGameProtocolDialog");
+}
+void NimboSdk::UM_setPlayerLevel(int level) {
+    Send("UM_setPlayerLevel", level);
+}
+void NimboSdk::UM_onEvent(const std::string& eventId) {
+    Send("UM_onEvent", eventId);
+}
 void NimboSdk::UM_onEvent(const std::string& eventId, const std::string& eventLabel) {
     Send("UM_onEvent", eventId, eventLabel);
 }
-void NimboSdk::UM_onPageStart(const std::string& pageName) { Send("UM_onPageStart", pageName); }
-void NimboSdk::UM_onPageEnd(const std::string& pageName) { Send("UM_onPageEnd", pageName); }
-void NimboSdk::UM_startLevel(const std::string& level) { Send("UM_startLevel", level); }
-void NimboSdk::UM_failLevel(const std::string& level) { Send("UM_failLevel", level); }
-void NimboSdk::UM_finishLevel(const std::string& level) { Send("UM_finishLevel", level); }
+void NimboSdk::UM_onPageStart(const std::string& pageName) {
+    Send("UM_onPageStart", pageName);
+}
+void NimboSdk::UM_onPageEnd(const std::string& pageName) {
+    Send("UM_onPageEnd", pageName);
+}
+void NimboSdk::UM_startLevel(const std::string& level) {
+    Send("UM_startLevel", level);
+}
+void NimboSdk::UM_failLevel(const std::string& level) {
+    Send("UM_failLevel", level);
+}
+void NimboSdk::UM_finishLevel(const std::string& level) {
+    Send("UM_finishLevel", level);
+}
 void NimboSdk::UM_pay(double money, const std::string& itemName, int number, double price) {
     Send("UM_pay", money, itemName, number, price);
 }
-void NimboSdk::UM_buy(const std::string& itemName, int count, double price) { Send("UM_buy", itemName, count, price); }
+void NimboSdk::UM_buy(const std::string& itemName, int count, double price) {
+    Send("UM_buy", itemName, count, price);
+}
 void NimboSdk::UM_use(const std::string& itemName, int number, double price) {
     Send("UM_use", itemName, number, price);
 }
@@ -377,13 +534,21 @@ void NimboSdk::UM_onEventValue(const std::string& eventId, const std::map<std::s
     }
 }
 
-bool NimboSdk::IsGoogleLogin() { return Ask(false, "isGoogleLogin"); }
-void NimboSdk::SilentLoginGoogle() { Send("silentLoginGoogle"); }
-void NimboSdk::LogoutGoogle() { Send("logoutGoogle"); }
+bool NimboSdk::IsGoogleLogin() {
+    return Ask(false, "isGoogleLogin");
+}
+void NimboSdk::SilentLoginGoogle() {
+    Send("silentLoginGoogle");
+}
+void NimboSdk::LogoutGoogle() {
+    Send("logoutGoogle");
+}
 void NimboSdk::UpdateGoogleLeaderBoard(const std::string& leaderBoardId, std::int64_t value) {
     Send("updateGoogleLeaderBoard", leaderBoardId, value);
 }
-void NimboSdk::ShowGoogleLeaderBoards() { Send("showGoogleLeaderBoards"); }
+void NimboSdk::ShowGoogleLeaderBoards() {
+    Send("showGoogleLeaderBoards");
+}
 void NimboSdk::ShowGoogleLeaderBoards(const std::string& leaderBoardId) {
     Send("showGoogleLeaderBoards", leaderBoardId);
 }
@@ -396,8 +561,12 @@ void NimboSdk::ShowGoogleAchievements() {
     Send("showGoogleAchievements");
 }
 
-int NimboSdk::GetScreenWidth() { return engine::Screen::width(); }
-int NimboSdk::GetScreenHeight() { return engine::Screen::height(); }
+int NimboSdk::GetScreenWidth() {
+    return engine::Screen::width();
+}
+int NimboSdk::GetScreenHeight() {
+    return engine::Screen::height();
+}
 
 void NimboSdk::setUserProperty(const std::string&, const std::string&) {
     throw std::logic_error("setUserProperty is not implemented");

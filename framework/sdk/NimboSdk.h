@@ -276,9 +276,9 @@ public:
     void ResetGDPR();
     void Suport(const std::string& email, const std::string& data);
     void PushNotification(const std::string& key, const std::string& title, const std::string& content,
-                          std::int64_t pushTime, bool localTimeZone, const std::string& fbIds,
-                          const std::string& uuids, const std::string& topics, int iosBadge, bool useSound,
-                          const std::string& soundName, const std::string& userInfo);
+                          std::int64_t pushTime, bool localTimeZone, const std::string& fbIds, const std::string& uuids,
+                          const std::string& topics, int iosBadge, bool useSound, const std::string& soundName,
+                          const std::string& userInfo);
     std::string EncodeParams(const std::string& dataStr);
     std::int64_t GetRemoteConfigLong(const std::string& key);
     double GetRemoteConfigDouble(const std::string& key);

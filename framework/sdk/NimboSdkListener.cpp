@@ -134,8 +134,8 @@ void RaisePaymentEnd(const char* callback, const std::string& message, PaymentRe
 void RaisePaymentSystem(bool valid) {
     if (NimboSdkListener::OnPaymentEvent.Empty()) return;
     NimboSdk::Instance().paymentSystemValid = valid;
-    NimboSdkListener::OnPaymentEvent.Invoke(valid ? PaymentResult::PaymentSystemValid : PaymentResult::PaymentSystemError,
-                                            -1);
+    NimboSdkListener::OnPaymentEvent.Invoke(
+        valid ? PaymentResult::PaymentSystemValid : PaymentResult::PaymentSystemError, -1);
 }
 
 // Google updates: (id, flag) where an empty flag or "1" means failure.
@@ -155,7 +155,9 @@ void RaiseFlag(engine::Event<bool>& event, const std::string& message) {
     if (!event.Empty()) event.Invoke(message == "1");
 }
 
-std::string FirstField(const std::string& message) { return message.substr(0, message.find('|')); }
+std::string FirstField(const std::string& message) {
+    return message.substr(0, message.find('|'));
+}
 
 }  // namespace
 
@@ -197,9 +199,12 @@ void NimboSdkListener::onAdShow(const std::string& message) {
     if (OnAdEvent.Empty()) return;
     auto [adType, tag] = AdTypeAndTag(Fields("onAdShow", message));
     AdEventType type = AdEventType::FullAdClicked;
-    if (adType == NimboSdk::ADTYPE_INTERTITIAL) type = AdEventType::FullAdShown;
-    else if (adType == NimboSdk::ADTYPE_VIDEO) type = AdEventType::RewardAdShown;
-    else if (adType >= NimboSdk::ADTYPE_BANNER && adType <= NimboSdk::ADTYPE_NATIVE) type = AdEventType::AdShown;
+    if (adType == NimboSdk::ADTYPE_INTERTITIAL)
+        type = AdEventType::FullAdShown;
+    else if (adType == NimboSdk::ADTYPE_VIDEO)
+        type = AdEventType::RewardAdShown;
+    else if (adType >= NimboSdk::ADTYPE_BANNER && adType <= NimboSdk::ADTYPE_NATIVE)
+        type = AdEventType::AdShown;
     RaiseAd(type, -1, tag, adType);
 }
 
@@ -260,9 +265,15 @@ void NimboSdkListener::onPaymentCanceled(const std::string& message) {
     RaisePaymentEnd("onPaymentCanceled", message, PaymentResult::Cancel);
 }
 
-void NimboSdkListener::onPaymentSystemError(const std::string&) { RaisePaymentSystem(false); }
-void NimboSdkListener::onPaymentSystemValid(const std::string&) { RaisePaymentSystem(true); }
-void NimboSdkListener::onReceiveBillPrices(const std::string& message) { RaiseText(OnReceivePaymentsPrice, message); }
+void NimboSdkListener::onPaymentSystemError(const std::string&) {
+    RaisePaymentSystem(false);
+}
+void NimboSdkListener::onPaymentSystemValid(const std::string&) {
+    RaisePaymentSystem(true);
+}
+void NimboSdkListener::onReceiveBillPrices(const std::string& message) {
+    RaiseText(OnReceivePaymentsPrice, message);
+}
 
 void NimboSdkListener::onNetworkChanged(const std::string& message) {
     if (OnNetworkChangedEvent.Empty()) return;
@@ -271,7 +282,9 @@ void NimboSdkListener::onNetworkChanged(const std::string& message) {
     OnNetworkChangedEvent.Invoke(*n > 0 ? NetworkStatus::StatusReachable : NetworkStatus::StatusNotReachable);
 }
 
-void NimboSdkListener::onDeepLinkReceived(const std::string& message) { RaiseText(OnDeepLinkReceivedEvent, message); }
+void NimboSdkListener::onDeepLinkReceived(const std::string& message) {
+    RaiseText(OnDeepLinkReceivedEvent, message);
+}
 
 void NimboSdkListener::onLogoutInGame(const std::string&) {
     if (!OnLogoutInGame.Empty()) OnLogoutInGame.Invoke();
@@ -341,12 +354,18 @@ void NimboSdkListener::onCacheUrlResult(const std::string& message) {
     if (f.Need(3)) OnCacheUrlResult.Invoke(true, *tag, f[2]);
 }
 
-void NimboSdkListener::onReceiveServerExtra(const std::string& message) { RaiseText(OnReceiveServerExtra, message); }
+void NimboSdkListener::onReceiveServerExtra(const std::string& message) {
+    RaiseText(OnReceiveServerExtra, message);
+}
 void NimboSdkListener::onReceiveNotificationData(const std::string& message) {
     RaiseText(OnReceiveNotificationData, message);
 }
-void NimboSdkListener::onSilentLoginGoogle(const std::string& message) { RaiseFlag(OnSilentLoginGoogleEvent, message); }
-void NimboSdkListener::onLogoutGoogle(const std::string& message) { RaiseFlag(OnLogoutGoogleEvent, message); }
+void NimboSdkListener::onSilentLoginGoogle(const std::string& message) {
+    RaiseFlag(OnSilentLoginGoogleEvent, message);
+}
+void NimboSdkListener::onLogoutGoogle(const std::string& message) {
+    RaiseFlag(OnLogoutGoogleEvent, message);
+}
 
 void NimboSdkListener::onLoginGoogleSuccess(const std::string& message) {
     if (OnLoginGoogleEvent.Empty()) return;
@@ -474,7 +493,9 @@ NimboSdkListener* NimboSdkListener::Instance() {
     return listener;
 }
 
-void NimboSdkListener::Awake() { NimboSdk::Instance().OnStart(); }
+void NimboSdkListener::Awake() {
+    NimboSdk::Instance().OnStart();
+}
 
 void NimboSdkListener::Update() {
     if (auto& cache = NimboSdk::Instance().lruCache) cache->Update();

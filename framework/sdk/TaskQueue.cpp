@@ -54,13 +54,17 @@ std::shared_ptr<TaskQueue> TaskQueue::CreateGlobalConcurrentQueue(const std::str
     return CreateGlobalQueue(tag, DefaultConcurrentCount);
 }
 
-std::shared_ptr<TaskQueue> TaskQueue::DefaultSerailQueue() { return CreateGlobalSerialQueue(DefaultSerialQueueTag); }
+std::shared_ptr<TaskQueue> TaskQueue::DefaultSerailQueue() {
+    return CreateGlobalSerialQueue(DefaultSerialQueueTag);
+}
 
 std::shared_ptr<TaskQueue> TaskQueue::DefaultConcurrentQueue() {
     return CreateGlobalConcurrentQueue(DefaultConcurrentQueueTag);
 }
 
-std::unique_ptr<TaskQueue> TaskQueue::CreateSerialQueue() { return std::make_unique<TaskQueue>(1); }
+std::unique_ptr<TaskQueue> TaskQueue::CreateSerialQueue() {
+    return std::make_unique<TaskQueue>(1);
+}
 
 std::unique_ptr<TaskQueue> TaskQueue::CreateConcurrentQueue() {
     return std::make_unique<TaskQueue>(DefaultConcurrentCount);

@@ -34,9 +34,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-void TimeZoneHelper::Reflect(engine::TypeBuilder<TimeZoneHelper>& t) { t.Field("className", &TimeZoneHelper::className); }
+void TimeZoneHelper::Reflect(engine::TypeBuilder<TimeZoneHelper>& t) {
+    t.Field("className", &TimeZoneHelper::className);
+}
 
-void TimeZoneHelper::Start() { Inner(); }
+void TimeZoneHelper::Start() {
+    Inner();
+}
 
 engine::SdkClass TimeZoneHelper::Inner() {
     if (_class || classTried_) return _class;

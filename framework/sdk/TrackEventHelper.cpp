@@ -25,7 +25,9 @@ void TrackEventHelper::TrackLevelStart(int stageIndex) {
     TrackEvent("level_begin", fmt::format("level_{}", stageIndex + 1));
 }
 
-void TrackEventHelper::TrackLevelEnd(int stageIndex) { TrackEvent("level_end", fmt::format("level_{}", stageIndex + 1)); }
+void TrackEventHelper::TrackLevelEnd(int stageIndex) {
+    TrackEvent("level_end", fmt::format("level_{}", stageIndex + 1));
+}
 
 void TrackEventHelper::TrackWavePassEvent(int stageIndex, int waveIndex) {
     TrackEvent(fmt::format("chapter_{}", stageIndex + 1), fmt::format("wave_{}", waveIndex + 1));
@@ -35,6 +37,8 @@ void TrackEventHelper::TrackPlaneUnlockedEvent(int planeIndex) {
     TrackEvent("plane_unlocked", fmt::format("plane_{}", planeIndex));
 }
 
-void TrackEventHelper::TrackRewardVideo(const std::string& tag) { TrackEvent("reward_video_v2", tag); }
+void TrackEventHelper::TrackRewardVideo(const std::string& tag) {
+    TrackEvent("reward_video_v2", tag);
+}
 
 }  // namespace game

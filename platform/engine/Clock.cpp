@@ -18,9 +18,9 @@ struct ClockState {
     ClockState() { ResetLocked(); }
 
     void ResetLocked() {
-        const auto since1970 = std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count();
+        const auto since1970 =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         utcTicks = Clock::kUnixEpochTicks + since1970 * 10;
         elapsedTicks = 0;
         carryTicks = 0;
@@ -33,7 +33,9 @@ ClockState& State() {
     return state;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -43,9 +45,13 @@ std::int64_t Clock::UtcNowTicks() {
     return s.utcTicks;
 }
 
-std::int64_t Clock::UtcNowMs() { return FloorDiv(UtcNowTicks() - kUnixEpochTicks, kTicksPerMs); }
+std::int64_t Clock::UtcNowMs() {
+    return FloorDiv(UtcNowTicks() - kUnixEpochTicks, kTicksPerMs);
+}
 
-double Clock::UtcNowSeconds() { return static_cast<double>(UtcNowTicks() - kUnixEpochTicks) / kTicksPerSecond; }
+double Clock::UtcNowSeconds() {
+    return static_cast<double>(UtcNowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+}
 
 std::int32_t Clock::TickCount() {
     auto& s = State();
@@ -58,9 +64,13 @@ std::int64_t Clock::LocalNowMs() {
     return DeviceZone().ToLocalMs(utc);
 }
 
-CivilTime Clock::UtcNow() { return CivilTime::FromEpochMs(UtcNowMs()); }
+CivilTime Clock::UtcNow() {
+    return CivilTime::FromEpochMs(UtcNowMs());
+}
 
-CivilTime Clock::LocalNow() { return CivilTime::FromEpochMs(LocalNowMs()); }
+CivilTime Clock::LocalNow() {
+    return CivilTime::FromEpochMs(LocalNowMs());
+}
 
 void Clock::SetUtcTicks(std::int64_t ticks) {
     auto& s = State();
@@ -69,11 +79,17 @@ void Clock::SetUtcTicks(std::int64_t ticks) {
     s.carryTicks = 0;
 }
 
-void Clock::SetUtcMs(std::int64_t ms) { SetUtcTicks(kUnixEpochTicks + ms * kTicksPerMs); }
+void Clock::SetUtcMs(std::int64_t ms) {
+    SetUtcTicks(kUnixEpochTicks + ms * kTicksPerMs);
+}
 
-void Clock::SetUtc(const CivilTime& utc) { SetUtcMs(utc.ToEpochMs()); }
+void Clock::SetUtc(const CivilTime& utc) {
+    SetUtcMs(utc.ToEpochMs());
+}
 
-void Clock::SetLocal(const CivilTime& local) { SetUtcMs(DeviceZone().ToUtcMs(local)); }
+void Clock::SetLocal(const CivilTime& local) {
+    SetUtcMs(DeviceZone().ToUtcMs(local));
+}
 
 void Clock::SetTickCount(std::int32_t ms) {
     auto& s = State();

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -132,7 +134,9 @@ TimeZone TimeZone::Utc() {
     return utc;
 }
 
-TimeZone TimeZone::Local() { return Clock::DeviceZone(); }
+TimeZone TimeZone::Local() {
+    return Clock::DeviceZone();
+}
 
 TimeZone TimeZone::Host() {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
@@ -189,8 +193,12 @@ std::optional<std::string> TimeZone::IanaToWindows(std::string_view ianaId) {
     return ToUtf8(id);
 }
 
-const std::string& TimeZone::Id() const { return impl_->id; }
-bool TimeZone::IsCustom() const { return impl_->custom; }
+const std::string& TimeZone::Id() const {
+    return impl_->id;
+}
+bool TimeZone::IsCustom() const {
+    return impl_->custom;
+}
 
 std::string TimeZone::DisplayName() const {
     if (impl_->custom) return impl_->displayName;
@@ -213,7 +221,9 @@ std::string TimeZone::DaylightName() const {
     return ToUtf8(name);
 }
 
-std::int64_t TimeZone::BaseUtcOffsetMs() const { return impl_->zone->getRawOffset(); }
+std::int64_t TimeZone::BaseUtcOffsetMs() const {
+    return impl_->zone->getRawOffset();
+}
 
 std::int64_t TimeZone::UtcOffsetMs(std::int64_t utcMs) const {
     int32_t raw = 0;
@@ -232,9 +242,13 @@ bool TimeZone::IsDaylightSavingTime(std::int64_t utcMs) const {
     return U_SUCCESS(status) && dst != 0;
 }
 
-bool TimeZone::SupportsDaylightSavingTime() const { return impl_->zone->useDaylightTime(); }
+bool TimeZone::SupportsDaylightSavingTime() const {
+    return impl_->zone->useDaylightTime();
+}
 
-CivilTime TimeZone::ToLocal(std::int64_t utcMs) const { return CivilTime::FromEpochMs(ToLocalMs(utcMs)); }
+CivilTime TimeZone::ToLocal(std::int64_t utcMs) const {
+    return CivilTime::FromEpochMs(ToLocalMs(utcMs));
+}
 
 // Writes the instants (ascending) whose wall-clock reading is localMs; 0 in a gap, 2 in an overlap.
 // Offsets a day either side bracket any one transition.
@@ -274,8 +288,8 @@ bool TimeZone::IsInvalidTime(const CivilTime& local) const {
 }
 
 bool TimeZone::operator==(const TimeZone& o) const {
-    return impl_ == o.impl_ || (impl_->id == o.impl_->id && impl_->custom == o.impl_->custom &&
-                                impl_->zone->hasSameRules(*o.impl_->zone));
+    return impl_ == o.impl_ ||
+           (impl_->id == o.impl_->id && impl_->custom == o.impl_->custom && impl_->zone->hasSameRules(*o.impl_->zone));
 }
 
 }  // namespace engine

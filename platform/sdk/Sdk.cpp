@@ -51,7 +51,9 @@ void Sdk::SetBackend(std::shared_ptr<SdkBackend> backend) {
     s.backend = backend ? std::move(backend) : std::make_shared<AbsentSdk>();
 }
 
-void Sdk::UseAbsent() { SetBackend(nullptr); }
+void Sdk::UseAbsent() {
+    SetBackend(nullptr);
+}
 
 SdkBackend& Sdk::Backend() {
     // The state keeps the backend alive until it is replaced, which happens only on the main thread.
@@ -65,7 +67,9 @@ SdkClass Sdk::FindClass(std::string_view className) {
     return SdkClass(std::move(name));
 }
 
-SdkObject Sdk::CurrentActivity() { return CurrentBackend()->CurrentActivity(); }
+SdkObject Sdk::CurrentActivity() {
+    return CurrentBackend()->CurrentActivity();
+}
 
 void Sdk::SendMessage(std::string object, std::string method, std::string text) {
     auto& s = State();

@@ -25,15 +25,17 @@ public:
     // SdkObject. R: void, bool, int32_t, int64_t, double, std::string or std::optional<std::string> (null kept).
     template <class R = void, class... A>
     R CallStatic(std::string_view method, A&&... args) const {
-        SdkCall call{name_, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...},
-                     sdk_detail::TypeOf<R>(), SdkObject{}};
+        SdkCall call{name_,
+                     std::string(method),
+                     {sdk_detail::ToValue(std::forward<A>(args))...},
+                     sdk_detail::TypeOf<R>(),
+                     SdkObject{}};
         return sdk_detail::FromValue<R>(Invoke(call));
     }
     // A new object of this class; null on an empty handle.
     template <class... A>
     SdkObject NewObject(A&&... args) const {
-        SdkCall call{name_, "<init>", {sdk_detail::ToValue(std::forward<A>(args))...}, SdkType::Object,
-                     SdkObject{}};
+        SdkCall call{name_, "<init>", {sdk_detail::ToValue(std::forward<A>(args))...}, SdkType::Object, SdkObject{}};
         return Construct(call);
     }
 
@@ -67,8 +69,8 @@ public:
     // A call on an object the SDK made; a null target answers the result type's default.
     template <class R = void, class... A>
     static R CallMethod(SdkObject target, std::string_view method, A&&... args) {
-        SdkCall call{{}, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...}, sdk_detail::TypeOf<R>(),
-                     target};
+        SdkCall call{
+            {}, std::string(method), {sdk_detail::ToValue(std::forward<A>(args))...}, sdk_detail::TypeOf<R>(), target};
         return sdk_detail::FromValue<R>(InvokeMethod(call));
     }
 

@@ -17,7 +17,8 @@ bool DeliverToSceneObject(const SdkMessage& m) {
 bool InstallSdkDelivery() {
     Sdk::SetDefaultDeliverer(&DeliverToSceneObject);
     // After the polled input, so a callback sees this frame's input state like any handler.
-    Runtime::AddSystem(FramePhase::Input, "sdk messages", [] { Sdk::DeliverMessages(); }, 10);
+    Runtime::AddSystem(
+        FramePhase::Input, "sdk messages", [] { Sdk::DeliverMessages(); }, 10);
     Runtime::AddResetHook([] { Sdk::Reset(); });
     return true;
 }

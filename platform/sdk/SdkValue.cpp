@@ -6,13 +6,19 @@ namespace engine {
 
 SdkValue SdkDefault(SdkType type) {
     switch (type) {
-        case SdkType::Bool: return false;
-        case SdkType::Int: return std::int32_t{0};
-        case SdkType::Long: return std::int64_t{0};
-        case SdkType::Double: return 0.0;
-        case SdkType::Object: return SdkObject{};
+        case SdkType::Bool:
+            return false;
+        case SdkType::Int:
+            return std::int32_t{0};
+        case SdkType::Long:
+            return std::int64_t{0};
+        case SdkType::Double:
+            return 0.0;
+        case SdkType::Object:
+            return SdkObject{};
         case SdkType::Void:
-        case SdkType::String: break;
+        case SdkType::String:
+            break;
     }
     return std::monostate{};
 }
@@ -32,7 +38,8 @@ std::string ToString(const SdkValue& value) {
 }
 
 std::string ToString(const SdkCall& call) {
-    std::string out = (call.target ? fmt::format("object#{}", call.target.id) : call.className) + "." + call.method + "(";
+    std::string out =
+        (call.target ? fmt::format("object#{}", call.target.id) : call.className) + "." + call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
         if (i) out += ", ";
         out += ToString(call.args[i]);

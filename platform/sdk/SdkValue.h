@@ -69,12 +69,18 @@ SdkValue ToValue(A&& a) {
 
 template <class R>
 constexpr SdkType TypeOf() {
-    if constexpr (std::is_void_v<R>) return SdkType::Void;
-    else if constexpr (std::is_same_v<R, bool>) return SdkType::Bool;
-    else if constexpr (std::is_same_v<R, std::int32_t>) return SdkType::Int;
-    else if constexpr (std::is_same_v<R, std::int64_t>) return SdkType::Long;
-    else if constexpr (std::is_same_v<R, double>) return SdkType::Double;
-    else if constexpr (std::is_same_v<R, SdkObject>) return SdkType::Object;
+    if constexpr (std::is_void_v<R>)
+        return SdkType::Void;
+    else if constexpr (std::is_same_v<R, bool>)
+        return SdkType::Bool;
+    else if constexpr (std::is_same_v<R, std::int32_t>)
+        return SdkType::Int;
+    else if constexpr (std::is_same_v<R, std::int64_t>)
+        return SdkType::Long;
+    else if constexpr (std::is_same_v<R, double>)
+        return SdkType::Double;
+    else if constexpr (std::is_same_v<R, SdkObject>)
+        return SdkType::Object;
     else {
         static_assert(std::is_same_v<R, std::string> || std::is_same_v<R, std::optional<std::string>>,
                       "results are void, bool, int32, int64, double, string or an object");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/NimboSdkListener.h"
@@ -11,6 +9,8 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/FrameworkTest.h"
+
+#include <memory>
 
 namespace game {
 

@@ -2,7 +2,6 @@
 #include "framework/sdk/RewardVideoTag.h"
 #include "framework/sdk/SDKHelper.h"
 #include "framework/sdk/TrackEventHelper.h"
-
 #include "tests/support/SdkBridgeTest.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ protected:
         auto& f = UseFakeSdk();
         f.AnswerWith("getRemoteConfigString", [remote](const engine::SdkCall& c) -> engine::SdkValue {
             return c.args.at(0) == engine::SdkValue(std::string("ads_player_type")) ? std::string(remote)
-                                                                                  : std::string();
+                                                                                    : std::string();
         });
         SDKHelper::LocalConfigSource = [local] { return std::optional<std::string>(local); };
         NimboSdk::Instance().Init();

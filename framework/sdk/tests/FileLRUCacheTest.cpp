@@ -1,5 +1,4 @@
 #include "framework/sdk/FileLRUCache.h"
-
 #include "tests/support/SdkBridgeTest.h"
 
 #include <gtest/gtest.h>

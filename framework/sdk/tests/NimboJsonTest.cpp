@@ -1,5 +1,4 @@
 #include "framework/sdk/NimboJson.h"
-
 #include "platform/engine/Log.h"
 
 #include <gtest/gtest.h>

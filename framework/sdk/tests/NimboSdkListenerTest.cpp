@@ -1,10 +1,8 @@
 #include "framework/sdk/NimboSdkListener.h"
-
 #include "platform/engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,9 +15,8 @@ class Recorder {
 public:
     Recorder() {
         Hold(L::OnPaymentEvent, [this](NimboSdk::PaymentResult r, int id) { Add("pay({},{})", int(r), id); });
-        Hold(L::OnPaymentWithPayloadEvent, [this](NimboSdk::PaymentResult r, int id, std::string p) {
-            Add("payload({},{},{})", int(r), id, p);
-        });
+        Hold(L::OnPaymentWithPayloadEvent,
+             [this](NimboSdk::PaymentResult r, int id, std::string p) { Add("payload({},{},{})", int(r), id, p); });
         Hold(L::OnNetworkChangedEvent, [this](NimboSdk::NetworkStatus s) { Add("net({})", int(s)); });
         Hold(L::OnSNSEvent, [this](NimboSdk::SnsEventType t, int v) { Add("sns({},{})", int(t), v); });
         Hold(L::OnCacheUrlResult, [this](bool ok, int tag, std::string p) { Add("cache({},{},{})", ok, tag, p); });
@@ -37,14 +34,13 @@ public:
         Hold(L::OnResumeAdEvent, [this] { Add("resumeAd()"); });
         Hold(L::OnLogoutInGame, [this] { Add("logout()"); });
         Hold(L::OnSilentLoginGoogleEvent, [this](bool ok) { Add("silent({})", ok); });
-        Hold(L::OnLoginGoogleEvent, [this](NimboSdk::GoogleEventType t, std::string d) { Add("google({},{})", int(t), d); });
+        Hold(L::OnLoginGoogleEvent,
+             [this](NimboSdk::GoogleEventType t, std::string d) { Add("google({},{})", int(t), d); });
         Hold(L::OnLogoutGoogleEvent, [this](bool ok) { Add("googleLogout({})", ok); });
-        Hold(L::OnUpdateLeaderBoardEvent, [this](NimboSdk::GoogleEventType t, std::string id) {
-            Add("gboard({},{})", int(t), id);
-        });
-        Hold(L::OnUpdateAchievementEvent, [this](NimboSdk::GoogleEventType t, std::string id) {
-            Add("gachieve({},{})", int(t), id);
-        });
+        Hold(L::OnUpdateLeaderBoardEvent,
+             [this](NimboSdk::GoogleEventType t, std::string id) { Add("gboard({},{})", int(t), id); });
+        Hold(L::OnUpdateAchievementEvent,
+             [this](NimboSdk::GoogleEventType t, std::string id) { Add("gachieve({},{})", int(t), id); });
         Hold(L::OnReceiveIdCardVerifiedResultEvent, [this](int age) { Add("age({})", age); });
         Hold(L::OnPrivacyAcceptEvent, [this](bool ok) { Add("privacy({})", ok); });
     }

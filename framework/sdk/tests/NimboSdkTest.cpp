@@ -1,10 +1,8 @@
 #include "framework/sdk/NimboSdk.h"
-
 #include "tests/support/SdkBridgeTest.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,12 +20,24 @@ protected:
     }
 };
 
-std::string Show(bool b) { return b ? "true" : "false"; }
-std::string Show(int i) { return std::to_string(i); }
-std::string Show(std::int64_t i) { return std::to_string(i); }
-std::string Show(double d) { return fmt::format("{}", d); }
-std::string Show(const std::string& s) { return "\"" + s + "\""; }
-std::string Show(const std::optional<std::string>& s) { return s ? Show(*s) : "null"; }
+std::string Show(bool b) {
+    return b ? "true" : "false";
+}
+std::string Show(int i) {
+    return std::to_string(i);
+}
+std::string Show(std::int64_t i) {
+    return std::to_string(i);
+}
+std::string Show(double d) {
+    return fmt::format("{}", d);
+}
+std::string Show(const std::string& s) {
+    return "\"" + s + "\"";
+}
+std::string Show(const std::optional<std::string>& s) {
+    return s ? Show(*s) : "null";
+}
 
 // Every answering operation with the SDK absent, before Init and after an Init that found no SDK.
 TEST_F(NimboSdkTest, AbsentSdkAnswersTheDocumentedDefaults) {
@@ -200,8 +210,8 @@ TEST_F(NimboSdkTest, BackHomeAdShowsAfterALongEnoughTripAway) {
 
 TEST_F(NimboSdkTest, GoogleLoginFailsAtOnceWithoutTheSdk) {
     std::vector<NimboSdk::GoogleEventType> seen;
-    auto sub = NimboSdkListener::OnLoginGoogleEvent.Subscribe(
-        [&](NimboSdk::GoogleEventType t, const std::string& data) {
+    auto sub =
+        NimboSdkListener::OnLoginGoogleEvent.Subscribe([&](NimboSdk::GoogleEventType t, const std::string& data) {
             seen.push_back(t);
             EXPECT_EQ(data, "");
         });
@@ -238,7 +248,8 @@ TEST_F(NimboSdkTest, ListenerForwardsTheAppLifecycle) {
 
 TEST_F(NimboSdkTest, HelpersOfTheBridge) {
     EXPECT_EQ(NimboSdk::CalculateMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(NimboSdk::CalculateMD5Hash("https://cdn.test/a.png"), NimboSdk::CalculateMD5Hash("https://cdn.test/a.png"));
+    EXPECT_EQ(NimboSdk::CalculateMD5Hash("https://cdn.test/a.png"),
+              NimboSdk::CalculateMD5Hash("https://cdn.test/a.png"));
     EXPECT_EQ(NimboSdk::EscapeDataString("AZaz09-_.~ !*'()"), "AZaz09-_.~%20%21%2A%27%28%29");
     EXPECT_EQ(sdk().payUrl_(), NimboSdk::DefaultPayVerifyUrl);
     NimboSdk::PayUrlFunc = [] { return std::string("https://p.test"); };

@@ -20,7 +20,8 @@ struct Overlap {
         return [this, d, then] {
             const int now = ++running;
             int seen = peak.load();
-            while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
+            while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+            }
             std::this_thread::sleep_for(d);
             if (then) then();
             --running;

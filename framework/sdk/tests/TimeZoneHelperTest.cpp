@@ -1,5 +1,4 @@
 #include "framework/sdk/TimeZoneHelper.h"
-
 #include "tests/support/SdkBridgeTest.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +58,8 @@ TEST_F(TimeZoneHelperTest, DeviceHelperAnswersAreParsed) {
         const char* name;
     };
     const Case cases[] = {
-        {"DisplayName:Pacific Time|DisplayNameEn:Pacific|DstSaving:3600000|Offset:-28800000|IsDst:0", true,
-         -8 * kHour, "Pacific Time"},
+        {"DisplayName:Pacific Time|DisplayNameEn:Pacific|DstSaving:3600000|Offset:-28800000|IsDst:0", true, -8 * kHour,
+         "Pacific Time"},
         // The value runs to the end of the field: names may hold ":".
         {"DisplayName:GMT+08:00|DstSaving:0|Offset:28800000|IsDst:0", true, 8 * kHour, "GMT+08:00"},
         {"DisplayName:X|DstSaving:0|Offset:abc|IsDst:0", false, 0, ""},

@@ -1,6 +1,5 @@
-#include "platform/engine/TimeZone.h"
-
 #include "platform/engine/Clock.h"
+#include "platform/engine/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,9 @@ using engine::TimeZone;
 
 constexpr std::int64_t kHour = 3'600'000;
 
-std::int64_t Utc(int y, int mo, int d, int h = 0, int mi = 0) { return CivilTime::Make(y, mo, d, h, mi).ToEpochMs(); }
+std::int64_t Utc(int y, int mo, int d, int h = 0, int mi = 0) {
+    return CivilTime::Make(y, mo, d, h, mi).ToEpochMs();
+}
 
 TEST(CivilTimeTest, FieldsRoundTripAcrossEpochAndLeapDays) {
     struct Case {

@@ -1,7 +1,6 @@
-#include "platform/sdk/Sdk.h"
-
 #include "platform/engine/Log.h"
 #include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
 
 #include <gtest/gtest.h>
 
