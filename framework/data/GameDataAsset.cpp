@@ -1,6 +1,7 @@
 #include "framework/data/GameDataAsset.h"
 
 #include <charconv>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -181,6 +182,27 @@ std::unique_ptr<GameDataContainer> GameDataAsset::FromJson(std::string_view text
         engine::Log::Errorf("GameData: \"{}\" is not a data-table container: {}", name, e.what());
         return nullptr;
     }
+}
+
+engine::Ref<GameDataContainer> GameDataAsset::FromTextAsset(const engine::TextAsset& text, std::string_view name) {
+    auto container = FromJson(text.text(), name);
+    if (!container) return {};
+    return engine::Ref<GameDataContainer>(engine::Object::Adopt(std::move(container)));
+}
+
+engine::Ref<GameDataContainer> GameDataAsset::Load(std::string_view path) {
+    static std::map<std::string, engine::Ref<GameDataContainer>, std::less<>> loaded;
+    if (const auto it = loaded.find(path); it != loaded.end() && it->second) return it->second;
+    const auto text = engine::Resources::Load<engine::TextAsset>(path);
+    if (!text) {
+        engine::Log::Errorf("GameData: the packaged container \"{}\" is missing", path);
+        return {};
+    }
+    auto container = FromTextAsset(*text, path);
+    // The parsed container is all that is kept; its text would only double the memory.
+    engine::Resources::UnloadAsset(text.get());
+    if (container) loaded.insert_or_assign(std::string(path), container);
+    return container;
 }
 
 std::string GameDataAsset::ToJson(const GameDataContainer& container, const GameDataAssetPaths& paths) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/data/GameDataContainer.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TextAsset.h"
 
 namespace game {
 
@@ -31,6 +33,12 @@ public:
     // Without `loadAssets` the references are only reported through `paths`.
     static std::unique_ptr<GameDataContainer> FromDocument(const nlohmann::json& doc, GameDataAssetPaths* paths,
                                                            bool loadAssets = true);
+    // A packaged container ("GameData", "GameDataVorn"), handed to the engine, which
+    // destroys it with the other assets. Loaded once and shared; null with one error
+    // line when the resource is missing or damaged.
+    static engine::Ref<GameDataContainer> Load(std::string_view path);
+    // The same from a text asset already loaded (for asynchronous loads).
+    static engine::Ref<GameDataContainer> FromTextAsset(const engine::TextAsset& text, std::string_view name);
     // The canonical text: stable field order, one row per line.
     static std::string ToJson(const GameDataContainer& container, const GameDataAssetPaths& paths);
 };

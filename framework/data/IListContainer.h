@@ -27,6 +27,9 @@ public:
 
     static void Reflect(engine::TypeBuilder<IListContainer>& t);
 
+protected:
+    IListContainer() = default;
+
 private:
     void RefreshNames() const;
 };

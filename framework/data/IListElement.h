@@ -18,6 +18,9 @@ public:
     void AddElement(std::string name, int output);
 
     static void Reflect(engine::TypeBuilder<IListElement>& t);
+
+protected:
+    IListElement() = default;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     void AddElement(int id, std::string name, int output);
 
     static void Reflect(engine::TypeBuilder<ITypeElement>& t);
+
+protected:
+    ITypeElement() = default;
 };
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "framework/data/ActorFlags.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(ActorFlags)
+
+}  // namespace game

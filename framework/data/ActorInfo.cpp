@@ -1,0 +1,7 @@
+#include "framework/data/ActorInfo.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(ActorInfo)
+
+}  // namespace game

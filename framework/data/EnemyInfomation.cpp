@@ -1,0 +1,7 @@
+#include "framework/data/EnemyInfomation.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(EnemyInfomation)
+
+}  // namespace game

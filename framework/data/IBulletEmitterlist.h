@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// Editor base of emitter lists: one template path per emitter.
+class IBulletEmitterlist : public engine::ScriptableObject {
+public:
+    std::vector<std::string> assetPaths;
+
+    static void Reflect(engine::TypeBuilder<IBulletEmitterlist>& t) { t.Field("assetPaths", &IBulletEmitterlist::assetPaths); }
+
+protected:
+    IBulletEmitterlist() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// Editor base of wave lists: one template path and one name per wave.
+class IBulletGroupList : public engine::ScriptableObject {
+public:
+    std::vector<std::string> assetPaths;
+    std::vector<std::string> prefabNames;
+
+    static void Reflect(engine::TypeBuilder<IBulletGroupList>& t);
+
+protected:
+    IBulletGroupList() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataBuffer.h"
+#include "framework/data/GameDataError.h"
+#include "framework/data/ListContainer.h"
+#include "platform/engine/Resources.h"
+#include "tests/support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using PackagedContainers = engine::EngineTest;
+
+// Start-up order: both containers, then LoadData on each.
+TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {
+    const auto kesh = GameDataAsset::Load("GameData");
+    const auto vorn = GameDataAsset::Load("GameDataVorn");
+    ASSERT_TRUE(kesh);
+    ASSERT_TRUE(vorn);
+    kesh->LoadData(false);
+    vorn->LoadData(false);
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+    EXPECT_EQ(GameDataAsset::Load("GameData"), kesh);
+    EXPECT_FALSE(kesh->bVornGameData);
+    EXPECT_TRUE(vorn->bVornGameData);
+    EXPECT_EQ(kesh->TableCount(), 56);
+    EXPECT_EQ(vorn->TableCount(), 89);
+    ASSERT_TRUE(kesh->AiAsset);
+    EXPECT_EQ(kesh->AiAsset->allAIs.size(), 2u);
+    ASSERT_TRUE(kesh->dataListTypes);
+
+    EXPECT_EQ(kesh->GetGameDataCount(10), 100);  // rank levels 0 to 99
+    EXPECT_EQ(kesh->GetGameDataInt(10, 0, 0), 100);
+    EXPECT_EQ(kesh->GetGameDataString(11, 4, 0), "Item_Name_4");  // eGold
+    EXPECT_EQ(kesh->GetGameDataCount(11), 62);
+    EXPECT_GE(kesh->GetGameDataCount(19), 32);
+    EXPECT_EQ(kesh->GetGameDataElement(3, 0, 12), std::make_pair(29, 0));
+    EXPECT_EQ(kesh->GetGameDataElement(3, 0, 13), std::make_pair(3, 0));
+    EXPECT_EQ(kesh->GetGameDataInt(3, 0, 6), 10);
+    EXPECT_EQ(vorn->GetGameDataString(20, 4, 0), "Show_Text_4");
+    EXPECT_EQ(vorn->GetGameDataSprite(11, 5, 0), std::optional<std::string_view>("UI/Atlas/Items[Item_5]"));
+    ASSERT_EQ(vorn->GetGameDataLinkCount(11, 15), 5);  // eRandMaterial's candidates
+    EXPECT_EQ(vorn->GetGameDataLink(11, 15, 4), std::make_optional(GameDataContainer::Link{11, 19, 1, 0}));
+}
+
+TEST_F(PackagedContainers, MissingOrDamagedContainersAreNullWithOneError) {
+    EXPECT_FALSE(GameDataAsset::Load("NoSuchContainer"));
+    EXPECT_TRUE(log.Contains("GameData: the packaged container \"NoSuchContainer\" is missing"));
+    log.Clear();
+    engine::TextAsset damaged(R"({"gameDataElements": [{"types": [0], "gameDataElements": [{"propertyValue": 5}]}]})");
+    EXPECT_FALSE(GameDataAsset::FromTextAsset(damaged, "Downloaded"));
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(log.Contains("\"Downloaded\" is not a data-table container: table 0: row 0: field \"propertyValue\""));
+}
+
+TEST_F(PackagedContainers, ProtobufFormLoadsTheAiAssetAndValueLists) {
+    const auto kesh = GameDataAsset::Load("GameData");
+    ASSERT_TRUE(kesh);
+    kesh->LoadData(false);
+    GameDataBuffer buffer;
+    buffer.FromGameDataContainer(*kesh);
+    const auto proto = buffer.ToGameDataContainer();
+    EXPECT_TRUE(proto->AiAsset);
+    EXPECT_TRUE(proto->dataListTypes);
+    proto->LoadData(false);
+    EXPECT_EQ(proto->GetGameDataInt(10, 99, 0), kesh->GetGameDataInt(10, 99, 0));
+}
+
+}  // namespace
+}  // namespace game
