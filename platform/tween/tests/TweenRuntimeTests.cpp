@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,24 @@ TEST_F(TweenRuntime, BlendableTurnsOnATransformAddUp) {
     TransformTweens::BlendableLocalRotateBy(t, {0, 0, 90}, 0.25f);
     Runtime::RunFrames(20);
     EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::Euler(0, 0, 180)), 0.0f, 0.05f);
+}
+
+TEST_F(TweenRuntime, TemplateTweenComponentBuildsInStartAndRestartReplaysFromTheFirstBuild) {
+    GameObject* go = GameObject::Create("badge");
+    auto* anim = go->AddComponent<TweenAnimation>();
+    anim->animationType = TweenAnimation::AnimationType::LocalMove;
+    anim->endValueV3 = {2, 0, 0};
+    anim->duration = 0.5f;
+    anim->easeType = Ease::Linear;
+    anim->autoKill = false;
+    Runtime::RunFrames(1);  // Start builds and the same frame's tween step advances it
+    EXPECT_GT(go->transform()->localPosition().x, 0.0f);
+    Runtime::RunFrames(40);
+    EXPECT_TRUE(go->transform()->localPosition() == Vector3(2, 0, 0));
+    anim->Restart();
+    EXPECT_TRUE(go->transform()->localPosition() == Vector3::zero());
+    Runtime::RunFrames(15);
+    EXPECT_NEAR(go->transform()->localPosition().x, 1.0f, 1e-3f);
 }
 
 }  // namespace
