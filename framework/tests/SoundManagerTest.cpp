@@ -32,6 +32,8 @@ protected:
 
 TEST_F(SoundManagerTest, EffectsPlayOncePerFramePerSource) {
     ASSERT_TRUE(hit && click);
+    EXPECT_DOUBLE_EQ(hit->length(), 0.15);
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
     for (int i = 0; i < 10; ++i) sound->PlaySound(hit, true);
     sound->PlaySound(hit, false);
     sound->PlaySound(click, false);
