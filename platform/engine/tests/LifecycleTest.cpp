@@ -387,5 +387,73 @@ TEST_F(LifecycleTest, RefsCompareByInstanceAndHash) {
     EXPECT_GT(Make("B")->GetInstanceID(), oldId) << "ids keep increasing across resets";
 }
 
+// Hooks that destroy or create things under the engine's feet.
+class SelfDestroyInAwake : public Behaviour {
+public:
+    void Awake() override { DestroyImmediate(this); }
+    void OnDestroy() override { g_events.push_back("self.OnDestroy"); }
+};
+
+class KillsOwnObjectInUpdate : public Behaviour {
+public:
+    void Update() override {
+        DestroyImmediate(gameObject());
+        g_events.push_back("after-kill");  // no member access after this point
+    }
+};
+
+class KillsParentOnDestroy : public Behaviour {
+public:
+    void OnDestroy() override {
+        if (Transform* p = transform()->parent()) DestroyImmediate(p->gameObject());
+        g_events.push_back(name() + ".OnDestroy");
+    }
+};
+
+class SpawnsOnDestroy : public Behaviour {
+public:
+    void OnDestroy() override { GameObject::Create("Orphan"); }
+};
+
+class RoutineKillsOwner : public Behaviour {
+public:
+    Routine Run() {
+        co_await NextFrame();
+        DestroyImmediate(gameObject());
+        g_events.push_back("routine-after-kill");
+    }
+};
+
+TEST_F(LifecycleTest, HooksMayDestroyTheirOwnObjects) {
+    GameObject* a = Make("A");
+    EXPECT_EQ(a->AddComponent<SelfDestroyInAwake>(), nullptr) << "destroyed in its Awake";
+    EXPECT_EQ(a->GetComponent<SelfDestroyInAwake>(), nullptr);
+    EXPECT_EQ(Take(), (Events{"self.OnDestroy"}));
+
+    Ref<GameObject> b(Make("B"));
+    b->AddComponent<KillsOwnObjectInUpdate>();
+    Make("C")->AddComponent<Recorder>();
+    RunFrames(1);
+    EXPECT_FALSE(b);
+    Events got = Take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "C.Update"), 1) << "the frame goes on";
+
+    GameObject* parent = Make("Parent");
+    GameObject* child = Make("Child", parent->transform());
+    child->AddComponent<KillsParentOnDestroy>();
+    Ref<GameObject> pr(parent);
+    Object::DestroyImmediate(child);
+    EXPECT_FALSE(pr);
+
+    Make("D")->AddComponent<SpawnsOnDestroy>();
+    auto* rk = Make("E")->AddComponent<RoutineKillsOwner>();
+    rk->StartCoroutine(rk->Run());
+    RunFrames(2);
+    got = Take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "routine-after-kill"), 1);
+    Runtime::Reset();
+    EXPECT_EQ(GameObject::Find("Orphan"), nullptr) << "objects made while resetting are swept too";
+}
+
 }  // namespace
 }  // namespace engine
