@@ -1,12 +1,12 @@
 #include "framework/data/GameDataContainer.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "framework/data/GameDataCellText.h"
 #include "framework/data/GameDataError.h"
 #include "platform/engine/Log.h"
 
@@ -16,47 +16,7 @@ std::string GameDataContainer::sStaticSB_;
 
 namespace {
 
-constexpr std::string_view kSpriteSeparator = "-|-|-";
-
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
-
-// A decimal integer with an optional sign and surrounding blanks.
-template <class T>
-std::optional<T> ParseDecimal(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    T v{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
-std::optional<std::uint8_t> ParseHexByte(std::string_view text) {
-    if (text.empty() || text.size() > 2) return std::nullopt;
-    unsigned v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return static_cast<std::uint8_t>(v);
-}
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using Text = GameDataCellText;
 
 bool IsTextColumn(DataType type) {
     switch (type) {
@@ -347,7 +307,7 @@ void GameDataContainer::LoadCell(int g, int r, int c) {
                 _globalColorDict.emplace(key, ColorRule(g, r, c));
                 break;
             case DataType::ElementTypeAnimatinCurve:
-                if (const auto index = ParseDecimal<int>(Cell(g, r, c))) _globalIntDict.emplace(key, *index);
+                if (const auto index = Text::ParseInt(Cell(g, r, c))) _globalIntDict.emplace(key, *index);
                 break;
             case DataType::ElementTypeFloat:
                 _globalFloatDict.emplace(key, FloatRule(g, r, c));
@@ -376,12 +336,12 @@ void GameDataContainer::CheckType(int group, int data, int value, DataType expec
 
 int GameDataContainer::IntRule(int group, int data, int value) const {
     CheckType(group, data, value, DataType::ElementTypeInt);
-    return ParseDecimal<int>(Cell(group, data, value)).value_or(0);
+    return Text::ParseInt(Cell(group, data, value)).value_or(0);
 }
 
 int GameDataContainer::ListRule(int group, int data, int value) const {
     CheckType(group, data, value, DataType::ElementDataList);
-    const auto n = ParseDecimal<int>(Cell(group, data, value));
+    const auto n = Text::ParseInt(Cell(group, data, value));
     // Entries count from 1; the subtraction cannot overflow for a parsed 0 or below.
     return n ? static_cast<int>(static_cast<long long>(*n) - 1) : -1;
 }
@@ -395,18 +355,18 @@ std::pair<int, int> GameDataContainer::ElementRule(int group, int data, int valu
 
 engine::Color32 GameDataContainer::ColorRule(int group, int data, int value) const {
     CheckType(group, data, value, DataType::ElementTypeColor);
-    const auto parts = Split(Cell(group, data, value), ",");
+    const auto parts = Text::Split(Cell(group, data, value), ",");
     if (parts.size() < 4) throw std::out_of_range(fmt::format("colour has {} parts, not four", parts.size()));
-    const auto channel = [&](std::size_t i) { return ParseDecimal<std::uint8_t>(parts[i]).value_or(0); };
+    const auto channel = [&](std::size_t i) { return Text::ParseByte(parts[i]).value_or(0); };
     return engine::Color32{channel(0), channel(1), channel(2), channel(3)};
 }
 
 float GameDataContainer::FloatRule(int group, int data, int value) const {
     CheckType(group, data, value, DataType::ElementTypeFloat);
-    const auto parts = Split(Cell(group, data, value), "-");
+    const auto parts = Text::Split(Cell(group, data, value), "-");
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = i < parts.size() ? ParseHexByte(parts[i]) : std::nullopt;
+        const auto byte = i < parts.size() ? Text::ParseHexByte(parts[i]) : std::nullopt;
         if (!byte) {
             // The protobuf form has always been strict here; the asset form keeps what it read.
             if (useProtoData) throw GameDataLoadError(fmt::format("{}: float cell ({}, {}, {}) \"{}\" is not four hexadecimal bytes", name(), group, data, value, Cell(group, data, value)));
@@ -425,7 +385,7 @@ std::optional<std::string> GameDataContainer::SpriteRule(int group, int data, in
     CheckType(group, data, value, DataType::ElementTypeSprite);
     const std::string_view text = Cell(group, data, value);
     if (text.empty()) return std::nullopt;
-    const auto parts = Split(text, kSpriteSeparator);
+    const auto parts = Text::Split(text, Text::kSpriteSeparator);
     if (parts.size() != 2) return std::nullopt;
     sStaticSB_.clear();
     sStaticSB_.append(parts[1]).append("[").append(parts[0]).append("]");

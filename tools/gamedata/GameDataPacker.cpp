@@ -13,12 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/CsvSerialization.h"
+#include "framework/data/GameDataCellText.h"
 
 namespace game {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Text = GameDataCellText;
 
 constexpr std::array<std::pair<std::string_view, DataType>, 16> kTypeNames{{
     {"Int", DataType::ElementTypeInt},
@@ -39,8 +41,6 @@ constexpr std::array<std::pair<std::string_view, DataType>, 16> kTypeNames{{
     {"Sprite", DataType::ElementTypeSprite},
 }};
 
-constexpr std::string_view kSpriteSeparator = "-|-|-";
-
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -57,21 +57,10 @@ std::optional<T> ParseNumber(std::string_view text) {
     return v;
 }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 bool IsHexBytes(std::string_view text) {
-    const auto parts = Split(text, "-");
+    const auto parts = Text::Split(text, "-");
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
-               return p.size() == 2 && std::all_of(p.begin(), p.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+               return p.size() == 2 && Text::ParseHexByte(p).has_value();
            });
 }
 
@@ -279,7 +268,7 @@ private:
             case DataType::ElementDataList:
             case DataType::ElementTypeAnimatinCurve: {
                 if (text.empty()) return text;
-                const auto n = ParseNumber<int>(text);
+                const auto n = Text::ParseInt(text);
                 if (!n) return Fail("\"{}\" is not an integer", text);
                 if (type == DataType::ElementTypeAnimatinCurve &&
                     (*n < 0 || *n >= static_cast<int>(container_->AnimationCurves.size()))) {
@@ -296,10 +285,9 @@ private:
                 return text;
             }
             case DataType::ElementTypeColor: {
-                const auto parts = Split(text, ",");
+                const auto parts = Text::Split(text, ",");
                 const bool ok = parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
-                                    const auto n = ParseNumber<int>(p);
-                                    return n && *n >= 0 && *n <= 255;
+                                    return Text::ParseByte(p).has_value();
                                 });
                 if (!ok) return Fail("\"{}\" is not a colour of four bytes r,g,b,a", text);
                 return text;
@@ -311,8 +299,8 @@ private:
                 return GameDataPacker::FloatCell(*f);
             }
             case DataType::ElementTypeSprite:
-                if (!text.empty() && Split(text, kSpriteSeparator).size() != 2) {
-                    return Fail("\"{}\" is not <sprite>{}<atlas address>", text, kSpriteSeparator);
+                if (!text.empty() && Text::Split(text, Text::kSpriteSeparator).size() != 2) {
+                    return Fail("\"{}\" is not <sprite>{}<atlas address>", text, Text::kSpriteSeparator);
                 }
                 return text;
             case DataType::ElementTypeAI:
@@ -350,11 +338,11 @@ private:
     }
 
     void AddLink(DataScriptBase& row, std::string_view text, const fs::path& file, int line, int column) {
-        const auto parts = Split(text, "|");
+        const auto parts = Text::Split(text, "|");
         const auto slash = parts[0].find('/');
         LinkValueContainer values;
         for (std::size_t i = 1; i < parts.size(); ++i) {
-            const auto v = ParseNumber<int>(parts[i]);
+            const auto v = Text::ParseInt(parts[i]);
             if (!v) return Error(file, line, column, fmt::format("link value \"{}\" is not an integer", parts[i]));
             values.valueList.push_back(*v);
         }
