@@ -82,6 +82,10 @@ TEST(GameDataBuffer, PackagedContainersAnswerTheSameInBothForms) {
         EXPECT_EQ(proto->AnimationCurves, asset->AnimationCurves);
         EXPECT_GT(asset->TableCount(), 50) << name;
         EXPECT_EQ(Answers(*proto), Answers(*asset)) << name;
+        // A protobuf-mode container writes its own tables back.
+        GameDataBuffer again;
+        again.FromGameDataContainer(*proto);
+        EXPECT_EQ(again.protoMemoryArray, buffer.protoMemoryArray) << name;
     }
 }
 
