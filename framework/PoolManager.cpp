@@ -13,15 +13,13 @@ ENGINE_REGISTER_TYPE(game::PoolManager)
 namespace game {
 
 int* PoolManager::LiveCount(const GoRef& prefab) {
-    for (auto& [key, count] : mHotLevelByPrefab_)
-        if (key == prefab) return &count;
-    return nullptr;
+    auto it = mHotLevelByPrefab_.find(prefab);
+    return it == mHotLevelByPrefab_.end() ? nullptr : &it->second;
 }
 
 int PoolManager::HotLevel(const GoRef& prefab) const {
-    for (const auto& [key, count] : mHotLevelByPrefab_)
-        if (key == prefab) return count;
-    return 0;
+    auto it = mHotLevelByPrefab_.find(prefab);
+    return it == mHotLevelByPrefab_.end() ? 0 : it->second;
 }
 
 engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registerPool) {
@@ -30,10 +28,7 @@ engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registe
     if (it == mObjectPoolsByPrefab_.end()) {
         if (!registerPool) return nullptr;
         it = mObjectPoolsByPrefab_.emplace(prefab, std::make_unique<ObjectPool>(prefab)).first;
-        if (!LiveCount(prefab)) {
-            mHotLevelByPrefab_.emplace_back(prefab, 0);
-            mHotLevelNames_.push_back(prefab->name());
-        }
+        if (mHotLevelByPrefab_.emplace(prefab, 0).second) mHotLevelOrder_.emplace_back(prefab, prefab->name());
     }
     ObjectPool* pool = it->second.get();
 
@@ -127,15 +122,15 @@ void PoolManager::ClearAll() {
     mObjectPoolsByName_.clear();
     mObjectCount_ = 0;
     mHotLevelByPrefab_.clear();
-    mHotLevelNames_.clear();
+    mHotLevelOrder_.clear();
     mHotLevelByName_.clear();
 }
 
 std::string PoolManager::GetPoolUsageInfo() {
     mSB_ = "PoolUsage =";
-    for (std::size_t i = 0; i < mHotLevelByPrefab_.size(); ++i) {
-        int live = mHotLevelByPrefab_[i].second;
-        if (live >= 4) mSB_ += "[PN:" + mHotLevelNames_[i] + " RC:" + std::to_string(live) + "] ";
+    for (const auto& [prefab, name] : mHotLevelOrder_) {
+        int live = HotLevel(prefab);
+        if (live >= 4) mSB_ += "[PN:" + name + " RC:" + std::to_string(live) + "] ";
     }
     return mSB_;
 }

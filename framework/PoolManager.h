@@ -62,9 +62,9 @@ private:
     std::unordered_map<GoRef, std::unique_ptr<ObjectPool>> mObjectPoolsByPrefab_;
     std::unordered_map<GoRef, ObjectPool*> mUsedPoolObjectDic_;
     int mObjectCount_ = 0;
-    // Live counts by template, in the order templates were first used (the usage report follows it).
-    std::vector<std::pair<GoRef, int>> mHotLevelByPrefab_;
-    std::vector<std::string> mHotLevelNames_;
+    std::unordered_map<GoRef, int> mHotLevelByPrefab_;
+    // Templates in the order they were first used, with their names (the usage report follows it).
+    std::vector<std::pair<GoRef, std::string>> mHotLevelOrder_;
     std::unordered_map<std::string, int> mHotLevelByName_;
     std::unordered_set<GoRef> mAllPoolObjectsHashset_;
     bool mIsVaild_ = true;

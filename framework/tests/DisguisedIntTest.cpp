@@ -25,8 +25,9 @@ TEST(ConfusionIntTest, RoundTripsAtTheExtremesThroughEveryWriteStep) {
             ConfusionInt c(v);
             EXPECT_EQ(c.Value(), v);
             for (int step = 0; step < 4; ++step) {
-                c.SetValue(v - step);
-                EXPECT_EQ(c.Value(), static_cast<int32_t>(static_cast<uint32_t>(v) - static_cast<uint32_t>(step)));
+                const auto next = static_cast<int32_t>(static_cast<uint32_t>(v) - static_cast<uint32_t>(step));
+                c.SetValue(next);
+                EXPECT_EQ(c.Value(), next);
             }
         }
     }
