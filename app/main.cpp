@@ -1,6 +1,174 @@
-#include "platform/engine/Log.h"
+// The game, headless: boots the first scene and steps fixed 1/60 s frames until
+// a time limit, a quit request or the end of an input script, then reports.
 
-int main() {
-    engine::Log::Info("boot: headless");
-    return 0;
+#include "platform/engine/Application.h"
+#include "platform/engine/InputScript.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Options {
+    double seconds = 10;
+    std::string input;
+    std::string scene = "Scene_Boot";
+    std::string res;
+    std::string data;
+    bool dump = false;
+    bool help = false;
+    int seed = 0;
+    bool seeded = false;
+};
+
+struct Option {
+    const char* name;
+    const char* argument;  // null: a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+bool ToNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+const std::vector<Option>& Table() {
+    static const std::vector<Option> options = {
+        {"--seconds", "S", "stop after S seconds of game time (default 10)",
+         [](Options& o, const std::string& v) { return ToNumber(v, o.seconds) && o.seconds >= 0; }},
+        {"--input", "FILE",
+         "play an input script (\"frame 30 tap 540 960\", \"frame 90 key Escape\"); "
+         "the run ends after its last line",
+         [](Options& o, const std::string& v) { return o.input = v, true; }},
+        {"--scene", "NAME", "first scene (default Scene_Boot)",
+         [](Options& o, const std::string& v) { return o.scene = v, !v.empty(); }},
+        {"--res", "DIR", "resource root (default $GAME_RES_ROOT or res)",
+         [](Options& o, const std::string& v) { return o.res = v, !v.empty(); }},
+        {"--data", "DIR", "persistent data folder (saves, preferences)",
+         [](Options& o, const std::string& v) { return o.data = v, !v.empty(); }},
+        {"--seed", "N", "seed of the random stream",
+         [](Options& o, const std::string& v) {
+             double n = 0;
+             o.seeded = true;
+             return ToNumber(v, n) && (o.seed = static_cast<int>(n), true);
+         }},
+        {"--dump", nullptr, "print the loaded scenes as JSON at the end",
+         [](Options& o, const std::string&) { return o.dump = true; }},
+        {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
+    };
+    return options;
+}
+
+void PrintHelp() {
+    std::printf("usage: game [options]\n");
+    for (const Option& o : Table()) {
+        std::string left = std::string(o.name) + (o.argument ? std::string(" ") + o.argument : "");
+        std::printf("  %-16s %s\n", left.c_str(), o.help);
+    }
+}
+
+bool Parse(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const Option* match = nullptr;
+        for (const Option& o : Table())
+            if (arg == o.name) match = &o;
+        if (!match) {
+            std::fprintf(stderr, "game: unknown option %s (see --help)\n", argv[i]);
+            return false;
+        }
+        std::string value;
+        if (match->argument) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "game: %s needs %s\n", match->name, match->argument);
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!match->apply(out, value)) {
+            std::fprintf(stderr, "game: bad value for %s: %s\n", match->name, value.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+nlohmann::json DumpScenes() {
+    nlohmann::json scenes = nlohmann::json::array();
+    std::vector<engine::Scene*> all;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) all.push_back(engine::SceneManager::GetSceneAt(i));
+    all.push_back(engine::SceneManager::DontDestroyOnLoadScene());
+    for (engine::Scene* scene : all) {
+        nlohmann::json roots = nlohmann::json::array();
+        for (engine::GameObject* root : scene->GetRootGameObjects()) roots.push_back(engine::DumpObject(root));
+        if (!roots.empty() || scene != all.back()) scenes.push_back({{"scene", scene->name()}, {"roots", roots}});
+    }
+    return scenes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+    if (options.help) {
+        PrintHelp();
+        return 0;
+    }
+    if (!options.res.empty()) Resources::SetRoot(options.res);
+    if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
+    if (options.seeded) Random::InitState(options.seed);
+    // Bad lines are logged and skipped; only a script with nothing to play stops the run.
+    if (!options.input.empty() && !InputScript::Load(options.input) && !InputScript::active()) return 2;
+
+    Log::Infof("game: headless, first scene {}, resources {}", options.scene, Resources::Root());
+    Runtime::Boot(options.scene);
+    Scene* first = SceneManager::GetActiveScene();
+    if (!first || first->name() != options.scene) {
+        Log::Errorf("game: the first scene {} did not load", options.scene);
+        return 1;
+    }
+
+    const int frameLimit = static_cast<int>(options.seconds / kFrame + 0.5);
+    const char* reason = "time limit";
+    int frames = 0;
+    while (true) {
+        if (Application::quitRequested()) {
+            reason = "quit";
+            break;
+        }
+        if (InputScript::active() && InputScript::finished(Time::frameCount())) {
+            reason = "end of input script";
+            break;
+        }
+        if (frames >= frameLimit) break;
+        Runtime::Step(kFrame);
+        ++frames;
+    }
+    Log::Infof("game: {} frames, {:.2f} s of game time, ended by {}", frames, Time::time(), reason);
+    if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
+    PlayerPrefs::Save();
+    Runtime::Quit();
+    return Application::exitCode();
 }

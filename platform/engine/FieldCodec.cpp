@@ -84,7 +84,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
 
 nlohmann::json WriteFloats(const float* v, int n) {
     nlohmann::json a = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) a.push_back(v[i]);
+    for (int i = 0; i < n; ++i) a.push_back(v[i] == 0.0f ? 0.0f : v[i]);  // no "-0.0" in files
     return a;
 }
 
