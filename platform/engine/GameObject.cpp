@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -69,7 +70,13 @@ void GameObject::SetActive(bool value) {
     else Lifecycle::DeactivateTree(this);
 }
 
-void GameObject::SetTag(std::string tag) { tag_ = std::move(tag); }
+void GameObject::SetTag(std::string tag) {
+    if (!ProjectSettings::IsTagDeclared(tag)) {
+        Log::Errorf("Tag: {} is not defined.", tag);
+        return;
+    }
+    tag_ = std::move(tag);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
@@ -132,7 +133,9 @@ void Runtime::Reset() {
     SceneManager::Reset();
     Lifecycle::Reset();
     MainThread::Clear();
+    ProjectSettings::Reset();
     Time::Reset();
+    Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
     for (auto& hook : std::vector<std::function<void()>>(s.resetHooks)) hook();
     // Module state cleared by the hooks may have created objects: one more sweep.
     ObjectStore::DestroyAll();
@@ -203,6 +206,7 @@ void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
 
 void Runtime::Boot(std::string firstScene) {
     MainThread::MarkCurrent();
+    Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
     for (auto& hook : std::vector<std::function<void()>>(RT().beforeFirstScene)) hook();
     SceneManager::LoadSceneNow(firstScene);
     for (auto& hook : std::vector<std::function<void()>>(RT().afterFirstScene)) hook();

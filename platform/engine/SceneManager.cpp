@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
@@ -43,9 +44,13 @@ SceneState& M() {
     return s;
 }
 
+// Scenes listed in the project settings keep their place; others follow in registration order.
 int BuildIndexOf(std::string_view name) {
+    const auto& listed = ProjectSettings::scenes();
+    if (auto at = std::find(listed.begin(), listed.end(), name); at != listed.end())
+        return static_cast<int>(at - listed.begin());
     auto it = M().buildIndex.find(name);
-    return it == M().buildIndex.end() ? -1 : it->second;
+    return it == M().buildIndex.end() ? -1 : static_cast<int>(listed.size()) + it->second;
 }
 
 void DestroyRoots(Scene* s) {

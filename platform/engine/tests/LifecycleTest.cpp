@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -352,6 +353,28 @@ TEST_F(LifecycleTest, FindsObjectsByTypeNameAndTag) {
     EXPECT_EQ(Object::FindObjectOfType<Receiver>(), rc);
     EXPECT_EQ(Object::FindObjectOfType<Receiver>(true), rb);
     EXPECT_EQ(a->transform()->Find("B"), b->transform()) << "Transform::Find includes inactive";
+}
+
+TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {
+    ProjectSettings::LoadFromText(R"({"tags": ["Boss"], "layers": {"8": "Enemy", "99": "Bad"}, "fixedTimestep": 0.01})");
+    GameObject* g = Make("A");
+    g->SetTag("Boss");
+    EXPECT_TRUE(g->CompareTag("Boss"));
+    g->SetTag("Nope");
+    EXPECT_TRUE(g->CompareTag("Boss"));
+    EXPECT_TRUE(log.Contains("Tag: Nope is not defined."));
+    g->SetTag("MainCamera");  // built in
+    EXPECT_TRUE(g->CompareTag("MainCamera"));
+    EXPECT_EQ(ProjectSettings::NameToLayer("Enemy"), 8);
+    EXPECT_EQ(ProjectSettings::LayerToName(5), "UI");
+    EXPECT_EQ(ProjectSettings::fixedTimestep(), 0.01);
+    g->SetLayer(32);
+    EXPECT_EQ(g->layer(), 0);
+    g->SetLayer(8);
+    EXPECT_EQ(g->layer(), 8);
+    ProjectSettings::LoadFromText("{not json");
+    EXPECT_TRUE(ProjectSettings::IsTagDeclared("Untagged"));
+    EXPECT_FALSE(ProjectSettings::IsTagDeclared("Boss"));
 }
 
 TEST_F(LifecycleTest, ComponentsByTypeNameAndInChildren) {

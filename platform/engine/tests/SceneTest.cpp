@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -64,7 +65,8 @@ TEST_F(SceneTest, BootAwakesTheSceneByExecutionOrderBeforeAnyStart) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name(), "Menu");
     EXPECT_EQ(s->GetRootGameObjects().size(), 2u);
-    EXPECT_EQ(s->buildIndex(), 0);
+    EXPECT_EQ(s->buildIndex(), static_cast<int>(ProjectSettings::scenes().size()))
+        << "unlisted scenes follow the listed ones in registration order";
 }
 
 TEST_F(SceneTest, LoadSceneReplacesTheSceneButKeepsDontDestroyOnLoad) {
