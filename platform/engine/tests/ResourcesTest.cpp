@@ -111,6 +111,13 @@ TEST_F(ResourcesTest, LoadsEachKindCachedAndShared) {
     EXPECT_EQ(Resources::PathOf(waves.get()), "Data/waves");
     EXPECT_EQ(Resources::LoadAll<Sprite>("").size(), 1u);
     EXPECT_EQ(Resources::LoadAll<Texture2D>("Textures").size(), 1u);
+
+    ResWaveAsset* copy = ScriptableObject::Clone(waves.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "waves(Clone)");
+    copy->waves[0].count = 99;
+    EXPECT_EQ(waves->waves[0].count, 3) << "a data asset copy is independent";
+    EXPECT_EQ(copy->icon, waves->icon) << "asset references are shared";
 }
 
 TEST_F(ResourcesTest, MissingMistypedOrEscapingPathsAnswerNullWithOneLine) {

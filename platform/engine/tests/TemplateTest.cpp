@@ -25,7 +25,15 @@ struct Drop {
 class TplHull : public Behaviour {
 public:
     int hp = 10;
-    static void Reflect(TypeBuilder<TplHull>& t) { t.Field("hp", &TplHull::hp); }
+    // Kept in another form than it is written: exercises a getter/setter field.
+    float armor() const { return armorTenths_ / 10.0f; }
+    void SetArmor(float v) { armorTenths_ = static_cast<int>(v * 10.0f + 0.5f); }
+    static void Reflect(TypeBuilder<TplHull>& t) {
+        t.Field("hp", &TplHull::hp).Property("armor", &TplHull::armor, &TplHull::SetArmor);
+    }
+
+private:
+    int armorTenths_ = 0;
 };
 
 class TplGun : public Behaviour {
@@ -67,7 +75,7 @@ namespace {
 
 constexpr const char* kShip = R"({
   "name": "Ship",
-  "components": [{"$type": "TplHull", "hp": 30}],
+  "components": [{"$type": "TplHull", "hp": 30, "armor": 1.5}],
   "children": [
     {"name": "Gun", "transform": {"position": [1, 2, 0], "rotation": [0, 0, 90]},
      "components": [{"$type": "TplGun", "hull": {"$ref": "", "$component": "TplHull"},
@@ -127,6 +135,7 @@ TEST_F(TemplateTest, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndAwakesW
     EXPECT_EQ(gun->points[0].get(), gun->muzzle->transform());
     EXPECT_EQ(gun->outside.get(), world);
     EXPECT_EQ(gun->hullHpAtAwake, 30) << "fields and references are in place before Awake";
+    EXPECT_FLOAT_EQ(hull->armor(), 1.5f);
     EXPECT_EQ(gun->drops[0].item, "gold");
     EXPECT_FALSE(gun->muzzle->activeSelf());
     EXPECT_EQ(gun->transform()->localPosition(), Vector3(1, 2, 0));
