@@ -149,8 +149,6 @@ void detail::Park(Routine::Handle h, Wait&& w) {
     t->wait = std::move(w);
 }
 
-bool detail::RoutineFrameElapsed(int startFrame) { return Time::frameCount() > startFrame; }
-
 void NextFrame::await_suspend(Routine::Handle h) const {
     Wait w;
     w.kind = Wait::Kind::Frames;

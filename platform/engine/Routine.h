@@ -74,40 +74,37 @@ private:
 namespace detail {
 // Records what the awaiting routine waits for and parks it.
 void Park(Routine::Handle h, Wait&& w);
-bool RoutineFrameElapsed(int startFrame);
 }  // namespace detail
 
-// Resumes on the next frame's routine step.
-struct NextFrame {
+// The shared parts of the waits that always park the routine.
+struct ParkingWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
+};
+
+// Resumes on the next frame's routine step.
+struct NextFrame : ParkingWait {
+    void await_suspend(Routine::Handle h) const;
 };
 
 // Resumes `frames` frames later (at least one).
-struct WaitFrames {
+struct WaitFrames : ParkingWait {
     int frames = 1;
     explicit WaitFrames(int n) : frames(n) {}
-    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
 };
 
 // Scaled time: does not advance while the time scale is 0.
-struct WaitForSeconds {
+struct WaitForSeconds : ParkingWait {
     double seconds = 0;
     explicit WaitForSeconds(double s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
 };
 
-struct WaitForSecondsRealtime {
+struct WaitForSecondsRealtime : ParkingWait {
     double seconds = 0;
     explicit WaitForSecondsRealtime(double s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
 };
 
 // Continues at once when the predicate already holds, else checked every routine step.
@@ -128,17 +125,13 @@ struct WaitWhile {
 };
 
 // After rendering, in this frame's end-of-frame step.
-struct WaitForEndOfFrame {
-    bool await_ready() const noexcept { return false; }
+struct WaitForEndOfFrame : ParkingWait {
     void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
 };
 
 // After the next fixed step's FixedUpdate and physics.
-struct WaitForFixedUpdate {
-    bool await_ready() const noexcept { return false; }
+struct WaitForFixedUpdate : ParkingWait {
     void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
 };
 
 // Derive and override keepWaiting(); `co_await instruction` waits while it answers true.
