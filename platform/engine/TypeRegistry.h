@@ -225,35 +225,43 @@ public:
     template <class V, class C>
     TypeBuilder& Field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "Field needs a member of the type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](void* self, const nlohmann::json& j, ReadContext& ctx) { ReadValue(j, Self(self)->*member, ctx); },
-            [member](const void* self, WriteContext& ctx) { return WriteValue(Self(self)->*member, ctx); },
-            [member](const void* src, void* dst, const CopyContext& ctx) {
-                CopyValue(Self(src)->*member, Self(dst)->*member, ctx);
-            }});
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](void* self, const nlohmann::json& j, ReadContext& ctx) {
+            ReadValue(j, Self(self)->*member, ctx);
+        };
+        f.write = [member](const void* self, WriteContext& ctx) { return WriteValue(Self(self)->*member, ctx); };
+        f.copy = [member](const void* src, void* dst, const CopyContext& ctx) {
+            CopyValue(Self(src)->*member, Self(dst)->*member, ctx);
+        };
+        info_.fields.push_back(std::move(f));
         return *this;
     }
     // A serialised value behind a getter and a setter (for state kept in another form).
     template <class G, class S>
     TypeBuilder& Property(std::string name, G getter, S setter) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
-        info_.fields.push_back(FieldInfo{std::move(name),
-                                         [getter, setter](void* self, const nlohmann::json& j, ReadContext& ctx) {
-                                             V v = std::invoke(getter, *Self(self));
-                                             int before = ctx.problems();
-                                             ReadValue(j, v, ctx);
-                                             if (ctx.problems() == before)
-                                                 std::invoke(setter, *Self(self), std::move(v));
-                                         },
-                                         [getter](const void* self, WriteContext& ctx) {
-                                             return WriteValue<V>(std::invoke(getter, *Self(self)), ctx);
-                                         },
-                                         [getter, setter](const void* src, void* dst, const CopyContext& ctx) {
-                                             V v = std::invoke(getter, *Self(dst));
-                                             CopyValue<V>(std::invoke(getter, *Self(src)), v, ctx);
-                                             std::invoke(setter, *Self(dst), std::move(v));
-                                         }});
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [getter, setter](void* self, const nlohmann::json& j, ReadContext& ctx) {
+            V v = std::invoke(getter, *Self(self));
+            const int before = ctx.problems();
+            // The value is a temporary: an in-file reference could not be stored back later.
+            const bool refs = ctx.acceptsRefs();
+            ctx.SetAcceptsRefs(false);
+            ReadValue(j, v, ctx);
+            ctx.SetAcceptsRefs(refs);
+            if (ctx.problems() == before) std::invoke(setter, *Self(self), std::move(v));
+        };
+        f.write = [getter](const void* self, WriteContext& ctx) {
+            return WriteValue<V>(std::invoke(getter, *Self(self)), ctx);
+        };
+        f.copy = [getter, setter](const void* src, void* dst, const CopyContext& ctx) {
+            V v = std::invoke(getter, *Self(dst));
+            CopyValue<V>(std::invoke(getter, *Self(src)), v, ctx);
+            std::invoke(setter, *Self(dst), std::move(v));
+        };
+        info_.fields.push_back(std::move(f));
         return *this;
     }
 
