@@ -1,5 +1,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentCall.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -65,8 +66,23 @@ public:
     }
 };
 
+class TplPanel : public Behaviour {
+public:
+    std::vector<std::string> heard;
+    void OnBuy(std::string item) { heard.push_back(item); }
+    static void Reflect(TypeBuilder<TplPanel>& t) { t.Handler("OnBuy", &TplPanel::OnBuy); }
+};
+
+class TplButton : public Behaviour {
+public:
+    std::vector<PersistentCall> onClick;
+    static void Reflect(TypeBuilder<TplButton>& t) { t.Field("onClick", &TplButton::onClick); }
+};
+
 }  // namespace engine::template_test
 
+ENGINE_REGISTER_TYPE(engine::template_test::TplPanel)
+ENGINE_REGISTER_TYPE(engine::template_test::TplButton)
 ENGINE_REGISTER_TYPE(engine::template_test::TplHull)
 ENGINE_REGISTER_TYPE(engine::template_test::TplGun)
 
@@ -213,6 +229,21 @@ TEST_F(TemplateTest, BadInputLoadsWhatItCanAndLogsOneLineNamingFileAndField) {
             EXPECT_EQ(hull->hp, 4);
         }
     }
+}
+
+TEST_F(TemplateTest, BoundListenersCallTheirTargetsHandlerInTheClone) {
+    GameObject* prefab = Template::FromText(R"({"name": "Shop", "components": [{"$type": "TplPanel"}],
+        "children": [{"name": "Buy", "components": [{"$type": "TplButton", "onClick": [
+            {"target": {"$ref": "", "$component": "TplPanel"}, "method": "OnBuy", "argument": "gold"},
+            {"target": {"$ref": "", "$component": "TplPanel"}, "method": "OnSell"}]}]}]})");
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    GameObject* shop = Object::Instantiate(prefab);
+    auto* button = shop->GetComponentInChildren<TplButton>();
+    ASSERT_NE(button, nullptr);
+    PersistentCall::InvokeAll(button->onClick);
+    EXPECT_EQ(shop->GetComponent<TplPanel>()->heard, std::vector<std::string>{"gold"});
+    EXPECT_TRUE(prefab->GetComponent<TplPanel>()->heard.empty());
+    EXPECT_EQ(log.Count("Listener \"OnSell\": Shop(Clone) has no such handler"), 1u) << log.Text();
 }
 
 TEST_F(TemplateTest, DumpUsesTheTemplateFormatAndReloadsToTheSameDump) {
