@@ -1,9 +1,11 @@
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/MaterialTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
@@ -131,6 +133,19 @@ TEST_F(TweenRuntime, TemplateTweenComponentBuildsInStartAndRestartReplaysFromThe
     EXPECT_TRUE(go->transform()->localPosition() == Vector3::zero());
     Runtime::RunFrames(15);
     EXPECT_NEAR(go->transform()->localPosition().x, 1.0f, 1e-3f);
+}
+
+TEST_F(TweenRuntime, MaterialPropertiesTweenUntilTheMaterialGoes) {
+    auto* m = new Material();  // owned by the object store once created
+    MaterialTweens::Float(m, "_Width", 2, 0.5f).SetEase(Ease::Linear);
+    MaterialTweens::Fade(m, 0, 0.5f).SetEase(Ease::Linear);
+    Runtime::RunFrames(15);
+    EXPECT_NEAR(m->GetFloat("_Width"), 1.0f, 1e-3f);
+    EXPECT_NEAR(m->color().a, 0.5f, 1e-3f);
+    EXPECT_EQ(m->color().r, 1.0f);
+    Object::DestroyImmediate(m);
+    Runtime::RunFrames(30);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 }  // namespace
