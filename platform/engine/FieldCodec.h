@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -45,6 +46,13 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -121,6 +129,15 @@ template <detail::Record R>
 nlohmann::json WriteRecord(const R& v, WriteContext& ctx);
 template <detail::Record R>
 void CopyRecord(const R& src, R& dst, const CopyContext& ctx);
+
+// Polymorphic records behind a shared pointer, written with their "$type";
+// provided by the type registry.
+template <class B>
+void ReadPolymorphic(const nlohmann::json& j, std::shared_ptr<B>& out, ReadContext& ctx);
+template <class B>
+nlohmann::json WritePolymorphic(const std::shared_ptr<B>& v, WriteContext& ctx);
+template <class B>
+void CopyPolymorphic(const std::shared_ptr<B>& src, std::shared_ptr<B>& dst, const CopyContext& ctx);
 
 template <class I>
 void ReadInteger(const nlohmann::json& j, I& out, ReadContext& ctx) {
@@ -237,6 +254,8 @@ void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
                 return true;
             });
         }
+    } else if constexpr (detail::IsSharedPtr<V>::value) {
+        ReadPolymorphic(j, out, ctx);
     } else if constexpr (detail::Record<V>) {
         ReadRecord(j, out, ctx);
     } else {
@@ -268,6 +287,8 @@ nlohmann::json WriteValue(const V& v, WriteContext& ctx) {
     } else if constexpr (detail::IsRef<V>::value) {
         auto* p = v.get();
         return ctx.RefTo(p ? detail::AsObject(p) : nullptr);
+    } else if constexpr (detail::IsSharedPtr<V>::value) {
+        return WritePolymorphic(v, ctx);
     } else if constexpr (detail::Record<V>) {
         return WriteRecord(v, ctx);
     } else {
@@ -292,6 +313,8 @@ void CopyValue(const V& src, V& dst, const CopyContext& ctx) {
         }
         Object* mapped = ctx.Map(const_cast<Object*>(detail::AsObject(p)));
         dst = detail::FromObject<T>(mapped);
+    } else if constexpr (detail::IsSharedPtr<V>::value) {
+        CopyPolymorphic(src, dst, ctx);
     } else if constexpr (detail::Record<V>) {
         CopyRecord(src, dst, ctx);
     } else {

@@ -183,7 +183,11 @@ public:
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>, "Base<B>() needs a base class of the type");
-        info_.baseType = std::type_index(typeid(B));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            info_.baseType = std::type_index(typeid(B));
+        } else if constexpr (detail::Record<B>) {
+            InheritRecordFields<B>();
+        }
         return *this;
     }
     // A method taking nothing, a MessageArg, a string, a number, a bool or an object pointer.
@@ -281,7 +285,13 @@ public:
     }
 
 private:
+    // A record's base fields, adapted to take the derived record (whose base
+    // part need not start at the same address).
+    template <class B>
+    void InheritRecordFields();
+
     TypeInfo& info_;
+    std::size_t inherited_ = 0;
 };
 
 // The field table of a nested record type, built on first use from R::Reflect.
@@ -320,6 +330,106 @@ void CopyRecord(const R& src, R& dst, const CopyContext& ctx) {
 }
 
 template <class T>
+template <class B>
+void TypeBuilder<T>::InheritRecordFields() {
+    auto toBase = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
+    auto toConstBase = [](const void* self) -> const void* {
+        return static_cast<const B*>(static_cast<const T*>(self));
+    };
+    for (const FieldInfo* base : RecordInfo<B>().AllFields()) {
+        FieldInfo f;
+        f.name = base->name;
+        f.read = [read = base->read, toBase](void* self, const nlohmann::json& j, ReadContext& ctx) {
+            read(toBase(self), j, ctx);
+        };
+        f.write = [write = base->write, toConstBase](const void* self, WriteContext& ctx) {
+            return write(toConstBase(self), ctx);
+        };
+        f.copy = [copy = base->copy, toBase, toConstBase](const void* src, void* dst, const CopyContext& ctx) {
+            copy(toConstBase(src), toBase(dst), ctx);
+        };
+        info_.fields.insert(info_.fields.begin() + static_cast<std::ptrdiff_t>(inherited_++), std::move(f));
+    }
+}
+
+// The concrete record types a std::shared_ptr<B> field may hold, by name.
+// Register each with ENGINE_REGISTER_RECORD(Base, Derived) in its .cpp.
+template <class B>
+class Polymorphic {
+public:
+    struct Kind {
+        std::string name;
+        std::type_index type;
+        std::function<std::shared_ptr<B>()> make;
+        const TypeInfo& (*info)();
+        void* (*self)(B*);  // the derived record, as its fields take it
+    };
+
+    template <class D>
+    static bool Register(std::string_view name) {
+        static_assert(std::is_base_of_v<B, D> && detail::Record<D>, "a registered kind is a record deriving from B");
+        Kinds().push_back(Kind{TypeRegistry::UnqualifiedName(name), std::type_index(typeid(D)),
+                               [] { return std::shared_ptr<B>(std::make_shared<D>()); }, &RecordInfo<D>,
+                               [](B* b) -> void* { return static_cast<D*>(b); }});
+        return true;
+    }
+    static const Kind* Named(std::string_view name) {
+        for (const Kind& k : Kinds())
+            if (k.name == name) return &k;
+        return nullptr;
+    }
+    static const Kind* Of(const B& value) {
+        for (const Kind& k : Kinds())
+            if (k.type == std::type_index(typeid(value))) return &k;
+        return nullptr;
+    }
+
+private:
+    static std::vector<Kind>& Kinds() {
+        static std::vector<Kind> kinds;
+        return kinds;
+    }
+};
+
+template <class B>
+void ReadPolymorphic(const nlohmann::json& j, std::shared_ptr<B>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    auto type = j.is_object() ? j.find("$type") : j.end();
+    if (!j.is_object() || type == j.end() || !type->is_string())
+        return ctx.Problem(fmt::format("expected an object with a \"$type\", got {}", detail::Describe(j)));
+    const auto* kind = Polymorphic<B>::Named(type->template get<std::string>());
+    if (!kind) return ctx.Problem(fmt::format("unknown type \"{}\"", type->template get<std::string>()));
+    std::shared_ptr<B> made = kind->make();
+    ReadFields(kind->info(), kind->self(made.get()), j, ctx);
+    out = std::move(made);
+}
+
+template <class B>
+nlohmann::json WritePolymorphic(const std::shared_ptr<B>& v, WriteContext& ctx) {
+    if (!v) return nullptr;
+    const auto* kind = Polymorphic<B>::Of(*v);
+    if (!kind) return {{"$type", detail::TypeNameOf(typeid(*v))}};
+    nlohmann::json out = WriteFields(kind->info(), kind->self(v.get()), ctx);
+    out["$type"] = kind->name;
+    return out;
+}
+
+template <class B>
+void CopyPolymorphic(const std::shared_ptr<B>& src, std::shared_ptr<B>& dst, const CopyContext& ctx) {
+    const auto* kind = src ? Polymorphic<B>::Of(*src) : nullptr;
+    if (!kind) {
+        dst = src;  // null, or a kind nobody registered: shared rather than lost
+        return;
+    }
+    std::shared_ptr<B> copy = kind->make();
+    CopyFields(kind->info(), kind->self(src.get()), kind->self(copy.get()), ctx);
+    dst = std::move(copy);
+}
+
+template <class T>
 TypeInfo& TypeRegistry::Register(std::string_view name) {
     TypeInfo& info = Entry(std::type_index(typeid(T)));
     info.name = UnqualifiedName(name);
@@ -343,4 +453,12 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
     namespace {                                                                                                 \
     [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_type_registered_,                                        \
                                                 __COUNTER__) = (::engine::TypeRegistry::Register<T>(#T), true); \
+    }
+
+// At namespace scope in the record's .cpp: Derived may be read into a
+// std::shared_ptr<Base> field as {"$type": "Derived", ...}.
+#define ENGINE_REGISTER_RECORD(Base, Derived)                                             \
+    namespace {                                                                           \
+    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_record_registered_, __COUNTER__) = \
+        ::engine::Polymorphic<Base>::Register<Derived>(#Derived);                         \
     }

@@ -79,8 +79,31 @@ public:
     static void Reflect(TypeBuilder<TplButton>& t) { t.Field("onClick", &TplButton::onClick); }
 };
 
+struct TplShot {
+    virtual ~TplShot() = default;
+    int damage = 1;
+    static void Reflect(TypeBuilder<TplShot>& t) { t.Field("damage", &TplShot::damage); }
+};
+struct TplLaser : TplShot {
+    float width = 1;
+    static void Reflect(TypeBuilder<TplLaser>& t) { t.Base<TplShot>().Field("width", &TplLaser::width); }
+};
+struct TplHoming : TplShot {
+    Ref<GameObject> target;
+    static void Reflect(TypeBuilder<TplHoming>& t) { t.Field("target", &TplHoming::target).Base<TplShot>(); }
+};
+
+class TplTurret : public Behaviour {
+public:
+    std::vector<std::shared_ptr<TplShot>> shots;
+    static void Reflect(TypeBuilder<TplTurret>& t) { t.Field("shots", &TplTurret::shots); }
+};
+
 }  // namespace engine::template_test
 
+ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplLaser)
+ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplHoming)
+ENGINE_REGISTER_TYPE(engine::template_test::TplTurret)
 ENGINE_REGISTER_TYPE(engine::template_test::TplPanel)
 ENGINE_REGISTER_TYPE(engine::template_test::TplButton)
 ENGINE_REGISTER_TYPE(engine::template_test::TplHull)
@@ -244,6 +267,34 @@ TEST_F(TemplateTest, BoundListenersCallTheirTargetsHandlerInTheClone) {
     EXPECT_EQ(shop->GetComponent<TplPanel>()->heard, std::vector<std::string>{"gold"});
     EXPECT_TRUE(prefab->GetComponent<TplPanel>()->heard.empty());
     EXPECT_EQ(log.Count("Listener \"OnSell\": Shop(Clone) has no such handler"), 1u) << log.Text();
+}
+
+TEST_F(TemplateTest, PolymorphicRecordsKeepTheirTypeThroughLoadCloneAndDump) {
+    GameObject* prefab = Template::FromText(R"({"name": "Turret", "components": [{"$type": "TplTurret", "shots": [
+        {"$type": "TplLaser", "damage": 3, "width": 2},
+        {"$type": "TplHoming", "target": {"$ref": "Eye"}},
+        {"$type": "TplPlasma"}]}],
+        "children": [{"name": "Eye"}]})",
+                                            "Prefabs/Turret.json");
+    EXPECT_EQ(log.WarningCount(), 1u) << log.Text();
+    EXPECT_EQ(
+        log.Count("Prefabs/Turret.json: node \"Turret\", component TplTurret.shots[2]: unknown type \"TplPlasma\""), 1u)
+        << log.Text();
+    GameObject* clone = Object::Instantiate(prefab);
+    const auto& shots = clone->GetComponent<TplTurret>()->shots;
+    ASSERT_EQ(shots.size(), 3u);
+    auto* laser = dynamic_cast<TplLaser*>(shots[0].get());
+    auto* homing = dynamic_cast<TplHoming*>(shots[1].get());
+    ASSERT_NE(laser, nullptr);
+    ASSERT_NE(homing, nullptr);
+    EXPECT_EQ(shots[2], nullptr);
+    EXPECT_EQ(laser->damage, 3);
+    EXPECT_FLOAT_EQ(laser->width, 2.0f);
+    EXPECT_NE(shots[0], prefab->GetComponent<TplTurret>()->shots[0]) << "a deep copy";
+    EXPECT_EQ(homing->target.get(), clone->transform()->Find("Eye")->gameObject());
+
+    const nlohmann::json dumped = DumpObject(clone)["components"][0]["shots"][0];
+    EXPECT_EQ(dumped, (nlohmann::json{{"$type", "TplLaser"}, {"damage", 3}, {"width", 2.0}}));
 }
 
 TEST_F(TemplateTest, DumpUsesTheTemplateFormatAndReloadsToTheSameDump) {
