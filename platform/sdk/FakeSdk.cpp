@@ -17,7 +17,7 @@ const FakeSdk::Script* FakeSdk::Find(const SdkCall& call) const {
 
 SdkValue FakeSdk::Call(const SdkCall& call) {
     Handler handler;
-    std::vector<SdkMessage> replies;
+    std::vector<ScriptedReply> replies;
     {
         std::lock_guard lock(mutex_);
         calls_.push_back(call);
@@ -27,7 +27,9 @@ SdkValue FakeSdk::Call(const SdkCall& call) {
         }
     }
     // Replies are queued before the handler runs, so a failing call still answers like the device would.
-    for (auto& r : replies) Sdk::SendMessage(std::move(r.object), std::move(r.method), std::move(r.text));
+    for (auto& r : replies) {
+        if (auto text = r.text(call)) Sdk::SendMessage(std::move(r.object), std::move(r.method), std::move(*text));
+    }
     return handler ? handler(call) : SdkDefault(call.result);
 }
 
@@ -61,6 +63,11 @@ void FakeSdk::Fail(const std::string& key, std::string message) {
 }
 
 void FakeSdk::Reply(const std::string& key, std::string object, std::string method, std::string text) {
+    ReplyWith(key, std::move(object), std::move(method),
+              [text = std::move(text)](const SdkCall&) -> std::optional<std::string> { return text; });
+}
+
+void FakeSdk::ReplyWith(const std::string& key, std::string object, std::string method, ReplyText text) {
     std::lock_guard lock(mutex_);
     script_[key].replies.push_back({std::move(object), std::move(method), std::move(text)});
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     void Fail(const std::string& key, std::string message);
     // After the call, `object`.`method`(`text`) comes back; several replies keep their order.
     void Reply(const std::string& key, std::string object, std::string method, std::string text = {});
+    // A reply whose text is made from the call (echoing its arguments, say); nullopt sends none.
+    using ReplyText = std::function<std::optional<std::string>(const SdkCall&)>;
+    void ReplyWith(const std::string& key, std::string object, std::string method, ReplyText text);
     void ClearScript();
 
     std::vector<SdkCall> Calls() const;
@@ -46,9 +50,14 @@ public:
     void ClearCalls();
 
 private:
+    struct ScriptedReply {
+        std::string object;
+        std::string method;
+        ReplyText text;
+    };
     struct Script {
         Handler handler;
-        std::vector<SdkMessage> replies;
+        std::vector<ScriptedReply> replies;
     };
     const Script* Find(const SdkCall& call) const;
 
