@@ -23,7 +23,9 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
 
-    // Lifecycle hooks, empty by default. The engine calls them; see ENGINE docs for order.
+    // Lifecycle hooks, empty by default. Awake then OnEnable when the object first becomes
+    // active (inside AddComponent when it already is); Start once before the first
+    // FixedUpdate/Update/LateUpdate; OnDisable then OnDestroy when destroyed.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

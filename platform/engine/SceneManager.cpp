@@ -84,6 +84,8 @@ bool SceneManager::HasScene(std::string_view name) { return M().builders.count(n
 
 void SceneManager::SetFileLoader(FileLoader loader) { M().fileLoader = std::move(loader); }
 
+const SceneManager::FileLoader& SceneManager::GetFileLoader() { return M().fileLoader; }
+
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     M().queue.push_back(Request{name, mode, nullptr, false, false});
 }

@@ -26,6 +26,7 @@ public:
     static bool HasScene(std::string_view name);
     // Used for scenes without a builder; answers false when there is no such file.
     static void SetFileLoader(FileLoader loader);
+    static const FileLoader& GetFileLoader();
 
     // Takes effect in the scene-activation step of the current (or, between frames, the next) frame.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -54,8 +54,13 @@ protected:
 using Lines = std::vector<std::string>;
 
 TEST_F(SceneTest, BootAwakesTheSceneByExecutionOrderBeforeAnyStart) {
-    Runtime::AddBeforeFirstSceneLoad([] { g_log.push_back("before"); });
-    Runtime::AddAfterFirstSceneLoad([] { g_log.push_back("after"); });
+    // Start-up hooks stay registered for the process: add them once.
+    static const bool hooked = [] {
+        Runtime::AddBeforeFirstSceneLoad([] { g_log.push_back("before"); });
+        Runtime::AddAfterFirstSceneLoad([] { g_log.push_back("after"); });
+        return true;
+    }();
+    (void)hooked;
     Runtime::Boot("Menu");
     EXPECT_EQ(Take(), (Lines{"before", "Manager.Awake", "Manager.OnEnable", "MenuRoot.Awake", "MenuRoot.OnEnable",
                              "active:->Menu", "loaded:Menu", "after"}));
@@ -143,6 +148,10 @@ TEST_F(SceneTest, UnknownSceneLogsAndKeepsTheCurrentOne) {
 }
 
 TEST_F(SceneTest, FileLoaderBuildsScenesWithoutBuilders) {
+    struct Restore {
+        SceneManager::FileLoader saved = SceneManager::GetFileLoader();
+        ~Restore() { SceneManager::SetFileLoader(saved); }
+    } restore;
     SceneManager::SetFileLoader([](Scene& scene, const std::string& name) {
         if (name != "FromFile") return false;
         GameObject::Create("FileRoot")->AddComponent<Noter>();
@@ -152,7 +161,6 @@ TEST_F(SceneTest, FileLoaderBuildsScenesWithoutBuilders) {
     EXPECT_NE(GameObject::Find("FileRoot"), nullptr);
     EXPECT_FALSE(SceneManager::LoadSceneNow("Missing"));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "FromFile");
-    SceneManager::SetFileLoader(nullptr);
 }
 
 }  // namespace
