@@ -122,10 +122,15 @@ Object* MakeDataAsset(const nlohmann::json& doc, const std::string& file, std::s
         return nullptr;
     }
     Object* asset = Object::Adopt(std::move(made));
-    asset->SetName(Basename(path));
     ReadContext ctx(file);
     ReadContext::Scope scope(ctx, info->name);
-    ReadFields(*info, asset, doc, ctx);
+    std::string name = Basename(path);
+    if (auto it = doc.find("name"); it != doc.end() && !info->FindField("name")) {
+        ReadContext::Scope field(ctx, ".name");
+        ReadValue(*it, name, ctx);
+    }
+    asset->SetName(name);
+    ReadFields(*info, asset, doc, ctx, {info->FindField("name") ? "" : "name"});
     if (auto* data = dynamic_cast<ScriptableObject*>(asset)) data->Internal_Awaken();
     return asset;
 }

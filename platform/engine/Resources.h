@@ -24,7 +24,8 @@ class TextAsset;
 // and shared until unloaded. What a file becomes depends on what is asked for:
 // a TextAsset is the raw text; a GameObject (or a component of one) is a
 // template, kept inactive outside every scene; any other type is a data asset
-// or light asset made from a JSON object with "$type".
+// or light asset made from a JSON object with "$type" (and an optional
+// "name", else the file's name).
 class Resources {
 public:
     static void SetRoot(std::string path);

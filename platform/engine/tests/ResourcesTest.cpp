@@ -68,7 +68,7 @@ protected:
                 ("res_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         Resources::SetRoot(root_.string());
-        Write("Sprites/ship.json", R"({"$type": "Sprite", "rect": [0, 0, 64, 32], "pixelsPerUnit": 32,
+        Write("Sprites/ship.json", R"({"$type": "Sprite", "name": "ship_0", "rect": [0, 0, 64, 32], "pixelsPerUnit": 32,
                                        "texture": {"$asset": "Textures/atlas"}})");
         Write("Textures/atlas.json", R"({"$type": "Texture2D", "width": 512, "height": 256})");
         Write("Prefabs/Enemy.prefab.json", R"({"components": [{"$type": "ResSpawner"}]})");
@@ -100,6 +100,8 @@ TEST_F(ResourcesTest, LoadsEachKindCachedAndShared) {
     EXPECT_DOUBLE_EQ(waves->weights.at("a"), 0.25);
     ASSERT_TRUE(waves->icon);
     EXPECT_EQ(waves->icon->texture()->width(), 512);
+    EXPECT_EQ(waves->icon->name(), "ship_0");
+    EXPECT_EQ(waves->icon->texture()->name(), "atlas");
     EXPECT_EQ(waves->icon->size(), Vector2(2, 1));
     EXPECT_EQ(waves->icon, Resources::Load<Sprite>("Sprites/ship"));
     ASSERT_TRUE(waves->enemy);
