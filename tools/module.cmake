@@ -3,7 +3,7 @@
 # file no longer matches its sources.
 game_module(gamedata_tool
   DIRS tools/gamedata
-  DEPS framework_data framework)
+  DEPS framework_data)
 
 add_executable(gamedata_pack ${PROJECT_SOURCE_DIR}/tools/gamedata_pack.cpp)
 target_link_libraries(gamedata_pack PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gamedata_tool>")

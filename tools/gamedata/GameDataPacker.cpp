@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/CsvSerialization.h"
 #include "framework/data/GameDataCellText.h"
 
 namespace game {
@@ -55,6 +54,42 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
+}
+
+// Lines end at LF, CR or CRLF; a quoted field does not span lines.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) lines.push_back(text.substr(begin));
+    return lines;
+}
+
+// The fields of one line: comma-separated, a field in double quotes may hold commas
+// and doubled quotes.
+std::vector<std::string> Fields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') fields.back() += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+            else quoted = false;
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
 }
 
 bool IsHexBytes(std::string_view text) {
@@ -167,11 +202,11 @@ private:
             Error(source.file, 1, 1, "cannot read the file");
             return;
         }
-        const auto lines = CsvSerialization::SplitLines(*text);
+        const auto lines = Lines(*text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int line = static_cast<int>(i) + 1;
             if (lines[i].empty() || lines[i].front() == '#') continue;
-            std::vector<std::string> cells = csv_.ParseLine(lines[i]);
+            std::vector<std::string> cells = Fields(lines[i]);
             if (cells.empty()) continue;
             if (cells[0].starts_with('@')) {
                 std::string key = cells[0];
@@ -368,7 +403,6 @@ private:
     std::optional<std::set<std::string>> aiNames_;
     std::vector<std::string> errors_;
     std::string failure_;
-    CsvSerialization csv_;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/data/GameDataTables.h"
 #include "framework/data/TypeConverter.h"
 #include "platform/engine/Log.h"
+#include "tests/support/EngineTest.h"
 
 namespace game {
 namespace {
@@ -66,8 +67,9 @@ std::string Answers(const GameDataContainer& c) {
     return out.str();
 }
 
-TEST(GameDataBuffer, PackagedContainersAnswerTheSameInBothForms) {
-    engine::Log::SetConsole(false);
+using PackagedForms = engine::EngineTest;
+
+TEST_F(PackagedForms, AnswerTheSameAsAssetAndAsProtobuf) {
     for (const char* name : {"GameData.json", "GameDataVorn.json"}) {
         auto asset = GameDataAsset::FromJson(ResText(name), name);
         ASSERT_NE(asset, nullptr) << name;
@@ -107,7 +109,7 @@ TEST(GameDataBuffer, DefaultsAreNotWritten) {
     EXPECT_TRUE(copy->extraLinks.empty());
 }
 
-TEST(GameDataBuffer, BytesThatAreNoContainerFailToConvert) {
+TEST_F(PackagedForms, BytesThatAreNoContainerFailToConvert) {
     GameDataBuffer buffer;
     buffer.protoMemoryArray = {0xFF, 0xFF, 0xFF};
     EXPECT_THROW(buffer.ToGameDataContainer(), GameDataLoadError);
@@ -167,8 +169,9 @@ static_assert(!ReadsTable<GameDataTables<FirstTables>, SecondTables>);
 static_assert(!ReadsTable<GameDataTables<SecondTables>, FirstTables>);
 static_assert(!ReadsTable<GameDataTables<FirstTables>, int>);
 
-TEST(GameDataTables, ReadsThroughTheContainersOwnTableNumbers) {
-    engine::Log::SetConsole(false);
+using GameDataTablesTest = engine::EngineTest;
+
+TEST_F(GameDataTablesTest, ReadsThroughTheContainersOwnTableNumbers) {
     auto kesh = GameDataAsset::FromJson(ResText("GameData.json"), "GameData");
     ASSERT_NE(kesh, nullptr);
     kesh->LoadData(false);

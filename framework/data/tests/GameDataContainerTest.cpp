@@ -9,6 +9,7 @@
 #include "framework/data/GameDataError.h"
 #include "framework/data/tests/GameDataFixtures.h"
 #include "platform/engine/Log.h"
+#include "tests/support/EngineTest.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ std::unique_ptr<GameDataContainer> AssetContainer(const char* json) {
     return container;
 }
 
-std::unique_ptr<GameDataContainer> Make(Mode mode, const char* json = test::kCellsContainer) {
+std::unique_ptr<GameDataContainer> MakeContainer(Mode mode, const char* json = test::kCellsContainer) {
     auto container = AssetContainer(json);
     if (mode == Mode::Protobuf) {
         GameDataBuffer buffer;
@@ -37,11 +38,12 @@ float FromBits(std::uint32_t bits) {
     return f;
 }
 
-class ContainerTest : public ::testing::TestWithParam<Mode> {
+// Engine tests: the protobuf form loads the packaged AI asset and value lists.
+class ContainerTest : public engine::EngineTest, public ::testing::WithParamInterface<Mode> {
 protected:
     void SetUp() override {
-        engine::Log::SetConsole(false);
-        container = Make(GetParam());
+        EngineTest::SetUp();
+        container = MakeContainer(GetParam());
         ais.allAIs = {AIElement{"Scout", {}}, AIElement{"Boss", {}}};
         container->AiAsset = engine::Ref<AIDataStruct>(&ais);
         container->LoadData(false);
@@ -50,6 +52,9 @@ protected:
     AIDataStruct ais;
     std::unique_ptr<GameDataContainer> container;
 };
+
+using ContainerModes = engine::EngineTest;
+using ContainerAsset = engine::EngineTest;
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ContainerTest, ::testing::Values(Mode::Asset, Mode::Protobuf),
                          [](const auto& p) { return p.param == Mode::Asset ? "Asset" : "Protobuf"; });
@@ -128,7 +133,7 @@ TEST_P(ContainerTest, MissesNameTheTriple) {
     EXPECT_EQ(message([&] { container->GetGameDataFloat(0, 0, 0); }), "(0, 0, 0)");
     EXPECT_EQ(message([&] { container->GetGameDataColor(0, 9, 11); }), "(0, 9, 11)");
     EXPECT_EQ(message([&] { container->GetGameDataSprite(0, 0, 14); }), "(0, 0, 14)");
-    engine::LogCapture log;
+    log.Clear();
     EXPECT_EQ(message([&] { container->GetGameDataElement(0, 0, 2); }), "(0, 0, 2)");
     EXPECT_TRUE(log.Contains("GetGameDataElement Error group 0 data 0 value 2", engine::LogLevel::Warning));
 }
@@ -209,7 +214,7 @@ TEST_P(ContainerTest, DamagedContentFailsTheLoadWithItsCell) {
                   else rows[1]->gameDataElements[2]->propertyValue.clear();
               }).find("cell (1, 2, 0)"),
               std::string::npos);
-    container = Make(GetParam());
+    container = MakeContainer(GetParam());
     proto = container->protoGameDataContainer.get();
     // A colour of three parts.
     EXPECT_NE(damage([&] {
@@ -222,14 +227,13 @@ TEST_P(ContainerTest, DamagedContentFailsTheLoadWithItsCell) {
               std::string::npos);
     // A repeated AI name.
     ais.allAIs.push_back(AIElement{"Boss", {}});
-    container = Make(GetParam());
+    container = MakeContainer(GetParam());
     container->AiAsset = engine::Ref<AIDataStruct>(&ais);
     EXPECT_NE(damage([] {}).find("\"Boss\" occurs twice"), std::string::npos);
 }
 
-TEST(ContainerModes, MalformedFloatReadsPartlyInAssetModeAndFailsInProtobufMode) {
-    engine::Log::SetConsole(false);
-    auto asset = Make(Mode::Asset, test::kAssetOnlyContainer);
+TEST_F(ContainerModes, MalformedFloatReadsPartlyInAssetModeAndFailsInProtobufMode) {
+    auto asset = MakeContainer(Mode::Asset, test::kAssetOnlyContainer);
     asset->LoadData(false);
     EXPECT_EQ(asset->GetGameDataFloat(0, 0, 0), FromBits(0x00800000u));  // bytes 00 00 80 00
     auto proto = AssetContainer(test::kAssetOnlyContainer);
@@ -241,10 +245,8 @@ TEST(ContainerModes, MalformedFloatReadsPartlyInAssetModeAndFailsInProtobufMode)
     EXPECT_FALSE(decoded->HadLoaded());
 }
 
-TEST(ContainerModes, AnEmptyLinkSlotReadsAsNoLink) {
-    engine::LogCapture log;
-    engine::Log::SetConsole(false);
-    auto container = Make(Mode::Asset, test::kAssetOnlyContainer);
+TEST_F(ContainerModes, AnEmptyLinkSlotReadsAsNoLink) {
+    auto container = MakeContainer(Mode::Asset, test::kAssetOnlyContainer);
     EXPECT_TRUE(log.Contains("links to missing row \"0/7\""));
     EXPECT_EQ(container->GetGameDataLinkCount(0, 0), 2);
     EXPECT_EQ(container->GetGameDataLink(0, 0, 0), std::nullopt);
@@ -259,9 +261,9 @@ TEST(ContainerModes, AnEmptyLinkSlotReadsAsNoLink) {
     EXPECT_TRUE(log.Contains("ToProtoDataScriptBase had a null data", engine::LogLevel::Error));
 }
 
-TEST(ContainerModes, LookupsByNameAndNumber) {
-    auto asset = Make(Mode::Asset);
-    auto proto = Make(Mode::Protobuf);
+TEST_F(ContainerModes, LookupsByNameAndNumber) {
+    auto asset = MakeContainer(Mode::Asset);
+    auto proto = MakeContainer(Mode::Protobuf);
     EXPECT_EQ(asset->GetGameData(1, 2)->propertyValue[0], "3");
     EXPECT_EQ(asset->GetGameData(1, 3), nullptr);
     EXPECT_EQ(asset->GetGameData(-1, 0), nullptr);
@@ -278,22 +280,21 @@ TEST(ContainerModes, LookupsByNameAndNumber) {
     EXPECT_EQ(asset->AddAnimationCurve(DataCurve{}), 3);
 }
 
-TEST(ContainerAsset, DamagedDocumentsLoadAsNullWithOneLine) {
-    engine::Log::SetConsole(false);
+TEST_F(ContainerAsset, DamagedDocumentsLoadAsNullWithOneLine) {
     for (const char* text : {"", "[1]", R"({"gameDataElements": 3})",
                              R"({"gameDataElements": [{"dataName": "A", "types": ["x"]}]})",
                              R"({"gameDataElements": [{"gameDataElements": [{"propertyValue": [1]}]}]})",
                              R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})",
                              R"({"AiAsset": "AIData/AIBin"})"}) {
-        engine::LogCapture log;
+        log.Clear();
         EXPECT_EQ(GameDataAsset::FromJson(text, "Broken"), nullptr) << text;
         EXPECT_EQ(log.ErrorCount(), 1u) << text;
         EXPECT_TRUE(log.Contains("\"Broken\" is not a data-table container")) << log.Text();
     }
 }
 
-TEST(ContainerAsset, WrittenFormReadsBackTheSame) {
-    auto container = Make(Mode::Asset);
+TEST_F(ContainerAsset, WrittenFormReadsBackTheSame) {
+    auto container = MakeContainer(Mode::Asset);
     const GameDataAssetPaths paths{"AIData/AIBin", "DataLists", ""};
     const std::string text = GameDataAsset::ToJson(*container, paths);
     GameDataAssetPaths readPaths;

@@ -6,7 +6,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
+#include "tests/support/EngineTest.h"
 
 namespace game {
 namespace {
@@ -36,10 +36,10 @@ constexpr const char* kContainer = R"({"bVornGameData": true, "AiAsset": {"$asse
 
 constexpr const char* kAis = R"({"$type": "AIDataStruct", "allAIs": [{"name": "Straight"}]})";
 
-class PackerTest : public ::testing::Test {
+class PackerTest : public engine::EngineTest {
 protected:
     void SetUp() override {
-        engine::Log::SetConsole(false);
+        EngineTest::SetUp();
         root = fs::temp_directory_path() / fmt::format("gamedata_pack_{}", ::testing::UnitTest::GetInstance()->random_seed());
         fs::remove_all(root);
         fs::create_directories(root / "Tables");
@@ -49,7 +49,10 @@ protected:
         Write("Tables/Container.json", kContainer);
         Write("AIData/AIBin.json", kAis);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        fs::remove_all(root);
+        EngineTest::TearDown();
+    }
 
     void Write(const std::string& name, std::string_view text) { std::ofstream(root / name, std::ios::binary) << text; }
 

@@ -1,0 +1,46 @@
+# The window-holder generator and the function that runs it at build time.
+include_guard(GLOBAL)
+
+add_executable(ui_codegen ${PROJECT_SOURCE_DIR}/tools/ui_codegen/main.cpp
+                          ${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiHolderGenerator.cpp)
+target_include_directories(ui_codegen PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(ui_codegen PRIVATE nlohmann_json::nlohmann_json)
+game_warnings(ui_codegen)
+
+#   game_generate_ui_holders(<target>
+#     TEMPLATES <template.json>...     window or widget templates (paths from the repo root)
+#     [BASE <class>] [BASE_INCLUDE <header>] [NAMESPACE <ns>]
+#     [TYPES <Name=header>...])        control types of the game that fields may name
+# Writes generated/ui_holders/<Template>_Generated.h for each template and adds it to <target>.
+function(game_generate_ui_holders target)
+  cmake_parse_arguments(G "" "BASE;BASE_INCLUDE;NAMESPACE" "TEMPLATES;TYPES" ${ARGN})
+  set(args)
+  if(G_BASE)
+    list(APPEND args --base ${G_BASE})
+  endif()
+  if(G_BASE_INCLUDE)
+    list(APPEND args --base-include ${G_BASE_INCLUDE})
+  endif()
+  if(DEFINED G_NAMESPACE)
+    list(APPEND args --namespace "${G_NAMESPACE}")
+  endif()
+  foreach(type IN LISTS G_TYPES)
+    list(APPEND args --type ${type})
+  endforeach()
+  set(dir ${PROJECT_BINARY_DIR}/generated/ui_holders)
+  file(MAKE_DIRECTORY ${dir})
+  set(outputs)
+  foreach(template IN LISTS G_TEMPLATES)
+    get_filename_component(file ${template} NAME)
+    string(REGEX REPLACE "(\\.prefab)?\\.json$" "" name ${file})
+    set(out ${dir}/${name}_Generated.h)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ui_codegen --in ${PROJECT_SOURCE_DIR}/${template} --out ${out} --source ${template} ${args}
+      DEPENDS ui_codegen ${PROJECT_SOURCE_DIR}/${template}
+      COMMENT "Generating the holder class of ${template}"
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()
