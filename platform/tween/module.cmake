@@ -1,3 +1,4 @@
 game_module(engine_tween
   DIRS platform/tween
-  DEPS engine)
+  DEPS engine
+  TEST_DEPS engine_ui)

@@ -9,14 +9,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
 // Header-only so the UI module itself needs no link to the tween library: only code that tweens UI does.
 namespace engine {
 
-// Tween shortcuts on UI components: rect placement, graphic colour and alpha, canvas-group alpha. Each has the
-// component as its target and dies silently with it; a null component logs and answers an empty handle.
+// Tween shortcuts on UI components: rect placement, graphic colour and alpha, canvas-group alpha, typed text.
+// Each has the component as its target and dies silently with it; a null component logs and answers an empty
+// handle.
 class UiTweens {
 public:
     static Tween AnchorPos(RectTransform* rt, Vector2 end, float duration, bool snapping = false) {
@@ -79,6 +81,14 @@ public:
     static Tween Fade(CanvasGroup* group, float alpha, float duration) {
         return Make(group, "Fade", [&](Ref<CanvasGroup> r) {
             return Tweens::To([r] { return r->alpha(); }, [r](float a) { r->SetAlpha(a); }, alpha, duration);
+        });
+    }
+
+    // Types `text` into the label over the duration; rich-text tags come whole when the label reads them.
+    static Tween TypeText(Text* label, const std::string& text, float duration) {
+        return Make(label, "TypeText", [&](Ref<Text> r) {
+            return Tweens::TypeText([r](const std::string& s) { r->SetText(s); }, text, duration,
+                                    r->supportRichText());
         });
     }
 
