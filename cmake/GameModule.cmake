@@ -7,9 +7,10 @@
 #     [LIBS <target>...]          external libraries (protobuf, spdlog, ...)
 #     [TEST_DEPS <target>...])    extra dependencies of the test executable
 #
-# Project modules are linked whole, so that types which register themselves
-# from a static initialiser (components, assets, windows) are never dropped by
-# the linker just because no code names them.
+# Executables (the game, tests, benchmarks) link every project module they
+# reach whole (game_link_whole), so that types which register themselves from a
+# static initialiser (components, assets, windows) are never dropped by the
+# linker just because no code names them. Modules link each other normally.
 #
 # <folder>/tests/*.cpp become <target>_tests (registered with CTest),
 # <folder>/bench/*.cpp become <target>_bench (run by hand, never by CTest).
@@ -26,13 +27,57 @@ function(game_warnings target)
   endif()
 endfunction()
 
+# The module and every module it reaches, remembered on the target.
+function(game_record_closure target)
+  set(closure ${target})
+  foreach(dep IN LISTS ARGN)
+    if(TARGET ${dep})
+      get_target_property(dep_closure ${dep} GAME_CLOSURE)
+      if(dep_closure)
+        list(APPEND closure ${dep_closure})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_target_properties(${target} PROPERTIES GAME_CLOSURE "${closure}")
+endfunction()
+
+# Links `exe` with the given targets; the project modules among them, and all
+# they reach, are linked whole (each archive once, in one group).
+function(game_link_whole exe)
+  set(modules)
+  set(others)
+  foreach(t IN LISTS ARGN)
+    set(t_closure)
+    if(TARGET ${t})
+      get_target_property(t_closure ${t} GAME_CLOSURE)
+    endif()
+    if(t_closure)
+      list(APPEND modules ${t_closure})
+    else()
+      list(APPEND others ${t})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES modules)
+  target_link_libraries(${exe} PRIVATE ${modules} ${others})
+  set(archives)
+  foreach(m IN LISTS modules)
+    get_target_property(m_type ${m} TYPE)
+    if(m_type STREQUAL "STATIC_LIBRARY")
+      list(APPEND archives "$<TARGET_FILE:${m}>")
+    endif()
+  endforeach()
+  if(archives)
+    # The archives come again, normally, from target_link_libraries above; by
+    # then every member is already in, so nothing is pulled twice.
+    target_link_options(${exe} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+  endif()
+endfunction()
+
 function(game_module target)
   cmake_parse_arguments(GM "" "" "DIRS;EXTRA_SOURCES;DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(sources ${GM_EXTRA_SOURCES})
-  set(deps ${GM_LIBS})
-  foreach(dep IN LISTS GM_DEPS)
-    list(APPEND deps "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-  endforeach()
+  set(deps ${GM_LIBS} ${GM_DEPS})
   set(tests)
   set(benches)
   foreach(dir IN LISTS GM_DIRS)
@@ -54,10 +99,12 @@ function(game_module target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${target} INTERFACE ${deps})
   endif()
+  game_record_closure(${target} ${GM_DEPS})
 
   if(tests AND GAME_BUILD_TESTS)
     add_executable(${target}_tests ${tests})
-    target_link_libraries(${target}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" test_support ${GM_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target}_tests PRIVATE test_support GTest::gmock GTest::gtest_main)
+    game_link_whole(${target}_tests ${target} ${GM_TEST_DEPS})
     game_warnings(${target}_tests)
     gtest_discover_tests(${target}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -67,7 +114,8 @@ function(game_module target)
 
   if(benches AND GAME_BUILD_BENCHMARKS)
     add_executable(${target}_bench ${benches})
-    target_link_libraries(${target}_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>" test_support ${GM_TEST_DEPS} benchmark::benchmark_main)
+    target_link_libraries(${target}_bench PRIVATE test_support benchmark::benchmark_main)
+    game_link_whole(${target}_bench ${target} ${GM_TEST_DEPS})
     game_warnings(${target}_bench)
   endif()
 endfunction()
