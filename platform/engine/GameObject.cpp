@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Lifecycle.h"
@@ -110,8 +111,12 @@ Component* GameObject::AddComponent(const std::string& typeName) {
         Log::Errorf("AddComponent: '{}' is not a component type", typeName);
         return nullptr;
     }
+    if (auto* t = dynamic_cast<Transform*>(c)) {
+        if (typeid(*components_.front()) == typeid(*t)) return components_.front().get();
+        made.release();
+        return ReplaceTransform(std::unique_ptr<Transform>(t));
+    }
     made.release();
-    if (auto* t = dynamic_cast<Transform*>(c)) return ReplaceTransform(std::unique_ptr<Transform>(t));
     return Attach(std::unique_ptr<Component>(c));
 }
 

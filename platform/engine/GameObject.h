@@ -115,6 +115,8 @@ template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     if constexpr (std::is_base_of_v<Transform, T>) {
+        // One transform per object: asking again for the kind it has answers it.
+        if (T* existing = dynamic_cast<T*>(components_.front().get())) return existing;
         auto* t = new T();
         return static_cast<T*>(ReplaceTransform(std::unique_ptr<Transform>(t)));
     } else {

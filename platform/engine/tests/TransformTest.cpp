@@ -110,5 +110,22 @@ TEST_F(TransformTest, RotateTranslateAndLookAt) {
     ExpectNear(t->position(), {0, 1, 0});
 }
 
+class FancyTransform : public Transform {};
+
+TEST_F(TransformTest, ADerivedTransformReplacesThePlainOneInPlace) {
+    GameObject* g = Make("G");
+    Transform* child = Make("Child", g->transform())->transform();
+    g->transform()->SetLocalPosition({1, 2, 3});
+    Ref<Transform> old(g->transform());
+    auto* fancy = g->AddComponent<FancyTransform>();
+    EXPECT_EQ(g->transform(), fancy);
+    EXPECT_FALSE(old) << "the plain transform is gone";
+    ExpectNear(fancy->localPosition(), {1, 2, 3});
+    EXPECT_EQ(child->parent(), fancy);
+    EXPECT_EQ(fancy->GetChild(0), child);
+    EXPECT_EQ(g->AddComponent<FancyTransform>(), fancy) << "asking again answers the one it has";
+    EXPECT_EQ(g->componentCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine
