@@ -1,6 +1,6 @@
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -9,6 +9,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,47 +19,39 @@
 namespace engine {
 namespace {
 
-class TweenRuntime : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetConsole(false);
-        Runtime::Reset();
-    }
-    void TearDown() override { Runtime::Reset(); }
-    LogCapture log;
-};
+using TweenRuntime = EngineTest;
 
 TEST_F(TweenRuntime, TransformTweensRunInTheTweenStepFromTheFirstFrame) {
-    GameObject* go = GameObject::Create("mover");
+    GameObject* go = Make("mover");
     Transform* t = go->transform();
     bool done = false;
     // Single-axis moves leave the other coordinates to each other.
     TransformTweens::MoveX(t, 6, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
     TransformTweens::LocalMoveY(t, 3, 0.5f).SetEase(Ease::Linear);
-    Runtime::RunFrames(15);  // 0.25 s
+    RunFrames(15);  // 0.25 s
     EXPECT_NEAR(t->position().x, 1.5f, 1e-3f);
     EXPECT_NEAR(t->position().y, 1.5f, 1e-3f);
-    Runtime::RunFrames(44);
+    RunFrames(44);
     EXPECT_FALSE(done);
-    Runtime::RunFrames(1);  // the 60th frame of 1/60 s ends a 1 s tween
+    RunFrames(1);  // the 60th frame of 1/60 s ends a 1 s tween
     EXPECT_TRUE(done);
     EXPECT_TRUE(t->position() == Vector3(6, 3, 0));
 }
 
 TEST_F(TweenRuntime, RealTimeTweensIgnoreTheGameTimeScale) {
-    Transform* t = GameObject::Create("ui")->transform();
+    Transform* t = Make("ui")->transform();
     float real = 0;
     Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
     TransformTweens::Scale(t, 3, 0.5f);
     Time::SetTimeScale(0);
-    Runtime::RunFrames(15);
+    RunFrames(15);
     EXPECT_NEAR(real, 0.5f, 1e-3f);
     EXPECT_TRUE(t->localScale() == Vector3::one());
     Time::SetTimeScale(1);
 }
 
 TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
-    GameObject* go = GameObject::Create("doomed");
+    GameObject* go = Make("doomed");
     Transform* t = go->transform();
     int updates = 0, completes = 0, kills = 0;
     auto move = TransformTweens::Move(t, {10, 0, 0}, 1)
@@ -70,12 +63,12 @@ TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
     auto linked = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1).SetLink(go);
     bool late = false;
     Tweens::Sequence().Append(TransformTweens::Scale(t, 2, 0.5f)).AppendCallback([&] { late = true; });
-    Runtime::RunFrames(10);
+    RunFrames(10);
     Object::Destroy(go);
-    Runtime::RunFrames(1);  // destruction is deferred to the end of the frame: its tween step still runs
+    RunFrames(1);  // destruction is deferred to the end of the frame: its tween step still runs
     int updatesBefore = updates;
     float valueBefore = value;
-    Runtime::RunFrames(120);
+    RunFrames(120);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(linked.IsActive());
     EXPECT_EQ(updates, updatesBefore);
@@ -88,16 +81,16 @@ TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
 }
 
 TEST_F(TweenRuntime, ObjectsAsKeysReachTheirTweensAndResetClearsAll) {
-    GameObject* go = GameObject::Create("group");
+    GameObject* go = Make("group");
     Transform* t = go->transform();
     auto move = TransformTweens::MoveX(t, 5, 1);
     float angle = 0;
     auto turn = Tweens::To([&] { return angle; }, [&](float v) { angle = v; }, 90.0f, 1).SetId(go);
     EXPECT_EQ(Tweens::Pause(go), 2);  // the transform's tween through its object, and the one tagged with it
-    Runtime::RunFrames(10);
+    RunFrames(10);
     EXPECT_EQ(t->position().x, 0.0f);
     EXPECT_EQ(Tweens::Play(t), 1);
-    Runtime::RunFrames(10);
+    RunFrames(10);
     EXPECT_GT(t->position().x, 0.0f);
     EXPECT_EQ(angle, 0.0f);
     EXPECT_EQ(Tweens::Kill(go), 2);
@@ -110,28 +103,28 @@ TEST_F(TweenRuntime, ObjectsAsKeysReachTheirTweensAndResetClearsAll) {
 }
 
 TEST_F(TweenRuntime, BlendableTurnsOnATransformAddUp) {
-    Transform* t = GameObject::Create("turret")->transform();
+    Transform* t = Make("turret")->transform();
     TransformTweens::BlendableLocalRotateBy(t, {0, 0, 90}, 0.25f);
     TransformTweens::BlendableLocalRotateBy(t, {0, 0, 90}, 0.25f);
-    Runtime::RunFrames(20);
+    RunFrames(20);
     EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::Euler(0, 0, 180)), 0.0f, 0.05f);
 }
 
 TEST_F(TweenRuntime, TemplateTweenComponentBuildsInStartAndRestartReplaysFromTheFirstBuild) {
-    GameObject* go = GameObject::Create("badge");
+    GameObject* go = Make("badge");
     auto* anim = go->AddComponent<TweenAnimation>();
     anim->animationType = TweenAnimation::AnimationType::LocalMove;
     anim->endValueV3 = {2, 0, 0};
     anim->duration = 0.5f;
     anim->easeType = Ease::Linear;
     anim->autoKill = false;
-    Runtime::RunFrames(1);  // Start builds and the same frame's tween step advances it
+    RunFrames(1);  // Start builds and the same frame's tween step advances it
     EXPECT_GT(go->transform()->localPosition().x, 0.0f);
-    Runtime::RunFrames(40);
+    RunFrames(40);
     EXPECT_TRUE(go->transform()->localPosition() == Vector3(2, 0, 0));
     anim->Restart();
     EXPECT_TRUE(go->transform()->localPosition() == Vector3::zero());
-    Runtime::RunFrames(15);
+    RunFrames(15);
     EXPECT_NEAR(go->transform()->localPosition().x, 1.0f, 1e-3f);
 }
 
@@ -139,12 +132,12 @@ TEST_F(TweenRuntime, MaterialPropertiesTweenUntilTheMaterialGoes) {
     auto* m = new Material();  // owned by the object store once created
     MaterialTweens::Float(m, "_Width", 2, 0.5f).SetEase(Ease::Linear);
     MaterialTweens::Fade(m, 0, 0.5f).SetEase(Ease::Linear);
-    Runtime::RunFrames(15);
+    RunFrames(15);
     EXPECT_NEAR(m->GetFloat("_Width"), 1.0f, 1e-3f);
     EXPECT_NEAR(m->color().a, 0.5f, 1e-3f);
     EXPECT_EQ(m->color().r, 1.0f);
     Object::DestroyImmediate(m);
-    Runtime::RunFrames(30);
+    RunFrames(30);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
