@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "platform/engine/Runtime.h"
+
 #include <chrono>
 #include <cmath>
 #include <mutex>

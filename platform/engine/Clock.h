@@ -40,7 +40,7 @@ public:
     static TimeZone DeviceZone();
     static void SetDeviceZone(TimeZone zone);
 
-    // Back to the host's current time and zone, tick count 0.
+    // Back to the host's current time and zone, tick count 0. Runtime::Reset does this too.
     static void Reset();
 };
 
