@@ -21,10 +21,15 @@ struct Keyframe {
     WeightedMode weightedMode = WeightedMode::None;
 
     Keyframe() = default;
-    Keyframe(float t, float v, float inTan = 0.0f, float outTan = 0.0f) : time(t), value(v), inTangent(inTan),
-                                                                          outTangent(outTan) {}
+    Keyframe(float t, float v, float inTan = 0.0f, float outTan = 0.0f)
+        : time(t), value(v), inTangent(inTan), outTangent(outTan) {}
     Keyframe(float t, float v, float inTan, float outTan, float inW, float outW)
-        : time(t), value(v), inTangent(inTan), outTangent(outTan), inWeight(inW), outWeight(outW),
+        : time(t),
+          value(v),
+          inTangent(inTan),
+          outTangent(outTan),
+          inWeight(inW),
+          outWeight(outW),
           weightedMode(WeightedMode::Both) {}
 
     // Serialised as {"time", "value", "inTangent", "outTangent", "inWeight", "outWeight", "weightedMode"}.

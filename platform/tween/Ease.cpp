@@ -12,10 +12,16 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Pow(float b, float e) { return std::pow(b, e); }
+float Pow(float b, float e) {
+    return std::pow(b, e);
+}
 
-float PowerIn(float t, float n) { return Pow(t, n); }
-float PowerOut(float t, float n) { return 1.0f - Pow(1.0f - t, n); }
+float PowerIn(float t, float n) {
+    return Pow(t, n);
+}
+float PowerOut(float t, float n) {
+    return 1.0f - Pow(1.0f - t, n);
+}
 float PowerInOut(float t, float n) {
     return t < 0.5f ? Pow(2.0f, n - 1.0f) * Pow(t, n) : 1.0f - Pow(-2.0f * t + 2.0f, n) * 0.5f;
 }
@@ -73,7 +79,9 @@ float ElasticInOut(float t, float amp, float period) {
     return 0.5f * e.a * Pow(2.0f, -10.0f * u) * e.Wave(u) + 1.0f;
 }
 
-float BackIn(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float BackIn(float t, float s) {
+    return t * t * ((s + 1.0f) * t - s);
+}
 float BackOut(float t, float s) {
     float u = t - 1.0f;
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -96,10 +104,18 @@ float FlashWave(float t, float count, float (*leg)(float)) {
     float local = leg(x - static_cast<float>(step - 1));
     return step % 2 == 1 ? local : 1.0f - local;
 }
-float LegLinear(float u) { return u; }
-float LegIn(float u) { return u * u; }
-float LegOut(float u) { return 1.0f - (1.0f - u) * (1.0f - u); }
-float LegInOut(float u) { return PowerInOut(u, 2.0f); }
+float LegLinear(float u) {
+    return u;
+}
+float LegIn(float u) {
+    return u * u;
+}
+float LegOut(float u) {
+    return 1.0f - (1.0f - u) * (1.0f - u);
+}
+float LegInOut(float u) {
+    return PowerInOut(u, 2.0f);
+}
 
 using EaseFn = float (*)(float t, float s, float p);
 

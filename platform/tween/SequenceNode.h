@@ -14,7 +14,7 @@ public:
     struct Item {
         double start = 0.0;
         double end = 0.0;
-        TweenNode* tween = nullptr;          // null for a callback
+        TweenNode* tween = nullptr;  // null for a callback
         std::function<void()> callback;
     };
 

@@ -12,7 +12,9 @@ bool Check(const Transform* t, const char* what) {
     return false;
 }
 
-Tween Bind(Tween tween, Transform* t) { return tween.SetTarget(t); }
+Tween Bind(Tween tween, Transform* t) {
+    return tween.SetTarget(t);
+}
 
 // Accessor pairs through a weak handle; the tween checks liveness before each use.
 struct Accessors {

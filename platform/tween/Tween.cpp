@@ -65,7 +65,9 @@ int TweenHandle::Loops() const {
     return n ? n->loops : 0;
 }
 
-void TweenHandle::Kill(bool complete) const { TweenManager::Instance().Kill(node(), complete); }
+void TweenHandle::Kill(bool complete) const {
+    TweenManager::Instance().Kill(node(), complete);
+}
 
 void TweenHandle::Complete(bool withCallbacks) const {
     TweenManager::Instance().Complete(node(), withCallbacks ? CallbackMode::All : CallbackMode::TweenEvents);

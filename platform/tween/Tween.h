@@ -72,7 +72,9 @@ public:
             n.delayComplete = seconds <= 0.0f;
         });
     }
-    Self SetEase(Ease ease) const { return With([&](TweenNode& n) { n.ease = ease; }); }
+    Self SetEase(Ease ease) const {
+        return With([&](TweenNode& n) { n.ease = ease; });
+    }
     // Back overshoot, elastic amplitude or flash count.
     Self SetEase(Ease ease, float overshootOrAmplitude) const {
         return With([&](TweenNode& n) {
@@ -102,17 +104,29 @@ public:
         });
     }
     // The end value is an offset from the start value read when the tween starts.
-    Self SetRelative(bool relative = true) const { return With([&](TweenNode& n) { n.relative = relative; }); }
+    Self SetRelative(bool relative = true) const {
+        return With([&](TweenNode& n) { n.relative = relative; });
+    }
     // Runs from the given value back to the current one; the target jumps to the given value at once.
-    Self From(bool relative = false) const { return With([&](TweenNode& n) { n.ApplyFrom(relative); }); }
-    Self SetSnapping(bool snapping = true) const { return With([&](TweenNode& n) { n.snapping = snapping; }); }
-    Self SetAutoKill(bool autoKill = true) const { return With([&](TweenNode& n) { n.autoKill = autoKill; }); }
+    Self From(bool relative = false) const {
+        return With([&](TweenNode& n) { n.ApplyFrom(relative); });
+    }
+    Self SetSnapping(bool snapping = true) const {
+        return With([&](TweenNode& n) { n.snapping = snapping; });
+    }
+    Self SetAutoKill(bool autoKill = true) const {
+        return With([&](TweenNode& n) { n.autoKill = autoKill; });
+    }
     // Real time instead of the game's scaled time (roots only; nested tweens follow their root).
     Self SetUpdate(bool ignoreTimeScale) const {
         return With([&](TweenNode& n) { n.ignoreTimeScale = ignoreTimeScale; });
     }
-    Self SetTimeScale(float scale) const { return With([&](TweenNode& n) { n.timeScale = scale; }); }
-    Self SetId(TweenId id) const { return With([&](TweenNode& n) { n.id = std::move(id); }); }
+    Self SetTimeScale(float scale) const {
+        return With([&](TweenNode& n) { n.timeScale = scale; });
+    }
+    Self SetId(TweenId id) const {
+        return With([&](TweenNode& n) { n.id = std::move(id); });
+    }
 
     // Ties the tween to an object's lifetime and makes it reachable by Tweens::Kill(object).
     template <class T>
@@ -133,15 +147,21 @@ public:
         return SetLink(link.get());
     }
 
-    Self OnStart(std::function<void()> fn) const { return With([&](TweenNode& n) { n.onStart = std::move(fn); }); }
-    Self OnUpdate(std::function<void()> fn) const { return With([&](TweenNode& n) { n.onUpdate = std::move(fn); }); }
+    Self OnStart(std::function<void()> fn) const {
+        return With([&](TweenNode& n) { n.onStart = std::move(fn); });
+    }
+    Self OnUpdate(std::function<void()> fn) const {
+        return With([&](TweenNode& n) { n.onUpdate = std::move(fn); });
+    }
     Self OnStepComplete(std::function<void()> fn) const {
         return With([&](TweenNode& n) { n.onStepComplete = std::move(fn); });
     }
     Self OnComplete(std::function<void()> fn) const {
         return With([&](TweenNode& n) { n.onComplete = std::move(fn); });
     }
-    Self OnKill(std::function<void()> fn) const { return With([&](TweenNode& n) { n.onKill = std::move(fn); }); }
+    Self OnKill(std::function<void()> fn) const {
+        return With([&](TweenNode& n) { n.onKill = std::move(fn); });
+    }
     Self OnWaypointChange(std::function<void(int)> fn) const {
         return With([&](TweenNode& n) { n.onWaypointChange = std::move(fn); });
     }
@@ -190,4 +210,3 @@ private:
 };
 
 }  // namespace engine
-

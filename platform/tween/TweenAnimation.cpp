@@ -47,18 +47,26 @@ void TweenAnimation::Reflect(TypeBuilder<TweenAnimation>& t) {
     t.Field("randomness", &TweenAnimation::randomness);
 }
 
-void TweenAnimation::Start() { Build(); }
+void TweenAnimation::Start() {
+    Build();
+}
 
-void TweenAnimation::OnDestroy() { tween_.Kill(); }
+void TweenAnimation::OnDestroy() {
+    tween_.Kill();
+}
 
 void TweenAnimation::Play() {
     if (!tween_) Build();
     tween_.Play();
 }
 
-void TweenAnimation::Pause() { tween_.Pause(); }
+void TweenAnimation::Pause() {
+    tween_.Pause();
+}
 
-void TweenAnimation::Kill(bool complete) { tween_.Kill(complete); }
+void TweenAnimation::Kill(bool complete) {
+    tween_.Kill(complete);
+}
 
 void TweenAnimation::Restart() {
     tween_.Kill();

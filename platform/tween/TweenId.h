@@ -16,14 +16,14 @@ public:
     };
 
     TweenId() = default;
-    TweenId(int id) : value_(id) {}                   // NOLINT: ids are written as plain values
-    TweenId(std::string id) : value_(std::move(id)) {}  // NOLINT
+    TweenId(int id) : value_(id) {}                       // NOLINT: ids are written as plain values
+    TweenId(std::string id) : value_(std::move(id)) {}    // NOLINT
     TweenId(const char* id) : value_(std::string(id)) {}  // NOLINT
     template <class T>
-        requires requires(const T* t) { t->GetInstanceID(); }
+    requires requires(const T* t) { t->GetInstanceID(); }
     TweenId(const T* object) : value_(ObjectKey{object ? object->GetInstanceID() : 0}) {}  // NOLINT
     template <class R>
-        requires requires(const R& r) { r.InstanceID(); }
+    requires requires(const R& r) { r.InstanceID(); }
     TweenId(const R& ref) : value_(ObjectKey{ref.InstanceID()}) {}  // NOLINT
 
     static TweenId Object(int instanceId) {

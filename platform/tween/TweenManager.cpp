@@ -158,7 +158,9 @@ std::vector<TweenNode*> TweenManager::Roots() const {
     return out;
 }
 
-int TweenManager::ActiveCount() const { return static_cast<int>(Roots().size()); }
+int TweenManager::ActiveCount() const {
+    return static_cast<int>(Roots().size());
+}
 
 float TweenManager::RandomRange(float min, float max) {
     // xorshift32: small, fast and the same on every platform.

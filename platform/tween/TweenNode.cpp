@@ -13,7 +13,9 @@ ENGINE_REGISTER_ENUM_NAMES(LoopType, {{"Restart", LoopType::Restart},
                                       {"Yoyo", LoopType::Yoyo},
                                       {"Incremental", LoopType::Incremental}});
 
-bool TweenNode::BindingsAlive() const { return (!hasTarget || target) && (!hasLink || link); }
+bool TweenNode::BindingsAlive() const {
+    return (!hasTarget || target) && (!hasLink || link);
+}
 
 double TweenNode::FullDuration() const {
     if (duration <= 0.0) return 0.0;

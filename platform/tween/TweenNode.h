@@ -37,8 +37,8 @@ public:
     // Puts the target at the given state (tweeners only).
     virtual void ApplyState(int /*loop*/, double /*position*/, bool /*complete*/) {}
     // Sweeps a sequence's timeline over part of one loop, firing what it passes (sequences only).
-    virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/,
-                           CallbackMode /*mode*/) {}
+    virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/, CallbackMode /*mode*/) {
+    }
     // Returns a sequence's children to the start of a loop, silently (restart loops).
     virtual void RewindChildren() {}
     virtual void ApplyFrom(bool /*relative*/) {}

@@ -29,7 +29,9 @@ float ShortDelta(float delta) {
     return d;
 }
 
-Vector3 Lerp3(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp3(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -105,8 +107,7 @@ void BlendableRotationTweener::ApplyState(int loop, double pos, bool isComplete)
     setter_(step * getter_());
 }
 
-OffsetTweener::OffsetTweener(Getter getter, Setter setter, std::vector<Vector3> points, double seconds,
-                             bool asRotation)
+OffsetTweener::OffsetTweener(Getter getter, Setter setter, std::vector<Vector3> points, double seconds, bool asRotation)
     : getter_(std::move(getter)), setter_(std::move(setter)), points_(std::move(points)), asRotation_(asRotation) {
     duration = seconds;
     ease = Ease::Linear;
@@ -209,8 +210,7 @@ TextTweener::TextTweener(std::function<void(const std::string&)> setter, const s
             size_t close = text.find('>', i);
             size_t nameAt = i + 1 < text.size() && text[i + 1] == '/' ? i + 2 : i + 1;
             bool isTag = close != std::string::npos && nameAt < close &&
-                         std::isalpha(static_cast<unsigned char>(text[nameAt])) &&
-                         text.find('<', i + 1) > close;
+                         std::isalpha(static_cast<unsigned char>(text[nameAt])) && text.find('<', i + 1) > close;
             if (isTag) {
                 tokens_.push_back({text.substr(i, close - i + 1), true});
                 i = close + 1;

@@ -24,22 +24,42 @@ enum class RotateMode {
 
 namespace tween_detail {
 
-inline float Mix(float s, float c, float e) { return s + c * e; }
-inline double Mix(double s, double c, float e) { return s + c * e; }
+inline float Mix(float s, float c, float e) {
+    return s + c * e;
+}
+inline double Mix(double s, double c, float e) {
+    return s + c * e;
+}
 // Integers round half to even.
-inline int Mix(int s, int c, float e) { return static_cast<int>(std::nearbyint(s + static_cast<double>(c) * e)); }
+inline int Mix(int s, int c, float e) {
+    return static_cast<int>(std::nearbyint(s + static_cast<double>(c) * e));
+}
 template <class V>
 V Mix(const V& s, const V& c, float e) {
     return s + c * e;
 }
 
-inline float Snap(float v) { return std::nearbyint(v); }
-inline double Snap(double v) { return std::nearbyint(v); }
-inline int Snap(int v) { return v; }
-inline Vector2 Snap(Vector2 v) { return {Snap(v.x), Snap(v.y)}; }
-inline Vector3 Snap(Vector3 v) { return {Snap(v.x), Snap(v.y), Snap(v.z)}; }
-inline Vector4 Snap(Vector4 v) { return {Snap(v.x), Snap(v.y), Snap(v.z), Snap(v.w)}; }
-inline Color Snap(Color c) { return c; }
+inline float Snap(float v) {
+    return std::nearbyint(v);
+}
+inline double Snap(double v) {
+    return std::nearbyint(v);
+}
+inline int Snap(int v) {
+    return v;
+}
+inline Vector2 Snap(Vector2 v) {
+    return {Snap(v.x), Snap(v.y)};
+}
+inline Vector3 Snap(Vector3 v) {
+    return {Snap(v.x), Snap(v.y), Snap(v.z)};
+}
+inline Vector4 Snap(Vector4 v) {
+    return {Snap(v.x), Snap(v.y), Snap(v.z), Snap(v.w)};
+}
+inline Color Snap(Color c) {
+    return c;
+}
 
 }  // namespace tween_detail
 
@@ -176,8 +196,7 @@ private:
 // Types a text in: visible characters appear one by one, rich-text tags always whole and at no time.
 class TextTweener final : public TweenNode {
 public:
-    TextTweener(std::function<void(const std::string&)> setter, const std::string& text, double seconds,
-                bool richText);
+    TextTweener(std::function<void(const std::string&)> setter, const std::string& text, double seconds, bool richText);
     void ApplyState(int loop, double pos, bool isComplete) override;
     std::string TextAt(int visible) const;
     int visibleCount() const { return visible_; }

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-TweenManager& M() { return TweenManager::Instance(); }
+TweenManager& M() {
+    return TweenManager::Instance();
+}
 
 Vector3 RandomDirection(float yawDegrees, float pitchDegrees) {
     float yaw = yawDegrees * 0.0174532925f;
@@ -16,7 +18,9 @@ Vector3 RandomDirection(float yawDegrees, float pitchDegrees) {
     return {std::cos(yaw) * std::cos(pitch), std::sin(yaw) * std::cos(pitch), std::sin(pitch)};
 }
 
-int PointCount(float duration, int vibrato) { return std::max(2, static_cast<int>(vibrato * duration)); }
+int PointCount(float duration, int vibrato) {
+    return std::max(2, static_cast<int>(vibrato * duration));
+}
 
 std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     randomness = std::clamp(randomness, 0.0f, 180.0f);
@@ -97,20 +101,20 @@ Tween RotationOffsets(std::function<Quaternion()> getter, std::function<void(Qua
 
 }  // namespace
 
-Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                            float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::ShakeRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, float duration,
+                            Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     return RotationOffsets(std::move(getter), std::move(setter),
                            ShakePoints(duration, strength, vibrato, randomness, fadeOut), duration);
 }
 
-Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                    float duration, int vibrato, float elasticity) {
+Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+                    int vibrato, float elasticity) {
     return Tween(M().Create<OffsetTweener>(std::move(getter), std::move(setter),
                                            PunchPoints(punch, duration, vibrato, elasticity), duration, false));
 }
 
-Tween Tweens::PunchRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                            Vector3 punch, float duration, int vibrato, float elasticity) {
+Tween Tweens::PunchRotation(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 punch,
+                            float duration, int vibrato, float elasticity) {
     return RotationOffsets(std::move(getter), std::move(setter), PunchPoints(punch, duration, vibrato, elasticity),
                            duration);
 }
@@ -189,16 +193,28 @@ int Tweens::PlayAll() {
     return ForAll([](TweenNode* n) { n->playing = !n->complete; });
 }
 
-int Tweens::ActiveCount() { return M().ActiveCount(); }
+int Tweens::ActiveCount() {
+    return M().ActiveCount();
+}
 
-float Tweens::timeScale() { return M().timeScale(); }
+float Tweens::timeScale() {
+    return M().timeScale();
+}
 
-void Tweens::SetTimeScale(float scale) { M().SetTimeScale(scale); }
+void Tweens::SetTimeScale(float scale) {
+    M().SetTimeScale(scale);
+}
 
-void Tweens::SetSeed(uint32_t seed) { M().SetSeed(seed); }
+void Tweens::SetSeed(uint32_t seed) {
+    M().SetSeed(seed);
+}
 
-void Tweens::Update(double scaledDelta, double unscaledDelta) { M().Update(scaledDelta, unscaledDelta); }
+void Tweens::Update(double scaledDelta, double unscaledDelta) {
+    M().Update(scaledDelta, unscaledDelta);
+}
 
-void Tweens::Clear() { M().Clear(); }
+void Tweens::Clear() {
+    M().Clear();
+}
 
 }  // namespace engine

@@ -20,9 +20,8 @@ public:
     static Tween To(Getter getter, Setter setter,
                     std::type_identity_t<std::decay_t<std::invoke_result_t<Getter&>>> endValue, float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        auto* node = TweenManager::Instance().Create<ValueTweener<T>>(std::function<T()>(std::move(getter)),
-                                                                     std::function<void(T)>(std::move(setter)),
-                                                                     endValue, duration);
+        auto* node = TweenManager::Instance().Create<ValueTweener<T>>(
+            std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), endValue, duration);
         return Tween(node);
     }
 

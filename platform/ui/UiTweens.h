@@ -23,15 +23,15 @@ class UiTweens {
 public:
     static Tween AnchorPos(RectTransform* rt, Vector2 end, float duration, bool snapping = false) {
         return Make(rt, "AnchorPos", [&](Ref<RectTransform> r) {
-            return Tweens::To([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); },
-                              end, duration)
+            return Tweens::To([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end,
+                              duration)
                 .SetSnapping(snapping);
         });
     }
     static Tween AnchorPos3D(RectTransform* rt, Vector3 end, float duration, bool snapping = false) {
         return Make(rt, "AnchorPos3D", [&](Ref<RectTransform> r) {
-            return Tweens::To([r] { return r->anchoredPosition3D(); },
-                              [r](Vector3 v) { r->SetAnchoredPosition3D(v); }, end, duration)
+            return Tweens::To([r] { return r->anchoredPosition3D(); }, [r](Vector3 v) { r->SetAnchoredPosition3D(v); },
+                              end, duration)
                 .SetSnapping(snapping);
         });
     }
@@ -87,8 +87,7 @@ public:
     // Types `text` into the label over the duration; rich-text tags come whole when the label reads them.
     static Tween TypeText(Text* label, const std::string& text, float duration) {
         return Make(label, "TypeText", [&](Ref<Text> r) {
-            return Tweens::TypeText([r](const std::string& s) { r->SetText(s); }, text, duration,
-                                    r->supportRichText());
+            return Tweens::TypeText([r](const std::string& s) { r->SetText(s); }, text, duration, r->supportRichText());
         });
     }
 

@@ -27,7 +27,7 @@ TEST_F(TweenKinds, RotateModesAndBlendableTurnsAddUp) {
     Tweens::Rotate(fast.Get(), fast.Set(), {0, 0, 10}, 1).SetEase(Ease::Linear);
     Tweens::Rotate(beyond.Get(), beyond.Set(), {0, 0, 720}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
     Run(0.5);
-    EXPECT_NEAR(fast.q.eulerAngles().z, 0.0f, 1e-2f);  // 350 -> 10 the short way passes 0
+    EXPECT_NEAR(fast.q.eulerAngles().z, 0.0f, 1e-2f);                               // 350 -> 10 the short way passes 0
     EXPECT_NEAR(Quaternion::Angle(beyond.q, Quaternion::identity()), 0.0f, 1e-2f);  // one full turn in
     Run(0.5);
     EXPECT_NEAR(fast.q.eulerAngles().z, 10.0f, 1e-2f);
@@ -49,8 +49,9 @@ TEST_F(TweenKinds, ShakesAndPunchesEndExactlyAtTheStartAndReplayFromASeed) {
         Tweens::SetSeed(seed);
         Vector3 p{1, 2, 3};
         std::vector<Vector3> seen;
-        Tweens::Shake([&] { return p; }, [&](Vector3 v) { p = v; }, 0.5f, {1, 1, 0}, 20)
-            .OnUpdate([&] { seen.push_back(p); });
+        Tweens::Shake([&] { return p; }, [&](Vector3 v) { p = v; }, 0.5f, {1, 1, 0}, 20).OnUpdate([&] {
+            seen.push_back(p);
+        });
         Run(0.5);
         EXPECT_EQ(p.x, 1.0f);
         EXPECT_EQ(p.y, 2.0f);

@@ -152,7 +152,8 @@ TEST_F(TweenTiming, RealTimeTweensRunUnderTimeScaleZeroAndTheLibraryScaleMultipl
     Tweens::SetTimeScale(1);
     int calls = 0;
     Tweens::DelayedCall(0.1f, [&] { ++calls; });
-    Tweens::DelayedCall(0.1f, [&] { ++calls; }, false);
+    Tweens::DelayedCall(
+        0.1f, [&] { ++calls; }, false);
     for (int i = 0; i < 4; ++i) Tweens::Update(0.0, 0.05);
     EXPECT_EQ(calls, 1);
 }
@@ -220,14 +221,10 @@ TEST_F(TweenTiming, StartValuesRelativeFromSnappingAndIntegers) {
 
 TEST_F(TweenTiming, CallbackOrderAndTweensCreatedDuringTheStepWaitForTheNext) {
     float x = 0, y = 0;
-    Linear(x, 1, 0.1f)
-        .OnStart(Note("start"))
-        .OnUpdate(Note("update"))
-        .OnStepComplete(Note("step"))
-        .OnComplete([&] {
-            events.push_back("complete");
-            Linear(y, 1, 1);
-        });
+    Linear(x, 1, 0.1f).OnStart(Note("start")).OnUpdate(Note("update")).OnStepComplete(Note("step")).OnComplete([&] {
+        events.push_back("complete");
+        Linear(y, 1, 1);
+    });
     Tweens::Update(0.05, 0.05);
     Tweens::Update(0.05, 0.05);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "step", "update", "complete"}));
@@ -264,13 +261,15 @@ struct TableCase {
 };
 
 const TableCase kTable[] = {
-    {"progress is normalised over the duration", [](float& x) { LinearOn(x, 8, 2); },
+    {"progress is normalised over the duration",
+     [](float& x) { LinearOn(x, 8, 2); },
      {{0.5, 2}, {0.5, 4}, {0.5, 6}, {0.5, 8}, {0.5, 8}}},
     {"a step past a whole entry applies its end state",
      [](float& x) { Tweens::Sequence().Append(LinearOn(x, 1, 1)).Append(LinearOn(x, 3, 1)); },
      {{1.5, 2}, {5, 3}}},
     {"zero-length entries apply at once",
-     [](float& x) { Tweens::Sequence().Append(LinearOn(x, 5, 0)).Append(LinearOn(x, 7, 1)); }, {{0.5, 6}}},
+     [](float& x) { Tweens::Sequence().Append(LinearOn(x, 5, 0)).Append(LinearOn(x, 7, 1)); },
+     {{0.5, 6}}},
     {"a zero-length tween completes on its first step", [](float& x) { LinearOn(x, 4, 0); }, {{0.01, 4}}},
     {"the library time scale speeds everything up",
      [](float& x) {
