@@ -3,6 +3,7 @@
 #include "framework/Localizer.h"
 #include "tests/support/FrameworkTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,24 @@ TEST_F(LocalizerTest, LanguageChangeEventOnlyOnAChangeAndTheChoiceIsKept) {
     Localizer::Internal_Reset();  // a restart reads the saved choice
     EXPECT_EQ(Localizer::Language(), "Spanish");
     EXPECT_EQ(DialogLocalizer::Get("Dialog_Speaker_Commander", true), "Comandante");
+}
+
+TEST_F(LocalizerTest, PackagedTablesAreComplete) {
+    for (const char* path : {"Localization", "Localizations/LocalizationGameData", "Localizations/DialogLocalization"}) {
+        std::optional<std::string> text = Localizer::LoadAsset(path);
+        ASSERT_TRUE(text.has_value()) << path;
+        CsvTable table;
+        CsvSerialization().Deserialize(*text, table);
+        const CsvTable::Cells* header = table.Find("KEY");
+        ASSERT_NE(header, nullptr) << path;
+        EXPECT_NE(std::find(header->begin(), header->end(), "English"), header->end()) << path;
+        EXPECT_NE(std::find(header->begin(), header->end(), "AR"), header->end()) << path;
+        for (const auto& [key, cells] : table.rows()) {
+            EXPECT_EQ(cells.size(), header->size()) << path << " " << key;
+            for (const std::string& cell : cells) EXPECT_FALSE(cell.empty()) << path << " " << key;
+        }
+    }
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
 }
 
 TEST_F(LocalizerTest, UnknownLanguageAnswersKeys) {
