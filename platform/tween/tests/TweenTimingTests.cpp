@@ -80,6 +80,17 @@ TEST_F(TweenTiming, PrependAndNestedDelaysBecomePlacement) {
     Run(1.25);  // 2.75: b waits until 2.5
     EXPECT_NEAR(b, 0.25f, 1e-4f);
 
+    // A nested sequence's delay places it too, and its ease warps only its own timeline.
+    Tweens::Clear();
+    float c = 0, d = 0;
+    auto nested = Tweens::Sequence().Append(Linear(c, 1, 1)).SetEase(Ease::InQuad).SetDelay(2);
+    Tweens::Sequence().Append(Linear(d, 1, 1)).Append(nested);
+    Run(2.5);  // the nested sequence runs from 3 to 4
+    EXPECT_EQ(d, 1.0f);
+    EXPECT_NEAR(c, 0.0f, 1e-4f);
+    Run(1.0);  // half way through it: InQuad puts its child at a quarter
+    EXPECT_NEAR(c, 0.25f, 1e-4f);
+
     // A root sequence honours its own delay; an empty one holding an interval completes after it.
     bool done = false;
     Tweens::Sequence().AppendInterval(0.1f).SetDelay(2).OnComplete([&] { done = true; });
