@@ -35,6 +35,9 @@ nlohmann::json WriteContext::RefTo(const Object* target) const {
     if (localRef)
         if (auto local = localRef(target)) return *local;
     if (auto path = Resources::PathOf(target)) return {{"$asset", *path}};
+    // A component of a template asset is named by the template, as it is read.
+    if (auto* c = dynamic_cast<const Component*>(target))
+        if (auto path = Resources::PathOf(c->gameObject())) return {{"$asset", *path}};
     // Outside the dumped tree and not an asset: named for the reader only.
     return {{"$id", target->GetInstanceID()}, {"$name", target->name()}};
 }

@@ -111,6 +111,9 @@ TEST_F(ResourcesTest, LoadsEachKindCachedAndShared) {
     EXPECT_EQ(Resources::Load<TextAsset>("Text/notes")->text(), "hello");
     EXPECT_EQ(Resources::Load<TextAsset>("Data/waves")->text().substr(0, 9), "{\"$type\":");
     EXPECT_EQ(Resources::PathOf(waves.get()), "Data/waves");
+    WriteContext write;
+    EXPECT_EQ(write.RefTo(Resources::Load<ResSpawner>("Prefabs/Enemy").get()),
+              (nlohmann::json{{"$asset", "Prefabs/Enemy"}}));
     EXPECT_EQ(Resources::LoadAll<Sprite>("").size(), 1u);
     EXPECT_EQ(Resources::LoadAll<Texture2D>("Textures").size(), 1u);
 
