@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,11 +77,13 @@ bool IOExtentions::WriteAllText(const std::string& path, std::string_view text) 
 }
 
 bool IOExtentions::IsSafeRelativePath(std::string_view path) {
-    fs::path p(path);
+    std::string unified(path);
+    std::replace(unified.begin(), unified.end(), '\\', '/');  // a Windows-style ".." counts too
+    fs::path p(unified);
     if (p.is_absolute() || p.has_root_name()) return false;
     for (const auto& part : p)
         if (part == "..") return false;
-    return path.find('\\') == std::string_view::npos || path.find("..") == std::string_view::npos;
+    return true;
 }
 
 }  // namespace game
