@@ -3,13 +3,13 @@
 //
 //   gamedata_pack [--check] [--res <root>] <folder> <packed.json> [<folder> <packed.json>...]
 
+#include "tools/gamedata/GameDataPacker.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "tools/gamedata/GameDataPacker.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
             std::ostringstream current;
             current << in.rdbuf();
             if (!in || current.str() != text) {
-                std::cerr << packed.string() << ": out of date with " << folder.string()
-                          << "; run gamedata_pack " << folder.string() << " " << packed.string() << "\n";
+                std::cerr << packed.string() << ": out of date with " << folder.string() << "; run gamedata_pack "
+                          << folder.string() << " " << packed.string() << "\n";
                 ++failures;
             }
             continue;

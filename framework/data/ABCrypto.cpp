@@ -47,7 +47,9 @@ ABCrypto::Bytes ABCrypto::Decrypt(const Bytes& bytes) {
     return out;
 }
 
-ABCrypto::Bytes ABCrypto::Decrypt(const std::filesystem::path& src) { return Decrypt(ReadAll(src)); }
+ABCrypto::Bytes ABCrypto::Decrypt(const std::filesystem::path& src) {
+    return Decrypt(ReadAll(src));
+}
 
 void ABCrypto::Decrypt(const std::filesystem::path& src, const std::filesystem::path& dst) {
     WriteAll(dst, Decrypt(src));

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 
 // Value kind of one parameter of an AI condition or action kind.
-enum class AIDataType { eTypeInt = 0, eTypeString = 1, eTypeList = 2, eTypeAIGroup = 3, eTypeAIList = 4, eTypeAniAction = 5, eTypeArray = 6 };
+enum class AIDataType {
+    eTypeInt = 0,
+    eTypeString = 1,
+    eTypeList = 2,
+    eTypeAIGroup = 3,
+    eTypeAIList = 4,
+    eTypeAniAction = 5,
+    eTypeArray = 6
+};
 
 struct AIParam {
     std::string mName;

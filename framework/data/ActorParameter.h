@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/data/ActorFlags.h"
 #include "framework/data/ActorInfo.h"
 #include "framework/data/DataTypeElement.h"
@@ -12,6 +9,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

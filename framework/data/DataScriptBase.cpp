@@ -1,8 +1,8 @@
 #include "framework/data/DataScriptBase.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace game {
 

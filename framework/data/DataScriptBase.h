@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/data/IDataScriptBase.h"
 #include "framework/data/LinkValueContainer.h"
 #include "platform/engine/Ref.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

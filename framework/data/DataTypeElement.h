@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "framework/data/DataScriptBase.h"
 #include "framework/data/DataType.h"
 #include "framework/data/IDataTypeElement.h"
 #include "platform/engine/Ref.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "framework/data/GameDataAsset.h"
 
+#include "framework/data/ListContainer.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+#include <fmt/format.h>
+
 #include <charconv>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
-
-#include <fmt/format.h>
-
-#include "framework/data/ListContainer.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 
 namespace game {
 
@@ -122,8 +122,8 @@ OrderedJson RowJson(const DataScriptBase& row, const RowRefs& rowRefs) {
         const auto it = rowRefs.find(link.get());
         refs.push_back(it == rowRefs.end() ? OrderedJson(nullptr) : OrderedJson{{"$ref", it->second}});
     }
-    return OrderedJson{{"$type", "DataScriptBase"}, {"dataName", row.dataName},     {"typeName", row.typeName},
-                       {"propertyValue", row.propertyValue}, {"extraValues", values}, {"extraLinks", refs}};
+    return OrderedJson{{"$type", "DataScriptBase"},          {"dataName", row.dataName}, {"typeName", row.typeName},
+                       {"propertyValue", row.propertyValue}, {"extraValues", values},    {"extraLinks", refs}};
 }
 
 }  // namespace
@@ -133,7 +133,8 @@ std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, 
     if (!doc.is_object()) throw std::runtime_error("the document is not an object");
     auto container = std::make_unique<GameDataContainer>();
     container->bVornGameData = Get<bool>(doc, "bVornGameData");
-    GameDataAssetPaths refs{AssetPath(doc, "AiAsset"), AssetPath(doc, "dataListTypes"), AssetPath(doc, "actorTypeList")};
+    GameDataAssetPaths refs{AssetPath(doc, "AiAsset"), AssetPath(doc, "dataListTypes"),
+                            AssetPath(doc, "actorTypeList")};
     for (const auto& curve : Get<Json>(doc, "AnimationCurves", Json::array())) {
         DataCurve c;
         for (const auto& k : Get<Json>(curve, "keys", Json::array())) {
@@ -236,9 +237,12 @@ std::string GameDataAsset::ToJson(const GameDataContainer& container, const Game
         const DataTypeElement& table = *container.gameDataElements[g];
         std::vector<int> types;
         for (DataType t : table.types) types.push_back(static_cast<int>(t));
-        OrderedJson head{{"$type", "DataTypeElement"},         {"dataName", table.dataName},
-                         {"exportName", table.exportName},     {"typeNames", table.typeNames},
-                         {"typeExports", table.typeExports},   {"typePropertys", table.typePropertys},
+        OrderedJson head{{"$type", "DataTypeElement"},
+                         {"dataName", table.dataName},
+                         {"exportName", table.exportName},
+                         {"typeNames", table.typeNames},
+                         {"typeExports", table.typeExports},
+                         {"typePropertys", table.typePropertys},
                          {"types", types}};
         std::string text = head.dump();
         text.pop_back();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
 #include "framework/data/GameDataContainer.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextAsset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace game {
 

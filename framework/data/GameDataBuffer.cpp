@@ -1,12 +1,12 @@
 #include "framework/data/GameDataBuffer.h"
 
-#include <stdexcept>
-
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/data/ListContainer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+
+#include <stdexcept>
 
 namespace game {
 

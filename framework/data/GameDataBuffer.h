@@ -1,13 +1,14 @@
 #pragma once
 
+#include "GameDataProto.pb.h"
+
+#include "framework/data/DataScriptBase.h"
+#include "platform/engine/ScriptableObject.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "GameDataProto.pb.h"
-#include "framework/data/DataScriptBase.h"
-#include "platform/engine/ScriptableObject.h"
 
 namespace game {
 

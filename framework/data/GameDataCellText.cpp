@@ -39,7 +39,9 @@ std::vector<std::string_view> GameDataCellText::Split(std::string_view text, std
     return parts;
 }
 
-std::optional<int> GameDataCellText::ParseInt(std::string_view text) { return ParseDecimal<int>(text); }
+std::optional<int> GameDataCellText::ParseInt(std::string_view text) {
+    return ParseDecimal<int>(text);
+}
 
 std::optional<std::uint8_t> GameDataCellText::ParseByte(std::string_view text) {
     return ParseDecimal<std::uint8_t>(text);

@@ -1,14 +1,14 @@
 #include "framework/data/GameDataContainer.h"
 
-#include <array>
-#include <cstring>
-#include <stdexcept>
-
-#include <fmt/format.h>
-
 #include "framework/data/GameDataCellText.h"
 #include "framework/data/GameDataError.h"
 #include "platform/engine/Log.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
 
 namespace game {
 
@@ -33,7 +33,9 @@ bool IsTextColumn(DataType type) {
     }
 }
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 template <class List>
 bool InRange(const List& list, int i) {
@@ -143,7 +145,7 @@ std::optional<GameDataContainer::Link> GameDataContainer::GetGameDataLink(int gr
 }
 
 std::optional<GameDataContainer::LinkList> GameDataContainer::GetGameDataLinkList(int group, int data,
-                                                                                   int value) const {
+                                                                                  int value) const {
     const auto [table, row] = LinkedRow(group, data, value);
     if (!LinkTarget(group, data, value)) return std::nullopt;
     const auto values = LinkValues(group, data, value);
@@ -187,7 +189,8 @@ std::string_view GameDataContainer::TableName(int group) const {
 std::string_view GameDataContainer::Property(int group, int value) const {
     if (useProtoData) {
         const auto& table = protoGameDataContainer->gamedataelements(group);
-        return InRange(table.typepropertys(), value) ? std::string_view(table.typepropertys(value)) : std::string_view();
+        return InRange(table.typepropertys(), value) ? std::string_view(table.typepropertys(value))
+                                                     : std::string_view();
     }
     const auto& props = gameDataElements[Index(group)]->typePropertys;
     return InRange(props, value) ? std::string_view(props[Index(value)]) : std::string_view();
@@ -225,8 +228,9 @@ int GameDataContainer::FindRow(int group, std::string_view dataName) const {
 }
 
 int GameDataContainer::LinkSlots(int group, int data) const {
-    return useProtoData ? protoGameDataContainer->gamedataelements(group).gamedataelements(data).extralinks_size()
-                        : static_cast<int>(gameDataElements[Index(group)]->gameDataElements[Index(data)]->extraLinks.size());
+    return useProtoData
+               ? protoGameDataContainer->gamedataelements(group).gamedataelements(data).extralinks_size()
+               : static_cast<int>(gameDataElements[Index(group)]->gameDataElements[Index(data)]->extraLinks.size());
 }
 
 std::optional<std::pair<int, std::string_view>> GameDataContainer::LinkTarget(int group, int data, int link) const {
@@ -234,7 +238,8 @@ std::optional<std::pair<int, std::string_view>> GameDataContainer::LinkTarget(in
         const auto& target = protoGameDataContainer->gamedataelements(group).gamedataelements(data).extralinks(link);
         return std::pair<int, std::string_view>(target.typename_(), target.dataname());
     }
-    const DataScriptBase* target = gameDataElements[Index(group)]->gameDataElements[Index(data)]->extraLinks[Index(link)].get();
+    const DataScriptBase* target =
+        gameDataElements[Index(group)]->gameDataElements[Index(data)]->extraLinks[Index(link)].get();
     if (!target) return std::nullopt;
     return std::pair<int, std::string_view>(target->typeName, target->dataName);
 }
@@ -283,7 +288,8 @@ void GameDataContainer::LoadData(bool forceRefresh) {
         const auto& ais = AiAsset->allAIs;
         for (std::size_t i = 0; i < ais.size(); ++i) {
             if (!_globalAiNameDict.emplace(ais[i].name, static_cast<int>(i)).second) {
-                throw GameDataLoadError(fmt::format("{}: AI name \"{}\" occurs twice in the AI asset", name(), ais[i].name));
+                throw GameDataLoadError(
+                    fmt::format("{}: AI name \"{}\" occurs twice in the AI asset", name(), ais[i].name));
             }
         }
     }
@@ -329,8 +335,8 @@ void GameDataContainer::LoadCell(int g, int r, int c) {
 void GameDataContainer::CheckType(int group, int data, int value, DataType expected) const {
     const DataType type = ColumnType(group, value);
     if (type != expected) {
-        throw GameDataTypeError(fmt::format("not default: ({}, {}, {}) has type {}, the rule reads type {}", group, data,
-                                            value, static_cast<int>(type), static_cast<int>(expected)));
+        throw GameDataTypeError(fmt::format("not default: ({}, {}, {}) has type {}, the rule reads type {}", group,
+                                            data, value, static_cast<int>(type), static_cast<int>(expected)));
     }
 }
 
@@ -369,7 +375,9 @@ float GameDataContainer::FloatRule(int group, int data, int value) const {
         const auto byte = i < parts.size() ? Text::ParseHexByte(parts[i]) : std::nullopt;
         if (!byte) {
             // The protobuf form has always been strict here; the asset form keeps what it read.
-            if (useProtoData) throw GameDataLoadError(fmt::format("{}: float cell ({}, {}, {}) \"{}\" is not four hexadecimal bytes", name(), group, data, value, Cell(group, data, value)));
+            if (useProtoData)
+                throw GameDataLoadError(fmt::format("{}: float cell ({}, {}, {}) \"{}\" is not four hexadecimal bytes",
+                                                    name(), group, data, value, Cell(group, data, value)));
             break;
         }
         bytes[i] = *byte;

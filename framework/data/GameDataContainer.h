@@ -1,5 +1,15 @@
 #pragma once
 
+#include "GameDataProto.pb.h"
+
+#include "framework/data/DataCurve.h"
+#include "framework/data/DataType.h"
+#include "framework/data/DataTypeElement.h"
+#include "framework/data/GameDataKey.h"
+#include "framework/data/IGameDataContainer.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,15 +19,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "GameDataProto.pb.h"
-#include "framework/data/DataCurve.h"
-#include "framework/data/DataType.h"
-#include "framework/data/DataTypeElement.h"
-#include "framework/data/GameDataKey.h"
-#include "framework/data/IGameDataContainer.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
 
 namespace game {
 

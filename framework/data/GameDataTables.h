@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/data/GameDataContainer.h"
+#include "platform/engine/Ref.h"
+
 #include <concepts>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include "framework/data/GameDataContainer.h"
-#include "platform/engine/Ref.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace game {
 // table number of the other container does not compile. Columns are `Id` values or
 // plain numbers.
 template <class Id>
-    requires std::is_enum_v<Id>
+requires std::is_enum_v<Id>
 class GameDataTables {
 public:
     template <class C>
@@ -27,35 +27,40 @@ public:
     explicit operator bool() const { return static_cast<bool>(container_); }
     GameDataContainer& container() const { return *container_; }
 
-    template <class C> requires kColumn<C>
-    int GetGameDataInt(Id group, int data, C value) const { return container_->GetGameDataInt(N(group), data, N(value)); }
-    template <class C> requires kColumn<C>
-    int GetGameDataList(Id group, int data, C value) const { return container_->GetGameDataList(N(group), data, N(value)); }
-    template <class C> requires kColumn<C>
+    template <class C>
+    requires kColumn<C>
+    int GetGameDataInt(Id group, int data, C value) const {
+        return container_->GetGameDataInt(N(group), data, N(value));
+    }
+    template <class C>
+    requires kColumn<C>
+    int GetGameDataList(Id group, int data, C value) const {
+        return container_->GetGameDataList(N(group), data, N(value));
+    }
+    template <class C>
+    requires kColumn<C>
     float GetGameDataFloat(Id group, int data, C value) const {
         return container_->GetGameDataFloat(N(group), data, N(value));
     }
-    template <class C> requires kColumn<C>
-    std::optional<std::string_view> GetGameDataSprite(Id group, int data, C value) const {
-        return container_->GetGameDataSprite(N(group), data, N(value));
-    }
-    template <class C> requires kColumn<C>
-    engine::Color32 GetGameDataColor(Id group, int data, C value) const {
-        return container_->GetGameDataColor(N(group), data, N(value));
-    }
-    template <class C> requires kColumn<C>
+    template <class C>
+    requires kColumn<C> std::optional<std::string_view> GetGameDataSprite(Id group, int data, C value)
+    const { return container_->GetGameDataSprite(N(group), data, N(value)); }
+    template <class C>
+    requires kColumn<C> engine::Color32 GetGameDataColor(Id group, int data, C value)
+    const { return container_->GetGameDataColor(N(group), data, N(value)); }
+    template <class C>
+    requires kColumn<C>
     const DataCurve& GetGameDataAnimationCurve(Id group, int data, C value) const {
         return container_->GetGameDataAnimationCurve(N(group), data, N(value));
     }
-    template <class C> requires kColumn<C>
-    std::pair<int, int> GetGameDataElement(Id group, int data, C value) const {
-        return container_->GetGameDataElement(N(group), data, N(value));
-    }
-    template <class C> requires kColumn<C>
-    std::string_view GetGameDataString(Id group, int data, C value) const {
-        return container_->GetGameDataString(N(group), data, N(value));
-    }
-    template <class C> requires kColumn<C>
+    template <class C>
+    requires kColumn<C> std::pair<int, int> GetGameDataElement(Id group, int data, C value)
+    const { return container_->GetGameDataElement(N(group), data, N(value)); }
+    template <class C>
+    requires kColumn<C> std::string_view GetGameDataString(Id group, int data, C value)
+    const { return container_->GetGameDataString(N(group), data, N(value)); }
+    template <class C>
+    requires kColumn<C>
     int GetGameDataTypeAI(Id group, int data, C value) const {
         return container_->GetGameDataTypeAI(N(group), data, N(value));
     }

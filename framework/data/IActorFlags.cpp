@@ -1,9 +1,9 @@
 #include "framework/data/IActorFlags.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace game {
 
@@ -36,7 +36,9 @@ int IActorFlags::GetBitValue(int index) const {
     return Bit(flagBits[static_cast<std::size_t>(index)]);
 }
 
-bool IActorFlags::GetValueOfFlag(int index, int bitValue) const { return (bitValue & GetBitValue(index)) != 0; }
+bool IActorFlags::GetValueOfFlag(int index, int bitValue) const {
+    return (bitValue & GetBitValue(index)) != 0;
+}
 
 bool IActorFlags::GetValueOfFlag(std::string_view name, int bitValue) const {
     for (std::size_t i = 0; i < flagNames.size() && i < flagBits.size(); ++i) {

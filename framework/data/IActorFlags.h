@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/engine/ScriptableObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace game {
 

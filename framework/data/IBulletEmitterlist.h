@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,7 +13,9 @@ class IBulletEmitterlist : public engine::ScriptableObject {
 public:
     std::vector<std::string> assetPaths;
 
-    static void Reflect(engine::TypeBuilder<IBulletEmitterlist>& t) { t.Field("assetPaths", &IBulletEmitterlist::assetPaths); }
+    static void Reflect(engine::TypeBuilder<IBulletEmitterlist>& t) {
+        t.Field("assetPaths", &IBulletEmitterlist::assetPaths);
+    }
 
 protected:
     IBulletEmitterlist() = default;

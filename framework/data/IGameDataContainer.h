@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/data/AIDataStruct.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ScriptableObject.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "framework/data/IListElement.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/data/IListElement.h"
+
 #include <string>
 #include <vector>
-
-#include "framework/data/IListElement.h"
 
 namespace game {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/data/AIDataStruct.h"
 #include "framework/data/ActorFlags.h"
 #include "framework/data/ActorTypeList.h"
@@ -12,6 +10,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
 
 namespace game {
 

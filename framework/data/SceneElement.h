@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/data/ActorFlags.h"
 #include "framework/data/ActorInfo.h"
 #include "framework/data/DataScriptBase.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "framework/data/TypeConverter.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace game {
 
@@ -21,8 +21,8 @@ constexpr std::array<std::pair<std::string_view, DataType>, 7> kTypeNames{{
 }};
 
 constexpr std::array<std::string_view, 16> kAppendTypes{
-    "_Int",   "_String",  "_List",    "_Data",           "_Scene", "_Animation", "_Ai",    "_Texture",
-    "_Prefab", "_Mesh", "_Shader", "_Color32", "_AnimationCurve", "_Asset", "_Float",     "_Sprite"};
+    "_Int",    "_String", "_List",   "_Data",    "_Scene",          "_Animation", "_Ai",    "_Texture",
+    "_Prefab", "_Mesh",   "_Shader", "_Color32", "_AnimationCurve", "_Asset",     "_Float", "_Sprite"};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/data/DataType.h"
+
 #include <string>
 #include <string_view>
-
-#include "framework/data/DataType.h"
 
 namespace game {
 

@@ -1,5 +1,10 @@
 #include "tools/gamedata/GameDataPacker.h"
 
+#include "framework/data/GameDataCellText.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,11 +13,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "framework/data/GameDataCellText.h"
 
 namespace game {
 
@@ -78,9 +78,12 @@ std::vector<std::string> Fields(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
-            if (c != '"') fields.back() += c;
-            else if (i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
-            else quoted = false;
+            if (c != '"')
+                fields.back() += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                fields.back() += line[++i];
+            else
+                quoted = false;
         } else if (c == '"' && fields.back().empty()) {
             quoted = true;
         } else if (c == ',') {
@@ -186,7 +189,8 @@ private:
             sources_.push_back(std::move(source));
         }
         if (ec) Error(folder_, 1, 1, fmt::format("cannot list the folder: {}", ec.message()));
-        std::sort(sources_.begin(), sources_.end(), [](const Source& a, const Source& b) { return a.number < b.number; });
+        std::sort(sources_.begin(), sources_.end(),
+                  [](const Source& a, const Source& b) { return a.number < b.number; });
         for (std::size_t i = 0; i < sources_.size(); ++i) {
             if (sources_[i].number != static_cast<int>(i)) {
                 Error(sources_[i].file, 1, 1,
@@ -363,8 +367,9 @@ private:
                 if (!cell) Error(source.file, row.line, static_cast<int>(c) + 2, failure_);
                 object.propertyValue.push_back(cell.value_or(text));
             }
-            std::vector<std::string> links(row.cells.begin() + static_cast<std::ptrdiff_t>(std::min(row.cells.size(), columns + 1)),
-                                           row.cells.end());
+            std::vector<std::string> links(
+                row.cells.begin() + static_cast<std::ptrdiff_t>(std::min(row.cells.size(), columns + 1)),
+                row.cells.end());
             while (!links.empty() && links.back().empty()) links.pop_back();
             for (std::size_t k = 0; k < links.size(); ++k) {
                 AddLink(object, links[k], source.file, row.line, static_cast<int>(columns + k) + 2);
@@ -390,7 +395,8 @@ private:
         if (table < 0) return Error(file, line, column, fmt::format("link to a missing table \"{}\"", tableName));
         const int target = container_->gameDataElements[static_cast<std::size_t>(table)]->GetDataIndex(rowName);
         if (target < 0) {
-            return Error(file, line, column, fmt::format("link to a missing row \"{}\" of table \"{}\"", rowName, tableName));
+            return Error(file, line, column,
+                         fmt::format("link to a missing row \"{}\" of table \"{}\"", rowName, tableName));
         }
         row.extraLinks.emplace_back(container_->GetGameData(table, target));
         row.extraValues.push_back(std::move(values));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataContainer.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/data/GameDataAsset.h"
-#include "framework/data/GameDataContainer.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
+#include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataBuffer.h"
+#include "platform/engine/Log.h"
+
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include <benchmark/benchmark.h>
-
-#include "framework/data/GameDataAsset.h"
-#include "framework/data/GameDataBuffer.h"
-#include "platform/engine/Log.h"
 
 namespace game {
 namespace {
@@ -65,10 +65,18 @@ void BM_MillionRandomTypedReads(benchmark::State& state) {
         std::int64_t sum = 0;
         for (const Cell& p : picks) {
             switch (p.type) {
-                case DataType::ElementTypeInt: sum += container->GetGameDataInt(p.g, p.r, p.c); break;
-                case DataType::ElementDataTypeElement: sum += container->GetGameDataElement(p.g, p.r, p.c).second; break;
-                case DataType::ElementTypeSprite: sum += container->GetGameDataSprite(p.g, p.r, p.c).has_value(); break;
-                default: sum += static_cast<std::int64_t>(container->GetGameDataString(p.g, p.r, p.c).size()); break;
+                case DataType::ElementTypeInt:
+                    sum += container->GetGameDataInt(p.g, p.r, p.c);
+                    break;
+                case DataType::ElementDataTypeElement:
+                    sum += container->GetGameDataElement(p.g, p.r, p.c).second;
+                    break;
+                case DataType::ElementTypeSprite:
+                    sum += container->GetGameDataSprite(p.g, p.r, p.c).has_value();
+                    break;
+                default:
+                    sum += static_cast<std::int64_t>(container->GetGameDataString(p.g, p.r, p.c).size());
+                    break;
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/data/AIDataStruct.h"
 #include "framework/data/ActorFlags.h"
 #include "framework/data/ActorParameter.h"
@@ -17,6 +15,8 @@
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {

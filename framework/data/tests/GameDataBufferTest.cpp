@@ -1,13 +1,6 @@
-#include "framework/data/GameDataBuffer.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <gtest/gtest.h>
-
 #include "framework/data/ABCrypto.h"
 #include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataBuffer.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/data/GameDataProtoReflection.h"
@@ -15,6 +8,12 @@
 #include "framework/data/TypeConverter.h"
 #include "platform/engine/Log.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -49,8 +48,14 @@ std::string Answers(const GameDataContainer& c) {
                 answer([&] { out << c.GetGameDataFloat(g, r, v); });
                 answer([&] { out << c.GetGameDataString(g, r, v); });
                 answer([&] { out << c.GetGameDataSprite(g, r, v).value_or("null"); });
-                answer([&] { const auto k = c.GetGameDataColor(g, r, v); out << +k.r << +k.g << +k.b << +k.a; });
-                answer([&] { const auto e = c.GetGameDataElement(g, r, v); out << e.first << "," << e.second; });
+                answer([&] {
+                    const auto k = c.GetGameDataColor(g, r, v);
+                    out << +k.r << +k.g << +k.b << +k.a;
+                });
+                answer([&] {
+                    const auto e = c.GetGameDataElement(g, r, v);
+                    out << e.first << "," << e.second;
+                });
                 answer([&] { out << c.GetGameDataAnimationCurve(g, r, v).keys.size(); });
                 answer([&] { out << c.GetGameDataTypeAI(g, r, v); });
             }
@@ -122,7 +127,7 @@ TEST(GameDataBuffer, SchemaDescriptor) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->name(), "GameDataProto.proto");
     EXPECT_EQ(file->package(), "PlaneGameData");
-    const std::vector<std::string> expected{"ProtoGameDataContainer", "ProtoDataTypeElement", "ProtoDataScriptBase",
+    const std::vector<std::string> expected{"ProtoGameDataContainer",  "ProtoDataTypeElement", "ProtoDataScriptBase",
                                             "ProtoLinkValueContainer", "ProtoAnimationCurves", "ProtoKeyFrame"};
     ASSERT_EQ(file->message_type_count(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(file->message_type(i)->name(), expected[static_cast<std::size_t>(i)]);
@@ -162,7 +167,9 @@ enum class FirstTables { GD_TYPE_GrowExp = 10, GD_ID_GrowExp_Exp_int = 0 };
 enum class SecondTables { GD_TYPE_Text = 20 };
 
 template <class Tables, class Id>
-concept ReadsTable = requires(const Tables& t, Id id) { t.GetGameDataInt(id, 0, 0); };
+concept ReadsTable = requires(const Tables& t, Id id) {
+    t.GetGameDataInt(id, 0, 0);
+};
 
 static_assert(ReadsTable<GameDataTables<FirstTables>, FirstTables>);
 static_assert(!ReadsTable<GameDataTables<FirstTables>, SecondTables>);

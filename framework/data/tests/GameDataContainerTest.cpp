@@ -1,15 +1,14 @@
-#include "framework/data/GameDataContainer.h"
-
-#include <cstring>
-
-#include <gtest/gtest.h>
-
 #include "framework/data/GameDataAsset.h"
 #include "framework/data/GameDataBuffer.h"
+#include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/data/tests/GameDataFixtures.h"
 #include "platform/engine/Log.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace game {
 namespace {
@@ -181,7 +180,9 @@ TEST_P(ContainerTest, LinkCountsAndLinks) {
 TEST_P(ContainerTest, RepeatedLoadParsesOnceUnlessForced) {
     const auto setCell = [&](const char* text) {
         if (container->useProtoData) {
-            container->protoGameDataContainer->mutable_gamedataelements(0)->mutable_gamedataelements(0)->set_propertyvalue(0, text);
+            container->protoGameDataContainer->mutable_gamedataelements(0)
+                ->mutable_gamedataelements(0)
+                ->set_propertyvalue(0, text);
         } else {
             container->gameDataElements[0]->gameDataElements[0]->propertyValue[0] = text;
         }
@@ -210,8 +211,10 @@ TEST_P(ContainerTest, DamagedContentFailsTheLoadWithItsCell) {
     auto& rows = container->gameDataElements;
     // A row with fewer cells than columns.
     EXPECT_NE(damage([&] {
-                  if (proto) proto->mutable_gamedataelements(1)->mutable_gamedataelements(2)->clear_propertyvalue();
-                  else rows[1]->gameDataElements[2]->propertyValue.clear();
+                  if (proto)
+                      proto->mutable_gamedataelements(1)->mutable_gamedataelements(2)->clear_propertyvalue();
+                  else
+                      rows[1]->gameDataElements[2]->propertyValue.clear();
               }).find("cell (1, 2, 0)"),
               std::string::npos);
     container = MakeContainer(GetParam());
@@ -281,11 +284,10 @@ TEST_F(ContainerModes, LookupsByNameAndNumber) {
 }
 
 TEST_F(ContainerAsset, DamagedDocumentsLoadAsNullWithOneLine) {
-    for (const char* text : {"", "[1]", R"({"gameDataElements": 3})",
-                             R"({"gameDataElements": [{"dataName": "A", "types": ["x"]}]})",
-                             R"({"gameDataElements": [{"gameDataElements": [{"propertyValue": [1]}]}]})",
-                             R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})",
-                             R"({"AiAsset": "AIData/AIBin"})"}) {
+    for (const char* text :
+         {"", "[1]", R"({"gameDataElements": 3})", R"({"gameDataElements": [{"dataName": "A", "types": ["x"]}]})",
+          R"({"gameDataElements": [{"gameDataElements": [{"propertyValue": [1]}]}]})",
+          R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})", R"({"AiAsset": "AIData/AIBin"})"}) {
         log.Clear();
         EXPECT_EQ(GameDataAsset::FromJson(text, "Broken"), nullptr) << text;
         EXPECT_EQ(log.ErrorCount(), 1u) << text;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "framework/data/GameDataAsset.h"
 #include "framework/data/GameDataBuffer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/data/ListContainer.h"
 #include "platform/engine/Resources.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {

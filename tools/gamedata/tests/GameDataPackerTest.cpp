@@ -1,12 +1,12 @@
 #include "tools/gamedata/GameDataPacker.h"
 
-#include <fstream>
+#include "tests/support/EngineTest.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/EngineTest.h"
+#include <fstream>
 
 namespace game {
 namespace {
@@ -40,7 +40,8 @@ class PackerTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root = fs::temp_directory_path() / fmt::format("gamedata_pack_{}", ::testing::UnitTest::GetInstance()->random_seed());
+        root = fs::temp_directory_path() /
+               fmt::format("gamedata_pack_{}", ::testing::UnitTest::GetInstance()->random_seed());
         fs::remove_all(root);
         fs::create_directories(root / "Tables");
         fs::create_directories(root / "AIData");
@@ -61,7 +62,8 @@ protected:
     // The one error of a pack, with the folder cut off.
     std::string OnlyError() {
         const auto result = Pack();
-        if (result.errors.size() != 1) return fmt::format("{} errors: {}", result.errors.size(), fmt::join(result.errors, "; "));
+        if (result.errors.size() != 1)
+            return fmt::format("{} errors: {}", result.errors.size(), fmt::join(result.errors, "; "));
         const std::string prefix = (root / "Tables").string() + "/";
         const std::string& e = result.errors.front();
         return e.starts_with(prefix) ? e.substr(prefix.size()) : e;
@@ -118,11 +120,15 @@ TEST_F(PackerTest, ErrorsNameFileLineAndColumn) {
         {"2_Extra.csv", "@type,Int\nA,x1\n", "2_Extra.csv:2:2: \"x1\" is not an integer"},
         {"2_Extra.csv", "@type,Int,Number\n", "2_Extra.csv:1:3: unknown column type \"Number\""},
         {"2_Extra.csv", "@type,Float\n\nA,1.5.2\n", "2_Extra.csv:3:2: \"1.5.2\" is not a number"},
-        {"2_Extra.csv", "@type,Color32\nA,\"1,2,3\"\n", "2_Extra.csv:2:2: \"1,2,3\" is not a colour of four bytes r,g,b,a"},
-        {"2_Extra.csv", "@type,Sprite\nA,x-|-|-y-|-|-z\n", "2_Extra.csv:2:2: \"x-|-|-y-|-|-z\" is not <sprite>-|-|-<atlas address>"},
+        {"2_Extra.csv", "@type,Color32\nA,\"1,2,3\"\n",
+         "2_Extra.csv:2:2: \"1,2,3\" is not a colour of four bytes r,g,b,a"},
+        {"2_Extra.csv", "@type,Sprite\nA,x-|-|-y-|-|-z\n",
+         "2_Extra.csv:2:2: \"x-|-|-y-|-|-z\" is not <sprite>-|-|-<atlas address>"},
         {"2_Extra.csv", "@type,AnimationCurve\nA,1\n", "2_Extra.csv:2:2: curve 1 is not in the container's 1 curves"},
-        {"1_Shops.csv", "@type,Data\n@property,Items\nA,Silver\n", "1_Shops.csv:3:2: no row \"Silver\" in table \"Items\""},
-        {"1_Shops.csv", "@type,Data\n@property,Goods\n", "1_Shops.csv:2:2: the element column names no table \"Goods\""},
+        {"1_Shops.csv", "@type,Data\n@property,Items\nA,Silver\n",
+         "1_Shops.csv:3:2: no row \"Silver\" in table \"Items\""},
+        {"1_Shops.csv", "@type,Data\n@property,Goods\n",
+         "1_Shops.csv:2:2: the element column names no table \"Goods\""},
         {"1_Shops.csv", "@type,Int\nA,1,Goods/Gold|1\n", "1_Shops.csv:2:3: link to a missing table \"Goods\""},
         {"1_Shops.csv", "@type,Int\nA,1,Items/Gem|1,Items/Silver|1\n",
          "1_Shops.csv:2:4: link to a missing row \"Silver\" of table \"Items\""},
