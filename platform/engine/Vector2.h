@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/VectorMath.h"
 
 namespace engine {
 
@@ -57,25 +58,15 @@ struct Vector2 {
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta) {
-        Vector2 d = target - current;
-        float m = d.magnitude();
-        if (m <= maxDelta || m == 0.0f) return target;
-        return current + d / m * maxDelta;
+        return vector_math::MoveTowards(current, target, maxDelta);
     }
-    static Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
-        float s = v.sqrMagnitude();
-        return s > maxLength * maxLength ? v / std::sqrt(s) * maxLength : v;
-    }
+    static Vector2 ClampMagnitude(const Vector2& v, float maxLength) { return vector_math::ClampMagnitude(v, maxLength); }
     static Vector2 Min(const Vector2& a, const Vector2& b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     static Vector2 Max(const Vector2& a, const Vector2& b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
-    static Vector2 Reflect(const Vector2& dir, const Vector2& normal) { return dir - normal * (2.0f * Dot(dir, normal)); }
+    static Vector2 Reflect(const Vector2& dir, const Vector2& normal) { return vector_math::Reflect(dir, normal); }
     // Unsigned angle in degrees.
-    static float Angle(const Vector2& from, const Vector2& to) {
-        float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (d < 1e-15f) return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    }
+    static float Angle(const Vector2& from, const Vector2& to) { return vector_math::Angle(from, to); }
     static float SignedAngle(const Vector2& from, const Vector2& to) {
         float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
         return Angle(from, to) * sign;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/VectorMath.h"
 #include "platform/engine/Vector2.h"
 
 namespace engine {
@@ -59,15 +60,9 @@ struct Vector3 {
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
-        Vector3 d = target - current;
-        float m = d.magnitude();
-        if (m <= maxDelta || m == 0.0f) return target;
-        return current + d / m * maxDelta;
+        return vector_math::MoveTowards(current, target, maxDelta);
     }
-    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
-        float s = v.sqrMagnitude();
-        return s > maxLength * maxLength ? v / std::sqrt(s) * maxLength : v;
-    }
+    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) { return vector_math::ClampMagnitude(v, maxLength); }
     static Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -79,13 +74,9 @@ struct Vector3 {
         return s < 1e-15f ? zero() : onNormal * (Dot(v, onNormal) / s);
     }
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
-    static Vector3 Reflect(const Vector3& dir, const Vector3& normal) { return dir - normal * (2.0f * Dot(dir, normal)); }
+    static Vector3 Reflect(const Vector3& dir, const Vector3& normal) { return vector_math::Reflect(dir, normal); }
     // Unsigned angle in degrees.
-    static float Angle(const Vector3& from, const Vector3& to) {
-        float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (d < 1e-15f) return 0.0f;
-        return std::acos(Mathf::Clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    }
+    static float Angle(const Vector3& from, const Vector3& to) { return vector_math::Angle(from, to); }
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
         float sign = Mathf::Sign(Dot(axis, Cross(from, to)));
         return Angle(from, to) * sign;

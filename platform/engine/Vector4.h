@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/VectorMath.h"
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -46,10 +47,7 @@ struct Vector4 {
     static Vector4 Lerp(const Vector4& a, const Vector4& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDelta) {
-        Vector4 d = target - current;
-        float m = d.magnitude();
-        if (m <= maxDelta || m == 0.0f) return target;
-        return current + d / m * maxDelta;
+        return vector_math::MoveTowards(current, target, maxDelta);
     }
 };
 
