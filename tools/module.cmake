@@ -35,3 +35,4 @@ if(GAME_BUILD_TESTS)
     COMMAND gamedata_pack --check --res ${PROJECT_SOURCE_DIR}/res ${GAME_DATA_PACKS}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)

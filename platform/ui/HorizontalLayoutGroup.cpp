@@ -1,0 +1,7 @@
+#include "HorizontalLayoutGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(HorizontalLayoutGroup)
+
+}  // namespace engine

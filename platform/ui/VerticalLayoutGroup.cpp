@@ -1,0 +1,7 @@
+#include "VerticalLayoutGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(VerticalLayoutGroup)
+
+}  // namespace engine
