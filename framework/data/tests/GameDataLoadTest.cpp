@@ -44,6 +44,22 @@ TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {
     EXPECT_EQ(vorn->GetGameDataLink(11, 15, 4), std::make_optional(GameDataContainer::Link{11, 19, 1, 0}));
 }
 
+// The start-up routine loads the text asynchronously, checking once per frame.
+TEST_F(PackagedContainers, LoadAsynchronouslyFromTheirText) {
+    for (const char* path : {"GameData", "GameDataVorn"}) {
+        const auto request = engine::Resources::LoadAsync<engine::TextAsset>(path);
+        EXPECT_FALSE(request->isDone());
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+        const auto* text = request->GetAsset<engine::TextAsset>();
+        ASSERT_NE(text, nullptr) << path;
+        const auto container = GameDataAsset::FromTextAsset(*text, path);
+        ASSERT_TRUE(container) << path;
+        container->LoadData(false);
+        EXPECT_TRUE(container->HadLoaded());
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+}
+
 TEST_F(PackagedContainers, MissingOrDamagedContainersAreNullWithOneError) {
     EXPECT_FALSE(GameDataAsset::Load("NoSuchContainer"));
     EXPECT_TRUE(log.Contains("GameData: the packaged container \"NoSuchContainer\" is missing"));
