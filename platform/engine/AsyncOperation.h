@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+
 #include <concepts>
 #include <functional>
 #include <memory>
-
-#include "platform/engine/Event.h"
-#include "platform/engine/Routine.h"
 
 namespace engine {
 
@@ -49,8 +49,8 @@ struct AsyncOperationAwaiter {
 
 // `co_await operation;` waits until it is done.
 template <class T>
-    requires std::derived_from<T, AsyncOperation>
-detail::AsyncOperationAwaiter operator co_await(const std::shared_ptr<T>& op) {
+requires std::derived_from<T, AsyncOperation> detail::AsyncOperationAwaiter operator co_await(
+    const std::shared_ptr<T>& op) {
     return detail::AsyncOperationAwaiter{op};
 }
 

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 // Invokes run as routines under a reserved name, so StopAllCoroutines leaves them alone.
 constexpr std::string_view kInvokePrefix = "\x01invoke:";
-std::string InvokeName(std::string_view method) { return std::string(kInvokePrefix) + std::string(method); }
+std::string InvokeName(std::string_view method) {
+    return std::string(kInvokePrefix) + std::string(method);
+}
 }  // namespace
 
 Behaviour::~Behaviour() {
@@ -22,8 +24,10 @@ void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (ObjectStore::IsDestroying(this) || !gameObject() || !gameObject()->activeInHierarchy() || !awoken_) return;
-    if (value && !engineEnabled_) Lifecycle::Enable(this);
-    else if (!value && engineEnabled_) Lifecycle::Disable(this);
+    if (value && !engineEnabled_)
+        Lifecycle::Enable(this);
+    else if (!value && engineEnabled_)
+        Lifecycle::Disable(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -39,7 +43,9 @@ int Behaviour::executionOrder() const {
     return executionOrder_;
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return Routines::Start(std::move(routine), this); }
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return Routines::Start(std::move(routine), this);
+}
 
 Coroutine Behaviour::StartCoroutine(std::string_view name, const MessageArg& arg) {
     const RoutineFactory* f = TypeRegistry::FindRoutine(this, name);
@@ -55,11 +61,17 @@ Coroutine Behaviour::StartCoroutine(std::string_view name, const MessageArg& arg
     return Routines::Start((*f)(this, arg), this, std::string(name));
 }
 
-void Behaviour::StopCoroutine(const Coroutine& c) { Routines::Stop(c); }
+void Behaviour::StopCoroutine(const Coroutine& c) {
+    Routines::Stop(c);
+}
 
-void Behaviour::StopCoroutine(std::string_view name) { Routines::StopNamed(this, name); }
+void Behaviour::StopCoroutine(std::string_view name) {
+    Routines::StopNamed(this, name);
+}
 
-void Behaviour::StopAllCoroutines() { Routines::StopAll(this, false); }
+void Behaviour::StopAllCoroutines() {
+    Routines::StopAll(this, false);
+}
 
 Routine Behaviour::InvokeRoutine(std::string method, double delay, double repeatRate) {
     co_await WaitForSeconds(delay);
@@ -75,19 +87,29 @@ Routine Behaviour::InvokeRoutine(std::string method, double delay, double repeat
     }
 }
 
-void Behaviour::Invoke(std::string_view method, double delay) { InvokeRepeating(method, delay, 0); }
+void Behaviour::Invoke(std::string_view method, double delay) {
+    InvokeRepeating(method, delay, 0);
+}
 
 void Behaviour::InvokeRepeating(std::string_view method, double delay, double repeatRate) {
     if (!gameObject()->activeInHierarchy()) return;
     Routines::Start(InvokeRoutine(std::string(method), delay, repeatRate), this, InvokeName(method));
 }
 
-void Behaviour::CancelInvoke() { Routines::StopNamed(this, kInvokePrefix, true); }
+void Behaviour::CancelInvoke() {
+    Routines::StopNamed(this, kInvokePrefix, true);
+}
 
-void Behaviour::CancelInvoke(std::string_view method) { Routines::StopNamed(this, InvokeName(method)); }
+void Behaviour::CancelInvoke(std::string_view method) {
+    Routines::StopNamed(this, InvokeName(method));
+}
 
-bool Behaviour::IsInvoking() const { return Routines::AnyNamed(this, kInvokePrefix, true); }
+bool Behaviour::IsInvoking() const {
+    return Routines::AnyNamed(this, kInvokePrefix, true);
+}
 
-bool Behaviour::IsInvoking(std::string_view method) const { return Routines::AnyNamed(this, InvokeName(method)); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+    return Routines::AnyNamed(this, InvokeName(method));
+}
 
 }  // namespace engine

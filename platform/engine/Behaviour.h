@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Routine.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/MessageArg.h"
-#include "platform/engine/Routine.h"
 
 namespace engine {
 
@@ -75,8 +75,8 @@ private:
     bool started_ = false;
     bool engineEnabled_ = false;
     bool startQueued_ = false;
-    bool listed_ = false;      // wanted in the update list
-    bool hasEntry_ = false;    // has an entry there (possibly stale until compaction)
+    bool listed_ = false;    // wanted in the update list
+    bool hasEntry_ = false;  // has an entry there (possibly stale until compaction)
     mutable int executionOrder_ = 0;
     mutable bool orderKnown_ = false;
     std::uint64_t enableSeq_ = 0;  // order of first enabling

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <cstdint>
-
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Vector4.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -43,9 +43,7 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
-    bool operator==(const Color& o) const {
-        return Vector4(r, g, b, a) == Vector4(o.r, o.g, o.b, o.a);
-    }
+    bool operator==(const Color& o) const { return Vector4(r, g, b, a) == Vector4(o.r, o.g, o.b, o.a); }
     bool operator!=(const Color& o) const { return !(*this == o); }
     explicit operator Vector4() const { return {r, g, b, a}; }
 
@@ -55,7 +53,9 @@ struct Color {
     static Color HSVToRGB(float h, float s, float v);
 };
 
-inline constexpr Color operator*(float s, const Color& c) { return c * s; }
+inline constexpr Color operator*(float s, const Color& c) {
+    return c * s;
+}
 
 // 8-bit RGBA.
 struct Color32 {
@@ -65,7 +65,8 @@ struct Color32 {
     std::uint8_t a = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     Color32(const Color& c)  // NOLINT: implicit like the engine's own conversion
         : r(Quantise(c.r)), g(Quantise(c.g)), b(Quantise(c.b)), a(Quantise(c.a)) {}
     constexpr bool operator==(const Color32& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
@@ -89,9 +90,12 @@ inline void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
         return;
     }
     float hh;
-    if (mx == c.r) hh = (c.g - c.b) / d;
-    else if (mx == c.g) hh = 2.0f + (c.b - c.r) / d;
-    else hh = 4.0f + (c.r - c.g) / d;
+    if (mx == c.r)
+        hh = (c.g - c.b) / d;
+    else if (mx == c.g)
+        hh = 2.0f + (c.b - c.r) / d;
+    else
+        hh = 4.0f + (c.r - c.g) / d;
     hh /= 6.0f;
     h = hh < 0.0f ? hh + 1.0f : hh;
 }

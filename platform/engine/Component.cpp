@@ -5,18 +5,30 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
-
-void Component::SetName(std::string n) {
-    if (gameObject_) gameObject_->SetName(std::move(n));
-    else Object::SetName(std::move(n));
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
 }
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
-void Component::SetTag(std::string t) { gameObject_->SetTag(std::move(t)); }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : Object::name();
+}
+
+void Component::SetName(std::string n) {
+    if (gameObject_)
+        gameObject_->SetName(std::move(n));
+    else
+        Object::SetName(std::move(n));
+}
+
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+void Component::SetTag(std::string t) {
+    gameObject_->SetTag(std::move(t));
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->CompareTag(t);
+}
 
 void Component::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
     gameObject_->SendMessage(method, arg, options);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Object.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/engine/MessageArg.h"
-#include "platform/engine/Object.h"
 
 namespace engine {
 

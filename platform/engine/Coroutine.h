@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
 
 namespace engine {
 
@@ -19,11 +19,11 @@ struct Wait {
     // Condition is first checked on a later frame; Async (operations, other routines) as soon as it holds.
     enum class Kind : std::uint8_t { None, Frames, Seconds, Realtime, Condition, Async, EndOfFrame, FixedUpdate };
     Kind kind = Kind::None;
-    int frame = 0;          // frame the wait began
-    int untilFrame = 0;     // Frames: first frame it may resume
-    double until = 0;       // Seconds / Realtime: the clock value to reach
-    std::uint64_t epoch = 0;  // EndOfFrame / FixedUpdate: the step it was parked in
-    std::function<bool()> keepWaiting;  // Condition, Async
+    int frame = 0;                         // frame the wait began
+    int untilFrame = 0;                    // Frames: first frame it may resume
+    double until = 0;                      // Seconds / Realtime: the clock value to reach
+    std::uint64_t epoch = 0;               // EndOfFrame / FixedUpdate: the step it was parked in
+    std::function<bool()> keepWaiting;     // Condition, Async
     const RoutineTask* awaited = nullptr;  // Async on another routine: resumed when it ends
 };
 
@@ -94,6 +94,8 @@ private:
 };
 
 // Owner-less routine (engine services, tests).
-inline Coroutine RunRoutine(Routine r) { return Routines::Start(std::move(r)); }
+inline Coroutine RunRoutine(Routine r) {
+    return Routines::Start(std::move(r));
+}
 
 }  // namespace engine

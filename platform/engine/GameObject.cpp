@@ -1,8 +1,5 @@
 #include "platform/engine/GameObject.h"
 
-#include <algorithm>
-#include <typeinfo>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -11,6 +8,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -67,8 +67,10 @@ void GameObject::SetActive(bool value) {
     activeSelf_ = value;
     const bool now = Lifecycle::ComputeActive(this);
     if (now == activeInHierarchy_) return;
-    if (now) Lifecycle::ActivateTree(this);
-    else Lifecycle::DeactivateTree(this);
+    if (now)
+        Lifecycle::ActivateTree(this);
+    else
+        Lifecycle::DeactivateTree(this);
 }
 
 void GameObject::SetTag(std::string tag) {
@@ -157,7 +159,8 @@ int GameObject::GetComponentIndex(const Component* c) const {
 void GameObject::CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) out.push_back(c.get());
-    for (Transform* child : transform_->children_) child->gameObject()->CollectComponentsInChildren(out, includeInactive);
+    for (Transform* child : transform_->children_)
+        child->gameObject()->CollectComponentsInChildren(out, includeInactive);
 }
 
 // ---- finding ----
@@ -284,7 +287,8 @@ void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg
 void GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
     if (!activeInHierarchy_) return;
     std::vector<Ref<GameObject>> targets;
-    for (const GameObject* g = this; g; g = Component::ParentObject(g)) targets.emplace_back(const_cast<GameObject*>(g));
+    for (const GameObject* g = this; g; g = Component::ParentObject(g))
+        targets.emplace_back(const_cast<GameObject*>(g));
     int received = 0;
     for (auto& r : targets)
         if (GameObject* g = r.get(); g && g->activeInHierarchy_) received += g->DeliverMessage(method, arg);

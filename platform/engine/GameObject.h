@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/engine/Component.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/engine/Component.h"
-#include "platform/engine/MessageArg.h"
-#include "platform/engine/Object.h"
 
 namespace engine {
 
@@ -77,7 +77,9 @@ public:
     // The object and its active children.
     void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
-    void BroadcastMessage(std::string_view method, SendMessageOptions options) { BroadcastMessage(method, {}, options); }
+    void BroadcastMessage(std::string_view method, SendMessageOptions options) {
+        BroadcastMessage(method, {}, options);
+    }
     // The object and its ancestors.
     void SendMessageUpwards(std::string_view method, const MessageArg& arg = {},
                             SendMessageOptions options = SendMessageOptions::RequireReceiver);

@@ -1,9 +1,9 @@
 #include "platform/engine/Lifecycle.h"
 
-#include <algorithm>
-
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -15,13 +15,15 @@ struct Entry {
     Behaviour* behaviour;  // null once forgotten
 };
 
-bool EntryLess(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
+bool EntryLess(const Entry& a, const Entry& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+}
 
 struct LifecycleState {
     std::vector<Entry> list;     // sorted by (execution order, first enabling)
     std::vector<Entry> pending;  // enabled while the list is walked
     int iterating = 0;
-    bool stale = false;          // entries to compact
+    bool stale = false;  // entries to compact
     std::uint64_t nextSeq = 0;
     std::vector<Ref<Behaviour>> startQueue;
 };
@@ -31,7 +33,9 @@ LifecycleState& L() {
     return s;
 }
 
-bool Dying(const Object* o) { return ObjectStore::IsDestroying(o); }
+bool Dying(const Object* o) {
+    return ObjectStore::IsDestroying(o);
+}
 
 void CollectActivating(GameObject* g, std::vector<GameObject*>& out) {
     if (!g->activeSelf() || g->activeInHierarchy()) return;
@@ -63,7 +67,9 @@ bool Lifecycle::ComputeActive(const GameObject* g) {
     return s && s->activated_;
 }
 
-void Lifecycle::OnAttached(Behaviour* b) { ActivateComponent(b); }
+void Lifecycle::OnAttached(Behaviour* b) {
+    ActivateComponent(b);
+}
 
 void Lifecycle::ActivateComponent(Behaviour* b) {
     ObjectStore::Scope scope;
@@ -93,7 +99,9 @@ void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted
         if (Behaviour* b = r.get()) ActivateComponent(b);
 }
 
-void Lifecycle::ActivateTree(GameObject* root, bool sorted) { ActivateRoots({root}, sorted); }
+void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
+    ActivateRoots({root}, sorted);
+}
 
 void Lifecycle::DeactivateTree(GameObject* root) {
     ObjectStore::Scope scope;
@@ -256,6 +264,8 @@ void Lifecycle::Reset() {
     s.stale = false;
 }
 
-std::size_t Lifecycle::UpdateListSize() { return L().list.size(); }
+std::size_t Lifecycle::UpdateListSize() {
+    return L().list.size();
+}
 
 }  // namespace engine

@@ -3,15 +3,15 @@
 // Engine-internal: object bookkeeping, the lifecycle passes and the per-frame lists.
 // Not for game code.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 

@@ -27,9 +27,13 @@ void MainThread::Post(std::function<void()> work) {
     M().queue.push_back(std::move(work));
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == M().id; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == M().id;
+}
 
-void MainThread::MarkCurrent() { M().id = std::this_thread::get_id(); }
+void MainThread::MarkCurrent() {
+    M().id = std::this_thread::get_id();
+}
 
 void MainThread::Drain() {
     std::vector<std::function<void()>> batch;

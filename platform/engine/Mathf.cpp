@@ -29,8 +29,8 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
     change = ClampMagnitude(change, maxChange);
     const Vector3 limitedTarget = current - change;
     Vector3 out;
-    for (int i = 0; i < 3; ++i) out[i] = Mathf::SmoothDamp(current[i], limitedTarget[i], velocity[i], smoothTime,
-                                                           Mathf::Infinity, deltaTime);
+    for (int i = 0; i < 3; ++i)
+        out[i] = Mathf::SmoothDamp(current[i], limitedTarget[i], velocity[i], smoothTime, Mathf::Infinity, deltaTime);
     return out;
 }
 

@@ -1,9 +1,5 @@
 #include "platform/engine/Object.h"
 
-#include <algorithm>
-#include <deque>
-#include <unordered_set>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
@@ -12,6 +8,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct StoreState {
     int nextId = 0;
     std::vector<std::uint32_t> freeSlots;
     std::unordered_set<const Object*> live;
-    std::deque<Ref<Object>> queue;   // deferred to the destruction step
+    std::deque<Ref<Object>> queue;  // deferred to the destruction step
     std::vector<Delayed> delayed;   // after scaled seconds
     int destroyDepth = 0;           // engine callbacks and destructions on the stack
     std::vector<Object*> pendingFree;
@@ -41,21 +41,33 @@ StoreState& S() {
 }  // namespace
 
 namespace detail {
-std::uint32_t SlotOf(const Object* o) { return o->slot_; }
-int IdOf(const Object* o) { return o->id_; }
+std::uint32_t SlotOf(const Object* o) {
+    return o->slot_;
+}
+int IdOf(const Object* o) {
+    return o->id_;
+}
 }  // namespace detail
 
-Object::Object() { ObjectStore::Register(this); }
+Object::Object() {
+    ObjectStore::Register(this);
+}
 
 Object::~Object() {
     if (slot_ != 0) ObjectStore::Unregister(this);
 }
 
-std::string Object::ToString() const { return name(); }
+std::string Object::ToString() const {
+    return name();
+}
 
-void Object::Destroy(Object* obj, double delay) { ObjectStore::QueueDestroy(obj, delay); }
+void Object::Destroy(Object* obj, double delay) {
+    ObjectStore::QueueDestroy(obj, delay);
+}
 
-void Object::DestroyImmediate(Object* obj) { ObjectStore::DestroyNow(obj); }
+void Object::DestroyImmediate(Object* obj) {
+    ObjectStore::DestroyNow(obj);
+}
 
 void Object::DontDestroyOnLoad(Object* obj) {
     if (!obj || obj->isDestroying()) return;
@@ -94,8 +106,8 @@ Component* Object::InstantiateComponent(const Component* original, Transform* pa
     return clone ? clone->GetComponentAtIndex(index) : nullptr;
 }
 
-Component* Object::InstantiateComponent(const Component* original, const Vector3& position,
-                                        const Quaternion& rotation, Transform* parent) {
+Component* Object::InstantiateComponent(const Component* original, const Vector3& position, const Quaternion& rotation,
+                                        Transform* parent) {
     if (!original) return nullptr;
     const GameObject* from = original->gameObject();
     const int index = from->GetComponentIndex(original);
@@ -112,7 +124,9 @@ GameObject* Object::Instantiate(const Ref<GameObject>& original, const Vector3& 
     return Instantiate(original.get(), position, rotation, parent);
 }
 
-bool IsAlive(const Object* obj) { return obj && ObjectStore::IsLive(obj); }
+bool IsAlive(const Object* obj) {
+    return obj && ObjectStore::IsLive(obj);
+}
 
 // ---- ObjectStore ----
 
@@ -139,7 +153,9 @@ void ObjectStore::Unregister(Object* o) {
     s.live.erase(o);
 }
 
-bool ObjectStore::IsLive(const Object* o) { return S().live.count(o) != 0; }
+bool ObjectStore::IsLive(const Object* o) {
+    return S().live.count(o) != 0;
+}
 
 std::vector<Object*> ObjectStore::AllObjects() {
     std::vector<Object*> out;
@@ -292,7 +308,9 @@ void ObjectStore::ScheduleFree(Object* o) {
     }
 }
 
-ObjectStore::Scope::Scope() { ++S().destroyDepth; }
+ObjectStore::Scope::Scope() {
+    ++S().destroyDepth;
+}
 
 ObjectStore::Scope::~Scope() {
     if (--S().destroyDepth == 0) FlushFrees();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
 
 namespace engine {
 
@@ -61,8 +61,8 @@ public:
                                    Transform* parent = nullptr);
     static GameObject* Instantiate(const Ref<GameObject>& original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
-    static GameObject* Instantiate(const Ref<GameObject>& original, const Vector3& position,
-                                   const Quaternion& rotation, Transform* parent = nullptr);
+    static GameObject* Instantiate(const Ref<GameObject>& original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
     // Clones the component's object; answers the clone's matching component.
     template <class T>
     static T* Instantiate(const T* componentOriginal, Transform* parent = nullptr, bool worldPositionStays = false);

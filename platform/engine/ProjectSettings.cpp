@@ -1,17 +1,17 @@
 #include "platform/engine/ProjectSettings.h"
 
-#include <algorithm>
-#include <array>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+
+#include <algorithm>
+#include <array>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kBuiltInTags[] = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
-                                        "GameController"};
+constexpr const char* kBuiltInTags[] = {"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                        "MainCamera", "Player",  "GameController"};
 constexpr const char* kBuiltInLayers[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 
 struct SettingsState {
@@ -62,8 +62,10 @@ void Apply(const nlohmann::json& doc, const std::string& file) {
         }
     }
     if (auto it = doc.find("fixedTimestep"); it != doc.end()) {
-        if (it->is_number() && it->get<double>() > 0) s.fixedTimestep = it->get<double>();
-        else Log::Warningf("{}: fixedTimestep must be a positive number", file);
+        if (it->is_number() && it->get<double>() > 0)
+            s.fixedTimestep = it->get<double>();
+        else
+            Log::Warningf("{}: fixedTimestep must be a positive number", file);
     }
     if (auto it = doc.find("scenes"); it != doc.end() && it->is_array())
         for (const auto& n : *it)
@@ -96,14 +98,18 @@ void ProjectSettings::LoadFromText(std::string_view text, const std::string& fil
     Apply(doc, file);
 }
 
-void ProjectSettings::Reset() { S() = SettingsState{}; }
+void ProjectSettings::Reset() {
+    S() = SettingsState{};
+}
 
 bool ProjectSettings::IsTagDeclared(std::string_view tag) {
     const auto& t = Loaded().tags;
     return std::find(t.begin(), t.end(), tag) != t.end();
 }
 
-const std::vector<std::string>& ProjectSettings::tags() { return Loaded().tags; }
+const std::vector<std::string>& ProjectSettings::tags() {
+    return Loaded().tags;
+}
 
 std::string ProjectSettings::LayerToName(int layer) {
     return layer >= 0 && layer < 32 ? Loaded().layers[static_cast<size_t>(layer)] : std::string();
@@ -117,10 +123,16 @@ int ProjectSettings::NameToLayer(std::string_view name) {
     return -1;
 }
 
-double ProjectSettings::fixedTimestep() { return Loaded().fixedTimestep; }
+double ProjectSettings::fixedTimestep() {
+    return Loaded().fixedTimestep;
+}
 
-const std::vector<std::string>& ProjectSettings::scenes() { return Loaded().scenes; }
+const std::vector<std::string>& ProjectSettings::scenes() {
+    return Loaded().scenes;
+}
 
-const nlohmann::json& ProjectSettings::raw() { return Loaded().raw; }
+const nlohmann::json& ProjectSettings::raw() {
+    return Loaded().raw;
+}
 
 }  // namespace engine

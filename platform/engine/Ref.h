@@ -55,7 +55,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, like assigning null
+    Ref(std::nullptr_t) {}    // NOLINT: implicit, like assigning null
     Ref(T* p) { Assign(p); }  // NOLINT: implicit, fields are assigned raw pointers
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>>>
     Ref(const Ref<U>& o) : slot_(o.slot_), id_(o.id_) {}  // NOLINT: derived-to-base

@@ -1,8 +1,5 @@
 #include "platform/engine/Routine.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
@@ -10,6 +7,9 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -106,7 +106,9 @@ void Compact(SchedulerState& s) {
     s.anyFinished = false;
 }
 
-void ParkWith(Routine::Handle h, Wait w) { detail::Park(h, std::move(w)); }
+void ParkWith(Routine::Handle h, Wait w) {
+    detail::Park(h, std::move(w));
+}
 
 }  // namespace
 
@@ -289,9 +291,8 @@ bool NameMatches(const RoutineTask& t, std::string_view name, bool prefix) {
 }  // namespace
 
 void Routines::StopAll(Behaviour* owner, bool includeInvokes) {
-    StopMatching(owner, [includeInvokes](const RoutineTask& t) {
-        return includeInvokes || !t.name.starts_with('\x01');
-    });
+    StopMatching(owner,
+                 [includeInvokes](const RoutineTask& t) { return includeInvokes || !t.name.starts_with('\x01'); });
 }
 
 void Routines::StopNamed(Behaviour* owner, std::string_view name, bool prefix) {

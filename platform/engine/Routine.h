@@ -148,6 +148,8 @@ struct CustomYieldAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline CustomYieldAwaiter operator co_await(const CustomYieldInstruction& y) { return CustomYieldAwaiter{&y}; }
+inline CustomYieldAwaiter operator co_await(const CustomYieldInstruction& y) {
+    return CustomYieldAwaiter{&y};
+}
 
 }  // namespace engine

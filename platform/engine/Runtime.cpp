@@ -1,8 +1,5 @@
 #include "platform/engine/Runtime.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/engine/Clock.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Lifecycle.h"
@@ -11,6 +8,9 @@
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -154,7 +154,9 @@ void Runtime::Quit() {
     Routines::Clear();
 }
 
-bool Runtime::isQuitting() { return RT().quitting; }
+bool Runtime::isQuitting() {
+    return RT().quitting;
+}
 
 void Runtime::SetPaused(bool paused) {
     RuntimeState& s = RT();
@@ -169,7 +171,9 @@ void Runtime::SetPaused(bool paused) {
     }
 }
 
-bool Runtime::isPaused() { return RT().paused; }
+bool Runtime::isPaused() {
+    return RT().paused;
+}
 
 void Runtime::SendFocus(bool focused) {
     Lifecycle::Broadcast([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
@@ -212,8 +216,12 @@ void Runtime::Boot(std::string firstScene) {
     for (auto& hook : std::vector<std::function<void()>>(RT().afterFirstScene)) hook();
 }
 
-FramePhase Runtime::phase() { return RT().phase; }
+FramePhase Runtime::phase() {
+    return RT().phase;
+}
 
-bool Runtime::inFrame() { return RT().inFrame; }
+bool Runtime::inFrame() {
+    return RT().inFrame;
+}
 
 }  // namespace engine

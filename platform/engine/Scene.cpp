@@ -1,8 +1,8 @@
 #include "platform/engine/Scene.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,13 +14,17 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 
 Scene::~Scene() = default;
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const { return roots_; }
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    return roots_;
+}
 
 void Scene::AddRoot(GameObject* g) {
     if (std::find(roots_.begin(), roots_.end(), g) == roots_.end()) roots_.push_back(g);
 }
 
-void Scene::RemoveRoot(GameObject* g) { roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end()); }
+void Scene::RemoveRoot(GameObject* g) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end());
+}
 
 int Scene::RootIndex(const GameObject* g) const {
     auto it = std::find(roots_.begin(), roots_.end(), g);

@@ -1,15 +1,15 @@
 #include "platform/engine/SceneManager.h"
 
-#include <algorithm>
-#include <deque>
-#include <map>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
 
 namespace engine {
 
@@ -80,11 +80,17 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
     s.builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return M().builders.count(name) != 0; }
+bool SceneManager::HasScene(std::string_view name) {
+    return M().builders.count(name) != 0;
+}
 
-void SceneManager::SetFileLoader(FileLoader loader) { M().fileLoader = std::move(loader); }
+void SceneManager::SetFileLoader(FileLoader loader) {
+    M().fileLoader = std::move(loader);
+}
 
-const SceneManager::FileLoader& SceneManager::GetFileLoader() { return M().fileLoader; }
+const SceneManager::FileLoader& SceneManager::GetFileLoader() {
+    return M().fileLoader;
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     M().queue.push_back(Request{name, mode, nullptr, false, false});
@@ -117,8 +123,10 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene* outer = st.building;
     st.building = scene;
     bool ok = true;
-    if (builder != st.builders.end()) builder->second(*scene);
-    else ok = st.fileLoader(*scene, name);
+    if (builder != st.builders.end())
+        builder->second(*scene);
+    else
+        ok = st.fileLoader(*scene, name);
     st.building = outer;
     if (!ok) {
         Log::Errorf("Scene '{}' couldn't be loaded", name);
@@ -175,7 +183,9 @@ void SceneManager::ProcessLoads() {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return M().active; }
+Scene* SceneManager::GetActiveScene() {
+    return M().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     SceneState& st = M();
@@ -193,7 +203,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(M().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(M().loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& l = M().loaded;
@@ -217,8 +229,10 @@ void SceneManager::MoveGameObjectToScene(GameObject* go, Scene* scene) {
     go->transform()->SetSceneRecursive(scene);
     scene->AddRoot(go);
     const bool active = Lifecycle::ComputeActive(go);
-    if (active && !wasActive) Lifecycle::ActivateTree(go);
-    else if (!active && wasActive) Lifecycle::DeactivateTree(go);
+    if (active && !wasActive)
+        Lifecycle::ActivateTree(go);
+    else if (!active && wasActive)
+        Lifecycle::DeactivateTree(go);
 }
 
 Scene* SceneManager::TargetSceneForNewObjects() {

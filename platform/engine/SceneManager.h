@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Event.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Event.h"
 
 namespace engine {
 

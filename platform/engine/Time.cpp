@@ -31,30 +31,60 @@ TimeState& T() {
 
 }  // namespace
 
-double Time::deltaTime() { return T().inFixed ? T().fixedDeltaTime : T().deltaTime; }
-double Time::unscaledDeltaTime() { return T().inFixed ? T().fixedDeltaTime : T().unscaledDeltaTime; }
-double Time::time() { return T().inFixed ? T().fixedTime : T().time; }
-double Time::unscaledTime() { return T().inFixed ? T().fixedUnscaledTime : T().unscaledTime; }
-double Time::realtimeSinceStartup() { return T().realtime; }
-double Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+double Time::deltaTime() {
+    return T().inFixed ? T().fixedDeltaTime : T().deltaTime;
+}
+double Time::unscaledDeltaTime() {
+    return T().inFixed ? T().fixedDeltaTime : T().unscaledDeltaTime;
+}
+double Time::time() {
+    return T().inFixed ? T().fixedTime : T().time;
+}
+double Time::unscaledTime() {
+    return T().inFixed ? T().fixedUnscaledTime : T().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return T().realtime;
+}
+double Time::fixedDeltaTime() {
+    return T().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(double v) {
     if (v > 0 && std::isfinite(v)) T().fixedDeltaTime = v;
 }
-double Time::fixedTime() { return T().fixedTime; }
-double Time::fixedUnscaledTime() { return T().fixedUnscaledTime; }
-double Time::timeScale() { return T().timeScale; }
+double Time::fixedTime() {
+    return T().fixedTime;
+}
+double Time::fixedUnscaledTime() {
+    return T().fixedUnscaledTime;
+}
+double Time::timeScale() {
+    return T().timeScale;
+}
 void Time::SetTimeScale(double v) {
     if (std::isfinite(v)) T().timeScale = std::max(0.0, v);
 }
-int Time::frameCount() { return T().frameCount; }
-double Time::maximumDeltaTime() { return T().maximumDeltaTime; }
+int Time::frameCount() {
+    return T().frameCount;
+}
+double Time::maximumDeltaTime() {
+    return T().maximumDeltaTime;
+}
 void Time::SetMaximumDeltaTime(double v) {
     if (v > 0 && std::isfinite(v)) T().maximumDeltaTime = v;
 }
-int Time::targetFrameRate() { return T().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { T().targetFrameRate = fps; }
-bool Time::inFixedTimeStep() { return T().inFixed; }
-double Time::smoothDeltaTime() { return T().smoothDelta; }
+int Time::targetFrameRate() {
+    return T().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    T().targetFrameRate = fps;
+}
+bool Time::inFixedTimeStep() {
+    return T().inFixed;
+}
+double Time::smoothDeltaTime() {
+    return T().smoothDelta;
+}
 
 void Time::BeginFrame(double realSeconds) {
     TimeState& s = T();
@@ -79,8 +109,12 @@ bool Time::BeginFixedStep() {
     return true;
 }
 
-void Time::EndFixedStep() { T().inFixed = false; }
+void Time::EndFixedStep() {
+    T().inFixed = false;
+}
 
-void Time::Reset() { T() = TimeState{}; }
+void Time::Reset() {
+    T() = TimeState{};
+}
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "platform/engine/Transform.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -15,7 +15,9 @@ std::uint64_t g_globalVersion = 1;
 
 Transform::~Transform() = default;
 
-std::uint64_t Transform::globalChangeVersion() { return g_globalVersion; }
+std::uint64_t Transform::globalChangeVersion() {
+    return g_globalVersion;
+}
 
 std::uint64_t Transform::changeVersion() const {
     // Reading settles the cache, so the next change anywhere above bumps it again.
@@ -181,7 +183,9 @@ void Transform::SetSiblingIndex(int index) {
     OnTransformChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30);
+}
 
 void Transform::SetSceneRecursive(Scene* scene) {
     gameObject()->scene_ = scene;
@@ -230,8 +234,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
 
     const bool active = Lifecycle::ComputeActive(g);
     if (active != g->activeInHierarchy()) {
-        if (active) Lifecycle::ActivateTree(g);
-        else Lifecycle::DeactivateTree(g);
+        if (active)
+            Lifecycle::ActivateTree(g);
+        else
+            Lifecycle::DeactivateTree(g);
     }
 }
 
@@ -243,8 +249,10 @@ void Transform::DetachChildren() {
 // ---- movement ----
 
 void Transform::Translate(const Vector3& v, Space relativeTo) {
-    if (relativeTo == Space::World) SetPosition(position() + v);
-    else SetPosition(position() + TransformDirection(v));
+    if (relativeTo == Space::World)
+        SetPosition(position() + v);
+    else
+        SetPosition(position() + TransformDirection(v));
 }
 
 void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
@@ -253,13 +261,17 @@ void Transform::Translate(const Vector3& v, const Transform* relativeTo) {
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     const Quaternion q = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
-    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
@@ -285,24 +297,34 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
     return localToWorld_.MultiplyPoint3x4(p);
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     RefreshWorld();
     return localToWorld_.MultiplyVector(v);
 }
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return worldToLocalMatrix().MultiplyVector(v);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     RefreshWorld();
     return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 }  // namespace engine

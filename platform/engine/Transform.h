@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <functional>
-
 #include "platform/engine/Mathf.h"
 #include "platform/engine/VectorMath.h"
+
+#include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -60,7 +60,9 @@ struct Vector2 {
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta) {
         return vector_math::MoveTowards(current, target, maxDelta);
     }
-    static Vector2 ClampMagnitude(const Vector2& v, float maxLength) { return vector_math::ClampMagnitude(v, maxLength); }
+    static Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
+        return vector_math::ClampMagnitude(v, maxLength);
+    }
     static Vector2 Min(const Vector2& a, const Vector2& b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     static Vector2 Max(const Vector2& a, const Vector2& b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
@@ -73,7 +75,9 @@ struct Vector2 {
     }
 };
 
-inline constexpr Vector2 operator*(float s, const Vector2& v) { return v * s; }
+inline constexpr Vector2 operator*(float s, const Vector2& v) {
+    return v * s;
+}
 
 struct Vector2Int {
     int x = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/Mathf.h"
-#include "platform/engine/VectorMath.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/VectorMath.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -62,7 +62,9 @@ struct Vector3 {
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
         return vector_math::MoveTowards(current, target, maxDelta);
     }
-    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) { return vector_math::ClampMagnitude(v, maxLength); }
+    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+        return vector_math::ClampMagnitude(v, maxLength);
+    }
     static Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -86,8 +88,12 @@ struct Vector3 {
                               float maxSpeed, float deltaTime);
 };
 
-inline constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
-inline Vector2 Vector2::FromVector3(const Vector3& v) { return {v.x, v.y}; }
+inline constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
+inline Vector2 Vector2::FromVector3(const Vector3& v) {
+    return {v.x, v.y};
+}
 
 struct Vector3Int {
     int x = 0;

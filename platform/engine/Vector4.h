@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
-
-#include "platform/engine/VectorMath.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/VectorMath.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -51,6 +51,8 @@ struct Vector4 {
     }
 };
 
-inline constexpr Vector4 operator*(float s, const Vector4& v) { return v * s; }
+inline constexpr Vector4 operator*(float s, const Vector4& v) {
+    return v * s;
+}
 
 }  // namespace engine

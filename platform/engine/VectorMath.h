@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/Mathf.h"
+
+#include <cmath>
 
 // Operations that read the same for every vector width; each vector type forwards to them.
 namespace engine::vector_math {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 

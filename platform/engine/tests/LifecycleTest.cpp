@@ -1,8 +1,3 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProjectSettings.h"
@@ -11,6 +6,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -242,8 +242,8 @@ TEST_F(LifecycleTest, CreatedAndDestroyedInOneFrameNeverStarts) {
     g->AddComponent<Recorder>();
     Object::Destroy(g);
     RunFrames(1);
-    EXPECT_EQ(Take(), (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable",
-                              "A.OnDestroy"}))
+    EXPECT_EQ(Take(),
+              (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}))
         << "made before the frame, it starts in it";
     GameObject* s = Make("S");
     s->AddComponent<Spawner>();
@@ -264,8 +264,8 @@ TEST_F(LifecycleTest, SubtreeGetsAllDisablesThenAllDestroysInPreOrder) {
     Ref<GameObject> refB(b);
     Take();
     Object::DestroyImmediate(root);
-    EXPECT_EQ(Take(), (Events{"R.OnDisable", "A.OnDisable", "B.OnDisable", "C.OnDisable", "R.OnDestroy",
-                              "A.OnDestroy", "B.OnDestroy", "C.OnDestroy"}));
+    EXPECT_EQ(Take(), (Events{"R.OnDisable", "A.OnDisable", "B.OnDisable", "C.OnDisable", "R.OnDestroy", "A.OnDestroy",
+                              "B.OnDestroy", "C.OnDestroy"}));
     EXPECT_FALSE(refB);
 }
 
@@ -356,7 +356,8 @@ TEST_F(LifecycleTest, FindsObjectsByTypeNameAndTag) {
 }
 
 TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {
-    ProjectSettings::LoadFromText(R"({"tags": ["Boss"], "layers": {"8": "Enemy", "99": "Bad"}, "fixedTimestep": 0.01})");
+    ProjectSettings::LoadFromText(
+        R"({"tags": ["Boss"], "layers": {"8": "Enemy", "99": "Bad"}, "fixedTimestep": 0.01})");
     GameObject* g = Make("A");
     g->SetTag("Boss");
     EXPECT_TRUE(g->CompareTag("Boss"));

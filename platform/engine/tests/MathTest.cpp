@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/Color.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
 }
 
 TEST(MathTest, EulerRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},  {30, 0, 0},    {0, 270, 0},    {10, 20, 30},
+    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},     {30, 0, 0}, {0, 270, 0},  {10, 20, 30},
                              {350, 10, 5}, {45, 135, 225}, {89, 0, 0}, {271, 45, 10}};
     for (const Vector3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);

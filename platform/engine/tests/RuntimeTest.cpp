@@ -1,14 +1,14 @@
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,7 +20,8 @@ protected:
         EngineTest::TearDown();
     }
     void Add(FramePhase phase, std::string name, int order = 0) {
-        systems.push_back(Runtime::AddSystem(phase, name, [this, name] { ticks.push_back(name); }, order));
+        systems.push_back(Runtime::AddSystem(
+            phase, name, [this, name] { ticks.push_back(name); }, order));
     }
     std::vector<SystemId> systems;
     std::vector<std::string> ticks;

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
