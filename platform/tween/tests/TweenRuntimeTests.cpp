@@ -129,7 +129,7 @@ TEST_F(TweenRuntime, TemplateTweenComponentBuildsInStartAndRestartReplaysFromThe
 }
 
 TEST_F(TweenRuntime, MaterialPropertiesTweenUntilTheMaterialGoes) {
-    auto* m = new Material();  // owned by the object store once created
+    auto* m = Object::New<Material>();
     MaterialTweens::Float(m, "_Width", 2, 0.5f).SetEase(Ease::Linear);
     MaterialTweens::Fade(m, 0, 0.5f).SetEase(Ease::Linear);
     RunFrames(15);
