@@ -3,6 +3,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/MaterialTweens.h"
@@ -126,6 +127,29 @@ TEST_F(TweenRuntime, TemplateTweenComponentBuildsInStartAndRestartReplaysFromThe
     EXPECT_TRUE(go->transform()->localPosition() == Vector3::zero());
     RunFrames(15);
     EXPECT_NEAR(go->transform()->localPosition().x, 1.0f, 1e-3f);
+}
+
+// A template naming eases and loop kinds by name and carrying a keyed curve.
+constexpr const char* kBadgeTemplate = R"({
+  "name": "Badge",
+  "components": [
+    {"$type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [0, 2, 0], "duration": 0.5,
+     "easeType": "Linear", "loops": 2, "loopType": "Yoyo", "autoKill": false},
+    {"$type": "TweenAnimation", "animationType": "Scale", "endValueV3": [3, 3, 3], "duration": 1,
+     "useCurve": true, "easeCurve": {"keys": [{"time": 0, "value": 0, "outTangent": 1},
+                                              {"time": 1, "value": 1, "inTangent": 1}]}}
+  ]
+})";
+
+TEST_F(TweenRuntime, TemplateTweenComponentsReadEaseNamesLoopKindsAndCurves) {
+    GameObject* prefab = Template::FromText(kBadgeTemplate);
+    ASSERT_NE(prefab, nullptr);
+    GameObject* badge = Object::Instantiate(prefab);
+    EXPECT_EQ(log.WarningCount(), 0u);
+    RunFrames(45);  // 0.75 s: on the way back of the yoyo
+    Transform* t = badge->transform();
+    EXPECT_NEAR(t->localPosition().y, 1.0f, 1e-2f);
+    EXPECT_NEAR(t->localScale().x, 2.5f, 1e-2f);  // a straight-line curve: 1 + 2 * 0.75
 }
 
 TEST_F(TweenRuntime, MaterialPropertiesTweenUntilTheMaterialGoes) {
