@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+
+enum class ActionEaseType : std::int32_t { eDefault = 0, eAnimationCurve = 1 };
+
+// One node of an editor-made action tree. Playing builds new tweens from the
+// description every time; the description itself never changes.
+class ActionBase {
+public:
+    ActionBase() = default;
+    virtual ~ActionBase() = default;
+    ActionBase(const ActionBase&) = default;
+    ActionBase& operator=(const ActionBase&) = default;
+    ActionBase(ActionBase&&) = default;
+    ActionBase& operator=(ActionBase&&) = default;
+
+    bool showParallelProperty_ = true;
+    bool showEaseType_ = true;
+    bool showDelayTime_ = true;
+    std::string splitStr_;
+    bool isParallel_ = false;
+    float parallelTime_ = 0;
+    ActionEaseType actionEaseType_ = ActionEaseType::eDefault;
+    engine::Ease easeType_ = engine::Ease::Unset;
+    engine::AnimationCurve easeAnimationCurve_;  // no keys: none set
+    float delayTime_ = 0;
+
+    // Plays this node alone (a sequence overrides it to play its tree).
+    virtual engine::Sequence Run(engine::GameObject* obj, const engine::TweenHandle* LastAppendTween);
+    // "<color=#00ff00>Type(menu path)</color>", red when the action cannot act on `go`.
+    virtual void GetDebugInfo(std::string& sb, engine::GameObject* go) const;
+    // Builds this node's tween into `parentSequence` (none for a played root).
+    virtual engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence);
+    virtual bool IsApplyToCreate(engine::GameObject* /*obj*/) const { return true; }
+    virtual std::unique_ptr<ActionBase> Clone() const;
+    // The registered kind name, written as "$type".
+    virtual std::string TypeName() const { return "ActionBase"; }
+    virtual std::string ActionTypeName() const { return GetActionTypeName(); }
+
+    static std::unique_ptr<ActionBase> Create() { return std::make_unique<ActionBase>(); }
+    static std::string GetActionTypeName() { return "GameActionBase"; }
+    bool ShowDefaultEaseType() const { return showEaseType_ && actionEaseType_ == ActionEaseType::eDefault; }
+    bool ShowAnimationCurveEaseType() const {
+        return showEaseType_ && actionEaseType_ == ActionEaseType::eAnimationCurve;
+    }
+
+    // The fields every kind shares; kinds call it first from their Reflect.
+    template <class K>
+    static void ReflectBase(engine::TypeBuilder<K>& t) {
+        t.Field("showParallelProperty_", &ActionBase::showParallelProperty_);
+        t.Field("showEaseType_", &ActionBase::showEaseType_);
+        t.Field("showDelayTime_", &ActionBase::showDelayTime_);
+        t.Field("splitStr_", &ActionBase::splitStr_);
+        t.Field("isParallel_", &ActionBase::isParallel_);
+        t.Field("parallelTime_", &ActionBase::parallelTime_);
+        t.Field("actionEaseType_", &ActionBase::actionEaseType_);
+        t.Property(
+            "easeType_", [](const K& k) { return EaseName(k.easeType_); },
+            [](K& k, std::string name) { k.easeType_ = EaseFromName(name); });
+        t.Field("easeAnimationCurve_", &ActionBase::easeAnimationCurve_);
+        t.Field("delayTime_", &ActionBase::delayTime_);
+    }
+    static void Reflect(engine::TypeBuilder<ActionBase>& t) { ReflectBase(t); }
+
+protected:
+    // Appends, or inserts at parallelTime_ when isParallel_.
+    void Place(engine::Sequence& parent, const engine::TweenHandle& tween) const;
+    // A timed call; `byParallel` places it as Place does, else it is appended.
+    void PlaceCallback(engine::Sequence& parent, std::function<void()> callback, bool byParallel) const;
+    // Ease, delay, direction and clock of the transform kinds; `standardEaseOnly` for the fade.
+    engine::Tween Configure(engine::Tween tween, bool relative, bool from, bool ignoreTimeScale,
+                            bool standardEaseOnly) const;
+    // The base fields at their defaults except the clock-free ones of `src` (what every Clone keeps).
+    void CopyBaseFrom(const ActionBase& src);
+
+private:
+    static std::string EaseName(engine::Ease e);
+    static engine::Ease EaseFromName(const std::string& name);
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "ui/BackKeyControl.h"
+
+#include <algorithm>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TutorManager.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+
+bool BackKeyControl::IsClickResponse() { return !gameLink.isClickResponse || gameLink.isClickResponse(); }
+
+void BackKeyControl::SetClickResponse(bool value) {
+    if (gameLink.setClickResponse) gameLink.setClickResponse(value);
+}
+
+void BackKeyControl::registUIWindow(GameObject* window, std::function<void()> closeAction) {
+    if (!window) return;
+    Ref<GameObject> key(window);
+    if (uiWindowAndCallFunc_.find(key) == uiWindowAndCallFunc_.end()) UiWindowList_.push_back(key);
+    uiWindowAndCallFunc_[key] = std::move(closeAction);
+    mOpenOrCloseUICallBack.Invoke();
+}
+
+void BackKeyControl::removeUIWindow(GameObject* window) {
+    SetClickResponse(true);
+    Ref<GameObject> key(window);
+    auto it = uiWindowAndCallFunc_.find(key);
+    if (!window || it == uiWindowAndCallFunc_.end()) return;
+    uiWindowAndCallFunc_.erase(it);
+    std::erase(UiWindowList_, key);
+    mOpenOrCloseUICallBack.Invoke();
+}
+
+void BackKeyControl::removeAllUIWindow() {
+    SetClickResponse(true);
+    uiWindowAndCallFunc_.clear();
+    UiWindowList_.clear();
+}
+
+void BackKeyControl::removeMostTopUIWindow() {
+    if (UiWindowList_.empty()) return;
+    auto it = uiWindowAndCallFunc_.find(UiWindowList_.back());
+    if (it == uiWindowAndCallFunc_.end() || !IsClickResponse() || !it->second) return;
+    auto action = it->second;  // the action may re-register or remove windows
+    action();
+}
+
+void BackKeyControl::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (UI_TutorManager::IsInstantiated() && UI_TutorManager::GetInstance()->IsTutoring()) return;
+    int n = GetRegistUIWindowCount();
+    if (n >= 2) {
+        removeMostTopUIWindow();
+        return;
+    }
+    if (n != 1) return;
+    const Ref<GameObject>& only = UiWindowList_.front();
+    if (!only) return;
+    const std::string name = only->name();
+    UI_Manager* manager = UI_Manager::GetInstance();
+    if (!manager) return;
+    if (name == "UI_MainMenu") {
+        manager->CreateAndAddWindowByName<GameObject>("UI_Tips_ExitGame", "PopUp",
+                                                      UI_Manager::UIAddType::eSuperposition);
+    } else if (gameLink.isInGameExist && gameLink.isInGameExist() && name == "UI_InGame" && IsClickResponse()) {
+        bool pvp = gameLink.isCurrentStagePvp && gameLink.isCurrentStagePvp();
+        if (!pvp)
+            manager->CreateAndAddWindowByName<GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
+    }
+}
+
+ENGINE_REGISTER_TYPE(BackKeyControl);
+
+}  // namespace game

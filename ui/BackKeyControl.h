@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/Singleton.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace game {
+
+// The back key closes the top registered window; alone, the main menu asks to
+// leave and the battle screen pauses.
+class BackKeyControl : public Singleton<BackKeyControl> {
+public:
+    // What the back key reads of the game controller and the battle; the controller
+    // fills these in when it starts (unset: clicks accepted, no battle, no PvP stage).
+    struct GameLink {
+        std::function<bool()> isClickResponse;
+        std::function<void(bool)> setClickResponse;
+        std::function<bool()> isInGameExist;        // the battle screen's existence flag
+        std::function<bool()> isCurrentStagePvp;    // the current stage is a PvP stage
+    };
+    static inline GameLink gameLink;
+
+    // Told after every registration and every single removal.
+    static inline engine::Event<> mOpenOrCloseUICallBack;
+
+    void registUIWindow(engine::GameObject* window, std::function<void()> closeAction);
+    void removeUIWindow(engine::GameObject* window);
+    void removeAllUIWindow();
+    void removeMostTopUIWindow();
+    int GetRegistUIWindowCount() const { return static_cast<int>(UiWindowList_.size()); }
+
+    void Update() override;
+
+private:
+    static bool IsClickResponse();
+    static void SetClickResponse(bool value);
+
+    std::unordered_map<engine::Ref<engine::GameObject>, std::function<void()>> uiWindowAndCallFunc_;
+    std::vector<engine::Ref<engine::GameObject>> UiWindowList_;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/ScriptableObject.h"
+#include "ui/GameAction.h"
+
+namespace game {
+
+// The action registry asset.
+class GameActions : public engine::ScriptableObject {
+public:
+    static constexpr const char* DataFilePath = "Resources/VELKData";
+    static constexpr const char* DataFileName = "GameActions.asset";
+
+    std::vector<GameAction> m_Actions;
+
+    // Null when the packaged registry is missing.
+    static engine::Ref<GameActions> getData();
+
+    static void Reflect(engine::TypeBuilder<GameActions>& t);
+};
+
+}  // namespace game

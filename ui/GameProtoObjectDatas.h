@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// One prototype: the name the game asks for, where its resource is, and its release group.
+struct GameProtoObjectData {
+    std::string mName_;
+    std::string mPath_;
+    std::string mDescription_;
+    std::string mGroup_;
+
+    static void Reflect(engine::TypeBuilder<GameProtoObjectData>& t);
+};
+
+// The prototype registry; an entry's position is its id.
+class GameProtoObjectDatas : public engine::ScriptableObject {
+public:
+    static constexpr const char* DataFilePath = "Resources/VELKData";
+    static constexpr const char* DataFileName = "GameProtoObjects.asset";
+
+    std::vector<GameProtoObjectData> mDatas_;
+    std::vector<std::string> mGroupNames_;
+
+    // Null when the packaged registry is missing.
+    static engine::Ref<GameProtoObjectDatas> getData();
+
+    static void Reflect(engine::TypeBuilder<GameProtoObjectDatas>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InputInjector.h"
+#include "platform/engine/KeyCode.h"
+#include "tests/support/GameStandIns.h"
+#include "tests/support/UiTest.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+namespace {
+
+using engine::GameObject;
+using game::BackKeyControl;
+using game::UI_Manager;
+
+constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_": [
+  {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
+constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
+  {"registName_": "UI_Tips_ExitGame", "windowResourcePath_": "Win/Plain"},
+  {"registName_": "UI_Pause", "windowResourcePath_": "Win/Plain"}]})";
+constexpr const char* kPlainWindow = R"({"name": "Plain", "components": [{"$type": "UI_Window", "autoRegister_": false}]})";
+
+class BackKeyControlTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+        res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
+        res.Write("Win/Plain.json", kPlainWindow);
+        ui = StartUiManager();
+        OpenScene("Menu");
+        keys = BackKeyControl::GetInstance();
+    }
+    void PressBack() {
+        engine::InputInjector::PressKey(engine::KeyCode::Escape);
+        RunFrames(2);
+    }
+
+    testsupport::StandInGame game;
+    UI_Manager* ui = nullptr;
+    BackKeyControl* keys = nullptr;
+};
+
+TEST_F(BackKeyControlTest, MainMenuAloneAsksToLeaveThenTheDialogClosesItself) {
+    keys->registUIWindow(Make("UI_MainMenu"), [] {});
+    PressBack();
+    GameObject* dialog = ui->GetWindow<GameObject>("UI_Tips_ExitGame", "PopUp");
+    ASSERT_NE(dialog, nullptr);
+
+    int closed = 0;
+    keys->registUIWindow(dialog, [&] { ++closed; });
+    PressBack();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ui->GetAllUIWindowCount(), 1);
+}
+
+struct BattleCase {
+    bool pvp;
+    bool clickResponse;
+    bool pauseOpens;
+};
+
+class BackKeyBattleTest : public BackKeyControlTest, public ::testing::WithParamInterface<BattleCase> {};
+
+TEST_P(BackKeyBattleTest, BattleAlonePausesOnlyOutsidePvpWhileClicksAreAccepted) {
+    game.inGameExist = true;
+    game.currentStagePvp = GetParam().pvp;
+    game.clickResponse = GetParam().clickResponse;
+    keys->registUIWindow(Make("UI_InGame"), [] {});
+    PressBack();
+    EXPECT_EQ(ui->GetWindow<GameObject>("UI_Pause", "TopMost") != nullptr, GetParam().pauseOpens);
+    EXPECT_EQ(ui->GetAllUIWindowCount(), 0);  // "TopMost" is never counted
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackKeyBattleTest,
+                         ::testing::Values(BattleCase{false, true, true}, BattleCase{true, true, false},
+                                           BattleCase{false, false, false}));
+
+TEST_F(BackKeyControlTest, TopCloseActionRunsOnceWhileItsWindowIsClosing) {
+    keys->registUIWindow(Make("UI_MainMenu"), [] {});
+    GameObject* top = Make("UI_Setting");
+    int runs = 0;
+    keys->registUIWindow(top, [&] {
+        ++runs;
+        game.clickResponse = false;  // the close control refuses clicks while the exit plays
+    });
+    PressBack();
+    PressBack();
+    EXPECT_EQ(runs, 1);
+
+    keys->removeUIWindow(top);  // its destroy hook
+    EXPECT_TRUE(game.clickResponse);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 1);
+}
+
+TEST_F(BackKeyControlTest, ReRegisteringKeepsThePlaceAndListenersHearEveryChange) {
+    int told = 0;
+    auto id = BackKeyControl::mOpenOrCloseUICallBack.Add([&] { ++told; });
+    GameObject* first = Make("First");
+    GameObject* second = Make("Second");
+    std::string closed;
+    keys->registUIWindow(first, [&] { closed = "first"; });
+    keys->registUIWindow(second, [&] { closed = "second"; });
+    keys->registUIWindow(first, [&] { closed = "first again"; });
+    EXPECT_EQ(told, 3);
+
+    PressBack();
+    EXPECT_EQ(closed, "second");
+
+    keys->removeUIWindow(Make("NeverRegistered"));
+    EXPECT_EQ(told, 3);
+    keys->removeUIWindow(second);
+    EXPECT_EQ(told, 4);
+    keys->registUIWindow(second, [] {});
+    keys->removeAllUIWindow();
+    EXPECT_EQ(told, 5);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 0);
+    BackKeyControl::mOpenOrCloseUICallBack.Remove(id);
+}
+
+TEST_F(BackKeyControlTest, EmptyCloseActionMakesTheKeyDoNothing) {
+    keys->registUIWindow(Make("UI_MainMenu"), [] {});
+    keys->registUIWindow(Make("Busy"), nullptr);
+    PressBack();
+    EXPECT_EQ(ui->GetWindow<GameObject>("UI_Tips_ExitGame"), nullptr);
+}
+
+}  // namespace
