@@ -69,6 +69,10 @@ public:
 
     bool RemoveWindowByName(const std::string& layer, const std::string& window, bool release);
     bool RemoveWindowByName(const std::string& window, bool release, float delay);
+    // Literal names would otherwise also convert to the (window, release, delay) form.
+    bool RemoveWindowByName(const char* layer, const char* window, bool release) {
+        return RemoveWindowByName(std::string(layer), std::string(window), release);
+    }
     bool RemoveWindowByObj(engine::GameObject* window, bool release);
     void RemoveAllWindowByLayerName(const std::string& layer);
     bool NotifyWindowRunEnterOrOutAction(const std::string& window, bool enter);
