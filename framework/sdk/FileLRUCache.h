@@ -63,7 +63,6 @@ public:
     int size = 0;
 
 private:
-    void Link(const std::string& key, const std::string& value);
     std::string PathOf(const std::string& name) const { return defFilePath + name; }
 
     std::list<std::pair<std::string, std::string>> list_;  // most recent first
