@@ -55,15 +55,23 @@ void Resume(const std::shared_ptr<RoutineTask>& t) {
 
 void Finish(const std::shared_ptr<RoutineTask>& t) {
     if (t->finished || t->executing) return;
+    // Ran to its end or threw, as opposed to stopped or orphaned by its owner.
+    const bool ended = !t->stopRequested && t->root.done();
     t->finished = true;
     t->root.Reset();  // destroys the nested frames with it
     t->wait = Wait{};
     R().anyFinished = true;
-    // Routines waiting on this one go on at once.
+    // Routines waiting on this one go on at once if it ended; a stopped one never ends for them.
     auto waiters = std::move(t->waiters);
     t->waiters.clear();
-    for (auto& w : waiters)
-        if (auto p = w.lock(); p && !p->finished && !p->stopRequested && p->wait.awaited == t.get()) Resume(p);
+    for (auto& w : waiters) {
+        auto p = w.lock();
+        if (!p || p->finished || p->stopRequested || p->wait.awaited != t.get()) continue;
+        if (ended)
+            Resume(p);
+        else
+            p->wait.keepWaiting = [] { return true; };
+    }
 }
 
 // Summed frame deltas drift below exact sums (6 × 1/60 < 0.1): a wait ends on the frame it should.
@@ -132,7 +140,8 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("Exception in routine: unknown");
     }
-    if (task) task->faulted = true;
+    // A nested child that threw ends alone: its final suspend hands control back to the parent.
+    if (task && !parent) task->faulted = true;
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parentHandle) noexcept {

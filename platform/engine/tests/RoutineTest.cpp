@@ -1,12 +1,15 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,97 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
     RunFrames(1);
     EXPECT_FALSE(c.running());
     EXPECT_TRUE(log.Contains("boom"));
+}
+
+// Each wait, begun in frame 0 outside the frame loop: the first frame it resumes in.
+TEST_F(RoutineTest, EveryWaitResumesOnALaterFrame) {
+    struct Case {
+        const char* name;
+        std::function<Routine(int*)> body;
+        int frame;
+    };
+    const Case cases[] = {
+        {"NextFrame", [](int* at) -> Routine { co_await NextFrame(); *at = Time::frameCount(); }, 1},
+        {"WaitFrames(3)", [](int* at) -> Routine { co_await WaitFrames(3); *at = Time::frameCount(); }, 3},
+        {"WaitForSeconds(0)", [](int* at) -> Routine { co_await WaitForSeconds(0); *at = Time::frameCount(); }, 1},
+        {"WaitForSecondsRealtime(0)",
+         [](int* at) -> Routine { co_await WaitForSecondsRealtime(0); *at = Time::frameCount(); }, 1},
+        {"WaitForSeconds(0.05)",
+         [](int* at) -> Routine { co_await WaitForSeconds(0.05); *at = Time::frameCount(); }, 3},
+        {"WaitUntil(frame 2)",
+         [](int* at) -> Routine { co_await WaitUntil([] { return Time::frameCount() >= 2; }); *at = Time::frameCount(); },
+         2},
+        {"WaitWhile(frame < 4)",
+         [](int* at) -> Routine { co_await WaitWhile([] { return Time::frameCount() < 4; }); *at = Time::frameCount(); },
+         4},
+        {"WaitForEndOfFrame", [](int* at) -> Routine { co_await WaitForEndOfFrame(); *at = Time::frameCount(); }, 1},
+        {"WaitForFixedUpdate",
+         [](int* at) -> Routine { co_await WaitForFixedUpdate(); *at = Time::frameCount(); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        auto* r = Make("R")->AddComponent<Runner>();
+        int at = -1;
+        r->StartCoroutine(c.body(&at));
+        EXPECT_EQ(at, -1) << "a wait begun now never ends now";
+        RunFrames(6);
+        EXPECT_EQ(at, c.frame);
+    }
+}
+
+TEST_F(RoutineTest, ParentAwaitingAStoppedChildStaysSuspended) {
+    bool parentDone = false;
+    Coroutine child = runner->StartCoroutine(runner->Ticks("c", 10));
+    auto parent = [](Coroutine awaited, bool* done) -> Routine {
+        co_await awaited;
+        *done = true;
+    };
+    Coroutine p = runner->StartCoroutine(parent(child, &parentDone));
+    RunFrames(1);
+    runner->StopCoroutine(child);
+    RunFrames(3);
+    EXPECT_FALSE(parentDone);
+    EXPECT_TRUE(p.running());
+}
+
+TEST_F(RoutineTest, ParentResumesInTheStepItsChildEnds) {
+    auto child = []() -> Routine { co_await WaitForEndOfFrame(); };
+    auto parent = [](std::function<Routine()> make, Runner* owner, Steps* out) -> Routine {
+        auto note = [out](const char* what) {
+            const bool endOfFrame = Runtime::phase() == FramePhase::EndOfFrame;
+            out->push_back(what + std::to_string(Time::frameCount()) + (endOfFrame ? " end-of-frame" : ""));
+        };
+        co_await make();
+        note("nested@");
+        co_await owner->StartCoroutine(make());
+        note("started@");
+    };
+    Steps got;
+    RunFrames(1);
+    runner->StartCoroutine(parent(child, runner, &got));
+    RunFrames(2);
+    EXPECT_EQ(got, (Steps{"nested@2 end-of-frame", "started@3 end-of-frame"}))
+        << "an end-of-frame wait begun in the end-of-frame step ends in the next frame's";
+}
+
+TEST_F(RoutineTest, ExceptionInAChildEndsOnlyTheChild) {
+    auto throwing = []() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("child boom");
+    };
+    auto parent = [](std::function<Routine()> make, Runner* owner, Steps* out) -> Routine {
+        co_await make();
+        out->push_back("after-nested");
+        co_await owner->StartCoroutine(make());
+        out->push_back("after-started");
+    };
+    Steps got;
+    Coroutine p = runner->StartCoroutine(parent(throwing, runner, &got));
+    RunFrames(3);
+    EXPECT_EQ(got, (Steps{"after-nested", "after-started"}));
+    EXPECT_FALSE(p.running());
+    EXPECT_EQ(log.Count("child boom"), 2u);
 }
 
 TEST_F(RoutineTest, InvokeCallsAHandlerLater) {
