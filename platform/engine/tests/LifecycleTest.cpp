@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -58,6 +59,24 @@ public:
         spawned = true;
         g_events.push_back("spawned");
         GameObject::Create("Spawned")->AddComponent<Recorder>();
+    }
+    bool spawned = false;
+};
+
+// Spawns a recorder object in its Start.
+class SpawnsInStart : public Behaviour {
+public:
+    void Start() override { GameObject::Create("Spawned")->AddComponent<Recorder>(); }
+};
+
+// Spawns a recorder object during its first Update and destroys it at once (deferred).
+class SpawnsAndDestroys : public Behaviour {
+public:
+    void Update() override {
+        if (std::exchange(spawned, true)) return;
+        GameObject* g = GameObject::Create("Spawned");
+        g->AddComponent<Recorder>();
+        Destroy(g);
     }
     bool spawned = false;
 };
@@ -141,6 +160,20 @@ TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
     RunFrames(1);
     EXPECT_EQ(Take(), (Events{"Spawned.Start", "Spawned.FixedUpdate", "Spawned.Update", "Spawned.LateUpdate"}))
         << "it starts at its first fixed step";
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringStartStartsInTheSameStep) {
+    Make("S")->AddComponent<SpawnsInStart>();
+    Take();
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update",
+                              "Spawned.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, MadeAndDestroyedWithinAFrameAwakesAndIsDestroyedWithoutStart) {
+    Make("S")->AddComponent<SpawnsAndDestroys>();
+    RunFrames(3);
+    EXPECT_EQ(Take(), (Events{"Spawned.Awake", "Spawned.OnEnable", "Spawned.OnDisable", "Spawned.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesAndStartWaits) {

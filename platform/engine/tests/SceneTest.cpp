@@ -1,4 +1,5 @@
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
@@ -95,6 +96,25 @@ TEST_F(SceneTest, LoadSceneReplacesTheSceneButKeepsDontDestroyOnLoad) {
                           "active:Menu>Battle", "loaded:Battle"}))
         << "the new scene is read first, then the old one unloaded, then the new one awoken";
     EXPECT_EQ(GameObject::Find("Kept"), kept);
+}
+
+TEST_F(SceneTest, KeptObjectsRoutinesGoOnAcrossALoad) {
+    SceneManager::LoadSceneNow("Menu");
+    auto* kept = Make("Kept")->AddComponent<Noter>();
+    Object::DontDestroyOnLoad(kept);  // a component means its object
+    int ticks = 0;
+    auto count = [](int* n) -> Routine {
+        for (;;) {
+            ++*n;
+            co_await NextFrame();
+        }
+    };
+    Coroutine c = kept->StartCoroutine(count(&ticks));
+    SceneManager::LoadScene("Battle");
+    RunFrames(3);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Battle");
+    EXPECT_TRUE(c.running());
+    EXPECT_EQ(ticks, 4);
 }
 
 TEST_F(SceneTest, NonRootCannotBeKept) {
