@@ -1,4 +1,4 @@
 game_module(framework
   DIRS framework
-  DEPS engine engine_audio
+  DEPS engine engine_audio engine_ui
   LIBS PkgConfig::PCRE2)
