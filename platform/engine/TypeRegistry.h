@@ -297,10 +297,11 @@ private:
 // The field table of a nested record type, built on first use from R::Reflect.
 template <class R>
 const TypeInfo& RecordInfo() {
-    static TypeInfo& info = [&]() -> TypeInfo& {
+    static TypeInfo& info = []() -> TypeInfo& {
+        std::string name = detail::TypeNameOf(typeid(R));  // before the entry exists, with no name yet
         TypeInfo& entry = TypeRegistry::Entry(std::type_index(typeid(R)));
         entry.isRecord = true;
-        if (entry.name.empty()) entry.name = TypeRegistry::UnqualifiedName(typeid(R).name());
+        if (entry.name.empty()) entry.name = std::move(name);
         TypeBuilder<R> builder(entry);
         R::Reflect(builder);
         return entry;

@@ -227,6 +227,8 @@ TEST_F(TemplateTest, BadInputLoadsWhatItCanAndLogsOneLineNamingFileAndField) {
          R"(node "A", component TplGun.muzzle: asset "Prefabs/DoesNotExist" not found)"},
         {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}, {"$type": "TplGun", "drops": [{"item": 5}]}]})",
          R"(node "A", component TplGun.drops[0].item: expected a string, got number 5)"},
+        {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}, {"$type": "TplGun", "drops": [{"itm": "x"}]}]})",
+         R"(node "A", component TplGun.drops[0]: Drop has no field "itm", skipped)"},
         {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}, {"$type": "TplGun", "mood": "eSleepy"}]})",
          R"(node "A", component TplGun.mood: unknown value string "eSleepy")"},
         {R"({"name": "A", "components": [{"$type": "TplHull", "hp": 4}], "children": [{"name": "B", "layer": 40}]})",
