@@ -113,9 +113,6 @@ int GameDataContainer::GetGameDataTypeAI(int group, int data, int value) const {
 }
 
 int GameDataContainer::GetGameDataCount(int group) const {
-    if (group < 0 || group >= TableCount()) {
-        throw std::out_of_range(fmt::format("table {} does not exist ({} tables)", group, TableCount()));
-    }
     return RowCount(group);
 }
 
@@ -159,23 +156,29 @@ int GameDataContainer::TableCount() const {
                         : static_cast<int>(gameDataElements.size());
 }
 
+void GameDataContainer::CheckTable(int group) const {
+    if (group < 0 || group >= TableCount()) {
+        throw std::out_of_range(fmt::format("table {} does not exist ({} tables)", group, TableCount()));
+    }
+}
+
 int GameDataContainer::RowCount(int group) const {
+    CheckTable(group);
     return useProtoData ? protoGameDataContainer->gamedataelements(group).gamedataelements_size()
                         : static_cast<int>(gameDataElements[Index(group)]->gameDataElements.size());
 }
 
 int GameDataContainer::ColumnCount(int group) const {
+    CheckTable(group);
     return useProtoData ? protoGameDataContainer->gamedataelements(group).types_size()
                         : static_cast<int>(gameDataElements[Index(group)]->types.size());
 }
 
 DataType GameDataContainer::ColumnType(int group, int value) const {
-    if (group < 0 || group >= TableCount()) {
-        throw std::out_of_range(fmt::format("table {} does not exist ({} tables)", group, TableCount()));
-    }
-    if (value < 0 || value >= ColumnCount(group)) {
+    const int columns = ColumnCount(group);
+    if (value < 0 || value >= columns) {
         throw std::out_of_range(
-            fmt::format("column {} of table {} does not exist ({} columns)", value, group, ColumnCount(group)));
+            fmt::format("column {} of table {} does not exist ({} columns)", value, group, columns));
     }
     return useProtoData ? static_cast<DataType>(protoGameDataContainer->gamedataelements(group).types(value))
                         : gameDataElements[Index(group)]->types[Index(value)];

@@ -85,6 +85,7 @@ public:
     void OnAfterDeserialize() {}
 
     int TableCount() const;
+    // Throw std::out_of_range for a table number outside the container.
     int RowCount(int group) const;
     int ColumnCount(int group) const;
     DataType ColumnType(int group, int value) const;
@@ -93,6 +94,7 @@ private:
     using KeyHash = GameDataKeyHash;
 
     [[noreturn]] static void ThrowMiss(int group, int data, int value);
+    void CheckTable(int group) const;
     template <class Map>
     static const typename Map::mapped_type& Find(const Map& map, int group, int data, int value);
 
