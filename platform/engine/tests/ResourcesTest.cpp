@@ -248,3 +248,24 @@ TEST_F(ShippedScenesTest, EveryShippedSceneLoadsCleanly) {
 
 }  // namespace
 }  // namespace engine::resources_test
+
+namespace engine::resources_test {
+namespace {
+
+TEST(Texture2DTest, LoadImageReadsTheSizeFromPngAndJpegHeaders) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\0\0\x02\x80"s + "\0\0\x01\xe0"s + "\x08\x06"s;
+    const std::string jpeg = "\xff\xd8"s + "\xff\xe0\0\x04\0\0"s + "\xff\xc0\0\x11\x08\0\x30\0\x40\x03"s;
+    Texture2D t;
+    EXPECT_TRUE(t.LoadImage(png));
+    EXPECT_EQ(t.width(), 640);
+    EXPECT_EQ(t.height(), 480);
+    EXPECT_TRUE(t.LoadImage(jpeg));
+    EXPECT_EQ(t.width(), 64);
+    EXPECT_EQ(t.height(), 48);
+    EXPECT_FALSE(t.LoadImage("GIF89a"));
+    EXPECT_EQ(t.width(), 64);
+}
+
+}  // namespace
+}  // namespace engine::resources_test
