@@ -35,7 +35,7 @@ struct RoutineTask {
     Ref<Behaviour> owner;
     bool hasOwner = false;
     std::string name;
-    std::uint64_t seq = 0;
+    std::uint64_t seq = 0;  // its current place in the scheduler's resume order
     bool executing = false;
     bool stopRequested = false;
     bool faulted = false;

@@ -18,12 +18,20 @@ using detail::Wait;
 
 namespace {
 
+// A task's place in the resume order: re-listed each time it parks, so ticks resume routines in
+// the order their waits began. Entries left behind by a later park are skipped and compacted.
+struct Entry {
+    std::uint64_t seq;
+    std::shared_ptr<RoutineTask> task;
+    bool current() const { return seq == task->seq && !task->finished; }
+};
+
 struct SchedulerState {
-    std::vector<std::shared_ptr<RoutineTask>> tasks;  // start order
+    std::vector<Entry> tasks;
     std::uint64_t nextSeq = 0;
     std::uint64_t endOfFrameEpoch = 1;
     std::uint64_t fixedEpoch = 1;
-    bool anyFinished = false;
+    bool stale = false;
 };
 
 SchedulerState& R() {
@@ -60,7 +68,7 @@ void Finish(const std::shared_ptr<RoutineTask>& t) {
     t->finished = true;
     t->root.Reset();  // destroys the nested frames with it
     t->wait = Wait{};
-    R().anyFinished = true;
+    R().stale = true;
     // Routines waiting on this one go on at once if it ended; a stopped one never ends for them.
     auto waiters = std::move(t->waiters);
     t->waiters.clear();
@@ -99,19 +107,27 @@ bool Ready(const Wait& w) {
     return false;
 }
 
+void Enlist(const std::shared_ptr<RoutineTask>& t) {
+    SchedulerState& s = R();
+    if (t->seq != 0) s.stale = true;
+    t->seq = ++s.nextSeq;
+    s.tasks.push_back({t->seq, t});
+}
+
 void ResumeEpoch(Wait::Kind kind, std::uint64_t epoch) {
     auto& tasks = R().tasks;
     const size_t n = tasks.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineTask> t = tasks[i];
-        if (!t->finished && t->wait.kind == kind && t->wait.epoch <= epoch) Resume(t);
+        if (!tasks[i].current()) continue;
+        std::shared_ptr<RoutineTask> t = tasks[i].task;
+        if (t->wait.kind == kind && t->wait.epoch <= epoch) Resume(t);
     }
 }
 
 void Compact(SchedulerState& s) {
-    if (!s.anyFinished) return;
-    std::erase_if(s.tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->finished; });
-    s.anyFinished = false;
+    if (!s.stale) return;
+    std::erase_if(s.tasks, [](const Entry& e) { return !e.current(); });
+    s.stale = false;
 }
 
 void ParkWith(Routine::Handle h, Wait w) {
@@ -158,6 +174,7 @@ void detail::Park(Routine::Handle h, Wait&& w) {
     t->leaf = h;
     w.frame = Time::frameCount();
     t->wait = std::move(w);
+    if (auto shared = t->self.lock()) Enlist(shared);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -262,9 +279,8 @@ Coroutine Routines::Start(Routine r, Behaviour* owner, std::string name) {
     t->owner = Ref<Behaviour>(owner);
     t->hasOwner = owner != nullptr;
     t->name = std::move(name);
-    t->seq = ++R().nextSeq;
     t->self = t;
-    R().tasks.push_back(t);
+    Enlist(t);
     if (owner) {
         auto& mine = owner->routines_;
         std::erase_if(mine, [](const std::shared_ptr<RoutineTask>& x) { return x->finished; });
@@ -317,7 +333,7 @@ bool Routines::AnyNamed(const Behaviour* owner, std::string_view name, bool pref
 
 std::size_t Routines::RunningCount() {
     std::size_t n = 0;
-    for (auto& t : R().tasks) n += t->finished ? 0 : 1;
+    for (const Entry& e : R().tasks) n += e.current() ? 1 : 0;
     return n;
 }
 
@@ -325,8 +341,9 @@ void Routines::TickRoutines() {
     SchedulerState& s = R();
     const size_t n = s.tasks.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineTask> t = s.tasks[i];
-        if (t->finished || t->executing) continue;
+        if (!s.tasks[i].current()) continue;
+        std::shared_ptr<RoutineTask> t = s.tasks[i].task;
+        if (t->executing) continue;
         if (OwnerGone(*t) || t->stopRequested) {
             Finish(t);
             continue;
@@ -350,9 +367,9 @@ void Routines::Clear() {
     SchedulerState& s = R();
     auto tasks = std::move(s.tasks);
     s.tasks.clear();
-    for (auto& t : tasks) t->stopRequested = true;
-    for (auto& t : tasks) Finish(t);
-    s.anyFinished = false;
+    for (Entry& e : tasks) e.task->stopRequested = true;
+    for (Entry& e : tasks) Finish(e.task);
+    s.stale = false;
 }
 
 }  // namespace engine

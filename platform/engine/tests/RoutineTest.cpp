@@ -251,6 +251,22 @@ TEST_F(RoutineTest, EveryWaitResumesOnALaterFrame) {
     }
 }
 
+TEST_F(RoutineTest, ResumptionFollowsTheOrderWaitsBegan) {
+    // B's wait begins in frame 1's Update, before A's, which begins in that frame's routine step.
+    struct StartsInUpdate : Behaviour {
+        Runner* runner = nullptr;
+        void Update() override {
+            if (Time::frameCount() == 1) runner->StartCoroutine(runner->Ticks("B", 3));
+        }
+    };
+    runner->StartCoroutine(runner->Ticks("A", 3));
+    Make("U")->AddComponent<StartsInUpdate>()->runner = runner;
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"A0", "B0", "A1"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Steps{"B1", "A2"}));
+}
+
 TEST_F(RoutineTest, ParentAwaitingAStoppedChildStaysSuspended) {
     bool parentDone = false;
     Coroutine child = runner->StartCoroutine(runner->Ticks("c", 10));
