@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,9 @@ struct System {
 };
 
 struct RuntimeState {
-    std::vector<System> systems[kPhaseCount];  // each sorted by order, then registration
+    // Each sorted by order, then registration. Copied on change, so a tick walks the list it
+    // began with while systems come and go, and ticking itself copies nothing.
+    std::shared_ptr<const std::vector<System>> systems[kPhaseCount];
     std::vector<std::function<void()>> resetHooks;
     std::vector<std::function<void()>> beforeFirstScene;
     std::vector<std::function<void()>> afterFirstScene;
@@ -44,9 +47,9 @@ RuntimeState& RT() {
 
 // `before`: systems with a negative order (they run ahead of the phase's behaviours).
 void TickSystems(FramePhase phase, bool before) {
-    // Copy: a system may register or remove systems while ticking.
-    std::vector<System> list = RT().systems[static_cast<int>(phase)];
-    for (const System& s : list)
+    const std::shared_ptr<const std::vector<System>> list = RT().systems[static_cast<int>(phase)];
+    if (!list) return;
+    for (const System& s : *list)
         if ((s.order < 0) == before) s.tick();
 }
 
@@ -185,15 +188,23 @@ void Runtime::SendLowMemory() {
 
 SystemId Runtime::AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order) {
     RuntimeState& s = RT();
-    auto& list = s.systems[static_cast<int>(phase)];
+    auto& current = s.systems[static_cast<int>(phase)];
+    auto list = current ? std::make_shared<std::vector<System>>(*current) : std::make_shared<std::vector<System>>();
     System sys{++s.nextSystem, std::move(name), std::move(tick), order};
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const System& x) { return o < x.order; });
-    list.insert(at, std::move(sys));
+    auto at = std::upper_bound(list->begin(), list->end(), order, [](int o, const System& x) { return o < x.order; });
+    list->insert(at, std::move(sys));
+    current = std::move(list);
     return s.nextSystem;
 }
 
 void Runtime::RemoveSystem(SystemId id) {
-    for (auto& list : RT().systems) std::erase_if(list, [id](const System& s) { return s.id == id; });
+    const auto matches = [id](const System& s) { return s.id == id; };
+    for (auto& current : RT().systems) {
+        if (!current || std::none_of(current->begin(), current->end(), matches)) continue;
+        auto list = std::make_shared<std::vector<System>>(*current);
+        std::erase_if(*list, matches);
+        current = std::move(list);
+    }
 }
 
 void Runtime::AddResetHook(std::function<void()> hook) {

@@ -20,7 +20,7 @@ struct TimeState {
     double maximumDeltaTime = 1.0 / 3.0;
     double smoothDelta = 0;
     int frameCount = 0;
-    int targetFrameRate = -1;
+    int targetFrameRate = 60;
     bool inFixed = false;
 };
 

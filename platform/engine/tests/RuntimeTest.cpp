@@ -84,6 +84,7 @@ TEST_F(RuntimeTest, TimeAdvancesByScaledAndClampedDeltas) {
     Runtime::Reset();
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_EQ(Time::timeScale(), 1.0);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
 }
 
 TEST_F(RuntimeTest, PostedWorkRunsInTheInputStepOfTheNextFrame) {
