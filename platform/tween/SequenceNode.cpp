@@ -25,9 +25,9 @@ bool SequenceNode::Insert(double at, TweenNode* child) {
     child->autoKill = false;
     child->playing = true;
     child->parent = this;
-    items_.push_back({start, start + child->FullDuration(), child, {}});
+    Place({start, start + child->FullDuration(), child, {}});
     duration = std::max(duration, start + child->FullDuration());
-    lastInsertTime_ = std::max(0.0, at);
+    lastInsertTime_ = start;
     return true;
 }
 
@@ -36,14 +36,15 @@ bool SequenceNode::Prepend(TweenNode* child) {
     double shift = child->delay + (child->loops < 0 ? child->duration : child->FullDuration());
     Shift(shift);
     if (!Insert(0.0, child)) return false;
-    std::rotate(items_.begin(), items_.end() - 1, items_.end());
+    auto placed = std::find_if(items_.begin(), items_.end(), [child](const Item& item) { return item.tween == child; });
+    std::rotate(items_.begin(), placed, placed + 1);
     return true;
 }
 
 bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
     if (Locked()) return false;
     at = std::max(0.0, at);
-    items_.push_back({at, at, nullptr, std::move(callback)});
+    Place({at, at, nullptr, std::move(callback)});
     duration = std::max(duration, at);
     lastInsertTime_ = at;
     return true;
@@ -60,6 +61,12 @@ bool SequenceNode::PrependInterval(double interval) {
     if (Locked()) return false;
     Shift(std::max(0.0, interval));
     return true;
+}
+
+void SequenceNode::Place(Item item) {
+    auto after = std::upper_bound(items_.begin(), items_.end(), item.start,
+                                  [](double start, const Item& other) { return start < other.start; });
+    items_.insert(after, std::move(item));
 }
 
 void SequenceNode::Shift(double by) {

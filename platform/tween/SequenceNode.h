@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A timeline of tweens and callbacks. Items keep their insertion order; a frame step that passes several item
+// A timeline of tweens and callbacks. Items are kept in start order (insertion order at one start), so a tween
+// placed later reads its start values after the tweens before it have run; a frame step that passes several item
 // boundaries is cut at each one, so events fire in time order and, at one time, in insertion order.
 class SequenceNode final : public TweenNode {
 public:
@@ -34,6 +35,7 @@ public:
 
 private:
     bool Locked() const;
+    void Place(Item item);
     void Shift(double by);
     double ToTimeline(int loop, double pos) const;
     void SweepForward(double a, double b, bool includeStart, CallbackMode mode);

@@ -71,6 +71,28 @@ TEST_F(TweenTiming, OneStepPastEverythingFiresInTimeThenInsertionOrder) {
                                                 "sequence done"}));
 }
 
+TEST_F(TweenTiming, TweensRunInStartOrderAndJoinFollowsTheDelayedStartOfTheLastItem) {
+    // Added first but placed later: its relative start is read once the earlier tween has ended, even when one
+    // step crosses that end.
+    float x = 0;
+    Tweens::Sequence().Insert(1, Linear(x, 1, 1).SetRelative()).Insert(0, Linear(x, 1, 1));
+    Tweens::Update(0.5, 0.5);
+    Tweens::Update(1.0, 1.0);
+    EXPECT_NEAR(x, 1.5f, 1e-4f);
+    Tweens::Update(0.5, 0.5);
+    EXPECT_EQ(x, 2.0f);
+
+    // B's delay moves its start to 1.5; C joins it there.
+    float a = 0, b = 0, c = 0;
+    auto s = Tweens::Sequence().Append(Linear(a, 1, 1)).Append(Linear(b, 1, 1).SetDelay(0.5f)).Join(Linear(c, 1, 1));
+    EXPECT_NEAR(s.Duration(), 2.5, 1e-9);
+    Run(1.5);
+    EXPECT_NEAR(c, 0.0f, 1e-4f);
+    Run(0.5);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    EXPECT_NEAR(c, 0.5f, 1e-4f);
+}
+
 TEST_F(TweenTiming, PrependAndNestedDelaysBecomePlacement) {
     float a = 0, b = 0;
     auto s = Tweens::Sequence().Append(Linear(a, 1, 1)).Append(Linear(b, 1, 1).SetDelay(0.5f)).PrependInterval(1);
