@@ -180,24 +180,31 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 
 template <class Fn>
-bool VisitActive(GameObject* g, Fn& fn) {
-    if (!g->activeInHierarchy()) return false;
-    if (fn(g)) return true;
+void VisitActive(GameObject* g, Fn& fn) {
+    if (!g->activeInHierarchy()) return;
+    fn(g);
     Transform* t = g->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (VisitActive(t->GetChild(i)->gameObject(), fn)) return true;
-    return false;
+    for (int i = 0; i < t->childCount(); ++i) VisitActive(t->GetChild(i)->gameObject(), fn);
 }
 
-// Pre-order over every active object of every loaded scene; stops when fn answers true.
+// Pre-order over every active object of every loaded scene.
 template <class Fn>
 void ForEachActive(Fn fn) {
     std::vector<Scene*> scenes;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
     scenes.push_back(SceneManager::DontDestroyOnLoadScene());
     for (Scene* s : scenes)
-        for (GameObject* root : s->GetRootGameObjects())
-            if (VisitActive(root, fn)) return;
+        for (GameObject* root : s->GetRootGameObjects()) VisitActive(root, fn);
+}
+
+// The match with the lowest instance id, wherever it sits in the trees.
+template <class Pred>
+GameObject* FirstActive(Pred matches) {
+    GameObject* found = nullptr;
+    ForEachActive([&](GameObject* g) {
+        if (matches(g) && (!found || g->GetInstanceID() < found->GetInstanceID())) found = g;
+    });
+    return found;
 }
 
 }  // namespace
@@ -206,35 +213,24 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
     if (anchored) nameOrPath.remove_prefix(1);
     std::vector<std::string_view> parts = SplitPath(nameOrPath);
-    GameObject* found = nullptr;
-    ForEachActive([&](GameObject* g) {
+    return FirstActive([&](const GameObject* g) {
         const GameObject* cur = g;
         for (size_t i = parts.size(); i-- > 0;) {
             if (!cur || cur->name() != parts[i]) return false;
             cur = i > 0 ? Component::ParentObject(cur) : cur;
         }
-        if (anchored && Component::ParentObject(cur)) return false;
-        found = g;
-        return true;
+        return !anchored || !Component::ParentObject(cur);
     });
-    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    ForEachActive([&](GameObject* g) {
-        if (g->tag_ != tag) return false;
-        found = g;
-        return true;
-    });
-    return found;
+    return FirstActive([&](const GameObject* g) { return g->tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     ForEachActive([&](GameObject* g) {
         if (g->tag_ == tag) out.push_back(g);
-        return false;
     });
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;
@@ -273,10 +269,7 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg, Sen
 void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
     if (!activeInHierarchy_) return;
     std::vector<Ref<GameObject>> targets;
-    auto collect = [&targets](GameObject* g) {
-        targets.emplace_back(g);
-        return false;
-    };
+    auto collect = [&targets](GameObject* g) { targets.emplace_back(g); };
     VisitActive(this, collect);
     int received = 0;
     for (auto& r : targets)

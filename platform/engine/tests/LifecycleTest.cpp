@@ -166,8 +166,8 @@ TEST_F(LifecycleTest, ObjectMadeDuringStartStartsInTheSameStep) {
     Make("S")->AddComponent<SpawnsInStart>();
     Take();
     RunFrames(1);
-    EXPECT_EQ(Take(), (Events{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update",
-                              "Spawned.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Events{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, MadeAndDestroyedWithinAFrameAwakesAndIsDestroyedWithoutStart) {
@@ -386,6 +386,21 @@ TEST_F(LifecycleTest, FindsObjectsByTypeNameAndTag) {
     EXPECT_EQ(Object::FindObjectOfType<Receiver>(), rc);
     EXPECT_EQ(Object::FindObjectOfType<Receiver>(true), rb);
     EXPECT_EQ(a->transform()->Find("B"), b->transform()) << "Transform::Find includes inactive";
+}
+
+TEST_F(LifecycleTest, SearchesAnswerInInstanceIdOrderNotTreeOrder) {
+    GameObject* first = Make("First");
+    GameObject* older = Make("X");
+    GameObject* newer = Make("X", first->transform());  // earlier in the tree, later in ids
+    older->SetTag("Player");
+    newer->SetTag("Player");
+    auto* rOlder = older->AddComponent<Receiver>();
+    auto* rFirst = first->AddComponent<Receiver>();  // later id on the earliest object
+    EXPECT_EQ(GameObject::Find("X"), older);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), older);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{older, newer}));
+    EXPECT_EQ(Object::FindObjectOfType<Receiver>(), rOlder);
+    EXPECT_EQ(Object::FindObjectsOfType<Receiver>(), (std::vector<Receiver*>{rOlder, rFirst}));
 }
 
 TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {

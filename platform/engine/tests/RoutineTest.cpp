@@ -214,6 +214,15 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
     EXPECT_TRUE(log.Contains("boom"));
 }
 
+// A routine that notes the frame in which `wait` lets it go on.
+template <class W>
+std::function<Routine(int*)> StampAfter(W wait) {
+    return [wait](int* at) -> Routine {
+        co_await wait;
+        *at = Time::frameCount();
+    };
+}
+
 // Each wait, begun in frame 0 outside the frame loop: the first frame it resumes in.
 TEST_F(RoutineTest, EveryWaitResumesOnALaterFrame) {
     struct Case {
@@ -222,22 +231,15 @@ TEST_F(RoutineTest, EveryWaitResumesOnALaterFrame) {
         int frame;
     };
     const Case cases[] = {
-        {"NextFrame", [](int* at) -> Routine { co_await NextFrame(); *at = Time::frameCount(); }, 1},
-        {"WaitFrames(3)", [](int* at) -> Routine { co_await WaitFrames(3); *at = Time::frameCount(); }, 3},
-        {"WaitForSeconds(0)", [](int* at) -> Routine { co_await WaitForSeconds(0); *at = Time::frameCount(); }, 1},
-        {"WaitForSecondsRealtime(0)",
-         [](int* at) -> Routine { co_await WaitForSecondsRealtime(0); *at = Time::frameCount(); }, 1},
-        {"WaitForSeconds(0.05)",
-         [](int* at) -> Routine { co_await WaitForSeconds(0.05); *at = Time::frameCount(); }, 3},
-        {"WaitUntil(frame 2)",
-         [](int* at) -> Routine { co_await WaitUntil([] { return Time::frameCount() >= 2; }); *at = Time::frameCount(); },
-         2},
-        {"WaitWhile(frame < 4)",
-         [](int* at) -> Routine { co_await WaitWhile([] { return Time::frameCount() < 4; }); *at = Time::frameCount(); },
-         4},
-        {"WaitForEndOfFrame", [](int* at) -> Routine { co_await WaitForEndOfFrame(); *at = Time::frameCount(); }, 1},
-        {"WaitForFixedUpdate",
-         [](int* at) -> Routine { co_await WaitForFixedUpdate(); *at = Time::frameCount(); }, 2},
+        {"NextFrame", StampAfter(NextFrame()), 1},
+        {"WaitFrames(3)", StampAfter(WaitFrames(3)), 3},
+        {"WaitForSeconds(0)", StampAfter(WaitForSeconds(0)), 1},
+        {"WaitForSecondsRealtime(0)", StampAfter(WaitForSecondsRealtime(0)), 1},
+        {"WaitForSeconds(0.05)", StampAfter(WaitForSeconds(0.05)), 3},
+        {"WaitUntil(frame 2)", StampAfter(WaitUntil([] { return Time::frameCount() >= 2; })), 2},
+        {"WaitWhile(frame < 4)", StampAfter(WaitWhile([] { return Time::frameCount() < 4; })), 4},
+        {"WaitForEndOfFrame", StampAfter(WaitForEndOfFrame()), 1},
+        {"WaitForFixedUpdate", StampAfter(WaitForFixedUpdate()), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
