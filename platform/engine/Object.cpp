@@ -184,16 +184,14 @@ void ObjectStore::ProcessQueue() {
     StoreState& s = S();
     const double now = Time::time();
     // Due delayed entries join the queue in the order they were asked for.
-    auto due = std::stable_partition(s.delayed.begin(), s.delayed.end(), [now](const Delayed& d) {
-        return d.target && d.due > now + 1e-9;  // absorbs the drift of summed frame deltas
-    });
-    std::vector<Delayed> ready(std::make_move_iterator(due), std::make_move_iterator(s.delayed.end()));
-    s.delayed.erase(due, s.delayed.end());
-    for (Delayed& d : ready)
+    std::erase_if(s.delayed, [&s, now](const Delayed& d) {
+        if (d.target && d.due > now + 1e-9) return false;  // the tolerance absorbs summed-delta drift
         if (Object* o = d.target.get()) {
             if (o->destroyState_ == Object::DestroyState::Alive) o->destroyState_ = Object::DestroyState::Queued;
             s.queue.push_back(d.target);
         }
+        return true;
+    });
     // Destroyed objects may destroy others in OnDestroy: drain until empty.
     while (!s.queue.empty()) {
         Ref<Object> r = s.queue.front();
