@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/tests/UiFixture.h"
 
@@ -19,6 +20,18 @@ void ExpectCorners(const RectTransform* rt, Vector2 bl, Vector2 tr) {
 
 TEST_F(RectTransformTest, RootOverlayCanvasCoversTheScreen) {
     ExpectCorners(RectTransform::Of(canvas), Vector2(0, 0), Vector2(1080, 1920));
+}
+
+TEST_F(RectTransformTest, ScalerExpandsFromTheReferenceResolution) {
+    canvas->gameObject()->AddComponent<CanvasScaler>();
+    // 1080 x 1920 against 720 x 1080: min(1.5, 1.78).
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+    EXPECT_EQ(RectTransform::Of(canvas)->rect().size(), Vector2(720, 1280));
+    ExpectCorners(RectTransform::Of(canvas), Vector2(0, 0), Vector2(1080, 1920));
+    Screen::SetSize(1440, 1080);
+    Canvas::UpdateAllRootRects();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+    EXPECT_EQ(RectTransform::Of(canvas)->rect().size(), Vector2(1440, 1080));
 }
 
 TEST_F(RectTransformTest, AnchorsAndPivotGiveWorldCorners) {
