@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace game {
@@ -22,11 +23,10 @@ public:
 
     static void ShowInterstitialAD(const std::string& tag);
     static void ShowInterstitialAD(const std::string& tag, const std::string& remoteConfig);
-    // With the window's full type name as the placement tag.
+    // With the window's full type name as the placement tag. Windows only: a text tag must not land here.
     template <class Window>
-    static void ShowInterstitialAD(const Window& window) {
-        ShowInterstitialAD(TypeName(typeid(window)));
-    }
+    requires std::is_polymorphic_v<Window>
+    static void ShowInterstitialAD(const Window& window) { ShowInterstitialAD(TypeName(typeid(window))); }
 
     static void ShowInterLevelStart();
     static void ShowInterSkillSelect();

@@ -151,6 +151,10 @@ TEST_F(AdHelpersTest, WindowPlacementIsItsFullTypeName) {
     const auto& tag = std::get<std::string>(fake->LastCall("showFullAd")->args.at(0));
     EXPECT_NE(tag.find("UI_FakeWindow"), std::string::npos) << tag;
     EXPECT_EQ(tag.find("::"), std::string::npos) << tag;
+    // A literal tag is a tag, not an object whose type names the placement.
+    engine::Clock::AdvanceSeconds(1);
+    AdvertisementHelper::ShowInterstitialAD("LevelEnd");
+    EXPECT_EQ(fake->LastCall("showFullAd")->args.at(0), engine::SdkValue(std::string("LevelEnd")));
 }
 
 }  // namespace
