@@ -101,9 +101,6 @@ public:
         setter_(snapping ? tween_detail::Snap(v) : v);
     }
 
-    const T& startValue() const { return start_; }
-    const T& endValue() const { return end_; }
-
 private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
@@ -179,7 +176,6 @@ public:
                 std::vector<BezierSegment> segments, double seconds);
     bool Startup() override;
     void ApplyState(int loop, double pos, bool isComplete) override;
-    float length() const { return total_; }
 
 private:
     Vector3 PointAt(float distance, int& segment) const;
@@ -199,7 +195,6 @@ public:
     TextTweener(std::function<void(const std::string&)> setter, const std::string& text, double seconds, bool richText);
     void ApplyState(int loop, double pos, bool isComplete) override;
     std::string TextAt(int visible) const;
-    int visibleCount() const { return visible_; }
 
 private:
     struct Token {
