@@ -29,6 +29,21 @@ T Get(const Json& object, const char* key, T fallback = {}) {
     }
 }
 
+// The list under `key` (empty when absent), read in place: copying a subtree would
+// recurse as deep as a damaged document nests.
+const Json& List(const Json& object, const char* key) {
+    static const Json empty = Json::array();
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return empty;
+    if (!it->is_array()) throw std::runtime_error(fmt::format("field \"{}\" is not a list", key));
+    return *it;
+}
+
+const Json& Object(const Json& value, const char* what) {
+    if (!value.is_object()) throw std::runtime_error(fmt::format("{} is not an object", what));
+    return value;
+}
+
 std::string AssetPath(const Json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return {};
@@ -68,11 +83,11 @@ std::unique_ptr<DataScriptBase> ReadRow(const Json& doc, GameDataContainer* owne
     row->dataName = Get<std::string>(doc, "dataName");
     row->typeName = Get<int>(doc, "typeName");
     row->propertyValue = Get<std::vector<std::string>>(doc, "propertyValue");
-    for (const auto& values : Get<Json>(doc, "extraValues", Json::array())) {
-        row->extraValues.push_back(LinkValueContainer{Get<std::vector<int>>(values, "valueList")});
+    for (const auto& values : List(doc, "extraValues")) {
+        row->extraValues.push_back(
+            LinkValueContainer{Get<std::vector<int>>(Object(values, "link values"), "valueList")});
     }
-    const Json refs = Get<Json>(doc, "extraLinks", Json::array());
-    if (!refs.is_array()) throw std::runtime_error("field \"extraLinks\" is not a list");
+    const Json& refs = List(doc, "extraLinks");
     row->extraLinks.resize(refs.size());
     for (std::size_t i = 0; i < refs.size(); ++i) {
         if (refs[i].is_null()) continue;
@@ -95,8 +110,7 @@ std::unique_ptr<DataTypeElement> ReadTable(const Json& doc, GameDataContainer* o
     table->typePropertys = Get<std::vector<std::string>>(doc, "typePropertys");
     for (int type : Get<std::vector<int>>(doc, "types")) table->types.push_back(static_cast<DataType>(type));
     table->gameDataContainer = engine::Ref<GameDataContainer>(owner);
-    const Json rows = Get<Json>(doc, "gameDataElements", Json::array());
-    if (!rows.is_array()) throw std::runtime_error("field \"gameDataElements\" of a table is not a list");
+    const Json& rows = List(doc, "gameDataElements");
     for (std::size_t r = 0; r < rows.size(); ++r) {
         try {
             table->gameDataElements.push_back(ReadRow(rows[r], owner, links));
@@ -135,9 +149,10 @@ std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, 
     container->bVornGameData = Get<bool>(doc, "bVornGameData");
     GameDataAssetPaths refs{AssetPath(doc, "AiAsset"), AssetPath(doc, "dataListTypes"),
                             AssetPath(doc, "actorTypeList")};
-    for (const auto& curve : Get<Json>(doc, "AnimationCurves", Json::array())) {
+    for (const auto& curve : List(doc, "AnimationCurves")) {
         DataCurve c;
-        for (const auto& k : Get<Json>(curve, "keys", Json::array())) {
+        for (const auto& key : List(Object(curve, "a curve"), "keys")) {
+            const Json& k = Object(key, "a curve key");
             c.keys.push_back(DataCurveKey{Get<float>(k, "time"), Get<float>(k, "value"), Get<float>(k, "inTangent"),
                                           Get<float>(k, "outTangent"), Get<int>(k, "tangentMode"),
                                           Get<int>(k, "weightedMode"), Get<float>(k, "inWeight"),
@@ -145,8 +160,7 @@ std::unique_ptr<GameDataContainer> GameDataAsset::FromDocument(const Json& doc, 
         }
         container->AnimationCurves.push_back(std::move(c));
     }
-    const Json tables = Get<Json>(doc, "gameDataElements", Json::array());
-    if (!tables.is_array()) throw std::runtime_error("field \"gameDataElements\" is not a list");
+    const Json& tables = List(doc, "gameDataElements");
     std::vector<PendingLink> links;
     for (std::size_t g = 0; g < tables.size(); ++g) {
         try {

@@ -287,7 +287,9 @@ TEST_F(ContainerAsset, DamagedDocumentsLoadAsNullWithOneLine) {
     for (const char* text :
          {"", "[1]", R"({"gameDataElements": 3})", R"({"gameDataElements": [{"dataName": "A", "types": ["x"]}]})",
           R"({"gameDataElements": [{"gameDataElements": [{"propertyValue": [1]}]}]})",
-          R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})", R"({"AiAsset": "AIData/AIBin"})"}) {
+          R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})", R"({"AiAsset": "AIData/AIBin"})",
+          R"({"AnimationCurves": 5})", R"({"AnimationCurves": [{"keys": [3]}]})",
+          R"({"gameDataElements": [{"gameDataElements": [{"extraValues": ["x"]}]}]})"}) {
         log.Clear();
         EXPECT_EQ(GameDataAsset::FromJson(text, "Broken"), nullptr) << text;
         EXPECT_EQ(log.ErrorCount(), 1u) << text;

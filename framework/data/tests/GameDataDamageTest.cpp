@@ -70,8 +70,6 @@ TEST_F(DamagedContainers, AssetDocumentsThatLoadStillReadSafely) {
              "extraLinks": [{"$ref": "0/0"}, {"$ref": "0/-1"}, {"$ref": "9/0"}, {"$ref": "x"}, null]},
             {"dataName": "S", "typeName": -3, "extraLinks": [{"$ref": "0/1"}], "extraValues": [{"valueList": [1]}]}
            ]}]})",
-        // Stray shapes where lists are expected.
-        R"({"AnimationCurves": 5, "gameDataElements": [{"gameDataElements": [{"extraValues": ["x", 3]}]}]})",
     };
     for (const char* text : documents) {
         auto container = GameDataAsset::FromJson(text, "Damaged");
@@ -83,6 +81,16 @@ TEST_F(DamagedContainers, AssetDocumentsThatLoadStillReadSafely) {
             EXPECT_FALSE(container->HadLoaded());
         }
         ReadEverything(*container);
+    }
+}
+
+TEST_F(DamagedContainers, DeeplyNestedDocumentsAreRefusedWithoutRecursing) {
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {nested, R"({"gameDataElements": )" + nested + "}", R"({"AnimationCurves": )" + nested + "}"}) {
+        log.Clear();
+        EXPECT_EQ(GameDataAsset::FromJson(text, "Nested"), nullptr);
+        EXPECT_EQ(log.ErrorCount(), 1u);
     }
 }
 
