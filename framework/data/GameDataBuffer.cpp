@@ -103,4 +103,10 @@ std::unique_ptr<DataScriptBase> GameDataBuffer::ToDataScriptBase(const PlaneGame
     return row;
 }
 
+void GameDataBuffer::Reflect(engine::TypeBuilder<GameDataBuffer>& t) {
+    t.Field("protoMemoryArray", &GameDataBuffer::protoMemoryArray);
+}
+
+ENGINE_REGISTER_TYPE(GameDataBuffer)
+
 }  // namespace game

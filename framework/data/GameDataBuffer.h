@@ -4,6 +4,7 @@
 
 #include "framework/data/DataScriptBase.h"
 #include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     // One row without its links; a null row logs and throws.
     static PlaneGameData::ProtoDataScriptBase ToProtoDataScriptBase(const DataScriptBase* row);
     static std::unique_ptr<DataScriptBase> ToDataScriptBase(const PlaneGameData::ProtoDataScriptBase& message);
+
+    static void Reflect(engine::TypeBuilder<GameDataBuffer>& t);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "framework/data/GameDataProtoReflection.h"
 #include "framework/data/GameDataTables.h"
 #include "framework/data/TypeConverter.h"
+#include "framework/data/tests/GameDataFixtures.h"
 #include "platform/engine/Log.h"
 #include "tests/support/EngineTest.h"
 
@@ -112,6 +113,18 @@ TEST(GameDataBuffer, DefaultsAreNotWritten) {
     EXPECT_EQ(copy->propertyValue, row.propertyValue);
     EXPECT_EQ(copy->extraValues, row.extraValues);
     EXPECT_TRUE(copy->extraLinks.empty());
+}
+
+// Downloaded bundles hold the buffer as a data asset: its bytes are its stored field.
+TEST_F(PackagedForms, TheBufferIsADataAssetThatKeepsItsBytes) {
+    auto source = GameDataAsset::FromJson(test::kCellsContainer, "Fixture");
+    ASSERT_NE(source, nullptr);
+    auto* buffer = engine::ScriptableObject::CreateInstance<GameDataBuffer>();
+    buffer->FromGameDataContainer(*source);
+    const auto* copy = engine::ScriptableObject::Clone(buffer);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->protoMemoryArray, buffer->protoMemoryArray);
+    EXPECT_EQ(copy->ToGameDataContainer()->GetGameDataCount(1), 3);
 }
 
 TEST_F(PackagedForms, BytesThatAreNoContainerFailToConvert) {
