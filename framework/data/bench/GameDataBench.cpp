@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -38,7 +39,34 @@ void BM_LoadPackagedContainers(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPackagedContainers)->Unit(benchmark::kMillisecond);
 
-// One million typed reads of random cells of the first container.
+struct Cell {
+    int g, r, c;
+    DataType type;
+};
+
+// One read through the getter of the cell's column type.
+std::int64_t Read(const GameDataContainer& container, const Cell& p) {
+    switch (p.type) {
+        case DataType::ElementTypeInt:
+        case DataType::ElementDataList:
+            return container.GetGameDataInt(p.g, p.r, p.c);
+        case DataType::ElementTypeFloat:
+            return static_cast<std::int64_t>(container.GetGameDataFloat(p.g, p.r, p.c));
+        case DataType::ElementTypeColor:
+            return container.GetGameDataColor(p.g, p.r, p.c).a;
+        case DataType::ElementTypeAnimatinCurve:
+            return static_cast<std::int64_t>(container.GetGameDataAnimationCurve(p.g, p.r, p.c).keys.size());
+        case DataType::ElementDataTypeElement:
+            return container.GetGameDataElement(p.g, p.r, p.c).second;
+        case DataType::ElementTypeSprite:
+            return container.GetGameDataSprite(p.g, p.r, p.c).has_value();
+        default:
+            return static_cast<std::int64_t>(container.GetGameDataString(p.g, p.r, p.c).size());
+    }
+}
+
+// One million typed reads of random cells of the first container. Cells that have no
+// getter or no value (an empty curve cell) are left out, so the reads never throw.
 void BM_MillionRandomTypedReads(benchmark::State& state) {
     engine::Log::SetConsole(false);
     auto container = GameDataAsset::FromJson(ResText("GameData.json"), "GameData");
@@ -48,14 +76,17 @@ void BM_MillionRandomTypedReads(benchmark::State& state) {
         container = buffer.ToGameDataContainer();
     }
     container->LoadData(false);
-    struct Cell {
-        int g, r, c;
-        DataType type;
-    };
     std::vector<Cell> cells;
     for (int g = 0; g < container->TableCount(); ++g) {
         for (int r = 0; r < container->RowCount(g); ++r) {
-            for (int c = 0; c < container->ColumnCount(g); ++c) cells.push_back({g, r, c, container->ColumnType(g, c)});
+            for (int c = 0; c < container->ColumnCount(g); ++c) {
+                const Cell cell{g, r, c, container->ColumnType(g, c)};
+                try {
+                    Read(*container, cell);
+                    cells.push_back(cell);
+                } catch (const std::exception&) {
+                }
+            }
         }
     }
     std::mt19937 random(7);
@@ -63,22 +94,7 @@ void BM_MillionRandomTypedReads(benchmark::State& state) {
     for (auto& p : picks) p = cells[random() % cells.size()];
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (const Cell& p : picks) {
-            switch (p.type) {
-                case DataType::ElementTypeInt:
-                    sum += container->GetGameDataInt(p.g, p.r, p.c);
-                    break;
-                case DataType::ElementDataTypeElement:
-                    sum += container->GetGameDataElement(p.g, p.r, p.c).second;
-                    break;
-                case DataType::ElementTypeSprite:
-                    sum += container->GetGameDataSprite(p.g, p.r, p.c).has_value();
-                    break;
-                default:
-                    sum += static_cast<std::int64_t>(container->GetGameDataString(p.g, p.r, p.c).size());
-                    break;
-            }
-        }
+        for (const Cell& p : picks) sum += Read(*container, p);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * picks.size()));
