@@ -27,16 +27,17 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 
 Vector3 Quaternion::eulerAngles() const {
     // Rotation matrix R = Ry * Rx * Rz; read the angles back from its elements.
+    // Pitch from atan2 of its sine and cosine: asin alone loses a few hundredths of a degree near ±90.
     const float m12 = 2.0f * (y * z - w * x);
-    const float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
+    const float cx = std::sqrt(m10 * m10 + m11 * m11);
+    const float ex = std::atan2(-m12, cx);
     float ey;
     float ez;
-    if (std::fabs(sx) < 0.9999995f) {
+    if (cx > 1e-3f) {
         const float m02 = 2.0f * (x * z + w * y);
         const float m22 = 1.0f - 2.0f * (x * x + y * y);
-        const float m10 = 2.0f * (x * y + w * z);
-        const float m11 = 1.0f - 2.0f * (x * x + z * z);
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {

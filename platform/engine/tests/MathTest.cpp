@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -17,13 +19,15 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
 }
 
 TEST(MathTest, EulerRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},     {30, 0, 0}, {0, 270, 0},  {10, 20, 30},
-                             {350, 10, 5}, {45, 135, 225}, {89, 0, 0}, {271, 45, 10}};
+    const Vector3 cases[] = {{0, 0, 0},    {0, 0, 90},     {30, 0, 0},   {0, 270, 0},     {10, 20, 30},
+                             {350, 10, 5}, {45, 135, 225}, {89, 0, 0},   {271, 45, 10},   {18.8f, 200, 7},
+                             {100, 0, 0},  {90, 30, 20},   {-90, 10, 0}, {-0.0001f, 0, 0}};
     for (const Vector3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
         const Quaternion q = Quaternion::Euler(e);
         const Vector3 back = q.eulerAngles();
-        EXPECT_TRUE(Quaternion::Euler(back) == q) << "same rotation";
+        // q and -q are one rotation.
+        EXPECT_GT(std::fabs(Quaternion::Dot(Quaternion::Euler(back), q)), 0.999999f) << "same rotation";
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(back[i], 0.0f);
             EXPECT_LT(back[i], 360.0f);
@@ -31,6 +35,8 @@ TEST(MathTest, EulerRoundTrip) {
     }
     ExpectNear(Quaternion::Euler(10, 20, 30).eulerAngles(), {10, 20, 30});
     ExpectNear(Quaternion::Euler(0, 0, -90).eulerAngles(), {0, 0, 270});
+    ExpectNear(Quaternion::Euler(-90, 0, 0).eulerAngles(), {270, 0, 0});
+    ExpectNear(Quaternion::Euler(90, 30, 20).eulerAngles(), {90, 10, 0});  // pitched straight: roll folds into yaw
 }
 
 TEST(MathTest, RotationsApplyZThenXThenY) {
