@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ProjectSettings.h"
 
 namespace engine {
 
@@ -14,8 +15,24 @@ struct State {
     std::set<std::string, std::less<>> reported;
 };
 
+// The project settings may declare the layers in drawing order: "sortingLayers": ["Default", "UI", ...].
+State LoadDeclared() {
+    State s;
+    const nlohmann::json& raw = ProjectSettings::raw();
+    auto it = raw.find("sortingLayers");
+    if (it == raw.end()) return s;
+    const bool valid = it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
+    if (!valid) {
+        Log::Error("ProjectSettings.json: \"sortingLayers\" must be a list of names; using \"Default\" only");
+        return s;
+    }
+    s.names = it->get<std::vector<std::string>>();
+    if (std::find(s.names.begin(), s.names.end(), "Default") == s.names.end()) s.names.insert(s.names.begin(), "Default");
+    return s;
+}
+
 State& state() {
-    static State s;
+    static State s = LoadDeclared();
     return s;
 }
 

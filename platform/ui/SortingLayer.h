@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Named sorting layers, drawn in list order ("Default" first unless set otherwise). Ids are the positions.
+// Named sorting layers, drawn in list order: the "sortingLayers" list of the project settings, or "Default"
+// alone. Ids are the positions.
 class SortingLayer {
 public:
     static void SetLayers(std::vector<std::string> names);

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/SortingLayer.h"
+#include "platform/ui/tests/UiFixture.h"
+
+namespace engine::testing_ui {
+namespace {
+
+class GraphicsTest : public UiFixture {
+protected:
+    void TearDown() override {
+        SortingLayer::SetLayers({"Default"});
+        UiFixture::TearDown();
+    }
+    Image* Sized(Vector2 size) {
+        RectTransform* rt = MakeRect("Img", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {}, size);
+        return rt->gameObject()->AddComponent<Image>();
+    }
+};
+
+TEST_F(GraphicsTest, ImageModesBuildTheirQuads) {
+    Ref<Texture2D> tex = Object::New<Texture2D>(256, 256);
+    Sprite* sprite = Sprite::Create(tex, Rect(0, 0, 64, 32), {0.5f, 0.5f}, 100);
+    Image* img = Sized({200, 100});
+    img->SetSprite(sprite);
+    EXPECT_EQ(img->vertices().size(), 6u);
+    img->SetType(Image::Type::Tiled);
+    EXPECT_EQ(img->vertices().size(), 6u * 4 * 4);  // 64 x 32 tiles over 200 x 100
+    img->SetType(Image::Type::Filled);
+    img->SetFillMethod(Image::FillMethod::Horizontal);
+    img->SetFillAmount(0.25f);
+    ASSERT_EQ(img->vertices().size(), 6u);
+    EXPECT_FLOAT_EQ(img->vertices()[2].position.x, 50);
+    img->SetFillAmount(0);
+    EXPECT_TRUE(img->vertices().empty());
+    img->SetNativeSize();
+    EXPECT_EQ(RectTransform::Of(img)->sizeDelta(), Vector2(64, 32));
+}
+
+TEST_F(GraphicsTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
+    Sprite* sprite = Sprite::Create(Object::New<Texture2D>(64, 64), Rect(0, 0, 64, 32));
+    Image* img = Sized({100, 100});
+    img->SetSprite(sprite);
+    img->SetPreserveAspect(true);
+    const auto& v = img->vertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_FLOAT_EQ(v[0].position.y - v[2].position.y, 50);  // 2:1 inside a square
+}
+
+TEST_F(GraphicsTest, RawImageNativeSizeAndShadowModifier) {
+    RectTransform* rt = MakeRect("Raw", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {}, {10, 10});
+    auto* raw = rt->gameObject()->AddComponent<RawImage>();
+    raw->SetTexture(Object::New<Texture2D>(128, 64));
+    raw->SetUvRect(Rect(0, 0, 0.5f, 1));
+    raw->SetNativeSize();
+    EXPECT_EQ(rt->sizeDelta(), Vector2(64, 64));
+    auto* shadow = rt->gameObject()->AddComponent<Shadow>();
+    shadow->SetEffectDistance({2, -2});
+    const auto& v = raw->vertices();
+    ASSERT_EQ(v.size(), 12u);
+    // The moved copy comes first and the original draws last, on top.
+    EXPECT_EQ(v[0].position.xy(), Vector2(2, 62));
+    EXPECT_EQ(v[6].position.xy(), Vector2(0, 64));
+}
+
+TEST_F(GraphicsTest, SortingLayersOrderCanvasesBeforeTheirOrder) {
+    SortingLayer::SetLayers({"Default", "Popup"});
+    Canvas* popup = MakeCanvas("Popup", -10);
+    popup->SetSortingLayerName("Popup");
+    MakeImage("Below", RectTransform::Of(MakeCanvas("Default", 50)));
+    MakeImage("Above", RectTransform::Of(popup));
+    const auto hits = EventSystem::EnsureCurrent()->RaycastAll({10, 10});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject->name(), "Above");
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Missing"), 0);
+    EXPECT_EQ(log.Count("Unknown sorting layer \"Missing\""), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing_ui
