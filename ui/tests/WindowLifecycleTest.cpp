@@ -1,0 +1,188 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InputInjector.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/GameStandIns.h"
+#include "tests/support/UiTest.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Base.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace game;
+
+std::vector<std::string>* gHooks = nullptr;
+
+// A window of the generated shape: it joins the back-key stack in Init with a close
+// action that refuses clicks and plays the exit, and leaves it when destroyed.
+class TestPopup : public UI_WindowBase {
+public:
+    void Init() override {
+        BackKeyControl::GetInstance()->registUIWindow(gameObject(), [this] {
+            if (BackKeyControl::gameLink.setClickResponse) BackKeyControl::gameLink.setClickResponse(false);
+            GetComponent<UI_Window>()->RunOutAction();
+        });
+    }
+    static void Reflect(engine::TypeBuilder<TestPopup>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void OnShow() override { Note("OnShow"); }
+    void OnHide() override { Note("OnHide"); }
+    void OnClose() override { Note("OnClose"); }
+    void OnDestroy() override {
+        BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+        UI_WindowBase::OnDestroy();
+    }
+
+private:
+    void Note(const char* hook) {
+        if (gHooks) gHooks->push_back(std::string(hook) + (gameObject()->activeSelf() ? " active" : " inactive"));
+    }
+};
+ENGINE_REGISTER_TYPE(TestPopup);
+
+constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_": [
+  {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
+constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
+  {"registName_": "Popup", "windowResourcePath_": "Win/Popup"},
+  {"registName_": "Quiet", "windowResourcePath_": "Win/Quiet"}]})";
+// Exit: a 0.2 s scale, a parallel one ending at 0.6 s, then the window leaves.
+constexpr const char* kActions = R"({"$type": "GameActions", "m_Actions": [
+  {"m_Name": "Exit", "m_Description": "Exit", "m_Action": {"tweenList_": [
+    {"$type": "ActionScale", "scale_": [0.5, 0.5, 1], "duration_": 0.2, "relative_": false},
+    {"$type": "ActionScale", "scale_": [0.5, 0.5, 1], "duration_": 0.5, "relative_": false,
+     "isParallel_": true, "parallelTime_": 0.1},
+    {"$type": "Action_Common_RemoveOwnedWindow"}]}},
+  {"m_Name": "Slide", "m_Description": "Slide", "m_Action": {"tweenList_": [
+    {"$type": "Action_Transform_Move", "position_": [100, 0, 0], "duration_": 1}]}},
+  {"m_Name": "Drop", "m_Description": "Drop", "m_Action": {"tweenList_": [
+    {"$type": "Action_Transform_Move", "position_": [0, -100, 0], "duration_": 1}]}}]})";
+constexpr const char* kPopup = R"({"name": "Popup", "rect": {}, "components": [
+  {"$type": "UI_Window", "autoRegister_": false}, {"$type": "TestPopup"},
+  {"$type": "UI_Base", "outActionDescription_": "Exit"}],
+  "children": [{"name": "Hidden", "rect": {}, "components": [
+    {"$type": "UI_Base", "notActive_": true, "enterActionDescription_": "Slide"}]}]})";
+constexpr const char* kQuiet = R"({"name": "Quiet", "rect": {}, "components": [
+  {"$type": "UI_Window", "autoRegister_": false}, {"$type": "UI_WindowBase", "InputControlTag": false}]})";
+
+class WindowLifecycleTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+        res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
+        res.Write("VELKData/GameActions.json", kActions);
+        res.Write("Win/Popup.json", kPopup);
+        res.Write("Win/Quiet.json", kQuiet);
+        ui = StartUiManager();
+        OpenScene("Menu");
+        GameObject* listener = Make("ShieldListener");
+        ui->RegisterRefreshEvent(listener, [this](const std::string& p) { shield.push_back(p); }, "ShieldAllInput");
+        gHooks = &hooks;
+    }
+    void TearDown() override {
+        gHooks = nullptr;
+        UiTest::TearDown();
+    }
+    GameObject* Open(const char* name) { return ui->CreateAndAddWindowByName<GameObject>(name, "PopUp", kAdd); }
+
+    static constexpr auto kAdd = UI_Manager::UIAddType::eSuperposition;
+    testsupport::StandInGame game;
+    UI_Manager* ui = nullptr;
+    std::vector<std::string> shield;
+    std::vector<std::string> hooks;
+};
+
+TEST_F(WindowLifecycleTest, ClosingThroughTheBackKeyTakesThreeBeats) {
+    BackKeyControl* keys = BackKeyControl::GetInstance();
+    keys->registUIWindow(Make("UI_MainMenu"), [] {});
+    GameObject* popup = Open("Popup");
+    int refreshes = 0;
+    ui->RegisterRefreshEvent(popup, [&](const std::string&) { ++refreshes; }, "default");
+    RunFrames(1);
+    EXPECT_EQ(shield, (std::vector<std::string>{"Close"}));
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);
+
+    // Beat one: the close action refuses clicks and plays the exit actions.
+    engine::InputInjector::PressKey(engine::KeyCode::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(game.clickResponse);
+    engine::InputInjector::PressKey(engine::KeyCode::Escape);
+    RunSeconds(0.4);  // a second press while closing does nothing; the parallel scale still plays
+    EXPECT_EQ(ui->GetWindow<GameObject>("Popup"), popup);
+
+    // Beat two: the last exit step removes the window; beat three: its destruction.
+    RunSeconds(0.3);
+    EXPECT_EQ(ui->GetWindow<GameObject>("Popup"), nullptr);
+    EXPECT_FALSE(engine::IsAlive(popup));
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 1);
+    EXPECT_TRUE(game.clickResponse);
+    EXPECT_EQ(shield, (std::vector<std::string>{"Close", "Open"}));
+    ui->InvokeRefreshEvent("", "default");
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(WindowLifecycleTest, ShieldIsPairedAndCanBeTurnedOff) {
+    GameObject* quiet = Open("Quiet");
+    RunFrames(1);
+    engine::Object::Destroy(quiet);
+    RunFrames(1);
+    EXPECT_TRUE(shield.empty());
+
+    GameObject* early = Open("Popup");  // destroyed before it ever started: no "Close", so no "Open"
+    engine::Object::DestroyImmediate(early);
+    EXPECT_TRUE(shield.empty());
+
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    engine::Object::Destroy(popup);
+    RunFrames(1);
+    EXPECT_EQ(shield, (std::vector<std::string>{"Close", "Open"}));
+}
+
+TEST_F(WindowLifecycleTest, HideShowAndCloseRunTheirHooks) {
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    auto* window = popup->GetComponent<TestPopup>();
+    window->Hide();
+    window->Show();
+    window->Close(false);
+    RunFrames(1);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnHide active", "OnShow active", "OnClose active"}));
+    EXPECT_FALSE(engine::IsAlive(popup));
+    EXPECT_EQ(ui->GetAllUIWindowCount(), 0);
+}
+
+TEST_F(WindowLifecycleTest, EnterWhileExitPlaysCompletesTheExitThenStartsFromTheRecordedPlace) {
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    GameObject* hidden = popup->transform()->Find("Hidden")->gameObject();
+    EXPECT_FALSE(hidden->activeSelf());  // notActive_: no enter action while inactive
+    hidden->SetActive(true);
+    auto* control = hidden->GetComponent<UI_Base>();
+    control->outActionDescription_ = "Drop";
+    control->RunOutAction(false);
+    RunSeconds(0.5);
+    ASSERT_TRUE(control->outAction_);
+    control->RunEnterAction(false);
+    EXPECT_FALSE(control->outAction_);
+    EXPECT_TRUE(control->enterAction_);
+    auto* rt = dynamic_cast<engine::RectTransform*>(hidden->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchoredPosition3D(), control->m_initAnchoredPosition3D);
+    RunSeconds(1.1);
+    EXPECT_FALSE(control->enterAction_);  // forgotten when it completed
+    EXPECT_NEAR(rt->anchoredPosition3D().x, control->m_initAnchoredPosition3D.x + 100, 1e-3);
+}
+
+}  // namespace
