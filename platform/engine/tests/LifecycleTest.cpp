@@ -1,5 +1,7 @@
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -286,6 +288,31 @@ TEST_F(LifecycleTest, CreatedAndDestroyedInOneFrameNeverStarts) {
     RunFrames(1);
     Events got = Take();
     EXPECT_EQ(std::count(got.begin(), got.end(), "Spawned.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, NeverAwokenObjectsGetNoDisableOrDestroyHooks) {
+    GameObject* g = Make("A");
+    g->SetActive(false);
+    g->AddComponent<Recorder>();
+    Object::DestroyImmediate(g);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DestroyedBehavioursLeaveTheFrameLists) {
+    struct Looping : Behaviour {
+        Routine Loop() {
+            for (;;) co_await NextFrame();
+        }
+    };
+    for (int i = 0; i < 50; ++i) {
+        auto* b = Make("L")->AddComponent<Looping>();
+        b->StartCoroutine(b->Loop());
+        Object::Destroy(b->gameObject());
+        RunFrames(1);
+    }
+    RunFrames(1);
+    EXPECT_EQ(Lifecycle::UpdateListSize(), 0u);
+    EXPECT_EQ(Routines::RunningCount(), 0u);
 }
 
 TEST_F(LifecycleTest, SubtreeGetsAllDisablesThenAllDestroysInPreOrder) {
