@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -108,12 +109,21 @@ R FromValue(const SdkValue& v) {
         const auto* b = std::get_if<bool>(&v);
         return b ? *b : AsNumber(v) != 0;
     } else {
-        // Integers go across exactly; only other numbers pass through a double.
+        // Integers go across exactly; only other numbers pass through a double. A number the result type
+        // cannot hold (NaN included) is a mismatch too.
         if constexpr (std::is_integral_v<R>) {
-            if (const auto* l = std::get_if<std::int64_t>(&v)) return static_cast<R>(*l);
+            using Limits = std::numeric_limits<R>;
+            if (const auto* l = std::get_if<std::int64_t>(&v)) {
+                return *l >= Limits::min() && *l <= Limits::max() ? static_cast<R>(*l) : R{};
+            }
             if (const auto* i = std::get_if<std::int32_t>(&v)) return static_cast<R>(*i);
+            const double d = AsNumber(v);
+            // -min is a power of two, so both bounds are exact doubles.
+            if (!(d >= static_cast<double>(Limits::min()) && d < -static_cast<double>(Limits::min()))) return R{};
+            return static_cast<R>(d);
+        } else {
+            return static_cast<R>(AsNumber(v));
         }
-        return static_cast<R>(AsNumber(v));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(SdkTest, FakeRecordsTypedArgumentsAndAnswersFromItsScript) {
     EXPECT_EQ(ToString(*mixed), "Bridge.mixed(true, 5, 6L, 1.5f, 2.5, \"text\", null, object#1)");
     EXPECT_EQ(fake->LastCall("getConfig")->result, SdkType::String);
     EXPECT_EQ(fake->Calls().size(), 6u);
+}
+
+// An answer the result type cannot hold reads as the type's default instead of wrapping or overflowing.
+TEST_F(SdkTest, NumbersOutOfTheResultRangeReadAsTheDefault) {
+    auto fake = std::make_shared<FakeSdk>();
+    Sdk::SetBackend(fake);
+    SdkClass cls = Sdk::FindClass("Bridge");
+    struct Case {
+        SdkValue answer;
+        std::int32_t asInt;
+    };
+    for (const Case& c : {Case{1e20, 0}, Case{std::numeric_limits<double>::quiet_NaN(), 0},
+                          Case{(std::int64_t{1} << 40) + 5, 0}, Case{88.9, 88}, Case{-2147483648.0, INT32_MIN}}) {
+        fake->Answer("getNotchHeight", c.answer);
+        EXPECT_EQ(cls.CallStatic<std::int32_t>("getNotchHeight"), c.asInt) << ToString(c.answer);
+    }
+    fake->Answer("getFreeMem", 1e19);
+    EXPECT_EQ(cls.CallStatic<std::int64_t>("getFreeMem"), 0);
 }
 
 TEST_F(SdkTest, ObjectsAreMadeAndCalledThroughTheirHandles) {
