@@ -104,8 +104,9 @@ TEST_F(RoutineTest, FirstStepRunsAtOnceThenOnePerFrame) {
 
 TEST_F(RoutineTest, NamedRoutineRunsItsFirstStepAtOnceAndStopsByName) {
     runner->StartCoroutine("Named", std::string("go"));
-    EXPECT_EQ(Take(), (Steps{"named:go"}));
-    runner->StopCoroutine("Named");
+    runner->StartCoroutine("Named", std::string("again"));
+    EXPECT_EQ(Take(), (Steps{"named:go", "named:again"}));
+    runner->StopCoroutine("Named");  // every run of that name
     RunFrames(2);
     EXPECT_TRUE(Take().empty());
     runner->StartCoroutine("Missing");
