@@ -351,7 +351,7 @@ int GameDataContainer::IntRule(int group, int data, int value) const {
 int GameDataContainer::ListRule(int group, int data, int value) const {
     CheckType(group, data, value, DataType::ElementDataList);
     const auto n = Text::ParseInt(Cell(group, data, value));
-    // Entries count from 1; the subtraction cannot overflow for a parsed 0 or below.
+    // Entries count from 1; subtracting in 64 bits lets the smallest integer wrap instead of overflowing.
     return n ? static_cast<int>(static_cast<long long>(*n) - 1) : -1;
 }
 
