@@ -71,8 +71,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 // The fields of one line: comma-separated, a field in double quotes may hold commas
-// and doubled quotes.
-std::vector<std::string> Fields(std::string_view line) {
+// and doubled quotes. `open` tells whether a quote was left open at the line's end.
+std::vector<std::string> Fields(std::string_view line, bool& open) {
     std::vector<std::string> fields(1);
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -92,6 +92,7 @@ std::vector<std::string> Fields(std::string_view line) {
             fields.back() += c;
         }
     }
+    open = quoted;
     return fields;
 }
 
@@ -210,7 +211,12 @@ private:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int line = static_cast<int>(i) + 1;
             if (lines[i].empty() || lines[i].front() == '#') continue;
-            std::vector<std::string> cells = Fields(lines[i]);
+            bool open = false;
+            std::vector<std::string> cells = Fields(lines[i], open);
+            if (open) {
+                Error(source.file, line, static_cast<int>(cells.size()), "a quoted cell does not end on its line");
+                continue;
+            }
             if (cells.empty()) continue;
             if (cells[0].starts_with('@')) {
                 std::string key = cells[0];
