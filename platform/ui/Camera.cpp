@@ -1,11 +1,11 @@
 #include "Camera.h"
 
-#include <cmath>
-
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -43,8 +43,12 @@ Rect Camera::pixelRect() const {
     return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (aspectOverride_ > 0) return aspectOverride_;

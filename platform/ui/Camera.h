@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
+
+#include <vector>
 
 namespace engine {
 

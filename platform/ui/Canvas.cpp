@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -25,9 +25,13 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 }
 
-void Canvas::Awake() { CanvasUpdateRegistry::EnsureInstalled(); }
+void Canvas::Awake() {
+    CanvasUpdateRegistry::EnsureInstalled();
+}
 
-void Canvas::OnEnable() { UpdateRootRect(); }
+void Canvas::OnEnable() {
+    UpdateRootRect();
+}
 
 void Canvas::SetRenderMode(RenderMode m) {
     renderMode_ = m;
@@ -44,7 +48,9 @@ void Canvas::SetPlaneDistance(float d) {
     UpdateRootRect();
 }
 
-int Canvas::sortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
+int Canvas::sortingLayerID() const {
+    return SortingLayer::NameToID(sortingLayerName_);
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/ui/Camera.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Camera.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "CanvasGroup.h"
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 
@@ -15,7 +15,9 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+}
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "CanvasScaler.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 

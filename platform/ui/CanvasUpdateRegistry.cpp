@@ -1,15 +1,15 @@
 #include "CanvasUpdateRegistry.h"
 
-#include <algorithm>
-
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -42,7 +42,8 @@ int Depth(const Transform* t) {
 
 void CanvasUpdateRegistry::EnsureInstalled() {
     static const bool installed = [] {
-        Runtime::AddSystem(FramePhase::Render, "ui.canvas", [] { Canvas::ForceUpdateCanvases(); }, -100);
+        Runtime::AddSystem(
+            FramePhase::Render, "ui.canvas", [] { Canvas::ForceUpdateCanvases(); }, -100);
         Runtime::AddResetHook([] {
             queues().layout.clear();
             queues().graphics.clear();
@@ -65,7 +66,9 @@ void CanvasUpdateRegistry::RegisterGraphicRebuild(Graphic* g) {
     AddOnce(queues().graphics, g);
 }
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() { return queues().rebuildingLayout; }
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return queues().rebuildingLayout;
+}
 
 void CanvasUpdateRegistry::PerformUpdate() {
     Queues& q = queues();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Ref.h"
+
+#include <vector>
 
 namespace engine {
 

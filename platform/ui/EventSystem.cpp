@@ -1,17 +1,17 @@
 #include "EventSystem.h"
 
-#include <algorithm>
-#include <tuple>
-
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -22,9 +22,12 @@ namespace {
 constexpr int kMousePointer = -1;
 
 bool InstallInputSystem() {
-    Runtime::AddSystem(FramePhase::Input, "ui.events", [] {
-        if (EventSystem* es = EventSystem::current()) es->Process();
-    }, 100);
+    Runtime::AddSystem(
+        FramePhase::Input, "ui.events",
+        [] {
+            if (EventSystem* es = EventSystem::current()) es->Process();
+        },
+        100);
     return true;
 }
 
@@ -63,7 +66,9 @@ void EventSystem::Awake() {
     (void)installed;
 }
 
-void EventSystem::OnDisable() { CancelAll(); }
+void EventSystem::OnDisable() {
+    CancelAll();
+}
 
 EventSystem* EventSystem::current() {
     for (EventSystem* es : FindObjectsOfType<EventSystem>()) {
@@ -124,14 +129,18 @@ void EventSystem::Raycast(PointerEventData& e) {
 void EventSystem::UpdateHover(PointerEventData& e, GameObject* target) {
     GameObject* old = e.pointerEnter.get();
     if (old == target) return;
+    const GraphicRaycaster* module = e.pointerCurrentRaycast.module.get();
+    e.enterEventCamera = module && module->canvas() ? module->canvas()->eventCamera() : nullptr;
     GameObject* common = CommonRoot(old, target);
     for (const Ref<GameObject>& go : Chain(old, common)) {
-        if (go) ExecuteEvents::Execute<IPointerExitHandler>(go.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+        if (go)
+            ExecuteEvents::Execute<IPointerExitHandler>(go.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
     }
     e.pointerEnter = target;
     for (const Ref<GameObject>& go : Chain(target, common)) {
         if (go) {
-            ExecuteEvents::Execute<IPointerEnterHandler>(go.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(go.get(),
+                                                         [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
         }
     }
 }
@@ -150,11 +159,12 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
     e.useDragThreshold = true;
     e.pressPosition = position;
     e.pointerPressRaycast = e.pointerCurrentRaycast;
-    e.pressEventCamera = nullptr;
+    const GraphicRaycaster* module = e.pointerPressRaycast.module.get();
+    e.pressEventCamera = module && module->canvas() ? module->canvas()->eventCamera() : nullptr;
     UpdateHover(e, over);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const double now = Time::unscaledTime();
     if (pressed && pressed == e.lastPress.get() && now - e.clickTime < 0.3) {
@@ -218,7 +228,8 @@ void EventSystem::Release(PointerEventData& e) {
     }
     GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (e.pointerPress && e.pointerPress.get() == clickTarget && e.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ExecuteEvents::Execute<IPointerClickHandler>(clickTarget,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     } else if (e.pointerDrag && e.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(e); });
     }
@@ -277,8 +288,10 @@ void EventSystem::Process() {
     if (touches > 0) return;
     // Without touches the mouse acts as one finger.
     const Vector2 mouse = Input::mousePosition().xy();
-    if (Input::GetMouseButtonDown(0)) PointerDown(kMousePointer, mouse);
-    else if (Input::GetMouseButton(0)) PointerMove(kMousePointer, mouse);
+    if (Input::GetMouseButtonDown(0))
+        PointerDown(kMousePointer, mouse);
+    else if (Input::GetMouseButton(0))
+        PointerMove(kMousePointer, mouse);
     if (Input::GetMouseButtonUp(0)) PointerUp(kMousePointer, mouse);
 }
 

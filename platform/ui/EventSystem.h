@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/PointerEventData.h"
+
+#include <map>
+#include <vector>
 
 namespace engine {
 

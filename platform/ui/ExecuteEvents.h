@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "Graphic.h"
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -26,11 +26,17 @@ void Graphic::SetColor(const Color& c) {
     SetVerticesDirty();
 }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(this); }
+RectTransform* Graphic::rectTransform() const {
+    return RectTransform::Of(this);
+}
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) { rendererAlpha_ = alpha; }
+void Graphic::CrossFadeAlpha(float alpha, float, bool) {
+    rendererAlpha_ = alpha;
+}
 
 void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
     crossFadeColor_ = useAlpha ? target : Color(target.r, target.g, target.b, crossFadeColor_.a);
@@ -50,7 +56,9 @@ void Graphic::SetAllDirty() {
     SetVerticesDirty();
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);

@@ -1,7 +1,7 @@
 #include "GraphicRaycaster.h"
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -18,9 +18,13 @@ void GraphicRaycaster::Reflect(TypeBuilder<GraphicRaycaster>& t) {
     t.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
 }
 
-void GraphicRaycaster::Awake() { CanvasUpdateRegistry::EnsureInstalled(); }
+void GraphicRaycaster::Awake() {
+    CanvasUpdateRegistry::EnsureInstalled();
+}
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();

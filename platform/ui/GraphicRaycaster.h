@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/PointerEventData.h"
+
+#include <vector>
 
 namespace engine {
 

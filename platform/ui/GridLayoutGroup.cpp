@@ -1,10 +1,10 @@
 #include "GridLayoutGroup.h"
 
+#include "platform/ui/RectTransform.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -22,7 +22,9 @@ void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& t) {
 
 namespace {
 
-int CeilDiv(int count, int per) { return static_cast<int>(std::ceil(static_cast<float>(count) / per - 0.001f)); }
+int CeilDiv(int count, int per) {
+    return static_cast<int>(std::ceil(static_cast<float>(count) / per - 0.001f));
+}
 
 int FitCount(float space, float cell, float spacing) {
     if (cell + spacing <= 0) return INT_MAX;
@@ -45,8 +47,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float pad = static_cast<float>(padding_.horizontal());
     SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1,
-                          0);
+                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {

@@ -1,12 +1,12 @@
 #include "Image.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -146,12 +146,16 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r) const {
     float y1 = r.yMax();
     if (fillMethod_ == FillMethod::Horizontal) {
         const float w = r.width * fillAmount_;
-        if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right)) x0 = x1 - w;
-        else x1 = x0 + w;
+        if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right))
+            x0 = x1 - w;
+        else
+            x1 = x0 + w;
     } else if (fillMethod_ == FillMethod::Vertical) {
         const float h = r.height * fillAmount_;
-        if (fillOrigin_ == static_cast<int>(OriginVertical::Top)) y0 = y1 - h;
-        else y1 = y0 + h;
+        if (fillOrigin_ == static_cast<int>(OriginVertical::Top))
+            y0 = y1 - h;
+        else
+            y1 = y0 + h;
     } else {
         const int quarters = fillMethod_ == FillMethod::Radial90 ? 1 : fillMethod_ == FillMethod::Radial180 ? 2 : 4;
         const int reached = std::clamp(static_cast<int>(std::ceil(fillAmount_ * quarters)), 1, quarters);

@@ -31,7 +31,8 @@ void InputField::OnDisable() {
 }
 
 std::string InputField::Limit(std::string value) const {
-    if (characterLimit_ > 0 && Utf16::Length(value) > characterLimit_) return Utf16::Substring(value, 0, characterLimit_);
+    if (characterLimit_ > 0 && Utf16::Length(value) > characterLimit_)
+        return Utf16::Substring(value, 0, characterLimit_);
     return value;
 }
 
@@ -102,7 +103,9 @@ void InputField::OnPointerClick(PointerEventData& e) {
     if (e.button == PointerEventData::InputButton::Left) ActivateInputField();
 }
 
-void InputField::OnSubmit(BaseEventData&) { DeactivateInputField(); }
+void InputField::OnSubmit(BaseEventData&) {
+    DeactivateInputField();
+}
 
 void InputField::OnDeselect(BaseEventData& e) {
     DeactivateInputField();

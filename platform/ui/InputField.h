@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
+
+#include <string>
 
 namespace engine {
 

@@ -18,6 +18,8 @@ void LayoutElement::Reflect(TypeBuilder<LayoutElement>& t) {
     t.Field("layoutPriority", &LayoutElement::layoutPriority_);
 }
 
-void LayoutElement::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Of(this)); }
+void LayoutElement::SetDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Of(this));
+}
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "LayoutGroup.h"
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
@@ -14,7 +14,9 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
     t.Field("childAlignment", &LayoutGroup::childAlignment_);
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(this); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return RectTransform::Of(this);
+}
 
 void LayoutGroup::SetDirty() {
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);

@@ -1,12 +1,12 @@
 #include "LayoutUtility.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace engine {
 

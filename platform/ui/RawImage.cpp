@@ -18,8 +18,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!tex || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(Vector2(static_cast<float>(tex->width()) * uvRect_.width,
-                             static_cast<float>(tex->height()) * uvRect_.height));
+    rt->SetSizeDelta(
+        Vector2(static_cast<float>(tex->width()) * uvRect_.width, static_cast<float>(tex->height()) * uvRect_.height));
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "RectTransform.h"
 
-#include <vector>
-
 #include "platform/engine/GameObject.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +21,9 @@ RectTransform* RectTransform::Of(const Component* c) {
     return c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr;
 }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::parentRect() const {
     const RectTransform* p = parentRectTransform();
@@ -38,7 +40,9 @@ Vector2 RectTransform::SizeIn(const Rect& parent) const {
     return parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Vector2 RectTransform::size() const { return SizeIn(parentRect()); }
+Vector2 RectTransform::size() const {
+    return SizeIn(parentRect());
+}
 
 Rect RectTransform::rect() const {
     const Vector2 s = size();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+
+#include <array>
+#include <functional>
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 #include "RectTransformUtility.h"
 
-#include <cmath>
-
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 sp,
-                                                              const Camera* cam, Vector3& world) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 sp, const Camera* cam,
+                                                              Vector3& world) {
     world = Vector3(sp.x, sp.y, 0);
     if (!rect) return false;
     Vector3 origin(sp.x, sp.y, -1000000.0f);
@@ -25,8 +25,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 sp,
-                                                              const Camera* cam, Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 sp, const Camera* cam,
+                                                              Vector2& local) {
     local = Vector2::zero();
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, sp, cam, world)) return false;

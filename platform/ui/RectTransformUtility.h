@@ -12,10 +12,10 @@ class RectTransform;
 struct RectTransformUtility {
     // The point where the screen ray meets the rectangle's plane, in its local coordinates; false when the ray
     // runs parallel to the plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector2& localPoint);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector3& worldPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector2& localPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector3& worldPoint);
     // Inclusive of the edges.
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* cam);
     static Vector2 WorldToScreenPoint(const Camera* cam, const Vector3& worldPoint);

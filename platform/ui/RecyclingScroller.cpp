@@ -1,11 +1,11 @@
 #include "RecyclingScroller.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -21,7 +21,9 @@ void RecyclingScroller::Reflect(TypeBuilder<RecyclingScroller>& t) {
     t.Field("spacing", &RecyclingScroller::spacing);
 }
 
-ScrollRect* RecyclingScroller::scrollRect() const { return GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingScroller::scrollRect() const {
+    return GetComponent<ScrollRect>();
+}
 
 RectTransform* RecyclingScroller::container() const {
     const ScrollRect* s = scrollRect();
@@ -63,8 +65,10 @@ void RecyclingScroller::SetScrollPosition(float position) {
     if (!c) return;
     position = Mathf::Clamp(position, 0.0f, ScrollSize());
     Vector2 p = c->anchoredPosition();
-    if (scrollDirection == ScrollDirection::Vertical) p.y = position;
-    else p.x = -position;
+    if (scrollDirection == ScrollDirection::Vertical)
+        p.y = position;
+    else
+        p.x = -position;
     c->SetAnchoredPosition(p);
     if (ScrollRect* s = scrollRect()) s->StopMovement();
     UpdateVisible();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "ScrollRect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -76,14 +76,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (horizontal_) {
         const float minOffset = viewBounds_.min.x - lo.x;
         const float maxOffset = viewBounds_.max.x - hi.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         const float minOffset = viewBounds_.min.y - lo.y;
         const float maxOffset = viewBounds_.max.y - hi.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 struct ColorBlock {
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};

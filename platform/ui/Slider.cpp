@@ -1,10 +1,10 @@
 #include "Slider.h"
 
-#include <cmath>
-
 #include "platform/engine/Mathf.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -39,7 +39,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value());
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxValue_, v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, v));
+}
 
 void Slider::Set(float v, bool notify) {
     const float clamped = ClampValue(v);

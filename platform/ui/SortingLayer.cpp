@@ -1,10 +1,10 @@
 #include "SortingLayer.h"
 
-#include <algorithm>
-#include <set>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
+
+#include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -21,13 +21,15 @@ State LoadDeclared() {
     const nlohmann::json& raw = ProjectSettings::raw();
     auto it = raw.find("sortingLayers");
     if (it == raw.end()) return s;
-    const bool valid = it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
+    const bool valid =
+        it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
     if (!valid) {
         Log::Error("ProjectSettings.json: \"sortingLayers\" must be a list of names; using \"Default\" only");
         return s;
     }
     s.names = it->get<std::vector<std::string>>();
-    if (std::find(s.names.begin(), s.names.end(), "Default") == s.names.end()) s.names.insert(s.names.begin(), "Default");
+    if (std::find(s.names.begin(), s.names.end(), "Default") == s.names.end())
+        s.names.insert(s.names.begin(), "Default");
     return s;
 }
 
@@ -44,7 +46,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     state().reported.clear();
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return state().names; }
+const std::vector<std::string>& SortingLayer::layers() {
+    return state().names;
+}
 
 bool SortingLayer::Exists(std::string_view name) {
     const auto& n = state().names;

@@ -69,7 +69,9 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     vh.AddUIVertexTriangleStream(verts);
 }
 
-int Text::Populate() { return static_cast<int>(vertices().size()); }
+int Text::Populate() {
+    return static_cast<int>(vertices().size());
+}
 
 float Text::preferredWidth() const {
     TextGenerationSettings s = GetGenerationSettings(Vector2::zero());

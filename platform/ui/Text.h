@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/Font.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextGenerator.h"
+
+#include <string>
 
 namespace engine {
 

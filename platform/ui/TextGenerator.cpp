@@ -1,11 +1,11 @@
 #include "TextGenerator.h"
 
+#include "platform/ui/UiText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
-
-#include "platform/ui/UiText.h"
 
 namespace engine {
 
@@ -136,8 +136,8 @@ std::vector<Item> Tokenise(std::string_view text, const TextGenerationSettings& 
                 const std::u32string body(cps.begin() + static_cast<std::ptrdiff_t>(i) + 1, close);
                 if (ApplyTag(body, sizes, colors, styleDepth)) {
                     for (size_t k = i; k <= j; ++k) {
-                        items.push_back({cps[k], index16[k], ui_text::Utf16Units(cps[k]), 0, colors.back(),
-                                         ItemKind::Tag});
+                        items.push_back(
+                            {cps[k], index16[k], ui_text::Utf16Units(cps[k]), 0, colors.back(), ItemKind::Tag});
                     }
                     i = j;
                     continue;
@@ -145,8 +145,10 @@ std::vector<Item> Tokenise(std::string_view text, const TextGenerationSettings& 
             }
         }
         ItemKind kind = ItemKind::Glyph;
-        if (c == '\n') kind = ItemKind::Break;
-        else if (c == ' ' || c == '\t' || c == '\r') kind = ItemKind::Space;
+        if (c == '\n')
+            kind = ItemKind::Break;
+        else if (c == ' ' || c == '\t' || c == '\r')
+            kind = ItemKind::Space;
         items.push_back({c, index16[i], ui_text::Utf16Units(c), sizes.back(), colors.back(), kind});
     }
     return items;
@@ -222,9 +224,8 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
 
 bool Fits(const Layout& l, const TextGenerationSettings& s) {
     const bool widthOk = s.horizontalOverflow == HorizontalWrapMode::Overflow ||
-                         std::all_of(l.lines.begin(), l.lines.end(), [&](const Line& line) {
-                             return line.width <= s.generationExtents.x + 1e-3f;
-                         });
+                         std::all_of(l.lines.begin(), l.lines.end(),
+                                     [&](const Line& line) { return line.width <= s.generationExtents.x + 1e-3f; });
     const bool heightOk = s.verticalOverflow == VerticalWrapMode::Overflow || l.height <= s.generationExtents.y + 1e-3f;
     return widthOk && heightOk;
 }
@@ -243,8 +244,7 @@ bool TextGenerationSettings::operator==(const TextGenerationSettings& o) const {
            scaleFactor == o.scaleFactor && fontStyle == o.fontStyle && textAnchor == o.textAnchor &&
            resizeTextForBestFit == o.resizeTextForBestFit && resizeTextMinSize == o.resizeTextMinSize &&
            resizeTextMaxSize == o.resizeTextMaxSize && verticalOverflow == o.verticalOverflow &&
-           horizontalOverflow == o.horizontalOverflow && generationExtents == o.generationExtents &&
-           pivot == o.pivot;
+           horizontalOverflow == o.horizontalOverflow && generationExtents == o.generationExtents && pivot == o.pivot;
 }
 
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& s) {
@@ -287,8 +287,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     for (const Line& line : layout.lines) {
         used += line.height;
         const bool shown = s.verticalOverflow == VerticalWrapMode::Overflow || used <= h + 1e-3f;
-        const int start = line.begin < layout.items.size() ? layout.items[line.begin].index16
-                                                           : static_cast<int>(characters_.size());
+        const int start =
+            line.begin < layout.items.size() ? layout.items[line.begin].index16 : static_cast<int>(characters_.size());
         lines_.push_back({start, static_cast<int>(std::lround(line.height)), y});
         float x = left + (w - line.width) * (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f);
         for (size_t k = line.begin; k < line.end; ++k) {
@@ -300,9 +300,9 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
             if (shown && it.kind == ItemKind::Glyph) {
                 const float glyphTop = y - (line.height - it.size) * 0.5f;
                 const float bottom = glyphTop - it.size;
-                const std::array<Vector2, 6> corners = {Vector2{x, glyphTop},       Vector2{x + adv, glyphTop},
-                                                        Vector2{x + adv, bottom},   Vector2{x + adv, bottom},
-                                                        Vector2{x, bottom},         Vector2{x, glyphTop}};
+                const std::array<Vector2, 6> corners = {Vector2{x, glyphTop},     Vector2{x + adv, glyphTop},
+                                                        Vector2{x + adv, bottom}, Vector2{x + adv, bottom},
+                                                        Vector2{x, bottom},       Vector2{x, glyphTop}};
                 for (const Vector2& p : corners) verts_.push_back({Vector3{p.x, p.y, 0}, it.color, Vector4{}});
             }
             x += adv;

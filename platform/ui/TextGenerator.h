@@ -1,14 +1,14 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

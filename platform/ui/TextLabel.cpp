@@ -1,38 +1,37 @@
 #include "TextLabel.h"
 
-#include <algorithm>
-
 #include "platform/engine/EnumNames.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace engine {
 
 ENGINE_REGISTER_TYPE(TextLabel)
-ENGINE_REGISTER_ENUM_NAMES(TextAlignmentOptions,
-                           {{"TopLeft", TextAlignmentOptions::TopLeft},
-                            {"Top", TextAlignmentOptions::Top},
-                            {"TopRight", TextAlignmentOptions::TopRight},
-                            {"TopJustified", TextAlignmentOptions::TopJustified},
-                            {"Left", TextAlignmentOptions::Left},
-                            {"Center", TextAlignmentOptions::Center},
-                            {"Right", TextAlignmentOptions::Right},
-                            {"Justified", TextAlignmentOptions::Justified},
-                            {"BottomLeft", TextAlignmentOptions::BottomLeft},
-                            {"Bottom", TextAlignmentOptions::Bottom},
-                            {"BottomRight", TextAlignmentOptions::BottomRight},
-                            {"BottomJustified", TextAlignmentOptions::BottomJustified},
-                            {"BaselineLeft", TextAlignmentOptions::BaselineLeft},
-                            {"Baseline", TextAlignmentOptions::Baseline},
-                            {"BaselineRight", TextAlignmentOptions::BaselineRight},
-                            {"BaselineJustified", TextAlignmentOptions::BaselineJustified},
-                            {"MidlineLeft", TextAlignmentOptions::MidlineLeft},
-                            {"Midline", TextAlignmentOptions::Midline},
-                            {"MidlineRight", TextAlignmentOptions::MidlineRight},
-                            {"MidlineJustified", TextAlignmentOptions::MidlineJustified},
-                            {"CaplineLeft", TextAlignmentOptions::CaplineLeft},
-                            {"Capline", TextAlignmentOptions::Capline},
-                            {"CaplineRight", TextAlignmentOptions::CaplineRight},
-                            {"CaplineJustified", TextAlignmentOptions::CaplineJustified}});
+ENGINE_REGISTER_ENUM_NAMES(TextAlignmentOptions, {{"TopLeft", TextAlignmentOptions::TopLeft},
+                                                  {"Top", TextAlignmentOptions::Top},
+                                                  {"TopRight", TextAlignmentOptions::TopRight},
+                                                  {"TopJustified", TextAlignmentOptions::TopJustified},
+                                                  {"Left", TextAlignmentOptions::Left},
+                                                  {"Center", TextAlignmentOptions::Center},
+                                                  {"Right", TextAlignmentOptions::Right},
+                                                  {"Justified", TextAlignmentOptions::Justified},
+                                                  {"BottomLeft", TextAlignmentOptions::BottomLeft},
+                                                  {"Bottom", TextAlignmentOptions::Bottom},
+                                                  {"BottomRight", TextAlignmentOptions::BottomRight},
+                                                  {"BottomJustified", TextAlignmentOptions::BottomJustified},
+                                                  {"BaselineLeft", TextAlignmentOptions::BaselineLeft},
+                                                  {"Baseline", TextAlignmentOptions::Baseline},
+                                                  {"BaselineRight", TextAlignmentOptions::BaselineRight},
+                                                  {"BaselineJustified", TextAlignmentOptions::BaselineJustified},
+                                                  {"MidlineLeft", TextAlignmentOptions::MidlineLeft},
+                                                  {"Midline", TextAlignmentOptions::Midline},
+                                                  {"MidlineRight", TextAlignmentOptions::MidlineRight},
+                                                  {"MidlineJustified", TextAlignmentOptions::MidlineJustified},
+                                                  {"CaplineLeft", TextAlignmentOptions::CaplineLeft},
+                                                  {"Capline", TextAlignmentOptions::Capline},
+                                                  {"CaplineRight", TextAlignmentOptions::CaplineRight},
+                                                  {"CaplineJustified", TextAlignmentOptions::CaplineJustified}});
 
 namespace {
 
@@ -51,7 +50,9 @@ void TextLabel::Reflect(TypeBuilder<TextLabel>& t) {
     t.Field("overflowMode", &TextLabel::overflowMode_);
 }
 
-void TextLabel::Awake() { ApplyAlignment(); }
+void TextLabel::Awake() {
+    ApplyAlignment();
+}
 
 void TextLabel::SetAlignmentOptions(TextAlignmentOptions a) {
     alignmentOptions_ = a;
@@ -85,9 +86,8 @@ float TextLabel::VerticalShift(const TextGenerator& g) const {
     const float glyph = v[0].position.y - v[2].position.y;
     if (band == kBaseline) return center - firstBottom;
     if (band == kCapline) return center - (firstBottom + glyph * kCapHeight);
-    auto [lo, hi] = std::minmax_element(v.begin(), v.end(), [](const UIVertex& a, const UIVertex& b) {
-        return a.position.y < b.position.y;
-    });
+    auto [lo, hi] = std::minmax_element(
+        v.begin(), v.end(), [](const UIVertex& a, const UIVertex& b) { return a.position.y < b.position.y; });
     return center - (lo->position.y + hi->position.y) * 0.5f;
 }
 

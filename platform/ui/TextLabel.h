@@ -45,7 +45,9 @@ public:
     TextAlignmentOptions alignmentOptions() const { return alignmentOptions_; }
     void SetAlignmentOptions(TextAlignmentOptions a);
     bool enableWordWrapping() const { return horizontalOverflow_ == HorizontalWrapMode::Wrap; }
-    void SetEnableWordWrapping(bool v) { SetHorizontalOverflow(v ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow); }
+    void SetEnableWordWrapping(bool v) {
+        SetHorizontalOverflow(v ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow);
+    }
     bool enableAutoSizing() const { return resizeTextForBestFit_; }
     void SetEnableAutoSizing(bool v) { SetResizeTextForBestFit(v); }
     int fontSizeMin() const { return resizeTextMinSize_; }

@@ -1,9 +1,9 @@
 #include "Toggle.h"
 
-#include <algorithm>
-
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -18,7 +18,9 @@ void Toggle::Reflect(TypeBuilder<Toggle>& t) {
     t.Field("onValueChanged", &Toggle::onValueChanged_);
 }
 
-void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_); }
+void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
@@ -70,13 +72,17 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     if (e.button == PointerEventData::InputButton::Left) InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(t)) == toggles_.end()) toggles_.emplace_back(t);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* t) { std::erase(toggles_, Ref<Toggle>(t)); }
+void ToggleGroup::UnregisterToggle(Toggle* t) {
+    std::erase(toggles_, Ref<Toggle>(t));
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     for (const Ref<Toggle>& r : std::vector<Ref<Toggle>>(toggles_)) {
@@ -86,7 +92,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;

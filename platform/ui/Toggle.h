@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // An on/off control. Setting isOn notifies only on a change; in a group, switching one on switches the
 // others off.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {

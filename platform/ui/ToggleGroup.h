@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageArg.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MessageArg.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -51,8 +51,8 @@ public:
         }
         const std::vector<Entry> snapshot = listeners_;
         for (const Entry& e : snapshot) {
-            const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                                [&](const Entry& x) { return x.id == e.id; });
+            const bool stillThere =
+                std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) { return x.id == e.id; });
             if (stillThere && e.fn) e.fn(args...);
         }
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <type_traits>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace engine {
 

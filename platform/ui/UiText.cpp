@@ -1,9 +1,9 @@
 #include "UiText.h"
 
+#include "platform/engine/Utf16.h"
+
 #include <array>
 #include <utility>
-
-#include "platform/engine/Utf16.h"
 
 namespace engine::ui_text {
 
@@ -36,13 +36,26 @@ std::string EncodeUtf8(const std::u32string& text) {
     return Utf16::ToUtf8(units);
 }
 
-int Utf16Length(std::string_view text) { return Utf16::Length(text); }
+int Utf16Length(std::string_view text) {
+    return Utf16::Length(text);
+}
 
 bool IsWide(char32_t c) {
     static constexpr std::array<std::pair<char32_t, char32_t>, 14> kWide = {{
-        {0x1100, 0x115F}, {0x2001, 0x2001}, {0x2600, 0x27BF}, {0x2E80, 0x303E}, {0x3041, 0x33FF},
-        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-        {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x1F000, 0x3FFFD},
+        {0x1100, 0x115F},
+        {0x2001, 0x2001},
+        {0x2600, 0x27BF},
+        {0x2E80, 0x303E},
+        {0x3041, 0x33FF},
+        {0x3400, 0x4DBF},
+        {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF},
+        {0xAC00, 0xD7A3},
+        {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F},
+        {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6},
+        {0x1F000, 0x3FFFD},
     }};
     for (const auto& [lo, hi] : kWide) {
         if (c >= lo && c <= hi) return true;

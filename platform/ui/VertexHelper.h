@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/TextGenerator.h"
+
 #include <array>
 #include <vector>
-
-#include "platform/ui/TextGenerator.h"
 
 namespace engine {
 

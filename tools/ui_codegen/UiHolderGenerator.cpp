@@ -1,8 +1,8 @@
 #include "UiHolderGenerator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -56,7 +56,8 @@ std::string ShortTypeName(const std::string& full) {
 
 bool IsIdentifier(const std::string& s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
@@ -108,8 +109,8 @@ void UiHolderGenerator::Visit(const nlohmann::json& node, const std::string& pat
                     }
                 }
             }
-            const bool duplicate = std::any_of(fields_.begin(), fields_.end(),
-                                               [&](const HolderField& o) { return o.name == name; });
+            const bool duplicate =
+                std::any_of(fields_.begin(), fields_.end(), [&](const HolderField& o) { return o.name == name; });
             if (!IsIdentifier(name)) {
                 warnings_.push_back("child '" + path + "' has no usable field name; skipped");
             } else if (duplicate) {
@@ -142,9 +143,9 @@ std::string UiHolderGenerator::HeaderOf(const std::string& type) const {
 }
 
 std::string UiHolderGenerator::FieldType(const HolderField& f) const {
-    const bool engineType = std::any_of(kKnownTypes.begin(), kKnownTypes.end(),
-                                        [&](const KnownType& k) { return k.name == f.type; }) &&
-                            !options_.typeHeaders.count(f.type);
+    const bool engineType =
+        std::any_of(kKnownTypes.begin(), kKnownTypes.end(), [&](const KnownType& k) { return k.name == f.type; }) &&
+        !options_.typeHeaders.count(f.type);
     return engineType ? "engine::" + f.type : f.type;
 }
 
@@ -169,10 +170,12 @@ std::string UiHolderGenerator::Header() const {
     o << "    // Missing or mistyped children log one line each and leave their field empty.\n";
     o << "    void BindUIComponents() {\n";
     o << "        engine::UiHolderBinding bind(NAME, transform());\n";
-    for (const auto& f : fields_) o << "        bind(" << f.name << ", \"" << f.name << "\", \"" << f.path << "\", \"" << f.type << "\");\n";
+    for (const auto& f : fields_)
+        o << "        bind(" << f.name << ", \"" << f.name << "\", \"" << f.path << "\", \"" << f.type << "\");\n";
     o << "    }\n\n";
     o << "protected:\n";
-    o << "    void Awake() override {\n        " << options_.baseClass << "::Awake();\n        BindUIComponents();\n    }\n";
+    o << "    void Awake() override {\n        " << options_.baseClass
+      << "::Awake();\n        BindUIComponents();\n    }\n";
     o << "};\n";
     if (!options_.nameSpace.empty()) o << "\n}  // namespace " << options_.nameSpace << "\n";
     return o.str();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace tools {
 
@@ -16,11 +16,11 @@ struct HolderField {
 };
 
 struct HolderOptions {
-    std::string className;                 // defaults to the template root's name
+    std::string className;  // defaults to the template root's name
     std::string baseClass = "engine::Behaviour";
     std::string baseInclude = "platform/engine/Behaviour.h";
     std::string nameSpace = "game";
-    std::string source;                    // shown in the generated header's first comment
+    std::string source;                              // shown in the generated header's first comment
     std::map<std::string, std::string> typeHeaders;  // extra control types: type name -> header
 };
 

@@ -1,14 +1,14 @@
 // ui_codegen: writes the holder class of a window or widget template.
 //   ui_codegen --in <template.json> --out <header.h> [--class Name] [--base Class] [--base-include header]
 //              [--namespace ns] [--type Name=header]...
+#include "tools/ui_codegen/UiHolderGenerator.h"
+
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "tools/ui_codegen/UiHolderGenerator.h"
 
 int main(int argc, char** argv) {
     tools::HolderOptions options;
@@ -17,13 +17,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];
-        if (key == "--in") in = value;
-        else if (key == "--out") out = value;
-        else if (key == "--class") options.className = value;
-        else if (key == "--base") options.baseClass = value;
-        else if (key == "--base-include") options.baseInclude = value;
-        else if (key == "--namespace") options.nameSpace = value;
-        else if (key == "--source") options.source = value;
+        if (key == "--in")
+            in = value;
+        else if (key == "--out")
+            out = value;
+        else if (key == "--class")
+            options.className = value;
+        else if (key == "--base")
+            options.baseClass = value;
+        else if (key == "--base-include")
+            options.baseInclude = value;
+        else if (key == "--namespace")
+            options.nameSpace = value;
+        else if (key == "--source")
+            options.source = value;
         else if (key == "--type" && value.find('=') != std::string::npos) {
             options.typeHeaders[value.substr(0, value.find('='))] = value.substr(value.find('=') + 1);
         } else {

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/ui/InputField.h"
 #include "platform/ui/RecyclingScroller.h"
 #include "platform/ui/ScrollRect.h"
@@ -10,6 +5,11 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine::testing_ui {
 namespace {
@@ -72,8 +72,12 @@ TEST_F(ControlsTest, InputFieldLimitsInUtf16UnitsAndEndsEditOnSubmit) {
     field->onEndEdit().AddListener([&](const std::string& t) { ends.push_back(t); });
     UiPointer::Tap(field);
     EXPECT_TRUE(field->isFocused());
-    field->Type("a\xF0\x9F\x98\x80" "bc");  // the emoji counts two
-    EXPECT_EQ(field->text(), "a\xF0\x9F\x98\x80" "b");
+    field->Type(
+        "a\xF0\x9F\x98\x80"
+        "bc");  // the emoji counts two
+    EXPECT_EQ(field->text(),
+              "a\xF0\x9F\x98\x80"
+              "b");
     field->Backspace();
     EXPECT_EQ(field->text(), "a\xF0\x9F\x98\x80");
     BaseEventData submit;

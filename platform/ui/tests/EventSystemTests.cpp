@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/engine/InputInjector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +7,11 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine::testing_ui {
 namespace {
@@ -125,8 +125,8 @@ TEST_F(EventSystemTest, ButtonInAScrollViewClicksBelowTheDragThresholdOnly) {
 TEST_F(EventSystemTest, NearestHandlerTakesTheEventWithoutBubblingFurther) {
     int panelClicks = 0;
     Button* panel = MakeButton("Panel", RectTransform::Of(canvas), {0, 0}, {500, 500}, &panelClicks);
-    RectTransform* toggleRect = MakeRect("Toggle", RectTransform::Of(panel), {0, 0}, {0, 0}, {0, 0}, {10, 10},
-                                         {50, 50});
+    RectTransform* toggleRect =
+        MakeRect("Toggle", RectTransform::Of(panel), {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
     toggleRect->gameObject()->AddComponent<Image>();
     auto* toggle = toggleRect->gameObject()->AddComponent<Toggle>();
     std::vector<bool> values;

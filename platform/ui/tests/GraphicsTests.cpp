@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/ui/EventSystem.h"
@@ -7,6 +5,8 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/SortingLayer.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "ui_holders/UI_SampleDialog_Generated.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/tests/UiFixture.h"
-#include "ui_holders/UI_SampleDialog_Generated.h"
+
+#include <gtest/gtest.h>
 
 namespace game {
 
@@ -48,8 +49,8 @@ TEST_F(HolderGeneratorTest, GeneratedHolderBindsEveryNamedControl) {
 }
 
 TEST_F(HolderGeneratorTest, OpenedTemplateIsPressedThroughTheEventSystem) {
-    GameObject* window = Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"),
-                                             RectTransform::Of(canvas));
+    GameObject* window =
+        Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"), RectTransform::Of(canvas));
     auto* dialog = window->GetComponent<game::UI_SampleDialog>();
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);  // Start wires the handler
@@ -63,8 +64,8 @@ TEST_F(HolderGeneratorTest, OpenedTemplateIsPressedThroughTheEventSystem) {
 }
 
 TEST_F(HolderGeneratorTest, MissingOrMistypedChildLogsOneLineAndStaysEmpty) {
-    GameObject* window = Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"),
-                                             RectTransform::Of(canvas));
+    GameObject* window =
+        Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"), RectTransform::Of(canvas));
     auto* dialog = window->GetComponent<game::UI_SampleDialog>();
     ASSERT_NE(dialog, nullptr);
     Object::DestroyImmediate(window->transform()->Find("Bg_Frame/Btn_Close")->gameObject());

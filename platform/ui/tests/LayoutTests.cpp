@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -7,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
@@ -73,8 +73,8 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i) cells.push_back(Child(panel, "Cell" + std::to_string(i), -1));
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
-    const Rect expected[] = {{0, 0, 100, 80}, {110, 0, 100, 80}, {220, 0, 100, 80}, {0, 100, 100, 80},
-                             {110, 100, 100, 80}};
+    const Rect expected[] = {
+        {0, 0, 100, 80}, {110, 0, 100, 80}, {220, 0, 100, 80}, {0, 100, 100, 80}, {110, 100, 100, 80}};
     for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(PlacedInParent(cells[i]), expected[i]) << i;
     EXPECT_FLOAT_EQ(grid->preferredHeight(), 80 * 2 + 20);
 

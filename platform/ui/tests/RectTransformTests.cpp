@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
@@ -51,8 +51,8 @@ TEST_F(RectTransformTest, AnchorsAndPivotGiveWorldCorners) {
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 60}, {0, 1855}, {1080, 1915}},
     };
     for (const Case& c : cases) {
-        RectTransform* rt = MakeRect("R", RectTransform::Of(canvas), c.anchorMin, c.anchorMax, c.pivot, c.anchored,
-                                     c.sizeDelta);
+        RectTransform* rt =
+            MakeRect("R", RectTransform::Of(canvas), c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
         ExpectCorners(rt, c.bl, c.tr);
         EXPECT_EQ(rt->anchoredPosition(), c.anchored);
     }
@@ -116,8 +116,8 @@ TEST_F(RectTransformTest, ScreenPointsInOverlayAndCameraCanvases) {
     camCanvas->SetPlaneDistance(10);
     camCanvas->SetWorldCamera(cam);
     camCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-    RectTransform* box = MakeRect("Box", RectTransform::Of(camCanvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                  {100, 0}, {200, 200});
+    RectTransform* box =
+        MakeRect("Box", RectTransform::Of(camCanvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 200});
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(cam, box->position()), Vector2(640, 960));
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, Vector2(735, 1055), cam));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, Vector2(745, 1055), cam));

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine::testing_ui {
 namespace {

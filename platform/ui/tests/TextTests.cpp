@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "platform/ui/Text.h"
 #include "platform/ui/TextGenerator.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/tests/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
@@ -27,12 +27,16 @@ TEST(TextGeneratorTest, QuadsAndPreferredWidth) {
         {"ab c\nd", 4, 20},
         {"", 0, 0},
         {"   ", 0, 15},
-        {"\xE4\xB8\xAD\xE6\x96\x87" "a", 3, 25},                    // two CJK characters and a letter
-        {"<b>ab</b> <color=#ff0000>c</color>", 3, 20},               // tags take no room
+        {"\xE4\xB8\xAD\xE6\x96\x87"
+         "a",
+         3, 25},                                        // two CJK characters and a letter
+        {"<b>ab</b> <color=#ff0000>c</color>", 3, 20},  // tags take no room
         {"<size=20>a</size>b", 2, 15},
-        {"<x>a", 4, 20},                                               // unknown tags print
-        {"a\xE2\x80\x81" "b", 3, 20},                                  // the em quad is a visible wide glyph
-        {"\xF0\x9F\x98\x80", 1, 10},                                   // emoji
+        {"<x>a", 4, 20},  // unknown tags print
+        {"a\xE2\x80\x81"
+         "b",
+         3, 20},                      // the em quad is a visible wide glyph
+        {"\xF0\x9F\x98\x80", 1, 10},  // emoji
     };
     for (const Case& c : cases) {
         TextGenerator g;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
+
+#include <string>
 
 namespace engine::testing_ui {
 
@@ -45,8 +45,8 @@ protected:
 
     // A full-stretch image that catches pointers.
     static Image* MakeImage(const std::string& name, Transform* parent) {
-        RectTransform* rt = MakeRect(name, parent, Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), Vector2(),
-                                     Vector2());
+        RectTransform* rt =
+            MakeRect(name, parent, Vector2(0, 0), Vector2(1, 1), Vector2(0.5f, 0.5f), Vector2(), Vector2());
         return rt->gameObject()->AddComponent<Image>();
     }
 
