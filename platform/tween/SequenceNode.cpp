@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -96,14 +97,46 @@ void SequenceNode::SweepLoop(int loop, double from, double to, bool includeStart
     }
 }
 
-void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackMode mode) {
+std::vector<double> SequenceNode::Cuts(double lo, double hi) const {
     std::vector<double> cuts;
+    auto add = [&](double t) {
+        if (t > lo && t < hi) cuts.push_back(t);
+    };
+    std::vector<double> inner;
     for (const auto& item : items_) {
-        if (item.start > a && item.start < b) cuts.push_back(item.start);
-        if (item.end > a && item.end < b) cuts.push_back(item.end);
+        add(item.start);
+        add(item.end);
+        // A nested sequence's own events cut the step too, so they interleave in time with their siblings'.
+        if (item.tween && item.tween->IsSequence() && item.start < hi && item.end > lo) {
+            inner.clear();
+            static_cast<const SequenceNode*>(item.tween)->EventTimes(lo - item.start, hi - item.start, inner);
+            for (double t : inner) add(item.start + t);
+        }
     }
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    return cuts;
+}
+
+void SequenceNode::EventTimes(double from, double to, std::vector<double>& out) const {
+    // Only a linear timeline maps item times back to the sequence's own time.
+    if (duration <= 0.0 || (ease != Ease::Linear && ease != Ease::Unset)) return;
+    int first = std::max(0, static_cast<int>(std::floor(from / duration)));
+    int last = static_cast<int>(std::floor(to / duration));
+    if (loops >= 0) last = std::min(last, std::max(loops, 1) - 1);
+    std::vector<double> local = Cuts(0.0, duration);
+    local.push_back(0.0);
+    for (int k = first; k <= last; ++k) {
+        for (double u : local) {
+            double pos = (loopType == LoopType::Yoyo && k % 2 == 1) ? duration - u : u;
+            double t = k * duration + pos;
+            if (t > from && t < to) out.push_back(t);
+        }
+    }
+}
+
+void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackMode mode) {
+    std::vector<double> cuts = Cuts(a, b);
     cuts.push_back(b);
     bool inc = includeStart;
     double lo = a;
@@ -120,13 +153,8 @@ void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackM
 }
 
 void SequenceNode::SweepBackward(double a, double b, CallbackMode mode) {
-    std::vector<double> cuts;
-    for (const auto& item : items_) {
-        if (item.start > b && item.start < a) cuts.push_back(item.start);
-        if (item.end > b && item.end < a) cuts.push_back(item.end);
-    }
-    std::sort(cuts.begin(), cuts.end(), std::greater<>());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<double> cuts = Cuts(b, a);
+    std::reverse(cuts.begin(), cuts.end());
     cuts.push_back(b);
     double hi = a;
     for (double lo : cuts) {

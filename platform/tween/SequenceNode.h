@@ -38,6 +38,10 @@ private:
     void Place(Item item);
     void Shift(double by);
     double ToTimeline(int loop, double pos) const;
+    // Item boundaries strictly inside (lo, hi) of one loop's timeline, nested sequences' events included, sorted.
+    std::vector<double> Cuts(double lo, double hi) const;
+    // This sequence's event times (loops included) strictly inside (from, to); none when its timeline is eased.
+    void EventTimes(double from, double to, std::vector<double>& out) const;
     void SweepForward(double a, double b, bool includeStart, CallbackMode mode);
     void SweepBackward(double a, double b, CallbackMode mode);
     // Returns false when the sequence was killed by what it ran.

@@ -69,6 +69,18 @@ TEST_F(TweenTiming, OneStepPastEverythingFiresInTimeThenInsertionOrder) {
     EXPECT_EQ(c, 3.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"at 0.75", "A done", "at 1 after A", "B done", "C start", "C done",
                                                 "sequence done"}));
+
+    // Callbacks inside parallel nested sequences, one of them looping back and forth, interleave by time.
+    events.clear();
+    auto first = Tweens::Sequence().AppendInterval(1).InsertCallback(0.5f, Note("first at 0.5"));
+    auto second = Tweens::Sequence()
+                      .AppendInterval(0.4f)
+                      .InsertCallback(0.3f, Note("second at 0.3, 0.5, 1.1"))
+                      .SetLoops(3, LoopType::Yoyo);
+    Tweens::Sequence().Insert(0, first).Insert(0, second).InsertCallback(0.9f, Note("outer at 0.9"));
+    Tweens::Update(2, 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"second at 0.3, 0.5, 1.1", "first at 0.5", "second at 0.3, 0.5, 1.1",
+                                                "outer at 0.9", "second at 0.3, 0.5, 1.1"}));
 }
 
 TEST_F(TweenTiming, TweensRunInStartOrderAndJoinFollowsTheDelayedStartOfTheLastItem) {
