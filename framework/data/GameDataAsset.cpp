@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -18,10 +21,25 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// A stored 32-bit integer; the JSON library would truncate fractions and wrap large
+// numbers without a word.
+bool IsInt32(const Json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+}
+
 template <class T>
 T Get(const Json& object, const char* key, T fallback = {}) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return fallback;
+    bool ints = true;
+    if constexpr (std::is_same_v<T, int>) ints = IsInt32(*it);
+    if constexpr (std::is_same_v<T, std::vector<int>>) {
+        ints = !it->is_array() || std::all_of(it->begin(), it->end(), IsInt32);
+    }
+    if (!ints) throw std::runtime_error(fmt::format("field \"{}\" holds a number that is not a 32-bit integer", key));
     try {
         return it->get<T>();
     } catch (const Json::exception& e) {

@@ -289,6 +289,8 @@ TEST_F(ContainerAsset, DamagedDocumentsLoadAsNullWithOneLine) {
           R"({"gameDataElements": [{"gameDataElements": [{"propertyValue": [1]}]}]})",
           R"({"gameDataElements": [{"gameDataElements": [{"extraLinks": [7]}]}]})", R"({"AiAsset": "AIData/AIBin"})",
           R"({"AnimationCurves": 5})", R"({"AnimationCurves": [{"keys": [3]}]})",
+          R"({"gameDataElements": [{"types": [1.5]}]})", R"({"gameDataElements": [{"types": [4294967296]}]})",
+          R"({"gameDataElements": [{"gameDataElements": [{"typeName": -1e300}]}]})",
           R"({"gameDataElements": [{"gameDataElements": [{"extraValues": ["x"]}]}]})"}) {
         log.Clear();
         EXPECT_EQ(GameDataAsset::FromJson(text, "Broken"), nullptr) << text;
