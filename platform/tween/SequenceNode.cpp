@@ -161,7 +161,14 @@ void SequenceNode::SweepBackward(double a, double b, CallbackMode mode) {
         for (size_t i = items_.size(); i-- > 0;) {
             const Item& item = items_[i];
             bool reached = item.tween ? (item.start < hi && item.end >= lo) : (item.start >= lo && item.start < hi);
-            if (reached && !RunItem(item, lo, mode)) return;
+            if (!reached) continue;
+            if (item.tween && item.end <= item.start) {
+                // Passing a zero-length tween backwards undoes it; time alone cannot take it back.
+                item.tween->Unapply();
+                if (killed) return;
+            } else if (!RunItem(item, lo, mode)) {
+                return;
+            }
         }
         hi = lo;
     }
@@ -183,7 +190,11 @@ void SequenceNode::RewindChildren() {
     for (size_t i = items_.size(); i-- > 0;) {
         TweenNode* child = items_[i].tween;
         if (child && !child->killed && child->startupDone) {
-            child->GotoFull(0.0, CallbackMode::None);
+            if (child->duration <= 0.0) {
+                child->Unapply();
+            } else {
+                child->GotoFull(0.0, CallbackMode::None);
+            }
             if (killed) return;
         }
         if (child) child->sweepAtStart = true;

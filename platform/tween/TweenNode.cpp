@@ -155,6 +155,14 @@ void TweenNode::Advance(double dt) {
     GotoFull(FullPosition() + dt, CallbackMode::All);
 }
 
+void TweenNode::Unapply() {
+    if (killed || !startupDone || !complete) return;
+    complete = false;
+    completedLoops = 0;
+    position = 0.0;
+    ApplyState(0, 0.0, false);
+}
+
 void TweenNode::Rewind(bool includeDelay) {
     if (killed) return;
     if (startupDone) {

@@ -50,6 +50,8 @@ public:
     // A root tween's frame step.
     void Advance(double dt);
     void Rewind(bool includeDelay);
+    // Puts a completed zero-length tween back to its start state, silently (a sequence rewinding past it).
+    void Unapply();
 
     double FullDuration() const;
     double FullPosition() const;

@@ -316,6 +316,14 @@ const TableCase kTable[] = {
      [](float& x) { Tweens::Sequence().Append(LinearOn(x, 5, 0)).Append(LinearOn(x, 7, 1)); },
      {{0.5, 6}}},
     {"a zero-length tween completes on its first step", [](float& x) { LinearOn(x, 4, 0); }, {{0.01, 4}}},
+    {"a yoyo passing back over a zero-length entry undoes it",
+     [](float& x) { Tweens::Sequence().Append(LinearOn(x, 5, 0)).AppendInterval(1).SetLoops(2, LoopType::Yoyo); },
+     {{0.5, 5}, {1, 5}, {1, 0}}},
+    {"a restart loop returns a zero-length entry to its start until it is reached again",
+     [](float& x) {
+         Tweens::Sequence().AppendInterval(0.5f).Append(LinearOn(x, 5, 0)).AppendInterval(0.5f).SetLoops(2);
+     },
+     {{0.75, 5}, {0.5, 0}, {0.5, 5}}},
     {"the library time scale speeds everything up",
      [](float& x) {
          Tweens::SetTimeScale(2);
