@@ -125,6 +125,17 @@ TEST_F(TweenTiming, PrependAndNestedDelaysBecomePlacement) {
     Run(1.0);  // half way through it: InQuad puts its child at a quarter
     EXPECT_NEAR(c, 0.25f, 1e-4f);
 
+    // Nested, an endless loop counts once and a paused tween plays with its sequence.
+    Tweens::Clear();
+    float e = 0, f = 0;
+    auto paused = Linear(f, 1, 1);
+    paused.Pause();
+    auto withEndless = Tweens::Sequence().Append(Linear(e, 1, 1).SetLoops(-1, LoopType::Yoyo)).Append(paused);
+    EXPECT_NEAR(withEndless.Duration(), 2.0, 1e-9);
+    Run(1.5);
+    EXPECT_EQ(e, 1.0f);
+    EXPECT_NEAR(f, 0.5f, 1e-4f);
+
     // A root sequence honours its own delay; an empty one holding an interval completes after it.
     bool done = false;
     Tweens::Sequence().AppendInterval(0.1f).SetDelay(2).OnComplete([&] { done = true; });
