@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ struct StoreState {
     int nextId = 0;
     std::vector<std::uint32_t> freeSlots;
     std::unordered_set<const Object*> live;
+    // Ids are handed out as objects register, so appending keeps this in id order; a freed
+    // object leaves a null entry until enough have gathered to compact.
+    std::vector<std::pair<int, Object*>> byId;
+    std::size_t deadById = 0;
     std::deque<Ref<Object>> queue;  // deferred to the destruction step
     std::vector<Delayed> delayed;   // after scaled seconds
     int destroyDepth = 0;           // engine callbacks and destructions on the stack
@@ -81,21 +86,17 @@ void Object::DontDestroyOnLoad(Object* obj) {
     SceneManager::MoveGameObjectToScene(g, SceneManager::DontDestroyOnLoadScene());
 }
 
-std::vector<Object*> Object::CollectObjects(bool includeInactive, bool includeAll) {
-    std::vector<Object*> all = ObjectStore::AllObjects();
-    if (includeAll) return all;
-    std::vector<Object*> out;
-    out.reserve(all.size());
-    for (Object* o : all) {
-        const GameObject* g = dynamic_cast<const GameObject*>(o);
-        if (!g)
-            if (auto* c = dynamic_cast<const Component*>(o)) g = c->gameObject();
-        if (!g || !g->scene()) continue;  // assets and templates
-        if (o->destroyState_ == DestroyState::Destroying) continue;
-        if (!includeInactive && !g->activeInHierarchy()) continue;
-        out.push_back(o);
-    }
-    return out;
+std::vector<Object*> Object::AllLive() {
+    return ObjectStore::AllObjects();
+}
+
+bool Object::Searchable(const Object* o, bool includeInactive) {
+    const GameObject* g = dynamic_cast<const GameObject*>(o);
+    if (!g)
+        if (auto* c = dynamic_cast<const Component*>(o)) g = c->gameObject();
+    if (!g || !g->scene()) return false;  // assets and templates
+    if (o->destroyState_ == DestroyState::Destroying) return false;
+    return includeInactive || g->activeInHierarchy();
 }
 
 Component* Object::InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
@@ -142,6 +143,7 @@ void ObjectStore::Register(Object* o) {
         detail::g_slots[o->slot_] = {o, o->id_};
     }
     s.live.insert(o);
+    s.byId.emplace_back(o->id_, o);
 }
 
 void ObjectStore::Unregister(Object* o) {
@@ -151,6 +153,15 @@ void ObjectStore::Unregister(Object* o) {
     s.freeSlots.push_back(o->slot_);
     o->slot_ = 0;
     s.live.erase(o);
+    auto it = std::lower_bound(s.byId.begin(), s.byId.end(), o->id_,
+                               [](const std::pair<int, Object*>& e, int id) { return e.first < id; });
+    if (it != s.byId.end() && it->second == o) {
+        it->second = nullptr;
+        if (++s.deadById * 2 > s.byId.size()) {
+            std::erase_if(s.byId, [](const std::pair<int, Object*>& e) { return e.second == nullptr; });
+            s.deadById = 0;
+        }
+    }
 }
 
 bool ObjectStore::IsLive(const Object* o) {
@@ -160,9 +171,8 @@ bool ObjectStore::IsLive(const Object* o) {
 std::vector<Object*> ObjectStore::AllObjects() {
     std::vector<Object*> out;
     out.reserve(S().live.size());
-    for (const detail::Slot& slot : detail::g_slots)
-        if (slot.object) out.push_back(slot.object);
-    std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->id_ < b->id_; });
+    for (const auto& [id, o] : S().byId)
+        if (o) out.push_back(o);
     return out;
 }
 

@@ -107,7 +107,10 @@ private:
     static Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
     static Component* InstantiateComponent(const Component* original, const Vector3& position,
                                            const Quaternion& rotation, Transform* parent);
-    static std::vector<Object*> CollectObjects(bool includeInactive, bool includeAll);
+    // Every registered object, in instance-id order.
+    static std::vector<Object*> AllLive();
+    // Whether a scene search sees o: an object of a loaded scene, not dying, active unless asked.
+    static bool Searchable(const Object* o, bool includeInactive);
 
     std::string name_;
     int id_ = 0;
@@ -122,23 +125,23 @@ bool IsAlive(const Object* obj);
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    for (Object* o : CollectObjects(includeInactive, false))
-        if (T* t = dynamic_cast<T*>(o)) return t;
+    for (Object* o : AllLive())
+        if (T* t = dynamic_cast<T*>(o); t && Searchable(o, includeInactive)) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (Object* o : CollectObjects(includeInactive, false))
-        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
+    for (Object* o : AllLive())
+        if (T* t = dynamic_cast<T*>(o); t && Searchable(o, includeInactive)) out.push_back(t);
     return out;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfTypeAll() {
     std::vector<T*> out;
-    for (Object* o : CollectObjects(true, true))
+    for (Object* o : AllLive())
         if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
     return out;
 }

@@ -77,4 +77,12 @@ void BM_ToggleActive(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleActive)->Unit(benchmark::kMicrosecond);
 
+// A type search over 10,000 objects, as UI and camera look-ups do every frame.
+void BM_FindObjectsOfType(benchmark::State& state) {
+    Populate<Empty>(10000);
+    for (auto _ : state) benchmark::DoNotOptimize(Object::FindObjectsOfType<Mover>());
+    Runtime::Reset();
+}
+BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
