@@ -35,7 +35,8 @@ double Time::deltaTime() {
     return T().inFixed ? T().fixedDeltaTime : T().deltaTime;
 }
 double Time::unscaledDeltaTime() {
-    return T().inFixed ? T().fixedDeltaTime : T().unscaledDeltaTime;
+    // A fixed step covers fixedDeltaTime of scaled time; no step runs at time scale 0.
+    return T().inFixed ? T().fixedDeltaTime / T().timeScale : T().unscaledDeltaTime;
 }
 double Time::time() {
     return T().inFixed ? T().fixedTime : T().time;

@@ -53,8 +53,12 @@ TEST_F(RuntimeTest, FixedStepSystemsTickOncePerFixedStep) {
     EXPECT_EQ(physics, 50);
     EXPECT_EQ(c->fixed, 50);
     Time::SetTimeScale(2);
+    double unscaledStep = 0;
+    systems.push_back(
+        Runtime::AddSystem(FramePhase::FixedStep, "probe", [&] { unscaledStep = Time::unscaledDeltaTime(); }));
     RunSeconds(1.0);
     EXPECT_EQ(physics, 150) << "twice the scaled time, twice the steps";
+    EXPECT_DOUBLE_EQ(unscaledStep, 0.01) << "a 0.02 s step at double speed takes 0.01 real seconds";
     Time::SetTimeScale(0);
     RunSeconds(1.0);
     EXPECT_EQ(physics, 150);
