@@ -56,18 +56,7 @@ void ActionSequence::Reflect(engine::TypeBuilder<ActionSequence>& t) {
     t.Field("loopTime_", &ActionSequence::loopTime_);
     t.Field("loopType_", &ActionSequence::loopType_);
     // Children of any kind, each written with its "$type".
-    t.info().fields.push_back(engine::FieldInfo{
-        "tweenList_",
-        [](void* self, const nlohmann::json& j, engine::ReadContext& ctx) {
-            static_cast<ActionSequence*>(self)->tweenList_ = ActionKindRegistry::ReadList(j, ctx);
-        },
-        [](const void* self, engine::WriteContext& ctx) {
-            return ActionKindRegistry::WriteList(static_cast<const ActionSequence*>(self)->tweenList_, ctx);
-        },
-        [](const void* src, void* dst, const engine::CopyContext&) {
-            static_cast<ActionSequence*>(dst)->tweenList_ =
-                ActionKindRegistry::CloneList(static_cast<const ActionSequence*>(src)->tweenList_);
-        }});
+    t.info().fields.push_back(ActionKindRegistry::ListField("tweenList_", &ActionSequence::tweenList_));
 }
 
 GAME_REGISTER_ACTION_KIND(ActionSequence);

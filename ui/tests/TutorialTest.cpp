@@ -1,0 +1,170 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/PointerEventData.h"
+#include "tests/support/UiTest.h"
+#include "ui/tutorial/UI_TutorClick.h"
+#include "ui/tutorial/UI_TutorManager.h"
+
+namespace {
+
+using engine::GameObject;
+using game::UI_TutorClick;
+using game::UI_TutorManager;
+
+// Tutorials over the packaged layer: a tips step with timers, a stalled one, a delay.
+constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [
+  {"Name": "Tips", "dataList_": [
+    {"$type": "UI_TutorStart", "FadeInTime_": 0.5, "EndAlpha_": 0.8},
+    {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 3, "TouchGoNextTutorDelayTime": 1},
+    {"$type": "UI_TutorEnd", "FadeInTime_": 0.5, "EndAlpha_": 0},
+    {"$type": "UI_TutorDelayTime", "DelayTime_": 0.1}]},
+  {"Name": "NoEnd", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 0.2}]},
+  {"Name": "Stuck", "dataList_": [
+    {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 0, "CanTouchGoNextTutor": false}]},
+  {"Name": "Waits", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 5}, {"$type": "UI_TutorDelayTime", "DelayTime_": 2}]},
+  {"Name": "Empty", "dataList_": []}]})";
+
+class TutorialTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const char* packaged = std::getenv("GAME_RES_ROOT");
+        std::string root = packaged && *packaged ? packaged : "res";
+        for (const char* file : {"__UI__/TudorLayer.json", "__UI__/TutorMask.json"})
+            res.Write(file, ReadFile(root + "/" + file));
+        res.Write("VELKData/UI_TutorData.json", kTutorials);
+        tutor = UI_TutorManager::GetInstance();
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::string text;
+        if (!f) return text;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+        return text;
+    }
+    // A short tap on the overlay (`moved` pixels between press and release).
+    bool TapOverlay(float moved) {
+        auto* click = tutor->GetTutorLayer()->MaskLayer_->GetComponent<UI_TutorClick>();
+        if (!click) return false;
+        engine::PointerEventData e;
+        e.position = {100, 100};
+        click->OnPointerDown(e);
+        e.position = {100 + moved, 100};
+        click->OnPointerClick(e);
+        return true;
+    }
+    float OverlayAlpha() { return tutor->GetTutorLayer()->MaskLayer_->material()->color().a; }
+    bool LayerShown() { return tutor->GetTutorLayer()->gameObject()->activeSelf(); }
+
+    UI_TutorManager* tutor = nullptr;
+    int ended = 0;
+};
+
+TEST_F(TutorialTest, TipsEndByTapAfterTheTouchDelayAndTheLayerFadesOut) {
+    ASSERT_NE(tutor->GetTutorLayer(), nullptr);
+    EXPECT_FALSE(LayerShown());
+    tutor->RunTutorWithName("Tips", [this] { ++ended; });
+    EXPECT_TRUE(tutor->IsTutoring());
+    EXPECT_TRUE(LayerShown());
+    RunSeconds(0.55);
+    EXPECT_NEAR(OverlayAlpha(), 0.8f, 1e-3);
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
+
+    RunSeconds(0.5);  // inside the touch delay: no tap detector yet
+    EXPECT_FALSE(TapOverlay(0));
+    RunSeconds(1.0);
+    EXPECT_TRUE(TapOverlay(12));  // moved too far: not a tap
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
+    EXPECT_TRUE(TapOverlay(9));
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+
+    RunSeconds(0.6);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_FALSE(LayerShown());
+    EXPECT_EQ(ended, 1);
+    RunSeconds(3);  // the tips' 3 s timer was stopped and the step after the end never runs
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(tutor->GetTutorLayer()->MaskLayer_->GetComponent<UI_TutorClick>(), nullptr);
+}
+
+TEST_F(TutorialTest, TipsEndByTimerAndASecondStartIsRefused) {
+    int second = 0;
+    tutor->RunTutorWithName("Tips", [this] { ++ended; });
+    tutor->RunTutorWithName("NoEnd", [&] { ++second; });
+    EXPECT_EQ(log.Count("当前教学未结束,新教学未能正常进行!"), 1);
+    RunSeconds(0.5 + 3.05);
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+    RunSeconds(0.6);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(TutorialTest, ListWithoutEndStepEndsButLeavesTheLayer) {
+    tutor->RunTutorWithName("Tips", [] {});
+    RunSeconds(0.1);
+    tutor->ForceEndTutor();
+    tutor->ShowLayer(true);
+    tutor->RunTutorWithName("NoEnd", [this] { ++ended; });
+    RunSeconds(0.25);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(LayerShown());
+    tutor->RunTutorWithName("Empty");
+    EXPECT_EQ(log.Count("当前教学内容为空,新教学未能正常进行!"), 1);
+    tutor->RunTutorWithName("Unknown");
+    EXPECT_FALSE(tutor->IsTutoring());
+}
+
+TEST_F(TutorialTest, ForcedEndStopsTheStepSoItsTimerCannotSkipTheNextTutorial) {
+    int forced = 0;
+    tutor->ForceEndTutorAppendCallback = [&] { ++forced; };
+    tutor->RunTutorWithName("Waits", [this] { ++ended; });
+    RunSeconds(1);
+    OpenScene("Elsewhere");  // a scene change forces the end
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(forced, 1);
+    EXPECT_FALSE(LayerShown());
+
+    tutor->RunTutorWithName("Waits", [this] { ++ended; });
+    RunSeconds(4.5);  // the first run's 5 s timer would have fired here
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 0);
+    RunSeconds(1.0);
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
+}
+
+TEST_F(TutorialTest, AStepWithoutAWayOnEndsTheTutorialAfterABoundedWait) {
+    tutor->RunTutorWithName("Stuck", [this] { ++ended; });
+    RunSeconds(UI_TutorManager::kStalledStepLimit - 0.5);
+    EXPECT_TRUE(tutor->IsTutoring());
+    RunSeconds(1.0);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(log.Count("[UI_TutorManager] tutorial Stuck step 0 could not go on"), 1);
+}
+
+TEST_F(TutorialTest, PackagedTutorialsAllRun) {
+    const char* packaged = std::getenv("GAME_RES_ROOT");
+    engine::Resources::SetRoot(packaged && *packaged ? packaged : "res");
+    engine::Runtime::Reset();
+    engine::Application::SetIsPlaying(true);
+    tutor = UI_TutorManager::GetInstance();
+    EXPECT_EQ(log.ErrorCount(), 0);
+    for (const char* name : {"Afk", "Talent", "Equip", "OpenBox", "Fuse", "Fuse1", "EndLessBox", "Plane"}) {
+        int done = 0;
+        tutor->RunTutorWithName(name, [&] { ++done; });
+        EXPECT_TRUE(tutor->IsTutoring()) << name;
+        RunSeconds(5);
+        EXPECT_EQ(done, 1) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "ui/tutorial/UI_TutorAtomBaseData.h"
+
+namespace game {
+
+class UI_TutorDelayTime : public UI_TutorAtomBaseData {
+public:
+    float DelayTime_ = 0.5f;
+
+    void OnBeginTutor(UI_TutorLayer* l) override;
+    void OnEndTutor(UI_TutorLayer* l) override;
+    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+    std::string TypeName() const override { return "UI_TutorDelayTime"; }
+    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorDelayTime>(); }
+    static std::string GetShowInMenuName() { return "延迟"; }
+    static void Reflect(engine::TypeBuilder<UI_TutorDelayTime>& t);
+
+private:
+    engine::Tween timer_;
+};
+
+}  // namespace game

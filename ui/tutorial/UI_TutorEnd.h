@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "ui/tutorial/UI_TutorAtomBaseData.h"
+
+namespace game {
+
+class UI_TutorEnd : public UI_TutorAtomBaseData {
+public:
+    float FadeInTime_ = 0.5f;
+    float EndAlpha_ = 0.8f;
+
+    void OnBeginTutor(UI_TutorLayer* l) override;
+    void OnEndTutor(UI_TutorLayer* l) override;
+    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+    std::string TypeName() const override { return "UI_TutorEnd"; }
+    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorEnd>(); }
+    static std::string GetShowInMenuName() { return "结束教学"; }
+    static void Reflect(engine::TypeBuilder<UI_TutorEnd>& t);
+
+private:
+    engine::Tween fade_;
+};
+
+}  // namespace game

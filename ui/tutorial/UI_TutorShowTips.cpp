@@ -1,0 +1,73 @@
+#include "ui/tutorial/UI_TutorShowTips.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "ui/tutorial/UI_TutorClick.h"
+#include "ui/tutorial/UI_TutorLayer.h"
+#include "ui/tutorial/UI_TutorManager.h"
+#include "ui/tutorial/UI_TutorShowObject.h"
+
+namespace game {
+
+void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {
+    if (PrefabShowObject_ && l) {
+        engine::GameObject* shown = engine::Object::Instantiate(PrefabShowObject_, l->transform(), false);
+        shown->transform()->SetAsLastSibling();
+        ShowObject_ = shown;
+        UI_TutorShowObject::RunEnterActions(shown);
+    }
+    if (AutoGoNextTutorTime > 0)
+        RunningSequence_ = engine::Tweens::DelayedCall(AutoGoNextTutorTime, [] {
+            if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
+        });
+    if (!CanTouchGoNextTutor) return;
+    if (TouchGoNextTutorDelayTime <= 0) ListenForTap(l);
+    else touchTimer_ = engine::Tweens::DelayedCall(TouchGoNextTutorDelayTime, [this, l] { ListenForTap(l); });
+}
+
+void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
+    if (!l || !l->MaskLayer_) return;
+    engine::GameObject* overlay = l->MaskLayer_->gameObject();
+    UI_TutorClick* click = overlay->GetComponent<UI_TutorClick>();
+    if (!click) click = overlay->AddComponent<UI_TutorClick>();
+    ControlObject_ = click;
+    CallBack_ = click->OnClick.Add([] {
+        if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
+    });
+}
+
+void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
+    if (ShowObject_) {
+        if (prefabShowObjectAutoDestory_) engine::Object::Destroy(ShowObject_);
+        else UI_TutorShowObject::RunOutActions(ShowObject_.get());
+    }
+    ShowObject_ = nullptr;
+    if (RunningSequence_) RunningSequence_.Kill(false);
+    if (touchTimer_) touchTimer_.Kill(false);
+    if (ControlObject_) engine::Object::Destroy(ControlObject_);
+    ControlObject_ = nullptr;
+}
+
+bool UI_TutorShowTips::IsStalled() const { return AutoGoNextTutorTime <= 0 && !CanTouchGoNextTutor; }
+
+std::unique_ptr<UI_TutorAtomBaseData> UI_TutorShowTips::Clone() const {
+    auto copy = std::make_unique<UI_TutorShowTips>();
+    copy->AutoGoNextTutorTime = AutoGoNextTutorTime;
+    copy->CanTouchGoNextTutor = CanTouchGoNextTutor;
+    copy->TouchGoNextTutorDelayTime = TouchGoNextTutorDelayTime;
+    copy->PrefabShowObject_ = PrefabShowObject_;
+    copy->prefabShowObjectAutoDestory_ = prefabShowObjectAutoDestory_;
+    return copy;
+}
+
+void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {
+    t.Field("AutoGoNextTutorTime", &UI_TutorShowTips::AutoGoNextTutorTime);
+    t.Field("CanTouchGoNextTutor", &UI_TutorShowTips::CanTouchGoNextTutor);
+    t.Field("TouchGoNextTutorDelayTime", &UI_TutorShowTips::TouchGoNextTutorDelayTime);
+    t.Field("PrefabShowObject_", &UI_TutorShowTips::PrefabShowObject_);
+    t.Field("prefabShowObjectAutoDestory_", &UI_TutorShowTips::prefabShowObjectAutoDestory_);
+}
+
+GAME_REGISTER_TUTOR_STEP(UI_TutorShowTips);
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "ui/tutorial/UI_TutorAtomBaseData.h"
+#include "ui/tutorial/UI_TutorClick.h"
+
+namespace game {
+
+class UI_TutorShowTips : public UI_TutorAtomBaseData {
+public:
+    float AutoGoNextTutorTime = 0.5f;
+    bool CanTouchGoNextTutor = true;
+    float TouchGoNextTutorDelayTime = 0;
+    engine::Ref<engine::GameObject> PrefabShowObject_;
+    bool prefabShowObjectAutoDestory_ = true;
+    
+    // Runtime.
+    engine::Ref<engine::GameObject> ShowObject_;
+    engine::Ref<UI_TutorClick> ControlObject_;
+    engine::Event<>::Id CallBack_ = 0;
+    engine::Tween RunningSequence_;
+
+    void OnBeginTutor(UI_TutorLayer* l) override;
+    void OnEndTutor(UI_TutorLayer* l) override;
+    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+    std::string TypeName() const override { return "UI_TutorShowTips"; }
+    bool IsStalled() const override;
+    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorShowTips>(); }
+    static std::string GetShowInMenuName() { return "教学纯展示"; }
+    static void Reflect(engine::TypeBuilder<UI_TutorShowTips>& t);
+
+private:
+    void ListenForTap(UI_TutorLayer* l);
+    engine::Tween touchTimer_;
+};
+
+}  // namespace game
