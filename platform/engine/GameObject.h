@@ -3,10 +3,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/MessageArg.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScriptableObject.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -208,12 +210,21 @@ T* Component::AddComponent() {
 }
 
 template <class T>
-T* Object::Instantiate(const T* componentOriginal, Transform* parent, bool worldPositionStays) {
-    return dynamic_cast<T*>(InstantiateComponent(componentOriginal, parent, worldPositionStays));
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+    if constexpr (std::is_base_of_v<ScriptableObject, T>) {
+        // A data asset has no place in a scene: the placement does not apply.
+        (void)parent;
+        (void)worldPositionStays;
+        return ScriptableObject::Clone<T>(original);
+    } else {
+        static_assert(std::is_base_of_v<Component, T>, "Instantiate copies components, objects and data assets");
+        return dynamic_cast<T*>(InstantiateComponent(original, parent, worldPositionStays));
+    }
 }
 template <class T>
 T* Object::Instantiate(const T* componentOriginal, const Vector3& position, const Quaternion& rotation,
                        Transform* parent) {
+    static_assert(std::is_base_of_v<Component, T>, "only a component's object can be placed");
     return dynamic_cast<T*>(InstantiateComponent(componentOriginal, position, rotation, parent));
 }
 

@@ -63,16 +63,16 @@ public:
                                    bool worldPositionStays = false);
     static GameObject* Instantiate(const Ref<GameObject>& original, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
-    // Clones the component's object; answers the clone's matching component.
+    // A component: clones its object and answers the clone's copy of it (null when
+    // its type could not be copied). A data asset: an independent copy.
     template <class T>
-    static T* Instantiate(const T* componentOriginal, Transform* parent = nullptr, bool worldPositionStays = false);
+    static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
     template <class T>
     static T* Instantiate(const T* componentOriginal, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
     template <class T>
-    static T* Instantiate(const Ref<T>& componentOriginal, Transform* parent = nullptr,
-                          bool worldPositionStays = false) {
-        return Instantiate<T>(componentOriginal.get(), parent, worldPositionStays);
+    static T* Instantiate(const Ref<T>& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+        return Instantiate<T>(original.get(), parent, worldPositionStays);
     }
 
     // Hands a free object (an asset, a template) to the engine, which deletes it on

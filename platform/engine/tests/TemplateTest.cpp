@@ -1,6 +1,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentCall.h"
+#include "platform/engine/ScriptableObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -99,8 +100,15 @@ public:
     static void Reflect(TypeBuilder<TplTurret>& t) { t.Field("shots", &TplTurret::shots); }
 };
 
+class TplLoot : public ScriptableObject {
+public:
+    std::vector<Drop> drops;
+    static void Reflect(TypeBuilder<TplLoot>& t) { t.Field("drops", &TplLoot::drops); }
+};
+
 }  // namespace engine::template_test
 
+ENGINE_REGISTER_TYPE(engine::template_test::TplLoot)
 ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplLaser)
 ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplHoming)
 ENGINE_REGISTER_TYPE(engine::template_test::TplTurret)
@@ -191,6 +199,23 @@ TEST_F(TemplateTest, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndAwakesW
     EXPECT_FLOAT_EQ(second->rate, 9.0f);
     EXPECT_EQ(second->transform()->position(), Vector3(7, 0, 0));
     EXPECT_EQ(second->hullHpAtAwake, 5);
+}
+
+TEST_F(TemplateTest, InstantiateDataAssetGivesAnIndependentCopy) {
+    auto* loot = ScriptableObject::CreateInstance<TplLoot>();
+    loot->SetName("Loot");
+    loot->drops = {{"gold", 3}};
+
+    TplLoot* copy = Object::Instantiate(loot);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, loot);
+    EXPECT_EQ(copy->name(), "Loot(Clone)");
+    ASSERT_EQ(copy->drops.size(), 1u);
+    copy->drops[0].weight = 9;
+    copy->drops.push_back({"gem", 1});
+    EXPECT_EQ(loot->drops.size(), 1u);
+    EXPECT_EQ(loot->drops[0].weight, 3);
+    EXPECT_EQ(Object::Instantiate(Ref<TplLoot>(loot))->drops.size(), 1u);
 }
 
 TEST_F(TemplateTest, InstantiateUnderItsOwnOriginalCopiesTheTreeOnce) {
