@@ -6,6 +6,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SerialContext.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -99,21 +101,31 @@ bool Object::Searchable(const Object* o, bool includeInactive) {
     return includeInactive || g->activeInHierarchy();
 }
 
-Component* Object::InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+namespace {
+
+// The clone's copy of `original`, found through the clone's remap table: a component
+// whose type could not be copied has no copy, and the rest keep their identity.
+Component* CloneAndFind(const Component* original, Transform* parent, const Template::Placement& placement) {
     if (!original) return nullptr;
-    const GameObject* from = original->gameObject();
-    const int index = from->GetComponentIndex(original);
-    GameObject* clone = Instantiate(from, parent, worldPositionStays);
-    return clone ? clone->GetComponentAtIndex(index) : nullptr;
+    CopyContext map;
+    if (!Template::Clone(original->gameObject(), parent, placement, &map)) return nullptr;
+    const auto it = map.remap.find(original);
+    if (it != map.remap.end()) return static_cast<Component*>(it->second);
+    Log::Errorf("Instantiate: the component to clone on \"{}\" could not be copied", original->name());
+    return nullptr;
+}
+
+}  // namespace
+
+Component* Object::InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+    Template::Placement p;
+    if (worldPositionStays) p.mode = Template::Placement::Mode::KeepWorld;
+    return CloneAndFind(original, parent, p);
 }
 
 Component* Object::InstantiateComponent(const Component* original, const Vector3& position, const Quaternion& rotation,
                                         Transform* parent) {
-    if (!original) return nullptr;
-    const GameObject* from = original->gameObject();
-    const int index = from->GetComponentIndex(original);
-    GameObject* clone = Instantiate(from, position, rotation, parent);
-    return clone ? clone->GetComponentAtIndex(index) : nullptr;
+    return CloneAndFind(original, parent, {Template::Placement::Mode::Explicit, position, rotation});
 }
 
 GameObject* Object::Instantiate(const Ref<GameObject>& original, Transform* parent, bool worldPositionStays) {

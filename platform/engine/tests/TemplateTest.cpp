@@ -100,6 +100,9 @@ public:
     static void Reflect(TypeBuilder<TplTurret>& t) { t.Field("shots", &TplTurret::shots); }
 };
 
+// Never registered: the copier cannot make one.
+class TplUnlisted : public Behaviour {};
+
 class TplLoot : public ScriptableObject {
 public:
     std::vector<Drop> drops;
@@ -199,6 +202,25 @@ TEST_F(TemplateTest, InstantiateRemapsInsideReferencesKeepsOutsideOnesAndAwakesW
     EXPECT_FLOAT_EQ(second->rate, 9.0f);
     EXPECT_EQ(second->transform()->position(), Vector3(7, 0, 0));
     EXPECT_EQ(second->hullHpAtAwake, 5);
+}
+
+TEST_F(TemplateTest, InstantiateComponentAnswersItsOwnCopyWhenAnEarlierComponentIsNotCopied) {
+    GameObject* ship = Make("Ship");
+    ship->AddComponent<TplUnlisted>();
+    ship->AddComponent<TplHull>()->hp = 1;
+    auto* second = ship->AddComponent<TplHull>();
+    second->hp = 2;
+    auto* unlisted = ship->AddComponent<TplUnlisted>();
+
+    TplHull* copy = Object::Instantiate(second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, second);
+    EXPECT_EQ(copy->hp, 2);
+    EXPECT_EQ(copy->gameObject()->GetComponents<TplHull>().size(), 2u);
+
+    // No copy to answer: null with a line, never the original.
+    EXPECT_EQ(Object::Instantiate(unlisted), nullptr);
+    EXPECT_EQ(log.Count("could not be copied"), 1u);
 }
 
 TEST_F(TemplateTest, InstantiateDataAssetGivesAnIndependentCopy) {
