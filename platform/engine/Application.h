@@ -80,7 +80,7 @@ public:
     static void SetIsPlaying(bool v);
     static bool isFocused();
     static void SetIsFocused(bool v);
-    // True from a quit request (Application::Quit or the runtime's quit) on.
+    // True from the start of the runtime's quit (Application::Quit only asks the host loop to end).
     static bool isQuitting();
     static void SetIsQuitting(bool v);
     // Asks the host loop to end after this frame; recorded headless.

@@ -168,9 +168,14 @@ void PlayerPrefs::Internal_Reset() {
 
 namespace {
 
-// Between tests the runtime's reset puts this state back to start-up values.
+// Between tests the runtime's reset puts this state back to start-up values. Going to the
+// background may be the last chance the process gets, so changes reach the file then.
 [[maybe_unused]] const bool kRegistered = [] {
     Runtime::AddResetHook(&PlayerPrefs::Internal_Reset);
+    Runtime::AddPauseHook([](bool paused) {
+        if (paused) PlayerPrefs::Save();
+    });
+    Runtime::AddQuitHook(&PlayerPrefs::Save);
     return true;
 }();
 

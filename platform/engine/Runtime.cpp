@@ -1,5 +1,6 @@
 #include "platform/engine/Runtime.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Lifecycle.h"
@@ -31,6 +32,8 @@ struct RuntimeState {
     // began with while systems come and go, and ticking itself copies nothing.
     std::shared_ptr<const std::vector<System>> systems[kPhaseCount];
     std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void(bool)>> pauseHooks;
+    std::vector<std::function<void()>> quitHooks;
     std::vector<std::function<void()>> beforeFirstScene;
     std::vector<std::function<void()>> afterFirstScene;
     SystemId nextSystem = 0;
@@ -58,6 +61,11 @@ void Phase(FramePhase phase, void (*behaviours)() = nullptr) {
     TickSystems(phase, true);
     if (behaviours) behaviours();
     TickSystems(phase, false);
+}
+
+void PauseAll(bool paused) {
+    Lifecycle::Broadcast([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    for (auto& hook : std::vector<std::function<void(bool)>>(RT().pauseHooks)) hook(paused);
 }
 
 void FixedSteps() {
@@ -152,7 +160,9 @@ void Runtime::Quit() {
     RuntimeState& s = RT();
     if (s.quitting) return;
     s.quitting = true;
+    Application::SetIsQuitting(true);
     Lifecycle::Broadcast([](Behaviour* b) { b->OnApplicationQuit(); });
+    for (auto& hook : std::vector<std::function<void()>>(s.quitHooks)) hook();
     ObjectStore::DestroyAll();
     Routines::Clear();
 }
@@ -167,9 +177,9 @@ void Runtime::SetPaused(bool paused) {
     s.paused = paused;
     if (paused) {
         SendFocus(false);
-        Lifecycle::Broadcast([](Behaviour* b) { b->OnApplicationPause(true); });
+        PauseAll(true);
     } else {
-        Lifecycle::Broadcast([](Behaviour* b) { b->OnApplicationPause(false); });
+        PauseAll(false);
         SendFocus(true);
     }
 }
@@ -209,6 +219,14 @@ void Runtime::RemoveSystem(SystemId id) {
 
 void Runtime::AddResetHook(std::function<void()> hook) {
     if (hook) RT().resetHooks.push_back(std::move(hook));
+}
+
+void Runtime::AddPauseHook(std::function<void(bool)> hook) {
+    if (hook) RT().pauseHooks.push_back(std::move(hook));
+}
+
+void Runtime::AddQuitHook(std::function<void()> hook) {
+    if (hook) RT().quitHooks.push_back(std::move(hook));
 }
 
 void Runtime::AddBeforeFirstSceneLoad(std::function<void()> hook) {

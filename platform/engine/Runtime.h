@@ -37,7 +37,7 @@ public:
     // Destroys every object, scene and asset, resets time and runs the reset hooks.
     // Instance ids keep increasing. Systems and hooks stay registered.
     static void Reset();
-    // OnApplicationQuit to every behaviour, then destroys everything.
+    // OnApplicationQuit to every behaviour, the quit hooks, then destroys everything.
     static void Quit();
     static bool isQuitting();
     // Backgrounding: focus(false), pause(true). Returning: pause(false), focus(true).
@@ -52,6 +52,10 @@ public:
     static SystemId AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order = 0);
     static void RemoveSystem(SystemId id);
     static void AddResetHook(std::function<void()> hook);
+    // Run after the behaviours' OnApplicationPause (with the same flag), and after their
+    // OnApplicationQuit, before anything is destroyed. Like systems, they survive Reset.
+    static void AddPauseHook(std::function<void(bool)> hook);
+    static void AddQuitHook(std::function<void()> hook);
 
     // Start-up: before the first scene's Awake, and after its OnEnable (before any Start).
     static void AddBeforeFirstSceneLoad(std::function<void()> hook);

@@ -1,3 +1,4 @@
+#include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
@@ -352,15 +353,34 @@ TEST_F(LifecycleTest, PauseFocusAndQuitReachEveryAwokenBehaviour) {
         void OnApplicationQuit() override { g_events.push_back("quit"); }
         void OnDestroy() override { g_events.push_back("destroy"); }
     };
+    // Module hooks stay registered for the whole run: they only record while this test listens.
+    static bool listening = false;
+    [[maybe_unused]] static const bool registered = [] {
+        Runtime::AddPauseHook([](bool p) {
+            if (listening) g_events.push_back(p ? "module pause" : "module resume");
+        });
+        Runtime::AddQuitHook([] {
+            if (listening) g_events.push_back(Application::isQuitting() ? "module quit" : "module quit unflagged");
+        });
+        return true;
+    }();
+    listening = true;
     GameObject* g = Make("A");
     g->AddComponent<AppHooks>();
     g->SetActive(false);  // still awoken
     Runtime::SetPaused(true);
     Runtime::SetPaused(false);
-    EXPECT_EQ(Take(), (Events{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(Take(), (Events{"blur", "pause", "module pause", "resume", "module resume", "focus"}));
     Runtime::Quit();
-    EXPECT_EQ(Take(), (Events{"quit", "destroy"}));
+    EXPECT_EQ(Take(), (Events{"quit", "module quit", "destroy"}));
     EXPECT_TRUE(Runtime::isQuitting());
+    EXPECT_TRUE(Application::isQuitting());
+
+    Runtime::Reset();
+    EXPECT_FALSE(Application::isQuitting());
+    Runtime::SetPaused(true);
+    EXPECT_EQ(Take(), (Events{"module pause"})) << "hooks survive a reset";
+    listening = false;
 }
 
 TEST_F(LifecycleTest, MessagesReachHandlersByName) {

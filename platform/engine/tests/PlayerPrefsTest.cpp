@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,19 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Pilot \"One\"");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(PlayerPrefsTest, GoingToTheBackgroundAndQuittingSaveChanges) {
+    PlayerPrefs::SetInt("coins", 5);
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(false);
+    PlayerPrefs::Internal_Reset();  // as a new process would
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+
+    PlayerPrefs::SetInt("coins", 6);
+    Runtime::Quit();
+    Runtime::Reset();  // drops what is held in memory
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 6);
 }
 
 TEST_F(PlayerPrefsTest, UnsavedChangesAreNotWrittenAndWrongTypeAnswersDefault) {
