@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ float RecyclingScroller::GetScrollPositionForDataIndex(int dataIndex, bool befor
 }
 
 void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
-                                        TweenType, float, const std::function<void()>& jumpComplete,
+                                        TweenType tweenType, float tweenTime, const std::function<void()>& jumpComplete,
                                         LoopJumpDirection) {
     if (reloadPending_) ReloadData();
     if (NumberOfCells() == 0) {
@@ -210,8 +211,25 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
         cellStart -= spacing * 0.5f;
         cellSize += spacing;
     }
-    SetScrollPosition(cellStart + cellSize * cellOffset - ScrollRectSize() * scrollerOffset);
-    if (jumpComplete) jumpComplete();
+    const float target =
+        Mathf::Clamp(cellStart + cellSize * cellOffset - ScrollRectSize() * scrollerOffset, 0.0f, ScrollSize());
+    if (tweenType == TweenType::immediate || tweenTime <= 0) {
+        SetScrollPosition(target);
+        if (jumpComplete) jumpComplete();
+        return;
+    }
+    // The glide is tied to the scroller: it dies with it and never touches a destroyed list.
+    Ref<RecyclingScroller> self(this);
+    Tweens::To([self] { return self ? self->ScrollPosition() : 0.0f; },
+               [self](float p) {
+                   if (self) self->SetScrollPosition(p);
+               },
+               target, tweenTime)
+        .SetEase(tweenType == TweenType::linear ? Ease::Linear : Ease::OutQuad)
+        .SetLink(this)
+        .OnComplete([jumpComplete] {
+            if (jumpComplete) jumpComplete();
+        });
 }
 
 void RecyclingScroller::LateUpdate() {

@@ -72,8 +72,8 @@ public:
     float ScrollSize() const;
     float ScrollRectSize() const;
     float GetScrollPositionForDataIndex(int dataIndex, bool beforeCell = true) const;
-    // Scrolls so that the point `cellOffset` (0..1) of the cell sits at `scrollerOffset` (0..1) of the viewport.
-    // Tweened jumps are applied at once here; `jumpComplete` runs when the jump is done.
+    // Scrolls so that the point `cellOffset` (0..1) of the cell sits at `scrollerOffset` (0..1) of the viewport,
+    // at once or gliding over `tweenTime` seconds; `jumpComplete` runs when the jump is done.
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true,
                          TweenType tweenType = TweenType::immediate, float tweenTime = 0,
                          const std::function<void()>& jumpComplete = {},

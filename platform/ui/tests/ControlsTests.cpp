@@ -130,6 +130,14 @@ TEST_F(ControlsTest, RecyclingScrollerShowsOnlyVisibleCellsAndReusesViews) {
     EXPECT_EQ(scroller->GetCellViewAtDataIndex(0), nullptr);
     EXPECT_LE(scroll->content()->childCount(), views + 1);  // old views were reused
 
+    bool done = false;
+    scroller->JumpToDataIndex(0, 0, 0, true, RecyclingScroller::TweenType::linear, 0.5f, [&done] { done = true; });
+    EXPECT_FALSE(done);
+    RunSeconds(0.6);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 0);
+    EXPECT_EQ(scroller->StartDataIndex(), 0);
+
     scroller->ReloadData(1);
     EXPECT_EQ(scroller->EndDataIndex(), 19);
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scroller->ScrollSize());
