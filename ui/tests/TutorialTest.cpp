@@ -8,6 +8,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/PointerEventData.h"
 #include "tests/support/UiTest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/engine/Transform.h"
+#include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorClick.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -15,6 +19,7 @@ namespace {
 
 using engine::GameObject;
 using game::UI_TutorClick;
+using game::UI_Manager;
 using game::UI_TutorManager;
 
 // Tutorials over the packaged layer: a tips step with timers, a stalled one, a delay.
@@ -28,7 +33,22 @@ constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [
   {"Name": "Stuck", "dataList_": [
     {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 0, "CanTouchGoNextTutor": false}]},
   {"Name": "Waits", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 5}, {"$type": "UI_TutorDelayTime", "DelayTime_": 2}]},
-  {"Name": "Empty", "dataList_": []}]})";
+  {"Name": "Empty", "dataList_": []},
+  {"Name": "Touch", "dataList_": [
+    {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "ControlName_": "Btn_Buy"},
+    {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "mControlFindType_": "ePath",
+     "ControlPath_": "Panel/Icon"}]},
+  {"Name": "BadPath", "dataList_": [
+    {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "mControlFindType_": "ePath",
+     "ControlPath_": "Panel/Nope/Icon"}]}]})";
+constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_": [
+  {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
+constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
+  {"registName_": "Shop", "windowResourcePath_": "Win/Shop"}]})";
+constexpr const char* kShop = R"({"name": "Shop", "rect": {}, "components": [{"$type": "UI_Window", "autoRegister_": false}],
+  "children": [{"name": "Panel", "rect": {}, "children": [
+    {"name": "Btn_Buy", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Icon", "rect": {}}]}]})";
 
 class TutorialTest : public testsupport::UiTest {
 protected:
@@ -149,6 +169,49 @@ TEST_F(TutorialTest, AStepWithoutAWayOnEndsTheTutorialAfterABoundedWait) {
     EXPECT_FALSE(tutor->IsTutoring());
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Count("[UI_TutorManager] tutorial Stuck step 0 could not go on"), 1);
+}
+
+TEST_F(TutorialTest, TouchStepsFindTheirControlByNameAndByPath) {
+    res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+    res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
+    res.Write("Win/Shop.json", kShop);
+    UI_Manager* ui = StartUiManager();
+    OpenScene("Menu");
+    tutor = UI_TutorManager::GetInstance();
+    tutor->RunTutorWithName("Touch", [this] { ++ended; });
+    RunFrames(3);  // the window is not open yet: the step waits and retries
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 0);
+
+    GameObject* shop = ui->CreateAndAddWindowByName<GameObject>("Shop", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    RunFrames(1);
+    EXPECT_TRUE(tutor->GetTutorLayer()->UI_RayIgnore_()->enable);
+    auto* buy = shop->transform()->Find("Panel/Btn_Buy")->gameObject()->GetComponent<engine::Button>();
+    int bought = 0;
+    buy->onClick().AddListener([&] { ++bought; });
+    buy->onClick().Invoke();  // the button's own job, then the step goes on
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
+    buy->onClick().Invoke();
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 1);  // the step's listener is gone
+
+    GameObject* icon = shop->transform()->Find("Panel/Icon")->gameObject();
+    EXPECT_NE(icon->GetComponent<engine::Image>(), nullptr);  // a clear image for the step's duration
+    auto* click = icon->GetComponent<UI_TutorClick>();
+    ASSERT_NE(click, nullptr);
+    engine::PointerEventData e;
+    click->OnPointerDown(e);
+    click->OnPointerClick(e);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 1);
+    RunFrames(1);
+    EXPECT_EQ(icon->GetComponent<UI_TutorClick>(), nullptr);
+    EXPECT_EQ(icon->GetComponent<engine::Image>(), nullptr);
+    EXPECT_FALSE(tutor->GetTutorLayer()->UI_RayIgnore_()->enable);
+
+    tutor->RunTutorWithName("BadPath", [this] { ++ended; });
+    RunFrames(5);
+    EXPECT_TRUE(tutor->IsTutoring());
+    EXPECT_EQ(tutor->GetTutorLayer()->transform()->childCount(), 1);  // only the overlay: nothing shown
 }
 
 TEST_F(TutorialTest, PackagedTutorialsAllRun) {

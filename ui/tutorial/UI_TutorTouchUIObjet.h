@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/ActionSequence.h"
+#include "ui/tutorial/UI_TutorAtomBaseData.h"
+#include "ui/tutorial/UI_TutorClick.h"
+
+namespace game {
+
+// Points at one control of an open window, lets only it be touched and goes on when it is used.
+class UI_TutorTouchUIObjet : public UI_TutorAtomBaseData {
+public:
+    enum class ControlFindType : std::int32_t { eName = 0, ePath = 1 };
+
+    int touchInvaildCount = 0;
+    engine::Ref<engine::Button> mBtnCom_;
+    std::string WindowName_;
+    ControlFindType mControlFindType_ = ControlFindType::eName;
+    std::string ControlName_;
+    std::string ControlPath_;
+    std::string LayerName_;
+    engine::Ref<engine::Sprite> MaskImage_;
+    engine::Image::Type MaskImageType_ = engine::Image::Type::Simple;
+    float mDelayTouchVaildTime_ = 0;
+    ActionSequence MaskImageEnterAction_;
+    ActionSequence MaskImageOutAction_;
+    engine::Ref<engine::GameObject> prefabShowObject_;
+    bool prefabShowObjectAutoDestory_ = true;
+    bool mEnableMaskObjectAlwaysFollowControl_ = false;
+    // Runtime.
+    engine::Ref<engine::Image> mPreAddMaskableGraphics_;
+    int CallBack_ = 0;
+    engine::Ref<UI_TutorClick> ControlObject_;
+    engine::Ref<engine::GameObject> MaskObject_;
+    engine::Ref<engine::GameObject> ShowObject_;
+
+    void OnBeginTutor(UI_TutorLayer* l) override;
+    void OnEndTutor(UI_TutorLayer* l) override;
+    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
+    std::string TypeName() const override { return "UI_TutorTouchUIObjet"; }
+    // Waiting for the window or the control; retried every frame.
+    bool IsStalled() const override { return !found_; }
+    void RetryWhileStalled(UI_TutorLayer* l) override { found_ = Setup(l); }
+    void DoGoNextTutor();
+
+    // The first problem of the editor fields ("" when none).
+    std::string CheckMember() const;
+    bool IsShowCheckInfo() const { return !CheckMember().empty(); }
+    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorTouchUIObjet>(); }
+    static std::string GetShowInMenuName() { return "点击UI控件"; }
+    static void Reflect(engine::TypeBuilder<UI_TutorTouchUIObjet>& t);
+
+private:
+    engine::Transform* FindControl(engine::GameObject* window) const;
+    bool Setup(UI_TutorLayer* l);
+    bool found_ = true;
+};
+
+}  // namespace game
