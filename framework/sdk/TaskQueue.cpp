@@ -1,5 +1,7 @@
 #include "TaskQueue.h"
 
+#include "platform/engine/Runtime.h"
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -19,6 +21,9 @@ Registry& Globals() {
     static Registry registry;
     return registry;
 }
+
+// Work already handed to the shared queues finishes, and their threads join, before the process ends.
+[[maybe_unused]] const bool kJoinedAtQuit = (engine::Runtime::AddQuitHook(&TaskQueue::ShutdownGlobalQueues), true);
 
 }  // namespace
 

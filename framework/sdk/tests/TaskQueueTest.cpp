@@ -1,4 +1,5 @@
 #include "framework/sdk/TaskQueue.h"
+#include "platform/engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,19 @@ TEST(TaskQueueTest, GlobalQueueIsMadeOnceWithItsFirstCount) {
     TaskQueue::ShutdownGlobalQueues();
     EXPECT_NE(TaskQueue::CreateGlobalQueue("test_tag", 1), a);
     TaskQueue::ShutdownGlobalQueues();
+}
+
+TEST(TaskQueueTest, QuitLetsGlobalQueuesFinishTheirWorkAndJoin) {
+    std::atomic<bool> done{false};
+    std::weak_ptr<TaskQueue> queue = TaskQueue::CreateGlobalSerialQueue("quit_tag");
+    queue.lock()->RunAsync([&done] {
+        std::this_thread::sleep_for(30ms);
+        done = true;
+    });
+    engine::Runtime::Quit();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(queue.expired());
+    engine::Runtime::Reset();
 }
 
 TEST(TaskQueueTest, BadArgumentsAreNamed) {
