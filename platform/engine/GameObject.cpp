@@ -22,7 +22,7 @@ GameObject::~GameObject() {
     transform_ = nullptr;
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
+GameObject* GameObject::NewWithTransform(std::string name, bool rect) {
     GameObject* g = ObjectStore::NewGameObject(std::move(name));
     std::unique_ptr<Transform> t;
     if (rect) {
@@ -38,6 +38,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     t->gameObject_ = g;
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
+    return g;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
+    GameObject* g = NewWithTransform(std::move(name), rect);
     if (parent && !ObjectStore::IsDestroying(parent)) {
         g->scene_ = parent->gameObject()->scene_;
         g->transform_->parent_ = parent;
@@ -50,12 +55,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     return g;
 }
 
-GameObject* GameObject::CreateInScene(std::string name, Scene* scene) {
-    GameObject* g = ObjectStore::NewGameObject(std::move(name));
-    auto t = std::make_unique<Transform>();
-    t->gameObject_ = g;
-    g->transform_ = t.get();
-    g->components_.push_back(std::move(t));
+GameObject* GameObject::CreateInScene(std::string name, Scene* scene, bool rect) {
+    GameObject* g = NewWithTransform(std::move(name), rect);
     g->scene_ = scene;
     if (scene) scene->AddRoot(g);
     g->activeInHierarchy_ = Lifecycle::ComputeActive(g);

@@ -24,7 +24,7 @@ public:
     // RectTransform (the UI toolkit's) instead of a plain Transform.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr, bool rect = false);
     // Outside every scene and inactive in hierarchy (templates); `scene` null means none.
-    static GameObject* CreateInScene(std::string name, Scene* scene);
+    static GameObject* CreateInScene(std::string name, Scene* scene, bool rect = false);
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
@@ -98,6 +98,8 @@ private:
     friend class Lifecycle;
     GameObject();
 
+    // A new object holding only its transform, in no hierarchy yet.
+    static GameObject* NewWithTransform(std::string name, bool rect);
     Component* Attach(std::unique_ptr<Component> c);
     Transform* ReplaceTransform(std::unique_ptr<Transform> t);
     // Pre-order over the subtree (self first).

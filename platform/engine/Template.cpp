@@ -319,11 +319,8 @@ GameObject* Template::LoadPrefab(const json& doc, const std::string& file, const
     Build b{ctx, {}};
     json named = doc;
     if (!named.contains("name")) named["name"] = fallbackName;
-    GameObject* root = BuildNode(named, "", "", b, [](const std::string& n, bool rect) {
-        GameObject* g = GameObject::CreateInScene(n, nullptr);
-        if (rect) g->AddComponent("RectTransform");
-        return g;
-    });
+    GameObject* root = BuildNode(
+        named, "", "", b, [](const std::string& n, bool rect) { return GameObject::CreateInScene(n, nullptr, rect); });
     ResolveAll(b);
     return root;
 }

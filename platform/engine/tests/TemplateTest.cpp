@@ -109,8 +109,15 @@ public:
     static void Reflect(TypeBuilder<TplLoot>& t) { t.Field("drops", &TplLoot::drops); }
 };
 
+// Stands in for the UI toolkit's rectangle transform, which this module does not link.
+class TplRect : public Transform {
+public:
+    static void Reflect(TypeBuilder<TplRect>& t) { t.Name("RectTransform").Base<Transform>(); }
+};
+
 }  // namespace engine::template_test
 
+ENGINE_REGISTER_TYPE(engine::template_test::TplRect)
 ENGINE_REGISTER_TYPE(engine::template_test::TplLoot)
 ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplLaser)
 ENGINE_REGISTER_RECORD(engine::template_test::TplShot, engine::template_test::TplHoming)
@@ -238,6 +245,18 @@ TEST_F(TemplateTest, InstantiateDataAssetGivesAnIndependentCopy) {
     EXPECT_EQ(loot->drops.size(), 1u);
     EXPECT_EQ(loot->drops[0].weight, 3);
     EXPECT_EQ(Object::Instantiate(Ref<TplLoot>(loot))->drops.size(), 1u);
+}
+
+TEST_F(TemplateTest, RectNodesAreMadeWithARectTransformAtEveryDepth) {
+    GameObject* panel = Template::FromText(
+        R"({"name": "Panel", "rect": {"position": [1, 2, 0]}, "children": [{"name": "Item", "rect": {}}, {"name": "Plain"}]})");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(dynamic_cast<TplRect*>(panel->transform()), nullptr);
+    EXPECT_EQ(panel->GetComponents<Component>().size(), 1u);
+    EXPECT_EQ(panel->transform()->localPosition(), Vector3(1, 2, 0));
+    EXPECT_NE(dynamic_cast<TplRect*>(panel->transform()->Find("Item")), nullptr);
+    EXPECT_EQ(typeid(*panel->transform()->Find("Plain")), typeid(Transform));
+    EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
 TEST_F(TemplateTest, InstantiateUnderItsOwnOriginalCopiesTheTreeOnce) {
