@@ -107,3 +107,9 @@ private:
 };
 
 }  // namespace game
+
+#define GAME_KIND_CAT2(a, b) a##b
+#define GAME_KIND_CAT(a, b) GAME_KIND_CAT2(a, b)
+// Registers kind K of REGISTRY under its class name (in the kind's .cpp).
+#define GAME_REGISTER_KIND(REGISTRY, K) \
+    [[maybe_unused]] static const bool GAME_KIND_CAT(gameKind_, __COUNTER__) = REGISTRY::Register<K>(#K)

@@ -40,8 +40,4 @@ using TutorStepRegistry = KindRegistry<UI_TutorAtomBaseData>;
 
 }  // namespace game
 
-#define GAME_TUTOR_CAT2(a, b) a##b
-#define GAME_TUTOR_CAT(a, b) GAME_TUTOR_CAT2(a, b)
-#define GAME_REGISTER_TUTOR_STEP(K)                                                  \
-    [[maybe_unused]] static const bool GAME_TUTOR_CAT(gameTutorStep_, __COUNTER__) = \
-        ::game::TutorStepRegistry::Register<K>(#K)
+#define GAME_REGISTER_TUTOR_STEP(K) GAME_REGISTER_KIND(::game::TutorStepRegistry, K)

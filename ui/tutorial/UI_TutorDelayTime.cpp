@@ -6,9 +6,7 @@
 namespace game {
 
 void UI_TutorDelayTime::OnBeginTutor(UI_TutorLayer* /*l*/) {
-    timer_ = engine::Tweens::DelayedCall(DelayTime_, [] {
-        if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
-    });
+    timer_ = engine::Tweens::DelayedCall(DelayTime_, &UI_TutorManager::Advance);
 }
 
 void UI_TutorDelayTime::OnEndTutor(UI_TutorLayer* /*l*/) {

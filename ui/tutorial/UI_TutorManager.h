@@ -23,6 +23,10 @@ public:
 
     void RunTutorWithName(const std::string& name, std::function<void()> endCallBack = {});
     void GoNextTutor();
+    // GoNextTutor on the runner, for step timers and listeners.
+    static void Advance() {
+        if (UI_TutorManager* m = GetInstance()) m->GoNextTutor();
+    }
     void ForceEndTutor();
     void EndCurrentTutor();
     void OnSceneChange(engine::Scene* /*s1*/, engine::Scene* /*s2*/) { ForceEndTutor(); }

@@ -17,9 +17,7 @@ void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {
         UI_TutorShowObject::RunEnterActions(shown);
     }
     if (AutoGoNextTutorTime > 0)
-        RunningSequence_ = engine::Tweens::DelayedCall(AutoGoNextTutorTime, [] {
-            if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
-        });
+        RunningSequence_ = engine::Tweens::DelayedCall(AutoGoNextTutorTime, &UI_TutorManager::Advance);
     if (!CanTouchGoNextTutor) return;
     if (TouchGoNextTutorDelayTime <= 0) ListenForTap(l);
     else touchTimer_ = engine::Tweens::DelayedCall(TouchGoNextTutorDelayTime, [this, l] { ListenForTap(l); });
@@ -31,9 +29,7 @@ void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
     UI_TutorClick* click = overlay->GetComponent<UI_TutorClick>();
     if (!click) click = overlay->AddComponent<UI_TutorClick>();
     ControlObject_ = click;
-    CallBack_ = click->OnClick.Add([] {
-        if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
-    });
+    CallBack_ = click->OnClick.Add(&UI_TutorManager::Advance);
 }
 
 void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {

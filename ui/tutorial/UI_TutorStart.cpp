@@ -12,9 +12,7 @@ void UI_TutorStart::OnBeginTutor(UI_TutorLayer* l) {
     if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->ShowLayer(true);
     if (!KeepStartAlpha_) TutorOverlay::SetAlpha(l, StartAlpha_);
     fade_ = TutorOverlay::FadeTo(l, EndAlpha_, FadeInTime_).OnComplete([this] {
-        timer_ = engine::Tweens::DelayedCall(GoNextTutorTime_, [] {
-            if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
-        });
+        timer_ = engine::Tweens::DelayedCall(GoNextTutorTime_, &UI_TutorManager::Advance);
     });
 }
 

@@ -93,9 +93,7 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     return true;
 }
 
-void UI_TutorTouchUIObjet::DoGoNextTutor() {
-    if (UI_TutorManager* m = UI_TutorManager::GetInstance()) m->GoNextTutor();
-}
+void UI_TutorTouchUIObjet::DoGoNextTutor() { UI_TutorManager::Advance(); }
 
 void UI_TutorTouchUIObjet::OnEndTutor(UI_TutorLayer* l) {
     if (mBtnCom_) mBtnCom_->onClick().RemoveListener(CallBack_);
