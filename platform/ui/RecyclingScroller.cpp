@@ -20,6 +20,7 @@ void RecyclingCellView::Reflect(TypeBuilder<RecyclingCellView>& t) {
 void RecyclingScroller::Reflect(TypeBuilder<RecyclingScroller>& t) {
     t.Field("scrollDirection", &RecyclingScroller::scrollDirection);
     t.Field("spacing", &RecyclingScroller::spacing);
+    t.Field("loop", &RecyclingScroller::loop);
 }
 
 ScrollRect* RecyclingScroller::scrollRect() const {
@@ -79,12 +80,15 @@ void RecyclingScroller::Layout() {
     sizes_.clear();
     offsets_.clear();
     IRecyclingScrollerDelegate* d = Delegate();
-    const int n = d ? std::max(0, d->GetNumberOfCells(this)) : 0;
+    dataCount_ = d ? std::max(0, d->GetNumberOfCells(this)) : 0;
+    std::vector<float> dataSizes;
+    for (int i = 0; i < dataCount_; ++i) dataSizes.push_back(std::max(0.0f, d->GetCellViewSize(this, i)));
+    const size_t cells = dataSizes.size() * (loop ? 3 : 1);
     float at = 0;
-    for (int i = 0; i < n; ++i) {
+    for (size_t c = 0; c < cells; ++c) {
         offsets_.push_back(at);
-        sizes_.push_back(std::max(0.0f, d->GetCellViewSize(this, i)));
-        at += sizes_.back() + (i + 1 < n ? spacing : 0);
+        sizes_.push_back(dataSizes[c % dataSizes.size()]);
+        at += sizes_.back() + (c + 1 < cells ? spacing : 0);
     }
     RectTransform* c = container();
     if (!c) return;
@@ -95,15 +99,48 @@ void RecyclingScroller::Layout() {
     c->SetSizeDelta(vertical ? Vector2(0, at) : Vector2(at, 0));
 }
 
+float RecyclingScroller::LoopLength() const {
+    const auto n = static_cast<size_t>(dataCount_);
+    return n > 0 && sizes_.size() > n ? offsets_[n] : 0.0f;
+}
+
+// Brings the position back into the middle copy, moving drag and glide along with it.
+void RecyclingScroller::WrapLoop() {
+    const float length = LoopLength();
+    RectTransform* c = container();
+    if (length <= 0 || !c) return;
+    const float pos = ScrollPosition();
+    const float copies = pos < 0.5f * length   ? std::floor((pos - 0.5f * length) / length)
+                         : pos > 1.5f * length ? std::ceil((pos - 1.5f * length) / length)
+                                               : 0.0f;
+    if (copies == 0) return;
+    const float shift = -copies * length;
+    const Vector2 delta = scrollDirection == ScrollDirection::Vertical ? Vector2(0, shift) : Vector2(-shift, 0);
+    if (ScrollRect* s = scrollRect())
+        s->MoveContent(delta);
+    else
+        c->SetAnchoredPosition(c->anchoredPosition() + delta);
+}
+
 void RecyclingScroller::ReloadData(float scrollPositionFactor) {
     reloadPending_ = false;
+    jump_.Kill();
     for (auto& [index, view] : std::map<int, Ref<RecyclingCellView>>(visible_)) {
         if (view) Recycle(view.get());
     }
     visible_.clear();
     Layout();
     lastPosition_ = -1;
-    SetScrollPosition(Mathf::Clamp01(scrollPositionFactor) * ScrollSize());
+    const float factor = Mathf::Clamp01(scrollPositionFactor);
+    if (LoopLength() <= 0) {
+        SetScrollPosition(factor * ScrollSize());
+        return;
+    }
+    // A looping list starts and ends within its middle copy.
+    const auto n = static_cast<size_t>(dataCount_);
+    const float start = offsets_[n];
+    const float end = offsets_[2 * n - 1] + sizes_[2 * n - 1] - ScrollRectSize();
+    SetScrollPosition(start + factor * std::max(0.0f, end - start));
 }
 
 void RecyclingScroller::Recycle(RecyclingCellView* view) {
@@ -130,15 +167,17 @@ RecyclingCellView* RecyclingScroller::GetCellView(RecyclingCellView* cellTemplat
 }
 
 void RecyclingScroller::UpdateVisible() {
+    // A gliding jump keeps its copy until it lands.
+    if (!jump_.IsActive()) WrapLoop();
     IRecyclingScrollerDelegate* d = Delegate();
     const float pos = ScrollPosition();
     const float view = ScrollRectSize();
     int first = -1;
     int last = -1;
-    for (int i = 0; i < NumberOfCells(); ++i) {
+    for (int i = 0; i < static_cast<int>(sizes_.size()); ++i) {
         const float a = offsets_[static_cast<size_t>(i)];
         const float b = a + sizes_[static_cast<size_t>(i)];
-        if (b >= pos && a <= pos + view) {
+        if (b > pos && a < pos + view) {
             if (first < 0) first = i;
             last = i;
         }
@@ -157,7 +196,7 @@ void RecyclingScroller::UpdateVisible() {
     const bool vertical = scrollDirection == ScrollDirection::Vertical;
     for (int i = first; i <= last; ++i) {
         if (visible_.count(i)) continue;
-        RecyclingCellView* v = d->GetCellView(this, i, i - first);
+        RecyclingCellView* v = d->GetCellView(this, DataIndexOf(i), i);
         if (!v) continue;
         RectTransform* rt = RectTransform::Of(v);
         if (rt) {
@@ -170,8 +209,8 @@ void RecyclingScroller::UpdateVisible() {
             const float at = offsets_[static_cast<size_t>(i)];
             rt->SetAnchoredPosition(vertical ? Vector2(0, -at) : Vector2(at, 0));
         }
-        v->dataIndex = i;
-        v->cellIndex = i - first;
+        v->dataIndex = DataIndexOf(i);
+        v->cellIndex = i;
         v->active = true;
         v->gameObject()->SetActive(true);
         visible_[i] = v;
@@ -179,8 +218,10 @@ void RecyclingScroller::UpdateVisible() {
 }
 
 RecyclingCellView* RecyclingScroller::GetCellViewAtDataIndex(int dataIndex) const {
-    auto it = visible_.find(dataIndex);
-    return it == visible_.end() ? nullptr : it->second.get();
+    for (const auto& [cell, view] : visible_) {
+        if (view && DataIndexOf(cell) == dataIndex) return view.get();
+    }
+    return nullptr;
 }
 
 void RecyclingScroller::RefreshActiveCellViews() {
@@ -191,28 +232,54 @@ void RecyclingScroller::RefreshActiveCellViews() {
 
 float RecyclingScroller::GetScrollPositionForDataIndex(int dataIndex, bool beforeCell) const {
     if (dataIndex < 0 || dataIndex >= NumberOfCells()) return 0;
-    const auto i = static_cast<size_t>(dataIndex);
+    return GetScrollPositionForCellViewIndex(dataIndex + (LoopLength() > 0 ? dataCount_ : 0), beforeCell);
+}
+
+float RecyclingScroller::GetScrollPositionForCellViewIndex(int cellIndex, bool beforeCell) const {
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(sizes_.size())) return 0;
+    const auto i = static_cast<size_t>(cellIndex);
     return beforeCell ? offsets_[i] : offsets_[i] + sizes_[i];
+}
+
+float RecyclingScroller::JumpTarget(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing) const {
+    const auto i = static_cast<size_t>(cellIndex);
+    float cellStart = offsets_[i];
+    float cellSize = sizes_[i];
+    if (useSpacing && cellIndex > 0) {
+        cellStart -= spacing * 0.5f;
+        cellSize += spacing;
+    }
+    return Mathf::Clamp(cellStart + cellSize * cellOffset - ScrollRectSize() * scrollerOffset, 0.0f, ScrollSize());
 }
 
 void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
                                         TweenType tweenType, float tweenTime, const std::function<void()>& jumpComplete,
-                                        LoopJumpDirection) {
+                                        LoopJumpDirection loopJumpDirection) {
     if (reloadPending_) ReloadData();
+    jump_.Kill();
     if (NumberOfCells() == 0) {
         if (jumpComplete) jumpComplete();
         return;
     }
     dataIndex = std::clamp(dataIndex, 0, NumberOfCells() - 1);
-    const auto i = static_cast<size_t>(dataIndex);
-    float cellStart = offsets_[i];
-    float cellSize = sizes_[i];
-    if (useSpacing && dataIndex > 0) {
-        cellStart -= spacing * 0.5f;
-        cellSize += spacing;
+    float target = JumpTarget(dataIndex, scrollerOffset, cellOffset, useSpacing);
+    if (LoopLength() > 0) {
+        const float now = ScrollPosition();
+        const auto pick = [&](LoopJumpDirection direction) {
+            bool found = false;
+            for (int copy = 0; copy < 3; ++copy) {
+                const float t = JumpTarget(dataIndex + copy * NumberOfCells(), scrollerOffset, cellOffset, useSpacing);
+                const bool allowed = direction == LoopJumpDirection::Closest ||
+                                     (direction == LoopJumpDirection::Up ? t <= now : t >= now);
+                if (allowed && (!found || std::fabs(t - now) < std::fabs(target - now))) {
+                    target = t;
+                    found = true;
+                }
+            }
+            return found;
+        };
+        if (!pick(loopJumpDirection)) pick(LoopJumpDirection::Closest);
     }
-    const float target =
-        Mathf::Clamp(cellStart + cellSize * cellOffset - ScrollRectSize() * scrollerOffset, 0.0f, ScrollSize());
     if (tweenType == TweenType::immediate || tweenTime <= 0) {
         SetScrollPosition(target);
         if (jumpComplete) jumpComplete();
@@ -220,7 +287,7 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     }
     // The glide is tied to the scroller: it dies with it and never touches a destroyed list.
     Ref<RecyclingScroller> self(this);
-    Tweens::To([self] { return self ? self->ScrollPosition() : 0.0f; },
+    jump_ = Tweens::To([self] { return self ? self->ScrollPosition() : 0.0f; },
                [self](float p) {
                    if (self) self->SetScrollPosition(p);
                },
@@ -234,6 +301,7 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
 
 void RecyclingScroller::LateUpdate() {
     if (reloadPending_) ReloadData();
+    if (!jump_.IsActive()) WrapLoop();
     if (ScrollPosition() != lastPosition_) UpdateVisible();
 }
 

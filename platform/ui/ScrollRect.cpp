@@ -108,6 +108,14 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     }
 }
 
+void ScrollRect::MoveContent(Vector2 delta) {
+    if (!content_) return;
+    content_->SetAnchoredPosition(content_->anchoredPosition() + delta);
+    contentStartPosition_ += delta;
+    prevPosition_ += delta;
+    UpdateBounds();
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
     if (e.button == PointerEventData::InputButton::Left) velocity_ = Vector2::zero();
 }

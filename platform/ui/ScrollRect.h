@@ -51,6 +51,9 @@ public:
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPositionOnAxis(v, 1); }
     void StopMovement() { velocity_ = Vector2::zero(); }
+    // Moves the content together with the drag's start and the last frame's position, so a drag or a glide in
+    // progress goes on unbroken.
+    void MoveContent(Vector2 delta);
     RectTransform* viewRect() const;
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
