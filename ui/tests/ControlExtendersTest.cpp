@@ -13,6 +13,9 @@
 #include "tests/support/GameStandIns.h"
 #include "tests/support/UiTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/GameActionManager.h"
+#include "ui/UI_EventExtend.h"
+#include "ui/UI_EventExtendLimit_GameObjectActive.h"
 #include "ui/UI_Gray.h"
 #include "ui/UI_NotchAdapter.h"
 #include "ui/UI_NotchAdapterManager.h"
@@ -100,6 +103,48 @@ TEST_F(ControlExtendersTest, NotchOffsetIsTheLargerOfTheSdkHeightAndFourPercent)
     UI_NotchAdapterManager::GetInstance()->SetCheckNotchCallBack(nullptr);
     EXPECT_FALSE(UI_NotchAdapterManager::GetInstance()->IsNotchEnable());
     EXPECT_EQ(log.Count("UI_NotchAdapterManager Not Set The CheckNotchCallBack!"), 1);
+}
+
+constexpr const char* kClickActions = R"({"$type": "GameActions", "m_Actions": [
+  {"m_Name": "Click", "m_Description": "Click", "m_Action": {"tweenList_": [
+    {"$type": "Action_Common_CustomLog", "logInfo": "click action"}]}},
+  {"m_Name": "Enter", "m_Description": "Enter", "m_Action": {"tweenList_": [
+    {"$type": "Action_Common_CustomLog", "logInfo": "enter action"}]}}]})";
+
+TEST_F(ControlExtendersTest, EventExtenderPlaysClickActionsBehindItsGate) {
+    res.Write("VELKData/GameActions.json", kClickActions);
+    GameObject* control = Make("Btn");
+    auto* ext = control->AddComponent<UI_EventExtend>();
+    auto* gate = control->AddComponent<UI_EventExtendLimit_GameObjectActive>();
+    GameObject* target = Make("Target");
+    gate->mDestGO_ = target;
+    ext->mClickActionDescription_ = "Click";
+    ext->mPointerEnterActionDescription_ = "Enter";
+    int clicks = 0, enters = 0;
+    ext->OnClick = [&](engine::PointerEventData&) { ++clicks; };
+    ext->OnPointerEnterDelegate = [&](engine::PointerEventData&) { ++enters; };
+    RunFrames(1);
+    engine::PointerEventData e;
+
+    ext->OnPointerClick(e);
+    ext->OnPointerEnter(e);  // without the extended mode only the click plays its action
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(log.Count("click action"), 1);
+    EXPECT_EQ(log.Count("enter action"), 0);
+
+    target->SetActive(false);
+    ext->OnPointerClick(e);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log.Count("click action"), 1);
+
+    target->SetActive(true);
+    ext->mUseExMode_ = true;
+    ext->OnPointerEnter(e);
+    RunFrames(1);
+    EXPECT_EQ(log.Count("enter action"), 1);
 }
 
 constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [
