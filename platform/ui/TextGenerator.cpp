@@ -1,5 +1,6 @@
 #include "TextGenerator.h"
 
+#include "platform/engine/Utf16.h"
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
@@ -166,13 +167,19 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
     const bool wrapping = wrap && s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const auto& items = out.items;
 
-    auto closeLine = [&](size_t begin, size_t end) {
+    // The spaces a wrap leaves at a line's end take no room: they neither push the line out of its box nor
+    // move aligned text.
+    auto closeLine = [&](size_t begin, size_t end, bool wrapped) {
         Line line{begin, end, 0, 0};
         float tallest = 0;
+        float trailing = 0;
         for (size_t k = begin; k < end; ++k) {
-            line.width += AdvanceOf(items[k], s.font);
+            const float adv = AdvanceOf(items[k], s.font);
+            line.width += adv;
+            trailing = items[k].kind == ItemKind::Glyph ? 0 : trailing + adv;
             if (items[k].kind != ItemKind::Tag) tallest = std::max(tallest, items[k].size);
         }
+        if (wrapped) line.width -= trailing;
         line.height = (tallest > 0 ? tallest : size) * s.font.lineHeight * s.lineSpacing;
         out.width = std::max(out.width, line.width);
         out.height += line.height;
@@ -187,7 +194,7 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         if (it.kind == ItemKind::Break) {
-            closeLine(lineStart, i + 1);
+            closeLine(lineStart, i + 1, false);
             lineStart = lastBreak = i + 1;
             x = 0;
             lineHasGlyph = prevWide = false;
@@ -205,7 +212,7 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
         if (lineHasGlyph && (wide || prevWide) && lastBreak < i) lastBreak = i;
         if (wrapping && lineHasGlyph && x + adv > maxWidth + 1e-3f) {
             const size_t breakAt = lastBreak > lineStart ? lastBreak : i;
-            closeLine(lineStart, breakAt);
+            closeLine(lineStart, breakAt, true);
             lineStart = lastBreak = breakAt;
             x = 0;
             lineHasGlyph = false;
@@ -218,7 +225,7 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
         lineHasGlyph = true;
         prevWide = wide;
     }
-    closeLine(lineStart, items.size());
+    closeLine(lineStart, items.size(), false);
     return out;
 }
 
@@ -282,7 +289,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const float top = (1.0f - s.pivot.y) * h;
     float y = top - (h - layout.height) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
 
-    characters_.assign(static_cast<size_t>(ui_text::Utf16Length(text)), UICharInfo{});
+    characters_.assign(static_cast<size_t>(Utf16::Length(text)), UICharInfo{});
     float used = 0;
     for (const Line& line : layout.lines) {
         used += line.height;

@@ -36,10 +36,6 @@ std::string EncodeUtf8(const std::u32string& text) {
     return Utf16::ToUtf8(units);
 }
 
-int Utf16Length(std::string_view text) {
-    return Utf16::Length(text);
-}
-
 bool IsWide(char32_t c) {
     static constexpr std::array<std::pair<char32_t, char32_t>, 14> kWide = {{
         {0x1100, 0x115F},

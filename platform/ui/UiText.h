@@ -7,13 +7,12 @@
 
 namespace engine::ui_text {
 
-// UTF-8 decoding for the text layout; invalid bytes read as U+FFFD.
+// Code points for the text layout, through engine::Utf16; invalid bytes read as U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(const std::u32string& text);
 inline int Utf16Units(char32_t c) {
     return c >= 0x10000 ? 2 : 1;
 }
-int Utf16Length(std::string_view text);
 
 // Wide East-Asian characters and emoji take a full em; everything else half of one.
 bool IsWide(char32_t c);

@@ -92,6 +92,20 @@ TEST(TextGeneratorTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(g.characterCountVisible(), 10);
 }
 
+TEST(TextGeneratorTest, SpacesLeftAtAWrapTakeNoRoom) {
+    TextGenerator g;
+    TextGenerationSettings s = Settings(10, {25, 1000});
+    s.textAnchor = TextAnchor::UpperRight;
+    s.pivot = Vector2(0, 0);
+    s.resizeTextForBestFit = true;
+    s.resizeTextMinSize = 5;
+    s.resizeTextMaxSize = 10;
+    g.Populate("aaaaa bb", s);  // "aaaaa " is 30 wide with its space, 25 without
+    EXPECT_EQ(g.fontSizeUsedForBestFit(), 10);
+    ASSERT_EQ(g.lineCount(), 2);
+    EXPECT_FLOAT_EQ(g.verts()[0].position.x, 0);  // flush right: the trailing space does not push it left
+}
+
 class TextComponentTest : public UiFixture {};
 
 TEST_F(TextComponentTest, TextRebuildsItsMeshAndMeasuresItself) {
