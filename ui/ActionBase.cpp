@@ -32,16 +32,22 @@ std::unique_ptr<ActionBase> ActionBase::Clone() const {
     return copy;
 }
 
-void ActionBase::CopyBaseFrom(const ActionBase& src) { *this = src; }
+void ActionBase::CopyBaseFrom(const ActionBase& src) {
+    *this = src;
+}
 
 void ActionBase::Place(engine::Sequence& parent, const engine::TweenHandle& tween) const {
-    if (isParallel_) parent.Insert(parallelTime_, tween);
-    else parent.Append(tween);
+    if (isParallel_)
+        parent.Insert(parallelTime_, tween);
+    else
+        parent.Append(tween);
 }
 
 void ActionBase::PlaceCallback(engine::Sequence& parent, std::function<void()> callback, bool byParallel) const {
-    if (byParallel && isParallel_) parent.InsertCallback(parallelTime_, std::move(callback));
-    else parent.AppendCallback(std::move(callback));
+    if (byParallel && isParallel_)
+        parent.InsertCallback(parallelTime_, std::move(callback));
+    else
+        parent.AppendCallback(std::move(callback));
 }
 
 engine::Tween ActionBase::Configure(engine::Tween tween, bool relative, bool from, bool ignoreTimeScale,
@@ -52,12 +58,16 @@ engine::Tween ActionBase::Configure(engine::Tween tween, bool relative, bool fro
         tween.SetEase(easeType_);
     }
     tween.SetDelay(delayTime_);
-    if (from) tween.From(relative);
-    else tween.SetRelative(relative);
+    if (from)
+        tween.From(relative);
+    else
+        tween.SetRelative(relative);
     return tween.SetUpdate(ignoreTimeScale);
 }
 
-std::string ActionBase::EaseName(engine::Ease e) { return std::string(engine::Easing::Name(e)); }
+std::string ActionBase::EaseName(engine::Ease e) {
+    return std::string(engine::Easing::Name(e));
+}
 
 engine::Ease ActionBase::EaseFromName(const std::string& name) {
     if (auto e = engine::Easing::FromName(name)) return *e;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/ActionBase.h"
+
 #include <memory>
 #include <string>
-
-#include "ui/ActionBase.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "ui/ActionSequence.h"
 
-#include <algorithm>
-
 #include "platform/tween/Tweens.h"
 #include "ui/ActionKindRegistry.h"
+
+#include <algorithm>
 
 namespace game {
 

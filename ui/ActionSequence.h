@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/tween/TweenNode.h"
 #include "ui/ActionBase.h"
+
+#include <memory>
+#include <vector>
 
 namespace game {
 

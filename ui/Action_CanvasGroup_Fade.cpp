@@ -10,8 +10,8 @@ engine::TweenHandle Action_CanvasGroup_Fade::GetAndLinkTween(engine::GameObject*
     if (!obj || !parent) return {};
     auto* group = obj->GetComponent<engine::CanvasGroup>();
     if (!group) return {};
-    engine::Tween tween = Configure(engine::UiTweens::Fade(group, opacity_, duration_), relative_, from_,
-                                    ignoreTimeScale_, true);
+    engine::Tween tween =
+        Configure(engine::UiTweens::Fade(group, opacity_, duration_), relative_, from_, ignoreTimeScale_, true);
     Place(*parent, tween);
     return tween;
 }

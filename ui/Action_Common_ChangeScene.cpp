@@ -7,7 +7,8 @@ namespace game {
 
 engine::TweenHandle Action_Common_ChangeScene::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [scene = scenePath_] { engine::SceneManager::LoadScene(scene); }, false);
+    PlaceCallback(
+        *parent, [scene = scenePath_] { engine::SceneManager::LoadScene(scene); }, false);
     return {};
 }
 

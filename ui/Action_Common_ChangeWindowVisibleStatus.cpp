@@ -1,8 +1,8 @@
 #include "ui/Action_Common_ChangeWindowVisibleStatus.h"
 
+#include "ui/ActionKindRegistry.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
-#include "ui/ActionKindRegistry.h"
 
 namespace game {
 
@@ -11,12 +11,15 @@ engine::TweenHandle Action_Common_ChangeWindowVisibleStatus::GetAndLinkTween(eng
     if (!obj || !parent) return {};
     engine::Ref<UI_Window> taken;
     if (isCurrentWindow) taken = obj->GetComponentInParent<UI_Window>(true);
-    PlaceCallback(*parent, [taken, active = isActive, layer = layerName_, window = windowName_] {
-        engine::Ref<UI_Window> target = taken;
-        if (!target && !layer.empty() && !window.empty())
-            if (UI_Manager* ui = UI_Manager::GetInstance()) target = ui->GetWindow<UI_Window>(window, layer);
-        if (target) target->gameObject()->SetActive(active);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [taken, active = isActive, layer = layerName_, window = windowName_] {
+            engine::Ref<UI_Window> target = taken;
+            if (!target && !layer.empty() && !window.empty())
+                if (UI_Manager* ui = UI_Manager::GetInstance()) target = ui->GetWindow<UI_Window>(window, layer);
+            if (target) target->gameObject()->SetActive(active);
+        },
+        false);
     return {};
 }
 

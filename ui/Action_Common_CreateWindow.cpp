@@ -1,17 +1,20 @@
 #include "ui/Action_Common_CreateWindow.h"
 
+#include "ui/ActionKindRegistry.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
-#include "ui/ActionKindRegistry.h"
 
 namespace game {
 
 engine::TweenHandle Action_Common_CreateWindow::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [layer = layerName_, window = windowName_] {
-        if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->CreateAndAddWindowByName<UI_Window>(window, layer, UI_Manager::UIAddType::eSuperposition);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [layer = layerName_, window = windowName_] {
+            if (UI_Manager* ui = UI_Manager::GetInstance())
+                ui->CreateAndAddWindowByName<UI_Window>(window, layer, UI_Manager::UIAddType::eSuperposition);
+        },
+        false);
     return {};
 }
 

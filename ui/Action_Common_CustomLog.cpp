@@ -7,7 +7,8 @@ namespace game {
 
 engine::TweenHandle Action_Common_CustomLog::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [text = logInfo] { engine::Debug::Log(text); }, true);
+    PlaceCallback(
+        *parent, [text = logInfo] { engine::Debug::Log(text); }, true);
     return {};
 }
 

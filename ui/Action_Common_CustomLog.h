@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "ui/ActionKind.h"
+
+#include <string>
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "ui/Action_Common_NotifyRemoveOwnedWindow.h"
 
-#include "ui/UI_Window.h"
 #include "ui/ActionKindRegistry.h"
+#include "ui/UI_Window.h"
 
 namespace game {
 
@@ -10,9 +10,12 @@ engine::TweenHandle Action_Common_NotifyRemoveOwnedWindow::GetAndLinkTween(engin
     if (!obj || !parent) return {};
     auto* window = obj->GetComponentInParent<UI_Window>(true);
     if (!window) return {};
-    PlaceCallback(*parent, [owner = engine::Ref<UI_Window>(window)] {
-        if (owner) owner->RunOutAction();
-    }, false);
+    PlaceCallback(
+        *parent,
+        [owner = engine::Ref<UI_Window>(window)] {
+            if (owner) owner->RunOutAction();
+        },
+        false);
     return {};
 }
 

@@ -1,19 +1,24 @@
 #include "ui/Action_Common_NotifyWindowRunOutAction.h"
 
-#include "ui/UI_Manager.h"
 #include "ui/ActionKindRegistry.h"
+#include "ui/UI_Manager.h"
 
 namespace game {
 
 engine::TweenHandle Action_Common_NotifyWindowRunOutAction::GetAndLinkTween(engine::GameObject* obj,
                                                                             engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [layer = layerName_, window = windowName_] {
-        UI_Manager* ui = UI_Manager::GetInstance();
-        if (!ui) return;
-        if (layer.empty()) ui->NotifyWindowRunEnterOrOutAction(window, false);
-        else ui->NotifyWindowRunEnterOrOutAction(layer, window, false);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [layer = layerName_, window = windowName_] {
+            UI_Manager* ui = UI_Manager::GetInstance();
+            if (!ui) return;
+            if (layer.empty())
+                ui->NotifyWindowRunEnterOrOutAction(window, false);
+            else
+                ui->NotifyWindowRunEnterOrOutAction(layer, window, false);
+        },
+        false);
     return {};
 }
 

@@ -8,9 +8,12 @@ namespace game {
 
 engine::TweenHandle Action_Common_PlaySound::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [c = clip] {
-        if (SoundManager* sound = SoundManager::GetInstance()) sound->PlaySound(c, true);
-    }, true);
+    PlaceCallback(
+        *parent,
+        [c = clip] {
+            if (SoundManager* sound = SoundManager::GetInstance()) sound->PlaySound(c, true);
+        },
+        true);
     return {};
 }
 

@@ -9,20 +9,27 @@ namespace game {
 
 engine::TweenHandle Action_Common_PlaySoundEx::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [byPath = mUsePathPlay_, paths = clipPathes, list = clips, scaled = mEffectByTimeScale_] {
-        int count = static_cast<int>(byPath ? paths.size() : list.size());
-        SoundManager* sound = SoundManager::GetInstance();
-        if (count == 0 || !sound) return;
-        auto index = static_cast<std::size_t>(engine::Random::Range(0, count));
-        if (byPath) sound->PlaySoundFromResources(paths[index], scaled);
-        else sound->PlaySound(list[index], scaled);
-    }, true);
+    PlaceCallback(
+        *parent,
+        [byPath = mUsePathPlay_, paths = clipPathes, list = clips, scaled = mEffectByTimeScale_] {
+            int count = static_cast<int>(byPath ? paths.size() : list.size());
+            SoundManager* sound = SoundManager::GetInstance();
+            if (count == 0 || !sound) return;
+            auto index = static_cast<std::size_t>(engine::Random::Range(0, count));
+            if (byPath)
+                sound->PlaySoundFromResources(paths[index], scaled);
+            else
+                sound->PlaySound(list[index], scaled);
+        },
+        true);
     return {};
 }
 
 void Action_Common_PlaySoundEx::UsePathPlayChanged() {
-    if (mUsePathPlay_) clips.clear();
-    else clipPathes.clear();
+    if (mUsePathPlay_)
+        clips.clear();
+    else
+        clipPathes.clear();
 }
 
 std::unique_ptr<ActionBase> Action_Common_PlaySoundEx::Clone() const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/audio/AudioClip.h"
 #include "ui/ActionKind.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

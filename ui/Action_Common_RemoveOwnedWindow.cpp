@@ -1,8 +1,8 @@
 #include "ui/Action_Common_RemoveOwnedWindow.h"
 
+#include "ui/ActionKindRegistry.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
-#include "ui/ActionKindRegistry.h"
 
 namespace game {
 
@@ -11,9 +11,12 @@ engine::TweenHandle Action_Common_RemoveOwnedWindow::GetAndLinkTween(engine::Gam
     if (!obj || !parent) return {};
     auto* window = obj->GetComponentInParent<UI_Window>(true);
     if (!window) return {};
-    PlaceCallback(*parent, [owner = engine::Ref<engine::GameObject>(window->gameObject())] {
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(owner.get(), true);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [owner = engine::Ref<engine::GameObject>(window->gameObject())] {
+            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(owner.get(), true);
+        },
+        false);
     return {};
 }
 

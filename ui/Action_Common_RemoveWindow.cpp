@@ -1,18 +1,23 @@
 #include "ui/Action_Common_RemoveWindow.h"
 
-#include "ui/UI_Manager.h"
 #include "ui/ActionKindRegistry.h"
+#include "ui/UI_Manager.h"
 
 namespace game {
 
 engine::TweenHandle Action_Common_RemoveWindow::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [layer = layerName_, window = windowName_] {
-        UI_Manager* ui = UI_Manager::GetInstance();
-        if (!ui) return;
-        if (layer.empty()) ui->RemoveWindowByName(window, true, 0.0f);
-        else ui->RemoveWindowByName(layer, window, true);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [layer = layerName_, window = windowName_] {
+            UI_Manager* ui = UI_Manager::GetInstance();
+            if (!ui) return;
+            if (layer.empty())
+                ui->RemoveWindowByName(window, true, 0.0f);
+            else
+                ui->RemoveWindowByName(layer, window, true);
+        },
+        false);
     return {};
 }
 

@@ -7,10 +7,13 @@ namespace game {
 engine::TweenHandle Action_GameObject_ActivateOrDeActivate::GetAndLinkTween(engine::GameObject* obj,
                                                                             engine::Sequence* parent) {
     if (!obj || !parent) return {};
-    PlaceCallback(*parent, [target = engine::Ref<engine::GameObject>(obj), on = activate, flip = reverseSet] {
-        if (!target) return;
-        target->SetActive(flip ? !target->activeSelf() : on);
-    }, false);
+    PlaceCallback(
+        *parent,
+        [target = engine::Ref<engine::GameObject>(obj), on = activate, flip = reverseSet] {
+            if (!target) return;
+            target->SetActive(flip ? !target->activeSelf() : on);
+        },
+        false);
     return {};
 }
 

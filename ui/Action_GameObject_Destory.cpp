@@ -6,9 +6,9 @@ namespace game {
 
 engine::TweenHandle Action_GameObject_Destory::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent || !WillDestoryGameObject_) return {};
-    PlaceCallback(*parent, [target = WillDestoryGameObject_, delay = delayTime_] {
-        engine::Object::Destroy(target, delay);
-    }, false);
+    PlaceCallback(
+        *parent, [target = WillDestoryGameObject_, delay = delayTime_] { engine::Object::Destroy(target, delay); },
+        false);
     return {};
 }
 

@@ -16,7 +16,8 @@ engine::TweenHandle Action_Transform_Move::GetAndLinkTween(engine::GameObject* o
         tween = useWorldCoordinate ? TT::MoveAxis(t, axis, separateAxisValue_, duration_, false)
                                    : TT::LocalMoveAxis(t, axis, separateAxisValue_, duration_, false);
     else
-        tween = useWorldCoordinate ? TT::Move(t, position_, duration_, false) : TT::LocalMove(t, position_, duration_, false);
+        tween = useWorldCoordinate ? TT::Move(t, position_, duration_, false)
+                                   : TT::LocalMove(t, position_, duration_, false);
     tween = Configure(tween, relative_, from_, ignoreTimeScale_, false);
     Place(*parent, tween);
     return tween;

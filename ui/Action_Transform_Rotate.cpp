@@ -8,8 +8,9 @@ namespace game {
 engine::TweenHandle Action_Transform_Rotate::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
     if (!obj || !parent) return {};
     using TT = engine::TransformTweens;
-    engine::Tween tween = useWorldCoordinate ? TT::Rotate(obj->transform(), rotation_, duration_, engine::RotateMode::Fast)
-                                             : TT::LocalRotate(obj->transform(), rotation_, duration_, engine::RotateMode::Fast);
+    engine::Tween tween = useWorldCoordinate
+                              ? TT::Rotate(obj->transform(), rotation_, duration_, engine::RotateMode::Fast)
+                              : TT::LocalRotate(obj->transform(), rotation_, duration_, engine::RotateMode::Fast);
     tween = Configure(tween, relative_, from_, ignoreTimeScale_, false);
     Place(*parent, tween);
     return tween;

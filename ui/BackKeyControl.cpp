@@ -1,19 +1,21 @@
 #include "ui/BackKeyControl.h"
 
-#include <algorithm>
-
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::GameObject;
 using engine::Ref;
 
-bool BackKeyControl::IsClickResponse() { return !gameLink.isClickResponse || gameLink.isClickResponse(); }
+bool BackKeyControl::IsClickResponse() {
+    return !gameLink.isClickResponse || gameLink.isClickResponse();
+}
 
 void BackKeyControl::SetClickResponse(bool value) {
     if (gameLink.setClickResponse) gameLink.setClickResponse(value);

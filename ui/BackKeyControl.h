@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <unordered_map>
-#include <vector>
-
 #include "framework/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -20,8 +20,8 @@ public:
     struct GameLink {
         std::function<bool()> isClickResponse;
         std::function<void(bool)> setClickResponse;
-        std::function<bool()> isInGameExist;        // the battle screen's existence flag
-        std::function<bool()> isCurrentStagePvp;    // the current stage is a PvP stage
+        std::function<bool()> isInGameExist;      // the battle screen's existence flag
+        std::function<bool()> isCurrentStagePvp;  // the current stage is a PvP stage
     };
     static inline GameLink gameLink;
 

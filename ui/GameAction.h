@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ActionSequence.h"
+
+#include <string>
 
 namespace game {
 

@@ -1,14 +1,16 @@
 #include "ui/GameActionManager.h"
 
-#include <utility>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/StringFormat.h"
 
+#include <utility>
+
 namespace game {
 
-void GameActionManager::InitWhenEngineStart() { GetInstance()->InitWhenGameActionRefresh(); }
+void GameActionManager::InitWhenEngineStart() {
+    GetInstance()->InitWhenGameActionRefresh();
+}
 
 void GameActionManager::InitWhenGameActionRefresh() {
     m_GameActionsData = GameActions::getData();
@@ -57,7 +59,9 @@ GameAction* GameActionManager::GetActionByDescription(const std::string& des) {
     return it == m_GameActionFindByDescriptionDic.end() ? nullptr : At(it->second);
 }
 
-bool GameActionManager::IsActionNameNotRegisted(const std::string& name) { return !GetActionByName(name); }
+bool GameActionManager::IsActionNameNotRegisted(const std::string& name) {
+    return !GetActionByName(name);
+}
 
 bool GameActionManager::IsActionDescriptionNotRegisted(const std::string& description) {
     return !GetActionByDescription(description);
@@ -78,8 +82,10 @@ GameAction* GameActionManager::AddGameAction(const std::string& name, const std:
     if (!m_GameActionsData || m_GameActionFindByNameDic.count(name) || m_GameActionFindByDescriptionDic.count(des))
         return nullptr;
     auto& actions = m_GameActionsData->m_Actions;
-    if (clone) actions.emplace_back(name, des, *clone);
-    else actions.emplace_back(name, des);
+    if (clone)
+        actions.emplace_back(name, des, *clone);
+    else
+        actions.emplace_back(name, des);
     InitFindDic();
     return &actions.back();
 }

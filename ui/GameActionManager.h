@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/SingletonHideInHierarchy.h"
+#include "ui/GameActions.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "framework/SingletonHideInHierarchy.h"
-#include "ui/GameActions.h"
 
 namespace game {
 

@@ -5,7 +5,9 @@
 
 namespace game {
 
-GameAction::GameAction() { m_Action.showParallelProperty_ = m_Action.showDelayTime_ = false; }
+GameAction::GameAction() {
+    m_Action.showParallelProperty_ = m_Action.showDelayTime_ = false;
+}
 
 GameAction::GameAction(std::string name, std::string des) : GameAction() {
     m_Name = std::move(name);
@@ -24,9 +26,13 @@ void GameAction::Reflect(engine::TypeBuilder<GameAction>& t) {
     t.Field("m_Action", &GameAction::m_Action);
 }
 
-void GameActions::Reflect(engine::TypeBuilder<GameActions>& t) { t.Field("m_Actions", &GameActions::m_Actions); }
+void GameActions::Reflect(engine::TypeBuilder<GameActions>& t) {
+    t.Field("m_Actions", &GameActions::m_Actions);
+}
 
-engine::Ref<GameActions> GameActions::getData() { return LoadVelkData<GameActions>(); }
+engine::Ref<GameActions> GameActions::getData() {
+    return LoadVelkData<GameActions>();
+}
 
 ENGINE_REGISTER_TYPE(GameActions);
 

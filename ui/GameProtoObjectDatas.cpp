@@ -16,7 +16,9 @@ void GameProtoObjectDatas::Reflect(engine::TypeBuilder<GameProtoObjectDatas>& t)
     t.Field("mGroupNames_", &GameProtoObjectDatas::mGroupNames_);
 }
 
-engine::Ref<GameProtoObjectDatas> GameProtoObjectDatas::getData() { return LoadVelkData<GameProtoObjectDatas>(); }
+engine::Ref<GameProtoObjectDatas> GameProtoObjectDatas::getData() {
+    return LoadVelkData<GameProtoObjectDatas>();
+}
 
 ENGINE_REGISTER_TYPE(GameProtoObjectDatas);
 

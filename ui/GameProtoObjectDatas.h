@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

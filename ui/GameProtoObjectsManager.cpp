@@ -14,10 +14,11 @@ void GameProtoObjectsManager::InitWhenGameProtoObjectsRefresh() {
     mDatas = GameProtoObjectDatas::getData();
     if (mDatas) {
         const auto& list = mDatas->mDatas_;
-        for (int i = 0; i < static_cast<int>(list.size()); ++i) mNameToIndexDic_[list[static_cast<size_t>(i)].mName_] = i;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            mNameToIndexDic_[list[static_cast<size_t>(i)].mName_] = i;
     }
-    engine::Log::Info(engine::StringFormat::Format("[GameProtoObjectsManager]InitWhenGameProtoObjectsRefresh {0}",
-                                                   EntryCount()));
+    engine::Log::Info(
+        engine::StringFormat::Format("[GameProtoObjectsManager]InitWhenGameProtoObjectsRefresh {0}", EntryCount()));
 }
 
 int GameProtoObjectsManager::EntryCount() const {
@@ -69,7 +70,9 @@ void GameProtoObjectsManager::ReleaseAll() {
     mProtoObjectStringFinder_.clear();
 }
 
-bool GameProtoObjectsManager::IsProtoObjectLoaded(int index) const { return mProtoObjecIntFinder_.count(index) > 0; }
+bool GameProtoObjectsManager::IsProtoObjectLoaded(int index) const {
+    return mProtoObjecIntFinder_.count(index) > 0;
+}
 
 bool GameProtoObjectsManager::IsProtoObjectLoaded(const std::string& name) const {
     return mProtoObjectStringFinder_.count(name) > 0;
@@ -78,8 +81,8 @@ bool GameProtoObjectsManager::IsProtoObjectLoaded(const std::string& name) const
 ENGINE_REGISTER_TYPE(GameProtoObjectsManager);
 
 namespace {
-[[maybe_unused]] const bool registered = (engine::Runtime::AddAfterFirstSceneLoad([] { GameProtoObjectsManager::InitWhenEngineStart(); }),
-                         true);
+[[maybe_unused]] const bool registered =
+    (engine::Runtime::AddAfterFirstSceneLoad([] { GameProtoObjectsManager::InitWhenEngineStart(); }), true);
 }  // namespace
 
 }  // namespace game

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "framework/Singleton.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "ui/GameProtoObjectDatas.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/SingletonHideInHierarchy.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "framework/SingletonHideInHierarchy.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/engine/TypeRegistry.h"
+
 #include <cstdint>
 #include <string>
-
-#include "platform/engine/TypeRegistry.h"
 
 namespace game {
 

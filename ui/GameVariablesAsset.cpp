@@ -1,9 +1,9 @@
 #include "ui/GameVariablesAsset.h"
 
-#include <algorithm>
-
 #include "platform/engine/EnumNames.h"
 #include "ui/VelkData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -19,7 +19,9 @@ void GameVariablesAsset::Reflect(engine::TypeBuilder<GameVariablesAsset>& t) {
     t.Field("mDatas_", &GameVariablesAsset::mDatas_);
 }
 
-engine::Ref<GameVariablesAsset> GameVariablesAsset::GetData() { return LoadVelkData<GameVariablesAsset>(); }
+engine::Ref<GameVariablesAsset> GameVariablesAsset::GetData() {
+    return LoadVelkData<GameVariablesAsset>();
+}
 
 bool GameVariablesAsset::CheckVariableExist(const GameVariable& d) const {
     return std::any_of(mDatas_.begin(), mDatas_.end(), [&](const GameVariable& v) { return v.mName_ == d.mName_; });

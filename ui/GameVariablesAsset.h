@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/ScriptableObject.h"
 #include "ui/GameVariable.h"
+
+#include <vector>
 
 namespace game {
 

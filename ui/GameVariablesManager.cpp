@@ -56,7 +56,9 @@ std::int32_t GameVariablesManager::GetVariableValue(const std::string& name) con
     return var ? var->GetValue() : 0;
 }
 
-void GameVariablesManager::Reset() { ResetAllVariableValue(); }
+void GameVariablesManager::Reset() {
+    ResetAllVariableValue();
+}
 
 void GameVariablesManager::ResetAllVariableValue() {
     if (!mSrcData_) return;
@@ -64,7 +66,7 @@ void GameVariablesManager::ResetAllVariableValue() {
 }
 
 GameVariablesManager::CallbackId GameVariablesManager::RegisterVariableChangedCallback(const std::string& name,
-                                                                                     VariableChangedCallback cb) {
+                                                                                       VariableChangedCallback cb) {
     return mDataChangedActionDic_[name].Add(std::move(cb));
 }
 
@@ -75,7 +77,9 @@ void GameVariablesManager::UnRegisterVariableChangedCallback(const std::string& 
     if (!cb || it->second.Empty()) mDataChangedActionDic_.erase(it);
 }
 
-void GameVariablesManager::UnRegisterAllVariableChangedCallback() { mDataChangedActionDic_.clear(); }
+void GameVariablesManager::UnRegisterAllVariableChangedCallback() {
+    mDataChangedActionDic_.clear();
+}
 
 void GameVariablesManager::Notify(const std::string& name, std::int32_t value) {
     auto it = mDataChangedActionDic_.find(name);

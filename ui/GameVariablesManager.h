@@ -1,15 +1,15 @@
 #pragma once
 
+#include "framework/Singleton.h"
+#include "platform/engine/Event.h"
+#include "ui/GameVariablesAsset.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include "framework/Singleton.h"
-#include "platform/engine/Event.h"
-#include "ui/GameVariablesAsset.h"
 
 namespace game {
 

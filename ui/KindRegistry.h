@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/engine/SerialContext.h"
+#include "platform/engine/TypeRegistry.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/SerialContext.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace game {
 
@@ -28,14 +28,13 @@ public:
 
     template <class K>
     static bool Register(const std::string& name) {
-        Kinds()[name] = Kind{
-            [] { return std::make_unique<K>(); },
-            [](Base& a, const nlohmann::json& j, engine::ReadContext& ctx) {
-                engine::ReadFields(engine::RecordInfo<K>(), static_cast<K*>(&a), j, ctx);
-            },
-            [](const Base& a, engine::WriteContext& ctx) {
-                return engine::WriteFields(engine::RecordInfo<K>(), static_cast<const K*>(&a), ctx);
-            }};
+        Kinds()[name] = Kind{[] { return std::make_unique<K>(); },
+                             [](Base& a, const nlohmann::json& j, engine::ReadContext& ctx) {
+                                 engine::ReadFields(engine::RecordInfo<K>(), static_cast<K*>(&a), j, ctx);
+                             },
+                             [](const Base& a, engine::WriteContext& ctx) {
+                                 return engine::WriteFields(engine::RecordInfo<K>(), static_cast<const K*>(&a), ctx);
+                             }};
         return true;
     }
     static const Kind* Find(const std::string& name) {
@@ -86,17 +85,16 @@ public:
     // A serialised field holding such a list, for a record type R.
     template <class R>
     static engine::FieldInfo ListField(std::string name, List R::*member) {
-        return engine::FieldInfo{
-            std::move(name),
-            [member](void* self, const nlohmann::json& j, engine::ReadContext& ctx) {
-                static_cast<R*>(self)->*member = ReadList(j, ctx);
-            },
-            [member](const void* self, engine::WriteContext& ctx) {
-                return WriteList(static_cast<const R*>(self)->*member, ctx);
-            },
-            [member](const void* src, void* dst, const engine::CopyContext&) {
-                static_cast<R*>(dst)->*member = CloneList(static_cast<const R*>(src)->*member);
-            }};
+        return engine::FieldInfo{std::move(name),
+                                 [member](void* self, const nlohmann::json& j, engine::ReadContext& ctx) {
+                                     static_cast<R*>(self)->*member = ReadList(j, ctx);
+                                 },
+                                 [member](const void* self, engine::WriteContext& ctx) {
+                                     return WriteList(static_cast<const R*>(self)->*member, ctx);
+                                 },
+                                 [member](const void* src, void* dst, const engine::CopyContext&) {
+                                     static_cast<R*>(dst)->*member = CloneList(static_cast<const R*>(src)->*member);
+                                 }};
     }
 
 private:

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void LogManager::Log(const std::string& log) { engine::Debug::Log(log); }
+void LogManager::Log(const std::string& log) {
+    engine::Debug::Log(log);
+}
 
 void LogManager::Log(const std::string& format, const std::vector<std::string>& args) {
     std::vector<engine::FormatArg> list(args.begin(), args.end());

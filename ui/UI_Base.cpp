@@ -21,8 +21,10 @@ ActionSequence* PlayableSequence(const std::string& description) {
 void UI_Base::Awake() {
     m_initPosition = transform()->position();
     m_initLocalPosition = transform()->localPosition();
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) m_initAnchoredPosition3D = rt->anchoredPosition3D();
-    else m_initAnchoredPosition3D = m_initLocalPosition;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
+        m_initAnchoredPosition3D = rt->anchoredPosition3D();
+    else
+        m_initAnchoredPosition3D = m_initLocalPosition;
     if (notActive_) gameObject()->SetActive(false);
 }
 
@@ -34,8 +36,10 @@ void UI_Base::OnDestroy() {
 }
 
 void UI_Base::ResetToInitPosition() {
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) rt->SetAnchoredPosition3D(m_initAnchoredPosition3D);
-    else transform()->SetLocalPosition(m_initLocalPosition);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
+        rt->SetAnchoredPosition3D(m_initAnchoredPosition3D);
+    else
+        transform()->SetLocalPosition(m_initLocalPosition);
 }
 
 void UI_Base::RunAction(UIActionType type, bool recursionChildren) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace game {
 

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void UI_EventExtend::Start() { mLimitCom_ = GetComponent<UI_EventExtendLimitBase>(); }
+void UI_EventExtend::Start() {
+    mLimitCom_ = GetComponent<UI_EventExtendLimitBase>();
+}
 
 void UI_EventExtend::PlayDescribed(const std::string& description) {
     if (description.empty()) return;

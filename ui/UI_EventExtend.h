@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui/UI_EventExtendLimitBase.h"
+
+#include <functional>
+#include <string>
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "ui/UI_LayerRegisterData.h"
 
-#include <algorithm>
-
 #include "ui/VelkData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -16,7 +16,9 @@ void UI_LayerRegisterData::Reflect(engine::TypeBuilder<UI_LayerRegisterData>& t)
     t.Field("dataList_", &UI_LayerRegisterData::dataList_);
 }
 
-engine::Ref<UI_LayerRegisterData> UI_LayerRegisterData::getData() { return LoadVelkData<UI_LayerRegisterData>(); }
+engine::Ref<UI_LayerRegisterData> UI_LayerRegisterData::getData() {
+    return LoadVelkData<UI_LayerRegisterData>();
+}
 
 bool UI_LayerRegisterData::IsRegistered(const std::string& name) const {
     return std::any_of(dataList_.begin(), dataList_.end(), [&](const auto& d) { return d.registName_ == name; });

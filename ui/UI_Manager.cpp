@@ -1,9 +1,5 @@
 #include "ui/UI_Manager.h"
 
-#include <algorithm>
-#include <exception>
-#include <optional>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -20,6 +16,10 @@
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/UI_WindowRegisterData.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
 
 namespace game {
 
@@ -84,8 +84,10 @@ void UI_Manager::LoadRegistries() {
 
     if (auto windows = UI_WindowRegisterData::getData()) {
         for (const auto& w : windows->dataList_) {
-            if (w.windowResourcePath_.empty()) uiWindowNamePrefabObjDic_[w.registName_] = w.windowPrefab_;
-            else uiWindowPrefabPathDic_[w.registName_] = w.windowResourcePath_;
+            if (w.windowResourcePath_.empty())
+                uiWindowNamePrefabObjDic_[w.registName_] = w.windowPrefab_;
+            else
+                uiWindowPrefabPathDic_[w.registName_] = w.windowResourcePath_;
         }
         engine::Log::Info(
             engine::StringFormat::Format("[UI_Manager]UI窗体数据加载完毕 {0}", windows->dataList_.size()));
@@ -166,7 +168,8 @@ GameObject* UI_Manager::CreateWindowObject(const std::string& window, const std:
     if (!prefab) return nullptr;
     GameObject* instance = Instantiate(prefab);
     if (!instance) {
-        engine::Log::Error(engine::StringFormat::Format("Window Create Faild : Name = {0} LayerName = {1}", window, layer));
+        engine::Log::Error(
+            engine::StringFormat::Format("Window Create Faild : Name = {0} LayerName = {1}", window, layer));
         return nullptr;
     }
     instance->SetName(window);
@@ -221,7 +224,8 @@ GameObject* UI_Manager::FindWindow(const std::string& window, const std::string*
 bool UI_Manager::RemoveWindowByName(const std::string& layer, const std::string& window, bool release) {
     WindowList* list = LayerList(layer);
     if (!list) return false;
-    auto it = std::find_if(list->begin(), list->end(), [&](const Ref<GameObject>& w) { return w && w->name() == window; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [&](const Ref<GameObject>& w) { return w && w->name() == window; });
     if (it == list->end()) return false;
     GameObject* go = it->get();
     list->erase(it);
@@ -231,7 +235,8 @@ bool UI_Manager::RemoveWindowByName(const std::string& layer, const std::string&
 
 bool UI_Manager::RemoveWindowByName(const std::string& window, bool release, float delay) {
     for (auto& [name, list] : uiFindWindowsDic_) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& w) { return w && w->name() == window; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& w) { return w && w->name() == window; });
         if (it == list.end()) continue;
         GameObject* go = it->get();
         list.erase(it);
@@ -275,14 +280,18 @@ bool UI_Manager::NotifyWindowRunEnterOrOutAction(const std::string& layer, const
         if (!w || w->name() != window) continue;
         auto* ui = w->GetComponent<UI_Window>();
         if (!ui) continue;
-        if (enter) ui->RunEnterAction();
-        else ui->RunOutAction();
+        if (enter)
+            ui->RunEnterAction();
+        else
+            ui->RunOutAction();
         return true;
     }
     return false;
 }
 
-int UI_Manager::GetAllUIWindowCount() const { return GetUIWindowCountExcept({}); }
+int UI_Manager::GetAllUIWindowCount() const {
+    return GetUIWindowCountExcept({});
+}
 
 int UI_Manager::GetUIWindowCountExcept(const std::vector<std::string>& names) const {
     int count = 0;
@@ -341,9 +350,13 @@ engine::Camera* UI_Manager::GetUIDefaultCamera() const {
     return mUI_DefaultCamera_ ? mUI_DefaultCamera_.get() : engine::Camera::main();
 }
 
-void UI_Manager::SetUIDefaultCamera(engine::Camera* camera) { mUI_DefaultCamera_ = camera; }
+void UI_Manager::SetUIDefaultCamera(engine::Camera* camera) {
+    mUI_DefaultCamera_ = camera;
+}
 
-void UI_Manager::ResetDefaultCamera() { mUI_DefaultCamera_ = nullptr; }
+void UI_Manager::ResetDefaultCamera() {
+    mUI_DefaultCamera_ = nullptr;
+}
 
 // ---- refresh-event bus ----
 
@@ -373,7 +386,9 @@ void UI_Manager::UnRegisterRefreshEvent(UI_Base* owner) {
     if (owner) UnRegisterRefreshEvent(owner->gameObject());
 }
 
-void UI_Manager::UnRegisterRefreshEvent(const std::string& group) { uiElementRefreshEventRegisterDic.erase(group); }
+void UI_Manager::UnRegisterRefreshEvent(const std::string& group) {
+    uiElementRefreshEventRegisterDic.erase(group);
+}
 
 void UI_Manager::InvokeRefreshEvent(const std::string& parameter, const std::string& group) {
     auto found = uiElementRefreshEventRegisterDic.find(group);
@@ -411,7 +426,9 @@ void UI_Manager::AddPopUiAction(int priority, PopUpFactory factory, float delay)
     mPopList_.push_back({priority, std::move(factory), delay});
 }
 
-void UI_Manager::Update() { StepPopUpQueue(); }
+void UI_Manager::Update() {
+    StepPopUpQueue();
+}
 
 void UI_Manager::StepPopUpQueue() {
     if (mCurPopUpWindow_) return;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/Singleton.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,11 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/Singleton.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 
 namespace engine {
 class Camera;
@@ -127,8 +127,10 @@ private:
     template <class T>
     static T* Pick(engine::GameObject* go) {
         if (!go) return nullptr;
-        if constexpr (std::is_same_v<T, engine::GameObject>) return go;
-        else return go->GetComponent<T>();
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            return go;
+        else
+            return go->GetComponent<T>();
     }
     engine::GameObject* CreateWindowObject(const std::string& window, const std::string& layer, UIAddType addType,
                                            const std::string& cameraName);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UI_NotchAdapterManager.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "ui/UI_NotchAdapterManager.h"
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+
+#include <algorithm>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/Singleton.h"
 #include "platform/ui/Canvas.h"
+
+#include <functional>
 
 namespace game {
 

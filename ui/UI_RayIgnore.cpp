@@ -4,8 +4,10 @@ namespace game {
 
 void UI_RayIgnore::SetNotIgnoreScreenZone(float l, float r, float t, float b, float delay,
                                           std::function<void()> callback) {
-    if (delay > 0) StartCoroutine(ApplyLater(l, r, t, b, delay, std::move(callback)));
-    else Apply(l, r, t, b, std::move(callback));
+    if (delay > 0)
+        StartCoroutine(ApplyLater(l, r, t, b, delay, std::move(callback)));
+    else
+        Apply(l, r, t, b, std::move(callback));
 }
 
 engine::Routine UI_RayIgnore::ApplyLater(float l, float r, float t, float b, float delay,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
+
+#include <functional>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "ui/UI_SceneRegisterData.h"
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
 #include "ui/VelkData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -12,7 +12,9 @@ void UI_SceneRegisterAtomData::Reflect(engine::TypeBuilder<UI_SceneRegisterAtomD
     t.Field("sceneLayerDic_", &UI_SceneRegisterAtomData::sceneLayerDic_);
 }
 
-void UI_SceneRegisterAtomData::DeleteLayer(const std::string& layer) { sceneLayerDic_.erase(layer); }
+void UI_SceneRegisterAtomData::DeleteLayer(const std::string& layer) {
+    sceneLayerDic_.erase(layer);
+}
 
 void UI_SceneRegisterAtomData::DeleteWindow(const std::string& layer, const std::string& window) {
     auto it = sceneLayerDic_.find(layer);
@@ -43,11 +45,13 @@ void UI_SceneRegisterData::Reflect(engine::TypeBuilder<UI_SceneRegisterData>& t)
     t.Field("dataList_", &UI_SceneRegisterData::dataList_);
 }
 
-engine::Ref<UI_SceneRegisterData> UI_SceneRegisterData::getData() { return LoadVelkData<UI_SceneRegisterData>(); }
+engine::Ref<UI_SceneRegisterData> UI_SceneRegisterData::getData() {
+    return LoadVelkData<UI_SceneRegisterData>();
+}
 
 bool UI_SceneRegisterData::AddScene(const std::string& scenePath) {
-    bool present = std::any_of(dataList_.begin(), dataList_.end(),
-                               [&](const auto& d) { return d.scenePath_ == scenePath; });
+    bool present =
+        std::any_of(dataList_.begin(), dataList_.end(), [&](const auto& d) { return d.scenePath_ == scenePath; });
     if (present) {
         engine::Log::Error("已注册场景");
         return false;

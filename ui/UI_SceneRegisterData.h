@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/TypeRegistry.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/engine/ScriptableObject.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

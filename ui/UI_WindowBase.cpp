@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kShieldGroup = "ShieldAllInput";
 }
 
-engine::Transform* UI_WindowBase::Transform() { return transform(); }
+engine::Transform* UI_WindowBase::Transform() {
+    return transform();
+}
 
 void UI_WindowBase::Show() {
     gameObject()->SetActive(true);

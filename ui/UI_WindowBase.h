@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/IWindow.h"
+
+#include <functional>
+#include <string>
 
 namespace game {
 

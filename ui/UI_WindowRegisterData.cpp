@@ -21,7 +21,9 @@ void UI_WindowRegisterData::Reflect(engine::TypeBuilder<UI_WindowRegisterData>& 
     t.Field("dataList_", &UI_WindowRegisterData::dataList_);
 }
 
-engine::Ref<UI_WindowRegisterData> UI_WindowRegisterData::getData() { return LoadVelkData<UI_WindowRegisterData>(); }
+engine::Ref<UI_WindowRegisterData> UI_WindowRegisterData::getData() {
+    return LoadVelkData<UI_WindowRegisterData>();
+}
 
 const UI_WindowRegisterAtomData* UI_WindowRegisterData::FindWindow(const std::string& name) const {
     for (const auto& d : dataList_)
@@ -29,7 +31,9 @@ const UI_WindowRegisterAtomData* UI_WindowRegisterData::FindWindow(const std::st
     return nullptr;
 }
 
-bool UI_WindowRegisterData::IsRegistered(const std::string& name) const { return FindWindow(name) != nullptr; }
+bool UI_WindowRegisterData::IsRegistered(const std::string& name) const {
+    return FindWindow(name) != nullptr;
+}
 
 bool UI_WindowRegisterData::AddWindow(const std::string& name, const std::string& description,
                                       engine::GameObject* prefab) {

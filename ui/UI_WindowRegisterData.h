@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
+
+#include <string>
+#include <string_view>
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/engine/Resources.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "platform/engine/Resources.h"
 
 namespace testsupport {
 

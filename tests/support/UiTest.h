@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempResRoot.h"
 #include "ui/UI_Manager.h"
+
+#include <string>
 
 namespace testsupport {
 

@@ -1,7 +1,3 @@
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
@@ -9,6 +5,10 @@
 #include "tests/support/UiTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_"
 constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
   {"registName_": "UI_Tips_ExitGame", "windowResourcePath_": "Win/Plain"},
   {"registName_": "UI_Pause", "windowResourcePath_": "Win/Plain"}]})";
-constexpr const char* kPlainWindow = R"({"name": "Plain", "components": [{"$type": "UI_Window", "autoRegister_": false}]})";
+constexpr const char* kPlainWindow =
+    R"({"name": "Plain", "components": [{"$type": "UI_Window", "autoRegister_": false}]})";
 
 class BackKeyControlTest : public testsupport::UiTest {
 protected:

@@ -1,7 +1,3 @@
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
@@ -21,6 +17,10 @@
 #include "ui/UI_NotchAdapterManager.h"
 #include "ui/UI_RayIgnore.h"
 #include "ui/tutorial/UI_TutorManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -94,7 +94,8 @@ TEST_F(ControlExtendersTest, NotchOffsetIsTheLargerOfTheSdkHeightAndFourPercent)
     auto* adapter = holder->AddComponent<UI_NotchAdapter>();
     auto* rt = static_cast<engine::RectTransform*>(bar->transform());
     adapter->mAdaptDatas_ = {{rt, UI_NotchAdapter::AdapterType::ePosY_Minus_AdaptY},
-                             {rt, UI_NotchAdapter::AdapterType::ePosY_Minus_AdaptY}, {}};
+                             {rt, UI_NotchAdapter::AdapterType::ePosY_Minus_AdaptY},
+                             {}};
     float y = rt->localPosition().y;
     holder->SetActive(true);
     RunFrames(1);

@@ -1,15 +1,15 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "tests/support/UiTest.h"
-#include "ui/GameProtoObjectsManager.h"
 #include "ui/ActionBase.h"
+#include "ui/GameProtoObjectsManager.h"
 #include "ui/GameProtoTypeActionManager.h"
 #include "ui/GameVariablesManager.h"
 #include "ui/VelkData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,8 +1,3 @@
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/UiTest.h"
@@ -13,6 +8,11 @@
 #include "ui/Action_GameObject_ActivateOrDeActivate.h"
 #include "ui/Action_Transform_Move.h"
 #include "ui/GameActionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -56,10 +56,10 @@ protected:
 TEST_F(GameActionsTest, AppendedAndInsertedChildrenKeepTheirTimes) {
     ActionSequence root;
     root.tweenList_.push_back(Mark("at 1.5", true, 1.5f));  // first child, still at 1.5 s
-    root.tweenList_.push_back(Scale(1));                     // A: 0..1
-    root.tweenList_.push_back(Scale(2, true, 0.5f));         // B: 0.5..2.5
-    root.tweenList_.push_back(Mark("C starts"));             // after the latest end: 2.5
-    root.tweenList_.push_back(Scale(1));                     // C: 2.5..3.5
+    root.tweenList_.push_back(Scale(1));                    // A: 0..1
+    root.tweenList_.push_back(Scale(2, true, 0.5f));        // B: 0.5..2.5
+    root.tweenList_.push_back(Mark("C starts"));            // after the latest end: 2.5
+    root.tweenList_.push_back(Scale(1));                    // C: 2.5..3.5
     root.tweenList_.push_back(Mark("C ends"));
     ASSERT_TRUE(root.Run(Make("Target"), nullptr));
 

@@ -1,14 +1,14 @@
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST_F(RefreshEventBusTest, DestroyedWindowLeavesEveryGroupAndDeadOwnerIsSkipped
 TEST_F(RefreshEventBusTest, ThrowingOwnerIsLoggedAndOthersStillRun) {
     GameObject* a = Make("A");
     GameObject* b = Make("B");
-    ui->RegisterRefreshEvent(a, [](const std::string&) { throw std::runtime_error("boom"); }, "default");
+    ui->RegisterRefreshEvent(
+        a, [](const std::string&) { throw std::runtime_error("boom"); }, "default");
     ui->RegisterRefreshEvent(a, Recorder("a-after-throw"), "default");
     ui->RegisterRefreshEvent(b, Recorder("b"), "default");
 
@@ -82,11 +83,14 @@ TEST_F(RefreshEventBusTest, RaiseAndRegistrationInsideAHandlerKeepTheOuterPassWh
     GameObject* a = Make("A");
     GameObject* b = Make("B");
     GameObject* c = Make("C");
-    ui->RegisterRefreshEvent(a, [&](const std::string& p) {
-        calls.push_back("a:" + p);
-        ui->RegisterRefreshEvent(c, Recorder("c"), "outer");  // joins the group for later raises
-        ui->InvokeRefreshEvent("nested", "inner");
-    }, "outer");
+    ui->RegisterRefreshEvent(
+        a,
+        [&](const std::string& p) {
+            calls.push_back("a:" + p);
+            ui->RegisterRefreshEvent(c, Recorder("c"), "outer");  // joins the group for later raises
+            ui->InvokeRefreshEvent("nested", "inner");
+        },
+        "outer");
     ui->RegisterRefreshEvent(b, Recorder("b"), "outer");
     ui->RegisterRefreshEvent(b, Recorder("inner"), "inner");
 
@@ -131,7 +135,8 @@ TEST_F(PopUpQueueTest, HigherPriorityFirstAndDelayCountsRealTimeAtTimeScaleZero)
 }
 
 TEST_F(PopUpQueueTest, FactoryOpeningNothingCostsOneFrameAndNoDelay) {
-    ui->AddPopUiAction(5, [] { return static_cast<UI_WindowBase*>(nullptr); }, 3.0f);
+    ui->AddPopUiAction(
+        5, [] { return static_cast<UI_WindowBase*>(nullptr); }, 3.0f);
     ui->AddPopUiAction(1, Opener("Next", opened), 0.0f);
     ui->AddPopUiAction(3, {}, 3.0f);  // no factory at all
     RunFrames(2);

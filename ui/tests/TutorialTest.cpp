@@ -1,25 +1,25 @@
-#include <cstdlib>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/PointerEventData.h"
-#include "tests/support/UiTest.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/engine/Transform.h"
+#include "platform/ui/PointerEventData.h"
+#include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorClick.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using engine::GameObject;
-using game::UI_TutorClick;
 using game::UI_Manager;
+using game::UI_TutorClick;
 using game::UI_TutorManager;
 
 // Tutorials over the packaged layer: a tips step with timers, a stalled one, a delay.
@@ -45,7 +45,8 @@ constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_"
   {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
 constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
   {"registName_": "Shop", "windowResourcePath_": "Win/Shop"}]})";
-constexpr const char* kShop = R"({"name": "Shop", "rect": {}, "components": [{"$type": "UI_Window", "autoRegister_": false}],
+constexpr const char* kShop =
+    R"({"name": "Shop", "rect": {}, "components": [{"$type": "UI_Window", "autoRegister_": false}],
   "children": [{"name": "Panel", "rect": {}, "children": [
     {"name": "Btn_Buy", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]},
     {"name": "Icon", "rect": {}}]}]})";

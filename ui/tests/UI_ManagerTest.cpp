@@ -1,9 +1,3 @@
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -12,6 +6,12 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowRegisterData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +38,8 @@ constexpr const char* kScenes = R"({"$type": "UI_SceneRegisterData", "dataList_"
 
 std::string Window(const std::string& window, const std::string& extra = "") {
     return R"({"name": "T", "rect": {}, "components": [{"$type": "UI_Window", "autoRegister_": false,
-        "registerLayerName_": ")" + window + "\"" + extra + "}]}";
+        "registerLayerName_": ")" +
+           window + "\"" + extra + "}]}";
 }
 constexpr const char* kCanvasWindow = R"({"name": "S", "rect": {}, "components": [{"$type": "Canvas"},
   {"$type": "UI_Window", "autoRegister_": %AUTO%, "registerLayerName_": "%LAYER%", "canvasRenderModeUseCamera_": true}]})";

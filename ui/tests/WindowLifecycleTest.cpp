@@ -1,8 +1,3 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
@@ -15,6 +10,11 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,7 +87,8 @@ protected:
         ui = StartUiManager();
         OpenScene("Menu");
         GameObject* listener = Make("ShieldListener");
-        ui->RegisterRefreshEvent(listener, [this](const std::string& p) { shield.push_back(p); }, "ShieldAllInput");
+        ui->RegisterRefreshEvent(
+            listener, [this](const std::string& p) { shield.push_back(p); }, "ShieldAllInput");
         gHooks = &hooks;
     }
     void TearDown() override {
@@ -108,7 +109,8 @@ TEST_F(WindowLifecycleTest, ClosingThroughTheBackKeyTakesThreeBeats) {
     keys->registUIWindow(Make("UI_MainMenu"), [] {});
     GameObject* popup = Open("Popup");
     int refreshes = 0;
-    ui->RegisterRefreshEvent(popup, [&](const std::string&) { ++refreshes; }, "default");
+    ui->RegisterRefreshEvent(
+        popup, [&](const std::string&) { ++refreshes; }, "default");
     RunFrames(1);
     EXPECT_EQ(shield, (std::vector<std::string>{"Close"}));
     EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);

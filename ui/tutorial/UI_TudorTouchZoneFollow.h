@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/tutorial/UI_TutorLayer.h"
+
+#include <array>
+#include <functional>
 
 namespace game {
 

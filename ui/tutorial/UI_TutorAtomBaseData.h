@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/engine/TypeRegistry.h"
 #include "ui/KindRegistry.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 

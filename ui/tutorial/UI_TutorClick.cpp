@@ -9,7 +9,9 @@ void UI_TutorClick::Awake() {
     OnPointerUpEvent = engine::Event<>();
 }
 
-void UI_TutorClick::OnPointerDown(engine::PointerEventData& e) { PointDownPos_ = e.position; }
+void UI_TutorClick::OnPointerDown(engine::PointerEventData& e) {
+    PointDownPos_ = e.position;
+}
 
 void UI_TutorClick::OnPointerClick(engine::PointerEventData& e) {
     if ((e.position - PointDownPos_).sqrMagnitude() >= 100 || mEventUsed) return;

@@ -9,7 +9,9 @@
 namespace game {
 
 // Turns one short tap (under 10 pixels of travel) into one OnClick.
-class UI_TutorClick : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
+class UI_TutorClick : public engine::Behaviour,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerClickHandler {
 public:
     engine::Event<> OnClick;
     engine::Event<> OnPointerUpEvent;

@@ -1,8 +1,8 @@
 #include "ui/tutorial/UI_TutorData.h"
 
-#include <algorithm>
-
 #include "ui/VelkData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -59,7 +59,9 @@ bool UI_TutorData::DeleteTutorData(const std::string& name) {
     return true;
 }
 
-void UI_TutorData::Reflect(engine::TypeBuilder<UI_TutorData>& t) { t.Field("dataList_", &UI_TutorData::dataList_); }
+void UI_TutorData::Reflect(engine::TypeBuilder<UI_TutorData>& t) {
+    t.Field("dataList_", &UI_TutorData::dataList_);
+}
 
 ENGINE_REGISTER_TYPE(UI_TutorData);
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/engine/ScriptableObject.h"
+#include "ui/tutorial/UI_TutorAtomBaseData.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/engine/ScriptableObject.h"
-#include "ui/tutorial/UI_TutorAtomBaseData.h"
 
 namespace game {
 

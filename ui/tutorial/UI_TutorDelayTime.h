@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "ui/tutorial/UI_TutorAtomBaseData.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 

@@ -88,14 +88,17 @@ void UI_TutorManager::FinishTutor() {
     if (end) end();
 }
 
-void UI_TutorManager::EndCurrentTutor() { FinishTutor(); }
+void UI_TutorManager::EndCurrentTutor() {
+    FinishTutor();
+}
 
 void UI_TutorManager::ForceEndTutor() {
     if (!UI_TutorLayer_) return;
     // The step's own listeners and timers go too, so none of them reaches the next tutorial.
     if (UI_TutorAtomBaseData* step = CurrentStep()) step->OnEndTutor(UI_TutorLayer_.get());
     engine::Transform* root = UI_TutorLayer_->transform();
-    engine::GameObject* overlay = UI_TutorLayer_->UI_RayIgnore_() ? UI_TutorLayer_->UI_RayIgnore_()->gameObject() : nullptr;
+    engine::GameObject* overlay =
+        UI_TutorLayer_->UI_RayIgnore_() ? UI_TutorLayer_->UI_RayIgnore_()->gameObject() : nullptr;
     for (int i = root->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = root->GetChild(i)->gameObject();
         if (child != overlay) Destroy(child);

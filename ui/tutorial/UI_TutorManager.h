@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-
 #include "framework/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "ui/tutorial/UI_TutorData.h"
 #include "ui/tutorial/UI_TutorLayer.h"
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/tween/Tween.h"
 #include "ui/ActionSequence.h"
+
+#include <memory>
 
 namespace game {
 

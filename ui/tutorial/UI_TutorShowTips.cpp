@@ -19,8 +19,10 @@ void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {
     if (AutoGoNextTutorTime > 0)
         RunningSequence_ = engine::Tweens::DelayedCall(AutoGoNextTutorTime, &UI_TutorManager::Advance);
     if (!CanTouchGoNextTutor) return;
-    if (TouchGoNextTutorDelayTime <= 0) ListenForTap(l);
-    else touchTimer_ = engine::Tweens::DelayedCall(TouchGoNextTutorDelayTime, [this, l] { ListenForTap(l); });
+    if (TouchGoNextTutorDelayTime <= 0)
+        ListenForTap(l);
+    else
+        touchTimer_ = engine::Tweens::DelayedCall(TouchGoNextTutorDelayTime, [this, l] { ListenForTap(l); });
 }
 
 void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
@@ -34,8 +36,10 @@ void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
 
 void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
     if (ShowObject_) {
-        if (prefabShowObjectAutoDestory_) engine::Object::Destroy(ShowObject_);
-        else UI_TutorShowObject::RunOutActions(ShowObject_.get());
+        if (prefabShowObjectAutoDestory_)
+            engine::Object::Destroy(ShowObject_);
+        else
+            UI_TutorShowObject::RunOutActions(ShowObject_.get());
     }
     ShowObject_ = nullptr;
     if (RunningSequence_) RunningSequence_.Kill(false);
@@ -44,7 +48,9 @@ void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
     ControlObject_ = nullptr;
 }
 
-bool UI_TutorShowTips::IsStalled() const { return AutoGoNextTutorTime <= 0 && !CanTouchGoNextTutor; }
+bool UI_TutorShowTips::IsStalled() const {
+    return AutoGoNextTutorTime <= 0 && !CanTouchGoNextTutor;
+}
 
 std::unique_ptr<UI_TutorAtomBaseData> UI_TutorShowTips::Clone() const {
     auto copy = std::make_unique<UI_TutorShowTips>();

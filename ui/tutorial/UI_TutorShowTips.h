@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "ui/tutorial/UI_TutorAtomBaseData.h"
 #include "ui/tutorial/UI_TutorClick.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
     float TouchGoNextTutorDelayTime = 0;
     engine::Ref<engine::GameObject> PrefabShowObject_;
     bool prefabShowObjectAutoDestory_ = true;
-    
+
     // Runtime.
     engine::Ref<engine::GameObject> ShowObject_;
     engine::Ref<UI_TutorClick> ControlObject_;

@@ -1,7 +1,5 @@
 #include "ui/tutorial/UI_TutorTouchUIObjet.h"
 
-#include <sstream>
-
 #include "framework/TransformExtension.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
@@ -14,6 +12,8 @@
 #include "ui/tutorial/UI_TutorLayer.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/tutorial/UI_TutorShowObject.h"
+
+#include <sstream>
 
 namespace game {
 
@@ -61,7 +61,8 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
         auto zone = UI_TudorTouchZoneFollow::ComputeZone(controlRT, camera);
         UI_TudorTouchZoneFollow::PlaceMask(mask->transform(), l->transform(), zone);
         if (!mEnableMaskObjectAlwaysFollowControl_ && filter)
-            filter->SetNotIgnoreScreenZone(zone.left, zone.right, zone.top, zone.bottom, mDelayTouchVaildTime_, nullptr);
+            filter->SetNotIgnoreScreenZone(zone.left, zone.right, zone.top, zone.bottom, mDelayTouchVaildTime_,
+                                           nullptr);
     } else if (filter) {
         engine::Vector3 p = control->position();
         filter->SetNotIgnoreScreenZone(p.x - size.x / 2, p.x + size.x / 2, p.y + size.y / 2, p.y - size.y / 2,
@@ -78,7 +79,7 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     }
     if (camera && mEnableMaskObjectAlwaysFollowControl_)
         mask->AddComponent<UI_TudorTouchZoneFollow>()->Init(l, controlRT, canvas, ShowObject_.get(),
-                                                             mDelayTouchVaildTime_, nullptr);
+                                                            mDelayTouchVaildTime_, nullptr);
     if (MaskImageEnterAction_.getActionCount() > 0) MaskImageEnterAction_.Run(mask, nullptr);
 
     if (auto* button = control->gameObject()->GetComponent<engine::Button>()) {
@@ -93,7 +94,9 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     return true;
 }
 
-void UI_TutorTouchUIObjet::DoGoNextTutor() { UI_TutorManager::Advance(); }
+void UI_TutorTouchUIObjet::DoGoNextTutor() {
+    UI_TutorManager::Advance();
+}
 
 void UI_TutorTouchUIObjet::OnEndTutor(UI_TutorLayer* l) {
     if (mBtnCom_) mBtnCom_->onClick().RemoveListener(CallBack_);
@@ -102,8 +105,10 @@ void UI_TutorTouchUIObjet::OnEndTutor(UI_TutorLayer* l) {
     if (mPreAddMaskableGraphics_) engine::Object::Destroy(mPreAddMaskableGraphics_);
     mPreAddMaskableGraphics_ = nullptr;
     if (ShowObject_) {
-        if (prefabShowObjectAutoDestory_) engine::Object::Destroy(ShowObject_);
-        else UI_TutorShowObject::RunOutActions(ShowObject_.get());
+        if (prefabShowObjectAutoDestory_)
+            engine::Object::Destroy(ShowObject_);
+        else
+            UI_TutorShowObject::RunOutActions(ShowObject_.get());
     }
     ShowObject_ = nullptr;
     if (ControlObject_) engine::Object::Destroy(ControlObject_);

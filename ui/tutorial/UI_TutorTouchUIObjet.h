@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
@@ -11,6 +7,10 @@
 #include "ui/ActionSequence.h"
 #include "ui/tutorial/UI_TutorAtomBaseData.h"
 #include "ui/tutorial/UI_TutorClick.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace game {
 
