@@ -16,6 +16,17 @@
 namespace engine::testing_ui {
 namespace {
 
+// Writes down the hover and scroll events it gets, with its object's name.
+class HoverRecorder : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler, public IScrollHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerEnter(PointerEventData&) override { log->push_back("enter " + name()); }
+    void OnPointerExit(PointerEventData&) override { log->push_back("exit " + name()); }
+    void OnScroll(PointerEventData& e) override {
+        log->push_back("scroll " + name() + " " + std::to_string(static_cast<int>(e.scrollDelta.y)));
+    }
+};
+
 class EventSystemTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -138,6 +149,21 @@ TEST_F(EventSystemTest, NearestHandlerTakesTheEventWithoutBubblingFurther) {
     EXPECT_EQ(panelClicks, 0);
 }
 
+TEST_F(EventSystemTest, HoverEntersAndExitsAndScrollGoesToTheControlUnderThePointer) {
+    std::vector<std::string> log;
+    for (const auto& [name, x] : {std::pair<const char*, float>{"A", 0}, {"B", 200}}) {
+        RectTransform* rt = MakeRect(name, RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {x, 0}, {100, 100});
+        rt->gameObject()->AddComponent<Image>();
+        rt->gameObject()->AddComponent<HoverRecorder>()->log = &log;
+    }
+    UiPointer::Move({50, 50});
+    UiPointer::Move({60, 50});  // still over A: nothing new
+    UiPointer::Move({250, 50});
+    events->Scroll({250, 50}, {0, 3});
+    UiPointer::Move({500, 500});
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "exit A", "enter B", "scroll B 3", "exit B"}));
+}
+
 TEST_F(EventSystemTest, InjectedTouchesDriveTheEventSystemInTheInputStep) {
     int clicks = 0;
     Button* b = MakeButton("Btn", RectTransform::Of(canvas), {100, 100}, {200, 100}, &clicks);
@@ -166,3 +192,5 @@ TEST_F(EventSystemTest, ListenersRunInOrderAndNewOnesFromTheNextClick) {
 
 }  // namespace
 }  // namespace engine::testing_ui
+
+ENGINE_REGISTER_TYPE(engine::testing_ui::HoverRecorder)

@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,28 @@ TEST_F(LayoutTest, VerticalGroupSharesSurplusByFlexibility) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     EXPECT_EQ(PlacedInParent(a), Rect(0, 0, 100, 50));
     EXPECT_EQ(PlacedInParent(b), Rect(0, 50, 100, 150));
+}
+
+TEST_F(LayoutTest, HorizontalGroupCentresChildrenItDoesNotStretch) {
+    RectTransform* panel = Panel({300, 100});
+    auto* group = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetSpacing(10);
+    group->SetChildAlignment(TextAnchor::MiddleCenter);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetChildControlHeight(false);
+    RectTransform* a = Child(panel, "A", -1);
+    a->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(50);
+    RectTransform* b = Child(panel, "B", -1);
+    b->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(70);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    // 130 of content in 300: 85 on each side; heights are left alone and centred.
+    EXPECT_EQ(PlacedInParent(a), Rect(85, 45, 50, 10));
+    EXPECT_EQ(PlacedInParent(b), Rect(145, 45, 70, 10));
+    group->SetReverseArrangement(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    EXPECT_EQ(PlacedInParent(b), Rect(85, 45, 70, 10));
+    EXPECT_EQ(PlacedInParent(a), Rect(165, 45, 50, 10));
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
