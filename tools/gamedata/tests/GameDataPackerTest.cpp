@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -40,8 +42,10 @@ class PackerTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // ctest runs each case as its own process at the same time: the folder must be theirs alone.
         root = fs::temp_directory_path() /
-               fmt::format("gamedata_pack_{}", ::testing::UnitTest::GetInstance()->random_seed());
+               fmt::format("gamedata_pack_{}_{}", ::getpid(),
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Tables");
         fs::create_directories(root / "AIData");
