@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -149,7 +151,8 @@ TEST(GameDataBuffer, SchemaDescriptor) {
 }
 
 TEST(ABCrypto, EncryptWritesTheKeyFirstAndDecryptGivesTheSourceBack) {
-    const fs::path dir = fs::temp_directory_path();
+    const fs::path dir = fs::temp_directory_path() / ("abcrypto_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
     const fs::path src = dir / "abcrypto_src.bin", dst = dir / "abcrypto_dst.bin", back = dir / "abcrypto_back.bin";
     std::ofstream(src, std::ios::binary) << "abc";
     ABCrypto::Encrypt(src, dst, 0x21);
@@ -164,7 +167,7 @@ TEST(ABCrypto, EncryptWritesTheKeyFirstAndDecryptGivesTheSourceBack) {
     EXPECT_EQ(fs::file_size(back), 3u);
     EXPECT_THROW(ABCrypto::Decrypt(ABCrypto::Bytes{}), std::invalid_argument);
     EXPECT_THROW(ABCrypto::Decrypt(dir / "abcrypto_missing.bin"), std::ios_base::failure);
-    for (const auto& p : {src, dst, back}) fs::remove(p);
+    fs::remove_all(dir);
 }
 
 TEST(TypeConverter, EditorTypeNamesAndSuffixes) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         Log::SetConsole(false);
         folder_ = fs::temp_directory_path() /
-                  ("prefs_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("prefs_test_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         saved_ = Application::persistentDataPath();
         Application::SetPersistentDataPath(folder_.string());
