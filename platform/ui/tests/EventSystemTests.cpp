@@ -27,6 +27,14 @@ public:
     }
 };
 
+// The receiver of a template-bound click.
+class ClickReceiver : public Behaviour {
+public:
+    std::vector<int>* order = nullptr;
+    void OnOk() { order->push_back(0); }
+    static void Reflect(TypeBuilder<ClickReceiver>& t) { t.Handler("OnOk", &ClickReceiver::OnOk); }
+};
+
 class EventSystemTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -183,14 +191,18 @@ TEST_F(EventSystemTest, ListenersRunInOrderAndNewOnesFromTheNextClick) {
         b->onClick().AddListener([&] { order.push_back(3); });
     });
     b->onClick().AddListener([&] { order.push_back(2); });
+    auto* receiver = GameObject::Create("Receiver")->AddComponent<ClickReceiver>();
+    receiver->order = &order;
+    b->onClick().AddPersistentCall(receiver->gameObject(), "OnOk");
     b->Press();
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));  // the template-bound call first
     b->onClick().RemoveAllListeners();
     b->Press();
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));  // only runtime listeners are removed
 }
 
 }  // namespace
 }  // namespace engine::testing_ui
 
 ENGINE_REGISTER_TYPE(engine::testing_ui::HoverRecorder)
+ENGINE_REGISTER_TYPE(engine::testing_ui::ClickReceiver)
