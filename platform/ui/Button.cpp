@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Camera.h"
+#include "platform/ui/Camera.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"

@@ -1,4 +1,4 @@
-#include "CanvasGroup.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"

@@ -1,4 +1,4 @@
-#include "CanvasScaler.h"
+#include "platform/ui/CanvasScaler.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"

@@ -1,4 +1,4 @@
-#include "CanvasUpdateRegistry.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

@@ -1,4 +1,4 @@
-#include "ContentSizeFitter.h"
+#include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"

@@ -1,4 +1,4 @@
-#include "EventSystem.h"
+#include "platform/ui/EventSystem.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

@@ -1,4 +1,4 @@
-#include "Graphic.h"
+#include "platform/ui/Graphic.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

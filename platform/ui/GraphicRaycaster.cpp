@@ -1,4 +1,4 @@
-#include "GraphicRaycaster.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

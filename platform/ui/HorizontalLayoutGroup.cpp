@@ -1,4 +1,4 @@
-#include "HorizontalLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/engine/Mathf.h"
 #include "platform/ui/LayoutUtility.h"

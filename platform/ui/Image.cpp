@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "platform/ui/Image.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"

@@ -1,4 +1,4 @@
-#include "InputField.h"
+#include "platform/ui/InputField.h"
 
 #include "platform/engine/Utf16.h"
 #include "platform/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "LayoutElement.h"
+#include "platform/ui/LayoutElement.h"
 
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"

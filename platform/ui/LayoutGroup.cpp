@@ -1,4 +1,4 @@
-#include "LayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,4 +1,4 @@
-#include "LayoutRebuilder.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

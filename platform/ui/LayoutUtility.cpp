@@ -1,4 +1,4 @@
-#include "LayoutUtility.h"
+#include "platform/ui/LayoutUtility.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "Mask.h"
+#include "platform/ui/Mask.h"
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"

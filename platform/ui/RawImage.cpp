@@ -1,4 +1,4 @@
-#include "RawImage.h"
+#include "platform/ui/RawImage.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
 

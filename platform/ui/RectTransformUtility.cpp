@@ -1,4 +1,4 @@
-#include "RectTransformUtility.h"
+#include "platform/ui/RectTransformUtility.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,4 +1,4 @@
-#include "RecyclingScroller.h"
+#include "platform/ui/RecyclingScroller.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -288,15 +288,15 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     // The glide is tied to the scroller: it dies with it and never touches a destroyed list.
     Ref<RecyclingScroller> self(this);
     jump_ = Tweens::To([self] { return self ? self->ScrollPosition() : 0.0f; },
-               [self](float p) {
-                   if (self) self->SetScrollPosition(p);
-               },
-               target, tweenTime)
-        .SetEase(tweenType == TweenType::linear ? Ease::Linear : Ease::OutQuad)
-        .SetLink(this)
-        .OnComplete([jumpComplete] {
-            if (jumpComplete) jumpComplete();
-        });
+                       [self](float p) {
+                           if (self) self->SetScrollPosition(p);
+                       },
+                       target, tweenTime)
+                .SetEase(tweenType == TweenType::linear ? Ease::Linear : Ease::OutQuad)
+                .SetLink(this)
+                .OnComplete([jumpComplete] {
+                    if (jumpComplete) jumpComplete();
+                });
 }
 
 void RecyclingScroller::LateUpdate() {

@@ -1,4 +1,4 @@
-#include "ScrollRect.h"
+#include "platform/ui/ScrollRect.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"

@@ -1,4 +1,4 @@
-#include "Selectable.h"
+#include "platform/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "Shadow.h"
+#include "platform/ui/Shadow.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "Slider.h"
+#include "platform/ui/Slider.h"
 
 #include "platform/engine/Mathf.h"
 #include "platform/ui/Camera.h"

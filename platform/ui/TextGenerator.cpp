@@ -1,4 +1,4 @@
-#include "TextGenerator.h"
+#include "platform/ui/TextGenerator.h"
 
 #include "platform/engine/Utf16.h"
 #include "platform/ui/UiText.h"

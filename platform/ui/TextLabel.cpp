@@ -1,4 +1,4 @@
-#include "TextLabel.h"
+#include "platform/ui/TextLabel.h"
 
 #include "platform/engine/EnumNames.h"
 #include "platform/ui/RectTransform.h"

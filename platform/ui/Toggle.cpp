@@ -1,4 +1,4 @@
-#include "Toggle.h"
+#include "platform/ui/Toggle.h"
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"

@@ -1,4 +1,4 @@
-#include "UiPointer.h"
+#include "platform/ui/UiPointer.h"
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

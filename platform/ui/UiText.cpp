@@ -1,4 +1,4 @@
-#include "UiText.h"
+#include "platform/ui/UiText.h"
 
 #include "platform/engine/Utf16.h"
 

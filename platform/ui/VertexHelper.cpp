@@ -1,4 +1,4 @@
-#include "VertexHelper.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace engine {
 

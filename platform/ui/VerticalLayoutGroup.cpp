@@ -1,4 +1,4 @@
-#include "VerticalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 

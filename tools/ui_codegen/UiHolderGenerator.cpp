@@ -1,4 +1,4 @@
-#include "UiHolderGenerator.h"
+#include "tools/ui_codegen/UiHolderGenerator.h"
 
 #include <algorithm>
 #include <array>

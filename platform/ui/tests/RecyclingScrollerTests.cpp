@@ -164,8 +164,8 @@ TEST_F(RecyclingScrollerTest, LoopingJumpTakesTheClosestCopyOrTheAskedDirection)
     for (const Case& c : {Case{Dir::Closest, 450}, Case{Dir::Up, 450}, Case{Dir::Down, 700}}) {
         scroller->ReloadData(0);
         bool done = false;
-        scroller->JumpToDataIndex(4, 0, 0, false, RecyclingScroller::TweenType::linear, 1.0f, [&] { done = true; },
-                                  c.direction);
+        scroller->JumpToDataIndex(
+            4, 0, 0, false, RecyclingScroller::TweenType::linear, 1.0f, [&] { done = true; }, c.direction);
         RunSeconds(0.5);
         EXPECT_NEAR(scroller->ScrollPosition(), c.halfway, 10) << static_cast<int>(c.direction);
         RunSeconds(0.6);
