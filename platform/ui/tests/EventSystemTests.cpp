@@ -1,5 +1,7 @@
 #include "platform/engine/InputInjector.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
@@ -84,6 +86,29 @@ TEST_F(EventSystemTest, HitTestFollowsDrawOrderThroughCanvasesAndGroups) {
     first->SetRaycastTarget(false);
     EXPECT_EQ(TopHit(p), "HighImage");
     EXPECT_TRUE(EventSystem::IsPointerOverUI(p));
+}
+
+TEST_F(EventSystemTest, OverlayCanvasesTopCameraCanvasesWhichFollowCameraDepth) {
+    auto cameraCanvas = [this](const std::string& name, float depth, int order) {
+        GameObject* camGo = GameObject::Create(name + "Camera");
+        camGo->transform()->SetPosition(Vector3(0, 0, -10));
+        Camera* cam = camGo->AddComponent<Camera>();
+        cam->depth = depth;
+        Canvas* c = MakeCanvas(name, order);
+        c->SetPlaneDistance(10);
+        c->SetWorldCamera(cam);
+        c->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        MakeImage(name + "Image", RectTransform::Of(c));
+        return cam;
+    };
+    const Vector2 p(540, 960);
+    Camera* near = cameraCanvas("Near", 1, 0);
+    cameraCanvas("Far", 0, 50);  // a higher order does not lift it over a deeper camera
+    EXPECT_EQ(TopHit(p), "NearImage");
+    near->depth = -1;
+    EXPECT_EQ(TopHit(p), "FarImage");
+    MakeImage("OverlayImage", RectTransform::Of(canvas));  // the overlay canvas has order 0
+    EXPECT_EQ(TopHit(p), "OverlayImage");
 }
 
 TEST_F(EventSystemTest, MasksMakeOutsidePointersMiss) {
