@@ -1,10 +1,10 @@
 // The game, headless: boots the first scene and steps fixed 1/60 s frames until
 // a time limit, a quit request or the end of an input script, then reports.
 
+#include "framework/sdk/NimboFakeDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +37,7 @@ struct Options {
     std::string scene = "Scene_Boot";
     std::string res;
     std::string data;
+    std::string sdk = "absent";
     bool dump = false;
     bool help = false;
     int seed = 0;
@@ -45,6 +50,20 @@ struct Option {
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
 };
+
+// The device SDK the run talks to: none, or a script that plays a cooperative device.
+const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>>& Backends() {
+    static const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>> backends = {
+        {"absent", [] { return std::make_shared<engine::AbsentSdk>(); }},
+        {"fake",
+         [] {
+             auto fake = std::make_shared<engine::FakeSdk>();
+             game::NimboFakeDevice::Script(*fake);
+             return fake;
+         }},
+    };
+    return backends;
+}
 
 bool ToNumber(const std::string& s, double& out) {
     char* end = nullptr;
@@ -72,6 +91,9 @@ const std::vector<Option>& Table() {
              o.seeded = true;
              return ToNumber(v, n) && (o.seed = static_cast<int>(n), true);
          }},
+        {"--sdk", "NAME",
+         "device SDK: absent (default) or fake, a scripted device on which purchases, ads and sign-in succeed",
+         [](Options& o, const std::string& v) { return o.sdk = v, Backends().count(v) > 0; }},
         {"--dump", nullptr, "print the loaded scenes as JSON at the end",
          [](Options& o, const std::string&) { return o.dump = true; }},
         {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
@@ -139,14 +161,17 @@ int main(int argc, char** argv) {
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
     if (options.seeded) Random::InitState(options.seed);
+    Sdk::SetBackend(Backends().at(options.sdk)());
     // Bad lines are logged and skipped; only a script with nothing to play stops the run.
     if (!options.input.empty() && !InputScript::Load(options.input) && !InputScript::active()) return 2;
 
-    Log::Infof("game: headless, first scene {}, resources {}", options.scene, Resources::Root());
+    Log::Infof("game: headless, first scene {}, resources {}, sdk {}", options.scene, Resources::Root(),
+               Sdk::Backend().Name());
     Runtime::Boot(options.scene);
     Scene* first = SceneManager::GetActiveScene();
     if (!first || first->name() != options.scene) {
         Log::Errorf("game: the first scene {} did not load", options.scene);
+        Runtime::Quit();
         return 1;
     }
 
@@ -168,7 +193,7 @@ int main(int argc, char** argv) {
     }
     Log::Infof("game: {} frames, {:.2f} s of game time, ended by {}", frames, Time::time(), reason);
     if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
-    PlayerPrefs::Save();
+    // Quitting sends OnApplicationQuit and then saves the preferences, so changes made on quit are kept.
     Runtime::Quit();
     return Application::exitCode();
 }
