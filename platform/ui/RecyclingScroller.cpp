@@ -301,6 +301,8 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
 
 void RecyclingScroller::LateUpdate() {
     if (reloadPending_) ReloadData();
+    // A finger on the list takes over from a gliding jump.
+    if (const ScrollRect* s = scrollRect(); s && s->dragging()) jump_.Kill();
     if (!jump_.IsActive()) WrapLoop();
     if (ScrollPosition() != lastPosition_) UpdateVisible();
 }

@@ -176,6 +176,21 @@ TEST_F(RecyclingScrollerTest, LoopingJumpTakesTheClosestCopyOrTheAskedDirection)
     }
 }
 
+TEST_F(RecyclingScrollerTest, DraggingStopsAGlidingJump) {
+    Make(50, 0, 400);
+    bool done = false;
+    scroller->JumpToDataIndex(40, 0, 0, true, RecyclingScroller::TweenType::linear, 1.0f, [&] { done = true; });
+    RunSeconds(0.25);
+    UiPointer::Press({150, 200});
+    UiPointer::Move({150, 230});
+    RunFrames(1);
+    const float held = scroller->ScrollPosition();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), held);  // the finger holds the list
+    EXPECT_FALSE(done);
+    UiPointer::Release({150, 230});
+}
+
 TEST_F(RecyclingScrollerTest, LoopingListKeepsFollowingTheFingerAcrossAWrap) {
     Make(5, 0, 250, true);
     scroller->SetScrollPosition(700);
