@@ -33,6 +33,16 @@ public:
 
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorAtomBaseData>(); }
     static std::string GetShowInMenuName() { return "UI_TutorAtomBaseData"; }
+
+protected:
+    // Editor field checks of the step kinds: false for a negative time, with `text` as the message.
+    static bool NonNegativeTime(float value, std::string& message, const char* text) {
+        if (value >= 0) return true;
+        message = text;
+        return false;
+    }
+
+public:
     static void Reflect(engine::TypeBuilder<UI_TutorAtomBaseData>& /*t*/) {}
 };
 

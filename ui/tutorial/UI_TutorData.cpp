@@ -51,6 +51,25 @@ bool UI_TutorData::AddTutorAtomData(const std::string& name, const std::string& 
     return true;
 }
 
+bool UI_TutorData::RenameTutorAtomData(const std::string& srcName, const std::string& newName, const std::string& des) {
+    UI_TutorAtomData* src = GetTutorAtomData(srcName);
+    if (!src || (newName != srcName && IsDataNameExist(newName))) return false;
+    src->Name = newName;
+    src->Description = des;
+    Init();
+    return true;
+}
+
+bool UI_TutorData::CloneAndAddTutorAtomDataByName(const std::string& srcName, const std::string& desName,
+                                                  const std::string& des) {
+    UI_TutorAtomData* src = GetTutorAtomData(srcName);
+    if (!src || IsDataNameExist(desName)) return false;
+    UI_TutorAtomData copy = src->Clone(desName, des);
+    dataList_.push_back(std::move(copy));
+    Init();
+    return true;
+}
+
 bool UI_TutorData::DeleteTutorData(const std::string& name) {
     if (!IsDataNameExist(name)) return false;
     auto it = std::find_if(dataList_.begin(), dataList_.end(), [&](const auto& d) { return d.Name == name; });

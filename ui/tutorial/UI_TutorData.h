@@ -41,6 +41,9 @@ public:
 
     // Editor operations.
     bool AddTutorAtomData(const std::string& name, const std::string& des);
+    // Renaming onto, or cloning to, a name another tutorial holds is refused: the index would lose one of them.
+    bool RenameTutorAtomData(const std::string& srcName, const std::string& newName, const std::string& des);
+    bool CloneAndAddTutorAtomDataByName(const std::string& srcName, const std::string& desName, const std::string& des);
     bool DeleteTutorData(const std::string& name);
 
     static void Reflect(engine::TypeBuilder<UI_TutorData>& t);

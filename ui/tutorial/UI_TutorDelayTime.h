@@ -19,6 +19,10 @@ public:
     std::string TypeName() const override { return "UI_TutorDelayTime"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorDelayTime>(); }
     static std::string GetShowInMenuName() { return "延迟"; }
+    // Editor field check: false with the message for a negative time.
+    static bool TimeCheck(float value, std::string& message) {
+        return NonNegativeTime(value, message, "延迟时间不能为负数!");
+    }
     static void Reflect(engine::TypeBuilder<UI_TutorDelayTime>& t);
 
 private:

@@ -20,6 +20,9 @@ public:
     std::string TypeName() const override { return "UI_TutorEnd"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorEnd>(); }
     static std::string GetShowInMenuName() { return "结束教学"; }
+    static bool FadeOutTimeCheck(float value, std::string& message) {
+        return NonNegativeTime(value, message, "遮挡层渐隐时间不能为负数!");
+    }
     static void Reflect(engine::TypeBuilder<UI_TutorEnd>& t);
 
 private:

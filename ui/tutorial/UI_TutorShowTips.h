@@ -31,6 +31,11 @@ public:
     bool IsStalled() const override;
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorShowTips>(); }
     static std::string GetShowInMenuName() { return "教学纯展示"; }
+    static bool TimeCheck(float value, std::string& message) {
+        return NonNegativeTime(value, message, "时间不能为负数!");
+    }
+    bool ShowPrefabShowObjectAutoDestory() const { return static_cast<bool>(PrefabShowObject_); }
+    bool IsCanTouchGoNextTutor() const { return CanTouchGoNextTutor; }
     static void Reflect(engine::TypeBuilder<UI_TutorShowTips>& t);
 
 private:

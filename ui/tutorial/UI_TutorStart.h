@@ -23,6 +23,9 @@ public:
     std::string TypeName() const override { return "UI_TutorStart"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorStart>(); }
     static std::string GetShowInMenuName() { return "遮挡层控制"; }
+    // A negative value is refused without a message.
+    static bool TimeCheck(float value, std::string& message) { return NonNegativeTime(value, message, ""); }
+    bool ShowStartAlpha() const { return !KeepStartAlpha_; }
     static void Reflect(engine::TypeBuilder<UI_TutorStart>& t);
 
 private:
