@@ -6,7 +6,7 @@ game_module(gamedata_tool
   DEPS framework_data)
 
 add_executable(gamedata_pack ${PROJECT_SOURCE_DIR}/tools/gamedata_pack.cpp)
-target_link_libraries(gamedata_pack PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gamedata_tool>")
+game_link_whole(gamedata_pack gamedata_tool)
 game_warnings(gamedata_pack)
 
 set(GAME_DATA_PACKS
