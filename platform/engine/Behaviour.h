@@ -84,6 +84,4 @@ private:
     friend class Routines;
 };
 
-using MonoBehaviour = Behaviour;
-
 }  // namespace engine
