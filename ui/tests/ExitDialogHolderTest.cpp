@@ -1,0 +1,82 @@
+#include "platform/engine/GameObject.h"
+#include "tests/support/UiTest.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_Tips_ExitGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using game::UI_Manager;
+using game::UI_Tips_ExitGame;
+
+constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_": [
+  {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
+constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
+  {"registName_": "UI_Tips_ExitGame", "windowResourcePath_": "Win/Exit"},
+  {"registName_": "Broken", "windowResourcePath_": "Win/Broken"}]})";
+// The dialog with its confirm button renamed away.
+constexpr const char* kBroken = R"({"name": "UI_Tips_ExitGame", "rect": {}, "components": [
+  {"$type": "Canvas"}, {"$type": "UI_Window", "autoRegister_": false}, {"$type": "UI_Tips_ExitGame"}],
+  "children": [{"name": "Bg_Frame", "rect": {}, "components": [{"$type": "Image"}], "children": [
+    {"name": "Text_Content", "rect": {}, "components": [{"$type": "Text"}]},
+    {"name": "Btn_Cancel", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Btn_Ok", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]}]}]})";
+
+std::string ReadPackaged(const std::string& file) {
+    const char* packaged = std::getenv("GAME_RES_ROOT");
+    std::string path = std::string(packaged && *packaged ? packaged : "res") + "/" + file;
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+class ExitDialogHolderTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+        res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
+        res.Write("Win/Exit.json", ReadPackaged("UI/Windows/UI_Tips_ExitGame.json"));
+        res.Write("Win/Broken.json", kBroken);
+        ui = StartUiManager();
+        OpenScene("Menu");
+    }
+    UI_Tips_ExitGame* Open(const std::string& name) {
+        return ui->CreateAndAddWindowByName<UI_Tips_ExitGame>(name, "PopUp", UI_Manager::UIAddType::eSuperposition);
+    }
+    UI_Manager* ui = nullptr;
+};
+
+TEST_F(ExitDialogHolderTest, PackagedDialogBindsEveryChildAndCancelCloses) {
+    UI_Tips_ExitGame* dialog = Open("UI_Tips_ExitGame");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Bg_Frame && dialog->Text_Content && dialog->Btn_Cancel && dialog->Btn_Confirm);
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame]"), 0);
+    RunFrames(1);
+    dialog->Btn_Cancel->onClick().Invoke();
+    RunFrames(2);
+    EXPECT_EQ(ui->GetWindow<engine::GameObject>("UI_Tips_ExitGame", "PopUp"), nullptr);
+}
+
+TEST_F(ExitDialogHolderTest, AMissingChildLogsOneLineAndTheDialogStillOpens) {
+    UI_Tips_ExitGame* dialog = Open("Broken");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame] child \"Btn_Confirm\" is missing"), 1);
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame]"), 1);
+    EXPECT_FALSE(dialog->Btn_Confirm);
+    EXPECT_TRUE(dialog->Btn_Cancel);
+    RunFrames(1);
+    EXPECT_EQ(ui->GetWindow<engine::GameObject>("Broken", "PopUp"), dialog->gameObject());
+    EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
