@@ -38,6 +38,12 @@ constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [
     {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "ControlName_": "Btn_Buy"},
     {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "mControlFindType_": "ePath",
      "ControlPath_": "Panel/Icon"}]},
+  {"Name": "DelayedTouch", "dataList_": [
+    {"$type": "UI_TutorStart", "FadeInTime_": 0},
+    {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "ControlName_": "Btn_Buy",
+     "mDelayTouchVaildTime_": 1, "MaskImageOutAction_": {"tweenList_": [
+       {"$type": "ActionScale", "scale_": [0, 0, 1], "duration_": 0.5, "relative_": false}]}},
+    {"$type": "UI_TutorDelayTime", "DelayTime_": 5}]},
   {"Name": "BadPath", "dataList_": [
     {"$type": "UI_TutorTouchUIObjet", "WindowName_": "Shop", "LayerName_": "PopUp", "mControlFindType_": "ePath",
      "ControlPath_": "Panel/Nope/Icon"}]}]})";
@@ -213,6 +219,36 @@ TEST_F(TutorialTest, TouchStepsFindTheirControlByNameAndByPath) {
     RunFrames(5);
     EXPECT_TRUE(tutor->IsTutoring());
     EXPECT_EQ(tutor->GetTutorLayer()->transform()->childCount(), 1);  // only the overlay: nothing shown
+}
+
+TEST_F(TutorialTest, TouchDelayHoldsTheFilterShutAndTheMaskPlaysOutBeforeItGoes) {
+    res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+    res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
+    res.Write("Win/Shop.json", kShop);
+    UI_Manager* ui = StartUiManager();
+    OpenScene("Menu");
+    tutor = UI_TutorManager::GetInstance();
+    GameObject* shop = ui->CreateAndAddWindowByName<GameObject>("Shop", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    tutor->RunTutorWithName("DelayedTouch", nullptr);
+    RunFrames(1);
+    auto* filter = tutor->GetTutorLayer()->UI_RayIgnore_();
+    EXPECT_FALSE(filter->enable);
+    RunSeconds(0.8);
+    EXPECT_FALSE(filter->enable);
+    RunSeconds(0.3);
+    EXPECT_TRUE(filter->enable);
+
+    // The mask is drawn first, before the overlay.
+    engine::Ref<GameObject> mask = tutor->GetTutorLayer()->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(mask->name(), tutor->GetTutorLayer()->MaskLayer_->gameObject()->name());
+    shop->transform()->Find("Panel/Btn_Buy")->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+    EXPECT_FALSE(filter->enable);
+    RunSeconds(0.3);
+    ASSERT_TRUE(mask);
+    EXPECT_LT(mask->transform()->localScale().x, 1.0f);
+    RunSeconds(0.4);
+    EXPECT_FALSE(mask);
 }
 
 TEST_F(TutorialTest, PackagedTutorialsAllRun) {
