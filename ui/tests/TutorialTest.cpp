@@ -1,13 +1,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TudorTouchZoneFollow.h"
 #include "ui/tutorial/UI_TutorClick.h"
+#include "ui/tutorial/UI_TutorLayer.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +255,50 @@ TEST_F(TutorialTest, TouchDelayHoldsTheFilterShutAndTheMaskPlaysOutBeforeItGoes)
     EXPECT_LT(mask->transform()->localScale().x, 1.0f);
     RunSeconds(0.4);
     EXPECT_FALSE(mask);
+}
+
+// A control at the world origin seen through an orthographic camera at one world unit per pixel, 100 units
+// in front of it: the control sits at the screen's centre.
+TEST_F(TutorialTest, FollowerKeepsZoneMaskAndPointerOnAMovingControlAfterItsDelay) {
+    GameObject* eye = Make("Eye");
+    eye->transform()->SetPosition({0, 0, -100});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 960;
+    GameObject* window = GameObject::Create("Window", nullptr, true);
+    auto* canvas = window->AddComponent<engine::Canvas>();
+    canvas->SetWorldCamera(camera);
+    GameObject* control = GameObject::Create("Control", Make("Holder")->transform(), true);
+    auto* rt = dynamic_cast<engine::RectTransform*>(control->transform());
+    rt->SetSizeDelta({100, 100});
+    GameObject* pointer = Make("Pointer");
+
+    game::UI_TutorLayer* layer = tutor->GetTutorLayer();
+    layer->gameObject()->SetActive(true);
+    GameObject* mask = GameObject::Create("Mask", layer->transform(), true);
+    auto* follow = mask->AddComponent<game::UI_TudorTouchZoneFollow>();
+    int told = 0;
+    follow->Init(layer, rt, canvas, pointer, 0.5f, [&] { ++told; });
+    auto* filter = layer->UI_RayIgnore_();
+    filter->SetEnable(false);
+    engine::Time::SetTimeScale(0);  // the delay counts real time
+    RunSeconds(0.4);
+    EXPECT_FALSE(filter->enable);
+    EXPECT_EQ(pointer->transform()->position(), mask->transform()->position());
+    RunSeconds(0.2);
+    EXPECT_TRUE(filter->enable);
+    EXPECT_EQ(told, 1);
+    EXPECT_NEAR(filter->left, 490, 0.5f);
+    EXPECT_NEAR(filter->right, 590, 0.5f);
+    EXPECT_NEAR(filter->bottom, 910, 0.5f);
+    EXPECT_NEAR(filter->top, 1010, 0.5f);
+    EXPECT_NEAR(game::UI_TudorTouchZoneFollow::ComputeZone(rt, camera).centre.z, 100, 0.01f);
+
+    rt->SetAnchoredPosition({200, 0});
+    RunFrames(1);
+    EXPECT_NEAR(filter->left, 690, 0.5f);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(pointer->transform()->position(), mask->transform()->position());
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(TutorialTest, PackagedTutorialsAllRun) {

@@ -21,7 +21,8 @@ UI_TudorTouchZoneFollow::Zone UI_TudorTouchZoneFollow::ComputeZone(engine::RectT
     z.right = br.x;
     z.top = tl.y;
     z.bottom = bl.y;
-    z.centre = engine::Vector3(z.left + (z.right - z.left) / 2, z.bottom + (tr.y - z.bottom) / 2, 0);
+    const float depth = camera ? camera->WorldToScreenPoint(corners[0]).z : 0.0f;
+    z.centre = engine::Vector3(z.left + (z.right - z.left) / 2, z.bottom + (tr.y - z.bottom) / 2, depth);
     return z;
 }
 
