@@ -5,6 +5,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VertexHelper.h"
 #include "tests/support/UiTest.h"
 #include "ui/BaseComponent.h"
 #include "ui/ImageOptions.h"
@@ -16,6 +18,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_ParticleRenderOption.h"
 #include "ui/UI_ParticleRenderUVUnTimeScale.h"
+#include "ui/UI_RebuiildLayout.h"
 #include "ui/UI_ReferenceImage.h"
 #include "ui/VelkCanvasLayer.h"
 
@@ -155,6 +158,29 @@ TEST_F(DisplayExtendersTest, CanvasLayerTakesTheGivenOrRootLayerAndLogsAMissingR
     EXPECT_EQ(nestedCanvas->sortingLayerName(), "TopMost");
     EXPECT_EQ(tagged->GetComponent<engine::Canvas>()->sortingLayerName(), "Default");
     EXPECT_EQ(log.Count("ParentCanvas Miss!"), 1);
+}
+
+TEST_F(DisplayExtendersTest, LayoutRefresherMarksOnAMeshChangeAndClearsLate) {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<engine::Canvas>();
+    GameObject* label = GameObject::Create("Label", root->transform(), true);
+    label->AddComponent<engine::Image>();
+    auto* refresher = label->AddComponent<UI_RebuiildLayout>();
+    refresher->mDestRT_ = dynamic_cast<engine::RectTransform*>(root->transform());
+    ASSERT_TRUE(refresher->mDestRT_);
+    RunFrames(1);
+    engine::VertexHelper vh;
+    refresher->ModifyMesh(vh);
+    EXPECT_TRUE(refresher->mNeedRefresh_);
+    RunFrames(1);
+    EXPECT_FALSE(refresher->mNeedRefresh_);
+    refresher->SetEnabled(false);
+    refresher->ModifyMesh(vh);
+    EXPECT_FALSE(refresher->mNeedRefresh_);
+    refresher->SetEnabled(true);
+    refresher->mDestRT_ = nullptr;
+    refresher->ModifyMesh(vh);
+    EXPECT_FALSE(refresher->mNeedRefresh_);
 }
 
 TEST_F(DisplayExtendersTest, StartOnlyAidsShiftHideAndRestyleOnce) {
