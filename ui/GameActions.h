@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "ui/GameAction.h"
 
 #include <vector>
@@ -8,7 +8,7 @@
 namespace game {
 
 // The action registry asset.
-class GameActions : public engine::ScriptableObject {
+class GameActions : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "GameActions.asset";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -19,7 +19,7 @@ struct GameProtoObjectData {
 };
 
 // The prototype registry; an entry's position is its id.
-class GameProtoObjectDatas : public engine::ScriptableObject {
+class GameProtoObjectDatas : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "GameProtoObjects.asset";

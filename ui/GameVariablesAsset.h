@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "ui/GameVariable.h"
 
 #include <vector>
@@ -8,7 +8,7 @@
 namespace game {
 
 // The variable registry.
-class GameVariablesAsset : public engine::ScriptableObject {
+class GameVariablesAsset : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "GameVariablesData.asset";

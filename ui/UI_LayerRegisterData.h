@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -17,7 +17,7 @@ struct UI_LayerRegisterAtomData {
 };
 
 // The window layers, in drawing order.
-class UI_LayerRegisterData : public engine::ScriptableObject {
+class UI_LayerRegisterData : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "UI_LayerRegisterData.asset";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <map>
@@ -23,7 +23,7 @@ struct UI_SceneRegisterAtomData {
     static void Reflect(engine::TypeBuilder<UI_SceneRegisterAtomData>& t);
 };
 
-class UI_SceneRegisterData : public engine::ScriptableObject {
+class UI_SceneRegisterData : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "UI_SceneRegisterData.asset";

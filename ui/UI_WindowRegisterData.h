@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -23,7 +23,7 @@ struct UI_WindowRegisterAtomData {
 };
 
 // The windows that can be opened by name, with their templates.
-class UI_WindowRegisterData : public engine::ScriptableObject {
+class UI_WindowRegisterData : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "UI_WindowRegisterData.asset";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -74,7 +74,7 @@ struct AIElement {
 
 // The AI data asset the enemy AI library is built from. An AI's position in
 // allAIs is its index, as the data tables' AI cells answer it.
-class AIDataStruct : public engine::ScriptableObject {
+class AIDataStruct : public engine::DataAsset {
 public:
     std::vector<AIElement> allAIs;
     std::vector<AIParameter> conditionList;

@@ -2,7 +2,7 @@
 
 #include "framework/data/ActorInfo.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace game {
 
 // The editor's list of placeable actors.
-class ActorTypeList : public engine::ScriptableObject {
+class ActorTypeList : public engine::DataAsset {
 public:
     std::string prefabPath;
     std::vector<engine::Ref<ActorInfo>> actors;

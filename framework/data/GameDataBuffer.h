@@ -3,7 +3,7 @@
 #include "GameDataProto.pb.h"
 
 #include "framework/data/DataScriptBase.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace game {
 class GameDataContainer;
 
 // The protobuf form of a data-table container, held as bytes in a data asset.
-class GameDataBuffer : public engine::ScriptableObject {
+class GameDataBuffer : public engine::DataAsset {
 public:
     static constexpr const char* AIDataPath = "AIData/AIBin";
     static constexpr const char* DataListPath = "DataLists";

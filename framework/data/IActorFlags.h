@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace game {
 
 // Named flags of placeable actors: each flag is a bit (0 to 31) of a bit set.
-class IActorFlags : public engine::ScriptableObject {
+class IActorFlags : public engine::DataAsset {
 public:
     std::vector<std::string> flagNames;
     std::vector<int> flagBits;

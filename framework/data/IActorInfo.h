@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace game {
 
 // The editor's description of a placeable actor and its parameters (one list entry per parameter).
-class IActorInfo : public engine::ScriptableObject {
+class IActorInfo : public engine::DataAsset {
 public:
     enum class ActorType { ClipAnimation = 0, SkeloAnimation = 1 };
     enum class ParameterType { ListType = 0, LinkType = 1, NumberType = 2, StringType = 3, BoolType = 4 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace game {
 
 // Editor base of emitter lists: one template path per emitter.
-class IBulletEmitterlist : public engine::ScriptableObject {
+class IBulletEmitterlist : public engine::DataAsset {
 public:
     std::vector<std::string> assetPaths;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace game {
 
 // Editor base of wave lists: one template path and one name per wave.
-class IBulletGroupList : public engine::ScriptableObject {
+class IBulletGroupList : public engine::DataAsset {
 public:
     std::vector<std::string> assetPaths;
     std::vector<std::string> prefabNames;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 
 namespace game {
 
 // Base of a data-table row as the level editor stores it.
-class IDataScriptBase : public engine::ScriptableObject {};
+class IDataScriptBase : public engine::DataAsset {};
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 
 namespace game {
 
 // Base of a data-table table as the level editor stores it.
-class IDataTypeElement : public engine::ScriptableObject {};
+class IDataTypeElement : public engine::DataAsset {};
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "framework/data/AIDataStruct.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace game {
 
 // The part of a data-table container that both stored forms share.
-class IGameDataContainer : public engine::ScriptableObject {
+class IGameDataContainer : public engine::DataAsset {
 public:
     // An editor flag; the conversions copy it and nothing else reads it.
     bool bVornGameData = false;

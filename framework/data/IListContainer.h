@@ -2,7 +2,7 @@
 
 #include "framework/data/IListElement.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 namespace game {
 
 // The editor's value lists, which list cells of the data tables pick from.
-class IListContainer : public engine::ScriptableObject {
+class IListContainer : public engine::DataAsset {
 public:
     enum class InputType { InputNone = 0, InputTwo = 1, InputThree = 2 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace game {
 
 // One of the editor's value lists: entry names and the value each entry stands for.
-class IListElement : public engine::ScriptableObject {
+class IListElement : public engine::DataAsset {
 public:
     std::string typeName;
     std::vector<std::string> elementName;

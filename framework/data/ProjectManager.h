@@ -8,7 +8,7 @@
 #include "framework/data/ListContainer.h"
 #include "framework/data/SceneList.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -16,7 +16,7 @@
 namespace game {
 
 // The level editor's project settings: its assets and content folders.
-class ProjectManager : public engine::ScriptableObject {
+class ProjectManager : public engine::DataAsset {
 public:
     engine::Ref<ActorFlags> actorFlags;
     engine::Ref<ActorTypeList> actorTypeList;

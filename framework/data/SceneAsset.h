@@ -2,7 +2,7 @@
 
 #include "framework/data/SceneElement.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace game {
 
 // An editor scene: a map of cells and the actors placed on it.
-class SceneAsset : public engine::ScriptableObject {
+class SceneAsset : public engine::DataAsset {
 public:
     float mapWidth = 0;
     float mapHeight = 0;

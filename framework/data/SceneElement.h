@@ -4,7 +4,7 @@
 #include "framework/data/ActorInfo.h"
 #include "framework/data/DataScriptBase.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace game {
 class SceneAsset;
 
 // One actor placed in an editor scene.
-class SceneElement : public engine::ScriptableObject {
+class SceneElement : public engine::DataAsset {
 public:
     std::string elementName;
     int startX = 0;

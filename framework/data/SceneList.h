@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace game {
 
 // The editor's list of scene assets.
-class SceneList : public engine::ScriptableObject {
+class SceneList : public engine::DataAsset {
 public:
     enum class SceneType { SceneAsset = 0, SceneVorn = 1 };
 

@@ -3,7 +3,7 @@
 #include "framework/Singleton.h"
 #include "framework/SingletonHideInHierarchy.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -25,7 +25,7 @@ struct PlainCounter {
 
 struct PlainService {};
 
-class ProbeAsset : public engine::ScriptableObject {};
+class ProbeAsset : public engine::DataAsset {};
 
 class ProbeService : public SceneScriptService<ProbeService> {
 public:

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/MessageArg.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 
 #include <memory>
 #include <string>
@@ -213,11 +213,11 @@ T* Component::AddComponent() {
 
 template <class T>
 T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
-    if constexpr (std::is_base_of_v<ScriptableObject, T>) {
+    if constexpr (std::is_base_of_v<DataAsset, T>) {
         // A data asset has no place in a scene: the placement does not apply.
         (void)parent;
         (void)worldPositionStays;
-        return ScriptableObject::Clone<T>(original);
+        return DataAsset::Clone<T>(original);
     } else {
         static_assert(std::is_base_of_v<Component, T>, "Instantiate copies components, objects and data assets");
         return dynamic_cast<T*>(InstantiateComponent(original, parent, worldPositionStays));

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
@@ -131,7 +131,7 @@ Object* MakeDataAsset(const nlohmann::json& doc, const std::string& file, std::s
     }
     asset->SetName(name);
     ReadFields(*info, asset, doc, ctx, {info->FindField("name") ? "" : "name"});
-    if (auto* data = dynamic_cast<ScriptableObject*>(asset)) data->Internal_Awaken();
+    if (auto* data = dynamic_cast<DataAsset*>(asset)) data->Internal_Awaken();
     return asset;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "ui/tutorial/UI_TutorAtomBaseData.h"
 
 #include <map>
@@ -24,7 +24,7 @@ struct UI_TutorAtomData {
 };
 
 // The tutorial registry.
-class UI_TutorData : public engine::ScriptableObject {
+class UI_TutorData : public engine::DataAsset {
 public:
     static constexpr const char* DataFilePath = "Resources/VELKData";
     static constexpr const char* DataFileName = "UI_TutorData.asset";

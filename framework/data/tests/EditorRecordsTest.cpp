@@ -12,7 +12,7 @@
 #include "framework/data/SceneList.h"
 #include "framework/data/TypeElement.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
 
@@ -24,7 +24,7 @@ namespace {
 using EditorRecords = engine::EngineTest;
 
 TEST_F(EditorRecords, FlagsAreBitsOfABitSet) {
-    auto* flags = engine::ScriptableObject::CreateInstance<ActorFlags>();
+    auto* flags = engine::DataAsset::CreateInstance<ActorFlags>();
     flags->AddFlags("Armored", 9, false);
     flags->Clear();
     flags->AddFlags("Flying", 3, true);
@@ -69,16 +69,16 @@ TEST_F(EditorRecords, PackagedAiAssetAndWaveList) {
 }
 
 TEST_F(EditorRecords, NameCaches) {
-    auto* actors = engine::ScriptableObject::CreateInstance<ActorTypeList>();
-    auto* plane = engine::ScriptableObject::CreateInstance<ActorInfo>();
+    auto* actors = engine::DataAsset::CreateInstance<ActorTypeList>();
+    auto* plane = engine::DataAsset::CreateInstance<ActorInfo>();
     plane->actorName = "Plane";
     actors->actors = {plane, nullptr};
     EXPECT_EQ(actors->GetActorNames(), (std::vector<std::string>{"Plane", ""}));
-    auto* scenes = engine::ScriptableObject::CreateInstance<SceneList>();
+    auto* scenes = engine::DataAsset::CreateInstance<SceneList>();
     scenes->elementPaths = {"Assets/Scenes/Stage01.asset", "Boss.asset"};
     EXPECT_EQ(scenes->GetSceneNames(), (std::vector<std::string>{"Stage01", "Boss"}));
-    auto* scene = engine::ScriptableObject::CreateInstance<SceneAsset>();
-    auto* element = engine::ScriptableObject::CreateInstance<SceneElement>();
+    auto* scene = engine::DataAsset::CreateInstance<SceneAsset>();
+    auto* element = engine::DataAsset::CreateInstance<SceneElement>();
     element->elementName = "Enemy01";
     scene->elements = {element};
     EXPECT_EQ(scene->GetElementNames(), (std::vector<std::string>{"Enemy01"}));
@@ -89,7 +89,7 @@ TEST_F(EditorRecords, ActorParameterCopiesItsSceneElement) {
     EXPECT_EQ(actor->gameDataString, "None");
     actor->UpdateActor();
     EXPECT_EQ(actor->gameDataString, "None");
-    auto* element = engine::ScriptableObject::CreateInstance<SceneElement>();
+    auto* element = engine::DataAsset::CreateInstance<SceneElement>();
     element->elementName = "Boss01";
     element->Left = 1, element->Top = 2, element->Right = 3, element->Bottom = 4;
     element->flagValue = 6;

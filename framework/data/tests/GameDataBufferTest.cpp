@@ -121,9 +121,9 @@ TEST(GameDataBuffer, DefaultsAreNotWritten) {
 TEST_F(PackagedForms, TheBufferIsADataAssetThatKeepsItsBytes) {
     auto source = GameDataAsset::FromJson(test::kCellsContainer, "Fixture");
     ASSERT_NE(source, nullptr);
-    auto* buffer = engine::ScriptableObject::CreateInstance<GameDataBuffer>();
+    auto* buffer = engine::DataAsset::CreateInstance<GameDataBuffer>();
     buffer->FromGameDataContainer(*source);
-    const auto* copy = engine::ScriptableObject::Clone(buffer);
+    const auto* copy = engine::DataAsset::Clone(buffer);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->protoMemoryArray, buffer->protoMemoryArray);
     EXPECT_EQ(copy->ToGameDataContainer()->GetGameDataCount(1), 3);

@@ -23,7 +23,7 @@ struct Wave {
     static void Reflect(TypeBuilder<Wave>& t) { t.Field("count", &Wave::count).Field("delay", &Wave::delay); }
 };
 
-class ResWaveAsset : public ScriptableObject {
+class ResWaveAsset : public DataAsset {
 public:
     std::string title;
     std::vector<Wave> waves;
@@ -119,7 +119,7 @@ TEST_F(ResourcesTest, LoadsEachKindCachedAndShared) {
     EXPECT_EQ(Resources::LoadAll<Sprite>("").size(), 1u);
     EXPECT_EQ(Resources::LoadAll<Texture2D>("Textures").size(), 1u);
 
-    ResWaveAsset* copy = ScriptableObject::Clone(waves.get());
+    ResWaveAsset* copy = DataAsset::Clone(waves.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "waves(Clone)");
     copy->waves[0].count = 99;

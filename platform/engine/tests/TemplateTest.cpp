@@ -1,7 +1,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentCall.h"
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -103,7 +103,7 @@ public:
 // Never registered: the copier cannot make one.
 class TplUnlisted : public Behaviour {};
 
-class TplLoot : public ScriptableObject {
+class TplLoot : public DataAsset {
 public:
     std::vector<Drop> drops;
     static void Reflect(TypeBuilder<TplLoot>& t) { t.Field("drops", &TplLoot::drops); }
@@ -231,7 +231,7 @@ TEST_F(TemplateTest, InstantiateComponentAnswersItsOwnCopyWhenAnEarlierComponent
 }
 
 TEST_F(TemplateTest, InstantiateDataAssetGivesAnIndependentCopy) {
-    auto* loot = ScriptableObject::CreateInstance<TplLoot>();
+    auto* loot = DataAsset::CreateInstance<TplLoot>();
     loot->SetName("Loot");
     loot->drops = {{"gold", 3}};
 

@@ -1,25 +1,25 @@
-#include "platform/engine/ScriptableObject.h"
+#include "platform/engine/DataAsset.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
 
-ScriptableObject* ScriptableObject::CreateInstance(std::string_view typeName) {
+DataAsset* DataAsset::CreateInstance(std::string_view typeName) {
     std::unique_ptr<Object> made = TypeRegistry::Create(typeName);
     if (!made) return nullptr;
-    auto* asset = dynamic_cast<ScriptableObject*>(made.get());
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
     if (!asset) {
-        Log::Errorf("ScriptableObject.CreateInstance: \"{}\" is not a data asset type", typeName);
+        Log::Errorf("DataAsset.CreateInstance: \"{}\" is not a data asset type", typeName);
         return nullptr;
     }
     made.release();
-    Object::Adopt(std::unique_ptr<ScriptableObject>(asset));
+    Object::Adopt(std::unique_ptr<DataAsset>(asset));
     asset->Internal_Awaken();
     return asset;
 }
 
-ScriptableObject* ScriptableObject::Clone(const ScriptableObject* original) {
+DataAsset* DataAsset::Clone(const DataAsset* original) {
     if (!original) return nullptr;
     const TypeInfo* info = TypeRegistry::Of(original);
     if (!info || !info->factory) {
@@ -27,26 +27,26 @@ ScriptableObject* ScriptableObject::Clone(const ScriptableObject* original) {
         return nullptr;
     }
     std::unique_ptr<Object> made = info->factory();
-    auto* copy = static_cast<ScriptableObject*>(made.release());
-    Object::Adopt(std::unique_ptr<ScriptableObject>(copy));
+    auto* copy = static_cast<DataAsset*>(made.release());
+    Object::Adopt(std::unique_ptr<DataAsset>(copy));
     CopyFields(*info, static_cast<const Object*>(original), static_cast<Object*>(copy), CopyContext{});
     copy->SetName(original->name() + "(Clone)");
     copy->Internal_Awaken();
     return copy;
 }
 
-void ScriptableObject::Internal_Awaken() {
+void DataAsset::Internal_Awaken() {
     if (awoken_) return;
     awoken_ = true;
     Awake();
     OnEnable();
 }
 
-void ScriptableObject::OnObjectDestroyed() {
+void DataAsset::OnObjectDestroyed() {
     if (!awoken_) return;
     OnDisable();
     OnDestroy();
 }
 
 }  // namespace engine
-ENGINE_REGISTER_TYPE(engine::ScriptableObject)
+ENGINE_REGISTER_TYPE(engine::DataAsset)
