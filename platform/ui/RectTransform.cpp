@@ -52,6 +52,13 @@ Rect RectTransform::rect() const {
 void RectTransform::EnsureApplied() const {
     if (applied_) return;
     applied_ = true;
+    if (!(localPosition() == Vector3::zero())) {
+        // Placed as a plain transform before anything read it as a rectangle: that placement holds.
+        anchoredPosition_ = localPosition().xy() - AnchorReference(parentRect());
+        shadowLocal_ = localPosition();
+        shadowParent_ = parent();
+        return;
+    }
     const_cast<RectTransform*>(this)->ApplyAnchored(anchoredPosition_);
 }
 

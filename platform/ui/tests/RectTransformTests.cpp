@@ -131,3 +131,19 @@ TEST_F(RectTransformTest, ScreenPointsInOverlayAndCameraCanvases) {
 
 }  // namespace
 }  // namespace engine::testing_ui
+
+namespace engine::testing_ui {
+namespace {
+
+TEST_F(RectTransformTest, PlainMoveBeforeAnyRectReadSticks) {
+    // Placed as a plain transform first (no canvas above), then read as a rectangle.
+    GameObject* go = GameObject::Create("Loose", nullptr, true);
+    auto* rt = RectTransform::Of(go->transform());
+    ASSERT_NE(rt, nullptr);
+    rt->SetPosition(Vector3(10, 20, 0));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(rt->position(), Vector3(10, 20, 0));
+}
+
+}  // namespace
+}  // namespace engine::testing_ui
