@@ -1,5 +1,6 @@
 #include "platform/engine/StringFormat.h"
 
+#include "platform/engine/DateFormat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Utf16.h"
 
@@ -173,6 +174,8 @@ std::string DefaultText(const FormatArg& a) {
         case FormatArg::Kind::Null: return {};
         case FormatArg::Kind::Bool: return a.intValue() ? "True" : "False";
         case FormatArg::Kind::Text: return a.text();
+        case FormatArg::Kind::Date: return DateFormat::Format(a.dateValue());
+        case FormatArg::Kind::Span: return a.spanValue().ToString();
         case FormatArg::Kind::Int: return std::to_string(a.intValue());
         case FormatArg::Kind::UInt: return std::to_string(a.uintValue());
         case FormatArg::Kind::Float:
@@ -455,6 +458,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 std::string StringFormat::ToString(const FormatArg& value, std::string_view format) {
     if (value.kind() == FormatArg::Kind::Text || value.kind() == FormatArg::Kind::Null) return DefaultText(value);
     if (value.kind() == FormatArg::Kind::Bool) return DefaultText(value);
+    if (value.kind() == FormatArg::Kind::Date) return DateFormat::Format(value.dateValue(), format);
+    if (value.kind() == FormatArg::Kind::Span) return value.spanValue().ToString(format);
     return NumberText(value, format);
 }
 

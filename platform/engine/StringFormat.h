@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/TimeSpan.h"
+#include "platform/engine/TimeZone.h"
+
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -10,10 +13,10 @@
 namespace engine {
 
 // One argument of a composite format: a number keeps its kind (so "X" knows the width of a negative int and a
-// float prints with float precision), text is copied.
+// float prints with float precision), text is copied; a date keeps its wall-clock fields to the millisecond.
 class FormatArg {
 public:
-    enum class Kind { Null, Bool, Int, UInt, Float, Double, Text };
+    enum class Kind { Null, Bool, Int, UInt, Float, Double, Text, Date, Span };
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
@@ -30,6 +33,8 @@ public:
     FormatArg(std::string_view s) : kind_(Kind::Text), text_(s) {}
     FormatArg(const std::string& s) : kind_(Kind::Text), text_(s) {}
     FormatArg(std::string&& s) : kind_(Kind::Text), text_(std::move(s)) {}
+    FormatArg(const CivilTime& t) : kind_(Kind::Date), int_(t.ToEpochMs()) {}
+    FormatArg(TimeSpan s) : kind_(Kind::Span), int_(s.Ticks()) {}
 
     Kind kind() const { return kind_; }
     bool IsInteger() const { return kind_ == Kind::Int || kind_ == Kind::UInt; }
@@ -38,6 +43,8 @@ public:
     double doubleValue() const { return double_; }
     const std::string& text() const { return text_; }
     int bits() const { return bits_; }
+    CivilTime dateValue() const { return CivilTime::FromEpochMs(int_); }
+    TimeSpan spanValue() const { return TimeSpan(int_); }
 
 private:
     Kind kind_ = Kind::Null;
@@ -53,7 +60,7 @@ private:
 // Standard number formats: D, N, F, P, X, E, G, R (with an optional precision); anything else is a custom
 // pattern ("0.##", "#,##0", "000000000", "0.0%", sections "pos;neg;zero", 'quoted' literals, \ escapes).
 // Doubles are cut to 15 significant digits (floats to 7) and round half away from zero; a number without a
-// format prints in its shortest round-trip form.
+// format prints in its shortest round-trip form. Dates and spans take the formats of DateFormat and TimeSpan.
 struct StringFormat {
     static std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
