@@ -88,6 +88,7 @@ double SequenceNode::ToTimeline(int loop, double pos) const {
 }
 
 void SequenceNode::SweepLoop(int loop, double from, double to, bool includeStart, CallbackMode mode) {
+    SetIncrement(loop);
     double a = ToTimeline(loop, from);
     double b = ToTimeline(loop, to);
     if (b > a || (b == a && includeStart)) {
@@ -186,7 +187,33 @@ bool SequenceNode::RunItem(const Item& item, double timelineTime, CallbackMode m
     return !killed;
 }
 
-void SequenceNode::RewindChildren() {
+void SequenceNode::SetIncrement(int loop) {
+    if (loopType != LoopType::Incremental || loop == increment_) return;
+    float runs = static_cast<float>(loop - increment_);
+    increment_ = loop;
+    for (const auto& item : items_) {
+        if (item.tween && !item.tween->killed) item.tween->ShiftRuns(runs);
+    }
+}
+
+float SequenceNode::NetRuns() const {
+    if (duration <= 0.0) return 1.0f;
+    int count = std::max(loops, 1);
+    // Where the last loop leaves the timeline: yoyo loops may end back at the start.
+    auto last = static_cast<float>(ToTimeline(count - 1, duration) / duration);
+    return loopType == LoopType::Incremental ? last * static_cast<float>(count) : last;
+}
+
+void SequenceNode::ShiftRuns(float runs) {
+    float childRuns = runs * NetRuns();
+    for (const auto& item : items_) {
+        if (item.tween && !item.tween->killed) item.tween->ShiftRuns(childRuns);
+    }
+}
+
+void SequenceNode::RewindChildren(int loop) {
+    // Shifted first, so children the loop reaches later already rest where the last loop left them.
+    SetIncrement(loop);
     for (size_t i = items_.size(); i-- > 0;) {
         TweenNode* child = items_[i].tween;
         if (child && !child->killed && child->startupDone) {

@@ -21,7 +21,8 @@ public:
 
     bool IsSequence() const override { return true; }
     void SweepLoop(int loop, double from, double to, bool includeStart, CallbackMode mode) override;
-    void RewindChildren() override;
+    void RewindChildren(int loop) override;
+    void ShiftRuns(float runs) override;
 
     // Placement; false (and nothing changes) when the sequence has already started.
     bool Insert(double at, TweenNode* child);
@@ -44,11 +45,16 @@ private:
     void EventTimes(double from, double to, std::vector<double>& out) const;
     void SweepForward(double a, double b, bool includeStart, CallbackMode mode);
     void SweepBackward(double a, double b, CallbackMode mode);
+    // Incremental loops: shifts the children so loop `loop` starts where the one before it ended.
+    void SetIncrement(int loop);
+    // How many of its children's runs one whole run of this sequence leaves behind.
+    float NetRuns() const;
     // Returns false when the sequence was killed by what it ran.
     bool RunItem(const Item& item, double timelineTime, CallbackMode mode);
 
     std::vector<Item> items_;
     double lastInsertTime_ = 0.0;
+    int increment_ = 0;  // loops the children are currently shifted by
 };
 
 }  // namespace engine

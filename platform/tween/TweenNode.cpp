@@ -117,7 +117,7 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
             ++loop;
             pos = 0.0;
             includeStart = loopType != LoopType::Yoyo;
-            if (includeStart) RewindChildren();
+            if (includeStart) RewindChildren(loop);
         }
         SweepLoop(loop, pos, endPos, includeStart, mode);
         if (killed) return false;

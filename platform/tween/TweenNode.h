@@ -39,8 +39,11 @@ public:
     // Sweeps a sequence's timeline over part of one loop, firing what it passes (sequences only).
     virtual void SweepLoop(int /*loop*/, double /*from*/, double /*to*/, bool /*includeStart*/, CallbackMode /*mode*/) {
     }
-    // Returns a sequence's children to the start of a loop, silently (restart loops).
-    virtual void RewindChildren() {}
+    // Returns a sequence's children to the start of `loop`, silently (restart and incremental loops).
+    virtual void RewindChildren(int /*loop*/) {}
+    // Moves the start and end of this tween by `runs` times what one whole run of it changes (an incremental
+    // parent starting another loop where the last one ended).
+    virtual void ShiftRuns(float runs) { runShift += runs; }
     virtual void ApplyFrom(bool /*relative*/) {}
     // Liveness of the objects the tween touches; false kills the whole tween tree silently.
     virtual bool BindingsAlive() const;
@@ -100,6 +103,7 @@ public:
     double elapsedDelay = 0.0;
     int completedLoops = 0;
     double position = 0.0;
+    float runShift = 0.0f;  // whole runs added by incremental parent sequences
     uint32_t slot = 0;
 
 protected:

@@ -21,6 +21,23 @@ float TweenerProgress(const TweenNode& node, int loop, double position, bool com
 
 namespace {
 
+float LoopedProgress(const TweenNode& node, int loop, double position, bool complete) {
+    float e = TweenerProgress(node, loop, position, complete);
+    if (node.loopType == LoopType::Incremental) e += static_cast<float>(complete ? std::max(node.loops, 1) - 1 : loop);
+    return e;
+}
+
+}  // namespace
+
+float TweenerAccumulatedProgress(const TweenNode& node, int loop, double position, bool complete) {
+    float e = LoopedProgress(node, loop, position, complete);
+    if (node.runShift == 0.0f) return e;
+    // One run moves the value by what the tweener's complete state adds (yoyo and flash runs may add nothing).
+    return e + node.runShift * LoopedProgress(node, std::max(node.loops, 1) - 1, node.duration, true);
+}
+
+namespace {
+
 // The per-axis difference taken the short way round.
 float ShortDelta(float delta) {
     float d = std::fmod(delta, 360.0f);
@@ -73,8 +90,7 @@ void RotationTweener::ApplyFrom(bool fromRelative) {
 }
 
 void RotationTweener::ApplyState(int loop, double pos, bool isComplete) {
-    float e = TweenerProgress(*this, loop, pos, isComplete);
-    if (loopType == LoopType::Incremental) e += static_cast<float>(isComplete ? std::max(loops, 1) - 1 : loop);
+    float e = TweenerAccumulatedProgress(*this, loop, pos, isComplete);
     switch (mode_) {
         case RotateMode::WorldAxisAdd:
             setter_(Quaternion::Euler(change_ * e) * startRotation_);

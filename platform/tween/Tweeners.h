@@ -65,6 +65,9 @@ inline Color Snap(Color c) {
 
 // Eased progress of a tweener at a state: 0..1 within the loop, yoyo loops mirrored.
 float TweenerProgress(const TweenNode& node, int loop, double position, bool complete);
+// Progress in units of the tweener's change, with its own incremental loops and the runs its incremental parent
+// sequences have shifted it by.
+float TweenerAccumulatedProgress(const TweenNode& node, int loop, double position, bool complete);
 
 template <class T>
 class ValueTweener final : public TweenNode {
@@ -95,8 +98,7 @@ public:
     }
 
     void ApplyState(int loop, double pos, bool isComplete) override {
-        float e = TweenerProgress(*this, loop, pos, isComplete);
-        if (loopType == LoopType::Incremental) e += static_cast<float>(isComplete ? std::max(loops, 1) - 1 : loop);
+        float e = TweenerAccumulatedProgress(*this, loop, pos, isComplete);
         T v = tween_detail::Mix(start_, change_, e);
         setter_(snapping ? tween_detail::Snap(v) : v);
     }

@@ -192,6 +192,94 @@ TEST_F(TweenTiming, RestartLoopsReplayCallbacksAndIncrementalLoopsAccumulate) {
     EXPECT_NEAR(y, 7.0f, 1e-3f);
 }
 
+TEST_F(TweenTiming, IncrementalSequenceLoopsStartWhereTheLastLoopEnded) {
+    float x = 0;
+    Tweens::Sequence().Append(Linear(x, 10, 1)).SetLoops(3, LoopType::Incremental);
+    Run(1.5);
+    EXPECT_NEAR(x, 15.0f, 1e-3f);
+    Tweens::Update(0.75, 0.75);  // 2.25: one frame over a loop boundary
+    EXPECT_NEAR(x, 22.5f, 1e-3f);
+    Run(1);
+    EXPECT_NEAR(x, 30.0f, 1e-3f);
+    Run(1);
+    EXPECT_NEAR(x, 30.0f, 1e-3f);
+
+    // Several children: one the loop reaches later rests where the last loop left it, and a child whose own run
+    // comes back to its start (an even yoyo) does not drift.
+    float a = 0, b = 0, c = 0;
+    Tweens::Sequence()
+        .Append(Linear(a, 10, 1))
+        .Append(Linear(b, 5, 1))
+        .Join(Linear(c, 1, 0.5f).SetLoops(2, LoopType::Yoyo))
+        .SetLoops(3, LoopType::Incremental);
+    Run(2.5);
+    EXPECT_NEAR(a, 15.0f, 1e-3f);
+    EXPECT_NEAR(b, 5.0f, 1e-3f);
+    EXPECT_EQ(c, 0.0f);
+    Run(1);  // 3.5: the yoyo's turning point
+    EXPECT_NEAR(b, 7.5f, 1e-3f);
+    EXPECT_NEAR(c, 1.0f, 1e-3f);
+    Tweens::Update(10, 10);
+    EXPECT_NEAR(a, 30.0f, 1e-3f);
+    EXPECT_NEAR(b, 15.0f, 1e-3f);
+    EXPECT_NEAR(c, 0.0f, 1e-3f);
+
+    // A nested incremental sequence: each outer loop shifts by the inner one's two runs.
+    float d = 0;
+    Tweens::Sequence()
+        .Append(Tweens::Sequence().Append(Linear(d, 2, 1)).SetLoops(2, LoopType::Incremental))
+        .SetLoops(2, LoopType::Incremental);
+    Run(2.5);
+    EXPECT_NEAR(d, 5.0f, 1e-3f);
+    Run(1.5);
+    EXPECT_NEAR(d, 8.0f, 1e-3f);
+}
+
+TEST_F(TweenTiming, RewindAndRestartUndoIncrementalSequenceLoops) {
+    float x = 0, y = 0;
+    auto s = Tweens::Sequence()
+                 .Append(Linear(x, 10, 1))
+                 .Append(Linear(y, 2, 1))
+                 .SetLoops(3, LoopType::Incremental)
+                 .SetAutoKill(false);
+    Run(4.5);
+    EXPECT_NEAR(x, 25.0f, 1e-3f);
+    EXPECT_NEAR(y, 4.0f, 1e-3f);
+    s.Rewind();
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 0.0f);
+    s.Restart();
+    Run(1.5);
+    EXPECT_NEAR(x, 10.0f, 1e-3f);
+    EXPECT_NEAR(y, 1.0f, 1e-3f);
+
+    // From the completed state too.
+    s.Complete();
+    EXPECT_NEAR(x, 30.0f, 1e-3f);
+    EXPECT_NEAR(y, 6.0f, 1e-3f);
+    s.Restart();
+    EXPECT_EQ(x, 0.0f);
+    Run(6);
+    EXPECT_NEAR(x, 30.0f, 1e-3f);
+    EXPECT_NEAR(y, 6.0f, 1e-3f);
+}
+
+TEST_F(TweenTiming, IncrementalSequenceFiresItsCallbacksOncePerLoop) {
+    float x = 0;
+    Tweens::Sequence()
+        .AppendCallback(Note("start"))
+        .Append(Linear(x, 10, 1))
+        .InsertCallback(0.5f, Note("middle"))
+        .SetLoops(3, LoopType::Incremental)
+        .OnStepComplete(Note("step"));
+    Run(1.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "middle", "step", "start"}));
+    events.clear();
+    Tweens::Update(5, 5);  // the two loops left in one frame
+    EXPECT_EQ(events, (std::vector<std::string>{"middle", "step", "start", "middle", "step"}));
+    EXPECT_NEAR(x, 30.0f, 1e-3f);
+}
+
 TEST_F(TweenTiming, RealTimeTweensRunUnderTimeScaleZeroAndTheLibraryScaleMultipliesBoth) {
     float scaled = 0, real = 0;
     Linear(scaled, 1, 1);
