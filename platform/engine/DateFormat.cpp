@@ -56,7 +56,8 @@ std::string Padded(int v, int width) {
 
 int Hour12(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 
-std::string FieldText(const CivilTime& t, char c, int count) {
+// `weekday` comes from the calendar, so hand-filled fields need no day of the week.
+std::string FieldText(const CivilTime& t, int weekday, char c, int count) {
     const auto number = [&](int v) { return Padded(v, count > 2 ? 2 : count); };
     switch (c) {
         case 'y':
@@ -67,8 +68,8 @@ std::string FieldText(const CivilTime& t, char c, int count) {
             if (count == 3) return std::string(kMonths[static_cast<std::size_t>((t.month + 11) % 12)].substr(0, 3));
             return number(t.month);
         case 'd':
-            if (count >= 4) return std::string(kDays[static_cast<std::size_t>(t.dayOfWeek % 7)]);
-            if (count == 3) return std::string(kDays[static_cast<std::size_t>(t.dayOfWeek % 7)].substr(0, 3));
+            if (count >= 4) return std::string(kDays[static_cast<std::size_t>(weekday)]);
+            if (count == 3) return std::string(kDays[static_cast<std::size_t>(weekday)].substr(0, 3));
             return number(t.day);
         case 'H': return number(t.hour);
         case 'h': return number(Hour12(t.hour));
@@ -173,11 +174,12 @@ std::string DateFormat::Format(const CivilTime& time, std::string_view format) {
         Log::Warning("DateFormat: unknown standard format \"" + std::string(format) + "\"");
         pattern = "MM/dd/yyyy HH:mm:ss";
     }
+    const int weekday = CivilTime::FromEpochMs(time.ToEpochMs()).dayOfWeek;
     std::string out;
     bool ok = WalkFormatPattern(
         pattern,
         [&](char c, int count) {
-            out += FieldText(time, c, count);
+            out += FieldText(time, weekday, c, count);
             return true;
         },
         [&](std::string_view text) {
