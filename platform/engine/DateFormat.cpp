@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 
@@ -54,7 +55,9 @@ std::string Padded(int v, int width) {
     return v < 0 ? "-" + s : s;
 }
 
-int Hour12(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
+int Hour12(int hour) {
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
 
 // `weekday` comes from the calendar, so hand-filled fields need no day of the week.
 std::string FieldText(const CivilTime& t, int weekday, char c, int count) {
@@ -71,18 +74,25 @@ std::string FieldText(const CivilTime& t, int weekday, char c, int count) {
             if (count >= 4) return std::string(kDays[static_cast<std::size_t>(weekday)]);
             if (count == 3) return std::string(kDays[static_cast<std::size_t>(weekday)].substr(0, 3));
             return number(t.day);
-        case 'H': return number(t.hour);
-        case 'h': return number(Hour12(t.hour));
-        case 'm': return number(t.minute);
-        case 's': return number(t.second);
+        case 'H':
+            return number(t.hour);
+        case 'h':
+            return number(Hour12(t.hour));
+        case 'm':
+            return number(t.minute);
+        case 's':
+            return number(t.second);
         case 'f':
         case 'F': {
-            std::string s = (Padded(t.millisecond, 3) + "0000").substr(0, static_cast<std::size_t>(count > 7 ? 7 : count));
+            std::string s =
+                (Padded(t.millisecond, 3) + "0000").substr(0, static_cast<std::size_t>(count > 7 ? 7 : count));
             if (c == 'F') s.erase(s.find_last_not_of('0') + 1);
             return s;
         }
-        case 't': return std::string(t.hour < 12 ? "AM" : "PM").substr(0, count == 1 ? 1 : 2);
-        default: return std::string(static_cast<std::size_t>(count), c);
+        case 't':
+            return std::string(t.hour < 12 ? "AM" : "PM").substr(0, count == 1 ? 1 : 2);
+        default:
+            return std::string(static_cast<std::size_t>(count), c);
     }
 }
 
@@ -120,12 +130,18 @@ struct Reader {
                     return true;
                 }
                 return Digits(count, count > 4 ? count : 4, t.year);
-            case 'M': return count <= 2 && Digits(minDigits, 2, t.month);
-            case 'd': return count <= 2 && Digits(minDigits, 2, t.day);
-            case 'H': return Digits(minDigits, 2, t.hour);
-            case 'h': return Digits(minDigits, 2, hour12);
-            case 'm': return Digits(minDigits, 2, t.minute);
-            case 's': return Digits(minDigits, 2, t.second);
+            case 'M':
+                return count <= 2 && Digits(minDigits, 2, t.month);
+            case 'd':
+                return count <= 2 && Digits(minDigits, 2, t.day);
+            case 'H':
+                return Digits(minDigits, 2, t.hour);
+            case 'h':
+                return Digits(minDigits, 2, hour12);
+            case 'm':
+                return Digits(minDigits, 2, t.minute);
+            case 's':
+                return Digits(minDigits, 2, t.second);
             case 'f': {
                 int v = 0;
                 if (count > 7 || !Digits(count, count, v)) return false;
@@ -144,7 +160,8 @@ struct Reader {
                 s.remove_prefix(want.size());
                 return true;
             }
-            default: return Literal(std::string(static_cast<std::size_t>(count), c));
+            default:
+                return Literal(std::string(static_cast<std::size_t>(count), c));
         }
     }
 
@@ -156,8 +173,8 @@ struct Reader {
         } else if (pm >= 0 && t.hour < 12 && pm == 1) {
             t.hour += 12;
         }
-        if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 ||
-            t.minute > 59 || t.second > 59)
+        if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 ||
+            t.second > 59)
             return false;
         CivilTime made = CivilTime::Make(t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
         if (made.day != t.day) return false;  // 31 April and the like roll over

@@ -82,15 +82,19 @@ bool Custom(const Parts& p, std::string_view format, std::string& out) {
                 if (count > 8) return false;
                 out += Padded(static_cast<std::int64_t>(p.days), count);
                 return true;
-            case 'h': return two(p.hours);
-            case 'm': return two(p.minutes);
-            case 's': return two(p.seconds);
+            case 'h':
+                return two(p.hours);
+            case 'm':
+                return two(p.minutes);
+            case 's':
+                return two(p.seconds);
             case 'f':
             case 'F':
                 if (count > 7) return false;
                 out += Fraction(static_cast<std::int64_t>(p.fraction), count, c == 'F');
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     };
     return WalkFormatPattern(format, field, [&](std::string_view text) {
@@ -148,11 +152,21 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
              std::int64_t{minutes} * kTicksPerMinute + std::int64_t{seconds} * kTicksPerSecond +
              std::int64_t{milliseconds} * kTicksPerMillisecond) {}
 
-TimeSpan TimeSpan::FromMilliseconds(double ms) { return FromUnits(ms, kTicksPerMillisecond); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, kTicksPerSecond); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, kTicksPerMinute); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, kTicksPerHour); }
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, kTicksPerDay); }
+TimeSpan TimeSpan::FromMilliseconds(double ms) {
+    return FromUnits(ms, kTicksPerMillisecond);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, kTicksPerSecond);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, kTicksPerMinute);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, kTicksPerHour);
+}
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, kTicksPerDay);
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     Parts p = Split(ticks_);

@@ -1,11 +1,9 @@
 #include "platform/engine/DateFormat.h"
-
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/TimeSpan.h"
 
 #include <gtest/gtest.h>
-
 
 namespace engine {
 namespace {

@@ -1,6 +1,5 @@
-#include "platform/engine/TimeSpan.h"
-
 #include "platform/engine/Log.h"
+#include "platform/engine/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
