@@ -169,7 +169,7 @@ struct Reader {
         if (!s.empty()) return false;
         if (hour12 >= 0) {
             if (hour12 < 1 || hour12 > 12) return false;
-            t.hour = hour12 % 12 + (pm == 1 ? 12 : 0);
+            t.hour = pm < 0 ? hour12 : hour12 % 12 + (pm == 1 ? 12 : 0);  // no designator: read as written
         } else if (pm >= 0 && t.hour < 12 && pm == 1) {
             t.hour += 12;
         }

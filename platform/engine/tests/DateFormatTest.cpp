@@ -72,6 +72,7 @@ TEST_F(DateFormatTest, TryParseExact) {
         {"1/1/45", "d/M/yy", true, CivilTime::Make(1945, 1, 1)},
         {"09:05 PM", "hh:mm tt", true, CivilTime::Make(1, 1, 1, 21, 5)},
         {"12:00 am", "hh:mm tt", true, zero},
+        {"12:30", "hh:mm", true, CivilTime::Make(1, 1, 1, 12, 30)},
         {"21:05:09.045", "HH:mm:ss.fff", true, CivilTime::Make(1, 1, 1, 21, 5, 9, 45)},
         {"03/07/2024 21:05", "g", true, CivilTime::Make(2024, 3, 7, 21, 5)},
         {"29/02/2024 00:00", "dd/MM/yyyy HH:mm", true, CivilTime::Make(2024, 2, 29)},
