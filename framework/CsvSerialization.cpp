@@ -1,6 +1,7 @@
 #include "framework/CsvSerialization.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextLines.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -87,18 +88,7 @@ const std::vector<std::string>& CsvSerialization::ParseLine(std::string_view lin
     return tokens_;
 }
 
-std::vector<std::string_view> CsvSerialization::SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(begin, i - begin));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
-}
+std::vector<std::string_view> CsvSerialization::SplitLines(std::string_view text) { return engine::SplitLines(text); }
 
 void CsvSerialization::Deserialize(std::string_view text, CsvTable& table) {
     table.Clear();

@@ -1,6 +1,7 @@
 #include "tools/gamedata/GameDataPacker.h"
 
 #include "framework/data/GameDataCellText.h"
+#include "platform/engine/TextLines.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -54,20 +55,6 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
-}
-
-// Lines end at LF, CR or CRLF; a quoted field does not span lines.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(begin, i - begin));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < text.size()) lines.push_back(text.substr(begin));
-    return lines;
 }
 
 // The fields of one line: comma-separated, a field in double quotes may hold commas
@@ -207,7 +194,7 @@ private:
             Error(source.file, 1, 1, "cannot read the file");
             return;
         }
-        const auto lines = Lines(*text);
+        const auto lines = engine::SplitLines(*text);  // a quoted field does not span lines
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int line = static_cast<int>(i) + 1;
             if (lines[i].empty() || lines[i].front() == '#') continue;
