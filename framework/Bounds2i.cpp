@@ -41,6 +41,8 @@ std::size_t Bounds2i::GetHashCode() const {
     return h;
 }
 
-std::string Bounds2i::ToString() const { return "[" + Min.ToString() + "," + Max.ToString() + "]"; }
+std::string Bounds2i::ToString() const {
+    return "[" + Min.ToString() + "," + Max.ToString() + "]";
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ public:
 
     ConfusionInt(int32_t val = 0);  // NOLINT: implicit, as values are assigned from plain ints everywhere
 
-    int32_t Value() const { return static_cast<int32_t>(static_cast<uint32_t>(mBaseVal_) - static_cast<uint32_t>(mRandomVal_)); }
+    int32_t Value() const {
+        return static_cast<int32_t>(static_cast<uint32_t>(mBaseVal_) - static_cast<uint32_t>(mRandomVal_));
+    }
     // Re-disguises in a three-step cycle: move the base, move the offset, draw a new offset.
     void SetValue(int32_t value);
 

@@ -88,7 +88,9 @@ const std::vector<std::string>& CsvSerialization::ParseLine(std::string_view lin
     return tokens_;
 }
 
-std::vector<std::string_view> CsvSerialization::SplitLines(std::string_view text) { return engine::SplitLines(text); }
+std::vector<std::string_view> CsvSerialization::SplitLines(std::string_view text) {
+    return engine::SplitLines(text);
+}
 
 void CsvSerialization::Deserialize(std::string_view text, CsvTable& table) {
     table.Clear();
@@ -102,7 +104,8 @@ void CsvSerialization::Deserialize(std::string_view text, CsvTable& table) {
         if (fields.size() > columns) fields.resize(columns);
         while (fields.size() < columns) fields.push_back(fields[0]);
         std::string key = fields[0];
-        table.Set(key, std::vector<std::string>(std::make_move_iterator(fields.begin() + 1), std::make_move_iterator(fields.end())));
+        table.Set(key, std::vector<std::string>(std::make_move_iterator(fields.begin() + 1),
+                                                std::make_move_iterator(fields.end())));
     }
 }
 

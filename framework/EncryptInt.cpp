@@ -6,7 +6,9 @@
 
 namespace game {
 
-EncryptInt::EncryptInt(int32_t value) { SetValue(value); }
+EncryptInt::EncryptInt(int32_t value) {
+    SetValue(value);
+}
 
 void EncryptInt::Scramble(std::vector<uint8_t>& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(bytes[i] ^ (i & 0xFF) ^ kKey);

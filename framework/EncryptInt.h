@@ -19,8 +19,12 @@ public:
     int32_t Value() const;
     void SetValue(int32_t value);
 
-    EncryptInt operator+(int32_t v) const { return EncryptInt(static_cast<int32_t>(static_cast<uint32_t>(Value()) + static_cast<uint32_t>(v))); }
-    EncryptInt operator-(int32_t v) const { return EncryptInt(static_cast<int32_t>(static_cast<uint32_t>(Value()) - static_cast<uint32_t>(v))); }
+    EncryptInt operator+(int32_t v) const {
+        return EncryptInt(static_cast<int32_t>(static_cast<uint32_t>(Value()) + static_cast<uint32_t>(v)));
+    }
+    EncryptInt operator-(int32_t v) const {
+        return EncryptInt(static_cast<int32_t>(static_cast<uint32_t>(Value()) - static_cast<uint32_t>(v)));
+    }
 
     std::size_t GetHashCode() const { return static_cast<std::size_t>(static_cast<uint32_t>(Value())); }
 

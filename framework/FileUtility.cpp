@@ -110,7 +110,9 @@ void FileUtility::DeleteFolder(std::string_view path) {
     if (!full.empty()) IOExtentions::DeleteDirIfExists(full);
 }
 
-std::string FileUtility::GetFullAssetPath(std::string_view name) { return "Assets/" + std::string(name); }
+std::string FileUtility::GetFullAssetPath(std::string_view name) {
+    return "Assets/" + std::string(name);
+}
 
 std::string FileUtility::GetFullResourcePath(std::string_view name) {
     return name.empty() ? "Assets/Resources" : "Assets/Resources/" + std::string(name);

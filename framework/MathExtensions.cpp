@@ -33,9 +33,12 @@ std::mutex& MathExtensions::BufferLock() {
 std::string MathExtensions::ToStringWithSuffix(int64_t data, int digitsAfterPoint) {
     int order = 0;
     if (data != 0 && data != std::numeric_limits<int64_t>::min())
-        order = static_cast<int>(std::floor(std::log(std::fabs(static_cast<double>(data))) * static_cast<double>(kInvLog1K)));
+        order = static_cast<int>(
+            std::floor(std::log(std::fabs(static_cast<double>(data))) * static_cast<double>(kInvLog1K)));
     order = std::clamp(order, 0, 6);
-    std::string pattern = digitsAfterPoint == 2 ? "0.##" : "0." + std::string(static_cast<std::size_t>(std::max(0, digitsAfterPoint)), '#');
+    std::string pattern = digitsAfterPoint == 2
+                              ? "0.##"
+                              : "0." + std::string(static_cast<std::size_t>(std::max(0, digitsAfterPoint)), '#');
     double scaled = static_cast<double>(data) / std::pow(1000.0, order);
     return engine::StringFormat::ToString(scaled, pattern) + kShortNumberOrders[static_cast<std::size_t>(order)];
 }
@@ -55,9 +58,12 @@ float MathExtensions::ToFloatUnchecked(std::string_view text) {
     for (char c : text) {
         bool digit = c >= '0' && c <= '9';
         if (!afterPoint) {
-            if (c == '.') afterPoint = true;
-            else if (c == '-') negative = true;
-            else if (digit) whole = whole * 10 + (c - '0');
+            if (c == '.')
+                afterPoint = true;
+            else if (c == '-')
+                negative = true;
+            else if (digit)
+                whole = whole * 10 + (c - '0');
         } else if (digit) {
             fraction += (c - '0') * weight;
             weight *= 0.1;

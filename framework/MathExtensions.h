@@ -28,7 +28,8 @@ struct MathExtensions {
     template <class T>
     static void Fill(std::span<T> array, const T& value, int length) {
         if (length <= 0) return;
-        if (static_cast<int>(array.size()) < length) throw std::invalid_argument("MathExtensions.Fill: array too short");
+        if (static_cast<int>(array.size()) < length)
+            throw std::invalid_argument("MathExtensions.Fill: array too short");
         array[0] = value;
         int done = 1;
         while (done < length) {

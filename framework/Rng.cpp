@@ -6,9 +6,13 @@
 
 namespace game {
 
-Rng::Rng() { SetSeed(static_cast<int64_t>(engine::Clock::TickCount())); }
+Rng::Rng() {
+    SetSeed(static_cast<int64_t>(engine::Clock::TickCount()));
+}
 
-int Rng::GetInt(int max) { return static_cast<int>(max * (GetRandomUInt32() / 4294967296.0)); }
+int Rng::GetInt(int max) {
+    return static_cast<int>(max * (GetRandomUInt32() / 4294967296.0));
+}
 
 int Rng::GetInt(int min, int max) {
     if (max < min) return min;

@@ -8,7 +8,9 @@ ENGINE_REGISTER_TYPE(game::runtime::ScreenManager)
 
 namespace game::runtime {
 
-void ScreenManager::OnCreateService() { engine::Object::DontDestroyOnLoad(gameObject()); }
+void ScreenManager::OnCreateService() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 std::string ScreenManager::Current() const {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();

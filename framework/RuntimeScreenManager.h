@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/FastStack.h"
 #include "framework/SceneScriptService.h"
+#include "framework/collections/FastStack.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <optional>

@@ -7,7 +7,9 @@ ENGINE_REGISTER_TYPE(game::ScreenManager)
 
 namespace game {
 
-void ScreenManager::Awake() { Init(engine::Screen::width(), engine::Screen::height(), engine::Screen::refreshRate(), engine::Screen::safeArea()); }
+void ScreenManager::Awake() {
+    Init(engine::Screen::width(), engine::Screen::height(), engine::Screen::refreshRate(), engine::Screen::safeArea());
+}
 
 void ScreenManager::Init(int w, int h, int rr, const engine::Rect& sa) {
     width_ = w;

@@ -1,7 +1,7 @@
 #include "framework/TextExtensions.h"
 
-#include "framework/Localizer.h"
-#include "framework/LocalizerRichTextLabel.h"
+#include "framework/localisation/Localizer.h"
+#include "framework/localisation/LocalizerRichTextLabel.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {

@@ -13,12 +13,20 @@ struct VectorExtension {
     static Vector3Int Random(const Vector3Int& r);
     static Vector2Int Random(const Vector2Int& r);
 
-    static float DistanceWithOutSqrt(const engine::Vector3& a, const engine::Vector3& b) { return (a - b).sqrMagnitude(); }
-    static float DistanceWithOutSqrt(const engine::Vector2& a, const engine::Vector2& b) { return (a - b).sqrMagnitude(); }
+    static float DistanceWithOutSqrt(const engine::Vector3& a, const engine::Vector3& b) {
+        return (a - b).sqrMagnitude();
+    }
+    static float DistanceWithOutSqrt(const engine::Vector2& a, const engine::Vector2& b) {
+        return (a - b).sqrMagnitude();
+    }
     static int DistanceWithOutSqrt(const Vector3Int& a, const Vector3Int& b);
     static int DistanceWithOutSqrt(const Vector2Int& a, const Vector2Int& b);
-    static float Distance(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b); }
-    static float Distance(const engine::Vector2& a, const engine::Vector2& b) { return engine::Vector2::Distance(a, b); }
+    static float Distance(const engine::Vector3& a, const engine::Vector3& b) {
+        return engine::Vector3::Distance(a, b);
+    }
+    static float Distance(const engine::Vector2& a, const engine::Vector2& b) {
+        return engine::Vector2::Distance(a, b);
+    }
     static float Distance(const Vector3Int& a, const Vector3Int& b);
     static float Distance(const Vector2Int& a, const Vector2Int& b);
 };

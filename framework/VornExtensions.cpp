@@ -30,7 +30,8 @@ void VornExtensions::BroadcastToAll(std::string_view method, const engine::Messa
     std::vector<engine::Ref<engine::Behaviour>> found;
     for (engine::Behaviour* b : engine::Object::FindObjectsOfType<engine::Behaviour>()) found.emplace_back(b);
     for (auto it = found.rbegin(); it != found.rend(); ++it)
-        if (engine::Behaviour* b = it->get()) b->SendMessage(method, data, engine::SendMessageOptions::DontRequireReceiver);
+        if (engine::Behaviour* b = it->get())
+            b->SendMessage(method, data, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 int Scan(std::string_view str, int& i, char endChar, char endChar2, bool stopOnSpace) {
     int start = i;

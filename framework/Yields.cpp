@@ -24,7 +24,9 @@ bool Yields::CustomWaitForSeconds::keepWaiting() const {
     return false;
 }
 
-void Yields::CustomWaitForSeconds::Reset() const { _endTime = engine::Time::time() + _delay; }
+void Yields::CustomWaitForSeconds::Reset() const {
+    _endTime = engine::Time::time() + _delay;
+}
 
 Yields::CustomWaitForSeconds& Yields::WaitForSeconds(double seconds) {
     WaiterStore& store = Store();

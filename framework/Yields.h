@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FastList.h"
+#include "framework/collections/FastList.h"
 #include "platform/engine/Routine.h"
 
 #include <map>

@@ -3,8 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/GameActionManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/actions/GameActionManager.h"
 
 namespace game {
 

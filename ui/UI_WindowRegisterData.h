@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>

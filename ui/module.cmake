@@ -1,5 +1,5 @@
 game_module(gameui
-  DIRS ui ui/tutorial
+  DIRS ui ui/actions ui/extenders ui/tutorial
   DEPS engine engine_ui engine_tween framework)
 
 # Holder classes of the shared windows with named children; the hand-written classes derive from them.

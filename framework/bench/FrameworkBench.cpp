@@ -1,14 +1,14 @@
 #include "framework/CsvSerialization.h"
-#include "framework/PoolManager.h"
+#include "framework/pool/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/StringFormat.h"
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -30,7 +30,8 @@ BENCHMARK(BM_PoolTakeAndStore)->Arg(64)->Arg(1024);
 
 void BM_CsvTable(benchmark::State& state) {
     std::string text = "KEY,English,AR\n";
-    for (int i = 0; i < 2000; ++i) text += "key_" + std::to_string(i) + ",\"Text, number " + std::to_string(i) + "\",نص\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "key_" + std::to_string(i) + ",\"Text, number " + std::to_string(i) + "\",نص\n";
     game::CsvSerialization csv;
     game::CsvTable table;
     for (auto _ : state) csv.Deserialize(text, table);

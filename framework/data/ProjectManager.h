@@ -7,8 +7,8 @@
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/ListContainer.h"
 #include "framework/data/SceneList.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>

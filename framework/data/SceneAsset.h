@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/data/SceneElement.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>

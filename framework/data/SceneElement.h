@@ -3,8 +3,8 @@
 #include "framework/data/ActorFlags.h"
 #include "framework/data/ActorInfo.h"
 #include "framework/data/DataScriptBase.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <string>

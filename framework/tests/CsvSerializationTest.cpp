@@ -1,9 +1,9 @@
 #include "framework/CsvSerialization.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -31,7 +31,8 @@ TEST(CsvSerializationTest, ParsesLineFields) {
 }
 
 TEST(CsvSerializationTest, ReadsTablesWithAnyLineEnd) {
-    const std::string text = "KEY,English,Arabic\r\nhello,Hello,\"Mar,haba\"\rbye\n,skipped\n\nlong,a,b,c\r\nhello,Hi,Ahlan\n";
+    const std::string text =
+        "KEY,English,Arabic\r\nhello,Hello,\"Mar,haba\"\rbye\n,skipped\n\nlong,a,b,c\r\nhello,Hi,Ahlan\n";
     CsvSerialization csv;
     CsvTable table;
     table.Set("stale", {"x"});

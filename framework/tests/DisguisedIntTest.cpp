@@ -1,12 +1,12 @@
 #include "framework/ConfusionInt.h"
 #include "framework/EncryptInt.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace game {
 
@@ -41,15 +41,23 @@ TEST(ConfusionIntTest, ArithmeticEdgeCasesNeverRaise) {
         int32_t expected;
     };
     const Case cases[] = {
-        {7, '/', 0, 0},         {7, '%', 0, 7},        {INT_MIN, '/', -1, INT_MIN}, {INT_MIN, '%', -1, 0},
-        {-7, '/', 2, -3},       {-7, '%', 2, -1},      {INT_MAX, '+', 1, INT_MIN},  {INT_MIN, '-', 1, INT_MAX},
+        {7, '/', 0, 0},         {7, '%', 0, 7},    {INT_MIN, '/', -1, INT_MIN}, {INT_MIN, '%', -1, 0},
+        {-7, '/', 2, -3},       {-7, '%', 2, -1},  {INT_MAX, '+', 1, INT_MIN},  {INT_MIN, '-', 1, INT_MAX},
         {65536, '*', 65536, 0}, {6, '*', -7, -42},
     };
     for (const Case& c : cases) {
         ConfusionInt a(c.a);
-        ConfusionInt viaInt = c.op == '/' ? a / c.b : c.op == '%' ? a % c.b : c.op == '+' ? a + c.b : c.op == '-' ? a - c.b : a * c.b;
+        ConfusionInt viaInt = c.op == '/'   ? a / c.b
+                              : c.op == '%' ? a % c.b
+                              : c.op == '+' ? a + c.b
+                              : c.op == '-' ? a - c.b
+                                            : a * c.b;
         ConfusionInt b(c.b);
-        ConfusionInt viaBoth = c.op == '/' ? a / b : c.op == '%' ? a % b : c.op == '+' ? a + b : c.op == '-' ? a - b : a * b;
+        ConfusionInt viaBoth = c.op == '/'   ? a / b
+                               : c.op == '%' ? a % b
+                               : c.op == '+' ? a + b
+                               : c.op == '-' ? a - b
+                                             : a * b;
         EXPECT_EQ(viaInt.Value(), c.expected) << c.a << c.op << c.b;
         EXPECT_EQ(viaBoth.Value(), c.expected) << c.a << c.op << c.b;
     }

@@ -11,12 +11,12 @@
 #include "platform/engine/Transform.h"
 #include "tests/support/FrameworkTest.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(TreeHelpersTest, SearchOrders) {
-    EXPECT_EQ(TransformExtension::GetChildByName(root, "Target", true), a1);   // B's subtree before B's sibling
+    EXPECT_EQ(TransformExtension::GetChildByName(root, "Target", true), a1);  // B's subtree before B's sibling
     EXPECT_EQ(TransformExtension::GetChildByName(root, "Target", false), a2);
-    EXPECT_EQ(VornExtensions::FindRecursive(root, "Target"), a2);              // children from the last
+    EXPECT_EQ(VornExtensions::FindRecursive(root, "Target"), a2);  // children from the last
     EXPECT_EQ(VornExtensions::FindRecursive(root, "Root"), root);
     EXPECT_EQ(VornExtensions::FindRecursive(root, "None"), nullptr);
     EXPECT_EQ(TransformExtension::GetChildrenByName(root, "Target", true), (std::vector<Transform*>{a1, a2}));
@@ -57,8 +57,8 @@ TEST_F(TreeHelpersTest, ComponentsByRecursionSkipRejectedSubtrees) {
     GameObjectExtension::GetComponentsInChildrenByRecursion<Transform>(root->gameObject(), all, true);
     EXPECT_EQ(all, (std::vector<Transform*>{root, b, a1, a2}));
     std::vector<Transform*> pruned;
-    GameObjectExtension::GetComponentsInChildrenByRecursion<Transform>(
-        root->gameObject(), pruned, false, {}, [&](Transform* t) { return t != b; });
+    GameObjectExtension::GetComponentsInChildrenByRecursion<Transform>(root->gameObject(), pruned, false, {},
+                                                                       [&](Transform* t) { return t != b; });
     EXPECT_EQ(pruned, (std::vector<Transform*>{b, a2}));
 }
 
@@ -141,7 +141,8 @@ TEST_F(FileHelpersTest, FileUtilityAndFolders) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "outside.txt"));
     FileUtility::DeleteFolder("copy");
     EXPECT_FALSE(FileUtility::IsFolderExists("copy"));
-    EXPECT_FALSE(FileUtility::WalkFolder("no/such/folder", [](const std::string&) { FAIL(); }, true));
+    EXPECT_FALSE(FileUtility::WalkFolder(
+        "no/such/folder", [](const std::string&) { FAIL(); }, true));
 
     std::string empty = (dir_ / "fresh").string();
     IOExtentions::EmptyDirIfExists(empty);

@@ -3,14 +3,14 @@
 #include "framework/MathExtensions.h"
 #include "framework/Rng.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -22,18 +22,25 @@ TEST(MathExtensionsTest, SuffixesAndFastTexts) {
         const char* expected;
     };
     const SuffixCase suffixes[] = {
-        {1500, 2, "1.5k"}, {999, 2, "999"}, {1000, 2, "1000"}, {1000000, 2, "1000k"}, {0, 2, "0"},
-        {-2500, 2, "-2.5k"}, {1234567, 1, "1.2M"}, {std::numeric_limits<int64_t>::max(), 2, "9.22E"},
+        {1500, 2, "1.5k"},
+        {999, 2, "999"},
+        {1000, 2, "1000"},
+        {1000000, 2, "1000k"},
+        {0, 2, "0"},
+        {-2500, 2, "-2.5k"},
+        {1234567, 1, "1.2M"},
+        {std::numeric_limits<int64_t>::max(), 2, "9.22E"},
         {std::numeric_limits<int64_t>::min(), 2, "-9223372036854780000"},
     };
-    for (const auto& c : suffixes) EXPECT_EQ(MathExtensions::ToStringWithSuffix(c.data, c.digits), c.expected) << c.data;
+    for (const auto& c : suffixes)
+        EXPECT_EQ(MathExtensions::ToStringWithSuffix(c.data, c.digits), c.expected) << c.data;
 
     struct FastCase {
         float value;
         const char* expected;
     };
-    const FastCase fast[] = {{2.0f, "2"}, {0.5f, "0.5"}, {-1.25f, "-1.25"}, {0.1f, "0.1"}, {3.000004f, "3"},
-                             {0.999999f, "1"}, {123.45678f, "123.45678"}};
+    const FastCase fast[] = {{2.0f, "2"},      {0.5f, "0.5"},    {-1.25f, "-1.25"},        {0.1f, "0.1"},
+                             {3.000004f, "3"}, {0.999999f, "1"}, {123.45678f, "123.45678"}};
     for (const auto& c : fast) EXPECT_EQ(MathExtensions::ToStringFast(c.value), c.expected) << c.value;
 }
 
@@ -62,9 +69,8 @@ TEST(GlobleUtilTest, FormatFileSize) {
         const char* expected;
     };
     const double P = 1125899906842624.0;
-    const Case cases[] = {{0, "0B"},       {1023, "1023B"}, {1000, "1000B"}, {2560, "2K"}, {1536, "2K"},
-                          {3584, "4K"},    {1048576, "1M"}, {P, "1P"},       {1024 * P, "1024P"},
-                          {1e6 * P, "1000000P"}};
+    const Case cases[] = {{0, "0B"},    {1023, "1023B"}, {1000, "1000B"}, {2560, "2K"},        {1536, "2K"},
+                          {3584, "4K"}, {1048576, "1M"}, {P, "1P"},       {1024 * P, "1024P"}, {1e6 * P, "1000000P"}};
     for (const auto& c : cases) EXPECT_EQ(GlobleUtil::FormatFileSize(c.size), c.expected) << c.size;
 }
 

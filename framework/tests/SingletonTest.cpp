@@ -2,15 +2,15 @@
 #include "framework/Service.h"
 #include "framework/Singleton.h"
 #include "framework/SingletonHideInHierarchy.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/FrameworkTest.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace game {
 
@@ -57,7 +57,8 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         SceneManager::RegisterScene("Empty", [](engine::Scene&) {});
-        SceneManager::RegisterScene("WithPlaced", [](engine::Scene&) { GameObject::Create("Placed")->AddComponent<PlacedManager>(); });
+        SceneManager::RegisterScene(
+            "WithPlaced", [](engine::Scene&) { GameObject::Create("Placed")->AddComponent<PlacedManager>(); });
     }
     void Load(const std::string& scene) {
         SceneManager::LoadScene(scene);

@@ -25,9 +25,17 @@ ListenerState& State() {
 
 }  // namespace
 
-float AudioListener::volume() { return State().volume; }
-void AudioListener::SetVolume(float v) { State().volume = std::clamp(v, 0.0f, 1.0f); }
-bool AudioListener::pause() { return State().pause; }
-void AudioListener::SetPause(bool p) { State().pause = p; }
+float AudioListener::volume() {
+    return State().volume;
+}
+void AudioListener::SetVolume(float v) {
+    State().volume = std::clamp(v, 0.0f, 1.0f);
+}
+bool AudioListener::pause() {
+    return State().pause;
+}
+void AudioListener::SetPause(bool p) {
+    State().pause = p;
+}
 
 }  // namespace engine

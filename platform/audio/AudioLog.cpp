@@ -22,7 +22,9 @@ void AudioLog::Record(int sourceId, std::string call, std::string clip) {
     Store().push_back({Time::frameCount(), sourceId, std::move(call), std::move(clip)});
 }
 
-const std::vector<AudioCall>& AudioLog::Calls() { return Store(); }
+const std::vector<AudioCall>& AudioLog::Calls() {
+    return Store();
+}
 
 std::size_t AudioLog::Count(std::string_view call, std::string_view clip, int frame) {
     const auto& calls = Store();
@@ -31,6 +33,8 @@ std::size_t AudioLog::Count(std::string_view call, std::string_view clip, int fr
     }));
 }
 
-void AudioLog::Clear() { Store().clear(); }
+void AudioLog::Clear() {
+    Store().clear();
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ std::vector<Ref<AudioSource>>& Sources() {
     static std::vector<Ref<AudioSource>> sources = [] {
         Runtime::AddSystem(FramePhase::Animation, "audio", [] {
             auto& list = Sources();
-            list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<AudioSource>& s) { return !s; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<AudioSource>& s) { return !s; }),
+                       list.end());
             double dt = Time::unscaledDeltaTime();
             for (std::size_t i = 0; i < list.size(); ++i)
                 if (AudioSource* s = list[i].get()) s->Advance(dt);
@@ -37,7 +38,9 @@ void Track(AudioSource* s) {
     if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
 }
 
-std::string ClipName(const Ref<AudioClip>& c) { return c ? c->name() : std::string(); }
+std::string ClipName(const Ref<AudioClip>& c) {
+    return c ? c->name() : std::string();
+}
 
 }  // namespace
 
@@ -49,9 +52,13 @@ void AudioSource::SetClip(const Ref<AudioClip>& c) {
     time_ = 0;
 }
 
-void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+}
 
-float AudioSource::EffectiveVolume() const { return mute_ ? 0.0f : volume_ * AudioListener::volume(); }
+float AudioSource::EffectiveVolume() const {
+    return mute_ ? 0.0f : volume_ * AudioListener::volume();
+}
 
 bool AudioSource::Refused(const char* call) const {
     if (isActiveAndEnabled()) return false;
@@ -131,6 +138,8 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {}
 
-void AudioSource::OnDestroy() { oneShots_.clear(); }
+void AudioSource::OnDestroy() {
+    oneShots_.clear();
+}
 
 }  // namespace engine

@@ -89,7 +89,9 @@ public:
         }
     }
     template <class... CallArgs>
-    void operator()(CallArgs&&... args) const { Invoke(std::forward<CallArgs>(args)...); }
+    void operator()(CallArgs&&... args) const {
+        Invoke(std::forward<CallArgs>(args)...);
+    }
 
 private:
     struct Entry {

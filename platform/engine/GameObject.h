@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/MessageArg.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/DataAsset.h"
 
 #include <memory>
 #include <string>

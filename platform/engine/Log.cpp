@@ -1,10 +1,10 @@
 #include "platform/engine/Log.h"
 
-#include <algorithm>
-#include <atomic>
-
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -30,11 +30,16 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Off:
+            break;
     }
     return spdlog::level::off;
 }
@@ -51,9 +56,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.console.load()) s.logger->log(ToSpd(level), "{}", text);
 }
 
-void Log::SetFilter(LogLevel minimum) { State().filter = minimum; }
-LogLevel Log::Filter() { return State().filter.load(); }
-void Log::SetConsole(bool on) { State().console = on; }
+void Log::SetFilter(LogLevel minimum) {
+    State().filter = minimum;
+}
+LogLevel Log::Filter() {
+    return State().filter.load();
+}
+void Log::SetConsole(bool on) {
+    State().console = on;
+}
 
 LogCapture::LogCapture() {
     LogState& s = State();
@@ -84,12 +95,14 @@ std::size_t LogCapture::Count(std::string_view needle, LogLevel atLeast) const {
     }));
 }
 
-std::size_t LogCapture::ErrorCount() const { return Count("", LogLevel::Error); }
+std::size_t LogCapture::ErrorCount() const {
+    return Count("", LogLevel::Error);
+}
 
 std::size_t LogCapture::WarningCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const LogEntry& e) { return e.level == LogLevel::Warning; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const LogEntry& e) { return e.level == LogLevel::Warning; }));
 }
 
 void LogCapture::Clear() {

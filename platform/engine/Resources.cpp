@@ -1,8 +1,8 @@
 #include "platform/engine/Resources.h"
 
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/DataAsset.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"

@@ -60,7 +60,8 @@ struct Decimal {
 
     std::string IntegerDigits() const {
         if (point <= 0) return {};
-        std::string out = digits.substr(0, static_cast<std::size_t>(std::min<int>(point, static_cast<int>(digits.size()))));
+        std::string out =
+            digits.substr(0, static_cast<std::size_t>(std::min<int>(point, static_cast<int>(digits.size()))));
         out.append(static_cast<std::size_t>(std::max(0, point - static_cast<int>(digits.size()))), '0');
         return out;
     }
@@ -84,7 +85,8 @@ Decimal FromScientific(std::string_view sci, bool negative) {
     for (char c : sci.substr(0, e))
         if (c >= '0' && c <= '9') d.digits.push_back(c);
     int exp = 0;
-    if (e != std::string_view::npos) std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp);
+    if (e != std::string_view::npos)
+        std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp);
     d.point = exp + 1;
     d.Normalise();
     return d;
@@ -110,13 +112,21 @@ Decimal FromArg(const FormatArg& a) {
     switch (a.kind()) {
         case FormatArg::Kind::Int:
             d.negative = a.intValue() < 0;
-            d.digits = std::to_string(a.intValue() < 0 ? 0 - static_cast<uint64_t>(a.intValue()) : static_cast<uint64_t>(a.intValue()));
+            d.digits = std::to_string(a.intValue() < 0 ? 0 - static_cast<uint64_t>(a.intValue())
+                                                       : static_cast<uint64_t>(a.intValue()));
             break;
-        case FormatArg::Kind::UInt: d.digits = std::to_string(a.uintValue()); break;
-        case FormatArg::Kind::Bool: d.digits = a.intValue() ? "1" : "0"; break;
-        case FormatArg::Kind::Float: return FromDouble(a.doubleValue(), 7);
-        case FormatArg::Kind::Double: return FromDouble(a.doubleValue(), 15);
-        default: break;
+        case FormatArg::Kind::UInt:
+            d.digits = std::to_string(a.uintValue());
+            break;
+        case FormatArg::Kind::Bool:
+            d.digits = a.intValue() ? "1" : "0";
+            break;
+        case FormatArg::Kind::Float:
+            return FromDouble(a.doubleValue(), 7);
+        case FormatArg::Kind::Double:
+            return FromDouble(a.doubleValue(), 15);
+        default:
+            break;
     }
     d.point = static_cast<int>(d.digits.size());
     d.Normalise();
@@ -171,13 +181,20 @@ std::string General(const Decimal& d, int precision, char e) {
 
 std::string DefaultText(const FormatArg& a) {
     switch (a.kind()) {
-        case FormatArg::Kind::Null: return {};
-        case FormatArg::Kind::Bool: return a.intValue() ? "True" : "False";
-        case FormatArg::Kind::Text: return a.text();
-        case FormatArg::Kind::Date: return DateFormat::Format(a.dateValue());
-        case FormatArg::Kind::Span: return a.spanValue().ToString();
-        case FormatArg::Kind::Int: return std::to_string(a.intValue());
-        case FormatArg::Kind::UInt: return std::to_string(a.uintValue());
+        case FormatArg::Kind::Null:
+            return {};
+        case FormatArg::Kind::Bool:
+            return a.intValue() ? "True" : "False";
+        case FormatArg::Kind::Text:
+            return a.text();
+        case FormatArg::Kind::Date:
+            return DateFormat::Format(a.dateValue());
+        case FormatArg::Kind::Span:
+            return a.spanValue().ToString();
+        case FormatArg::Kind::Int:
+            return std::to_string(a.intValue());
+        case FormatArg::Kind::UInt:
+            return std::to_string(a.uintValue());
         case FormatArg::Kind::Float:
         case FormatArg::Kind::Double: {
             double v = a.doubleValue();
@@ -374,7 +391,8 @@ std::string Standard(const FormatArg& a, char letter, int precision, bool& ok) {
             if (!isInt) break;
             Decimal d = FromArg(a);
             std::string s = d.IsZero() ? "0" : d.IntegerDigits();
-            if (static_cast<int>(s.size()) < precision) s.insert(0, static_cast<std::size_t>(precision) - s.size(), '0');
+            if (static_cast<int>(s.size()) < precision)
+                s.insert(0, static_cast<std::size_t>(precision) - s.size(), '0');
             return (d.negative ? "-" : "") + s;
         }
         case 'X':
@@ -390,7 +408,8 @@ std::string Standard(const FormatArg& a, char letter, int precision, bool& ok) {
             std::string s = Fixed(d, decimals, upper != 'F');
             return upper == 'P' ? s + " %" : s;
         }
-        case 'E': return Scientific(FromArg(a), precision < 0 ? 6 : precision, 3, letter);
+        case 'E':
+            return Scientific(FromArg(a), precision < 0 ? 6 : precision, 3, letter);
         case 'G':
         case 'R': {
             if (precision <= 0 || upper == 'R') {
@@ -401,7 +420,8 @@ std::string Standard(const FormatArg& a, char letter, int precision, bool& ok) {
             d.KeepDigits(precision);
             return General(d, precision, letter == 'g' ? 'e' : 'E');
         }
-        default: break;
+        default:
+            break;
     }
     ok = false;
     return {};
@@ -413,10 +433,10 @@ std::string NumberText(const FormatArg& a, std::string_view format) {
         double v = a.doubleValue();
         if (std::isnan(v) || std::isinf(v)) return DefaultText(a);
     }
-    bool standard = std::isalpha(static_cast<unsigned char>(format[0])) &&
-                    (format.size() == 1 || (format.size() <= 3 && std::all_of(format.begin() + 1, format.end(), [](char c) {
-                                                return c >= '0' && c <= '9';
-                                            })));
+    bool standard =
+        std::isalpha(static_cast<unsigned char>(format[0])) &&
+        (format.size() == 1 || (format.size() <= 3 && std::all_of(format.begin() + 1, format.end(),
+                                                                  [](char c) { return c >= '0' && c <= '9'; })));
     if (!standard) return Custom(a, format);
     int precision = -1;
     if (format.size() > 1) std::from_chars(format.data() + 1, format.data() + format.size(), precision);
@@ -508,8 +528,9 @@ std::string StringFormat::FormatArgs(std::string_view format, std::span<const Fo
                      index >= 0;
         if (valid && commaAt != std::string_view::npos) {
             std::string_view alignText = Trim(head.substr(commaAt + 1));
-            valid = !alignText.empty() && std::from_chars(alignText.data(), alignText.data() + alignText.size(), align).ptr ==
-                                              alignText.data() + alignText.size();
+            valid = !alignText.empty() &&
+                    std::from_chars(alignText.data(), alignText.data() + alignText.size(), align).ptr ==
+                        alignText.data() + alignText.size();
         }
         if (!valid) {
             asWritten(i, close + 1, "malformed placeholder");
@@ -527,8 +548,12 @@ std::string StringFormat::FormatArgs(std::string_view format, std::span<const Fo
     return out;
 }
 
-bool StringFormat::TryParseInt(std::string_view text, int32_t& out) { return ParseInteger(text, out); }
-bool StringFormat::TryParseLong(std::string_view text, int64_t& out) { return ParseInteger(text, out); }
+bool StringFormat::TryParseInt(std::string_view text, int32_t& out) {
+    return ParseInteger(text, out);
+}
+bool StringFormat::TryParseLong(std::string_view text, int64_t& out) {
+    return ParseInteger(text, out);
+}
 
 bool StringFormat::TryParseDouble(std::string_view text, double& out) {
     out = 0;

@@ -25,8 +25,7 @@ public:
     template <std::signed_integral T>
     FormatArg(T v) : kind_(Kind::Int), int_(v), bits_(sizeof(T) * 8) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T v) : kind_(Kind::UInt), uint_(v), bits_(sizeof(T) * 8) {}
+    requires(!std::same_as<T, bool>) FormatArg(T v) : kind_(Kind::UInt), uint_(v), bits_(sizeof(T) * 8) {}
     FormatArg(float v) : kind_(Kind::Float), double_(v) {}
     FormatArg(double v) : kind_(Kind::Double), double_(v) {}
     FormatArg(const char* s) : kind_(s ? Kind::Text : Kind::Null), text_(s ? s : "") {}

@@ -18,7 +18,9 @@ RegistryState& Reg() {
 
 }  // namespace
 
-const TypeInfo* TypeInfo::base() const { return baseType ? TypeRegistry::Find(*baseType) : nullptr; }
+const TypeInfo* TypeInfo::base() const {
+    return baseType ? TypeRegistry::Find(*baseType) : nullptr;
+}
 
 const MessageHandler* TypeInfo::FindHandler(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base()) {

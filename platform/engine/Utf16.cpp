@@ -10,7 +10,8 @@ namespace engine {
 
 std::u16string Utf16::ToUtf16(std::string_view utf8) {
     // ICU replaces each maximal invalid subsequence with U+FFFD.
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     return std::u16string(u.getBuffer(), u.getBuffer() + u.length());
 }
 
@@ -21,7 +22,9 @@ std::string Utf16::ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
-std::string Utf16::Sanitize(std::string_view utf8) { return ToUtf8(ToUtf16(utf8)); }
+std::string Utf16::Sanitize(std::string_view utf8) {
+    return ToUtf8(ToUtf16(utf8));
+}
 
 std::string Utf16::ToAscii(std::string_view utf8) {
     std::u16string u = ToUtf16(utf8);
@@ -58,7 +61,8 @@ std::string Utf16::Substring(std::string_view utf8, int start, int length) {
     int size = static_cast<int>(u.size());
     start = std::clamp(start, 0, size);
     int end = length < 0 ? size : start + std::min(length, size - start);
-    return ToUtf8(std::u16string_view(u).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    return ToUtf8(
+        std::u16string_view(u).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
 }
 
 int Utf16::IndexOf(std::string_view utf8, std::string_view needle, int start) {

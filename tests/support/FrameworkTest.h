@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "platform/engine/Application.h"
 #include "tests/support/EngineTest.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "platform/engine/GameObject.h"
 #include "tests/support/UiTest.h"
-#include "ui/ActionBase.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/GameProtoTypeActionManager.h"
 #include "ui/GameVariablesManager.h"
 #include "ui/VelkData.h"
+#include "ui/actions/ActionBase.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "ui/UI_RayIgnore.h"
+#include "ui/extenders/UI_RayIgnore.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
-#include "ui/UI_RayIgnore.h"
+#include "ui/extenders/UI_RayIgnore.h"
 
 namespace game {
 

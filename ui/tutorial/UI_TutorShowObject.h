@@ -3,7 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/tween/Tween.h"
-#include "ui/ActionSequence.h"
+#include "ui/actions/ActionSequence.h"
 
 #include <memory>
 

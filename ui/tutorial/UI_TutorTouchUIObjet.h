@@ -4,7 +4,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/ActionSequence.h"
+#include "ui/actions/ActionSequence.h"
 #include "ui/tutorial/UI_TutorAtomBaseData.h"
 #include "ui/tutorial/UI_TutorClick.h"
 

@@ -11,8 +11,8 @@
 #include "framework/data/SceneAsset.h"
 #include "framework/data/SceneList.h"
 #include "framework/data/TypeElement.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
 

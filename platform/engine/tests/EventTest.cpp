@@ -1,9 +1,9 @@
 #include "platform/engine/Event.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

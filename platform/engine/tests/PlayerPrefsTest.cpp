@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
 
 namespace engine {
@@ -19,8 +18,9 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsole(false);
-        folder_ = fs::temp_directory_path() /
-                  ("prefs_test_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         saved_ = Application::persistentDataPath();
         Application::SetPersistentDataPath(folder_.string());

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-
 #include <unistd.h>
 
 namespace engine::resources_test {
@@ -66,8 +65,9 @@ class ResourcesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = fs::temp_directory_path() /
-                ("res_test_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            fs::temp_directory_path() / ("res_test_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         Resources::SetRoot(root_.string());
         Write("Sprites/ship.json", R"({"$type": "Sprite", "name": "ship_0", "rect": [0, 0, 64, 32], "pixelsPerUnit": 32,

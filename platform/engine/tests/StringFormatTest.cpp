@@ -1,12 +1,11 @@
+#include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 
-#include "platform/engine/Log.h"
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentCall.h"
-#include "platform/engine/DataAsset.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"

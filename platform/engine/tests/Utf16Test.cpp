@@ -1,14 +1,16 @@
 #include "platform/engine/Utf16.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace engine {
 namespace {
 
 // "aé😀b": 1 + 1 + 2 + 1 code units.
-const std::string kMixed = "a\xC3\xA9\xF0\x9F\x98\x80" "b";
+const std::string kMixed =
+    "a\xC3\xA9\xF0\x9F\x98\x80"
+    "b";
 
 TEST(Utf16Test, CountsCodeUnits) {
     EXPECT_EQ(Utf16::Length(""), 0);
@@ -37,8 +39,12 @@ TEST(Utf16Test, IndexSubstringAndFind) {
 }
 
 TEST(Utf16Test, InvalidBytesReadAsReplacement) {
-    const std::string broken = "a\xFF" "b\xC3";
-    EXPECT_EQ(Utf16::Sanitize(broken), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    const std::string broken =
+        "a\xFF"
+        "b\xC3";
+    EXPECT_EQ(Utf16::Sanitize(broken),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
     EXPECT_EQ(Utf16::Length(broken), 4);
     EXPECT_EQ(Utf16::ByteOffset(broken, 2), 2u);
     EXPECT_EQ(Utf16::ToAscii(kMixed), "a??b");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <unistd.h>
 
 namespace game {
@@ -43,9 +42,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // ctest runs each case as its own process at the same time: the folder must be theirs alone.
-        root = fs::temp_directory_path() /
-               fmt::format("gamedata_pack_{}_{}", ::getpid(),
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / fmt::format("gamedata_pack_{}_{}", ::getpid(),
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Tables");
         fs::create_directories(root / "AIData");

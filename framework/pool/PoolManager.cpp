@@ -1,0 +1,150 @@
+#include "framework/pool/PoolManager.h"
+
+#include "framework/pool/PoolObjectAutoDestory.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+
+#include <exception>
+
+ENGINE_REGISTER_TYPE(game::PoolManager)
+
+namespace game {
+
+int* PoolManager::LiveCount(const GoRef& prefab) {
+    auto it = mHotLevelByPrefab_.find(prefab);
+    return it == mHotLevelByPrefab_.end() ? nullptr : &it->second;
+}
+
+int PoolManager::HotLevel(const GoRef& prefab) const {
+    auto it = mHotLevelByPrefab_.find(prefab);
+    return it == mHotLevelByPrefab_.end() ? 0 : it->second;
+}
+
+engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registerPool) {
+    if (!prefab) return nullptr;
+    auto it = mObjectPoolsByPrefab_.find(prefab);
+    if (it == mObjectPoolsByPrefab_.end()) {
+        if (!registerPool) return nullptr;
+        it = mObjectPoolsByPrefab_.emplace(prefab, std::make_unique<ObjectPool>(prefab)).first;
+        if (mHotLevelByPrefab_.emplace(prefab, 0).second) mHotLevelOrder_.emplace_back(prefab, prefab->name());
+    }
+    ObjectPool* pool = it->second.get();
+
+    // Idle instances destroyed meanwhile are dropped, and the next one is tried.
+    GoRef instance = pool->GetPoolObject();
+    while (!instance && !pool->Idle().empty()) instance = pool->GetPoolObject();
+    if (!instance) {
+        ++mObjectCount_;
+        try {
+            engine::GameObject* made = engine::Object::Instantiate(prefab);
+            if (!made) throw std::runtime_error("instantiation gave nothing");
+            if (!made->GetComponent<PoolObjectAutoDestory>()) made->AddComponent<PoolObjectAutoDestory>();
+            instance = made;
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("PoolManager.GetPoolObject: ") + e.what());
+            if (ExceptionUploadCallBack) ExceptionUploadCallBack(GetPoolUsageInfo());
+            return nullptr;
+        }
+        mAllPoolObjectsHashset_.insert(instance);
+    }
+    if (int* live = LiveCount(prefab)) ++*live;
+    instance->SetActive(true);
+    mUsedPoolObjectDic_[instance] = pool;
+    return instance.get();
+}
+
+void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
+    if (!obj) return;
+    auto used = mUsedPoolObjectDic_.find(obj);
+    if (used != mUsedPoolObjectDic_.end()) {
+        ObjectPool* pool = used->second;
+        obj->transform()->SetParent(transform(), true);
+        obj->SetActive(false);
+        if (int* live = LiveCount(pool->GetSrcKey())) --*live;
+        pool->StorePoolObject(obj);
+        mUsedPoolObjectDic_.erase(used);
+    } else if (destoryWhenNotPoolObj && !mAllPoolObjectsHashset_.count(obj)) {
+        engine::Object::Destroy(obj);
+    }
+}
+
+void PoolManager::UnStoreObject(const GoRef& obj) {
+    // The entry goes even when its object is already gone, so dead instances never stay counted as in use.
+    auto used = mUsedPoolObjectDic_.find(obj);
+    if (used == mUsedPoolObjectDic_.end()) return;
+    if (int* live = LiveCount(used->second->GetSrcKey())) --*live;
+    mUsedPoolObjectDic_.erase(used);
+}
+
+void PoolManager::DestroyIdle(ObjectPool& pool, bool count) {
+    for (const GoRef& idle : pool.Idle()) {
+        if (!idle) continue;
+        mAllPoolObjectsHashset_.erase(idle);
+        engine::Object::Destroy(idle);
+        if (count) --mObjectCount_;
+    }
+    pool.Clear();
+}
+
+engine::Routine PoolManager::ClearUnused(bool gc) {
+    for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, true);
+    for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, true);
+    if (gc)
+        co_await engine::Resources::UnloadUnusedAssets();
+    else
+        co_await engine::NextFrame();
+}
+
+engine::Routine PoolManager::ClearUnusedDuringTime(int oneTimeClearNum, float eachTime, bool unloadResources, bool gc) {
+    if (mIsClearUnusedDuringTime_) co_return;
+    mIsClearUnusedDuringTime_ = true;
+    co_await StartCoroutine(ClearUnusedDuringTimeCoroutine(oneTimeClearNum, eachTime, unloadResources, gc));
+}
+
+engine::Routine PoolManager::ClearUnusedDuringTimeCoroutine(int, float, bool unloadResources, bool) {
+    for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, true);
+    for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, true);
+    co_await engine::NextFrame();
+    if (unloadResources) co_await engine::Resources::UnloadUnusedAssets();
+    mIsClearUnusedDuringTime_ = false;
+}
+
+void PoolManager::ClearAll() {
+    for (auto& [obj, pool] : mUsedPoolObjectDic_)
+        if (obj) engine::Object::Destroy(obj);
+    mUsedPoolObjectDic_.clear();
+    for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, false);
+    mObjectPoolsByPrefab_.clear();
+    for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, false);
+    mAllPoolObjectsHashset_.clear();
+    mObjectPoolsByName_.clear();
+    mObjectCount_ = 0;
+    mHotLevelByPrefab_.clear();
+    mHotLevelOrder_.clear();
+    mHotLevelByName_.clear();
+}
+
+std::string PoolManager::GetPoolUsageInfo() {
+    mSB_ = "PoolUsage =";
+    for (const auto& [prefab, name] : mHotLevelOrder_) {
+        int live = HotLevel(prefab);
+        if (live >= 4) mSB_ += "[PN:" + name + " RC:" + std::to_string(live) + "] ";
+    }
+    return mSB_;
+}
+
+bool PoolManager::NeedShowPoolUsageInfo() const {
+    for (const auto& [key, live] : mHotLevelByPrefab_)
+        if (live > 3) return true;
+    return false;
+}
+
+void PoolManager::OnDestroy() {
+    mIsVaild_ = false;
+    engine::Log::Info("[PoolManager] PoolManager OnDestory");
+    Singleton<PoolManager>::OnDestroy();
+}
+
+}  // namespace game

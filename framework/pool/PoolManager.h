@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "framework/pool/ObjectPool.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace game {
+
+class PoolObjectAutoDestory;
+
+// Keeps the idle instances of each template inactive under its own object and hands them out again instead of
+// instantiating anew. Every instance it makes carries a PoolObjectAutoDestory, so destruction elsewhere is
+// noticed.
+class PoolManager : public Singleton<PoolManager> {
+public:
+    static std::string FullTypeName() { return "Velk.Pool.PoolManager"; }
+
+    // An active instance of `prefab` (placed where it was stored or made; the caller places it), or null.
+    engine::GameObject* GetPoolObject(const engine::Ref<engine::GameObject>& prefab, bool registerPool = true);
+    void StoreObject(const engine::Ref<engine::GameObject>& obj, bool destoryWhenNotPoolObj = true);
+    // Forgets a handed-out instance that is being destroyed elsewhere.
+    void UnStoreObject(const engine::Ref<engine::GameObject>& obj);
+
+    engine::Routine ClearUnused(bool gc);
+    engine::Routine ClearUnusedDuringTime(int oneTimeClearNum, float eachTime, bool unloadResources, bool gc);
+    engine::Routine ClearUnusedDuringTimeCoroutine(int oneTimeClearNum, float eachTime, bool unloadResources, bool gc);
+    void ClearAll();
+
+    std::string GetPoolUsageInfo();
+    bool NeedShowPoolUsageInfo() const;
+    bool IsVaild() const { return mIsVaild_; }
+
+    // Live count of a template (0 when unknown), for checks.
+    int HotLevel(const engine::Ref<engine::GameObject>& prefab) const;
+    bool IsInUse(const engine::Ref<engine::GameObject>& obj) const { return mUsedPoolObjectDic_.count(obj) > 0; }
+    int ObjectCount() const { return mObjectCount_; }
+
+    std::function<void(const std::string&)> ExceptionUploadCallBack;
+
+    void OnDestroy() override;
+
+protected:
+    void Start() override {}
+
+private:
+    using GoRef = engine::Ref<engine::GameObject>;
+
+    void DestroyIdle(ObjectPool& pool, bool count);
+    void ClearNullKey() { mUsedPoolObjectDic_.erase(GoRef()); }
+    int* LiveCount(const GoRef& prefab);
+
+    std::unordered_map<std::string, std::unique_ptr<ObjectPool>> mObjectPoolsByName_;
+    std::unordered_map<GoRef, std::unique_ptr<ObjectPool>> mObjectPoolsByPrefab_;
+    std::unordered_map<GoRef, ObjectPool*> mUsedPoolObjectDic_;
+    int mObjectCount_ = 0;
+    std::unordered_map<GoRef, int> mHotLevelByPrefab_;
+    // Templates in the order they were first used, with their names (the usage report follows it).
+    std::vector<std::pair<GoRef, std::string>> mHotLevelOrder_;
+    std::unordered_map<std::string, int> mHotLevelByName_;
+    std::unordered_set<GoRef> mAllPoolObjectsHashset_;
+    bool mIsVaild_ = true;
+    std::string mSB_;
+    engine::Ref<PoolObjectAutoDestory> mTempGetComponentObj_;
+    bool mIsClearUnusedDuringTime_ = false;
+};
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "ui/UI_EventDrugExtend.h"
-
-namespace game {
-
-ENGINE_REGISTER_TYPE(UI_EventDrugExtend);
-
-}  // namespace game

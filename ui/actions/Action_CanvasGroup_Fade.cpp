@@ -1,0 +1,44 @@
+#include "ui/actions/Action_CanvasGroup_Fade.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
+#include "ui/actions/ActionKindRegistry.h"
+
+namespace game {
+
+engine::TweenHandle Action_CanvasGroup_Fade::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
+    if (!obj || !parent) return {};
+    auto* group = obj->GetComponent<engine::CanvasGroup>();
+    if (!group) return {};
+    engine::Tween tween =
+        Configure(engine::UiTweens::Fade(group, opacity_, duration_), relative_, from_, ignoreTimeScale_, true);
+    Place(*parent, tween);
+    return tween;
+}
+
+bool Action_CanvasGroup_Fade::IsApplyToCreate(engine::GameObject* obj) const {
+    return obj && obj->GetComponent<engine::CanvasGroup>() != nullptr;
+}
+
+std::unique_ptr<ActionBase> Action_CanvasGroup_Fade::Clone() const {
+    auto copy = std::make_unique<Action_CanvasGroup_Fade>();
+    copy->CopyBaseFrom(*this);
+    copy->opacity_ = opacity_;
+    copy->duration_ = duration_;
+    copy->relative_ = relative_;
+    copy->from_ = from_;
+    return copy;
+}
+
+void Action_CanvasGroup_Fade::Reflect(engine::TypeBuilder<Action_CanvasGroup_Fade>& t) {
+    ReflectBase(t);
+    t.Field("opacity_", &Action_CanvasGroup_Fade::opacity_);
+    t.Field("duration_", &Action_CanvasGroup_Fade::duration_);
+    t.Field("relative_", &Action_CanvasGroup_Fade::relative_);
+    t.Field("from_", &Action_CanvasGroup_Fade::from_);
+    t.Field("ignoreTimeScale_", &Action_CanvasGroup_Fade::ignoreTimeScale_);
+}
+
+GAME_REGISTER_ACTION_KIND(Action_CanvasGroup_Fade);
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/actions/ActionKind.h"
+
+namespace game {
+
+class Action_CanvasGroup_Fade : public ActionKind<Action_CanvasGroup_Fade> {
+public:
+    bool IsApplyToCreate(engine::GameObject* obj) const override;
+    float opacity_ = 1;
+    float duration_ = 1;
+    bool relative_ = true;
+    bool from_ = false;
+    bool ignoreTimeScale_ = true;
+
+    static constexpr const char* kTypeName = "Action_CanvasGroup_Fade";
+    static std::string GetActionTypeName() { return "CanvasGroup/透明度"; }
+    engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
+    std::unique_ptr<ActionBase> Clone() const override;
+    static void Reflect(engine::TypeBuilder<Action_CanvasGroup_Fade>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "ui/actions/Action_Common_ChangeWindowVisibleStatus.h"
+
+#include "ui/UI_Manager.h"
+#include "ui/UI_Window.h"
+#include "ui/actions/ActionKindRegistry.h"
+
+namespace game {
+
+engine::TweenHandle Action_Common_ChangeWindowVisibleStatus::GetAndLinkTween(engine::GameObject* obj,
+                                                                             engine::Sequence* parent) {
+    if (!obj || !parent) return {};
+    engine::Ref<UI_Window> taken;
+    if (isCurrentWindow) taken = obj->GetComponentInParent<UI_Window>(true);
+    PlaceCallback(
+        *parent,
+        [taken, active = isActive, layer = layerName_, window = windowName_] {
+            engine::Ref<UI_Window> target = taken;
+            if (!target && !layer.empty() && !window.empty())
+                if (UI_Manager* ui = UI_Manager::GetInstance()) target = ui->GetWindow<UI_Window>(window, layer);
+            if (target) target->gameObject()->SetActive(active);
+        },
+        false);
+    return {};
+}
+
+std::unique_ptr<ActionBase> Action_Common_ChangeWindowVisibleStatus::Clone() const {
+    auto copy = std::make_unique<Action_Common_ChangeWindowVisibleStatus>();
+    copy->CopyBaseFrom(*this);
+    copy->isActive = isActive;
+    copy->layerName_ = layerName_;
+    copy->windowName_ = windowName_;
+    return copy;
+}
+
+void Action_Common_ChangeWindowVisibleStatus::Reflect(engine::TypeBuilder<Action_Common_ChangeWindowVisibleStatus>& t) {
+    ReflectBase(t);
+    t.Field("isActive", &Action_Common_ChangeWindowVisibleStatus::isActive);
+    t.Field("isCurrentWindow", &Action_Common_ChangeWindowVisibleStatus::isCurrentWindow);
+    t.Field("layerName_", &Action_Common_ChangeWindowVisibleStatus::layerName_);
+    t.Field("windowName_", &Action_Common_ChangeWindowVisibleStatus::windowName_);
+}
+
+GAME_REGISTER_ACTION_KIND(Action_Common_ChangeWindowVisibleStatus);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/extenders/ParticleSystem.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(ParticleSystem);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/extenders/UI_EventDrugExtend.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(UI_EventDrugExtend);
+
+}  // namespace game

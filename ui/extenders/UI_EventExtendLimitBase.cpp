@@ -1,0 +1,7 @@
+#include "ui/extenders/UI_EventExtendLimitBase.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(UI_EventExtendLimitBase);
+
+}  // namespace game

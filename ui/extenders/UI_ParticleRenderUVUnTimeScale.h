@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/extenders/ParticleSystem.h"
+
+#include <string>
+
+namespace game {
+
+// Drives a material property of the particles with real time, so their texture scroll ignores pause and slow
+// motion.
+class UI_ParticleRenderUVUnTimeScale : public engine::Behaviour {
+public:
+    engine::Ref<ParticleSystem> mPs_;
+    std::string mPropertyName_;
+    engine::Ref<ParticleSystemRenderer> mRenderer_;
+    int mPropertyID_ = 0;
+    MaterialPropertyBlock mMaterialPropertyBlock_;
+
+    static void Reflect(engine::TypeBuilder<UI_ParticleRenderUVUnTimeScale>& t);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace game

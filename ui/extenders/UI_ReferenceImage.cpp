@@ -1,0 +1,19 @@
+#include "ui/extenders/UI_ReferenceImage.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+void UI_ReferenceImage::Start() {
+    gameObject()->SetActive(false);
+}
+
+void UI_ReferenceImage::Reflect(engine::TypeBuilder<UI_ReferenceImage>& t) {
+    t.Field("m_ImagePath", &UI_ReferenceImage::m_ImagePath);
+    t.Field("m_LastPos", &UI_ReferenceImage::m_LastPos);
+    t.Field("m_LastSize", &UI_ReferenceImage::m_LastSize);
+}
+
+ENGINE_REGISTER_TYPE(UI_ReferenceImage);
+
+}  // namespace game
