@@ -115,7 +115,8 @@ Component* GameObject::AddComponent(const std::string& typeName) {
         return nullptr;
     }
     if (auto* t = dynamic_cast<Transform*>(c)) {
-        if (typeid(*components_.front()) == typeid(*t)) return components_.front().get();
+        Component* current = components_.front().get();
+        if (typeid(*current) == typeid(*t)) return current;
         made.release();
         return ReplaceTransform(std::unique_ptr<Transform>(t));
     }

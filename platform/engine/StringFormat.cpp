@@ -329,7 +329,9 @@ std::string Custom(const FormatArg& a, std::string_view pattern) {
         if (!r.IsZero()) r.RoundToDecimals(info.fracPlaceholders);
         return std::pair{info, r};
     };
-    auto [info, rounded] = prepare(section);
+    PatternInfo info;
+    Decimal rounded;
+    std::tie(info, rounded) = prepare(section);
     if (sections.size() >= 2 && d.negative && !rounded.IsZero() && !sections[1].empty()) {
         section = sections[1];
         sign = false;

@@ -128,10 +128,12 @@ GameObject* BuildNode(const json& node, const std::string& refPath, const std::s
     GameObject* go = make(name, node.contains("rect"));
     b.nodes.emplace(refPath, go);
 
-    for (const auto& [key, value] : node.items())
+    for (const auto& entry : node.items()) {
+        const std::string& key = entry.key();
         if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return key == k; }) ==
             std::end(kNodeKeys))
             ctx.Problem(fmt::format("unknown key \"{}\", skipped", key));
+    }
 
     bool active = true;
     if (ReadKey(node, "active", active, ctx)) go->SetActive(active);
