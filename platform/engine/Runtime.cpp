@@ -194,6 +194,7 @@ void Runtime::SendFocus(bool focused) {
 
 void Runtime::SendLowMemory() {
     Lifecycle::Broadcast([](Behaviour* b) { b->OnLowMemory(); });
+    Application::lowMemory().Invoke();
 }
 
 SystemId Runtime::AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order) {
