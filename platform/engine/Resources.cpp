@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Template.h"
@@ -48,6 +49,7 @@ struct State {
     std::unordered_map<int, std::string> pathById;
     std::map<std::string, Latency> latencies;
     std::vector<PendingLoad> pending;
+    std::set<std::string> loading;  // cache keys being read: a file that refers back to itself
     bool systemAdded = false;
 };
 
@@ -66,6 +68,7 @@ void ResetState() {
     s.pathById.clear();
     s.latencies.clear();
     s.pending.clear();
+    s.loading.clear();
 }
 
 std::string CacheKey(AssetKind kind, std::string_view path) {
@@ -148,6 +151,11 @@ Object* Make(std::string_view path, AssetKind kind, const std::string& file) {
     if (doc.is_discarded()) {
         if (kind == AssetKind::Any) return MakeText(std::move(content), path);
         Log::Errorf("{}: not valid JSON", file);
+        return nullptr;
+    }
+    // Templates and data assets are read by recursion over the document.
+    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
+        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
         return nullptr;
     }
     if (kind == AssetKind::Any)
@@ -240,7 +248,23 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
         return nullptr;
     }
-    Object* made = Make(path, kind, *file);
+    if (!s.loading.insert(key).second) {
+        Log::Errorf(
+            "Resources.Load: \"{}\" refers to itself while it is read (directly or through other assets); "
+            "the reference stays empty",
+            path);
+        return nullptr;
+    }
+    struct Unmark {
+        std::set<std::string>& loading;
+        const std::string& key;
+        ~Unmark() { loading.erase(key); }
+    };
+    Object* made = nullptr;
+    {
+        Unmark unmark{s.loading, key};
+        made = Make(path, kind, *file);
+    }
     if (!made) return nullptr;
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);

@@ -1,8 +1,10 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
@@ -221,6 +223,48 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_EQ(a->data->title, "One");
     EXPECT_TRUE(a->HasAwoken());
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
+}
+
+// A node tree `levels` deep, each node the only child of the one above: 5,000 levels make about 130 KB.
+std::string NestedNodes(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(ResourcesTest, DocumentsNestedTooDeepAreRefusedAndTheCurrentSceneStays) {
+    const std::string deep = NestedNodes(5000);
+    Write("Scenes/Scene_Deep.json", R"({"children": [)" + deep + "]}");
+    Write("Prefabs/Deep.json", deep);
+    Write("Data/deep.json",
+          R"({"$type": "ResWaveAsset", "title": )" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    Write("Scenes/Scene_Menu.json", R"({"children": [{"name": "Menu"}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scene_Menu"));
+
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Deep"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Scene_Menu");
+    EXPECT_FALSE(Resources::Load<GameObject>("Prefabs/Deep"));
+    EXPECT_FALSE(Resources::Load<ResWaveAsset>("Data/deep"));
+    EXPECT_FALSE(Template::FromText(deep, "inline.json"));
+    for (const char* file : {"Scenes/Scene_Deep.json", "Prefabs/Deep.json", "Data/deep.json", "inline.json"})
+        EXPECT_EQ(log.Count(std::string(file) + ": " + JsonText::TooDeep(Template::kMaxDepth)), 1u) << file << "\n"
+                                                                                                    << log.Text();
+    // A tree as deep as the limit allows still loads.
+    EXPECT_TRUE(Template::FromText(NestedNodes(Template::kMaxDepth / 2), "deepest.json"));
+}
+
+TEST_F(ResourcesTest, AFileThatRefersBackToItselfLoadsWithThatReferenceEmpty) {
+    Write("Prefabs/Loop.json", R"({"components": [{"$type": "ResSpawner", "data": {"$asset": "Data/loop"}}]})");
+    Write("Data/loop.json", R"({"$type": "ResWaveAsset", "title": "Loop", "enemy": {"$asset": "Prefabs/Loop"}})");
+    Ref<GameObject> prefab = Resources::Load<GameObject>("Prefabs/Loop");
+    ASSERT_TRUE(prefab);
+    auto* spawner = prefab->GetComponent<ResSpawner>();
+    ASSERT_TRUE(spawner->data);
+    EXPECT_EQ(spawner->data->title, "Loop");
+    EXPECT_FALSE(spawner->data->enemy);
+    EXPECT_EQ(log.Count("\"Prefabs/Loop\" refers to itself while it is read", LogLevel::Error), 1u) << log.Text();
+    EXPECT_EQ(Resources::Load<ResWaveAsset>("Data/loop").get(), spawner->data.get());
 }
 
 }  // namespace
