@@ -24,4 +24,5 @@ set_source_files_properties(${protocol_generated} PROPERTIES GENERATED TRUE COMP
 game_module(protocol
   DIRS protocol
   EXTRA_SOURCES ${protocol_generated}
+  DEPS engine
   LIBS protobuf::libprotobuf OpenSSL::Crypto nlohmann_json::nlohmann_json fmt::fmt)
