@@ -59,13 +59,13 @@ public:
     bool IsInvoking(std::string_view method) const;
 
     // Engine state, for the engine and its modules.
-    bool awoken() const { return awoken_; }
-    bool started() const { return started_; }
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
     // OnEnable ran and OnDisable has not since.
-    bool engineEnabled() const { return engineEnabled_; }
+    bool IsEngineEnabled() const { return engineEnabled_; }
     int executionOrder() const;
     // False for engine components that never use FixedUpdate, Update or LateUpdate.
-    bool wantsFrameCalls() const { return frameCalls_; }
+    bool WantsFrameCalls() const { return frameCalls_; }
 
 protected:
     // Keeps this behaviour out of the per-frame lists (call from the constructor): colliders and renderers
