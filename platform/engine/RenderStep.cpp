@@ -105,7 +105,7 @@ void Install() {
 
 void Deliver(const Change& c) {
     Renderer* r = c.renderer.get();
-    if (!r || r->isDestroying()) return;
+    if (!r || r->IsBeingDestroyed()) return;
     std::vector<Ref<Behaviour>> receivers;
     for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
     for (const Ref<Behaviour>& ref : receivers) {
