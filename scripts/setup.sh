@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# Usage: scripts/setup.sh [fuzz]   (fuzz: also clang and libFuzzer, for the fuzz preset)
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,15 @@ packages=(
   nlohmann-json3-dev libssl-dev libspdlog-dev libfmt-dev libpcre2-dev libicu-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+for group in "$@"; do
+  case "$group" in
+    fuzz) packages+=(clang-14 libclang-rt-14-dev python3) ;;
+    *)
+      echo "setup: unknown group $group" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace testsupport {
+
+// The resource root of a fuzz target that reads its input from a file: the packaged resources, linked and
+// never written, with `ownFolder` a real folder where the target writes the file under test. So a fuzzed
+// scene or asset can name every packaged asset, as the shipped ones do. Made once per process; its folder
+// is removed at exit without touching the engine, whose state may already be gone by then.
+class FuzzResRoot {
+public:
+    explicit FuzzResRoot(const std::string& ownFolder)
+        : dir_(std::filesystem::temp_directory_path() / ("fuzz_res_" + std::to_string(::getpid()))) {
+        namespace fs = std::filesystem;
+        const fs::path packaged = fs::absolute(engine::Resources::Root());
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        fs::create_directories(dir_ / ownFolder);
+        for (const auto& entry : fs::directory_iterator(packaged, ec))
+            if (entry.path().filename() != ownFolder)
+                fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename(), ec);
+        for (const auto& entry : fs::directory_iterator(packaged / ownFolder, ec))
+            fs::create_symlink(entry.path(), dir_ / ownFolder / entry.path().filename(), ec);
+        engine::Resources::SetRoot(dir_.string());
+    }
+    ~FuzzResRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    FuzzResRoot(const FuzzResRoot&) = delete;
+    FuzzResRoot& operator=(const FuzzResRoot&) = delete;
+
+    // `relativePath` with its extension, inside `ownFolder`.
+    void Write(const std::string& relativePath, const std::string& text) const {
+        std::ofstream(dir_ / relativePath, std::ios::binary | std::ios::trunc) << text;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace testsupport
