@@ -146,9 +146,9 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Put(key, value);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    std::string text = Utf16::Sanitize(value);
-    if (text != value) Log::Warningf("PlayerPrefs: the value of \"{}\" is not UTF-8; bad bytes kept as U+FFFD", key);
-    Put(key, std::move(text));
+    if (Utf16::InvalidAt(value) == std::string_view::npos) return Put(key, value);
+    Log::Warningf("PlayerPrefs: the value of \"{}\" is not UTF-8; bad bytes kept as U+FFFD", key);
+    Put(key, Utf16::Sanitize(value));
 }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return Get<int>(key, defaultValue);
