@@ -10,3 +10,5 @@ endforeach()
 game_module(gamecore
   DIRS ${gamecore_dirs}
   DEPS engine engine_tween engine_ui engine_audio framework framework_data framework_sdk gameui protocol)
+# The model and the controller name table cells by the generated enumerations.
+add_dependencies(gamecore gamedata_ids_headers)
