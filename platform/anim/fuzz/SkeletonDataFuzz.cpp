@@ -2,27 +2,15 @@
 // animation must never crash.
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/FuzzResRoot.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("skelo_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Log::SetConsole(false);
-        engine::Resources::SetRoot(dir.string());
-        return dir;
-    }();
-    std::ofstream(root / "s.json", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    testsupport::WriteFuzzResource(data, size, "s.json");
     engine::Runtime::Reset();
     auto asset = engine::Resources::Load<engine::SkeletonDataAsset>("s");
     if (!asset) return 0;

@@ -1,37 +1,16 @@
 // Graph assets from arbitrary bytes: reading, checking, binding and a few ticks must never crash.
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/graph/BehaviourTreeOwner.h"
 #include "platform/graph/FSMOwner.h"
+#include "tests/support/FuzzResRoot.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
-
-namespace {
-
-const std::filesystem::path& Root() {
-    static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("graph_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::Log::SetConsole(false);
-        engine::Resources::SetRoot(dir.string());
-        return dir;
-    }();
-    return root;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto& root = Root();
-    std::ofstream(root / "g.json", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    testsupport::WriteFuzzResource(data, size, "g.json");
     engine::Runtime::Reset();
     auto* g = engine::GameObject::Create("Fuzz");
     auto* fsm = g->AddComponent<engine::FSMOwner>();
