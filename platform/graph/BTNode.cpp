@@ -1,6 +1,6 @@
 #include "platform/graph/BTNode.h"
 
-#include "platform/graph/KindReading.h"
+#include "platform/engine/KindReading.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "platform/graph/Task.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KindReading.h"
 #include "platform/engine/Log.h"
 #include "platform/graph/BBParameter.h"
 #include "platform/graph/Blackboard.h"
 #include "platform/graph/Graph.h"
-#include "platform/graph/KindReading.h"
 
 #include <algorithm>
 #include <unordered_map>
