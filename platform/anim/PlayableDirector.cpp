@@ -85,7 +85,7 @@ void PlayableDirector::ClearGenericBinding(const TrackAsset* track) {
 bool PlayableDirector::Build() {
     if (built_) return true;
     const TimelineAsset* asset = asset_.get();
-    if (!asset || !asset->isValid()) return false;
+    if (!asset || !asset->IsValid()) return false;
     GameObject* owner = gameObject();
     const double length = asset->duration();
     runs_.clear();

@@ -62,7 +62,7 @@ public:
     double duration() const { return asset_ ? asset_->duration() : 0; }
     PlayState state() const { return playing_ ? PlayState::Playing : PlayState::Paused; }
     // A graph has been built and not stopped.
-    bool isGraphValid() const { return built_; }
+    bool IsGraphValid() const { return built_; }
 
     // Outputs of the timeline, and what each is bound to.
     std::vector<PlayableBinding> outputs() const { return asset_ ? asset_->outputs() : std::vector<PlayableBinding>{}; }

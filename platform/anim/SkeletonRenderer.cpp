@@ -18,7 +18,7 @@ LiveList<Behaviour>& Skeletons() {
 }  // namespace
 
 void SkeletonRenderer::Initialize(bool overwrite) {
-    if (valid() && !overwrite) return;
+    if (IsInitialized() && !overwrite) return;
     state_.reset();
     skeleton_.reset();
     if (!skeletonDataAsset) return;

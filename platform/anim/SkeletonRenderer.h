@@ -34,7 +34,7 @@ public:
     // Builds the skeleton and state from the data (again only with `overwrite`); without data the
     // renderer has neither.
     void Initialize(bool overwrite = false);
-    bool valid() const { return skeleton_ != nullptr; }
+    bool IsInitialized() const { return skeleton_ != nullptr; }
     Skeleton* skeleton() const { return skeleton_.get(); }
     AnimationState* animationState() const { return state_.get(); }
     // Advances the state by `delta` seconds (× timeScale), frozen or not.

@@ -37,7 +37,7 @@ public:
     double duration() const;
     std::vector<PlayableBinding> outputs() const;
     const TrackAsset* FindTrack(std::string_view trackName) const;
-    bool isValid() const { return valid_; }
+    bool IsValid() const { return valid_; }
 
     static void Reflect(TypeBuilder<TimelineAsset>& t);
 

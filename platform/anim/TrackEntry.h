@@ -24,7 +24,7 @@ public:
     double trackTime() const { return trackTime_; }
     // Time within the animation: wrapped for loops, held at the end otherwise.
     double animationTime() const;
-    bool isComplete() const { return completions_ > 0; }
+    bool IsComplete() const { return completions_ > 0; }
     int completions() const { return completions_; }
     TrackEntry* next() const { return next_; }
 

@@ -38,7 +38,7 @@ protected:
     // Ends the current run with success or failure. Ignored when not running.
     void EndAction(bool success = true);
     // True while OnStop runs for an interruption rather than an EndAction.
-    bool wasInterrupted() const { return interrupted_; }
+    bool WasInterrupted() const { return interrupted_; }
 
 private:
     Status status_ = Status::Resting;

@@ -27,9 +27,9 @@ public:
     // The bound variable's name; empty for a constant.
     const std::string& name() const { return name_; }
     void SetName(std::string n);
-    bool isBound() const { return !name_.empty(); }
+    bool IsBound() const { return !name_.empty(); }
     // Bound to a name that no blackboard has supplied.
-    bool isUnresolved() const { return isBound() && !variable_; }
+    bool IsUnresolved() const { return IsBound() && !variable_; }
     Variable* variable() const { return variable_; }
 
     // The constant's text, or "$" + the variable's name.
@@ -75,7 +75,7 @@ public:
     operator T() const { return value(); }  // NOLINT: reads like the value it stands for
 
     std::string ToString() const override {
-        if (isBound()) return "$" + name_;
+        if (IsBound()) return "$" + name_;
         if constexpr (std::is_same_v<T, std::string>) {
             return value_;
         } else if constexpr (std::is_enum_v<T>) {

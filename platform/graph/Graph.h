@@ -24,7 +24,7 @@ public:
     // Defaults for the variables the owner's blackboard lacks.
     Blackboard blackboard;
 
-    bool isValid() const { return valid_; }
+    bool IsValid() const { return valid_; }
     bool isRunning() const { return running_; }
     bool isPaused() const { return paused_; }
     GraphOwner* owner() const { return owner_; }
@@ -44,7 +44,7 @@ public:
     void Pause();
     void Resume();
     // The graph reached its end (a behaviour tree's root finished); owners decide what follows.
-    bool finished() const { return finished_; }
+    bool IsFinished() const { return finished_; }
 
     static void Reflect(TypeBuilder<Graph>& t);
 

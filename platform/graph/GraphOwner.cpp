@@ -41,7 +41,7 @@ void GraphOwner::StartBehaviour() {
         return;
     }
     Graph* asset = graph_.get();
-    if (!asset || !asset->isValid()) return;
+    if (!asset || !asset->IsValid()) return;
     if (!Accepts(*asset)) {
         Log::Errorf("{} on {}: graph {} is not of the kind it runs", TypeRegistry::Of(this)->name, name(),
                     asset->name());
@@ -100,7 +100,7 @@ void GraphOwner::Update() {
     Graph* running = instance_.get();
     if (!running || !running->isRunning() || running->isPaused()) return;
     running->Tick(Time::deltaTime());
-    if (!running->finished() || !running->isRunning()) return;
+    if (!running->IsFinished() || !running->isRunning()) return;
     running->Stop();
     if (repeat) running->Start(this, gameObject(), &blackboard);
 }

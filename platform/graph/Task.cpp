@@ -127,7 +127,7 @@ void BBParameterBase::SetName(std::string n) {
 
 bool BBParameterBase::Bind(const Blackboard* bb) {
     variable_ = nullptr;
-    if (!isBound()) return true;
+    if (!IsBound()) return true;
     variable_ = bb ? bb->GetVariable(name_) : nullptr;
     return variable_ != nullptr;
 }

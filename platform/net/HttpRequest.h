@@ -50,7 +50,7 @@ public:
     const std::string& requestBody() const { return requestBody_; }
 
     Result result() const { return result_; }
-    bool isSent() const { return sent_; }
+    bool IsSent() const { return sent_; }
     // The status code (0 until headers arrive or without a connection).
     long responseCode() const { return code_; }
     const std::string& error() const { return error_; }

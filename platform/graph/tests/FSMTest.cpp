@@ -52,7 +52,7 @@ protected:
     void OnExecute() override { agent()->calls.push_back("execute"); }
     void OnUpdate() override { agent()->calls.push_back("update"); }
     void OnPause() override { agent()->calls.push_back("pause"); }
-    void OnStop() override { agent()->calls.push_back(wasInterrupted() ? "interrupted" : "stop"); }
+    void OnStop() override { agent()->calls.push_back(WasInterrupted() ? "interrupted" : "stop"); }
 };
 
 class IsGo : public ConditionTask<Walker> {
