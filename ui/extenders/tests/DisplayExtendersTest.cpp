@@ -1,3 +1,4 @@
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Time.h"
@@ -39,8 +40,12 @@ struct TrackCase {
 };
 
 TEST_F(DisplayExtendersTest, AnimationGatePassesOnlyListedAnimationsOrAnEmptyTrack) {
+    auto* data = engine::DataAsset::CreateInstance<engine::SkeletonDataAsset>();
+    for (const char* name : {"idle", "run", "jump", "idle|run"}) data->animations.push_back({name, 1.0f});
     GameObject* go = Make("Hero");
-    auto* graphic = go->AddComponent<SkeletalAnimationGraphic>();
+    auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
+    graphic->skeletonDataAsset = data;
+    graphic->Initialize(true);
     auto* gate = go->AddComponent<UI_EventExtendLimit_SkeletonGraphics_Animation>();
     auto* extend = go->AddComponent<UI_EventExtend>();
     gate->mSC_ = graphic;
@@ -52,7 +57,10 @@ TEST_F(DisplayExtendersTest, AnimationGatePassesOnlyListedAnimationsOrAnEmptyTra
     int expected = 0;
     for (const TrackCase& c : {TrackCase{"", true}, TrackCase{"idle", true}, TrackCase{"run", true},
                                TrackCase{"jump", false}, TrackCase{"idle|run", false}}) {
-        graphic->SetTrackAnimation(0, c.playing);
+        if (c.playing.empty())
+            graphic->animationState()->ClearTrack(0);
+        else
+            graphic->animationState()->SetAnimation(0, c.playing, true);
         EXPECT_EQ(gate->IsApply(), c.passes) << c.playing;
         extend->OnPointerClick(e);
         expected += c.passes ? 1 : 0;
