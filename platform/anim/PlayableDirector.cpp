@@ -199,7 +199,7 @@ void PlayableDirector::Advance(double dt) {
     const bool includeFrom = seek || firstEvaluation_;
     double t = time_ + dt;
     firstEvaluation_ = false;
-    const bool pastEnd = t >= length - 1e-9;
+    const bool pastEnd = t >= length - 1e-5;  // the engine allows 1e-5 s between elapsed times and durations
     if (!pastEnd) {
         time_ = t;
         lastEvaluated_ = t;
@@ -211,7 +211,7 @@ void PlayableDirector::Advance(double dt) {
         case DirectorWrapMode::Loop: {
             if (!seek) ReportMarkers(from, length, includeFrom);
             if (!built_) return;
-            const double wrapped = length > 0 ? std::fmod(t, length) : 0;
+            const double wrapped = length > 0 ? std::max(0.0, t - std::floor((t + 1e-5) / length) * length) : 0;
             time_ = wrapped;
             lastEvaluated_ = wrapped;
             ReportMarkers(0, wrapped, true);  // the markers of the new loop, from its start
