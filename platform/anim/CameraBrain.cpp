@@ -2,7 +2,7 @@
 
 #include "platform/anim/LiveList.h"
 #include "platform/anim/VirtualCamera.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/anim/CameraBrain.h"
 #include "platform/anim/VirtualCamera.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
