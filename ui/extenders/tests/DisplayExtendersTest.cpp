@@ -1,6 +1,11 @@
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/ParticleSystemRenderer.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SortingLayer.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -87,19 +92,20 @@ TEST_F(DisplayExtendersTest, DragExtenderCallsEachSetDelegate) {
 }
 
 TEST_F(DisplayExtendersTest, ParticlesTakeTheCanvasSortingWithAFudgeForTheirFormerOrder) {
+    engine::SortingLayer::SetLayers({"Default", "Common", "PopUp", "TopMost"});
     GameObject* root = Make("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName("PopUp");
     canvas->SetSortingOrder(7);
     GameObject* fx = GameObject::Create("Fx", root->transform());
-    auto* renderer = fx->AddComponent<ParticleSystemRenderer>();
-    renderer->sortingOrder = 2;
+    auto* renderer = fx->AddComponent<engine::ParticleSystemRenderer>();
+    renderer->SetSortingOrder(2);
     auto* option = root->AddComponent<UI_ParticleRenderOption>();
     option->mDestCanvas_ = canvas;
     RunFrames(1);
-    EXPECT_EQ(renderer->sortingOrder, 7);
-    EXPECT_EQ(renderer->sortingLayerName, "PopUp");
-    EXPECT_FLOAT_EQ(renderer->sortingFudge, -0.2f);
+    EXPECT_EQ(renderer->sortingOrder(), 7);
+    EXPECT_EQ(renderer->sortingLayerName(), "PopUp");
+    EXPECT_FLOAT_EQ(renderer->sortingFudge(), -0.2f);
 }
 
 TEST_F(DisplayExtendersTest, ParticlesInASelfRegisteringWindowWaitAFrameForItsOrder) {
@@ -107,29 +113,32 @@ TEST_F(DisplayExtendersTest, ParticlesInASelfRegisteringWindowWaitAFrameForItsOr
     auto* canvas = window->AddComponent<engine::Canvas>();
     window->AddComponent<UI_Window>()->autoRegister_ = true;
     GameObject* fx = GameObject::Create("Fx", window->transform());
-    fx->AddComponent<ParticleSystemRenderer>();
-    fx->AddComponent<ParticleSystem>();
+    fx->AddComponent<engine::ParticleSystemRenderer>();
+    fx->AddComponent<engine::ParticleSystem>();
     fx->AddComponent<UI_ParticleRenderOption>();
     canvas->SetSortingOrder(3);
     RunFrames(1);
     canvas->SetSortingOrder(12);  // what the window's own start would set
     RunFrames(2);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, 12);
+    EXPECT_EQ(fx->GetComponent<engine::ParticleSystemRenderer>()->sortingOrder(), 12);
 }
 
 TEST_F(DisplayExtendersTest, ParticleUvPropertyRunsInRealTimeWhilePaused) {
     GameObject* fx = Make("Fx");
-    auto* renderer = fx->AddComponent<ParticleSystemRenderer>();
-    auto* ps = fx->AddComponent<ParticleSystem>();
+    auto* renderer = fx->AddComponent<engine::ParticleSystemRenderer>();
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
     auto* uv = fx->AddComponent<UI_ParticleRenderUVUnTimeScale>();
     uv->mPs_ = ps;
     uv->mPropertyName_ = "_UvTime";
     engine::Time::SetTimeScale(0);
     RunFrames(2);
-    int id = ParticleSystemRenderer::PropertyToID("_UvTime");
-    float first = renderer->propertyBlock().GetFloat(id);
+    const int id = engine::Shader::PropertyToID("_UvTime");
+    engine::MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    const float first = block.GetFloat(id);
     RunSeconds(0.5);
-    EXPECT_NEAR(renderer->propertyBlock().GetFloat(id) - first, 0.5f, 0.05f);
+    renderer->GetPropertyBlock(block);
+    EXPECT_NEAR(block.GetFloat(id) - first, 0.5f, 0.05f);
     engine::Time::SetTimeScale(1);
 }
 
