@@ -11,20 +11,20 @@
 
 namespace engine::animator_test {
 
-class Receiver : public Behaviour {
+class ClipEventReceiver : public Behaviour {
 public:
     std::vector<std::string> calls;
     void OnStep(int n) { calls.push_back("step " + std::to_string(n) + " @" + std::to_string(Time::frameCount())); }
     void OnEnd(std::string s) { calls.push_back("end " + s + " @" + std::to_string(Time::frameCount())); }
-    static void Reflect(TypeBuilder<Receiver>& t) {
-        t.Handler("OnStep", &Receiver::OnStep);
-        t.Handler("OnEnd", &Receiver::OnEnd);
+    static void Reflect(TypeBuilder<ClipEventReceiver>& t) {
+        t.Handler("OnStep", &ClipEventReceiver::OnStep);
+        t.Handler("OnEnd", &ClipEventReceiver::OnEnd);
     }
 };
 
 }  // namespace engine::animator_test
 
-ENGINE_REGISTER_TYPE(engine::animator_test::Receiver)
+ENGINE_REGISTER_TYPE(engine::animator_test::ClipEventReceiver)
 
 namespace engine::animator_test {
 namespace {
@@ -45,9 +45,9 @@ protected:
             {"name": "Hurt", "defaultWeight": 0, "states": [{"name": "Flash", "clip": {"$asset": "Anim/Idle"}}]}]})");
         controller = Resources::Load<RuntimeAnimatorController>("Anim/Enemy");
     }
-    Animator* MakeAnimator(Receiver** receiver = nullptr) {
+    Animator* MakeAnimator(ClipEventReceiver** receiver = nullptr) {
         GameObject* g = Make("Enemy");
-        auto* r = g->AddComponent<Receiver>();
+        auto* r = g->AddComponent<ClipEventReceiver>();
         if (receiver) *receiver = r;
         auto* a = g->AddComponent<Animator>();
         a->SetRuntimeAnimatorController(controller);
@@ -91,13 +91,13 @@ TEST_F(AnimatorTest, CrossFadeReportsBothStatesUntilTheBlendEnds) {
 }
 
 TEST_F(AnimatorTest, ClipEventsArriveAsMessagesOnEachLoopAndFromSharedClips) {
-    Receiver* r = nullptr;
+    ClipEventReceiver* r = nullptr;
     Animator* a = MakeAnimator(&r);
     RunFrames(60);  // idle's event at 0.25 s of every 0.5 s loop
     EXPECT_EQ(r->calls, (std::vector<std::string>{"step 1 @15", "step 1 @45"}));
 
     // An event added at run time to the shared clip reaches every animator that plays it.
-    Receiver* r2 = nullptr;
+    ClipEventReceiver* r2 = nullptr;
     MakeAnimator(&r2);
     controller->animationClips()[0]->AddEvent({.time = 0.0f, .functionName = "OnEnd", .stringParameter = "loop"});
     r->calls.clear();
