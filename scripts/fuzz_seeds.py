@@ -6,7 +6,7 @@ usage: scripts/fuzz_seeds.py BUILD_DIR [TARGET ...]
 BUILD_DIR/fuzz_targets.txt (written by CMake) lists "<target> <source>". A target's source names its seeds
 on lines "// seeds: <glob> ...", paths from the repository root ("**" crosses folders): a data file is one
 seed; a C++ source gives each of its string literals as one seed, so the texts the tests feed a reader
-feed its fuzzer too. The inputs that once broke a reader, kept in <folder>/fuzz/seeds/<target>/, are
+feed its fuzzer too. The inputs that once broke a reader, kept in <folder>/fuzz/corpus/<target>/, are
 seeds as well. Each seed lands in BUILD_DIR/corpus/<target>/ named by its hash, so running this again
 adds nothing twice; inputs the fuzzer found there are kept.
 """
@@ -86,7 +86,7 @@ def seeds_of(target, source):
             else:
                 with open(path, "rb") as f:
                     yield f.read()
-    kept = os.path.join(ROOT, os.path.dirname(source), "seeds", target)
+    kept = os.path.join(ROOT, os.path.dirname(source), "corpus", target)
     for path in sorted(glob.glob(os.path.join(kept, "*"))):
         with open(path, "rb") as f:
             yield f.read()

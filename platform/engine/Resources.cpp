@@ -49,7 +49,7 @@ struct State {
     std::unordered_map<int, std::string> pathById;
     std::map<std::string, Latency> latencies;
     std::vector<PendingLoad> pending;
-    std::set<std::string> loading;  // cache keys being read: a file that refers back to itself
+    std::set<std::string> reading;  // cache keys being read, against files that refer to themselves
     bool systemAdded = false;
 };
 
@@ -68,7 +68,7 @@ void ResetState() {
     s.pathById.clear();
     s.latencies.clear();
     s.pending.clear();
-    s.loading.clear();
+    s.reading.clear();
 }
 
 std::string CacheKey(AssetKind kind, std::string_view path) {
@@ -248,21 +248,18 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
         return nullptr;
     }
-    if (!s.loading.insert(key).second) {
-        Log::Errorf(
-            "Resources.Load: \"{}\" refers to itself while it is read (directly or through other assets); "
-            "the reference stays empty",
-            path);
+    if (!s.reading.insert(key).second) {
+        Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read; the reference stays empty", path);
         return nullptr;
     }
     struct Unmark {
-        std::set<std::string>& loading;
+        std::set<std::string>& reading;
         const std::string& key;
-        ~Unmark() { loading.erase(key); }
+        ~Unmark() { reading.erase(key); }
     };
     Object* made = nullptr;
     {
-        Unmark unmark{s.loading, key};
+        Unmark unmark{s.reading, key};
         made = Make(path, kind, *file);
     }
     if (!made) return nullptr;

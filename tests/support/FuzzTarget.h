@@ -6,7 +6,7 @@
 // The line "// seeds: <glob> ..." in a target's source names its seed files (paths from the repository
 // root; a test source gives its string literals), and "// dict: <name>" a dictionary in
 // tests/support/fuzz/; scripts/fuzz_seeds.py reads both. Inputs that once broke the reader are kept in
-// <folder>/fuzz/seeds/<Target>/ and replayed by every run.
+// <folder>/fuzz/corpus/<Target>/ and replayed by every run.
 
 #include "platform/engine/Log.h"
 

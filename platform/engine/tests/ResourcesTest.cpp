@@ -170,6 +170,14 @@ TEST_F(ResourcesTest, BadDataAssetLoadsWhatItCanAndNamesFileAndField) {
     EXPECT_EQ(log.Count("unknown asset type \"NoSuchAsset\""), 1u) << log.Text();
     EXPECT_FALSE(Resources::Load<ResWaveAsset>("Data/broken"));
     EXPECT_EQ(log.Count("Data/broken.json: not valid JSON"), 1u) << log.Text();
+
+    // An asset that names itself is read once, not for ever.
+    Write("Data/self.json", R"({"$type": "Sprite", "texture": {"$asset": "Data/self"}})");
+    log.Clear();
+    Ref<Sprite> self = Resources::Load<Sprite>("Data/self");
+    ASSERT_TRUE(self);
+    EXPECT_FALSE(self->texture());
+    EXPECT_EQ(log.Count("\"Data/self\" refers back to itself while it is read"), 1u) << log.Text();
 }
 
 TEST_F(ResourcesTest, LoadAsyncHonoursPerPathLatencyNeverAndFailure) {
@@ -263,7 +271,7 @@ TEST_F(ResourcesTest, AFileThatRefersBackToItselfLoadsWithThatReferenceEmpty) {
     ASSERT_TRUE(spawner->data);
     EXPECT_EQ(spawner->data->title, "Loop");
     EXPECT_FALSE(spawner->data->enemy);
-    EXPECT_EQ(log.Count("\"Prefabs/Loop\" refers to itself while it is read", LogLevel::Error), 1u) << log.Text();
+    EXPECT_EQ(log.Count("\"Prefabs/Loop\" refers back to itself while it is read", LogLevel::Error), 1u) << log.Text();
     EXPECT_EQ(Resources::Load<ResWaveAsset>("Data/loop").get(), spawner->data.get());
 }
 
