@@ -68,7 +68,7 @@ smoke() {
 
 case "${1:-}" in
   "" | -h | --help)
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
     ;;
   --list)
     configure

@@ -2,13 +2,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/FuzzTarget.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace testsupport {
 
@@ -18,8 +18,7 @@ namespace testsupport {
 // once per process; its folder is removed at exit without touching the engine, whose state may be gone.
 class FuzzResRoot {
 public:
-    explicit FuzzResRoot(const std::string& ownFolder = {})
-        : dir_(std::filesystem::temp_directory_path() / ("fuzz_res_" + std::to_string(::getpid()))) {
+    explicit FuzzResRoot(const std::string& ownFolder = {}) : dir_(FuzzTempDir("fuzz_res")) {
         namespace fs = std::filesystem;
         const fs::path packaged = fs::absolute(engine::Resources::Root());
         std::error_code ec;

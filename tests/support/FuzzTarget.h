@@ -18,7 +18,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -27,6 +30,15 @@ inline const bool kFuzzLogQuiet = (engine::Log::SetConsole(false), true);
 
 inline std::string_view FuzzText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A folder of this process for targets that read files: in memory where the system has /dev/shm, since a
+// target writes its input there on every run.
+inline std::filesystem::path FuzzTempDir(const std::string& name) {
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return base / (name + "_" + std::to_string(::getpid()));
 }
 
 [[noreturn]] inline void FuzzCheckFailed(const char* condition, const char* file, int line) {

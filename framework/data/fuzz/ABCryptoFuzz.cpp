@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using game::ABCrypto;
@@ -19,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(input.empty());
         return 0;
     }
-    static const fs::path folder = fs::temp_directory_path() / ("ABCryptoFuzz_" + std::to_string(::getpid()));
+    static const fs::path folder = testsupport::FuzzTempDir("ABCryptoFuzz");
     fs::create_directories(folder);
     std::ofstream(folder / "plain", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));

@@ -4,6 +4,7 @@
 
 #include "framework/CsvSerialization.h"
 #include "framework/localisation/Localizer.h"
+#include "framework/localisation/LocalizerCore.h"
 #include "tests/support/FuzzTarget.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,8 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         width = in.ConsumeFloatingPoint<float>();
         fontSize = in.ConsumeFloatingPoint<float>();
     }
+    // A localiser of its own: the languages met stay for the localiser's life, and one for the whole run
+    // would gather every header the fuzzer ever wrote.
+    game::LocalizerCore core;
     game::CsvTable table;
-    game::Localizer::LoadData(input.substr(0, nul), table);
+    core.LoadData(input.substr(0, nul), table);
+    const std::string firstLanguage = core._header.empty() ? "" : core._header.front();
+    core.SetLanguage(firstLanguage);
+    for (const auto& [key, cells] : table.rows()) core.Find({&table}, key);
     for (const auto& row : table.rows())
         for (const std::string& cell : row.second) game::Localizer::ReflowRightToLeft(cell, width, fontSize);
     game::Localizer::ReflowRightToLeft(input.substr(0, nul), width, fontSize);

@@ -11,11 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fs = std::filesystem;
-    static const fs::path folder = fs::temp_directory_path() / ("GameDataCsvFuzz_" + std::to_string(::getpid()));
+    static const fs::path folder = testsupport::FuzzTempDir("GameDataCsvFuzz");
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string_view input = testsupport::FuzzText(data, size);
