@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <unistd.h>
 
@@ -231,6 +232,18 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_EQ(a->data->title, "One");
     EXPECT_TRUE(a->HasAwoken());
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
+}
+
+TEST_F(ResourcesTest, NumbersPastTheFloatRangeAreClampedWithALine) {
+    Write("Data/huge.json", R"({"$type": "ResWaveAsset", "waves": [{"count": 1, "delay": 1e93}]})");
+    Write("Prefabs/Far.json", R"({"transform": {"position": [-1e300, 2, 0]}})");
+    Ref<ResWaveAsset> huge = Resources::Load<ResWaveAsset>("Data/huge");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->waves[0].delay, std::numeric_limits<float>::max());
+    Ref<GameObject> far = Resources::Load<GameObject>("Prefabs/Far");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->transform()->localPosition(), Vector3(-std::numeric_limits<float>::max(), 2, 0));
+    EXPECT_EQ(log.Count("is out of the float range, clamped to"), 2u) << log.Text();
 }
 
 // A node tree `levels` deep, each node the only child of the one above: 5,000 levels make about 130 KB.
