@@ -449,7 +449,6 @@ void PhysicsWorld2D::Sync() {
         const std::uint64_t local = h.transform->localChangeCount();
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
-        Cold& k = cold_[static_cast<std::size_t>(i)];
         if (parent != h.parent) {
             h.parent = h.transform->parent();
             ResolveBody(i);

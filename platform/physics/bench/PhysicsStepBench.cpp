@@ -17,7 +17,11 @@
 #include <random>
 #include <vector>
 
-// Every allocation of the process, so a step can be shown to make none.
+// Every allocation of the process, so a step can be shown to make none. (GCC takes the free() of a replaced
+// operator delete, once inlined into a delete expression, for a mismatch.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
@@ -31,7 +35,7 @@ void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    ::operator delete(p);
 }
 
 namespace engine {

@@ -48,7 +48,7 @@ protected:
         ProjectSettings::LoadFromText(kSettings, "test settings");
     }
 
-    struct Spec {
+    struct Setup {
         Vector2 at;
         int layer = 0;
         bool trigger = true;
@@ -56,7 +56,7 @@ protected:
         bool recorder = true;
     };
 
-    GameObject* Place(const std::string& name, const Spec& s) {
+    GameObject* Place(const std::string& name, const Setup& s) {
         GameObject* go = Make(name);
         go->SetLayer(s.layer);
         go->transform()->SetPosition(Vector3(s.at.x, s.at.y, 0));
@@ -64,14 +64,14 @@ protected:
         if (s.body) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         return go;
     }
-    CircleCollider2D* Circle(const std::string& name, const Spec& s, float radius = 0.5f) {
+    CircleCollider2D* Circle(const std::string& name, const Setup& s, float radius = 0.5f) {
         GameObject* go = Place(name, s);
         auto* c = go->AddComponent<CircleCollider2D>();
         c->SetRadius(radius);
         c->SetIsTrigger(s.trigger);
         return c;
     }
-    BoxCollider2D* Box(const std::string& name, const Spec& s, Vector2 size = {1, 1}) {
+    BoxCollider2D* Box(const std::string& name, const Setup& s, Vector2 size = {1, 1}) {
         GameObject* go = Place(name, s);
         auto* c = go->AddComponent<BoxCollider2D>();
         c->SetSize(size);

@@ -226,7 +226,7 @@ TEST_P(TriggerEvents, CallbacksComeInTheirExactOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TriggerEvents, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TriggerCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TriggerCase>& param) { return param.param.name; });
 
 // Heard in the fixed step, after FixedUpdate, and read back as the step's event list.
 class FixedStepProbe : public Behaviour, public ITriggerHandler2D {
