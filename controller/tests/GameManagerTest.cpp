@@ -149,11 +149,11 @@ TEST_F(GameManagerTest, LeavingTheBattleStopsThePlayRoutinesByName) {
     std::vector<engine::Coroutine> routines;
     for (const char* name : names) routines.push_back(engine::Routines::Start(Forever(), gm, name));
     gm->SetmGameState_(GS::ePlayingNotControl);
-    for (const auto& r : routines) EXPECT_TRUE(r.running());
+    for (const auto& r : routines) EXPECT_TRUE(r);
     gm->SetmGameState_(GS::eEndPlay);
     gm->SetmGameState_(GS::eEndPlay);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(routines[i].running()) << names[i];
-    EXPECT_TRUE(routines[4].running());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(routines[i]) << names[i];
+    EXPECT_TRUE(routines[4]);
 }
 
 TEST_F(GameManagerTest, WaveIndexAndOfflineTip) {

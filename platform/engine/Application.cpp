@@ -100,7 +100,7 @@ bool Application::isFocused() {
 void Application::SetIsFocused(bool v) {
     A().focused = v;
 }
-bool Application::isQuitting() {
+bool Application::IsQuitting() {
     return A().quitting;
 }
 void Application::SetIsQuitting(bool v) {
@@ -113,7 +113,7 @@ void Application::Quit(int code) {
     a.quitRequested = true;
     a.exitCode = code;
 }
-bool Application::quitRequested() {
+bool Application::IsQuitRequested() {
     return A().quitRequested;
 }
 int Application::exitCode() {

@@ -83,11 +83,11 @@ public:
     static bool isFocused();
     static void SetIsFocused(bool v);
     // True from the start of the runtime's quit (Application::Quit only asks the host loop to end).
-    static bool isQuitting();
+    static bool IsQuitting();
     static void SetIsQuitting(bool v);
     // Asks the host loop to end after this frame; recorded headless.
     static void Quit(int exitCode = 0);
-    static bool quitRequested();
+    static bool IsQuitRequested();
     static int exitCode();
 
     static RuntimePlatform platform();
