@@ -83,6 +83,24 @@ public:
     using BeAttackEffectType = game::BeAttackEffectType;
     using PlayState = ITimelineDirector::PlayState;
 
+    // A row of the endless wave table (first container, table 51) and one of its drops.
+    struct EndlessDropData {
+        int mDataTypeIndex = 0;
+        int mDataIndex = 0;
+        int mDropRate = 0;
+    };
+    struct EndlessWaveData {
+        std::string mWaveIndexStr;
+        float mAtkRatio_ = 0;
+        float mHpRatio_ = 0;
+        int mWaveExp_ = 0;
+        int mRecoveryDropRate_ = 0;
+        int mRecoveryDropMaxCount_ = 0;
+        int mGoldTotalValue_ = 0;
+        int mLinkShopIndex_ = -1;
+        std::optional<std::vector<EndlessDropData>> mEndlessDropList_;
+    };
+
     GameManager();
     ~GameManager() override;
 
@@ -327,6 +345,12 @@ public:
     void LoadEndlessData();
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
     void ResetBattleWaveIndex();
+    // The endless run's wave table and its running wave; until endless mode lands no wave runs (-1, no extra
+    // increase).
+    const std::vector<EndlessWaveData>& GetAllEndlessWaveData() const { return mAllEndlessWaveDataList_; }
+    int EndlessWaveIndex() const { return -1; }
+    float EndlessWaveExtraAtkFactor() const { return 0; }
+    float EndlessWaveExtraHpFactor() const { return 0; }
 
     ISaveLink& SaveLink() const { return *mSaveLink_; }
     IOnlineLink& OnlineLink() const { return *mOnlineLink_; }
@@ -562,6 +586,7 @@ public:
     std::set<int> mEndlessMapRandSet_;
     std::vector<int> mEndlessRebirthedPlaneIndexes_;
     std::shared_ptr<StageData> mEndlessFakeStageData_;
+    std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
     std::string mEndlessBatlleMusicPath_;
     std::string mEndlessBossMusicPath_;
     // The endless music last started.
@@ -600,6 +625,10 @@ public:
     int mFreeRefreshSkillTimes_ = 1;
     ConfusionInt mConsumeGemCount_ = 0;
     int mConsumeDiamondCount_ = 0;
+    // One-shot analytics marks of the diamonds spent.
+    bool mGemSpent500_ = false;
+    bool mGemSpent1000_ = false;
+    bool mGemSpent2000_ = false;
     int mDropEquipMaxCount_ = 15;
     int mGetDailyAdRewardTimes_ = 3;
     int mPlaneGiftType_ = 6;
