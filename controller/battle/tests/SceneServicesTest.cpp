@@ -1,11 +1,15 @@
 #include "controller/GameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
+#include "controller/links/DirectorTimeline.h"
 #include "framework/sound/SoundManager.h"
+#include "platform/anim/PlayableDirector.h"
+#include "platform/anim/TimelineAsset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/TempResRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,34 @@ TEST_F(SceneServicesTest, StartUpLoadsTheTwoStageMaterials) {
     ASSERT_TRUE(gm->MStageMat_);
     EXPECT_EQ(gm->MStageMat_->shader(), "Custom/StageModel");
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
+TEST_F(SceneServicesTest, TheEnginesDirectorPlaysARegisteredTimelineStepByStepInManualMode) {
+    testsupport::TempResRoot res;
+    res.Write("Timelines/Enter.json",
+              R"({"$type": "TimelineAsset", "fixedDuration": 0.05, "durationMode": "FixedLength"})");
+    engine::GameObject* holder = Make("PlayerEnter");
+    auto* director = holder->AddComponent<engine::PlayableDirector>();
+    director->playOnAwake = false;
+    director->timeUpdateMode = engine::PlayableDirector::DirectorUpdateMode::Manual;
+    director->SetPlayableAsset(engine::Resources::Load<engine::TimelineAsset>("Timelines/Enter"));
+    auto* timeline = holder->AddComponent<DirectorTimeline>();
+    gm->RegisterTimeLinePlayer("PlayerEnter", timeline);
+    EXPECT_DOUBLE_EQ(timeline->GetDuration(), 0.05);
+    EXPECT_TRUE(timeline->IsManualUpdate());
+
+    gm->PlayTimeLine("PlayerEnter");
+    EXPECT_EQ(director->state(), engine::PlayableDirector::PlayState::Playing);
+    RunFrames(2);
+    EXPECT_NEAR(director->time(), 2.0 / 60.0, 1e-9);
+    RunFrames(3);
+    EXPECT_EQ(director->state(), engine::PlayableDirector::PlayState::Paused);  // stopped at its end
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+
+    engine::Object::DestroyImmediate(director);  // a timeline without a director does nothing
+    timeline->Play();
+    EXPECT_EQ(timeline->GetDuration(), 0.0);
+    EXPECT_FALSE(timeline->IsManualUpdate());
 }
 
 }  // namespace
