@@ -1,12 +1,24 @@
 #pragma once
 
+#include "framework/ConfusionInt.h"
 #include "framework/Singleton.h"
+#include "platform/engine/Ref.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
+class ArchiveData;
+class BaseItemData;
+class GameDataContainer;
 class GameRunningData;
+class StageData;
 
 // The game controller: one per process, kept across scene loads, owner of the player model.
 class GameManager : public Singleton<GameManager> {
@@ -27,6 +39,86 @@ public:
     ~GameManager() override;
 
     std::unique_ptr<GameRunningData> mRunningData_;
+
+    // Members the model calls
+    enum class StageType { eNormalWave = 0, eScrollMap = 1 };
+    enum class StageDifficulty { eNone = -1, eSimple = 0, eHard = 1, eHell = 2 };
+
+    struct EndlessDropData {
+        int mDataTypeIndex = 0;
+        int mDataIndex = 0;
+        int mDropRate = 0;
+    };
+    struct EndlessWaveData {
+        std::string mWaveIndexStr;
+        float mAtkRatio_ = 0;
+        float mHpRatio_ = 0;
+        int mWaveExp_ = 0;
+        int mRecoveryDropRate_ = 0;
+        int mRecoveryDropMaxCount_ = 0;
+        int mGoldTotalValue_ = 0;
+        int mLinkShopIndex_ = -1;
+        std::optional<std::vector<EndlessDropData>> mEndlessDropList_;
+    };
+
+    static inline int UL_Tanlent_TimeCollect = 4;
+    static inline int UL_PlaneUpgrade = 5;
+    static bool IsChina();
+
+    engine::Ref<GameDataContainer> mEditorDataKesh_;
+    engine::Ref<GameDataContainer> mEditorDataVorn_;
+    std::shared_ptr<ArchiveData> mArchiveData_;
+    GameState mGameStateV_ = GameState::eNormal;
+    GameModeType mGameModeType_ = GameModeType::eNormalMode;
+    int mCurrentStageIndex_ = 0;
+    int mCurrentWave_ = 0;
+    bool IsInFightScene = false;
+    bool mFirstPlayTag_ = false;
+    bool mTrialPlaneRevivedTag_ = false;
+    int mCurSelectedPlaneIndex_ = 0;
+    int EndlessRunningPlaneIndex = -1;
+    std::shared_ptr<StageData> mEndlessFakeStageData_;
+    bool mGetTreasureKeyTag_ = false;
+    int mConsumeDiamondCount_ = 0;
+    bool mGemSpent500_ = false;
+    bool mGemSpent1000_ = false;
+    bool mGemSpent2000_ = false;
+    bool IsShowRecastMark = true;
+    bool IsChestItemDirty = true;
+    std::vector<std::array<int, 3>> mDropItemList_;
+    std::vector<int> mGettedStageSkillIndexList_;
+    std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
+
+    GameRunningData* GetRunningData() const;
+    GameDataContainer* GetKeshEditorData() const;
+    GameDataContainer* GetVornEditorData() const;
+    GameState GetGameState() const;
+    GameModeType GetGameModeType() const;
+    bool IsNormalModeType() const;
+    int GetCurrentWaveIndex() const;
+    const std::vector<EndlessWaveData>& GetAllEndlessWaveData() const;
+    int EndlessWaveIndex() const;
+    float EndlessWaveExtraAtkFactor() const;
+    float EndlessWaveExtraHpFactor() const;
+    std::uint64_t GetTimeStamp(bool bMilliseconds) const;
+    void PushActionNextFrame(std::function<void()> action);
+    bool IsArchiveLoaded() const;
+    void Sync();
+    void UpLoadUserData(bool force);
+    void RecordNewItem(const BaseItemData& data);
+    void SaveGoldValue(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveItemData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SavePowerData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveTanlentSkillData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void saveDotData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void CheckChestData();
+    void doSaveGetDiamondValue(int diamondCount);
+    void doGetCoinReachValueDot(int coinCount);
+    void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
+    void DoSaveGoodsGetValue(const BaseItemData& data);
+    void AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool isResume);
 };
 
 }  // namespace game
