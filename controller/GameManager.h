@@ -2,6 +2,8 @@
 
 #include "framework/ConfusionInt.h"
 #include "framework/Singleton.h"
+#include "framework/data/GameDataContainer.h"
+#include "model/GameDataViews.h"
 #include "platform/engine/Ref.h"
 
 #include <array>
@@ -38,7 +40,16 @@ public:
     GameManager();
     ~GameManager() override;
 
+    // The two data-table containers, loaded by the start-up chain before the player model reads them.
+    engine::Ref<GameDataContainer> GetKeshEditorData() const { return mEditorDataKesh_; }
+    engine::Ref<GameDataContainer> GetVornEditorData() const { return mEditorDataVorn_; }
+    // The same, typed by their table and column names. A read through a missing container throws.
+    KeshGameData GetKeshData() const { return KeshGameData(mEditorDataKesh_); }
+    VornGameData GetVornData() const { return VornGameData(mEditorDataVorn_); }
+
     std::unique_ptr<GameRunningData> mRunningData_;
+    engine::Ref<GameDataContainer> mEditorDataKesh_;
+    engine::Ref<GameDataContainer> mEditorDataVorn_;
 
     // Members the model calls
     enum class StageType { eNormalWave = 0, eScrollMap = 1 };
@@ -65,8 +76,6 @@ public:
     static inline int UL_PlaneUpgrade = 5;
     static bool IsChina();
 
-    engine::Ref<GameDataContainer> mEditorDataKesh_;
-    engine::Ref<GameDataContainer> mEditorDataVorn_;
     std::shared_ptr<ArchiveData> mArchiveData_;
     GameState mGameStateV_ = GameState::eNormal;
     GameModeType mGameModeType_ = GameModeType::eNormalMode;
@@ -90,8 +99,6 @@ public:
     std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
 
     GameRunningData* GetRunningData() const;
-    GameDataContainer* GetKeshEditorData() const;
-    GameDataContainer* GetVornEditorData() const;
     GameState GetGameState() const;
     GameModeType GetGameModeType() const;
     bool IsNormalModeType() const;

@@ -73,7 +73,7 @@ std::optional<int> IntAt(const ItemJson& obj, const char* key) {
 
 const GameDataContainer& Container(bool vorn) {
     GameManager* gm = GameManager::GetInstance();
-    const GameDataContainer* c = gm ? (vorn ? gm->GetVornEditorData() : gm->GetKeshEditorData()) : nullptr;
+    const GameDataContainer* c = gm ? (vorn ? gm->GetVornEditorData() : gm->GetKeshEditorData()).get() : nullptr;
     if (!c)
         throw GameDataArgumentError(vorn ? "the second data container is not loaded"
                                          : "the first data container is not loaded");
