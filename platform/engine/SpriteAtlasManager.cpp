@@ -27,7 +27,7 @@ Event<SpriteAtlas*>& SpriteAtlasManager::atlasRegistered() {
 }
 
 bool SpriteAtlasManager::RequestAtlas(const std::string& tag, const BindCallback& bind) {
-    if (E().requested.Empty()) return false;
+    if (!E().requested) return false;
     E().requested.Invoke(tag, bind);
     return true;
 }
