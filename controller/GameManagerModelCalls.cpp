@@ -12,12 +12,6 @@ bool GameManager::IsChina() {
 GameRunningData* GameManager::GetRunningData() const {
     return mRunningData_.get();
 }
-GameDataContainer* GameManager::GetKeshEditorData() const {
-    return mEditorDataKesh_.get();
-}
-GameDataContainer* GameManager::GetVornEditorData() const {
-    return mEditorDataVorn_.get();
-}
 GameManager::GameState GameManager::GetGameState() const {
     return mGameStateV_;
 }

@@ -102,11 +102,14 @@ public:
     Tables& Put(int table, int row, const std::string& name, const std::map<int, std::string>& cells = {},
                 const std::vector<std::string>& links = {}) {
         const auto it = columns_.find(table);
-        const int count = it == columns_.end() ? 0 : ColumnCount(it->second.types);
+        const auto types = it == columns_.end() ? std::vector<std::string>{} : Types(it->second.types);
         std::string line = name;
-        for (int c = 0; c < count; ++c) {
+        for (int c = 0; c < static_cast<int>(types.size()); ++c) {
             line += ',';
-            if (const auto cell = cells.find(c); cell != cells.end()) line += Quote(cell->second);
+            if (const auto cell = cells.find(c); cell != cells.end())
+                line += Quote(cell->second);
+            else if (types[static_cast<std::size_t>(c)] == "Float")
+                line += '0';  // a float cell is never blank
         }
         for (const auto& link : links) line += "," + link;
         builder_.Row(table, row, line);
@@ -116,10 +119,15 @@ public:
     engine::Ref<GameDataContainer> Build() const { return builder_.Build(); }
 
 private:
-    static int ColumnCount(const char* types) {
-        int count = 1;
-        for (const char* p = types; *p; ++p) count += *p == ',';
-        return count;
+    static std::vector<std::string> Types(const char* types) {
+        std::vector<std::string> out(1);
+        for (const char* p = types; *p; ++p) {
+            if (*p == ',')
+                out.emplace_back();
+            else
+                out.back() += *p;
+        }
+        return out;
     }
     static std::string Quote(const std::string& text) {
         if (text.find(',') == std::string::npos && text.find('"') == std::string::npos) return text;
