@@ -143,7 +143,7 @@ TEST_F(RuntimeTest, LowMemoryReachesBehavioursThenTheApplicationEvent) {
     Runtime::SendLowMemory();
     EXPECT_EQ(calls, (std::vector<std::string>{"behaviour", "event"}));
     Runtime::Reset();
-    EXPECT_TRUE(Application::lowMemory().Empty());
+    EXPECT_FALSE(Application::lowMemory());
 }
 
 }  // namespace
