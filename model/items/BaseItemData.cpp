@@ -120,6 +120,12 @@ std::string BaseItemData::ToGoodItemString() const {
     return fmt::format("{}:{}", static_cast<long long>(mDataTypeIndex_) * 10000 + mDataIndex_, mCount_());
 }
 
+void BaseItemData::LoadIconTest() {
+    const auto& vorn = GetVornData();
+    mIconSpriteAAPath_ = vorn.GetGameDataSprite(0, 0, 0).value_or("");
+    mIconBackSpriteAAPath_ = vorn.GetGameDataSprite(0, 1, 0).value_or("");
+}
+
 const GameDataContainer& BaseItemData::GetKeshData() {
     return Container(false);
 }

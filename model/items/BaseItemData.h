@@ -52,6 +52,8 @@ public:
     // The object root's equality: the same object.
     virtual bool Equals(const BaseItemData& other) const { return this == &other; }
 
+    // Icon keys of cells (0, 0, 0) and (0, 1, 0) of the second container; a test fixture.
+    void LoadIconTest();
     // "{table × 10000 + row}:{count}".
     std::string ToGoodItemString() const;
 

@@ -7,7 +7,10 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/TableLinks.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResourceRequest.h"
+#include "platform/engine/Resources.h"
 
 namespace game {
 
@@ -31,6 +34,15 @@ std::string StageData::mName_() const {
 }
 std::string StageData::mDescription_() const {
     return Localizer::Get(mDescriptionKey_);
+}
+
+void StageData::LoadImageAsync(std::function<void(engine::GameObject*)> handler) const {
+    if (!handler) return;
+    if (mStagePrefabPath_.empty()) return handler(nullptr);
+    const auto request = engine::Resources::LoadAsync<engine::GameObject>(mStagePrefabPath_);
+    request->OnCompleted([handler = std::move(handler)](engine::AsyncOperation* op) {
+        handler(static_cast<engine::ResourceRequest*>(op)->GetAsset<engine::GameObject>());
+    });
 }
 
 void StageData::SetBaseDropRate(int rate) {

@@ -4,10 +4,15 @@
 #include "model/records/BattleWaveData.h"
 #include "model/records/StageDropData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
@@ -69,6 +74,9 @@ public:
     void InitDataFromVorn(const GameDataContainer& container, int table, int row, bool isFirstPlay);
     // Honor-road level: second container, table 73.
     void InitDataFromHonorRoad(const GameDataContainer& container, int table, int row);
+
+    // Loads the display template at mStagePrefabPath_ over frames and hands it (or nothing) to the handler.
+    void LoadImageAsync(std::function<void(engine::GameObject*)> handler) const;
 
     void SetBaseDropRate(int rate);
     void SetItemDropMaxLimit(int count) { mItemDropMaxLimit_ = count; }

@@ -129,6 +129,20 @@ TEST_F(RecordsTest, NormalStageColumns) {
     EXPECT_EQ(log.Count("关卡展示无掉落列表 Index｛0｝ "), 1u);
 }
 
+TEST_F(RecordsTest, DisplayTemplateLoadsOverFrames) {
+    int calls = 0;
+    engine::GameObject* got = nullptr;
+    StageData empty;
+    empty.mStagePrefabPath_.clear();
+    empty.LoadImageAsync([&](engine::GameObject* go) { ++calls, got = go; });
+    EXPECT_EQ(calls, 1);
+    model->GetShowStageData()[0]->LoadImageAsync([&](engine::GameObject* go) { ++calls, got = go; });
+    EXPECT_EQ(calls, 1);
+    RunFrames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(got, nullptr);  // no such template in the packaged resources
+}
+
 TEST_F(RecordsTest, WavesOfTheStageTable) {
     const auto& waves = model->GetShowStageData()[0]->mBattleWaveDataList_;
     ASSERT_EQ(waves.size(), 2u);
