@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/links/IUI_GetNewPlane.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
@@ -86,9 +87,7 @@ GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi
             const auto plane = mAllPlaneDataDic_.find(bi->mDataIndex_);
             if (plane == mAllPlaneDataDic_.end() || plane->second->mGotTag_) return nullptr;
             plane->second->mGotTag_ = true;
-            if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<UI_WindowBase>("UI_GetNewPlane", "PopUp",
-                                                            UI_Manager::UIAddType::eSuperposition);
+            IUI_GetNewPlane::Open(*plane->second);
             return nullptr;
         }
         default:

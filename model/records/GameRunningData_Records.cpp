@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/links/IControllerHooks.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -149,6 +150,8 @@ void GameRunningData::StatisticsKillCount() {
     mPassKillCount_ += mKillMonsterCountInBattle_ + mKillBossCountInBattle_;
 }
 
-void GameRunningData::UpdateDailyTaskByType(DailyTaskType, int) {}
+void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
+    if (GameManager* gm = mGM_()) gm->Hooks().UpdateDailyTaskByType(static_cast<int>(type), count);
+}
 
 }  // namespace game
