@@ -18,9 +18,21 @@ namespace game {
 
 class ArchiveData;
 class BaseItemData;
+class IPlayer;
 class GameDataContainer;
 class GameRunningData;
 class StageData;
+
+// The kind of a floating battle text.
+enum class BeAttackEffectType {
+    ePlayerBeAttack = 0,
+    eEnemyBeAttack = 1,
+    eEnemyCritBeAttack = 2,
+    eDropGold = 3,
+    eWeak = 4,
+    eItemName = 5,
+    eMiss = 6,
+};
 
 // The game controller: one per process, kept across scene loads, owner of the player model.
 class GameManager : public Singleton<GameManager> {
@@ -97,6 +109,7 @@ public:
     std::vector<std::array<int, 3>> mDropItemList_;
     std::vector<int> mGettedStageSkillIndexList_;
     std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
+    engine::Ref<IPlayer> mPlayer_;
 
     GameRunningData* GetRunningData() const;
     GameState GetGameState() const;
@@ -126,6 +139,10 @@ public:
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
     void DoSaveGoodsGetValue(const BaseItemData& data);
     void AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool isResume);
+    void PlaySound(int seID);
+    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
+                                                                      const std::string& text, BeAttackEffectType baet,
+                                                                      bool isFirstReward);
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/links/IPlayer.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Clock.h"
@@ -63,5 +64,11 @@ void GameManager::doGetCoinReachValueDot(int) {}
 void GameManager::GoodsChangeByTypeDoDot(int, const std::string&, int, bool) {}
 void GameManager::DoSaveGoodsGetValue(const BaseItemData&) {}
 void GameManager::AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>&, bool) {}
+
+void GameManager::PlaySound(int) {}
+engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
+                                                                               BeAttackEffectType, bool) {
+    return nullptr;
+}
 
 }  // namespace game

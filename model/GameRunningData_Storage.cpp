@@ -1,12 +1,11 @@
 #include "controller/GameManager.h"
+#include "controller/links/IUI_GetNewPlane.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 
@@ -86,9 +85,7 @@ GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi
             const auto plane = mAllPlaneDataDic_.find(bi->mDataIndex_);
             if (plane == mAllPlaneDataDic_.end() || plane->second->mGotTag_) return nullptr;
             plane->second->mGotTag_ = true;
-            if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<UI_WindowBase>("UI_GetNewPlane", "PopUp",
-                                                            UI_Manager::UIAddType::eSuperposition);
+            IUI_GetNewPlane::Open(*plane->second);
             return nullptr;
         }
         default:

@@ -1,6 +1,7 @@
 #include "model/items/BaseItemData.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/KeyedAssetLoader.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/localisation/Localizer.h"
@@ -14,6 +15,7 @@
 #include "model/items/WeaponGoodData.h"
 #include "model/items/WingmanGoodData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +89,18 @@ void BaseItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int s
     mDataIndex_ = dataIndex;
     mConsumeExpCount_ = consumeExpCount;
     mSortIndex_ = sortIndex;
+}
+
+void BaseItemData::GetIcon(SpriteCallback callback) const {
+    LoadSprite(mIconSpriteAAPath_, std::move(callback));
+}
+
+void BaseItemData::GetIconBack(SpriteCallback callback) const {
+    LoadSprite(mIconBackSpriteAAPath_, std::move(callback));
+}
+
+void BaseItemData::LoadSprite(const std::string& key, SpriteCallback callback) {
+    KeyedAssetLoader::GetAssetAsync<engine::Sprite>(key, std::move(callback));
 }
 
 std::shared_ptr<BaseItemData> BaseItemData::GetRandomItem(bool) {
