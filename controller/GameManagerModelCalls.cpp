@@ -1,74 +1,26 @@
 #include "controller/GameManager.h"
-#include "controller/links/IPlayer.h"
-#include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
-#include "platform/engine/Clock.h"
+#include "model/items/BaseItemData.h"
 
 namespace game {
 
-bool GameManager::IsChina() {
-    return false;
-}
-
-GameRunningData* GameManager::GetRunningData() const {
-    return mRunningData_.get();
-}
-GameManager::GameState GameManager::GetGameState() const {
-    return mGameStateV_;
-}
-GameManager::GameModeType GameManager::GetGameModeType() const {
-    return mGameModeType_;
-}
-bool GameManager::IsNormalModeType() const {
-    return mGameModeType_ == GameModeType::eNormalMode || mGameModeType_ == GameModeType::eDefendMode ||
-           mGameModeType_ == GameModeType::eBossMode;
-}
-int GameManager::GetCurrentWaveIndex() const {
-    return mCurrentWave_ - 2;
-}
-const std::vector<GameManager::EndlessWaveData>& GameManager::GetAllEndlessWaveData() const {
-    return mAllEndlessWaveDataList_;
-}
-int GameManager::EndlessWaveIndex() const {
-    return -1;
-}
-float GameManager::EndlessWaveExtraAtkFactor() const {
-    return 0;
-}
-float GameManager::EndlessWaveExtraHpFactor() const {
-    return 0;
-}
-
-std::uint64_t GameManager::GetTimeStamp(bool bMilliseconds) const {
-    const auto ms = static_cast<std::uint64_t>(engine::Clock::UtcNowMs());
-    return bMilliseconds ? ms : ms / 1000;
-}
-
-void GameManager::PushActionNextFrame(std::function<void()>) {}
-bool GameManager::IsArchiveLoaded() const {
-    return false;
-}
-void GameManager::Sync() {}
-void GameManager::UpLoadUserData(bool) {}
-void GameManager::RecordNewItem(const BaseItemData&) {}
-void GameManager::SaveGoldValue(ArchiveData*, bool, bool) {}
-void GameManager::SaveItemData(ArchiveData*, bool, bool) {}
-void GameManager::SaveEquipmentData(ArchiveData*, bool, bool) {}
-void GameManager::SaveOtherInfo(ArchiveData*, bool, bool) {}
-void GameManager::SavePowerData(ArchiveData*, bool, bool) {}
-void GameManager::SaveTanlentSkillData(ArchiveData*, bool, bool) {}
-void GameManager::saveDotData(ArchiveData*, bool, bool) {}
-void GameManager::CheckChestData() {}
-void GameManager::doSaveGetDiamondValue(int) {}
-void GameManager::doGetCoinReachValueDot(int) {}
-void GameManager::GoodsChangeByTypeDoDot(int, const std::string&, int, bool) {}
-void GameManager::DoSaveGoodsGetValue(const BaseItemData&) {}
-void GameManager::AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>&, bool) {}
-
-void GameManager::PlaySound(int) {}
-engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
-                                                                               BeAttackEffectType, bool) {
-    return nullptr;
+// The collected-items ledger of the running battle: one entry per kind of item with the total collected, and
+// the same content as a list for the battle-resume save, which a resumed battle restores without rebuilding.
+void GameManager::AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool resumeBattle) {
+    GameRunningData* model = GetRunningData();
+    if (!item || !model) return;
+    auto& ledger = model->GetDroppedItemInBattleScene();
+    const int key = item->mDataIndex_ | (item->mDataTypeIndex_ << 16);
+    if (const auto it = ledger.find(key); it != ledger.end())
+        it->second->SetmCount_(it->second->mCount_() + item->mCount_());
+    else
+        ledger.emplace(key, item);
+    if (!resumeBattle) {
+        mDropItemList_.clear();
+        for (const auto& [k, entry] : ledger)
+            mDropItemList_.push_back({entry->mDataTypeIndex_, entry->mDataIndex_, entry->mCount_()});
+    }
+    if (item->mBaseItemType_ == BaseItemType::eTimeLimitBox) model->AddBattleTimeLimitBox(item->mDataIndex_);
 }
 
 }  // namespace game

@@ -20,9 +20,6 @@ namespace game {
 
 namespace {
 
-// The sound column of the gold pickup in the second container's table 0.
-constexpr int kGoldPickSound = 21;
-
 // Back to its pool, or destroyed when it did not come from one.
 void StoreInPool(engine::GameObject* go) {
     if (!go) return;
@@ -84,7 +81,7 @@ void GameRunningData::RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedI
     GameManager* gm = mGM_();
     if (const auto it = mRegisterGoldObjectSet_.find(obj); it != mRegisterGoldObjectSet_.end()) {
         if (gm) {
-            gm->PlaySound(kGoldPickSound);
+            gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
             ShowGoldText(go, obj->GetValue());
         }
         if (obj->GetCurrentState() == IDroppedItem::State::mCollected)

@@ -73,15 +73,6 @@ std::optional<int> IntAt(const ItemJson& obj, const char* key) {
     return static_cast<int>(v);
 }
 
-const GameDataContainer& Container(bool vorn) {
-    GameManager* gm = GameManager::GetInstance();
-    const GameDataContainer* c = gm ? (vorn ? gm->GetVornEditorData() : gm->GetKeshEditorData()).get() : nullptr;
-    if (!c)
-        throw GameDataArgumentError(vorn ? "the second data container is not loaded"
-                                         : "the first data container is not loaded");
-    return *c;
-}
-
 }  // namespace
 
 void BaseItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) {
@@ -135,16 +126,20 @@ std::string BaseItemData::ToGoodItemString() const {
 }
 
 void BaseItemData::LoadIconTest() {
-    const auto& vorn = GetVornData();
-    mIconSpriteAAPath_ = vorn.GetGameDataSprite(0, 0, 0).value_or("");
-    mIconBackSpriteAAPath_ = vorn.GetGameDataSprite(0, 1, 0).value_or("");
+    using V = VornGameDataId;
+    const auto vorn = GetVornData();
+    constexpr auto column = V::GD_ID_MainOption_AsyncSpriteTest_Sprite;
+    mIconSpriteAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_MainOption, 0, column).value_or("");
+    mIconBackSpriteAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_MainOption, 1, column).value_or("");
 }
 
-const GameDataContainer& BaseItemData::GetKeshData() {
-    return Container(false);
+KeshGameData BaseItemData::GetKeshData() {
+    GameManager* gm = GameManager::GetInstance();
+    return gm ? gm->GetKeshData() : KeshGameData();
 }
-const GameDataContainer& BaseItemData::GetVornData() {
-    return Container(true);
+VornGameData BaseItemData::GetVornData() {
+    GameManager* gm = GameManager::GetInstance();
+    return gm ? gm->GetVornData() : VornGameData();
 }
 
 std::shared_ptr<BaseItemData> BaseItemData::MakeForTable(int typeIndex, int dataIndex) {

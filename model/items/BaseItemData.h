@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "model/GameDataViews.h"
 #include "model/items/ItemEnums.h"
 
 #include <nlohmann/json.hpp>
@@ -93,10 +94,10 @@ public:
     // row's class); null for a table that holds no ownable things.
     static std::shared_ptr<BaseItemData> MakeForTable(int typeIndex, int dataIndex);
 
-    // The first and the second data-table container of the controller; a missing one throws like a
-    // missing table.
-    static const GameDataContainer& GetKeshData();
-    static const GameDataContainer& GetVornData();
+    // The first and the second data-table container of the controller, read by table and column names; a
+    // read without the container throws like a missing table.
+    static KeshGameData GetKeshData();
+    static VornGameData GetVornData();
     // Loads the sprite of an asset key over frames.
     static void LoadSprite(const std::string& key, SpriteCallback callback);
 

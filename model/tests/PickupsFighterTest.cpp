@@ -6,6 +6,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/StageSkill.h"
 #include "model/tests/ModelTest.h"
+#include "platform/engine/Transform.h"
 
 namespace game::modeltest {
 namespace {
@@ -58,6 +59,10 @@ protected:
             kesh.Put(15, r, "S" + std::to_string(r), {{4, "10"}, {7, "9"}});
             vorn.Put(15, r, "S" + std::to_string(r));
         }
+        std::string sounds = "@type";  // the sound paths of the second container's first table
+        for (int c = 0; c < 22; ++c) sounds += ",String";
+        vorn.builder().Header(0, sounds);
+        vorn.Put(0, 0, "Sounds");
         kesh.Put(11, 4, "Gold");
         vorn.Put(11, 4, "Gold");
         Load(kesh, vorn);
@@ -91,8 +96,19 @@ TEST_F(PickupsFighterTest, GoldPickupsCountWhenTheyArriveCollected) {
     EXPECT_TRUE(model->RegisterDropGoldObjectInBattleScene(collected));
     EXPECT_FALSE(model->RegisterDropGoldObjectInBattleScene(collected));
     EXPECT_TRUE(model->RegisterDropGoldObjectInBattleScene(stillFlying));
+    auto* text = Make("GoldText");
+    hooks->battleText = text;
+    calls.clear();
     for (auto* coin : {collected, stillFlying, stranger}) model->RemoveDropGoldFromSetAndAddDropGoldInBattleScene(coin);
     EXPECT_EQ(model->GetPlayerGoldInBattleScene(), 5);
+    // Each registered coin shows its value over it; the stranger shows nothing.
+    EXPECT_EQ(calls, (testsupport::Calls{"GetBattleEffectTextObjectAndAddToEffectCanvas(+5,3,false)",
+                                         "GetBattleEffectTextObjectAndAddToEffectCanvas(+7,3,false)"}));
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.3f);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 0.8f);
+    RunSeconds(1.0);
+    EXPECT_FALSE(engine::Ref<engine::GameObject>(text));  // its sequence over, back to the pool
     EXPECT_EQ(events, (std::vector<E>{{"UpdateBattleUI_GoldAndExp", "5"},
                                       {"UpdateBattleUI_GoldAndExp", "5"},
                                       {"UpdateBattleUI_GoldAndExp", "5"}}));
