@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tests/support/FakeUiLinks.h"
+#include "tests/support/UiTest.h"
+#include "ui/GameProtoObjectsManager.h"
+#include "ui/UI_Manager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace testsupport {
+
+// A UI test for widgets: the fakes of the subsystems above ui bound, the three layers, and windows and pooled
+// prototypes registered from the packaged templates or from inline text. Register what the test needs, then
+// StartUi().
+class WidgetTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        links.Bind();
+    }
+
+    static std::string ReadPackaged(const std::string& file) {
+        const char* packaged = std::getenv("GAME_RES_ROOT");
+        std::string path = std::string(packaged && *packaged ? packaged : "res") + "/" + file;
+        std::string text;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
+    }
+
+    // A window opened by name; its template from inline text.
+    void AddWindow(const std::string& name, const std::string& templateText) {
+        res.Write("Win/" + name + ".json", templateText);
+        windows_[name] = "Win/" + name;
+    }
+    // A window or prototype from the packaged templates ("UI/Windows/UI_GotItem"), or an asset copied as is.
+    void AddPackagedWindow(const std::string& name, const std::string& path) {
+        CopyPackaged(path);
+        windows_[name] = path;
+    }
+    void AddPackagedPrototype(const std::string& name, const std::string& path) {
+        CopyPackaged(path);
+        prototypes_[name] = path;
+    }
+    void CopyPackaged(const std::string& path) { res.Write(path + ".json", ReadPackaged(path + ".json")); }
+    // The four pooled icons of the shared widgets.
+    void AddItemIcons() {
+        AddPackagedPrototype("Item_Normal", "UI/Widgets/Item_Normal");
+        AddPackagedPrototype("Item_Equip", "UI/Widgets/Item_Equip");
+        AddPackagedPrototype("Item_EquipForge", "UI/Widgets/Item_EquipForge");
+        AddPackagedPrototype("Item_Box", "UI/Widgets/Item_Box");
+        CopyPackaged("UI/Widgets/ChestSkeleton");
+    }
+
+    void StartUi() {
+        res.Write("VELKData/UI_LayerRegisterData.json", R"({"$type": "UI_LayerRegisterData", "dataList_": [
+          {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})");
+        std::string w = R"({"$type": "UI_WindowRegisterData", "dataList_": [)";
+        bool first = true;
+        for (const auto& [name, path] : windows_) {
+            w += (first ? "" : ",") + std::string(R"({"registName_": ")") + name + R"(", "windowResourcePath_": ")" +
+                 path + "\"}";
+            first = false;
+        }
+        res.Write("VELKData/UI_WindowRegisterData.json", w + "]}");
+        std::string p = R"({"$type": "GameProtoObjectDatas", "mDatas_": [)";
+        first = true;
+        for (const auto& [name, path] : prototypes_) {
+            p += (first ? "" : ",") + std::string(R"({"mName_": ")") + name + R"(", "mPath_": ")" + path + "\"}";
+            first = false;
+        }
+        res.Write("VELKData/GameProtoObjects.json", p + "]}");
+        ui = StartUiManager();
+        OpenScene("Widgets");
+        game::GameProtoObjectsManager::InitWhenEngineStart();
+    }
+
+    game::UI_Manager* ui = nullptr;
+    FakeUiLinks links;
+
+private:
+    std::map<std::string, std::string> windows_;
+    std::map<std::string, std::string> prototypes_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,7 @@
+#include "ui/extenders/SkeletonDataAsset.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(SkeletonDataAsset);
+
+}  // namespace game
