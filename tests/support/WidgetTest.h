@@ -4,6 +4,7 @@
 #include "tests/support/UiTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TutorManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,16 @@ protected:
         AddPackagedPrototype("Item_EquipForge", "UI/Widgets/Item_EquipForge");
         AddPackagedPrototype("Item_Box", "UI/Widgets/Item_Box");
         CopyPackaged("UI/Widgets/ChestSkeleton");
+    }
+
+    // Starts a tutorial of that name whose one step waits long enough for the test; call after StartUi().
+    void RunTutorial(const std::string& name) {
+        CopyPackaged("__UI__/TudorLayer");
+        CopyPackaged("__UI__/TutorMask");
+        res.Write("VELKData/UI_TutorData.json",
+                  R"({"$type": "UI_TutorData", "dataList_": [{"Name": ")" + name +
+                      R"(", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 1000}]}]})");
+        game::UI_TutorManager::GetInstance()->RunTutorWithName(name);
     }
 
     void StartUi() {

@@ -7,6 +7,7 @@
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/IGameRunningData.h"
+#include "ui/tutorial/UI_TutorManager.h"
 
 #include <cmath>
 
@@ -90,6 +91,16 @@ std::string WidgetSupport::LabelFormat(engine::Text* label) {
         if (!text.empty()) return text;
     }
     return label->text();
+}
+
+std::string WidgetSupport::RunningTutorialName() {
+    UI_TutorManager* tutor = UI_TutorManager::IsInstantiated() ? UI_TutorManager::GetInstance() : nullptr;
+    UI_TutorAtomData* running = tutor ? tutor->GetCurrentRunningTutorData() : nullptr;
+    return running ? running->Name : std::string();
+}
+
+void WidgetSupport::AddTutorTarget(const std::string& name, engine::Transform* target) {
+    if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->AddAssignTransform(name, target);
 }
 
 int WidgetSupport::ExpWorth(int count) {

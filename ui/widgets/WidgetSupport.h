@@ -65,6 +65,11 @@ public:
         if (c) c->gameObject()->SetActive(active);
     }
 
+    // The name of the tutorial that runs now; "" when none does.
+    static std::string RunningTutorialName();
+    // Registers a tutorial target under the name.
+    static void AddTutorTarget(const std::string& name, engine::Transform* target);
+
     // ceil(R x count / 100) with R the experience of the player's next rank level: what a share of a rank-up is
     // worth in experience points.
     static int ExpWorth(int count);
