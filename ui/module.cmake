@@ -7,6 +7,8 @@ game_module(gameui
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(gameui
   TEMPLATES res/UI/Windows/UI_Tips_ExitGame.json
+            res/UI/Windows/UI_GotItem.json
+            res/UI/Windows/UI_GotItem_HaveDesc.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/sdk/NimboSdk.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
 #include "tests/support/FakeUiLinks.h"
 #include "tests/support/UiTest.h"
 #include "ui/GameProtoObjectsManager.h"
@@ -9,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,6 +26,29 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         links.Bind();
+    }
+    void TearDown() override {
+        engine::Sdk::Reset();
+        game::NimboSdk::ResetInstance();
+        UiTest::TearDown();
+    }
+
+    // A scripted SDK under the bridge, to read the analytics events the widgets send.
+    engine::FakeSdk& UseFakeSdk() {
+        sdk = std::make_shared<engine::FakeSdk>();
+        engine::Sdk::SetBackend(sdk);
+        game::NimboSdk::ResetInstance();
+        game::NimboSdk::Instance().Init();
+        return *sdk;
+    }
+    // The categories of the analytics events sent, in order.
+    std::vector<std::string> TrackedEvents() const {
+        std::vector<std::string> out;
+        if (!sdk) return out;
+        for (const auto& call : sdk->CallsTo("trackEvent"))
+            if (!call.args.empty())
+                if (const auto* s = std::get_if<std::string>(&call.args[0])) out.push_back(*s);
+        return out;
     }
 
     static std::string ReadPackaged(const std::string& file) {
@@ -94,6 +122,7 @@ protected:
 
     game::UI_Manager* ui = nullptr;
     FakeUiLinks links;
+    std::shared_ptr<engine::FakeSdk> sdk;
 
 private:
     std::map<std::string, std::string> windows_;
