@@ -9,6 +9,8 @@ game_generate_ui_holders(gameui
   TEMPLATES res/UI/Windows/UI_Tips_ExitGame.json
             res/UI/Windows/UI_GotItem.json
             res/UI/Windows/UI_GotItem_HaveDesc.json
+            res/UI/Windows/UI_Tips_Common.json
+            res/UI/Windows/UI_Tips_Common_MoveUp.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
