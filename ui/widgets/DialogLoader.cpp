@@ -151,12 +151,12 @@ void DialogLoader::PlayPortrait(int slot, const std::string& animation) {
 }
 
 void DialogLoader::Skip() {
-    if (mTextingTweener_.IsActive() && !mTextingTweener_.IsComplete()) mTextingTweener_.Complete();
+    if (static_cast<bool>(mTextingTweener_) && !mTextingTweener_.IsComplete()) mTextingTweener_.Complete();
     mTextingTweener_ = {};
 }
 
 void DialogLoader::ReShow(float /*delay*/) {
-    if (mTextingTweener_.IsActive() && !mTextingTweener_.IsComplete()) mTextingTweener_.Restart(true);
+    if (static_cast<bool>(mTextingTweener_) && !mTextingTweener_.IsComplete()) mTextingTweener_.Restart(true);
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ public:
     // Shows the next line; false at the end of the dialogue. A negative duration types over mDuration_.
     bool Show(float duration, bool isRichText);
     bool IsEnd() const { return mIndex_ > static_cast<int>(mDialogs_.size()); }
-    bool IsTextActionPlaying() const { return mTextingTweener_.IsActive() && mTextingTweener_.IsPlaying(); }
+    bool IsTextActionPlaying() const { return static_cast<bool>(mTextingTweener_) && mTextingTweener_.IsPlaying(); }
     void Skip();
     void ReShow(float delay);
     bool EnableDialogPrefab() const { return enableDialogPrefab_; }

@@ -102,7 +102,7 @@ void ItemNormal::SetRaycastTarget(bool raycast) {
 void ItemNormal::PoolStore() {
     mData = nullptr;
     *drawToken_ += 1;
-    if (gameObject() && !gameObject()->isDestroying()) WidgetSupport::ReturnToPool(gameObject());
+    if (gameObject() && !gameObject()->IsBeingDestroyed()) WidgetSupport::ReturnToPool(gameObject());
 }
 
 void ItemNormal::Start() {
