@@ -19,5 +19,19 @@ game_generate_ui_holders(gameui
             res/UI/Widgets/Btn_Info.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(gameui
+  TEMPLATES res/UI/Widgets/AchievementDifctCell.json
+            res/UI/Widgets/AchievementLockCell.json
+            res/UI/Widgets/EvolutionCell.json
+            res/UI/Widgets/LevelFundCell.json
+  BASE engine::RecyclingCellView
+  BASE_INCLUDE platform/ui/RecyclingScroller.h
+  NAMESPACE game)
+game_generate_ui_holders(gameui
+  TEMPLATES res/UI/Widgets/AchievementTaskCell.json
+            res/UI/Widgets/PvpRankRewardCell.json
+  BASE game::RewardCellBase
+  BASE_INCLUDE ui/widgets/RewardCellBase.h
+  NAMESPACE game)
 # Modules and tests that include a hand-written window class reach its generated base too.
 target_include_directories(gameui PUBLIC ${PROJECT_BINARY_DIR}/generated)
