@@ -3,7 +3,7 @@
 #include "framework/TextPattern.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Utf16.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"

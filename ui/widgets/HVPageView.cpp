@@ -10,7 +10,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UiTweens.h"

@@ -4,7 +4,7 @@
 #include "framework/TransformExtension.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
