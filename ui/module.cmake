@@ -17,6 +17,10 @@ game_generate_ui_holders(gameui
 game_generate_ui_holders(gameui
   TEMPLATES res/UI/Widgets/Icon_Reward.json
             res/UI/Widgets/Btn_Info.json
+            res/UI/Widgets/Panel_Rule.json
+            res/UI/Widgets/Bg_Lock_Tips.json
+            res/UI/Widgets/TotalReward_GrandReward.json
+            res/UI/Widgets/NewPlane.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
 game_generate_ui_holders(gameui
@@ -32,6 +36,9 @@ game_generate_ui_holders(gameui
             res/UI/Widgets/PvpRankRewardCell.json
   BASE game::RewardCellBase
   BASE_INCLUDE ui/widgets/RewardCellBase.h
+  NAMESPACE game)
+game_generate_ui_holders(gameui
+  TEMPLATES res/UI/Widgets/TopMenu.json
   NAMESPACE game)
 # Modules and tests that include a hand-written window class reach its generated base too.
 target_include_directories(gameui PUBLIC ${PROJECT_BINARY_DIR}/generated)

@@ -261,8 +261,8 @@ public:
         calls.Add(fmt::format("DoFirstTimeDotLogic {} {}", index, tag));
     }
     std::string GetFBImageSavePath() const override { return fbImageSavePath; }
-    void DownLoadFbImage(const std::string& url, const std::string& path) override {
-        calls.Add(fmt::format("DownLoadFbImage {} {}", url, path));
+    void DownLoadFbImage(const std::string& url, const std::string& path, std::size_t maxBytes) override {
+        calls.Add(fmt::format("DownLoadFbImage {} {} {}", url, path, maxBytes));
     }
     engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& path) override {
         calls.Add("GetDownLoadSprite " + path);

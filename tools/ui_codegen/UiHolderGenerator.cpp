@@ -18,7 +18,7 @@ struct KnownType {
 
 // Engine controls, most specific first: a child without an explicit component choice is typed by the first
 // of these it carries.
-constexpr std::array<KnownType, 24> kKnownTypes = {{
+constexpr std::array<KnownType, 25> kKnownTypes = {{
     {"Button", "platform/ui/Button.h"},
     {"Toggle", "platform/ui/Toggle.h"},
     {"Slider", "platform/ui/Slider.h"},
@@ -30,6 +30,7 @@ constexpr std::array<KnownType, 24> kKnownTypes = {{
     {"RawImage", "platform/ui/RawImage.h"},
     {"Image", "platform/ui/Image.h"},
     {"ToggleGroup", "platform/ui/ToggleGroup.h"},
+    {"VideoPlayer", "platform/ui/VideoPlayer.h"},
     {"CanvasGroup", "platform/ui/CanvasGroup.h"},
     {"Canvas", "platform/ui/Canvas.h"},
     {"Mask", "platform/ui/Mask.h"},

@@ -5,6 +5,7 @@
 #include "ui/links/ItemEnums.h"
 #include "ui/links/Link.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -50,7 +51,11 @@ public:
     virtual void DoFirstTimeDotLogic(int index, const std::string& tag) { (void)index, (void)tag; }
 
     virtual std::string GetFBImageSavePath() const { return {}; }
-    virtual void DownLoadFbImage(const std::string& url, const std::string& savePath) { (void)url, (void)savePath; }
+    // Downloads the picture to `savePath` (fires "RefreshFbLogin" when done). The address is https; a download
+    // that passes `maxBytes` is to be abandoned and its partial file removed.
+    virtual void DownLoadFbImage(const std::string& url, const std::string& savePath, std::size_t maxBytes) {
+        (void)url, (void)savePath, (void)maxBytes;
+    }
     virtual engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath) {
         return (void)filePath, nullptr;
     }
