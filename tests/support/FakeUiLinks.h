@@ -239,6 +239,10 @@ public:
     std::uint64_t nowMs = 0;
     int honorRoad = 0;
     int gameModeType = 0;
+    bool clickResponse = true;
+
+    bool IsClickResponse() const override { return clickResponse; }
+    void SetIsClickResponse(bool v) override { clickResponse = v; }
 
     int mPvpRankScore() const override { return pvpRankScore; }
     bool mBuyLevelFundTag() const override { return buyLevelFund; }

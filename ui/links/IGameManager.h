@@ -25,9 +25,10 @@ class IGameManager {
 public:
     virtual ~IGameManager() = default;
 
-    // Cleared by a window's close action, set again when a window leaves the back-key stack.
-    virtual bool IsClickResponse() const { return clickResponse_; }
-    virtual void SetIsClickResponse(bool value) { clickResponse_ = value; }
+    // Cleared by a window's close action, set again when a window leaves the back-key stack. Without a
+    // controller clicks are always accepted.
+    virtual bool IsClickResponse() const { return true; }
+    virtual void SetIsClickResponse(bool value) { (void)value; }
 
     virtual int mPvpRankScore() const { return 0; }
     virtual bool mBuyLevelFundTag() const { return false; }
@@ -82,9 +83,6 @@ public:
     virtual void SetCurrentActivityModeType(int type, bool srcSet) { (void)type, (void)srcSet; }
     virtual void SetGameState(int state) { (void)state; }
     virtual void LoadEditorDataInTestScene() {}
-
-private:
-    bool clickResponse_ = true;
 };
 
 inline IGameManager& GameController() {

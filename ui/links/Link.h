@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/engine/Runtime.h"
-
 #include <utility>
 
 namespace game {
 
 // The ui layer's way to reach a subsystem above it (the player model, the controller, the chat): the subsystem
 // implements the interface I and binds itself; until then, and after it is gone, calls reach I's own null
-// bodies. Every interface of ui/links is a plain class whose virtuals answer that null default.
+// bodies. Every interface of ui/links is a plain class whose virtuals answer that null default. A binding
+// lives as long as its Binding: an implementer that Runtime::Reset destroys takes its binding with it.
 template <class I>
 class Link {
 public:
@@ -41,11 +40,6 @@ public:
     static I& Get() { return bound_ ? *bound_ : Null(); }
     static bool IsBound() { return bound_ != nullptr; }
     [[nodiscard]] static Binding Bind(I& impl) {
-        static const bool hooked = [] {
-            engine::Runtime::AddResetHook([] { bound_ = nullptr; });
-            return true;
-        }();
-        (void)hooked;
         bound_ = &impl;
         return Binding(&impl);
     }
