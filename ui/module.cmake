@@ -1,6 +1,6 @@
 game_module(gameui
   DIRS ui ui/actions ui/extenders ui/tutorial ui/links ui/widgets
-  DEPS engine engine_ui engine_tween framework framework_sdk)
+  DEPS engine engine_ui engine_tween engine_anim framework framework_sdk)
 
 # Holder classes of the shared windows and widgets with named children; the hand-written classes derive from
 # them.

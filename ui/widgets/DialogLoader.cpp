@@ -1,6 +1,8 @@
 #include "ui/widgets/DialogLoader.h"
 
 #include "framework/localisation/Localizer.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Resources.h"
@@ -8,7 +10,6 @@
 #include "platform/engine/Utf16.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 
 #include <cmath>
 
@@ -145,9 +146,10 @@ void DialogLoader::ShowPicture(int slot, const DialogClipView& line) {
 
 void DialogLoader::PlayPortrait(int slot, const std::string& animation) {
     engine::GameObject* root = At(mControlRoot_, slot);
-    auto* portrait = root ? root->GetComponentInChildren<SkeletalAnimationGraphic>(true) : nullptr;
-    if (portrait && portrait->skeletonDataAsset && portrait->skeletonDataAsset->HasAnimation(animation))
-        portrait->SetAnimation(0, animation, true);
+    auto* portrait = root ? root->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+    if (!portrait || !portrait->skeletonDataAsset || !portrait->skeletonDataAsset->FindAnimation(animation)) return;
+    portrait->Initialize(false);
+    if (engine::AnimationState* state = portrait->animationState()) state->SetAnimation(0, animation, true);
 }
 
 void DialogLoader::Skip() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 #include "ui/links/IBaseItemData.h"
 #include "ui/widgets/EquipIconPainter.h"
 
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Image> mTypeBackIcon;
     engine::Ref<engine::Image> mTypeIcon;
     engine::Ref<engine::Text> mLvTxt;
-    engine::Ref<SkeletalAnimationGraphic> mEdgeEffect;
+    engine::Ref<engine::SkeletonGraphic> mEdgeEffect;
     std::shared_ptr<IBaseEquipmentData> mData;
     std::string lvStr;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 #include "ui/links/IBaseItemData.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ public:
         engine::Image* skillBg = nullptr;
         engine::Image* skillIcon = nullptr;
         engine::Image* icon = nullptr;
-        SkeletalAnimationGraphic* edgeEffect = nullptr;
+        engine::SkeletonGraphic* edgeEffect = nullptr;
         engine::Text* level = nullptr;
         // The image whose presence in the template lets the icon step run.
         engine::Image* iconGate = nullptr;

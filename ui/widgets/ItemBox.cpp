@@ -1,5 +1,6 @@
 #include "ui/widgets/ItemBox.h"
 
+#include "platform/anim/Skeleton.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -12,7 +13,9 @@ ItemBox* ItemBox::CreateItemBoxFromPool(int index) {
 }
 
 void ItemBox::InitWithData(int index) {
-    if (Skelo_Box) Skelo_Box->SetSkin(index == 0 ? "pt" : "js");
+    if (!Skelo_Box) return;
+    Skelo_Box->Initialize(false);
+    if (engine::Skeleton* skeleton = Skelo_Box->skeleton()) skeleton->SetSkin(index == 0 ? "pt" : "js");
 }
 
 void ItemBox::PoolStore() {

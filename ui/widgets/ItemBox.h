@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Text.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class ItemBox : public engine::Behaviour {
 public:
     static constexpr const char* kPrototypeName = "Item_Box";
 
-    engine::Ref<SkeletalAnimationGraphic> Skelo_Box;
+    engine::Ref<engine::SkeletonGraphic> Skelo_Box;
     engine::Ref<engine::Text> mTextCount;
 
     static ItemBox* CreateItemBoxFromPool(int index);

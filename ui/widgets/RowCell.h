@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 #include "ui/links/IBaseItemData.h"
 #include "ui/widgets/EquipIconPainter.h"
 
@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Text> TextEquipLv;
     engine::Ref<engine::GameObject> MarkNew;
     engine::Ref<engine::GameObject> MarkEquip;
-    engine::Ref<SkeletalAnimationGraphic> mEdgeEffect;
+    engine::Ref<engine::SkeletonGraphic> mEdgeEffect;
     engine::Ref<engine::Button> MaterialItem;
     engine::Ref<engine::Image> IconMaterial;
     engine::Ref<engine::Text> TextMaterialNum;

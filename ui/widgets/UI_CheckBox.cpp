@@ -1,5 +1,7 @@
 #include "ui/widgets/UI_CheckBox.h"
 
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Skeleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
@@ -43,19 +45,22 @@ void UI_CheckBox::Redraw() {
 }
 
 void UI_CheckBox::RedrawSkeleton() {
-    SkeletalAnimationGraphic* graphic = m_SkeletonGraphic.get();
+    engine::SkeletonGraphic* graphic = m_SkeletonGraphic.get();
     if (!graphic || !m_SkeletonDataAsset) return;
     if (graphic->skeletonDataAsset != m_SkeletonDataAsset) {
         graphic->skeletonDataAsset = m_SkeletonDataAsset;
         graphic->Initialize(true);
-    } else if (!graphic->HasSkeleton()) {
+    } else if (!graphic->IsInitialized()) {
         graphic->Initialize(false);
     }
-    graphic->SetSkin(m_IsChecked ? m_SkeloCheckedSkinName : m_SkeloUnCheckedSkinName);
-    graphic->SetToSetupPose();
+    engine::Skeleton* skeleton = graphic->skeleton();
+    engine::AnimationState* state = graphic->animationState();
+    if (!skeleton || !state) return;
+    skeleton->SetSkin(m_IsChecked ? m_SkeloCheckedSkinName : m_SkeloUnCheckedSkinName);
+    skeleton->SetToSetupPose();
     const SkeloOptions options =
         m_useSkeloAdvanceOptions ? (m_IsChecked ? m_CheckedSkeloOptions : m_UnCheckedSkeloOptions) : SkeloOptions{};
-    graphic->SetAnimation(0, m_IsChecked ? m_SkeloCheckedAnimationName : m_SkeloUnCheckedAnimationName, options.m_Loop);
+    state->SetAnimation(0, m_IsChecked ? m_SkeloCheckedAnimationName : m_SkeloUnCheckedAnimationName, options.m_Loop);
     graphic->timeScale = options.m_TimeScale;
     graphic->unscaledTime = options.m_UnScaleTime;
     graphic->SetColor(options.m_Color);
@@ -135,7 +140,7 @@ void UI_CheckBox::GenerateByShowType() {
         SetTargetGraphic(child->AddComponent<engine::Image>());
     } else {
         rt->SetSizeDelta({100, 30});
-        auto* graphic = child->AddComponent<SkeletalAnimationGraphic>();
+        auto* graphic = child->AddComponent<engine::SkeletonGraphic>();
         SetTargetGraphic(graphic);
         m_SkeletonGraphic = graphic;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/anim/SkeletonDataAsset.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Transform.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 #include "ui/extenders/ImageOptions.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 #include "ui/extenders/SkeloOptions.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     bool m_useSpriteAdvanceOptions = false;
     ImageOptions m_CheckSpriteOptions;
     ImageOptions m_UnCheckSpriteOptions;
-    engine::Ref<SkeletonDataAsset> m_SkeletonDataAsset;
+    engine::Ref<engine::SkeletonDataAsset> m_SkeletonDataAsset;
     engine::Ref<engine::Material> m_SkeloMaterial;
     std::string m_SkeloCheckedSkinName;
     std::string m_SkeloUnCheckedSkinName;
@@ -50,7 +51,7 @@ public:
     bool m_useSkeloAdvanceOptions = false;
     SkeloOptions m_CheckedSkeloOptions;
     SkeloOptions m_UnCheckedSkeloOptions;
-    engine::Ref<SkeletalAnimationGraphic> m_SkeletonGraphic;
+    engine::Ref<engine::SkeletonGraphic> m_SkeletonGraphic;
 
     bool isChecked() const { return m_IsChecked; }
     void SetIsChecked(bool value) { Set(value, true, true); }

@@ -1,3 +1,6 @@
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "tests/support/EngineTest.h"
@@ -115,10 +118,11 @@ TEST_F(CheckBoxTest, SkeletonStateAndThePressTween) {
     EXPECT_EQ(box->prototypeObjectTransform()->name(), "CheckBoxSkelo");
     box->SetIsChecked(true);  // no data asset: the state changes, the look does not
     EXPECT_EQ(events, (std::vector<std::string>{"S on"}));
-    EXPECT_EQ(box->m_SkeletonGraphic->TrackAnimationName(0), "");
+    EXPECT_FALSE(box->m_SkeletonGraphic->IsInitialized());
 
-    auto* asset = engine::DataAsset::CreateInstance<game::SkeletonDataAsset>();
-    asset->animations = {"on_idle", "off_idle"};
+    auto* asset = engine::DataAsset::CreateInstance<engine::SkeletonDataAsset>();
+    asset->animations = {{"on_idle", 1.0f}, {"off_idle", 1.0f}};
+    asset->skins = {"lit", "dim"};
     box->m_SkeletonDataAsset = asset;
     box->m_SkeloCheckedSkinName = "lit";
     box->m_SkeloCheckedAnimationName = "on_idle";
@@ -126,10 +130,11 @@ TEST_F(CheckBoxTest, SkeletonStateAndThePressTween) {
     box->m_CheckedSkeloOptions.m_Loop = false;
     box->m_CheckedSkeloOptions.m_TimeScale = 2;
     box->Refresh();
-    EXPECT_EQ(box->m_SkeletonGraphic->skin(), "lit");
-    ASSERT_NE(box->m_SkeletonGraphic->Track(0), nullptr);
-    EXPECT_EQ(box->m_SkeletonGraphic->Track(0)->animation, "on_idle");
-    EXPECT_FALSE(box->m_SkeletonGraphic->Track(0)->loop);
+    EXPECT_EQ(box->m_SkeletonGraphic->skeleton()->skin(), "lit");
+    const engine::TrackEntry* track = box->m_SkeletonGraphic->animationState()->GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->animationName(), "on_idle");
+    EXPECT_FALSE(track->loop);
     EXPECT_EQ(box->m_SkeletonGraphic->timeScale, 2);
 
     engine::PointerEventData e;

@@ -1,3 +1,4 @@
+#include "platform/anim/Skeleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "tests/support/WidgetTest.h"
@@ -169,7 +170,8 @@ TEST_F(ItemIconsTest, ChestSkinByIndex) {
     for (auto [index, skin] : {std::pair{0, "pt"}, {1, "js"}, {-1, "js"}}) {
         game::ItemBox* box = game::ItemBox::CreateItemBoxFromPool(index);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->Skelo_Box->skin(), skin);
+        ASSERT_NE(box->Skelo_Box->skeleton(), nullptr);
+        EXPECT_EQ(box->Skelo_Box->skeleton()->skin(), skin);
         box->PoolStore();
     }
 }

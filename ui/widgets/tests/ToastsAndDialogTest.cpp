@@ -1,3 +1,6 @@
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -5,7 +8,6 @@
 #include "platform/engine/Utf16.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/WidgetTest.h"
-#include "ui/extenders/SkeletalAnimationGraphic.h"
 #include "ui/links/IDialogAsset.h"
 #include "ui/widgets/DialogLoader.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -77,14 +79,14 @@ protected:
             engine::GameObject* holder = engine::GameObject::Create("Holder", root->transform());
             slots[s] = {root, text, name, holder};
         }
-        portrait = engine::GameObject::Create("Portrait", slots[1].root->transform())
-                       ->AddComponent<game::SkeletalAnimationGraphic>();
-        auto* skeleton = engine::DataAsset::CreateInstance<game::SkeletonDataAsset>();
-        skeleton->animations = {"idle", "talk"};
+        portrait =
+            engine::GameObject::Create("Portrait", slots[1].root->transform())->AddComponent<engine::SkeletonGraphic>();
+        auto* skeleton = engine::DataAsset::CreateInstance<engine::SkeletonDataAsset>();
+        skeleton->animations = {{"idle", 1.0f}, {"talk", 2.0f}};
         portrait->skeletonDataAsset = skeleton;
     }
     DialogLoader::SlotControls slots[3];
-    game::SkeletalAnimationGraphic* portrait = nullptr;
+    engine::SkeletonGraphic* portrait = nullptr;
 };
 
 TEST_F(ToastsAndDialogTest, AToastShowsItsTextAndItsEnterActionsTakeItAway) {
@@ -140,7 +142,8 @@ TEST_F(ToastsAndDialogTest, LinesPlayInTheirSlotsUntilTheEnd) {
     EXPECT_EQ(loader.mCurShow_[1].get(), face);  // the same template: the same instance, moved
     EXPECT_EQ(face->transform()->parent(), slots[1].showHolder->transform());
     EXPECT_EQ(slots[1].text->fontSize(), 27);  // 10 letters without a space fit at 28
-    EXPECT_EQ(portrait->TrackAnimationName(0), "talk");
+    ASSERT_NE(portrait->animationState(), nullptr);
+    EXPECT_EQ(portrait->animationState()->GetCurrent(0)->animationName(), "talk");
 
     ASSERT_TRUE(loader.Show(-1, false));
     EXPECT_FALSE(loader.Show(-1, false));
