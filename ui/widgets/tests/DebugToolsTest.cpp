@@ -93,7 +93,9 @@ TEST_F(DebugToolsTest, DebugCommandsRunOnlyWithTheDebugToolsSetting) {
         links.controller.gameModeType = c.mode;
         keys->keySeq_ = c.typed;
         EXPECT_EQ(keys->DealKeySeq(), c.ran) << c.typed;
-        if (c.call) EXPECT_TRUE(links.controller.calls.Has(c.call)) << c.typed;
+        if (c.call) {
+            EXPECT_TRUE(links.controller.calls.Has(c.call)) << c.typed;
+        }
         EXPECT_EQ(links.controller.honorRoad, c.honorRoad) << c.typed;
     }
 }

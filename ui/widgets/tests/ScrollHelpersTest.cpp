@@ -83,7 +83,9 @@ TEST_F(ScrollHelpersTest, AReleasedCarouselComesToRestOnTheNearestCellInsideItsR
         RunFrames(300);
         EXPECT_FALSE(center->_isUpdatting) << c.x;
         EXPECT_EQ(center->_isCentering, c.centres) << c.x;
-        if (c.centres) EXPECT_NEAR(X(), c.target, 0.01f) << c.x;
+        if (c.centres) {
+            EXPECT_NEAR(X(), c.target, 0.01f) << c.x;
+        }
         TearDown();
     }
 }
