@@ -330,8 +330,18 @@ TEST(Texture2DTest, LoadImageReadsTheSizeFromPngAndJpegHeaders) {
     EXPECT_TRUE(t.LoadImage(jpeg));
     EXPECT_EQ(t.width(), 64);
     EXPECT_EQ(t.height(), 48);
-    EXPECT_FALSE(t.LoadImage("GIF89a"));
-    EXPECT_EQ(t.width(), 64);
+    const std::string damaged[] = {
+        "GIF89a",
+        "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\x80\0\0\0"s + "\0\0\x01\xe0"s,  // width past 2^31 - 1
+        "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\0\0\x02\x80"s + "\0\0\0\0"s,    // no height
+        "\xff\xd8"s + "\xff\xc0\0\x11\x08\0\0\0\x40\x03"s,                           // height left to a later marker
+        "\xff\xd8"s + "\xff\xe0\0\x01\0\0\0\0\0"s,                                   // segment length below 2
+    };
+    for (const std::string& bytes : damaged) {
+        EXPECT_FALSE(t.LoadImage(bytes)) << testing::PrintToString(bytes);
+        EXPECT_EQ(t.width(), 64);
+        EXPECT_EQ(t.height(), 48);
+    }
 }
 
 }  // namespace
