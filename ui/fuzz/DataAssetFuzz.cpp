@@ -1,8 +1,9 @@
 // Data assets: a JSON object whose "$type" names a registered asset type (registries, action lists,
 // tutorials), read with every type the packaged content names; the fields written out and read back
 // must write the same.
-// seeds: res/VELKData/*.json res/DataLists/*.json res/AIData/*.json platform/engine/tests/ResourcesTest.cpp
-// ui/tests/*.cpp dict: json
+// seeds: res/VELKData/*.json res/DataLists/*.json res/AIData/*.json res/Sounds/**/*.json res/Materials/*.json
+// seeds: platform/engine/tests/ResourcesTest.cpp ui/tests/*.cpp
+// dict: json
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
