@@ -224,7 +224,8 @@ nlohmann::json WriteFields(const TypeInfo& info, const void* self, WriteContext&
 }
 
 void CopyFields(const TypeInfo& info, const void* src, void* dst, const CopyContext& ctx) {
-    for (const FieldInfo* f : info.AllFields()) f->copy(src, dst, ctx);
+    for (const FieldInfo* f : info.AllFields())
+        if (!ctx.clone || f->onClone == OnClone::Copy) f->copy(src, dst, ctx);
 }
 
 }  // namespace engine

@@ -52,19 +52,9 @@ void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
 }
 
 bool UI_TutorShowTips::IsStalled() const {
-    if (AutoGoNextTutorTime > 0 || touchTimer_.IsActive()) return false;
+    if (AutoGoNextTutorTime > 0 || touchTimer_) return false;
     // Without a timer only a live, unfired tap detector can advance the step.
     return !CanTouchGoNextTutor || !ControlObject_ || ControlObject_->isDestroying() || ControlObject_->mEventUsed;
-}
-
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorShowTips::Clone() const {
-    auto copy = std::make_unique<UI_TutorShowTips>();
-    copy->AutoGoNextTutorTime = AutoGoNextTutorTime;
-    copy->CanTouchGoNextTutor = CanTouchGoNextTutor;
-    copy->TouchGoNextTutorDelayTime = TouchGoNextTutorDelayTime;
-    copy->PrefabShowObject_ = PrefabShowObject_;
-    copy->prefabShowObjectAutoDestory_ = prefabShowObjectAutoDestory_;
-    return copy;
 }
 
 void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {
@@ -75,6 +65,6 @@ void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {
     t.Field("prefabShowObjectAutoDestory_", &UI_TutorShowTips::prefabShowObjectAutoDestory_);
 }
 
-GAME_REGISTER_TUTOR_STEP(UI_TutorShowTips);
+ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorShowTips)
 
 }  // namespace game

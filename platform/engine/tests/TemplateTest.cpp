@@ -350,12 +350,11 @@ TEST_F(TemplateTest, PolymorphicRecordsKeepTheirTypeThroughLoadCloneAndDump) {
         << log.Text();
     GameObject* clone = Object::Instantiate(prefab);
     const auto& shots = clone->GetComponent<TplTurret>()->shots;
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 2u) << "the unknown kind is dropped";
     auto* laser = dynamic_cast<TplLaser*>(shots[0].get());
     auto* homing = dynamic_cast<TplHoming*>(shots[1].get());
     ASSERT_NE(laser, nullptr);
     ASSERT_NE(homing, nullptr);
-    EXPECT_EQ(shots[2], nullptr);
     EXPECT_EQ(laser->damage, 3);
     EXPECT_FLOAT_EQ(laser->width, 2.0f);
     EXPECT_NE(shots[0], prefab->GetComponent<TplTurret>()->shots[0]) << "a deep copy";
