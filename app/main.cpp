@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     if (options.seeded) Random::InitState(options.seed);
     Sdk::SetBackend(Backends().at(options.sdk)());
     // Bad lines are logged and skipped; only a script with nothing to play stops the run.
-    if (!options.input.empty() && !InputScript::Load(options.input) && !InputScript::active()) return 2;
+    if (!options.input.empty() && !InputScript::Load(options.input) && !InputScript::HasSteps()) return 2;
 
     Log::Infof("game: headless, first scene {}, resources {}, sdk {}", options.scene, Resources::Root(),
                Sdk::Backend().Name());
@@ -179,11 +179,11 @@ int main(int argc, char** argv) {
     const char* reason = "time limit";
     int frames = 0;
     while (true) {
-        if (Application::quitRequested()) {
+        if (Application::IsQuitRequested()) {
             reason = "quit";
             break;
         }
-        if (InputScript::active() && InputScript::finished(Time::frameCount())) {
+        if (InputScript::HasSteps() && InputScript::IsFinished(Time::frameCount())) {
             reason = "end of input script";
             break;
         }

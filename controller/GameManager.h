@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "framework/data/GameDataContainer.h"
+#include "model/GameDataViews.h"
+#include "platform/engine/Ref.h"
 
 #include <memory>
 
@@ -26,7 +29,16 @@ public:
     GameManager();
     ~GameManager() override;
 
+    // The two data-table containers, loaded by the start-up chain before the player model reads them.
+    engine::Ref<GameDataContainer> GetKeshEditorData() const { return mEditorDataKesh_; }
+    engine::Ref<GameDataContainer> GetVornEditorData() const { return mEditorDataVorn_; }
+    // The same, typed by their table and column names. A read through a missing container throws.
+    KeshGameData GetKeshData() const { return KeshGameData(mEditorDataKesh_); }
+    VornGameData GetVornData() const { return VornGameData(mEditorDataVorn_); }
+
     std::unique_ptr<GameRunningData> mRunningData_;
+    engine::Ref<GameDataContainer> mEditorDataKesh_;
+    engine::Ref<GameDataContainer> mEditorDataVorn_;
 };
 
 }  // namespace game

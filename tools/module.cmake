@@ -35,4 +35,21 @@ if(GAME_BUILD_TESTS)
     COMMAND gamedata_pack --check --res ${PROJECT_SOURCE_DIR}/res ${GAME_DATA_PACKS}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
+# The table and column enumerations of the two containers, generated from the table headers into the
+# build tree; game code names cells by them, so a renamed column fails the build where it is read.
+add_executable(gamedata_ids ${PROJECT_SOURCE_DIR}/tools/gamedata_ids.cpp)
+game_link_whole(gamedata_ids gamedata_tool)
+game_warnings(gamedata_ids)
+set(GAME_DATA_ID_HEADERS ${PROJECT_BINARY_DIR}/generated/GameDataId.h ${PROJECT_BINARY_DIR}/generated/VornGameDataId.h)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/gamedata_ids.stamp
+  BYPRODUCTS ${GAME_DATA_ID_HEADERS}
+  COMMAND gamedata_ids --res ${PROJECT_SOURCE_DIR}/res
+          GameDataId ${PROJECT_SOURCE_DIR}/res/GameData ${PROJECT_BINARY_DIR}/generated/GameDataId.h
+          VornGameDataId ${PROJECT_SOURCE_DIR}/res/GameDataVorn ${PROJECT_BINARY_DIR}/generated/VornGameDataId.h
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/gamedata_ids.stamp
+  DEPENDS gamedata_ids ${GAME_DATA_SOURCES}
+  COMMENT "Generating GameDataId.h and VornGameDataId.h from the table headers"
+  VERBATIM)
+add_custom_target(gamedata_ids_headers DEPENDS ${PROJECT_BINARY_DIR}/gamedata_ids.stamp)
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)

@@ -74,7 +74,7 @@ void GameVariablesManager::UnRegisterVariableChangedCallback(const std::string& 
     auto it = mDataChangedActionDic_.find(name);
     if (it == mDataChangedActionDic_.end()) return;
     if (cb) it->second.Remove(*cb);
-    if (!cb || it->second.Empty()) mDataChangedActionDic_.erase(it);
+    if (!cb || !it->second) mDataChangedActionDic_.erase(it);
 }
 
 void GameVariablesManager::UnRegisterAllVariableChangedCallback() {

@@ -102,7 +102,7 @@ void RaiseAd(AdEventType type, int rewardId, const std::string& tag, int adType)
 
 // Callbacks that carry only a tag (first field).
 void RaiseTaggedAd(const char* callback, const std::string& message, AdEventType type, int adType) {
-    if (NimboSdkListener::OnAdEvent.Empty()) return;
+    if (!NimboSdkListener::OnAdEvent) return;
     RaiseAd(type, -1, Fields(callback, message).TagAt(0), adType);
 }
 
@@ -114,7 +114,7 @@ std::pair<int, std::string> AdTypeAndTag(const Fields& f) {
 
 // A result code where 0 means success.
 void RaiseSns(const char* callback, const std::string& message, SnsEventType success, SnsEventType failure) {
-    if (NimboSdkListener::OnSNSEvent.Empty()) return;
+    if (!NimboSdkListener::OnSNSEvent) return;
     auto r = Fields(callback, message).Int(0);
     if (!r) return;
     NimboSdkListener::OnSNSEvent.Invoke(*r == 0 ? success : failure, 0);
@@ -122,17 +122,17 @@ void RaiseSns(const char* callback, const std::string& message, SnsEventType suc
 
 // A failed, cancelled or refused payment: both payment events, each when heard.
 void RaisePaymentEnd(const char* callback, const std::string& message, PaymentResult result) {
-    if (NimboSdkListener::OnPaymentEvent.Empty() && NimboSdkListener::OnPaymentWithPayloadEvent.Empty()) return;
+    if (!NimboSdkListener::OnPaymentEvent && !NimboSdkListener::OnPaymentWithPayloadEvent) return;
     auto id = Fields(callback, message).Int(0);
     if (!id) return;
-    if (!NimboSdkListener::OnPaymentEvent.Empty()) NimboSdkListener::OnPaymentEvent.Invoke(result, *id);
-    if (!NimboSdkListener::OnPaymentWithPayloadEvent.Empty()) {
+    if (NimboSdkListener::OnPaymentEvent) NimboSdkListener::OnPaymentEvent.Invoke(result, *id);
+    if (NimboSdkListener::OnPaymentWithPayloadEvent) {
         NimboSdkListener::OnPaymentWithPayloadEvent.Invoke(result, *id, std::string());
     }
 }
 
 void RaisePaymentSystem(bool valid) {
-    if (NimboSdkListener::OnPaymentEvent.Empty()) return;
+    if (!NimboSdkListener::OnPaymentEvent) return;
     NimboSdk::Instance().paymentSystemValid = valid;
     NimboSdkListener::OnPaymentEvent.Invoke(
         valid ? PaymentResult::PaymentSystemValid : PaymentResult::PaymentSystemError, -1);
@@ -141,18 +141,18 @@ void RaisePaymentSystem(bool valid) {
 // Google updates: (id, flag) where an empty flag or "1" means failure.
 void RaiseGoogleUpdate(const std::string& message, engine::Event<GoogleEventType, std::string>& event,
                        GoogleEventType success, GoogleEventType failure) {
-    if (event.Empty()) return;
+    if (!event) return;
     Fields f("onUpdate", message);
     if (f.size() < 2) return event.Invoke(failure, "-1");
     event.Invoke(f[1].empty() || f[1] == "1" ? failure : success, f[0]);
 }
 
 void RaiseText(engine::Event<std::string>& event, const std::string& message) {
-    if (!event.Empty()) event.Invoke(message);
+    if (event) event.Invoke(message);
 }
 
 void RaiseFlag(engine::Event<bool>& event, const std::string& message) {
-    if (!event.Empty()) event.Invoke(message == "1");
+    if (event) event.Invoke(message == "1");
 }
 
 std::string FirstField(const std::string& message) {
@@ -162,7 +162,7 @@ std::string FirstField(const std::string& message) {
 }  // namespace
 
 void NimboSdkListener::onReceiveReward(const std::string& message) {
-    if (OnAdEvent.Empty()) return;
+    if (!OnAdEvent) return;
     engine::Log::Info("**** onReceiveReward " + message);
     Fields f("onReceiveReward", message);
     if (f.size() < 2) {
@@ -196,7 +196,7 @@ void NimboSdkListener::onCrossAdClicked(const std::string& message) {
 }
 
 void NimboSdkListener::onAdShow(const std::string& message) {
-    if (OnAdEvent.Empty()) return;
+    if (!OnAdEvent) return;
     auto [adType, tag] = AdTypeAndTag(Fields("onAdShow", message));
     AdEventType type = AdEventType::FullAdClicked;
     if (adType == NimboSdk::ADTYPE_INTERTITIAL)
@@ -209,7 +209,7 @@ void NimboSdkListener::onAdShow(const std::string& message) {
 }
 
 void NimboSdkListener::onAdClicked(const std::string& message) {
-    if (OnAdEvent.Empty()) return;
+    if (!OnAdEvent) return;
     auto [adType, tag] = AdTypeAndTag(Fields("onAdClicked", message));
     static const std::pair<int, AdEventType> kTypes[] = {
         {NimboSdk::ADTYPE_VIDEO, AdEventType::RewardAdClicked},
@@ -225,17 +225,17 @@ void NimboSdkListener::onAdClicked(const std::string& message) {
 }
 
 void NimboSdkListener::adLoaded(const std::string& message) {
-    if (OnAdEvent.Empty()) return;
+    if (!OnAdEvent) return;
     Fields f("adLoaded", message);
     RaiseAd(AdEventType::AdLoadCompleted, -1, f.TagAt(0), f.IntOr(1, -1));
 }
 
 void NimboSdkListener::OnResumeAd(const std::string&) {
-    if (!OnResumeAdEvent.Empty()) OnResumeAdEvent.Invoke();
+    if (OnResumeAdEvent) OnResumeAdEvent.Invoke();
 }
 
 void NimboSdkListener::onPaymentSuccess(const std::string& message) {
-    if (OnPaymentEvent.Empty()) return;
+    if (!OnPaymentEvent) return;
     auto id = Fields("onPaymentSuccess", message).Int(0);
     if (!id) return;
     OnPaymentEvent.Invoke(PaymentResult::Success, *id);
@@ -244,7 +244,7 @@ void NimboSdkListener::onPaymentSuccess(const std::string& message) {
 void NimboSdkListener::onPaymentSuccessWithPayload(const std::string& message) {
     // The payload is the player's purchase record: only the billing id goes to the log.
     engine::Log::Warning("onPaymentSuccessWithPayload : " + FirstField(message));
-    if (OnPaymentWithPayloadEvent.Empty()) return;
+    if (!OnPaymentWithPayloadEvent) return;
     Fields f("onPaymentSuccessWithPayload", message);
     if (f.size() < 2) return;
     auto id = ParseInt(f[0]);
@@ -276,7 +276,7 @@ void NimboSdkListener::onReceiveBillPrices(const std::string& message) {
 }
 
 void NimboSdkListener::onNetworkChanged(const std::string& message) {
-    if (OnNetworkChangedEvent.Empty()) return;
+    if (!OnNetworkChangedEvent) return;
     auto n = Fields("onNetworkChanged", message).Int(0);
     if (!n) return;
     OnNetworkChangedEvent.Invoke(*n > 0 ? NetworkStatus::StatusReachable : NetworkStatus::StatusNotReachable);
@@ -287,17 +287,17 @@ void NimboSdkListener::onDeepLinkReceived(const std::string& message) {
 }
 
 void NimboSdkListener::onLogoutInGame(const std::string&) {
-    if (!OnLogoutInGame.Empty()) OnLogoutInGame.Invoke();
+    if (OnLogoutInGame) OnLogoutInGame.Invoke();
 }
 
 void NimboSdkListener::onReceiveIdCardVerifiedResult(const std::string& message) {
-    if (OnReceiveIdCardVerifiedResultEvent.Empty()) return;
+    if (!OnReceiveIdCardVerifiedResultEvent) return;
     auto age = Fields("onReceiveIdCardVerifiedResult", message).Int(0);
     if (age) OnReceiveIdCardVerifiedResultEvent.Invoke(*age);
 }
 
 void NimboSdkListener::onPrivacyAccept(const std::string& message) {
-    if (OnPrivacyAcceptEvent.Empty()) return;
+    if (!OnPrivacyAcceptEvent) return;
     auto n = Fields("onPrivacyAccept", message).Int(0);
     if (n) OnPrivacyAcceptEvent.Invoke(*n == 0);
 }
@@ -313,30 +313,30 @@ void NimboSdkListener::onReceiveLikeResult(const std::string& message) {
 }
 
 void NimboSdkListener::onReceiveChallengeResult(const std::string& message) {
-    if (OnSNSEvent.Empty()) return;
+    if (!OnSNSEvent) return;
     auto r = Fields("onReceiveChallengeResult", message).Int(0);
     if (r) OnSNSEvent.Invoke(*r > 0 ? SnsEventType::ChallengeSuccess : SnsEventType::ChallengeFailed, *r);
 }
 
 void NimboSdkListener::onSubmitSuccess(const std::string& message) {
-    if (!OnLeaderBoardEvent.Empty()) OnLeaderBoardEvent.Invoke(true, true, message, "");
+    if (OnLeaderBoardEvent) OnLeaderBoardEvent.Invoke(true, true, message, "");
 }
 void NimboSdkListener::onSubmitFailure(const std::string& message) {
-    if (!OnLeaderBoardEvent.Empty()) OnLeaderBoardEvent.Invoke(true, false, message, "");
+    if (OnLeaderBoardEvent) OnLeaderBoardEvent.Invoke(true, false, message, "");
 }
 
 void NimboSdkListener::onLoadSuccess(const std::string& message) {
-    if (OnLeaderBoardEvent.Empty()) return;
+    if (!OnLeaderBoardEvent) return;
     Fields f("onLoadSuccess", message);
     if (f.Need(2)) OnLeaderBoardEvent.Invoke(false, true, f[0], f[1]);
 }
 
 void NimboSdkListener::onLoadFailure(const std::string& message) {
-    if (!OnLeaderBoardEvent.Empty()) OnLeaderBoardEvent.Invoke(false, false, message, "");
+    if (OnLeaderBoardEvent) OnLeaderBoardEvent.Invoke(false, false, message, "");
 }
 
 void NimboSdkListener::onServerResult(const std::string& message) {
-    if (OnReceiveServerResult.Empty()) return;
+    if (!OnReceiveServerResult) return;
     Fields f("onServerResult", message);
     if (!f.Need(3)) return;
     auto id = f.Int(0);
@@ -345,7 +345,7 @@ void NimboSdkListener::onServerResult(const std::string& message) {
 }
 
 void NimboSdkListener::onCacheUrlResult(const std::string& message) {
-    if (OnCacheUrlResult.Empty()) return;
+    if (!OnCacheUrlResult) return;
     Fields f("onCacheUrlResult", message);
     auto tag = f.Int(0);
     auto r = f.Int(1);
@@ -368,14 +368,14 @@ void NimboSdkListener::onLogoutGoogle(const std::string& message) {
 }
 
 void NimboSdkListener::onLoginGoogleSuccess(const std::string& message) {
-    if (OnLoginGoogleEvent.Empty()) return;
+    if (!OnLoginGoogleEvent) return;
     // The data is the player's account: its size is all the log gets.
     engine::Log::Infof("onLoginGoogleSuccess::: ({} characters)", message.size());
     OnLoginGoogleEvent.Invoke(GoogleEventType::LoginSuccess, message);
 }
 
 void NimboSdkListener::onLoginGoogleFailure(const std::string&) {
-    if (OnLoginGoogleEvent.Empty()) return;
+    if (!OnLoginGoogleEvent) return;
     engine::Log::Info("onLoginGoogleFailure");
     OnLoginGoogleEvent.Invoke(GoogleEventType::LoginFailed, "");
 }

@@ -60,14 +60,14 @@ float AudioSource::EffectiveVolume() const {
     return mute_ ? 0.0f : volume_ * AudioListener::volume();
 }
 
-bool AudioSource::Refused(const char* call) const {
+bool AudioSource::RefusesCall(const char* call) const {
     if (isActiveAndEnabled()) return false;
     Log::Warning(std::string("AudioSource.") + call + ": can not play a disabled audio source");
     return true;
 }
 
 void AudioSource::Play() {
-    if (Refused("Play")) return;
+    if (RefusesCall("Play")) return;
     Track(this);
     AudioLog::Record(GetInstanceID(), "Play", ClipName(clip_));
     playing_ = static_cast<bool>(clip_);
@@ -83,7 +83,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-    if (!paused_ || Refused("UnPause")) return;
+    if (!paused_ || RefusesCall("UnPause")) return;
     AudioLog::Record(GetInstanceID(), "UnPause", ClipName(clip_));
     playing_ = true;
     paused_ = false;
@@ -102,7 +102,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) 
         Log::Warning("AudioSource.PlayOneShot: no clip");
         return;
     }
-    if (Refused("PlayOneShot")) return;
+    if (RefusesCall("PlayOneShot")) return;
     (void)volumeScale;
     Track(this);
     AudioLog::Record(GetInstanceID(), "PlayOneShot", oneShot->name());

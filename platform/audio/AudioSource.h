@@ -62,7 +62,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Refused(const char* call) const;
+    bool RefusesCall(const char* call) const;
 
     Ref<AudioClip> clip_;
     bool loop_ = false;

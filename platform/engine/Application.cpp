@@ -30,6 +30,7 @@ struct AppState {
     std::vector<std::string> urls;
     std::string clipboard;
     int vibrations = 0;
+    Event<> lowMemory;
 };
 
 AppState& A() {
@@ -99,7 +100,7 @@ bool Application::isFocused() {
 void Application::SetIsFocused(bool v) {
     A().focused = v;
 }
-bool Application::isQuitting() {
+bool Application::IsQuitting() {
     return A().quitting;
 }
 void Application::SetIsQuitting(bool v) {
@@ -112,7 +113,7 @@ void Application::Quit(int code) {
     a.quitRequested = true;
     a.exitCode = code;
 }
-bool Application::quitRequested() {
+bool Application::IsQuitRequested() {
     return A().quitRequested;
 }
 int Application::exitCode() {
@@ -196,6 +197,10 @@ void Application::Vibrate() {
 }
 int Application::vibrateCount() {
     return A().vibrations;
+}
+
+Event<>& Application::lowMemory() {
+    return A().lowMemory;
 }
 
 void Application::Internal_Reset() {

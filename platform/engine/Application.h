@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 #include <string>
 #include <vector>
 
@@ -81,11 +83,11 @@ public:
     static bool isFocused();
     static void SetIsFocused(bool v);
     // True from the start of the runtime's quit (Application::Quit only asks the host loop to end).
-    static bool isQuitting();
+    static bool IsQuitting();
     static void SetIsQuitting(bool v);
     // Asks the host loop to end after this frame; recorded headless.
     static void Quit(int exitCode = 0);
-    static bool quitRequested();
+    static bool IsQuitRequested();
     static int exitCode();
 
     static RuntimePlatform platform();
@@ -115,6 +117,9 @@ public:
     static void SetClipboard(std::string text);
     static void Vibrate();
     static int vibrateCount();
+
+    // Raised when the device runs short of memory, after the behaviours' OnLowMemory.
+    static Event<>& lowMemory();
 
     // Every value back to its default (between tests).
     static void Internal_Reset();

@@ -59,10 +59,10 @@ public:
     bool IsInvoking(std::string_view method) const;
 
     // Engine state, for the engine and its modules.
-    bool awoken() const { return awoken_; }
-    bool started() const { return started_; }
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
     // OnEnable ran and OnDisable has not since.
-    bool engineEnabled() const { return engineEnabled_; }
+    bool IsEngineEnabled() const { return engineEnabled_; }
     int executionOrder() const;
 
 private:

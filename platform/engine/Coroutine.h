@@ -52,8 +52,8 @@ public:
     Coroutine() = default;
     explicit Coroutine(std::shared_ptr<detail::RoutineTask> t) : task_(std::move(t)) {}
 
-    bool running() const { return task_ && !task_->finished; }
-    explicit operator bool() const { return static_cast<bool>(task_); }
+    // True while the routine runs: false once it ended, threw or was stopped, and for a refused start.
+    explicit operator bool() const { return task_ && !task_->finished; }
     bool operator==(const Coroutine& o) const { return task_ == o.task_; }
     const std::shared_ptr<detail::RoutineTask>& task() const { return task_; }
 

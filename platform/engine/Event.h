@@ -29,7 +29,8 @@ public:
     void Reset() {
         if (auto c = std::exchange(cancel_, nullptr)) c();
     }
-    bool Active() const { return static_cast<bool>(cancel_); }
+    // True while subscribed.
+    explicit operator bool() const { return static_cast<bool>(cancel_); }
 
 private:
     std::function<void()> cancel_;
@@ -68,9 +69,9 @@ public:
     void Remove(Id id) { state_->Remove(id); }
     void Clear() { state_->handlers.clear(); }
 
-    bool Empty() const { return state_->handlers.empty(); }
     std::size_t Count() const { return state_->handlers.size(); }
-    explicit operator bool() const { return !Empty(); }
+    // True while it has handlers, the way a delegate compares non-null.
+    explicit operator bool() const { return !state_->handlers.empty(); }
 
     template <class... CallArgs>
     void Invoke(CallArgs&&... args) const {

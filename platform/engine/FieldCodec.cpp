@@ -170,7 +170,7 @@ void DeferRef(const nlohmann::json& j, ReadContext& ctx, std::function<bool(Obje
         ctx.Problem(fmt::format("expected null, {{\"$ref\": ...}} or {{\"$asset\": ...}}, got {}", Describe(j)));
         return;
     }
-    if (!ctx.acceptsRefs()) {
+    if (!ctx.AcceptsRefs()) {
         ctx.Problem("an object reference needs a template to point into");
         return;
     }

@@ -197,14 +197,14 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
 void InputScript::Clear() {
     S() = ScriptState{};
 }
-bool InputScript::active() {
+bool InputScript::HasSteps() {
     return !S().steps.empty();
 }
 int InputScript::lastFrame() {
     return S().lastFrame;
 }
 
-bool InputScript::finished(int currentFrame) {
+bool InputScript::IsFinished(int currentFrame) {
     const auto& s = S();
     return s.next >= s.steps.size() && currentFrame > s.lastFrame && InputInjector::Pending() == 0;
 }

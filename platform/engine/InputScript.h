@@ -26,11 +26,11 @@ public:
     // Replaces the current script; answers false if any line was bad.
     static bool Parse(std::string_view text, const std::string& sourceName = "<input>");
     static void Clear();
-    static bool active();
+    static bool HasSteps();
     // The last frame the script acts in (0 when empty).
     static int lastFrame();
     // Every line has been fed and the frame after the last one has begun.
-    static bool finished(int currentFrame);
+    static bool IsFinished(int currentFrame);
 
     static void Internal_Feed(int frame);
 };

@@ -77,7 +77,7 @@ void Object::DestroyImmediate(Object* obj) {
 }
 
 void Object::DontDestroyOnLoad(Object* obj) {
-    if (!obj || obj->isDestroying()) return;
+    if (!obj || obj->IsBeingDestroyed()) return;
     GameObject* g = dynamic_cast<GameObject*>(obj);
     if (auto* c = dynamic_cast<Component*>(obj)) g = c->gameObject();
     if (!g) return;  // assets live outside scenes already

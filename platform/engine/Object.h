@@ -89,7 +89,7 @@ public:
     }
 
     // Lifecycle state, for the engine and for checks.
-    bool isDestroying() const { return destroyState_ != DestroyState::Alive; }
+    bool IsBeingDestroyed() const { return destroyState_ != DestroyState::Alive; }
 
 protected:
     // Called by DestroyImmediate on objects that are neither GameObjects nor components,

@@ -58,13 +58,13 @@ void Resume(const std::shared_ptr<RoutineTask>& t) {
     t->executing = true;
     t->leaf.resume();
     t->executing = false;
-    if (t->stopRequested || t->faulted || t->root.done()) Finish(t);
+    if (t->stopRequested || t->faulted || !t->root) Finish(t);
 }
 
 void Finish(const std::shared_ptr<RoutineTask>& t) {
     if (t->finished || t->executing) return;
     // Ran to its end or threw, as opposed to stopped or orphaned by its owner.
-    const bool ended = !t->stopRequested && t->root.done();
+    const bool ended = !t->stopRequested && !t->root;
     t->finished = true;
     t->root.Reset();  // destroys the nested frames with it
     t->wait = Wait{};
@@ -263,7 +263,7 @@ void detail::AsyncOperationAwaiter::await_suspend(Routine::Handle h) const {
 // ---- scheduler ----
 
 Coroutine Routines::Start(Routine r, Behaviour* owner, std::string name) {
-    if (!r.valid()) return {};
+    if (!r) return {};
     if (owner) {
         GameObject* g = owner->gameObject();
         if (ObjectStore::IsDestroying(owner) || !g || !g->activeInHierarchy()) {

@@ -57,8 +57,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Reset(); }
 
-    bool valid() const { return static_cast<bool>(h_); }
-    bool done() const { return !h_ || h_.done(); }
+    // True while it holds a coroutine that has not run to its end.
+    explicit operator bool() const { return h_ && !h_.done(); }
     Handle handle() const { return h_; }
     void Reset() {
         if (h_) std::exchange(h_, {}).destroy();

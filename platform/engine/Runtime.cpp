@@ -167,7 +167,7 @@ void Runtime::Quit() {
     Routines::Clear();
 }
 
-bool Runtime::isQuitting() {
+bool Runtime::IsQuitting() {
     return RT().quitting;
 }
 
@@ -184,7 +184,7 @@ void Runtime::SetPaused(bool paused) {
     }
 }
 
-bool Runtime::isPaused() {
+bool Runtime::IsPaused() {
     return RT().paused;
 }
 
@@ -194,6 +194,7 @@ void Runtime::SendFocus(bool focused) {
 
 void Runtime::SendLowMemory() {
     Lifecycle::Broadcast([](Behaviour* b) { b->OnLowMemory(); });
+    Application::lowMemory().Invoke();
 }
 
 SystemId Runtime::AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order) {
@@ -249,7 +250,7 @@ FramePhase Runtime::phase() {
     return RT().phase;
 }
 
-bool Runtime::inFrame() {
+bool Runtime::IsInFrame() {
     return RT().inFrame;
 }
 

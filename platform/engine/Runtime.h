@@ -39,10 +39,10 @@ public:
     static void Reset();
     // OnApplicationQuit to every behaviour, the quit hooks, then destroys everything.
     static void Quit();
-    static bool isQuitting();
+    static bool IsQuitting();
     // Backgrounding: focus(false), pause(true). Returning: pause(false), focus(true).
     static void SetPaused(bool paused);
-    static bool isPaused();
+    static bool IsPaused();
     static void SendFocus(bool focused);
     static void SendLowMemory();
 
@@ -63,7 +63,7 @@ public:
     static void Boot(std::string firstScene);
 
     static FramePhase phase();
-    static bool inFrame();
+    static bool IsInFrame();
 };
 
 }  // namespace engine

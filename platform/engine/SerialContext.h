@@ -58,7 +58,7 @@ public:
     };
 
     // False (and the reference is refused) when the file has no tree to point into.
-    bool acceptsRefs() const { return acceptsRefs_; }
+    bool AcceptsRefs() const { return acceptsRefs_; }
     void SetAcceptsRefs(bool v) { acceptsRefs_ = v; }
     void Defer(PendingRef ref) { pending_.push_back(std::move(ref)); }
     std::vector<PendingRef> TakePending() { return std::exchange(pending_, {}); }

@@ -257,7 +257,7 @@ public:
             V v = std::invoke(getter, *Self(self));
             const int before = ctx.problems();
             // The value is a temporary: an in-file reference could not be stored back later.
-            const bool refs = ctx.acceptsRefs();
+            const bool refs = ctx.AcceptsRefs();
             ctx.SetAcceptsRefs(false);
             ReadValue(j, v, ctx);
             ctx.SetAcceptsRefs(refs);

@@ -31,12 +31,12 @@ std::shared_ptr<SdkBackend> CurrentBackend() {
 }  // namespace
 
 SdkValue SdkClass::Invoke(const SdkCall& call) const {
-    if (!valid()) return SdkDefault(call.result);
+    if (!*this) return SdkDefault(call.result);
     return CurrentBackend()->Call(call);
 }
 
 SdkObject SdkClass::Construct(const SdkCall& call) const {
-    if (!valid()) return {};
+    if (!*this) return {};
     return CurrentBackend()->NewObject(call);
 }
 

@@ -18,8 +18,7 @@ class SdkClass {
 public:
     SdkClass() = default;
     const std::string& name() const { return name_; }
-    bool valid() const { return !name_.empty(); }
-    explicit operator bool() const { return valid(); }
+    explicit operator bool() const { return !name_.empty(); }
 
     // Synchronous, main thread. Arguments: bool, integers (32 or 64 bit), float, double, text, nullptr or an
     // SdkObject. R: void, bool, int32_t, int64_t, double, std::string or std::optional<std::string> (null kept).

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-bool SequenceNode::Locked() const {
+bool SequenceNode::IsLocked() const {
     if (startupDone || startFired) {
         Log::Warning("Tween sequence: items cannot be added once it has started");
         return true;
@@ -16,7 +16,7 @@ bool SequenceNode::Locked() const {
 }
 
 bool SequenceNode::Insert(double at, TweenNode* child) {
-    if (Locked() || !child) return false;
+    if (IsLocked() || !child) return false;
     // Nested tweens are driven by the sequence: their delay becomes placement, endless loops count once.
     if (child->loops < 0) child->loops = 1;
     double start = std::max(0.0, at) + child->delay;
@@ -33,7 +33,7 @@ bool SequenceNode::Insert(double at, TweenNode* child) {
 }
 
 bool SequenceNode::Prepend(TweenNode* child) {
-    if (Locked() || !child) return false;
+    if (IsLocked() || !child) return false;
     double shift = child->delay + (child->loops < 0 ? child->duration : child->FullDuration());
     Shift(shift);
     if (!Insert(0.0, child)) return false;
@@ -43,7 +43,7 @@ bool SequenceNode::Prepend(TweenNode* child) {
 }
 
 bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
-    if (Locked()) return false;
+    if (IsLocked()) return false;
     at = std::max(0.0, at);
     Place({at, at, nullptr, std::move(callback)});
     duration = std::max(duration, at);
@@ -52,14 +52,14 @@ bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
 }
 
 bool SequenceNode::AppendInterval(double interval) {
-    if (Locked()) return false;
+    if (IsLocked()) return false;
     lastInsertTime_ = duration;
     duration += std::max(0.0, interval);
     return true;
 }
 
 bool SequenceNode::PrependInterval(double interval) {
-    if (Locked()) return false;
+    if (IsLocked()) return false;
     Shift(std::max(0.0, interval));
     return true;
 }

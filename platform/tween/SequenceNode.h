@@ -35,7 +35,7 @@ public:
     const std::vector<Item>& items() const { return items_; }
 
 private:
-    bool Locked() const;
+    bool IsLocked() const;
     void Place(Item item);
     void Shift(double by);
     double ToTimeline(int loop, double pos) const;

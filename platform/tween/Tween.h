@@ -23,8 +23,7 @@ class TweenHandle {
 public:
     TweenHandle() = default;
 
-    bool IsActive() const { return node() != nullptr; }
-    explicit operator bool() const { return IsActive(); }
+    explicit operator bool() const { return node() != nullptr; }
     bool operator==(const TweenHandle&) const = default;
 
     bool IsPlaying() const;

@@ -32,9 +32,9 @@ public:
         return id;
     }
 
-    bool empty() const { return std::holds_alternative<std::monostate>(value_); }
-    bool isObject() const { return std::holds_alternative<ObjectKey>(value_); }
-    int objectId() const { return isObject() ? std::get<ObjectKey>(value_).instanceId : 0; }
+    bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsObject() const { return std::holds_alternative<ObjectKey>(value_); }
+    int objectId() const { return IsObject() ? std::get<ObjectKey>(value_).instanceId : 0; }
     bool operator==(const TweenId&) const = default;
 
 private:

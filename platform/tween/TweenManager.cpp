@@ -140,7 +140,7 @@ void TweenManager::Clear() {
 
 std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const {
     std::vector<TweenNode*> out;
-    if (idOrTarget.empty()) return out;
+    if (idOrTarget.IsEmpty()) return out;
     for (TweenNode* n : roots_) {
         if (n->killed || n->parent) continue;
         int key = idOrTarget.objectId();

@@ -13,7 +13,7 @@ ENGINE_REGISTER_ENUM_NAMES(LoopType, {{"Restart", LoopType::Restart},
                                       {"Yoyo", LoopType::Yoyo},
                                       {"Incremental", LoopType::Incremental}});
 
-bool TweenNode::BindingsAlive() const {
+bool TweenNode::AreBindingsAlive() const {
     return (!hasTarget || target) && (!hasLink || link);
 }
 
@@ -70,7 +70,7 @@ void TweenNode::Decompose(double target, int& loop, double& pos, bool& isComplet
 bool TweenNode::GotoFull(double target, CallbackMode mode) {
     bool callbacks = mode != CallbackMode::None;
     if (killed) return false;
-    if (!BindingsAlive()) {
+    if (!AreBindingsAlive()) {
         TweenManager::Instance().KillSilently(Root());
         return false;
     }

@@ -46,7 +46,7 @@ public:
     virtual void ShiftRuns(float runs) { runShift += runs; }
     virtual void ApplyFrom(bool /*relative*/) {}
     // Liveness of the objects the tween touches; false kills the whole tween tree silently.
-    virtual bool BindingsAlive() const;
+    virtual bool AreBindingsAlive() const;
 
     // Moves to `target` seconds from the start (loops included); false if the tween was killed on the way.
     bool GotoFull(double target, CallbackMode mode);

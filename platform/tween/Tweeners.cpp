@@ -75,7 +75,7 @@ bool RotationTweener::Startup() {
 }
 
 void RotationTweener::ApplyFrom(bool fromRelative) {
-    if (startupDone || !BindingsAlive()) return;
+    if (startupDone || !AreBindingsAlive()) return;
     Quaternion current = getter_();
     Vector3 currentEuler = current.eulerAngles();
     Vector3 from = (fromRelative || relative) ? currentEuler + given_ : given_;

@@ -87,7 +87,7 @@ public:
     }
 
     void ApplyFrom(bool fromRelative) override {
-        if (startupDone || !BindingsAlive()) return;
+        if (startupDone || !AreBindingsAlive()) return;
         T current = getter_();
         start_ = (fromRelative || relative) ? current + given_ : given_;
         end_ = current;

@@ -49,7 +49,7 @@ public:
     void SetLayoutDirty();
     void SetMaterialDirty() {}
     void SetAllDirty();
-    bool verticesDirty() const { return verticesDirty_; }
+    bool HasDirtyVertices() const { return verticesDirty_; }
 
     // Rebuilds the mesh if it is out of date and answers its triangle stream.
     const std::vector<UIVertex>& vertices();

@@ -168,7 +168,7 @@ RecyclingCellView* RecyclingScroller::GetCellView(RecyclingCellView* cellTemplat
 
 void RecyclingScroller::UpdateVisible() {
     // A gliding jump keeps its copy until it lands.
-    if (!jump_.IsActive()) WrapLoop();
+    if (!jump_) WrapLoop();
     IRecyclingScrollerDelegate* d = Delegate();
     const float pos = ScrollPosition();
     const float view = ScrollRectSize();
@@ -302,8 +302,8 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
 void RecyclingScroller::LateUpdate() {
     if (reloadPending_) ReloadData();
     // A finger on the list takes over from a gliding jump.
-    if (const ScrollRect* s = scrollRect(); s && s->dragging()) jump_.Kill();
-    if (!jump_.IsActive()) WrapLoop();
+    if (const ScrollRect* s = scrollRect(); s && s->IsDragging()) jump_.Kill();
+    if (!jump_) WrapLoop();
     if (ScrollPosition() != lastPosition_) UpdateVisible();
 }
 

@@ -40,7 +40,7 @@ public:
     void SetScrollSensitivity(float v) { scrollSensitivity_ = v; }
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
-    bool dragging() const { return dragging_; }
+    bool IsDragging() const { return dragging_; }
     UiEvent<Vector2>& onValueChanged() { return onValueChanged_; }
 
     // 0 at the left/bottom end of the content, 1 at the right/top end.

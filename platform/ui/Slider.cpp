@@ -58,15 +58,15 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect_.get()) {
         Vector2 lo = fill->anchorMin();
         Vector2 hi = fill->anchorMax();
-        lo[a] = reversed() ? 1 - n : 0;
-        hi[a] = reversed() ? 1 : n;
+        lo[a] = IsReversed() ? 1 - n : 0;
+        hi[a] = IsReversed() ? 1 : n;
         fill->SetAnchorMin(lo);
         fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect_.get()) {
         Vector2 lo = handle->anchorMin();
         Vector2 hi = handle->anchorMax();
-        lo[a] = hi[a] = reversed() ? 1 - n : n;
+        lo[a] = hi[a] = IsReversed() ? 1 - n : n;
         handle->SetAnchorMin(lo);
         handle->SetAnchorMax(hi);
     }
@@ -85,7 +85,7 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     const float size = r.size()[a];
     if (size <= 0) return;
     const float n = Mathf::Clamp01((local[a] - r.min()[a]) / size);
-    SetNormalizedValue(reversed() ? 1 - n : n);
+    SetNormalizedValue(IsReversed() ? 1 - n : n);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {

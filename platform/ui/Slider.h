@@ -45,7 +45,7 @@ private:
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
     int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    bool IsReversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
     float minValue_ = 0;
     float maxValue_ = 1;

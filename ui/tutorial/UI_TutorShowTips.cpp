@@ -31,7 +31,7 @@ void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
     engine::GameObject* overlay = l->MaskLayer_->gameObject();
     UI_TutorClick* click = nullptr;
     for (UI_TutorClick* c : overlay->GetComponents<UI_TutorClick>())
-        if (!c->isDestroying() && !c->mEventUsed) click = c;
+        if (!c->IsBeingDestroyed() && !c->mEventUsed) click = c;
     if (!click) click = overlay->AddComponent<UI_TutorClick>();
     ControlObject_ = click;
     CallBack_ = click->OnClick.Add(&UI_TutorManager::Advance);
@@ -54,7 +54,7 @@ void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
 bool UI_TutorShowTips::IsStalled() const {
     if (AutoGoNextTutorTime > 0 || touchTimer_) return false;
     // Without a timer only a live, unfired tap detector can advance the step.
-    return !CanTouchGoNextTutor || !ControlObject_ || ControlObject_->isDestroying() || ControlObject_->mEventUsed;
+    return !CanTouchGoNextTutor || !ControlObject_ || ControlObject_->IsBeingDestroyed() || ControlObject_->mEventUsed;
 }
 
 void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {

@@ -111,10 +111,10 @@ TEST_F(PoolManagerTest, ClearUnusedDuringTimeRunsOnceAtATime) {
     pool->StoreObject(idle);
     auto first = pool->StartCoroutine(pool->ClearUnusedDuringTime(1, 0.1f, true, false));
     auto second = pool->StartCoroutine(pool->ClearUnusedDuringTime(1, 0.1f, true, false));
-    EXPECT_TRUE(first.running());
-    EXPECT_FALSE(second.running());
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
     RunFrames(4);
-    EXPECT_FALSE(first.running());
+    EXPECT_FALSE(first);
     EXPECT_FALSE(idle);
 }
 

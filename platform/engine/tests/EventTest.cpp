@@ -39,7 +39,7 @@ TEST(EventTest, SubscriptionOutlivesEvent) {
         EXPECT_EQ(ev.Count(), 1u);
     }
     s.Reset();  // must not touch the dead event
-    EXPECT_FALSE(s.Active());
+    EXPECT_FALSE(s);
 }
 
 }  // namespace

@@ -89,11 +89,11 @@ frame 6 quit
         RunFrames(1);
         if (Input::GetMouseButtonDown(0)) tapSeen = Time::frameCount() == 2;
         if (Input::GetKeyDown(KeyCode::Escape)) keySeen = Time::frameCount() == 3;
-        EXPECT_EQ(Application::quitRequested(), Time::frameCount() >= 6);
+        EXPECT_EQ(Application::IsQuitRequested(), Time::frameCount() >= 6);
     }
     EXPECT_TRUE(tapSeen);
     EXPECT_TRUE(keySeen);
-    EXPECT_TRUE(InputScript::finished(Time::frameCount()));
+    EXPECT_TRUE(InputScript::IsFinished(Time::frameCount()));
 }
 
 TEST_F(InputTest, ScreenResolutionChangesAtTheNextFrame) {

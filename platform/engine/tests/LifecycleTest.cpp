@@ -360,7 +360,7 @@ TEST_F(LifecycleTest, PauseFocusAndQuitReachEveryAwokenBehaviour) {
             if (listening) g_events.push_back(p ? "module pause" : "module resume");
         });
         Runtime::AddQuitHook([] {
-            if (listening) g_events.push_back(Application::isQuitting() ? "module quit" : "module quit unflagged");
+            if (listening) g_events.push_back(Application::IsQuitting() ? "module quit" : "module quit unflagged");
         });
         return true;
     }();
@@ -373,11 +373,11 @@ TEST_F(LifecycleTest, PauseFocusAndQuitReachEveryAwokenBehaviour) {
     EXPECT_EQ(Take(), (Events{"blur", "pause", "module pause", "resume", "module resume", "focus"}));
     Runtime::Quit();
     EXPECT_EQ(Take(), (Events{"quit", "module quit", "destroy"}));
-    EXPECT_TRUE(Runtime::isQuitting());
-    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_TRUE(Runtime::IsQuitting());
+    EXPECT_TRUE(Application::IsQuitting());
 
     Runtime::Reset();
-    EXPECT_FALSE(Application::isQuitting());
+    EXPECT_FALSE(Application::IsQuitting());
     Runtime::SetPaused(true);
     EXPECT_EQ(Take(), (Events{"module pause"})) << "hooks survive a reset";
     listening = false;

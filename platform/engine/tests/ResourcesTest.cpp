@@ -219,7 +219,7 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_EQ(a->peer.get(), inner);
     EXPECT_EQ(inner->peer.get(), a);
     EXPECT_EQ(a->data->title, "One");
-    EXPECT_TRUE(a->awoken());
+    EXPECT_TRUE(a->HasAwoken());
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
 }
 

@@ -94,12 +94,12 @@ using Steps = std::vector<std::string>;
 TEST_F(RoutineTest, FirstStepRunsAtOnceThenOnePerFrame) {
     Coroutine c = runner->StartCoroutine(runner->Ticks("t", 2));
     EXPECT_EQ(Take(), (Steps{"t0"}));
-    EXPECT_TRUE(c.running());
+    EXPECT_TRUE(c);
     RunFrames(1);
     EXPECT_EQ(Take(), (Steps{"t1"}));
     RunFrames(1);
     EXPECT_EQ(Take(), (Steps{"t-end"}));
-    EXPECT_FALSE(c.running());
+    EXPECT_FALSE(c);
 }
 
 TEST_F(RoutineTest, NamedRoutineRunsItsFirstStepAtOnceAndStopsByName) {
@@ -148,7 +148,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesDisablingDoesNot) {
     RunFrames(1);
     EXPECT_EQ(Take(), (Steps{"t0", "t1"})) << "a disabled behaviour keeps its routines";
     runner->gameObject()->SetActive(false);
-    EXPECT_FALSE(c.running());
+    EXPECT_FALSE(c);
     runner->gameObject()->SetActive(true);
     RunFrames(2);
     EXPECT_TRUE(Take().empty());
@@ -163,7 +163,7 @@ TEST_F(RoutineTest, DestroyEndsRoutinesSilently) {
     Object::Destroy(runner->gameObject());
     RunFrames(1);
     EXPECT_EQ(Take(), (Steps{"t1"})) << "it runs until the destruction step";
-    EXPECT_FALSE(c.running());
+    EXPECT_FALSE(c);
     RunFrames(2);
     EXPECT_TRUE(Take().empty());
 }
@@ -175,7 +175,7 @@ TEST_F(RoutineTest, StopAllCoroutinesAndStopByHandle) {
     RunFrames(1);
     EXPECT_EQ(Take(), (Steps{"a0", "b0", "b1"}));
     runner->StopAllCoroutines();
-    EXPECT_FALSE(b.running());
+    EXPECT_FALSE(b);
 }
 
 TEST_F(RoutineTest, EndOfFrameAndFixedUpdateWaits) {
@@ -211,7 +211,7 @@ TEST_F(RoutineTest, WaitUntilAlreadyTrueDoesNotWait) {
 TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
     Coroutine c = runner->StartCoroutine(runner->Throws());
     RunFrames(1);
-    EXPECT_FALSE(c.running());
+    EXPECT_FALSE(c);
     EXPECT_TRUE(log.Contains("boom"));
 }
 
@@ -282,7 +282,7 @@ TEST_F(RoutineTest, ParentAwaitingAStoppedChildStaysSuspended) {
     runner->StopCoroutine(child);
     RunFrames(3);
     EXPECT_FALSE(parentDone);
-    EXPECT_TRUE(p.running());
+    EXPECT_TRUE(p);
 }
 
 TEST_F(RoutineTest, ParentResumesInTheStepItsChildEnds) {
@@ -320,7 +320,7 @@ TEST_F(RoutineTest, ExceptionInAChildEndsOnlyTheChild) {
     Coroutine p = runner->StartCoroutine(parent(throwing, runner, &got));
     RunFrames(3);
     EXPECT_EQ(got, (Steps{"after-nested", "after-started"}));
-    EXPECT_FALSE(p.running());
+    EXPECT_FALSE(p);
     EXPECT_EQ(log.Count("child boom"), 2u);
 }
 

@@ -113,7 +113,7 @@ TEST_F(SceneTest, KeptObjectsRoutinesGoOnAcrossALoad) {
     SceneManager::LoadScene("Battle");
     RunFrames(3);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Battle");
-    EXPECT_TRUE(c.running());
+    EXPECT_TRUE(c);
     EXPECT_EQ(ticks, 4);
 }
 

@@ -70,8 +70,8 @@ TEST_F(TweenRuntime, ATweenWhoseTargetIsDestroyedMidFlightStopsSilently) {
     int updatesBefore = updates;
     float valueBefore = value;
     RunFrames(120);
-    EXPECT_FALSE(move.IsActive());
-    EXPECT_FALSE(linked.IsActive());
+    EXPECT_FALSE(move);
+    EXPECT_FALSE(linked);
     EXPECT_EQ(updates, updatesBefore);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(kills, 0);
@@ -95,12 +95,12 @@ TEST_F(TweenRuntime, ObjectsAsKeysReachTheirTweensAndResetClearsAll) {
     EXPECT_GT(t->position().x, 0.0f);
     EXPECT_EQ(angle, 0.0f);
     EXPECT_EQ(Tweens::Kill(go), 2);
-    EXPECT_FALSE(turn.IsActive());
+    EXPECT_FALSE(turn);
 
     TransformTweens::ShakePosition(t, 1, 0.5f);
     Runtime::Reset();
     EXPECT_EQ(Tweens::ActiveCount(), 0);
-    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(move);
 }
 
 TEST_F(TweenRuntime, BlendableTurnsOnATransformAddUp) {

@@ -324,13 +324,13 @@ TEST_F(TweenTiming, KillWithAndWithoutCompleteAndBulkControlById) {
     auto endless = Linear(c, 1, 1).SetLoops(-1).SetId(10000);
     EXPECT_EQ(Tweens::Complete(10000), 2);
     EXPECT_EQ(a, 1.0f);
-    EXPECT_TRUE(endless.IsActive());
+    EXPECT_TRUE(endless);
     EXPECT_EQ(Tweens::Pause(std::string("10000")), 1);
     Run(0.5);
     EXPECT_EQ(b, 0.0f);
     EXPECT_NEAR(c, 0.5f, 1e-4f);
     EXPECT_EQ(Tweens::Kill(10000), 1);
-    EXPECT_FALSE(endless.IsActive());
+    EXPECT_FALSE(endless);
     EXPECT_FALSE(Tweens::IsTweening(10000));
     EXPECT_TRUE(Tweens::IsTweening("10000", true));
 }

@@ -158,7 +158,7 @@ TEST_F(EventSystemTest, ButtonInAScrollViewClicksBelowTheDragThresholdOnly) {
 
     UiPointer::Drag(start, start + Vector2(0, 9), 3);
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(scroll->dragging());
+    EXPECT_FALSE(scroll->IsDragging());
 
     const float before = content->anchoredPosition().y;
     UiPointer::Drag(start, start + Vector2(0, 30), 3);
