@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,13 @@ namespace fs = std::filesystem;
 
 std::string FileLRUCache::defFilePath;
 FileLRUCache::Downloader FileLRUCache::downloader;
+
+void FileLRUCache::Internal_Reset() {
+    defFilePath.clear();
+    downloader = nullptr;
+}
+
+ENGINE_RESET_HOOK(&FileLRUCache::Internal_Reset)
 
 namespace {
 

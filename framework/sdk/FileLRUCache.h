@@ -33,6 +33,8 @@ public:
     static std::string defFilePath;
     // Not set: downloads fail with a log line.
     static Downloader downloader;
+    // Both statics back to their start (a reset hook).
+    static void Internal_Reset();
 
     explicit FileLRUCache(int capacity);
     ~FileLRUCache();

@@ -145,8 +145,8 @@ public:
     static std::string DefaultPayVerifyUrl;
 
     static NimboSdk& Instance();
-    // Drops the singleton so the next Instance starts over (tests, restarts).
-    static void ResetInstance();
+    // Drops the singleton and the address provider, so the next Instance starts over (a reset hook).
+    static void Internal_Reset();
 
     engine::SdkClass _class;
     bool paymentSystemValid = false;

@@ -117,19 +117,19 @@ TEST_F(SingletonTest, TwoInstancesLogTheErrorOnce) {
     EXPECT_EQ(Object::FindObjectsOfType<TwinManager>().size(), 2u);
 }
 
-TEST(SingletonHideInHierarchyTest, MadeOnce) {
+class SingletonHideInHierarchyTest : public FrameworkTest {};
+
+TEST_F(SingletonHideInHierarchyTest, MadeOnceUntilTheRuntimeResets) {
+    const int before = PlainCounter::constructed;
     PlainCounter* a = SingletonHideInHierarchy<PlainCounter>::GetInstance();
     EXPECT_EQ(SingletonHideInHierarchy<PlainCounter>::GetInstance(), a);
-    EXPECT_EQ(PlainCounter::constructed, 1);
+    EXPECT_EQ(PlainCounter::constructed, before + 1);
+    engine::Runtime::Reset();
+    SingletonHideInHierarchy<PlainCounter>::GetInstance();
+    EXPECT_EQ(PlainCounter::constructed, before + 2);
 }
 
-class ServiceTest : public FrameworkTest {
-protected:
-    void TearDown() override {
-        Service<PlainService>::Unregister(nullptr, true);
-        FrameworkTest::TearDown();
-    }
-};
+class ServiceTest : public FrameworkTest {};
 
 std::string ErrorOf(const std::function<void()>& f) {
     try {

@@ -51,12 +51,8 @@ struct State {
     bool systemAdded = false;
 };
 
-void ResetState();
-
 State& S() {
     static State s;
-    static const bool hooked = (Runtime::AddResetHook(ResetState), true);
-    (void)hooked;
     return s;
 }
 
@@ -336,5 +332,7 @@ void Resources::ClearLatencies() {
 void Resources::Internal_Reset() {
     ResetState();
 }
+
+ENGINE_RESET_HOOK(&Resources::Internal_Reset)
 
 }  // namespace engine

@@ -51,6 +51,9 @@ public:
     // FixedStep systems tick once per fixed step.
     static SystemId AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order = 0);
     static void RemoveSystem(SystemId id);
+    // Static state: whatever keeps state beyond one object puts it back to its start in a static
+    // Internal_Reset(), registered where the state is defined (ENGINE_RESET_HOOK below, or lazily on first
+    // use), so Reset alone gives a clean engine. Nothing else calls an Internal_Reset.
     static void AddResetHook(std::function<void()> hook);
     // Run after the behaviours' OnApplicationPause (with the same flag), and after their
     // OnApplicationQuit, before anything is destroyed. Like systems, they survive Reset.
@@ -67,3 +70,12 @@ public:
 };
 
 }  // namespace engine
+
+#define ENGINE_RESET_CAT_(a, b) a##b
+#define ENGINE_RESET_CAT(a, b) ENGINE_RESET_CAT_(a, b)
+// At namespace scope in the .cpp that defines the state: Runtime::Reset calls `fn` (a static Internal_Reset).
+#define ENGINE_RESET_HOOK(fn)                                                                                \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool ENGINE_RESET_CAT(engine_reset_hook_,                                         \
+                                                 __COUNTER__) = (::engine::Runtime::AddResetHook(fn), true); \
+    }

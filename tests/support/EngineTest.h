@@ -12,10 +12,12 @@
 namespace engine {
 
 // Base fixture for tests that use the engine: a clean runtime before and after each
-// test, a quiet console and a capture of every log line.
+// test, a quiet console and a capture of every log line. The reset runs in the constructor,
+// before a derived fixture's members are made, so what they set up (a resource root, stand-ins)
+// is not undone by it.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    EngineTest() {
         Log::SetConsole(false);
         Runtime::Reset();
         log.Clear();

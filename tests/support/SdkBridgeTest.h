@@ -23,17 +23,8 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        engine::PlayerPrefs::Internal_Reset();
-        engine::PlayerPrefs::DeleteAll();
         engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
         engine::Clock::SetUtcMs(kStartMs);
-        ResetBridge();
-    }
-    void TearDown() override {
-        ResetBridge();
-        engine::PlayerPrefs::Internal_Reset();
-        engine::Clock::Reset();
-        FrameworkTest::TearDown();
     }
 
     engine::FakeSdk& UseFakeSdk() {
@@ -43,17 +34,6 @@ protected:
     }
 
     std::shared_ptr<engine::FakeSdk> fake;
-
-private:
-    static void ResetBridge() {
-        engine::Sdk::Reset();
-        NimboSdk::ResetInstance();
-        NimboSdk::PayUrlFunc = nullptr;
-        NimboSdkListener::ClearAllEvents();
-        SDKHelper::Reset();
-        SDKHelper::LocalConfigSource = nullptr;
-        AdvertisementHelper::Reset();
-    }
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ class LocalizerLabelTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        Localizer::Internal_Reset();
         GameObject* go = GameObject::Create("Label", nullptr, true);
         go->GetComponent<engine::RectTransform>()->SetSizeDelta({20, 30});
         text = go->AddComponent<engine::Text>();

@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 
 class FileLRUCacheTest : public game::SdkBridgeTest {
 protected:
-    void TearDown() override {
-        FileLRUCache::downloader = nullptr;
-        SdkBridgeTest::TearDown();
-    }
     static void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
     static std::string Read(const fs::path& p) {
         std::ifstream in(p);

@@ -87,8 +87,9 @@ TEST_F(SoundManagerTest, MusicLoadsAsynchronously) {
     EXPECT_EQ(sound->MusicSource()->clip()->name(), "bgm_battle");
 }
 
-TEST(VibrationHelperTest, NothingPlaysAfterStartUp) {
-    VibrationHelper::Internal_Reset();
+class VibrationHelperTest : public FrameworkTest {};
+
+TEST_F(VibrationHelperTest, NothingPlaysAfterStartUp) {
     VibrationHelper::VibrationByType(HapticTypes::LightImpact);
     EXPECT_EQ(VibrationHelper::PlayedCount(), 1);
     engine::LogCapture log;

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/tween/Tweens.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 
-// Drives the tween manager directly, without the runtime: a clean manager per test and fixed frame steps.
-class TweenFixture : public ::testing::Test {
+// Drives the tween manager directly, without stepping the runtime: a clean engine per test and fixed frame steps.
+class TweenFixture : public EngineTest {
 protected:
-    void SetUp() override { Tweens::Clear(); }
-    void TearDown() override { Tweens::Clear(); }
-
     // Steps `seconds` in frames of `dt` on both clocks.
     static void Run(double seconds, double dt = 0.05) {
         int frames = static_cast<int>(seconds / dt + 0.5);

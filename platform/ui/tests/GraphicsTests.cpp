@@ -13,10 +13,6 @@ namespace {
 
 class GraphicsTest : public UiFixture {
 protected:
-    void TearDown() override {
-        SortingLayer::SetLayers({"Default"});
-        UiFixture::TearDown();
-    }
     Image* Sized(Vector2 size) {
         RectTransform* rt = MakeRect("Img", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {}, size);
         return rt->gameObject()->AddComponent<Image>();
