@@ -64,6 +64,13 @@ public:
     // OnEnable ran and OnDisable has not since.
     bool IsEngineEnabled() const { return engineEnabled_; }
     int executionOrder() const;
+    // False for engine components that never use FixedUpdate, Update or LateUpdate.
+    bool WantsFrameCalls() const { return frameCalls_; }
+
+protected:
+    // Keeps this behaviour out of the per-frame lists (call from the constructor): colliders and renderers
+    // come by the thousand and have nothing to do there.
+    void SkipFrameCalls() { frameCalls_ = false; }
 
 private:
     friend class Lifecycle;
@@ -71,6 +78,7 @@ private:
     Routine InvokeRoutine(std::string method, double delay, double repeatRate);
 
     bool enabled_ = true;
+    bool frameCalls_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool engineEnabled_ = false;

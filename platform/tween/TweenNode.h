@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Ref.h"
-#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
 

@@ -1,7 +1,7 @@
+#include "platform/engine/Camera.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Mask.h"
