@@ -25,12 +25,12 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-class TreeHelpersTest : public FrameworkTest {
+class TreeHelpersTest : public testsupport::FrameworkTest {
 protected:
     // root ─ B ─ A1("Target")
     //      └ A2("Target")
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         root = Make("Root")->transform();
         b = Make("B", root)->transform();
         a1 = Make("Target", b)->transform();
@@ -141,7 +141,7 @@ TEST(XmlHelpersTest, AttributesKeepTheirValuePlaces) {
     EXPECT_EQ(error, "Unexpected token after w");
 }
 
-class FileHelpersTest : public FrameworkTest {};
+class FileHelpersTest : public testsupport::FrameworkTest {};
 
 TEST_F(FileHelpersTest, FileCacheNamesAndDefaults) {
     EXPECT_EQ(FileCache::LoadString("", "dflt"), "dflt");

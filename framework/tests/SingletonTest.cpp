@@ -52,10 +52,10 @@ using engine::GameObject;
 using engine::Object;
 using engine::SceneManager;
 
-class SingletonTest : public FrameworkTest {
+class SingletonTest : public testsupport::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         SceneManager::RegisterScene("Empty", [](engine::Scene&) {});
         SceneManager::RegisterScene(
             "WithPlaced", [](engine::Scene&) { GameObject::Create("Placed")->AddComponent<PlacedManager>(); });
@@ -117,7 +117,7 @@ TEST_F(SingletonTest, TwoInstancesLogTheErrorOnce) {
     EXPECT_EQ(Object::FindObjectsOfType<TwinManager>().size(), 2u);
 }
 
-class SingletonHideInHierarchyTest : public FrameworkTest {};
+class SingletonHideInHierarchyTest : public testsupport::FrameworkTest {};
 
 TEST_F(SingletonHideInHierarchyTest, MadeOnceUntilTheRuntimeResets) {
     const int before = PlainCounter::constructed;
@@ -129,7 +129,7 @@ TEST_F(SingletonHideInHierarchyTest, MadeOnceUntilTheRuntimeResets) {
     EXPECT_EQ(PlainCounter::constructed, before + 2);
 }
 
-class ServiceTest : public FrameworkTest {};
+class ServiceTest : public testsupport::FrameworkTest {};
 
 std::string ErrorOf(const std::function<void()>& f) {
     try {

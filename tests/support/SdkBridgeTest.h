@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace game {
+namespace testsupport {
 
 // A framework test with the SDK bridge back at its start: a fresh bridge, no event handlers, no parsed ad
 // settings, an empty preference set, the clock at a fixed instant in UTC, and the SDK absent. Tests that
@@ -36,4 +36,4 @@ protected:
     std::shared_ptr<engine::FakeSdk> fake;
 };
 
-}  // namespace game
+}  // namespace testsupport

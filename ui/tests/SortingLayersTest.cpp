@@ -19,7 +19,7 @@ namespace {
 
 using engine::GameObject;
 
-class SortingLayersTest : public engine::EngineTest {
+class SortingLayersTest : public testsupport::EngineTest {
 protected:
     // A full-screen image on its own root canvas.
     static void MakeLayerCanvas(const std::string& name, const std::string& sortingLayer, int order) {

@@ -22,7 +22,7 @@ gem-plural-many,جواهر,{0} gems
 gem,جوهرة,Gem
 )";
 
-class LocalizerTest : public FrameworkTest {};
+class LocalizerTest : public testsupport::FrameworkTest {};
 
 TEST_F(LocalizerTest, StartsInEnglishFromThePackagedTable) {
     EXPECT_EQ(Localizer::Language(), "English");

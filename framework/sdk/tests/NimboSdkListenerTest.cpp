@@ -61,7 +61,7 @@ private:
     std::string lines_;
 };
 
-class NimboSdkListenerTest : public engine::EngineTest {};
+class NimboSdkListenerTest : public testsupport::EngineTest {};
 
 TEST_F(NimboSdkListenerTest, EveryCallbackParsesItsFields) {
     struct Case {

@@ -11,7 +11,7 @@ namespace {
 using engine::CivilTime;
 using engine::Clock;
 
-class ClockTest : public engine::EngineTest {};
+class ClockTest : public testsupport::EngineTest {};
 
 TEST_F(ClockTest, UnitsAgree) {
     Clock::SetUtc(CivilTime::Make(2024, 5, 6, 7, 8, 9, 10));

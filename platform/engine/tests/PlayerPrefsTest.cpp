@@ -15,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlayerPrefsTest : public EngineTest {
+class PlayerPrefsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         folder_ =
             fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()) + "_" +
                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -27,7 +27,7 @@ protected:
         Application::SetPersistentDataPath(folder_.string());
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
         Application::SetPersistentDataPath(saved_);
         fs::remove_all(folder_);
     }

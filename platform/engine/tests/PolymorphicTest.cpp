@@ -68,7 +68,7 @@ namespace {
 
 using Kinds = Polymorphic<Step>;
 
-class PolymorphicTest : public EngineTest {
+class PolymorphicTest : public testsupport::EngineTest {
 protected:
     std::unique_ptr<Step> Read(const std::string& text) {
         ReadContext ctx("steps.json");

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-class RandomTest : public EngineTest {};
+class RandomTest : public testsupport::EngineTest {};
 
 TEST_F(RandomTest, IntRangeIsHalfOpenAndEmptyRangeAnswersLowerBound) {
     Random::InitState(42);

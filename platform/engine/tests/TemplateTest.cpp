@@ -144,7 +144,7 @@ constexpr const char* kShip = R"({
   ]
 })";
 
-class TemplateTest : public EngineTest {};
+class TemplateTest : public testsupport::EngineTest {};
 
 TEST_F(TemplateTest, LoadsFieldsOfEveryKindAndInFileReferences) {
     GameObject* prefab = Template::FromText(kShip, "Prefabs/Ship.prefab.json");

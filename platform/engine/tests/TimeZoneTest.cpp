@@ -101,7 +101,7 @@ TEST(TimeZoneTest, LocalToInstantPicksStandardTimeAndMovesGapsForward) {
     EXPECT_EQ(la.ToLocal(la.ToUtcMs(plain)), plain);
 }
 
-class DeviceZoneTest : public engine::EngineTest {};
+class DeviceZoneTest : public testsupport::EngineTest {};
 
 TEST_F(DeviceZoneTest, LocalIsTheDeviceZone) {
     EXPECT_EQ(TimeZone::Local(), TimeZone::Host());

@@ -13,10 +13,10 @@ namespace {
 
 using namespace engine;
 
-class SdkTest : public EngineTest {
+class SdkTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         Sdk::SetDeliverer([this](const SdkMessage& m) {
             if (m.object != "Listener") return false;
             received.push_back(m);

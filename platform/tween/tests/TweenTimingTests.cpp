@@ -1,5 +1,5 @@
 #include "platform/tween/Tweens.h"
-#include "platform/tween/tests/TweenFixture.h"
+#include "tests/support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ Tween LinearOn(float& x, float end, float duration) {
     return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
 }
 
-class TweenTiming : public TweenFixture {
+class TweenTiming : public testsupport::TweenFixture {
 protected:
     static Tween Linear(float& value, float end, float duration) { return LinearOn(value, end, duration); }
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace game;
 
-class TutorRegistryEditingTest : public engine::EngineTest {
+class TutorRegistryEditingTest : public testsupport::EngineTest {
 protected:
     UI_TutorData* MakeRegistry() {
         auto* data = engine::Object::New<UI_TutorData>();

@@ -10,6 +10,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPointer.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TudorTouchZoneFollow.h"
@@ -72,21 +73,10 @@ class TutorialTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        const char* packaged = std::getenv("GAME_RES_ROOT");
-        std::string root = packaged && *packaged ? packaged : "res";
         for (const char* file : {"__UI__/TudorLayer.json", "__UI__/TutorMask.json"})
-            res.Write(file, ReadFile(root + "/" + file));
+            res.Write(file, testsupport::ReadPackagedText(file));
         res.Write("VELKData/UI_TutorData.json", kTutorials);
         tutor = UI_TutorManager::GetInstance();
-    }
-    static std::string ReadFile(const std::string& path) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::string text;
-        if (!f) return text;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-        return text;
     }
     // A short tap on the overlay (`moved` pixels between press and release).
     bool TapOverlay(float moved) {
@@ -328,8 +318,7 @@ TEST_F(TutorialTest, FollowerKeepsZoneMaskAndPointerOnAMovingControlAfterItsDela
 }
 
 TEST_F(TutorialTest, PackagedTutorialsAllRun) {
-    const char* packaged = std::getenv("GAME_RES_ROOT");
-    engine::Resources::SetRoot(packaged && *packaged ? packaged : "res");
+    engine::Resources::SetRoot(testsupport::PackagedResRoot().string());
     engine::Runtime::Reset();
     engine::Application::SetIsPlaying(true);
     tutor = UI_TutorManager::GetInstance();

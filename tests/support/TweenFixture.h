@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace testsupport {
 
 // Drives the tween manager directly, without stepping the runtime: a clean engine per test and fixed frame steps.
 class TweenFixture : public EngineTest {
@@ -13,8 +13,8 @@ protected:
     // Steps `seconds` in frames of `dt` on both clocks.
     static void Run(double seconds, double dt = 0.05) {
         int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
+        for (int i = 0; i < frames; ++i) engine::Tweens::Update(dt, dt);
     }
 };
 
-}  // namespace engine
+}  // namespace testsupport
