@@ -194,7 +194,7 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
     const std::string name = NimboSdk::CalculateMD5Hash(url);
     if (FileDownloaded(url)) {
         set(name, name);
-        LoadLocalFile(PathOf(name), std::move(resultEvent));
+        LoadLocalFile(PathOf(name), resultEvent);
         return;
     }
     auto fail = [url, name, resultEvent](const std::string& error) {
@@ -206,7 +206,8 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    downloader(url, [this, alive, name, resultEvent, fail](bool ok, std::string bytes, std::string error) {
+    downloader(url, [this, alive, name, resultEvent = std::move(resultEvent), fail](bool ok, std::string bytes,
+                                                                                    const std::string& error) {
         if (!ok) return fail(error);
         if (alive.expired()) return fail("the cache was closed");
         const std::string path = PathOf(name);
@@ -216,7 +217,7 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
     });
 }
 
-void FileLRUCache::LoadLocalFile(const std::string& filePath, FileResult resultEvent) {
+void FileLRUCache::LoadLocalFile(const std::string& filePath, const FileResult& resultEvent) {
     std::error_code ec;
     if (filePath.empty() || !fs::exists(filePath, ec)) {
         if (resultEvent) resultEvent(filePath, std::nullopt);

@@ -53,7 +53,7 @@ public:
 
     void DownloadFile(const std::string& url, FileResult resultEvent);
     bool FileDownloaded(const std::string& url) const;
-    static void LoadLocalFile(const std::string& filePath, FileResult resultEvent);
+    static void LoadLocalFile(const std::string& filePath, const FileResult& resultEvent);
 
     // Index text ↔ entries. Entries without the separator, with an empty part or a value that is no plain file
     // name are skipped; a value written as a path keeps only its last part.

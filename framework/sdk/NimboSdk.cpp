@@ -574,8 +574,8 @@ void NimboSdk::DownloadFile(const std::string& url, FileResult resultEvent) {
     lruCache->DownloadFile(url, std::move(resultEvent));
 }
 
-void NimboSdk::LoadLocalFile(const std::string& filePath, FileResult resultEvent) {
-    FileLRUCache::LoadLocalFile(filePath, std::move(resultEvent));
+void NimboSdk::LoadLocalFile(const std::string& filePath, const FileResult& resultEvent) {
+    FileLRUCache::LoadLocalFile(filePath, resultEvent);
 }
 
 }  // namespace game

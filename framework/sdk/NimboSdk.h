@@ -323,7 +323,7 @@ public:
     // Not part of the working interface: throws std::logic_error.
     [[noreturn]] void setUserProperty(const std::string& v1, const std::string& v2);
     void DownloadFile(const std::string& url, FileResult resultEvent);
-    void LoadLocalFile(const std::string& filePath, FileResult resultEvent);
+    void LoadLocalFile(const std::string& filePath, const FileResult& resultEvent);
 
 private:
     NimboSdk() = default;

@@ -239,7 +239,7 @@ void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
     if (hook) RT().afterFirstScene.push_back(std::move(hook));
 }
 
-void Runtime::Boot(std::string firstScene) {
+void Runtime::Boot(const std::string& firstScene) {
     MainThread::MarkCurrent();
     Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
     for (auto& hook : std::vector<std::function<void()>>(RT().beforeFirstScene)) hook();

@@ -63,7 +63,7 @@ public:
     // Start-up: before the first scene's Awake, and after its OnEnable (before any Start).
     static void AddBeforeFirstSceneLoad(std::function<void()> hook);
     static void AddAfterFirstSceneLoad(std::function<void()> hook);
-    static void Boot(std::string firstScene);
+    static void Boot(const std::string& firstScene);
 
     static FramePhase phase();
     static bool IsInFrame();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace testsupport {
 
 // Drives the tween manager directly, without stepping the runtime: a clean engine per test and fixed frame steps.
@@ -12,7 +14,7 @@ class TweenFixture : public EngineTest {
 protected:
     // Steps `seconds` in frames of `dt` on both clocks.
     static void Run(double seconds, double dt = 0.05) {
-        int frames = static_cast<int>(seconds / dt + 0.5);
+        const int frames = static_cast<int>(std::lround(seconds / dt));
         for (int i = 0; i < frames; ++i) engine::Tweens::Update(dt, dt);
     }
 };

@@ -71,7 +71,7 @@ public:
         t.Field("actionEaseType_", &ActionBase::actionEaseType_, onClone);
         t.Property(
             "easeType_", [](const K& k) { return EaseName(k.easeType_); },
-            [](K& k, std::string name) { k.easeType_ = EaseFromName(name); }, onClone);
+            [](K& k, const std::string& name) { k.easeType_ = EaseFromName(name); }, onClone);
         t.Field("easeAnimationCurve_", &ActionBase::easeAnimationCurve_, onClone);
         t.Field("delayTime_", &ActionBase::delayTime_, onClone);
     }

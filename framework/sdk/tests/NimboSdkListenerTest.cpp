@@ -212,7 +212,7 @@ TEST_F(NimboSdkListenerTest, AMalformedMessageLogsAndTheNextIsHandled) {
 TEST_F(NimboSdkListenerTest, ClearOnAdEventLeavesOtherEvents) {
     int ads = 0;
     int payments = 0;
-    NimboSdkListener::OnAdEvent.Add([&](NimboSdk::AdEventType, int, std::string, int) { ++ads; });
+    NimboSdkListener::OnAdEvent.Add([&](NimboSdk::AdEventType, int, const std::string&, int) { ++ads; });
     auto pay = NimboSdkListener::OnPaymentEvent.Subscribe([&](NimboSdk::PaymentResult, int) { ++payments; });
     NimboSdkListener::ClearOnAdEvent();
     NimboSdkListener::onFullAdClosed("t");

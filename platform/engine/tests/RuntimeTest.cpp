@@ -20,7 +20,7 @@ protected:
         for (SystemId id : systems) Runtime::RemoveSystem(id);
         testsupport::EngineTest::TearDown();
     }
-    void Add(FramePhase phase, std::string name, int order = 0) {
+    void Add(FramePhase phase, const std::string& name, int order = 0) {
         systems.push_back(Runtime::AddSystem(
             phase, name, [this, name] { ticks.push_back(name); }, order));
     }

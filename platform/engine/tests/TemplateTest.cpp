@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     int hp = 10;
     // Kept in another form than it is written: exercises a getter/setter field.
     float armor() const { return armorTenths_ / 10.0f; }
-    void SetArmor(float v) { armorTenths_ = static_cast<int>(v * 10.0f + 0.5f); }
+    void SetArmor(float v) { armorTenths_ = static_cast<int>(std::lround(v * 10.0f)); }
     static void Reflect(TypeBuilder<TplHull>& t) {
         t.Field("hp", &TplHull::hp).Property("armor", &TplHull::armor, &TplHull::SetArmor);
     }
@@ -70,7 +71,7 @@ public:
 class TplPanel : public Behaviour {
 public:
     std::vector<std::string> heard;
-    void OnBuy(std::string item) { heard.push_back(item); }
+    void OnBuy(const std::string& item) { heard.push_back(item); }
     static void Reflect(TypeBuilder<TplPanel>& t) { t.Handler("OnBuy", &TplPanel::OnBuy); }
 };
 

@@ -19,7 +19,7 @@ protected:
 
     std::vector<std::string> events;
     auto Note(std::string what) {
-        return [this, what] { events.push_back(what); };
+        return [this, what = std::move(what)] { events.push_back(what); };
     }
 };
 
