@@ -31,9 +31,11 @@ public:
 
     // The cache folder, with a trailing "/".
     static std::string defFilePath;
-    // Not set: downloads fail with a log line.
+    // By default a GET through the engine's HTTP layer (the scripted fake unless the settings name
+    // a real backend); unset: downloads fail with a log line.
     static Downloader downloader;
-    // Both statics back to their start (a reset hook).
+    static Downloader DefaultDownloader();
+    // Both statics back to their start, the default downloader included (a reset hook).
     static void Internal_Reset();
 
     explicit FileLRUCache(int capacity);

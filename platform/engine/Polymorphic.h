@@ -3,6 +3,7 @@
 // Included at the end of TypeRegistry.h: include that header, not this one.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -53,6 +54,30 @@ public:
     // Every kind, in registration order (an editor's add menu).
     static const std::vector<Kind>& All() { return Kinds(); }
 
+    // A family whose owner must refuse to run on a lost record (a graph, a timeline) names a placeholder
+    // kind with a `missingType` string: a record of an unknown or missing "$type" is then read as one, after
+    // one error line naming the file, the place, `what` ("task") and the type. Families without one log a
+    // warning and leave the record null (lists drop it).
+    struct Placeholder {
+        std::string what;
+        std::unique_ptr<B> (*make)(std::string missingType);
+    };
+    template <class Missing>
+    static bool SetPlaceholder(std::string_view what) {
+        static_assert(std::is_base_of_v<B, Missing>, "a placeholder derives from B");
+        if (PlaceholderSlot()) {
+            Log::Errorf("A placeholder for '{}' records is set twice; keeping the first", what);
+            return false;
+        }
+        PlaceholderSlot() = Placeholder{std::string(what), [](std::string missingType) -> std::unique_ptr<B> {
+                                            auto m = std::make_unique<Missing>();
+                                            m->missingType = std::move(missingType);
+                                            return m;
+                                        }};
+        return true;
+    }
+    static const Placeholder* placeholder() { return PlaceholderSlot() ? &*PlaceholderSlot() : nullptr; }
+
     // A new record of the named kind with its defaults; null with a log line when the name is unknown.
     static std::unique_ptr<B> Create(std::string_view name) {
         if (const Kind* k = Named(name)) return k->make();
@@ -86,6 +111,10 @@ private:
         static std::vector<Kind> kinds;  // first use may come from another file's static initialiser
         return kinds;
     }
+    static std::optional<Placeholder>& PlaceholderSlot() {
+        static std::optional<Placeholder> slot;
+        return slot;
+    }
 };
 
 namespace detail {
@@ -103,10 +132,22 @@ void ReadPolymorphic(const nlohmann::json& j, P& out, ReadContext& ctx) {
         return;
     }
     auto type = j.is_object() ? j.find("$type") : j.end();
-    if (!j.is_object() || type == j.end() || !type->is_string())
-        return ctx.Problem(fmt::format("expected an object with a \"$type\", got {}", detail::Describe(j)));
-    const auto* kind = Polymorphic<B>::Named(type->template get<std::string>());
-    if (!kind) return ctx.Problem(fmt::format("unknown type \"{}\"", type->template get<std::string>()));
+    const bool typed = j.is_object() && type != j.end() && type->is_string();
+    const std::string typeName = typed ? type->template get<std::string>() : std::string();
+    const auto* kind = typed ? Polymorphic<B>::Named(typeName) : nullptr;
+    if (!kind) {
+        if (const auto* missing = Polymorphic<B>::placeholder()) {
+            if (typed)
+                Log::Errorf("{}: {}: unknown {} type \"{}\"", ctx.file(), ctx.where(), missing->what, typeName);
+            else
+                Log::Errorf("{}: {}: expected a {} object with a \"$type\", got {}", ctx.file(), ctx.where(),
+                            missing->what, detail::Describe(j));
+            out = missing->make(typed ? typeName : "?");
+            return;
+        }
+        if (!typed) return ctx.Problem(fmt::format("expected an object with a \"$type\", got {}", detail::Describe(j)));
+        return ctx.Problem(fmt::format("unknown type \"{}\"", typeName));
+    }
     std::unique_ptr<B> made = kind->make();
     ReadFields(kind->info(), kind->self(made.get()), j, ctx);
     out = std::move(made);
@@ -148,4 +189,11 @@ void CopyPolymorphic(const P& src, P& dst, const CopyContext& ctx) {
     namespace {                                                                           \
     [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_record_registered_, __COUNTER__) = \
         ::engine::Polymorphic<Base>::Register<Derived>(#Derived);                         \
+    }
+
+// At namespace scope in the family's .cpp: records of an unknown kind are read as Missing (see SetPlaceholder).
+#define ENGINE_REGISTER_RECORD_PLACEHOLDER(Base, Missing, what)                            \
+    namespace {                                                                            \
+    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_record_placeholder_, __COUNTER__) = \
+        ::engine::Polymorphic<Base>::SetPlaceholder<Missing>(what);                        \
     }

@@ -48,6 +48,7 @@ struct State {
     std::unordered_map<int, std::string> pathById;
     std::map<std::string, Latency> latencies;
     std::vector<PendingLoad> pending;
+    std::set<std::string> reading;  // cache keys being read, against files that refer to themselves
     bool systemAdded = false;
 };
 
@@ -56,7 +57,7 @@ State& S() {
     return s;
 }
 
-void ResetState() {
+void ClearLoaded() {
     State& s = S();
     s.cache.clear();
     s.pathById.clear();
@@ -184,7 +185,7 @@ void CompleteDueLoads() {
 
 void Resources::SetRoot(std::string path) {
     S().root = std::move(path);
-    ResetState();
+    ClearLoaded();
 }
 
 std::string Resources::Root() {
@@ -236,7 +237,12 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
         return nullptr;
     }
+    if (!s.reading.insert(key).second) {
+        Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read", path);
+        return nullptr;
+    }
     Object* made = Make(path, kind, *file);
+    s.reading.erase(key);
     if (!made) return nullptr;
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);
@@ -330,7 +336,7 @@ void Resources::ClearLatencies() {
     S().latencies.clear();
 }
 void Resources::Internal_Reset() {
-    ResetState();
+    ClearLoaded();
 }
 
 ENGINE_RESET_HOOK(&Resources::Internal_Reset)

@@ -53,7 +53,7 @@ public:
     static void RemoveSystem(SystemId id);
     // Static state: whatever keeps state beyond one object puts it back to its start in a static
     // Internal_Reset(), registered where the state is defined (ENGINE_RESET_HOOK below, or lazily on first
-    // use), so Reset alone gives a clean engine. Nothing else calls an Internal_Reset.
+    // use), so Reset alone gives a clean engine and test fixtures call nothing else.
     static void AddResetHook(std::function<void()> hook);
     // Run after the behaviours' OnApplicationPause (with the same flag), and after their
     // OnApplicationQuit, before anything is destroyed. Like systems, they survive Reset.
