@@ -2,6 +2,7 @@
 
 #include "bullets/BeAttackTrigger.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
 
 namespace game {
 
@@ -27,6 +28,22 @@ void AttackTrigger::ContactStay(engine::Collider2D* other, BeAttackTrigger* rela
 void AttackTrigger::ContactEnd(engine::Collider2D* other, BeAttackTrigger* relay) {
     if (relay && relay->IsIgnoreTriggerEffect()) return;
     if (mOnTriggerExit_) mOnTriggerExit_(other);
+}
+
+namespace {
+BeAttackTrigger* RelayOf(engine::Collider2D* c) {
+    return c ? c->GetComponent<BeAttackTrigger>() : nullptr;
+}
+}  // namespace
+
+void AttackTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
+    ContactStart(other, RelayOf(other));
+}
+void AttackTrigger::OnTriggerStay2D(engine::Collider2D* other) {
+    ContactStay(other, RelayOf(other));
+}
+void AttackTrigger::OnTriggerExit2D(engine::Collider2D* other) {
+    ContactEnd(other, RelayOf(other));
 }
 
 void AttackTrigger::Update() {

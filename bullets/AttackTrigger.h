@@ -4,12 +4,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/physics/ITriggerHandler2D.h"
 
 #include <functional>
-
-namespace engine {
-class Collider2D;
-}
 
 namespace game {
 
@@ -17,7 +14,7 @@ class BeAttackTrigger;
 
 // On the collider of an attacking body (a ramming enemy, a field of the player): names the attacker and hits
 // what it touches once at contact and then once per interval while the contact lasts.
-class AttackTrigger : public engine::Behaviour {
+class AttackTrigger : public engine::Behaviour, public engine::ITriggerHandler2D {
 public:
     using ContactCallback = std::function<void(engine::Collider2D* other)>;
 
@@ -32,6 +29,10 @@ public:
     void ContactStart(engine::Collider2D* other, BeAttackTrigger* relay);
     void ContactStay(engine::Collider2D* other, BeAttackTrigger* relay);
     void ContactEnd(engine::Collider2D* other, BeAttackTrigger* relay);
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
 
     static void Reflect(engine::TypeBuilder<AttackTrigger>& t) {
         t.Field("mTarget_", &AttackTrigger::mTarget_);

@@ -1,5 +1,6 @@
 #include "bullets/BulletSystem.h"
 
+#include "bullets/BulletContacts.h"
 #include "bullets/NormalBullet.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -26,6 +27,7 @@ BulletSystem& BulletSystem::Instance() {
             },
             -100);
         engine::Runtime::AddResetHook([s] { s->Clear(); });
+        BulletContacts::Install();
         return s;
     }();
     return *system;

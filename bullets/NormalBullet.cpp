@@ -11,6 +11,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
 
 #include <cmath>
 #include <limits>
@@ -248,6 +249,7 @@ void NormalBullet::StepFlight(float dt) {
     engine::Transform* t = transform();
     // 4. Dead and waiting in separate destroy mode.
     if (mDelayDestory_) {
+        if (engine::Collider2D* c = mColliderCom_.get()) c->SetEnabled(false);
         for (const GameObjectHideData& hide : mChildNodeHideTimeDic_)
             if (hide.Value <= mDelayDestoryTimer_ && hide.Key && hide.Key->activeSelf()) hide.Key->SetActive(false);
         mDelayDestoryTimer_ += dt;
