@@ -8,6 +8,7 @@
 #include "bullets/NormalBulletAsset.h"
 #include "bullets/NormalBulletStepper.h"
 #include "framework/pool/PoolManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -328,8 +329,10 @@ void NormalBullet::StepFlight(float dt) {
         const engine::Vector3 c = creator->position();
         const engine::Vector3 heading = (c - pos).normalized();
         const auto sign = [](float v) { return v >= 0 ? 1 : -1; };
+        // Landing exactly on the creator counts too: from there the heading is zero and it would never cross.
         const bool arrived = sign(pos.x - c.x) != sign(pos.x + s * heading.x - c.x) ||
-                             sign(pos.y - c.y) != sign(pos.y + s * heading.y - c.y);
+                             sign(pos.y - c.y) != sign(pos.y + s * heading.y - c.y) ||
+                             (c - pos).sqrMagnitude() <= s * s;
         if (arrived) {
             t->SetPosition(c);
             SetDead(true, BulletDeadTriggerType::eCollision);
@@ -520,7 +523,13 @@ void NormalBullet::CreatemBulletEmitterWhenDead() {
 void NormalBullet::DoSequenceSpriteLogic(float dt) {
     if (!mUseSequenceSpriteMode_ || !mSpriteRendererCom_ || mSequenceSprites_.empty()) return;
     const std::size_t count = mSequenceSprites_.size();
-    if (mSequenceTimes_.size() < count) return;  // a broken template: no animation rather than a bad read
+    if (mSequenceTimes_.size() < count) {
+        // A broken template: the animation stops for good rather than read past the times.
+        engine::Log::Warningf("NormalBullet '{}': {} frame times for {} frames; frame animation off", name(),
+                              mSequenceTimes_.size(), count);
+        mUseSequenceSpriteMode_ = false;
+        return;
+    }
     if (mSequenceSpriteIndex_ < 0 || static_cast<std::size_t>(mSequenceSpriteIndex_) >= count)
         mSequenceSpriteIndex_ = 0;
     mSequenceRunningTimer_ += dt;

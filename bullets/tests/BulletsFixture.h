@@ -18,6 +18,7 @@
 #include "tests/support/FakeEnemy.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bullets_test {
@@ -83,6 +84,21 @@ protected:
         box->SetSize(size);
         box->SetIsTrigger(true);
         return body;
+    }
+
+    // One bullet of `kind` at `at` heading along `dir`, fired by `creator` (may be null).
+    static game::NormalBullet* Shoot(game::NormalBulletAsset& kind, engine::Vector3 at, engine::Vector3 dir = {0, 1, 0},
+                                     int layer = 12, game::AttackerAndAttackable* creator = nullptr) {
+        const engine::Quaternion facing = engine::Quaternion::FromToRotation(engine::Vector3::up(), dir);
+        engine::GameObject* g = kind.GetBullet(creator, creator, at, at, nullptr, dir, facing, layer, 1);
+        return g ? g->GetComponent<game::NormalBullet>() : nullptr;
+    }
+
+    // An object on `layer` (a screen edge, the outside area) for direct contacts.
+    static engine::GameObject* OnLayer(int layer) {
+        engine::GameObject* g = Make("Layer" + std::to_string(layer));
+        g->SetLayer(layer);
+        return g;
     }
 
     // Live bullets in spawn order.
