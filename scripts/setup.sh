@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/setup.sh [fuzz]   (fuzz: also clang and libFuzzer, for the fuzz preset)
+# Usage: scripts/setup.sh [preset]   ci also needs the style gate's clang-format and clang-tidy and the fuzz
+#                                    smoke's clang and libFuzzer; fuzz and clang need clang.
 set -euo pipefail
 
 packages=(
@@ -9,15 +10,15 @@ packages=(
   nlohmann-json3-dev libssl-dev libspdlog-dev libfmt-dev libpcre2-dev libicu-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-for group in "$@"; do
-  case "$group" in
-    fuzz) packages+=(clang-14 libclang-rt-14-dev python3) ;;
-    *)
-      echo "setup: unknown group $group" >&2
-      exit 2
-      ;;
-  esac
-done
+case "${1:-}" in
+  "" | dev | asan | release) ;;
+  ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3) ;;
+  fuzz | clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
+  *)
+    echo "setup: unknown preset $1" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

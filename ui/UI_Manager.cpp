@@ -448,7 +448,13 @@ void UI_Manager::StepPopUpQueue() {
     mInterval_ = window ? entry.delay : 0.0f;
 }
 
+void UI_Manager::Internal_Reset() {
+    uiGlobleDataInitialized_ = false;
+    sWindowStaticIndex_ = 0;
+}
+
 ENGINE_REGISTER_TYPE(UI_Manager);
+ENGINE_RESET_HOOK(&UI_Manager::Internal_Reset)
 
 namespace {
 [[maybe_unused]] const bool registered = [] {

@@ -165,7 +165,7 @@ std::string Scientific(Decimal d, int decimals, int expDigits, char e) {
     int exp = d.IsZero() ? 0 : d.point - 1;
     std::string m = d.IsZero() ? "0" : d.digits;
     int frac = decimals >= 0 ? decimals : static_cast<int>(m.size()) - 1;
-    m.resize(static_cast<std::size_t>(frac + 1), '0');
+    m.resize(static_cast<std::size_t>(frac) + 1, '0');
     std::string out = d.negative && !d.IsZero() ? "-" : "";
     out += m.substr(0, 1);
     if (frac > 0) out += "." + m.substr(1);
@@ -330,6 +330,7 @@ std::string Custom(const FormatArg& a, std::string_view pattern) {
         if (!r.IsZero()) r.RoundToDecimals(info.fracPlaceholders);
         return std::pair{info, r};
     };
+    // Named variables, not a structured binding: the lambdas below capture them.
     PatternInfo info;
     Decimal rounded;
     std::tie(info, rounded) = prepare(section);
