@@ -80,3 +80,19 @@ TEST_F(BulletsTest, GetEmitterByIndexAnswersNoneOutsideTheList) {
 
 }  // namespace
 }  // namespace bullets_test
+
+namespace bullets_test {
+namespace {
+
+TEST_F(BulletsTest, AShotAskingForBillionsOfBulletsFiresAScreenfulWithOneLogLine) {
+    game::BulletEmitterAsset* a = EmitterAsset(BulletKind(BulletTemplate(), 1));
+    a->mEmitCountOneWave_ = 2000000000;
+    a->mEmitCount_ = 2;
+    Emitter(a);
+    RunFrames(3);
+    EXPECT_EQ(game::BulletSystem::Instance().LiveCount(), 2 * game::BulletEmitter::kMaxBulletsPerShot);
+    EXPECT_EQ(log.Count("bullets in one shot"), 1u);
+}
+
+}  // namespace
+}  // namespace bullets_test
