@@ -25,8 +25,9 @@ TEST_F(BulletsTest, EveryPackagedPatternLoadsCleanWithItsBulletKind) {
         ASSERT_TRUE(asset) << c.path;
         ASSERT_TRUE(asset->mBulletAsset_) << c.path;
         EXPECT_EQ(asset->mBulletAsset_->GetTypeString(), c.kind);
-        if (auto* plain = dynamic_cast<game::NormalBulletAsset*>(asset->mBulletAsset_.get()))
+        if (auto* plain = dynamic_cast<game::NormalBulletAsset*>(asset->mBulletAsset_.get())) {
             EXPECT_TRUE(plain->mPrototypeObject_) << c.path;
+        }
     }
     for (const char* group :
          {"Bullets/Groups/EnemyFanGroup", "Bullets/Groups/PlayerMainGroup", "Bullets/Groups/PlayerLaserGroup"}) {
