@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# `setup.sh bench` also installs the peer libraries that some benchmarks compare against (never needed by
-# the build or the tests).
+# Usage: scripts/setup.sh [preset]   the ci preset also needs the style gate's clang-format and clang-tidy;
+# `bench` also installs the peer libraries some benchmarks compare against (never needed by builds or tests).
 set -euo pipefail
 
 packages=(
@@ -10,9 +10,8 @@ packages=(
   nlohmann-json3-dev libssl-dev libspdlog-dev libfmt-dev libpcre2-dev libicu-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "bench" ]; then
-  packages+=(libbox2d-dev libchipmunk-dev)
-fi
+if [ "${1:-}" = ci ]; then packages+=(clang-format clang-tidy); fi
+if [ "${1:-}" = bench ]; then packages+=(libbox2d-dev libchipmunk-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
