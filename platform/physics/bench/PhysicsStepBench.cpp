@@ -118,6 +118,11 @@ struct Battle {
     }
 };
 
+// The timed step alone, not inlined: what callgrind counts (`--toggle-collect`) without the warm-up steps.
+[[gnu::noinline]] void TimedStep() {
+    Physics2D::Simulate();
+}
+
 // One physics step after every bullet moved: sync, broadphase, contacts and their events. The moves are not
 // timed. Counters: contacts and events of the step, heap allocations per step (0 once warm).
 void RunSteps(benchmark::State& state, int playerBullets) {
@@ -135,7 +140,7 @@ void RunSteps(benchmark::State& state, int playerBullets) {
         battle.Move();
         const long long before = g_allocations.load();
         state.ResumeTiming();
-        Physics2D::Simulate();
+        TimedStep();
         state.PauseTiming();
         allocations += g_allocations.load() - before;
         events += static_cast<long long>(Physics2D::triggerEvents().size());
