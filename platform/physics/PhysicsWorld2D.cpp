@@ -18,19 +18,19 @@ namespace engine {
 
 namespace {
 
-// A proxy over this many cells is tested against its layer pairs directly instead of through the grid.
-constexpr long long kMaxCells = 256;
-
 std::uint64_t Key(int lo, int hi) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
 }
 
-void Prefetch(const void* p) {
+// What the sync reads of a transform: its local placement, parent and change count, declared right after its
+// public `hasChanged` flag (64 bytes, at most two cache lines).
+void PrefetchPlacement(const Transform* t) {
 #if defined(__GNUC__)
-    const char* c = static_cast<const char*>(p);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(c + 64 * line);
+    const char* c = reinterpret_cast<const char*>(&t->hasChanged);
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 63);
 #else
-    (void)p;
+    (void)t;
 #endif
 }
 
@@ -61,15 +61,15 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
 }
 
 PhysicsWorld2D::PhysicsWorld2D() {
-    grid_.SetCellSize(cellSize_);
+    for (LayerGrid2D& g : grids_) g.SetCellSize(cellSize_);
 }
 
 void PhysicsWorld2D::Reset() {
     // Every collider has left through OnDisable by the time the reset hooks run.
     count_ = 0;
     for (auto& m : members_) m.clear();
-    for (auto& o : oversize_) o.clear();
-    grid_.Clear();
+    stale_ = ~0u;
+    queriesWhileStale_.fill(0);
     broadphase_ = Physics2D::Broadphase::Grid;
     settingsLoaded_ = false;
     dirtyCount_ = 0;
@@ -139,8 +139,9 @@ void PhysicsWorld2D::LoadSettings() {
                 }
         }
     }
-    grid_.SetCellSize(cell);
-    cellSize_ = grid_.cellSize();
+    for (LayerGrid2D& g : grids_) g.SetCellSize(cell);
+    cellSize_ = grids_[0].cellSize();
+    MarkLayers(~0u);
 }
 
 int PhysicsWorld2D::LayerMask(int layer) {
@@ -173,11 +174,9 @@ void PhysicsWorld2D::SetCellSize(float size) {
         Log::Errorf("Physics2D: grid cell size {} must be a positive number", size);
         return;
     }
-    grid_.SetCellSize(size);
-    cellSize_ = grid_.cellSize();
-    for (int i = 0; i < count_; ++i) Unlist(i);
-    grid_.Clear();
-    for (int i = 0; i < count_; ++i) Relist(i);
+    for (LayerGrid2D& g : grids_) g.SetCellSize(size);
+    cellSize_ = grids_[0].cellSize();
+    MarkLayers(~0u);
 }
 
 float PhysicsWorld2D::cellSize() {
@@ -194,7 +193,6 @@ void PhysicsWorld2D::Add(Collider2D* c) {
         hot_.emplace_back();
         cold_.emplace_back();
         boxes_.emplace_back();
-        stamps_.push_back(0);
         handlerFlags_.push_back(0);
     }
     ++mutations_;
@@ -220,22 +218,20 @@ void PhysicsWorld2D::Add(Collider2D* c) {
 void PhysicsWorld2D::Remove(Collider2D* c) {
     const int index = c->proxy_;
     if (index < 0) return;
-    Unlist(index);
     RemoveFromLayer(index);
     const int last = count_ - 1;
     if (index != last) {
-        // The last proxy takes the freed place; the freed storage moves to the end for reuse.
-        Unlist(last);
+        // The last proxy takes the freed place (its layer's grid is built again); the freed storage moves to the
+        // end for reuse.
         std::swap(hot_[static_cast<std::size_t>(index)], hot_[static_cast<std::size_t>(last)]);
         std::swap(cold_[static_cast<std::size_t>(index)], cold_[static_cast<std::size_t>(last)]);
         handlerFlags_[static_cast<std::size_t>(index)] = handlerFlags_[static_cast<std::size_t>(last)];
         boxes_[static_cast<std::size_t>(index)] = boxes_[static_cast<std::size_t>(last)];
-        std::swap(stamps_[static_cast<std::size_t>(index)], stamps_[static_cast<std::size_t>(last)]);
         const Cold& moved = cold_[static_cast<std::size_t>(index)];
         members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)]
                 [static_cast<std::size_t>(moved.layerSlot)] = index;
         moved.collider->proxy_ = index;
-        Relist(index);
+        MarkLayers(1u << hot_[static_cast<std::size_t>(index)].layer);
     }
     cold_[static_cast<std::size_t>(last)].collider = nullptr;
     --count_;
@@ -244,59 +240,23 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
 }
 
 void PhysicsWorld2D::AddToLayer(int index) {
-    auto& list = members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)];
+    const int layer = hot_[static_cast<std::size_t>(index)].layer;
+    auto& list = members_[static_cast<std::size_t>(layer)];
+    MarkLayers(1u << layer);
     cold_[static_cast<std::size_t>(index)].layerSlot = static_cast<int>(list.size());
     list.push_back(index);
 }
 
 void PhysicsWorld2D::RemoveFromLayer(int index) {
     Cold& k = cold_[static_cast<std::size_t>(index)];
-    auto& list = members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)];
+    const int layer = hot_[static_cast<std::size_t>(index)].layer;
+    auto& list = members_[static_cast<std::size_t>(layer)];
+    MarkLayers(1u << layer);
     const int back = list.back();
     list[static_cast<std::size_t>(k.layerSlot)] = back;
     cold_[static_cast<std::size_t>(back)].layerSlot = k.layerSlot;
     list.pop_back();
     k.layerSlot = -1;
-}
-
-// Out of the grid or the oversize list.
-void PhysicsWorld2D::Unlist(int index) {
-    Hot& h = hot_[static_cast<std::size_t>(index)];
-    if (h.oversizeSlot >= 0) {
-        auto& list = oversize_[static_cast<std::size_t>(h.layer)];
-        const int back = list.back();
-        list[static_cast<std::size_t>(h.oversizeSlot)] = back;
-        hot_[static_cast<std::size_t>(back)].oversizeSlot = h.oversizeSlot;
-        list.pop_back();
-        h.oversizeSlot = -1;
-    } else {
-        grid_.Remove(index);
-    }
-    h.cellLo = Vector2(1e30f, 1e30f);
-    h.cellHi = Vector2(-1e30f, -1e30f);
-}
-
-// Into the grid, or the oversize list for huge or broken boxes. Unplaced proxies wait for their sync.
-void PhysicsWorld2D::Relist(int index) {
-    const Hot& h = hot_[static_cast<std::size_t>(index)];
-    if (h.dirty || h.seenLocal == 0) return;
-    const bool finite = Finite(h.min) && Finite(h.max);
-    ListAt(index, finite, finite ? grid_.RangeOf(h.min.x, h.min.y, h.max.x, h.max.y) : SpatialHashGrid2D::Range{});
-}
-
-void PhysicsWorld2D::ListAt(int index, bool finite, const SpatialHashGrid2D::Range& cells) {
-    Hot& h = hot_[static_cast<std::size_t>(index)];
-    h.cells = cells;
-    if (!finite || cells.cells() > kMaxCells) {
-        auto& list = oversize_[static_cast<std::size_t>(h.layer)];
-        h.oversizeSlot = static_cast<int>(list.size());
-        list.push_back(index);
-    } else {
-        grid_.Insert(index, h.layer, cells);
-        const float size = grid_.cellSize();
-        h.cellLo = Vector2(static_cast<float>(cells.x0) * size, static_cast<float>(cells.y0) * size);
-        h.cellHi = Vector2(static_cast<float>(cells.x1 + 1) * size, static_cast<float>(cells.y1 + 1) * size);
-    }
 }
 
 void PhysicsWorld2D::MarkShapeDirty(Collider2D* c) {
@@ -361,7 +321,7 @@ float PhysicsWorld2D::PlacePoints(const Transform& t, const PointBuffer2D& local
 }
 
 // Every bullet: a circle on its object's origin needs no turn and no points.
-inline void PhysicsWorld2D::PlaceCircle(Hot& h) {
+inline void PhysicsWorld2D::PlaceCircle(Hot& h, Box2D& box) {
     const bool root = h.parent == nullptr;
     const Vector3 pos = root ? h.transform->localPosition() : h.transform->position();
     const Vector3 scale = root ? h.transform->localScale() : h.transform->lossyScale();
@@ -369,14 +329,15 @@ inline void PhysicsWorld2D::PlaceCircle(Hot& h) {
     const float sy = scale.y < 0 ? -scale.y : scale.y;
     h.center = Vector2(pos.x, pos.y);
     h.radius = h.localRadius * (sx > sy ? sx : sy);
-    h.min = Vector2(h.center.x - h.radius, h.center.y - h.radius);
-    h.max = Vector2(h.center.x + h.radius, h.center.y + h.radius);
+    box.min = Vector2(h.center.x - h.radius, h.center.y - h.radius);
+    box.max = Vector2(h.center.x + h.radius, h.center.y + h.radius);
 }
 
 void PhysicsWorld2D::Place(int index) {
     Hot& h = hot_[static_cast<std::size_t>(index)];
+    Box2D& box = boxes_[static_cast<std::size_t>(index)];
     if (h.circle) {
-        PlaceCircle(h);
+        PlaceCircle(h, box);
     } else {
         Cold& k = cold_[static_cast<std::size_t>(index)];
         h.radius = PlacePoints(*h.transform, k.local, k.offset, k.localRadius, k.world);
@@ -392,9 +353,9 @@ void PhysicsWorld2D::Place(int index) {
         }
         if (k.world.size() == 0) {
             const Vector3 pos = h.transform->position();
-            h.min = h.max = Vector2(pos.x, pos.y);
+            box.min = box.max = Vector2(pos.x, pos.y);
         } else {
-            ShapeMath2D::Bounds(ShapeOf(index), h.min, h.max);
+            ShapeMath2D::Bounds(ShapeOf(index), box.min, box.max);
         }
     }
 }
@@ -416,6 +377,24 @@ Shape2D PhysicsWorld2D::ShapeOf(int index) const {
     return s;
 }
 
+// Transforms replaced by another kind and objects moved to another layer: read again at this sync.
+void PhysicsWorld2D::Restructure(bool relayer, bool restructure) {
+    for (int i = 0; i < count_; ++i) {
+        Hot& h = hot_[static_cast<std::size_t>(i)];
+        Cold& k = cold_[static_cast<std::size_t>(i)];
+        if (restructure && k.object->transform() != h.transform) {
+            h.transform = k.object->transform();
+            h.seenLocal = 0;
+        }
+        if (relayer && k.object->layer() != h.layer) {
+            RemoveFromLayer(i);
+            h.layer = k.object->layer();
+            AddToLayer(i);
+            h.seenLocal = 0;
+        }
+    }
+}
+
 void PhysicsWorld2D::Sync() {
     EnsureSettings();
     const std::uint64_t layers = GameObject::layerChangeCount();
@@ -424,33 +403,22 @@ void PhysicsWorld2D::Sync() {
     if (global == seenGlobalVersion_ && dirtyCount_ == 0 && layers == seenLayerChanges_ &&
         components == seenComponentChanges_)
         return;
-    const bool relayer = layers != seenLayerChanges_;
-    const bool restructure = components != seenComponentChanges_;
+    if (layers != seenLayerChanges_ || components != seenComponentChanges_)
+        Restructure(layers != seenLayerChanges_, components != seenComponentChanges_);
+    Hot* hot = hot_.data();
+    std::uint32_t moved = 0;
     for (int i = 0; i < count_; ++i) {
-        Hot& h = hot_[static_cast<std::size_t>(i)];
+        Hot& h = hot[i];
         // The transforms live all over the heap: ask for those a few proxies ahead early.
-        if (i + 8 < count_) Prefetch(hot_[static_cast<std::size_t>(i) + 8].transform);
-        if (relayer || restructure) {
-            Cold& k = cold_[static_cast<std::size_t>(i)];
-            if (restructure && k.object->transform() != h.transform) {
-                h.transform = k.object->transform();  // replaced by another kind of transform
-                h.seenLocal = 0;
-            }
-            if (relayer && k.object->layer() != h.layer) {
-                Unlist(i);
-                RemoveFromLayer(i);
-                h.layer = k.object->layer();
-                AddToLayer(i);
-                h.seenLocal = 0;
-            }
-        }
+        if (i + 8 < count_) PrefetchPlacement(hot[i + 8].transform);
         // A root's own change count says it all and settles nothing; a child adds its parent's version.
-        const Transform* parent = h.transform->parent();
-        const std::uint64_t local = h.transform->localChangeCount();
+        const Transform* t = h.transform;
+        Transform* parent = t->parent();
+        const std::uint64_t local = t->localChangeCount();
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
         if (parent != h.parent) {
-            h.parent = h.transform->parent();
+            h.parent = parent;
             ResolveBody(i);
         }
         if (h.dirty) ReadShape(i);
@@ -458,16 +426,12 @@ void PhysicsWorld2D::Sync() {
         h.seenLocal = local;
         h.seenParent = above;
         if (h.circle)
-            PlaceCircle(h);
+            PlaceCircle(h, boxes_[static_cast<std::size_t>(i)]);
         else
             Place(i);
-        boxes_[static_cast<std::size_t>(i)] = {h.min, h.max};
-        // Only a change of cells touches the grid (the cell size is a power of two: the edges are exact).
-        if (h.min.x >= h.cellLo.x && h.min.y >= h.cellLo.y && h.max.x < h.cellHi.x && h.max.y < h.cellHi.y) continue;
-        const bool finite = Finite(h.min) && Finite(h.max);
-        Unlist(i);
-        ListAt(i, finite, finite ? grid_.RangeOf(h.min.x, h.min.y, h.max.x, h.max.y) : SpatialHashGrid2D::Range{});
+        moved |= 1u << h.layer;
     }
+    MarkLayers(moved);
     dirtyCount_ = 0;
     seenGlobalVersion_ = global;
     seenLayerChanges_ = layers;
@@ -490,8 +454,8 @@ Shape2D PhysicsWorld2D::ShapeOf(const Collider2D& c) {
 
 // ---- pairs ----
 
-bool PhysicsWorld2D::MayMeet(const Hot& p, const Hot& q) {
-    if (!(p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.y <= q.max.y && q.min.y <= p.max.y)) return false;
+bool PhysicsWorld2D::MayMeet(const Hot& p, const Hot& q, const Box2D& pb, const Box2D& qb) {
+    if (!pb.Meets(qb)) return false;
     if (!p.trigger && !q.trigger) return false;
     if (p.bodyId == 0 && q.bodyId == 0) return false;
     return p.bodyId == 0 || p.bodyId != q.bodyId;
@@ -510,7 +474,7 @@ bool PhysicsWorld2D::CircleMeetsBox(const Hot& circle, const Cold& box) {
 void PhysicsWorld2D::TryPair(int i, int j) {
     const Hot& p = hot_[static_cast<std::size_t>(i)];
     const Hot& q = hot_[static_cast<std::size_t>(j)];
-    if (!MayMeet(p, q)) return;
+    if (!MayMeet(p, q, boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)])) return;
     bool overlap;
     if (p.circle && q.circle)
         overlap = (p.center - q.center).sqrMagnitude() <= (p.radius + q.radius) * (p.radius + q.radius);
@@ -535,51 +499,101 @@ void PhysicsWorld2D::FindPairsBrute() {
     }
 }
 
-void PhysicsWorld2D::FindPairsOfLayers(int la, int lb) {
-    const auto& small = members_[static_cast<std::size_t>(la)];
-    const auto& big = members_[static_cast<std::size_t>(lb)];
-    const bool same = la == lb;
-    for (const int i : small) {
-        const Hot& p = hot_[static_cast<std::size_t>(i)];
-        if (p.oversizeSlot >= 0) {
-            // Against everything of the other layer; within one layer, an oversize pair once.
-            for (const int j : big)
-                if (j != i && (!same || hot_[static_cast<std::size_t>(j)].oversizeSlot < 0 || j > i)) TryPair(i, j);
-            continue;
-        }
-        if (!same)
-            for (const int j : oversize_[static_cast<std::size_t>(lb)]) TryPair(i, j);
-        const SpatialHashGrid2D::Range& r = p.cells;
-        const bool multi = r.cells() > 1;
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                grid_.ForEachInCell(lb, x, y, [&](int j) {
-                    if (same && j <= i) return;
-                    const Box& b = boxes_[static_cast<std::size_t>(j)];
-                    if (p.min.x > b.max.x || b.min.x > p.max.x || p.min.y > b.max.y || b.min.y > p.max.y) return;
-                    const Hot& q = hot_[static_cast<std::size_t>(j)];
-                    // A pair sharing several cells is taken in the one holding the corner of their overlap
-                    // (only possible when both span more than one cell).
-                    if (multi && q.cells.cells() > 1 &&
-                        (grid_.CellOf(std::max(p.min.x, q.min.x)) != x ||
-                         grid_.CellOf(std::max(p.min.y, q.min.y)) != y))
-                        return;
-                    TryPair(i, j);
-                });
+const LayerGrid2D& PhysicsWorld2D::GridOf(int layer) {
+    LayerGrid2D& g = grids_[static_cast<std::size_t>(layer)];
+    if (stale_ >> layer & 1u) {
+        g.Build(members_[static_cast<std::size_t>(layer)], boxes_.data());
+        stale_ &= ~(1u << layer);
+        queriesWhileStale_[static_cast<std::size_t>(layer)] = 0;
     }
+    return g;
+}
+
+namespace {
+
+// Calls f(proxy) for every proxy listed in the grid's cells whose box meets `box`, each once (not those kept
+// apart). A proxy listed in several of the cells walked is taken in the one that holds the corner of the two
+// boxes' overlap.
+template <class F>
+void ForEachListedMeeting(const LayerGrid2D& g, std::span<const Box2D> boxes, const Box2D& box, F&& f) {
+    if (!g.extent().Meets(box)) return;
+    const LayerGrid2D::Range r = g.Clip(g.RangeOf(box));
+    if (r.empty()) return;
+    if (g.ScanIsCheaper(r.cells())) {
+        for (const int k : g.listed())
+            if (boxes[static_cast<std::size_t>(k)].Meets(box)) f(k);
+        return;
+    }
+    const bool multi = r.x1 > r.x0 || r.y1 > r.y0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            g.ForEachInCell(x, y, [&](const LayerGrid2D::Entry& e) {
+                if (!e.box.Meets(box)) return;
+                if (multi && e.multi &&
+                    (g.CellOf(std::max(box.min.x, e.box.min.x)) != x ||
+                     g.CellOf(std::max(box.min.y, e.box.min.y)) != y))
+                    return;
+                f(e.proxy);
+            });
+}
+
+}  // namespace
+
+void PhysicsWorld2D::FindPairsAcross(int built, int probe) {
+    const LayerGrid2D& g = GridOf(built);
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    const auto& probes = members_[static_cast<std::size_t>(probe)];
+    for (const int o : g.oversize())
+        for (const int j : probes) TryPair(o, j);
+    // Most probes are far from every listed box (bullets against the player): a pass without branches keeps
+    // those that reach into the grid's extent.
+    candidates_.resize(probes.size());
+    const Box2D extent = g.extent();
+    std::size_t n = 0;
+    for (const int j : probes) {
+        candidates_[n] = j;
+        n += extent.Meets(boxes[static_cast<std::size_t>(j)]) ? 1 : 0;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const int j = candidates_[k];
+        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) { TryPair(i, j); });
+    }
+}
+
+void PhysicsWorld2D::FindPairsWithin(int layer) {
+    const LayerGrid2D& g = GridOf(layer);
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    // Each pair once: the kept-apart boxes against all the others, the listed ones by the lower proxy.
+    const std::span<const int> apart = g.oversize();
+    for (std::size_t a = 0; a < apart.size(); ++a) {
+        for (std::size_t b = a + 1; b < apart.size(); ++b) TryPair(apart[a], apart[b]);
+        for (const int k : g.listed()) TryPair(apart[a], k);
+    }
+    for (const int j : g.listed())
+        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) {
+            if (i > j) TryPair(j, i);
+        });
 }
 
 void PhysicsWorld2D::FindPairsGrid() {
     for (int a = 0; a < 32; ++a) {
-        if (members_[static_cast<std::size_t>(a)].empty()) continue;
+        const auto na = static_cast<long long>(members_[static_cast<std::size_t>(a)].size());
+        if (na == 0) continue;
         for (int b = a; b < 32; ++b) {
-            if (members_[static_cast<std::size_t>(b)].empty() || !(matrix_[static_cast<std::size_t>(a)] >> b & 1u))
+            const auto nb = static_cast<long long>(members_[static_cast<std::size_t>(b)].size());
+            if (nb == 0 || !(matrix_[static_cast<std::size_t>(a)] >> b & 1u)) continue;
+            if (a == b) {
+                FindPairsWithin(a);
                 continue;
-            // Walk the smaller layer against the larger one's cells.
-            if (members_[static_cast<std::size_t>(a)].size() <= members_[static_cast<std::size_t>(b)].size())
-                FindPairsOfLayers(a, b);
+            }
+            // Building a grid and probing one cost about alike per collider: use a built one, else build the
+            // smaller layer's.
+            const long long buildA = (stale_ >> a & 1u ? na : 0) + nb;
+            const long long buildB = (stale_ >> b & 1u ? nb : 0) + na;
+            if (buildA < buildB || (buildA == buildB && na <= nb))
+                FindPairsAcross(a, b);
             else
-                FindPairsOfLayers(b, a);
+                FindPairsAcross(b, a);
         }
     }
 }
@@ -782,37 +796,24 @@ std::size_t PhysicsWorld2D::KeepFirst(std::size_t room, Less less) {
 
 template <class Test>
 void PhysicsWorld2D::Gather(const Vector2& min, const Vector2& max, int mask, Test&& test) {
-    ++stamp_;
-    auto visit = [&](int i) {
-        std::uint32_t& seen = stamps_[static_cast<std::size_t>(i)];
-        if (seen == stamp_) return;
-        seen = stamp_;
-        const Box& b = boxes_[static_cast<std::size_t>(i)];
-        if (b.min.x <= max.x && min.x <= b.max.x && b.min.y <= max.y && min.y <= b.max.y)
-            test(i, hot_[static_cast<std::size_t>(i)]);
-    };
-    long long inMask = 0;
-    int layers = 0;
-    for (int l = 0; l < 32; ++l)
-        if ((static_cast<std::uint32_t>(mask) >> l & 1u) && !members_[static_cast<std::size_t>(l)].empty()) {
-            inMask += static_cast<long long>(members_[static_cast<std::size_t>(l)].size());
-            ++layers;
-        }
-    if (inMask == 0) return;
-    SpatialHashGrid2D::Range r;
-    const bool finite = Finite(min) && Finite(max);
-    if (finite) r = grid_.RangeOf(min.x, min.y, max.x, max.y);
-    // Walking every proxy of the mask is cheaper than a large region.
-    const bool scan = broadphase_ == Physics2D::Broadphase::BruteForce || !finite || r.cells() * layers > inMask;
+    const Box2D region{min, max};
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    const auto visit = [&](int i) { test(i, hot_[static_cast<std::size_t>(i)]); };
     for (int l = 0; l < 32; ++l) {
-        if (!(static_cast<std::uint32_t>(mask) >> l & 1u) || members_[static_cast<std::size_t>(l)].empty()) continue;
-        if (scan) {
-            for (const int i : members_[static_cast<std::size_t>(l)]) visit(i);
+        const auto& members = members_[static_cast<std::size_t>(l)];
+        if (!(static_cast<std::uint32_t>(mask) >> l & 1u) || members.empty()) continue;
+        // A layer that changed since its grid was built is walked once; asked again, its grid is built.
+        const bool grid = broadphase_ == Physics2D::Broadphase::Grid &&
+                          (!(stale_ >> l & 1u) || ++queriesWhileStale_[static_cast<std::size_t>(l)] > 1);
+        if (grid) {
+            const LayerGrid2D& g = GridOf(l);
+            for (const int o : g.oversize())
+                if (boxes[static_cast<std::size_t>(o)].Meets(region)) visit(o);
+            ForEachListedMeeting(g, boxes, region, visit);
             continue;
         }
-        for (const int i : oversize_[static_cast<std::size_t>(l)]) visit(i);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x) grid_.ForEachInCell(l, x, y, visit);
+        for (const int i : members)
+            if (boxes[static_cast<std::size_t>(i)].Meets(region)) visit(i);
     }
 }
 
@@ -859,10 +860,10 @@ int PhysicsWorld2D::Cast(const Vector2& origin, float radius, const Vector2& dir
         for (int l = 0; l < 32; ++l)
             if (static_cast<std::uint32_t>(mask) >> l & 1u)
                 for (const int i : members_[static_cast<std::size_t>(l)]) {
-                    const Hot& h = hot_[static_cast<std::size_t>(i)];
-                    if (!Finite(h.min) || !Finite(h.max)) continue;
-                    lo = Vector2::Min(lo, h.min);
-                    hi = Vector2::Max(hi, h.max);
+                    const Box2D& b = boxes_[static_cast<std::size_t>(i)];
+                    if (!Finite(b.min) || !Finite(b.max)) continue;
+                    lo = Vector2::Min(lo, b.min);
+                    hi = Vector2::Max(hi, b.max);
                 }
         reach = std::max((lo - origin).magnitude(), (hi - origin).magnitude()) * 2 + 1;
     }

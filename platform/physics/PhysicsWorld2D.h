@@ -4,11 +4,11 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/physics/LayerGrid2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PointBuffer2D.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/Shape2D.h"
-#include "platform/physics/SpatialHashGrid2D.h"
 #include "platform/physics/TriggerEvent2D.h"
 
 #include <array>
@@ -24,11 +24,12 @@ class GameObject;
 class Rigidbody2D;
 class Transform;
 
-// Enabled colliders live here as proxies in one flat array (a disabled collider's slot is reused by the
-// next one, storage and all). Each sync re-places only proxies whose transform or shape changed; the grid
-// moves only those that change cells. A step finds the overlapping pairs of the layers the matrix lets meet
-// (walking the smaller layer's proxies against the larger one's cells), sorts them, and merges them with the
-// last step's contacts into exits, enters and stays. Nothing allocates once the buffers have grown.
+// Enabled colliders live here as proxies in flat arrays (a disabled collider's slot is reused by the next one,
+// storage and all). Each sync re-places only proxies whose transform or shape changed. Each layer's colliders
+// are listed in a grid of their own, built again from their boxes when one of them moved and the grid is asked
+// for. A step finds the overlapping pairs of the layers the matrix lets meet (one layer's grid probed with the
+// other layer's boxes, whichever costs less), sorts them, and merges them with the last step's contacts into
+// exits, enters and stays. Nothing allocates once the buffers have grown.
 class PhysicsWorld2D {
 public:
     static PhysicsWorld2D& Get();
@@ -72,19 +73,12 @@ private:
         // root); 0 and 0 before the first.
         std::uint64_t seenLocal = 0;
         std::uint64_t seenParent = 0;
-        Vector2 min;
-        Vector2 max;
         Vector2 center;  // a centred circle's: with `radius` its whole shape
         float radius = 0;
         float localRadius = 0;
         int layer = 0;
         int colliderId = 0;
         int bodyId = 0;
-        int oversizeSlot = -1;  // in oversize_[layer] when the grid does not hold it
-        SpatialHashGrid2D::Range cells;
-        // The edges of the listed cells; a box inside them needs no grid work. Unlisted: never inside.
-        Vector2 cellLo{1e30f, 1e30f};
-        Vector2 cellHi{-1e30f, -1e30f};
         bool trigger = false;
         bool dirty = true;    // the shape must be read again
         bool circle = false;  // a circle on its object's origin: no points kept
@@ -143,20 +137,24 @@ private:
                              PointBuffer2D& world);
     void ReadShape(int index);
     void Place(int index);
-    static void PlaceCircle(Hot& h);
+    static void PlaceCircle(Hot& h, Box2D& box);
+    void Restructure(bool relayer, bool restructure);
     void ResolveBody(int index);
-    void Relist(int index);
-    void ListAt(int index, bool finite, const SpatialHashGrid2D::Range& cells);
-    void Unlist(int index);
     void AddToLayer(int index);
     void RemoveFromLayer(int index);
 
-    static bool MayMeet(const Hot& p, const Hot& q);
+    // Layers whose colliders came, went, moved or changed since their grid was built.
+    void MarkLayers(std::uint32_t layers) { stale_ |= layers; }
+    const LayerGrid2D& GridOf(int layer);
+
+    static bool MayMeet(const Hot& p, const Hot& q, const Box2D& pb, const Box2D& qb);
     static bool CircleMeetsBox(const Hot& circle, const Cold& box);
     void TryPair(int i, int j);
     void FindPairsGrid();
     void FindPairsBrute();
-    void FindPairsOfLayers(int la, int lb);
+    // The pairs of one layer's colliders with another's: `built`'s grid probed with `probe`'s boxes.
+    void FindPairsAcross(int built, int probe);
+    void FindPairsWithin(int layer);
 
     void Diff();
     static void AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
@@ -175,18 +173,14 @@ private:
     // Parallel arrays: [0, count_) are live; the rest keep their storage for reuse.
     std::vector<Hot> hot_;
     std::vector<Cold> cold_;
-    // Each proxy's box once more, packed: what most pair candidates are turned away by, small enough to stay in
-    // the cache while the grid's cells are walked.
-    struct Box {
-        Vector2 min;
-        Vector2 max;
-    };
-    std::vector<Box> boxes_;
-    std::vector<std::uint32_t> stamps_;  // the last query that looked at each proxy
+    // Each proxy's box: what most pair candidates and queries are turned away by.
+    std::vector<Box2D> boxes_;
     int count_ = 0;
     std::array<std::vector<int>, 32> members_;
-    std::array<std::vector<int>, 32> oversize_;
-    SpatialHashGrid2D grid_;
+    std::array<LayerGrid2D, 32> grids_;
+    std::uint32_t stale_ = ~0u;
+    // Queries of each stale layer since it changed: the first walks the layer's boxes, the next builds its grid.
+    std::array<int, 32> queriesWhileStale_{};
     Physics2D::Broadphase broadphase_ = Physics2D::Broadphase::Grid;
     std::array<std::uint32_t, 32> matrix_{};
     bool settingsLoaded_ = false;
@@ -196,8 +190,8 @@ private:
     std::uint64_t seenLayerChanges_ = 0;
     std::uint64_t seenComponentChanges_ = 0;
     int dirtyCount_ = 0;
-    std::uint32_t stamp_ = 0;
 
+    std::vector<int> candidates_;  // probes of a layer pair near the other layer
     std::vector<Pair> pairs_;
     std::vector<Pair> pairScratch_;
     std::vector<Contact> contacts_;
