@@ -12,7 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace engine {
 
@@ -20,6 +25,11 @@ namespace {
 
 std::uint64_t Key(int lo, int hi) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
+}
+
+// (higher id, lower id): the order of the events the higher id hears.
+std::uint64_t Reversed(std::uint64_t key) {
+    return key << 32 | key >> 32;
 }
 
 // What the sync reads of a transform: its local placement, parent and change count, declared right after its
@@ -75,6 +85,7 @@ void PhysicsWorld2D::Reset() {
     dirtyCount_ = 0;
     pairs_.clear();
     contacts_.clear();
+    reversed_.clear();
     events_.clear();
     receivers_.clear();
 }
@@ -194,6 +205,7 @@ void PhysicsWorld2D::Add(Collider2D* c) {
         cold_.emplace_back();
         boxes_.emplace_back();
         handlerFlags_.push_back(0);
+        serials_.push_back(0);
     }
     ++mutations_;
     const int index = count_++;
@@ -203,7 +215,7 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     k.collider = c;
     k.object = c->gameObject();
     const Transform* placed = k.object->transform();
-    k.serial = ++c->serial_;
+    serials_[static_cast<std::size_t>(index)] = ++c->serial_;
     h = Hot{};
     h.transform = k.object->transform();
     h.parent = placed->parent();
@@ -226,6 +238,7 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
         std::swap(hot_[static_cast<std::size_t>(index)], hot_[static_cast<std::size_t>(last)]);
         std::swap(cold_[static_cast<std::size_t>(index)], cold_[static_cast<std::size_t>(last)]);
         handlerFlags_[static_cast<std::size_t>(index)] = handlerFlags_[static_cast<std::size_t>(last)];
+        serials_[static_cast<std::size_t>(index)] = serials_[static_cast<std::size_t>(last)];
         boxes_[static_cast<std::size_t>(index)] = boxes_[static_cast<std::size_t>(last)];
         const Cold& moved = cold_[static_cast<std::size_t>(index)];
         members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)]
@@ -511,6 +524,31 @@ const LayerGrid2D& PhysicsWorld2D::GridOf(int layer) {
 
 namespace {
 
+// Writes the proxies whose boxes meet `extent` to `out`, in order; answers how many.
+std::size_t KeepMeeting(const Box2D& extent, std::span<const Box2D> boxes, std::span<const int> proxies, int* out) {
+    std::size_t n = 0;
+#if defined(__SSE2__)
+    // A box as (min x, min y, max x, max y) in one register: its mins against the extent's maxes and its maxes
+    // against the extent's mins in two comparisons (NaN compares false, as in Box2D::Meets).
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const __m128 highs = _mm_setr_ps(extent.max.x, extent.max.y, kInf, kInf);
+    const __m128 lows = _mm_setr_ps(-kInf, -kInf, extent.min.x, extent.min.y);
+    static_assert(sizeof(Box2D) == 4 * sizeof(float));
+    for (const int j : proxies) {
+        const __m128 b = _mm_loadu_ps(&boxes[static_cast<std::size_t>(j)].min.x);
+        const __m128 ok = _mm_and_ps(_mm_cmple_ps(b, highs), _mm_cmpge_ps(b, lows));
+        out[n] = j;
+        n += _mm_movemask_ps(ok) == 0xf ? 1 : 0;
+    }
+#else
+    for (const int j : proxies) {
+        out[n] = j;
+        n += extent.Meets(boxes[static_cast<std::size_t>(j)]) ? 1 : 0;
+    }
+#endif
+    return n;
+}
+
 // Calls f(proxy) for every proxy listed in the grid's cells whose box meets `box`, each once (not those kept
 // apart). A proxy listed in several of the cells walked is taken in the one that holds the corner of the two
 // boxes' overlap.
@@ -547,13 +585,8 @@ void PhysicsWorld2D::FindPairsAcross(int built, int probe) {
         for (const int j : probes) TryPair(o, j);
     // Most probes are far from every listed box (bullets against the player): a pass without branches keeps
     // those that reach into the grid's extent.
-    candidates_.resize(probes.size());
-    const Box2D extent = g.extent();
-    std::size_t n = 0;
-    for (const int j : probes) {
-        candidates_[n] = j;
-        n += extent.Meets(boxes[static_cast<std::size_t>(j)]) ? 1 : 0;
-    }
+    if (candidates_.size() < probes.size()) candidates_.resize(probes.size());
+    const std::size_t n = KeepMeeting(g.extent(), boxes, probes, candidates_.data());
     for (std::size_t k = 0; k < n; ++k) {
         const int j = candidates_[k];
         ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) { TryPair(i, j); });
@@ -624,22 +657,21 @@ void PhysicsWorld2D::Step() {
     delivering_ = false;
 }
 
+void PhysicsWorld2D::SortReversed(std::vector<std::uint32_t>& indices, const std::vector<Contact>& contacts) {
+    RadixSort(indices, sortScratch_, [&](std::uint32_t k) { return Reversed(contacts[k].key); });
+}
+
 void PhysicsWorld2D::Diff() {
-    for (auto& list : ordered_) list.clear();
-    auto& exitF = ordered_[0];
-    auto& exitB = ordered_[1];
-    auto& enterF = ordered_[2];
-    auto& enterB = ordered_[3];
-    auto& stayF = ordered_[4];
-    auto& stayB = ordered_[5];
-    auto add = [](std::vector<Ordered>& f, std::vector<Ordered>& b, const Contact& c, int pa, int pb) {
-        const std::uint64_t lo = c.key >> 32;
-        const std::uint64_t hi = c.key & 0xffffffffu;
-        f.push_back({c.key, c.a, c.b, pa});
-        b.push_back({hi << 32 | lo, c.b, c.a, pb});
-    };
-    auto leave = [&](const Contact& c) {
-        add(exitF, exitB, c, -1, -1);
+    const std::size_t old = contacts_.size();
+    fate_.resize(old);
+    nextContacts_.clear();
+    ended_.clear();
+    entered_.clear();
+    stayed_.clear();
+    auto leave = [&](std::size_t i) {
+        fate_[i] = -1;
+        ended_.push_back(static_cast<std::uint32_t>(i));
+        const Contact& c = contacts_[i];
         if (Collider2D* a = c.a.get()) --a->contactCount_;
         if (Collider2D* b = c.b.get()) --b->contactCount_;
     };
@@ -648,53 +680,80 @@ void PhysicsWorld2D::Diff() {
         Cold& b = cold_[static_cast<std::size_t>(p.b)];
         ++a.collider->contactCount_;
         ++b.collider->contactCount_;
-        nextContacts_.push_back({p.key, a.serial, b.serial, Ref<Collider2D>(a.collider), Ref<Collider2D>(b.collider)});
-        add(enterF, enterB, nextContacts_.back(), p.a, p.b);
+        entered_.push_back(static_cast<std::uint32_t>(nextContacts_.size()));
+        nextContacts_.push_back({p.key, serials_[static_cast<std::size_t>(p.a)],
+                                 serials_[static_cast<std::size_t>(p.b)], Ref<Collider2D>(a.collider),
+                                 Ref<Collider2D>(b.collider), p.a, p.b});
     };
-
-    nextContacts_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < contacts_.size() || j < pairs_.size()) {
-        if (j == pairs_.size() || (i < contacts_.size() && contacts_[i].key < pairs_[j].key)) {
-            leave(contacts_[i++]);
-        } else if (i == contacts_.size() || pairs_[j].key < contacts_[i].key) {
+    while (i < old || j < pairs_.size()) {
+        if (j == pairs_.size() || (i < old && contacts_[i].key < pairs_[j].key)) {
+            leave(i++);
+        } else if (i == old || pairs_[j].key < contacts_[i].key) {
             meet(pairs_[j++]);
         } else {
-            const Contact& c = contacts_[i++];
             const Pair& p = pairs_[j++];
+            Contact c = contacts_[i];
             // A collider enabled again since is a new contact.
-            if (c.serialA == cold_[static_cast<std::size_t>(p.a)].serial &&
-                c.serialB == cold_[static_cast<std::size_t>(p.b)].serial) {
+            if (c.serialA == serials_[static_cast<std::size_t>(p.a)] &&
+                c.serialB == serials_[static_cast<std::size_t>(p.b)]) {
+                fate_[i] = static_cast<int>(nextContacts_.size());
+                stayed_.push_back(static_cast<std::uint32_t>(nextContacts_.size()));
+                c.proxyA = p.a;
+                c.proxyB = p.b;
                 nextContacts_.push_back(c);
-                add(stayF, stayB, c, p.a, p.b);
             } else {
-                leave(c);
+                leave(i);
                 meet(p);
             }
+            ++i;
         }
     }
-    contacts_.swap(nextContacts_);
+    // The last step's reversed order, split into what ended and what stayed; what began is sorted.
+    endedReversed_.clear();
+    stayedReversed_.clear();
+    for (const std::uint32_t k : reversed_) {
+        const int f = fate_[k];
+        if (f < 0)
+            endedReversed_.push_back(k);
+        else
+            stayedReversed_.push_back(static_cast<std::uint32_t>(f));
+    }
+    enteredReversed_.assign(entered_.begin(), entered_.end());
+    SortReversed(enteredReversed_, nextContacts_);
 
     events_.clear();
     eventProxies_.clear();
-    AppendEvents(exitF, exitB, TriggerPhase2D::Exit, events_, eventProxies_, orderedScratch_);
-    AppendEvents(enterF, enterB, TriggerPhase2D::Enter, events_, eventProxies_, orderedScratch_);
-    AppendEvents(stayF, stayB, TriggerPhase2D::Stay, events_, eventProxies_, orderedScratch_);
+    Emit(TriggerPhase2D::Exit, contacts_, ended_, endedReversed_, false, events_, eventProxies_);
+    Emit(TriggerPhase2D::Enter, nextContacts_, entered_, enteredReversed_, true, events_, eventProxies_);
+    Emit(TriggerPhase2D::Stay, nextContacts_, stayed_, stayedReversed_, true, events_, eventProxies_);
+
+    nextReversed_.clear();
+    std::merge(stayedReversed_.begin(), stayedReversed_.end(), enteredReversed_.begin(), enteredReversed_.end(),
+               std::back_inserter(nextReversed_), [&](std::uint32_t x, std::uint32_t y) {
+                   return Reversed(nextContacts_[x].key) < Reversed(nextContacts_[y].key);
+               });
+    contacts_.swap(nextContacts_);
+    reversed_.swap(nextReversed_);
 }
 
-// `forward` is in order already (contacts are sorted by key); `backward` is sorted, then the two merged.
-void PhysicsWorld2D::AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
-                                  std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies,
-                                  std::vector<Ordered>& scratch) {
-    RadixSort(backward, scratch, [](const Ordered& o) { return o.order; });
+void PhysicsWorld2D::Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts,
+                          std::span<const std::uint32_t> forward, std::span<const std::uint32_t> reversed, bool proxies,
+                          std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies) {
     std::size_t f = 0;
     std::size_t b = 0;
-    while (f < forward.size() || b < backward.size()) {
-        const bool takeForward = b == backward.size() || (f < forward.size() && forward[f].order < backward[b].order);
-        const Ordered& o = takeForward ? forward[f++] : backward[b++];
-        out.push_back({phase, o.collider, o.other});
-        outProxies.push_back(o.proxy);
+    while (f < forward.size() || b < reversed.size()) {
+        if (b == reversed.size() ||
+            (f < forward.size() && contacts[forward[f]].key < Reversed(contacts[reversed[b]].key))) {
+            const Contact& c = contacts[forward[f++]];
+            out.push_back({phase, c.a, c.b});
+            outProxies.push_back(proxies ? c.proxyA : -1);
+        } else {
+            const Contact& c = contacts[reversed[b++]];
+            out.push_back({phase, c.b, c.a});
+            outProxies.push_back(proxies ? c.proxyB : -1);
+        }
     }
 }
 
@@ -703,22 +762,25 @@ void PhysicsWorld2D::ColliderDestroyed(Collider2D* c) {
     // Rare (pooled objects are deactivated, not destroyed): lists of its own, so a delivery in progress and
     // nested destructions keep theirs.
     const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
-    std::vector<Ordered> forward;
-    std::vector<Ordered> backward;
+    std::vector<Contact> ended;
     std::erase_if(contacts_, [&](const Contact& k) {
-        const std::uint64_t lo = k.key >> 32;
-        const std::uint64_t hi = k.key & 0xffffffffu;
-        if (lo != id && hi != id) return false;
-        forward.push_back({k.key, k.a, k.b, -1});
-        backward.push_back({hi << 32 | lo, k.b, k.a, -1});
+        if (k.key >> 32 != id && (k.key & 0xffffffffu) != id) return false;
+        ended.push_back(k);
         if (Collider2D* a = k.a.get()) --a->contactCount_;
         if (Collider2D* b = k.b.get()) --b->contactCount_;
         return true;
     });
+    reversed_.resize(contacts_.size());
+    std::iota(reversed_.begin(), reversed_.end(), 0u);
+    SortReversed(reversed_, contacts_);
+    std::vector<std::uint32_t> forward(ended.size());
+    std::iota(forward.begin(), forward.end(), 0u);
+    std::vector<std::uint32_t> backward = forward;
+    std::sort(backward.begin(), backward.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return Reversed(ended[x].key) < Reversed(ended[y].key); });
     std::vector<TriggerEvent2D> exits;
     std::vector<int> proxies;
-    std::vector<Ordered> scratch;
-    AppendEvents(forward, backward, TriggerPhase2D::Exit, exits, proxies, scratch);
+    Emit(TriggerPhase2D::Exit, ended, forward, backward, false, exits, proxies);
     for (const TriggerEvent2D& e : exits) Deliver(e, -1);
 }
 

@@ -90,7 +90,6 @@ private:
         GameObject* object = nullptr;
         Rigidbody2D* body = nullptr;
         int layerSlot = -1;
-        std::uint32_t serial = 0;
         Shape2D::Kind kind = Shape2D::Kind::Point;
         float localRadius = 0;
         Vector2 offset;
@@ -112,12 +111,8 @@ private:
         std::uint32_t serialB;
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-    };
-    struct Ordered {
-        std::uint64_t order;  // (collider id << 32) | other id
-        Ref<Collider2D> collider;
-        Ref<Collider2D> other;
-        int proxy;  // the collider's, when the step knows it (-1 otherwise)
+        int proxyA;  // as of the step that found it
+        int proxyB;
     };
     struct Found {
         int proxy;
@@ -157,9 +152,14 @@ private:
     void FindPairsWithin(int layer);
 
     void Diff();
-    static void AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
-                             std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies,
-                             std::vector<Ordered>& scratch);
+    // Sorts contact indices by reversed key (higher id, lower id).
+    void SortReversed(std::vector<std::uint32_t>& indices, const std::vector<Contact>& contacts);
+    // A phase's events: each of `forward` (contact indices by key) heard by its lower id, each of `reversed` (by
+    // reversed key) by its higher id, merged in (collider id, other id) order. `proxies`: whether the contacts'
+    // proxies still hold.
+    static void Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts, std::span<const std::uint32_t> forward,
+                     std::span<const std::uint32_t> reversed, bool proxies, std::vector<TriggerEvent2D>& out,
+                     std::vector<int>& outProxies);
     // `proxy`: the collider's proxy if known and still valid, else -1.
     void Deliver(const TriggerEvent2D& e, int proxy);
     bool HasHandlers(Collider2D* c, int proxy);
@@ -194,10 +194,21 @@ private:
     std::vector<int> candidates_;  // probes of a layer pair near the other layer
     std::vector<Pair> pairs_;
     std::vector<Pair> pairScratch_;
+    // Sorted by key. The step's events need them by reversed key too: that order is carried from step to step
+    // (most contacts stay), so a step sorts only the contacts that began.
     std::vector<Contact> contacts_;
+    std::vector<std::uint32_t> reversed_;  // indices into contacts_ by reversed key
+    // The diff's lists: indices of the last step's contacts that ended, and of this step's that began or stayed.
     std::vector<Contact> nextContacts_;
-    std::array<std::vector<Ordered>, 6> ordered_;  // forward and backward per phase
-    std::vector<Ordered> orderedScratch_;
+    std::vector<int> fate_;  // per last step's contact: its index among this step's, or -1
+    std::vector<std::uint32_t> ended_;
+    std::vector<std::uint32_t> endedReversed_;
+    std::vector<std::uint32_t> entered_;
+    std::vector<std::uint32_t> enteredReversed_;
+    std::vector<std::uint32_t> stayed_;
+    std::vector<std::uint32_t> stayedReversed_;
+    std::vector<std::uint32_t> nextReversed_;
+    std::vector<std::uint32_t> sortScratch_;
     std::vector<TriggerEvent2D> events_;
     std::vector<int> eventProxies_;  // parallel to events_
     bool delivering_ = false;
@@ -205,6 +216,8 @@ private:
     // with the answer in bit 0 (0: not read). Kept apart from the proxies so the delivery of thousands of
     // events nobody listens to reads one small array.
     std::vector<std::uint64_t> handlerFlags_;
+    // Per proxy: its collider's enable count when it joined; a contact that saw another is a new one.
+    std::vector<std::uint32_t> serials_;
     std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
     std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
     std::vector<Found> found_;
