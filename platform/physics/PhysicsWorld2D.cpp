@@ -206,6 +206,7 @@ void PhysicsWorld2D::Add(Collider2D* c) {
         boxes_.emplace_back();
         handlerFlags_.push_back(0);
         serials_.push_back(0);
+        refs_.emplace_back();
     }
     ++mutations_;
     const int index = count_++;
@@ -216,6 +217,7 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     k.object = c->gameObject();
     const Transform* placed = k.object->transform();
     serials_[static_cast<std::size_t>(index)] = ++c->serial_;
+    refs_[static_cast<std::size_t>(index)] = c;
     h = Hot{};
     h.transform = k.object->transform();
     h.parent = placed->parent();
@@ -239,6 +241,7 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
         std::swap(cold_[static_cast<std::size_t>(index)], cold_[static_cast<std::size_t>(last)]);
         handlerFlags_[static_cast<std::size_t>(index)] = handlerFlags_[static_cast<std::size_t>(last)];
         serials_[static_cast<std::size_t>(index)] = serials_[static_cast<std::size_t>(last)];
+        refs_[static_cast<std::size_t>(index)] = refs_[static_cast<std::size_t>(last)];
         boxes_[static_cast<std::size_t>(index)] = boxes_[static_cast<std::size_t>(last)];
         const Cold& moved = cold_[static_cast<std::size_t>(index)];
         members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)]
@@ -467,8 +470,7 @@ Shape2D PhysicsWorld2D::ShapeOf(const Collider2D& c) {
 
 // ---- pairs ----
 
-bool PhysicsWorld2D::MayMeet(const Hot& p, const Hot& q, const Box2D& pb, const Box2D& qb) {
-    if (!pb.Meets(qb)) return false;
+bool PhysicsWorld2D::MayMeet(const Hot& p, const Hot& q) {
     if (!p.trigger && !q.trigger) return false;
     if (p.bodyId == 0 && q.bodyId == 0) return false;
     return p.bodyId == 0 || p.bodyId != q.bodyId;
@@ -485,9 +487,13 @@ bool PhysicsWorld2D::CircleMeetsBox(const Hot& circle, const Cold& box) {
 }
 
 void PhysicsWorld2D::TryPair(int i, int j) {
+    if (boxes_[static_cast<std::size_t>(i)].Meets(boxes_[static_cast<std::size_t>(j)])) TryMetPair(i, j);
+}
+
+void PhysicsWorld2D::TryMetPair(int i, int j) {
     const Hot& p = hot_[static_cast<std::size_t>(i)];
     const Hot& q = hot_[static_cast<std::size_t>(j)];
-    if (!MayMeet(p, q, boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)])) return;
+    if (!MayMeet(p, q)) return;
     bool overlap;
     if (p.circle && q.circle)
         overlap = (p.center - q.center).sqrMagnitude() <= (p.radius + q.radius) * (p.radius + q.radius);
@@ -589,7 +595,7 @@ void PhysicsWorld2D::FindPairsAcross(int built, int probe) {
     const std::size_t n = KeepMeeting(g.extent(), boxes, probes, candidates_.data());
     for (std::size_t k = 0; k < n; ++k) {
         const int j = candidates_[k];
-        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) { TryPair(i, j); });
+        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) { TryMetPair(i, j); });
     }
 }
 
@@ -604,7 +610,7 @@ void PhysicsWorld2D::FindPairsWithin(int layer) {
     }
     for (const int j : g.listed())
         ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) {
-            if (i > j) TryPair(j, i);
+            if (i > j) TryMetPair(j, i);
         });
 }
 
@@ -648,11 +654,16 @@ void PhysicsWorld2D::Step() {
     Diff();
     delivering_ = true;
     const std::uint64_t mutations = mutations_;
+    // Most colliders (bullets handled in bulk) have no handlers: known from one small array while no component
+    // comes or goes, which only a delivered callback can do.
+    std::uint64_t noHandlers = GameObject::componentChangeCount() << 1;
     for (std::size_t k = 0; k < events_.size(); ++k) {
         // Proxy indices from the diff hold while no collider comes or goes.
         const int proxy = mutations_ == mutations ? eventProxies_[k] : -1;
+        if (proxy >= 0 && handlerFlags_[static_cast<std::size_t>(proxy)] == noHandlers) continue;
         const TriggerEvent2D e = events_[k];
         Deliver(e, proxy);
+        noHandlers = GameObject::componentChangeCount() << 1;
     }
     delivering_ = false;
 }
@@ -671,19 +682,12 @@ void PhysicsWorld2D::Diff() {
     auto leave = [&](std::size_t i) {
         fate_[i] = -1;
         ended_.push_back(static_cast<std::uint32_t>(i));
-        const Contact& c = contacts_[i];
-        if (Collider2D* a = c.a.get()) --a->contactCount_;
-        if (Collider2D* b = c.b.get()) --b->contactCount_;
     };
     auto meet = [&](const Pair& p) {
-        Cold& a = cold_[static_cast<std::size_t>(p.a)];
-        Cold& b = cold_[static_cast<std::size_t>(p.b)];
-        ++a.collider->contactCount_;
-        ++b.collider->contactCount_;
+        const auto a = static_cast<std::size_t>(p.a);
+        const auto b = static_cast<std::size_t>(p.b);
         entered_.push_back(static_cast<std::uint32_t>(nextContacts_.size()));
-        nextContacts_.push_back({p.key, serials_[static_cast<std::size_t>(p.a)],
-                                 serials_[static_cast<std::size_t>(p.b)], Ref<Collider2D>(a.collider),
-                                 Ref<Collider2D>(b.collider), p.a, p.b});
+        nextContacts_.push_back({p.key, serials_[a], serials_[b], refs_[a], refs_[b], p.a, p.b});
     };
     std::size_t i = 0;
     std::size_t j = 0;
@@ -758,16 +762,22 @@ void PhysicsWorld2D::Emit(TriggerPhase2D phase, const std::vector<Contact>& cont
 }
 
 void PhysicsWorld2D::ColliderDestroyed(Collider2D* c) {
-    if (c->contactCount_ <= 0) return;
+    // Its contacts as the lower id are a run of contacts_, as the higher id a run of reversed_.
+    const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
+    const auto lower = std::partition_point(contacts_.begin(), contacts_.end(),
+                                            [&](const Contact& k) { return k.key >> 32 < id; });
+    const auto higher = std::partition_point(reversed_.begin(), reversed_.end(), [&](std::uint32_t k) {
+        return Reversed(contacts_[k].key) >> 32 < id;
+    });
+    if ((lower == contacts_.end() || lower->key >> 32 != id) &&
+        (higher == reversed_.end() || (contacts_[*higher].key & 0xffffffffu) != id))
+        return;
     // Rare (pooled objects are deactivated, not destroyed): lists of its own, so a delivery in progress and
     // nested destructions keep theirs.
-    const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
     std::vector<Contact> ended;
     std::erase_if(contacts_, [&](const Contact& k) {
         if (k.key >> 32 != id && (k.key & 0xffffffffu) != id) return false;
         ended.push_back(k);
-        if (Collider2D* a = k.a.get()) --a->contactCount_;
-        if (Collider2D* b = k.b.get()) --b->contactCount_;
         return true;
     });
     reversed_.resize(contacts_.size());
@@ -807,11 +817,6 @@ bool PhysicsWorld2D::HasHandlers(Collider2D* c, int proxy) {
 }
 
 void PhysicsWorld2D::Deliver(const TriggerEvent2D& e, int proxy) {
-    if (proxy >= 0) {
-        // Most colliders (bullets handled in bulk) have no handlers: known from one small array.
-        const std::uint64_t f = handlerFlags_[static_cast<std::size_t>(proxy)];
-        if (f >> 1 == GameObject::componentChangeCount() && !(f & 1u)) return;
-    }
     Collider2D* c = e.collider.get();
     if (!c || !e.other) return;
     if (!HasHandlers(c, proxy)) return;

@@ -142,9 +142,11 @@ private:
     void MarkLayers(std::uint32_t layers) { stale_ |= layers; }
     const LayerGrid2D& GridOf(int layer);
 
-    static bool MayMeet(const Hot& p, const Hot& q, const Box2D& pb, const Box2D& qb);
+    // Whether two proxies whose boxes meet may be a contact: a trigger among them, a body, not the same one.
+    static bool MayMeet(const Hot& p, const Hot& q);
     static bool CircleMeetsBox(const Hot& circle, const Cold& box);
     void TryPair(int i, int j);
+    void TryMetPair(int i, int j);  // boxes known to meet
     void FindPairsGrid();
     void FindPairsBrute();
     // The pairs of one layer's colliders with another's: `built`'s grid probed with `probe`'s boxes.
@@ -218,6 +220,7 @@ private:
     std::vector<std::uint64_t> handlerFlags_;
     // Per proxy: its collider's enable count when it joined; a contact that saw another is a new one.
     std::vector<std::uint32_t> serials_;
+    std::vector<Ref<Collider2D>> refs_;  // per proxy, its collider
     std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
     std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
     std::vector<Found> found_;
