@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -40,6 +43,8 @@ public:
     };
     // A box over more cells than this is kept apart.
     static constexpr long long kMaxCells = 256;
+    // Cell coordinates are clamped to ±this.
+    static constexpr float kLimit = 1 << 28;
 
     // Rounded to the nearest power of two: scaling by it is exact, so a cell's edges and CellOf agree to the
     // last bit.
@@ -47,14 +52,28 @@ public:
     float cellSize() const { return cellSize_; }
     int CellOf(float v) const {
         // Far-away coordinates share the edge cells rather than overflow; NaN goes to the low edge.
-        constexpr float kLimit = 1 << 28;
         const float c = v * inverse_;
         if (!(c >= -kLimit)) return static_cast<int>(-kLimit);
         if (c >= kLimit) return static_cast<int>(kLimit);
         const int t = static_cast<int>(c);  // floor without a library call
         return static_cast<float>(t) > c ? t - 1 : t;
     }
-    Range RangeOf(const Box2D& b) const { return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)}; }
+    Range RangeOf(const Box2D& b) const {
+#if defined(__SSE2__)
+        // CellOf of the four edges at once (a NaN takes the low limit in the max, as in CellOf).
+        static_assert(sizeof(Box2D) == 4 * sizeof(float));
+        const __m128 scaled = _mm_mul_ps(_mm_loadu_ps(&b.min.x), _mm_set1_ps(inverse_));
+        const __m128 c = _mm_min_ps(_mm_max_ps(scaled, _mm_set1_ps(-kLimit)), _mm_set1_ps(kLimit));
+        const __m128i t = _mm_cvttps_epi32(c);
+        // Truncation went up for negatives: the comparison's all-ones lanes are -1.
+        const __m128i floor = _mm_add_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(t), c)));
+        alignas(16) int v[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(v), floor);
+        return {v[0], v[1], v[2], v[3]};
+#else
+        return {CellOf(b.min.x), CellOf(b.min.y), CellOf(b.max.x), CellOf(b.max.y)};
+#endif
+    }
     // The part of `r` where cells hold entries (empty when none does).
     Range Clip(const Range& r) const {
         return {r.x0 > bounds_.x0 ? r.x0 : bounds_.x0, r.y0 > bounds_.y0 ? r.y0 : bounds_.y0,
@@ -77,12 +96,20 @@ public:
         }
     }
     // What the listed boxes cover together (nothing when none is listed).
-    const Box2D& extent() const { return extent_; }
+    const Box2D& extent() const {
+        return extent_;
+    }
     // The proxies listed in cells, and those kept apart.
-    std::span<const int> listed() const { return listed_; }
-    std::span<const int> oversize() const { return oversize_; }
+    std::span<const int> listed() const {
+        return listed_;
+    }
+    std::span<const int> oversize() const {
+        return oversize_;
+    }
     // Whether a box over `cells` cells is cheaper to test against every listed proxy than through the cells.
-    bool ScanIsCheaper(long long cells) const { return cells > static_cast<long long>(listed_.size()); }
+    bool ScanIsCheaper(long long cells) const {
+        return cells > static_cast<long long>(listed_.size());
+    }
 
 private:
     std::uint32_t Bucket(int x, int y) const {

@@ -337,10 +337,7 @@ float PhysicsWorld2D::PlacePoints(const Transform& t, const PointBuffer2D& local
 }
 
 // Every bullet: a circle on its object's origin needs no turn and no points.
-inline void PhysicsWorld2D::PlaceCircle(Hot& h, Box2D& box) {
-    const bool root = h.parent == nullptr;
-    const Vector3 pos = root ? h.transform->localPosition() : h.transform->position();
-    const Vector3 scale = root ? h.transform->localScale() : h.transform->lossyScale();
+inline void PhysicsWorld2D::PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box) {
     const float sx = scale.x < 0 ? -scale.x : scale.x;
     const float sy = scale.y < 0 ? -scale.y : scale.y;
     h.center = Vector2(pos.x, pos.y);
@@ -353,7 +350,9 @@ void PhysicsWorld2D::Place(int index) {
     Hot& h = hot_[static_cast<std::size_t>(index)];
     Box2D& box = boxes_[static_cast<std::size_t>(index)];
     if (h.circle) {
-        PlaceCircle(h, box);
+        const bool root = h.parent == nullptr;
+        const Transform* t = h.transform;
+        PlaceCircle(h, root ? t->localPosition() : t->position(), root ? t->localScale() : t->lossyScale(), box);
     } else {
         Cold& k = cold_[static_cast<std::size_t>(index)];
         h.radius = PlacePoints(*h.transform, k.local, k.offset, k.localRadius, k.world);
@@ -421,16 +420,29 @@ void PhysicsWorld2D::Sync() {
         return;
     if (layers != seenLayerChanges_ || components != seenComponentChanges_)
         Restructure(layers != seenLayerChanges_, components != seenComponentChanges_);
-    Hot* hot = hot_.data();
+    Hot* const hot = hot_.data();
+    Box2D* const boxes = boxes_.data();
+    const int count = count_;
     std::uint32_t moved = 0;
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < count; ++i) {
         Hot& h = hot[i];
         // The transforms live all over the heap: ask for those a few proxies ahead early.
-        if (i + 8 < count_) PrefetchPlacement(hot[i + 8].transform);
-        // A root's own change count says it all and settles nothing; a child adds its parent's version.
+        PrefetchPlacement(hot[i + 8 < count ? i + 8 : i].transform);
         const Transform* t = h.transform;
         Transform* parent = t->parent();
         const std::uint64_t local = t->localChangeCount();
+        if (parent == nullptr && h.parent == nullptr && !h.dirty) {
+            // A root, as when last placed (its parent's version then was 0): its own change count says it all
+            // and settles nothing. Every bullet takes this way.
+            if (local == h.seenLocal) continue;
+            if (h.circle) {
+                h.seenLocal = local;
+                PlaceCircle(h, t->localPosition(), t->localScale(), boxes[i]);
+                moved |= 1u << h.layer;
+                continue;
+            }
+        }
+        // A child adds its parent's version.
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
         if (parent != h.parent) {
@@ -441,10 +453,7 @@ void PhysicsWorld2D::Sync() {
         h.dirty = false;
         h.seenLocal = local;
         h.seenParent = above;
-        if (h.circle)
-            PlaceCircle(h, boxes_[static_cast<std::size_t>(i)]);
-        else
-            Place(i);
+        Place(i);
         moved |= 1u << h.layer;
     }
     MarkLayers(moved);
@@ -560,7 +569,6 @@ std::size_t KeepMeeting(const Box2D& extent, std::span<const Box2D> boxes, std::
 // boxes' overlap.
 template <class F>
 void ForEachListedMeeting(const LayerGrid2D& g, std::span<const Box2D> boxes, const Box2D& box, F&& f) {
-    if (!g.extent().Meets(box)) return;
     const LayerGrid2D::Range r = g.Clip(g.RangeOf(box));
     if (r.empty()) return;
     if (g.ScanIsCheaper(r.cells())) {
@@ -727,11 +735,16 @@ void PhysicsWorld2D::Diff() {
     enteredReversed_.assign(entered_.begin(), entered_.end());
     SortReversed(enteredReversed_, nextContacts_);
 
-    events_.clear();
-    eventProxies_.clear();
-    Emit(TriggerPhase2D::Exit, contacts_, ended_, endedReversed_, false, events_, eventProxies_);
-    Emit(TriggerPhase2D::Enter, nextContacts_, entered_, enteredReversed_, true, events_, eventProxies_);
-    Emit(TriggerPhase2D::Stay, nextContacts_, stayed_, stayedReversed_, true, events_, eventProxies_);
+    // Two events a contact: the exits, then the enters, then the stays.
+    const std::size_t exits = 2 * ended_.size();
+    const std::size_t enters = 2 * entered_.size();
+    events_.resize(exits + enters + 2 * stayed_.size());
+    eventProxies_.resize(events_.size());
+    Emit(TriggerPhase2D::Exit, contacts_, ended_, endedReversed_, false, events_.data(), eventProxies_.data());
+    Emit(TriggerPhase2D::Enter, nextContacts_, entered_, enteredReversed_, true, events_.data() + exits,
+         eventProxies_.data() + exits);
+    Emit(TriggerPhase2D::Stay, nextContacts_, stayed_, stayedReversed_, true, events_.data() + exits + enters,
+         eventProxies_.data() + exits + enters);
 
     nextReversed_.clear();
     std::merge(stayedReversed_.begin(), stayedReversed_.end(), enteredReversed_.begin(), enteredReversed_.end(),
@@ -744,19 +757,19 @@ void PhysicsWorld2D::Diff() {
 
 void PhysicsWorld2D::Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts,
                           std::span<const std::uint32_t> forward, std::span<const std::uint32_t> reversed, bool proxies,
-                          std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies) {
+                          TriggerEvent2D* out, int* outProxies) {
     std::size_t f = 0;
     std::size_t b = 0;
     while (f < forward.size() || b < reversed.size()) {
         if (b == reversed.size() ||
             (f < forward.size() && contacts[forward[f]].key < Reversed(contacts[reversed[b]].key))) {
             const Contact& c = contacts[forward[f++]];
-            out.push_back({phase, c.a, c.b});
-            outProxies.push_back(proxies ? c.proxyA : -1);
+            *out++ = {phase, c.a, c.b};
+            *outProxies++ = proxies ? c.proxyA : -1;
         } else {
             const Contact& c = contacts[reversed[b++]];
-            out.push_back({phase, c.b, c.a});
-            outProxies.push_back(proxies ? c.proxyB : -1);
+            *out++ = {phase, c.b, c.a};
+            *outProxies++ = proxies ? c.proxyB : -1;
         }
     }
 }
@@ -764,11 +777,10 @@ void PhysicsWorld2D::Emit(TriggerPhase2D phase, const std::vector<Contact>& cont
 void PhysicsWorld2D::ColliderDestroyed(Collider2D* c) {
     // Its contacts as the lower id are a run of contacts_, as the higher id a run of reversed_.
     const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
-    const auto lower = std::partition_point(contacts_.begin(), contacts_.end(),
-                                            [&](const Contact& k) { return k.key >> 32 < id; });
-    const auto higher = std::partition_point(reversed_.begin(), reversed_.end(), [&](std::uint32_t k) {
-        return Reversed(contacts_[k].key) >> 32 < id;
-    });
+    const auto lower =
+        std::partition_point(contacts_.begin(), contacts_.end(), [&](const Contact& k) { return k.key >> 32 < id; });
+    const auto higher = std::partition_point(reversed_.begin(), reversed_.end(),
+                                             [&](std::uint32_t k) { return Reversed(contacts_[k].key) >> 32 < id; });
     if ((lower == contacts_.end() || lower->key >> 32 != id) &&
         (higher == reversed_.end() || (contacts_[*higher].key & 0xffffffffu) != id))
         return;
@@ -788,9 +800,9 @@ void PhysicsWorld2D::ColliderDestroyed(Collider2D* c) {
     std::vector<std::uint32_t> backward = forward;
     std::sort(backward.begin(), backward.end(),
               [&](std::uint32_t x, std::uint32_t y) { return Reversed(ended[x].key) < Reversed(ended[y].key); });
-    std::vector<TriggerEvent2D> exits;
-    std::vector<int> proxies;
-    Emit(TriggerPhase2D::Exit, ended, forward, backward, false, exits, proxies);
+    std::vector<TriggerEvent2D> exits(2 * ended.size());
+    std::vector<int> proxies(exits.size());
+    Emit(TriggerPhase2D::Exit, ended, forward, backward, false, exits.data(), proxies.data());
     for (const TriggerEvent2D& e : exits) Deliver(e, -1);
 }
 

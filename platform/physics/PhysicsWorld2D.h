@@ -132,7 +132,7 @@ private:
                              PointBuffer2D& world);
     void ReadShape(int index);
     void Place(int index);
-    static void PlaceCircle(Hot& h, Box2D& box);
+    static void PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box);
     void Restructure(bool relayer, bool restructure);
     void ResolveBody(int index);
     void AddToLayer(int index);
@@ -160,8 +160,7 @@ private:
     // reversed key) by its higher id, merged in (collider id, other id) order. `proxies`: whether the contacts'
     // proxies still hold.
     static void Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts, std::span<const std::uint32_t> forward,
-                     std::span<const std::uint32_t> reversed, bool proxies, std::vector<TriggerEvent2D>& out,
-                     std::vector<int>& outProxies);
+                     std::span<const std::uint32_t> reversed, bool proxies, TriggerEvent2D* out, int* outProxies);
     // `proxy`: the collider's proxy if known and still valid, else -1.
     void Deliver(const TriggerEvent2D& e, int proxy);
     bool HasHandlers(Collider2D* c, int proxy);
@@ -220,7 +219,7 @@ private:
     std::vector<std::uint64_t> handlerFlags_;
     // Per proxy: its collider's enable count when it joined; a contact that saw another is a new one.
     std::vector<std::uint32_t> serials_;
-    std::vector<Ref<Collider2D>> refs_;  // per proxy, its collider
+    std::vector<Ref<Collider2D>> refs_;      // per proxy, its collider
     std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
     std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
     std::vector<Found> found_;
