@@ -65,8 +65,8 @@ public:
     int contactCount() const { return static_cast<int>(contacts_.size()); }
 
 private:
-    // What the sync loop and the pair tests read, packed: one array walked in order.
-    struct Hot {
+    // What the sync loop and the pair tests read, packed: one array walked in order, a cache line each.
+    struct alignas(64) Hot {
         Transform* transform = nullptr;
         Transform* parent = nullptr;  // the one the body was looked up under
         // The placement last taken: the transform's own change count and its parent's version (0 for a
