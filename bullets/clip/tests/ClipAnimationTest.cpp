@@ -17,10 +17,9 @@ using PT = ClipAnimation::PlayType;
 using engine::Vector2;
 using engine::Vector3;
 
-class ClipAnimationTest : public engine::EngineTest {
+class ClipAnimationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
         asset = cliptest::AssetOf(ClipWriter::Write(cliptest::SmallClip()));
         clip = Make("Clip")->AddComponent<ClipAnimation>();
         clip->SetClipAnimationDataAsset_(asset);

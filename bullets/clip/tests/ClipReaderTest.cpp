@@ -203,7 +203,7 @@ TEST(ClipAnimationDataTest, OddCountsAndIndices) {
     }
 }
 
-class ClipAssetTest : public engine::EngineTest {};
+class ClipAssetTest : public testsupport::EngineTest {};
 
 TEST_F(ClipAssetTest, ParsesOnceAndCaches) {
     auto* asset = cliptest::AssetOf(ClipWriter::Write(cliptest::SmallClip()));

@@ -16,10 +16,9 @@ using game::ClipAnimation;
 
 // The packaged timeline: an eCircle clip of action 0 over 1.0 .. 2.5 s fading out from 2.0, an eHold clip
 // of action 1 (sequence 2) over 2.0 .. 4.0 s fading in until 2.5, and a mirror clip over the whole 4 s.
-class ClipTimelineTest : public engine::EngineTest {
+class ClipTimelineTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
         engine::GameObject* g = Make("Cutscene");
         clip = g->AddComponent<ClipAnimation>();
         clip->SetClipAnimationDataAsset_(cliptest::AssetOf(game::ClipWriter::Write(cliptest::SmallClip())));

@@ -21,7 +21,7 @@
 
 namespace {
 
-class EffectUtilitiesTest : public engine::EngineTest {};
+class EffectUtilitiesTest : public testsupport::EngineTest {};
 
 TEST_F(EffectUtilitiesTest, RandomYRotationStaysBelow360) {
     engine::Random::InitState(3);

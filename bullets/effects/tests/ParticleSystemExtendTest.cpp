@@ -24,7 +24,7 @@ std::shared_ptr<game::PSE_Event_StringTrigger> Trigger(const std::string& name, 
     return e;
 }
 
-class ParticleSystemExtendTest : public engine::EngineTest {
+class ParticleSystemExtendTest : public testsupport::EngineTest {
 protected:
     // An effect of `seconds` with the given events; its triggers append their names to `fired`.
     ParticleSystemExtend* Effect(engine::GameObject* g, float seconds,

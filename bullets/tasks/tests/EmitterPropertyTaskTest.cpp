@@ -22,10 +22,9 @@ using game::BulletEmitterProperty;
 using P = BulletEmitterProperty;
 
 // An emitter whose graph runs one action, then waits for the finish event "done" to move to "After".
-class EmitterPropertyTaskTest : public engine::EngineTest {
+class EmitterPropertyTaskTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         asset = engine::DataAsset::CreateInstance<game::BulletEmitterAsset>();
         asset->mEmitAngle_ = 10;
