@@ -13,13 +13,18 @@
 # linker just because no code names them. Modules link each other normally.
 #
 # <folder>/tests/*.cpp become <target>_tests (registered with CTest),
-# <folder>/bench/*.cpp become <target>_bench (run by hand, never by CTest).
+# <folder>/bench/*.cpp become <target>_bench (run by hand, never by CTest),
+# <folder>/fuzz/*.cpp become one libFuzzer executable each, named after the
+# file (fuzz/LoginReplyFuzz.cpp gives LoginReplyFuzz), when GAME_BUILD_FUZZERS
+# is on (the fuzz preset). Each is listed in <build>/fuzz_targets.txt for
+# scripts/fuzz.sh and the CI smoke.
 include_guard(GLOBAL)
 
 function(game_warnings target)
   if(MSVC)
     return()
   endif()
+  # -Wshadow=local is GCC's alone.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
                                            $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
   if(GAME_WARNINGS_AS_ERRORS)
@@ -80,13 +85,16 @@ function(game_module target)
   set(deps ${GM_LIBS} ${GM_DEPS})
   set(tests)
   set(benches)
+  set(fuzzers)
   foreach(dir IN LISTS GM_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     file(GLOB dir_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/*.cpp)
     file(GLOB dir_benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/bench/*.cpp)
+    file(GLOB dir_fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fuzz/*.cpp)
     list(APPEND sources ${dir_sources})
     list(APPEND tests ${dir_tests})
     list(APPEND benches ${dir_benches})
+    list(APPEND fuzzers ${dir_fuzzers})
   endforeach()
 
   if(sources)
@@ -117,5 +125,19 @@ function(game_module target)
     target_link_libraries(${target}_bench PRIVATE test_support benchmark::benchmark_main)
     game_link_whole(${target}_bench ${target} ${GM_TEST_DEPS})
     game_warnings(${target}_bench)
+  endif()
+
+  if(GAME_BUILD_FUZZERS)
+    foreach(source IN LISTS fuzzers)
+      get_filename_component(name ${source} NAME_WE)
+      add_executable(${name} ${source})
+      target_link_libraries(${name} PRIVATE test_support)
+      game_link_whole(${name} ${target} ${GM_TEST_DEPS})
+      target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+      game_warnings(${name})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+      set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS "${name} ${relative}")
+      add_dependencies(fuzzers ${name})
+    endforeach()
   endif()
 endfunction()

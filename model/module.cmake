@@ -13,3 +13,8 @@ game_module(gamecore
   TEST_DEPS gamedata_tool)
 # The model and the controller name table cells by the generated enumerations.
 add_dependencies(gamecore gamedata_ids_headers)
+# Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some of the
+# controller's routines ("Cannot represent a difference across sections"); that one check is off here.
+if(GAME_BUILD_FUZZERS)
+  target_compile_options(gamecore PRIVATE -fno-sanitize=function)
+endif()

@@ -1,5 +1,7 @@
 #include "protocol/BitString.h"
 
+#include "platform/engine/Utf16.h"
+
 namespace game {
 
 std::string BitString::Write(const std::vector<bool>& flags) {
@@ -10,9 +12,16 @@ std::string BitString::Write(const std::vector<bool>& flags) {
 }
 
 std::vector<bool> BitString::Read(std::string_view text) {
+    const std::u16string units = engine::Utf16::ToUtf16(text);
     std::vector<bool> flags;
-    flags.reserve(text.size());
-    for (char c : text) flags.push_back(c == '1');
+    flags.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        flags.push_back(units[i] == u'1');
+        // A character outside the basic plane is two units, one flag.
+        const bool pair = units[i] >= 0xD800 && units[i] <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] <= 0xDFFF;
+        if (pair) ++i;
+    }
     return flags;
 }
 

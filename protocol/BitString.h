@@ -10,7 +10,8 @@ namespace game {
 class BitString {
 public:
     static std::string Write(const std::vector<bool>& flags);
-    // One flag per character; only the digit 1 reads as set, any other character as clear.
+    // One flag per character (a UTF-8 code point; each invalid byte sequence is one character too); only the
+    // digit 1 reads as set, any other character as clear.
     static std::vector<bool> Read(std::string_view text);
 };
 

@@ -12,9 +12,22 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+
+const FieldDescriptor* FieldNamed(const Descriptor* type, const std::string& key) {
+    if (!type) return nullptr;
+    for (int i = 0; i < type->field_count(); ++i)
+        if (type->field(i)->json_name() == key) return type->field(i);
+    return type->FindFieldByName(key);
+}
+
 // What the runtime's reader lets through silently or cannot bound: a null element of a list (dropped by the
-// runtime) and nesting deep enough to exhaust the stack. Answers the path of the first offence.
-std::optional<std::string> FindStructuralFault(const nlohmann::json& value, const std::string& path, int depth) {
+// runtime), a lone value where the schema has a list (taken as a list of one), and nesting deep enough to
+// exhaust the stack. `type` is the message the value is read as (null where the schema has none; the
+// runtime reports those). Answers the path of the first offence.
+std::optional<std::string> FindStructuralFault(const nlohmann::json& value, const Descriptor* type,
+                                               const std::string& path, int depth) {
     if (value.is_object() || value.is_array()) {
         if (depth >= MessageText::kMaxDepth) {
             return path + ": nested deeper than " + std::to_string(MessageText::kMaxDepth) + " levels";
@@ -23,13 +36,18 @@ std::optional<std::string> FindStructuralFault(const nlohmann::json& value, cons
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
             const std::string childPath = path.empty() ? key : path + "." + key;
-            if (auto fault = FindStructuralFault(child, childPath, depth + 1)) return fault;
+            const FieldDescriptor* field = FieldNamed(type, key);
+            if (field && field->is_repeated() && !field->is_map() && !child.is_array() && !child.is_null()) {
+                return childPath + ": expected a list, got " + child.type_name();
+            }
+            const Descriptor* childType = field ? field->message_type() : nullptr;
+            if (auto fault = FindStructuralFault(child, childType, childPath, depth + 1)) return fault;
         }
     } else if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             const std::string childPath = path + "[" + std::to_string(i) + "]";
             if (value[i].is_null()) return childPath + ": null inside a list";
-            if (auto fault = FindStructuralFault(value[i], childPath, depth + 1)) return fault;
+            if (auto fault = FindStructuralFault(value[i], type, childPath, depth + 1)) return fault;
         }
     }
     return std::nullopt;
@@ -74,7 +92,7 @@ bool MessageText::FromJson(std::string_view text, google::protobuf::Message& mes
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers out of range (1e400)
         // The library's text carries the line and column; its "[json.exception...]" tag says nothing useful.
         std::string what = e.what();
         const std::size_t tag = what.find("] ");
@@ -85,7 +103,7 @@ bool MessageText::FromJson(std::string_view text, google::protobuf::Message& mes
         SetError(error, "the top level is not a JSON object");
         return false;
     }
-    if (auto fault = FindStructuralFault(document, "", 0)) {
+    if (auto fault = FindStructuralFault(document, message.GetDescriptor(), "", 0)) {
         SetError(error, *fault);
         return false;
     }

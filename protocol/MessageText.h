@@ -31,8 +31,8 @@ public:
 
     // Reads the proto3 JSON mapping: a field's JSON name and its schema name are both accepted, unknown
     // names and mistyped values fail, null leaves a field at its default. Stricter than the runtime alone:
-    // a null inside a list fails and objects nest at most kMaxDepth levels. The error names the key path or
-    // the position. On failure `message` is left cleared.
+    // a null inside a list or a lone value for a list fails, and objects nest at most kMaxDepth levels. The
+    // error names the key path or the position. On failure `message` is left cleared.
     static bool FromJson(std::string_view text, google::protobuf::Message& message, std::string* error = nullptr);
 
     static constexpr int kMaxDepth = 100;

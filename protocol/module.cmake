@@ -18,10 +18,11 @@ add_custom_command(
   COMMENT "Generating the protocol messages"
   VERBATIM)
 
-# Generated code is the compiler's, not ours: no warnings for those files only.
-set_source_files_properties(${protocol_generated} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-w")
+# Generated code: see GAME_GENERATED_OPTIONS.
+set_source_files_properties(${protocol_generated} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "${GAME_GENERATED_OPTIONS}")
 
 game_module(protocol
   DIRS protocol
   EXTRA_SOURCES ${protocol_generated}
+  DEPS engine
   LIBS protobuf::libprotobuf OpenSSL::Crypto nlohmann_json::nlohmann_json fmt::fmt)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/setup.sh [preset]   the ci preset also needs the style gate's clang-format and clang-tidy;
-# `bench` also installs the peer libraries some benchmarks compare against (never needed by builds or tests).
+# Usage: scripts/setup.sh [preset]   ci also needs the style gate's clang-format and clang-tidy and the fuzz
+#                                    smoke's clang and libFuzzer; fuzz and clang need clang; `bench` also
+#                                    installs the peer libraries some benchmarks compare against (never needed
+#                                    by builds or tests).
 set -euo pipefail
 
 packages=(
@@ -10,8 +12,16 @@ packages=(
   nlohmann-json3-dev libssl-dev libspdlog-dev libfmt-dev libpcre2-dev libicu-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = ci ]; then packages+=(clang-format clang-tidy); fi
-if [ "${1:-}" = bench ]; then packages+=(libbox2d-dev libchipmunk-dev); fi
+case "${1:-}" in
+  "" | dev | asan | release) ;;
+  ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3) ;;
+  fuzz | clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
+  bench) packages+=(libbox2d-dev libchipmunk-dev) ;;
+  *)
+    echo "setup: unknown preset $1" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -412,10 +412,11 @@ void UI_Manager::InvokeRefreshEvent(const std::string& parameter, const std::str
             }
         }
     }
-    for (const auto& [g, ownerId] : mCheckNullRemoveSet_) {
-        auto it = uiElementRefreshEventRegisterDic.find(g);
+    for (const auto& removed : mCheckNullRemoveSet_) {
+        auto it = uiElementRefreshEventRegisterDic.find(removed.first);
         if (it == uiElementRefreshEventRegisterDic.end()) continue;
-        std::erase_if(it->second, [id = ownerId](const BusEntry& e) { return e.owner.InstanceID() == id && !e.owner; });
+        const auto ownerId = removed.second;
+        std::erase_if(it->second, [&](const BusEntry& e) { return e.owner.InstanceID() == ownerId && !e.owner; });
     }
     mCheckNullRemoveSet_.clear();
 }

@@ -1,6 +1,8 @@
 game_module(gameui
   DIRS ui ui/actions ui/extenders ui/tutorial ui/links ui/widgets
-  DEPS engine engine_ui engine_tween engine_anim framework framework_sdk)
+  DEPS engine engine_ui engine_tween engine_anim framework framework_sdk
+  # The data-asset fuzz target reads every asset type the packaged content names, sound clips included.
+  TEST_DEPS engine_audio)
 
 # Holder classes of the shared windows and widgets with named children; the hand-written classes derive from
 # them.

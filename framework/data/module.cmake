@@ -9,7 +9,7 @@ add_custom_command(
   DEPENDS ${GAME_DATA_PROTO} protobuf::protoc
   COMMENT "protoc GameDataProto.proto"
   VERBATIM)
-set_source_files_properties(${GAME_DATA_PROTO_OUT}/GameDataProto.pb.cc PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-w")
+set_source_files_properties(${GAME_DATA_PROTO_OUT}/GameDataProto.pb.cc PROPERTIES GENERATED TRUE COMPILE_OPTIONS "${GAME_GENERATED_OPTIONS}")
 
 game_module(framework_data
   DIRS framework/data

@@ -1,5 +1,6 @@
 #include "NimboJson.h"
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 #include <cmath>
@@ -26,12 +27,13 @@ void NormaliseNumbers(NimboJson::Node& n) {
 }  // namespace
 
 std::optional<NimboJson::Node> NimboJson::Deserialize(std::string_view text) {
-    Node n = Node::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (n.is_discarded()) {
-        engine::Log::Warningf("NimboJson: not valid JSON ({} characters)", text.size());
+    std::string why;
+    std::optional<Node> n = engine::JsonText::Parse<Node>(text, &why);
+    if (!n) {
+        engine::Log::Warningf("NimboJson: not valid JSON ({} characters): {}", text.size(), why);
         return std::nullopt;
     }
-    NormaliseNumbers(n);
+    NormaliseNumbers(*n);
     return n;
 }
 

@@ -15,7 +15,8 @@ class NimboJson {
 public:
     using Node = nlohmann::ordered_json;
 
-    // Absent (with one log line) when the text is not JSON; "null" gives a null node.
+    // Absent (with one log line) when the text is not JSON or nests deeper than engine::JsonText::kMaxDepth;
+    // "null" gives a null node.
     static std::optional<Node> Deserialize(std::string_view text);
     // Never throws: invalid UTF-8 in strings is replaced, non-finite numbers are written as null.
     static std::string Serialize(const Node& value);

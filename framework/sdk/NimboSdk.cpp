@@ -68,13 +68,23 @@ std::string NimboSdk::CalculateMD5Hash(std::string_view input) {
 
 void NimboSdk::Init() {
     if (_class) return;
+    const auto failed = [this](const std::exception& e) {
+        engine::Log::Error(std::string("NimboSdk Init Error:::\n") + e.what() + "\n");
+        _class = {};
+    };
+    // The bridge opens before the listener is made: the listener forwards the start as it is made, and the
+    // device must hear "onCreate" and then "onStart". A listener made earlier had its start held back.
     try {
-        NimboSdkListener::Instance();
         _class = engine::Sdk::FindClass(kBridgeClassName);
         if (_class) _class.CallStatic("onCreate", engine::Sdk::CurrentActivity());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("NimboSdk Init Error:::\n") + e.what() + "\n");
-        _class = {};
+        failed(e);
+    }
+    try {
+        NimboSdkListener::Instance();
+        if (startPending_) OnStart();
+    } catch (const std::exception& e) {
+        failed(e);
     }
     lruCache = std::make_unique<FileLRUCache>(20);
 }
@@ -210,6 +220,8 @@ void NimboSdk::LoginGoogle() {
 }
 
 void NimboSdk::OnStart() {
+    // A listener made before the bridge opened has its start sent by Init.
+    startPending_ = !_class;
     Send("onStart");
 }
 

@@ -159,6 +159,8 @@ public:
     int lastFullAdType = static_cast<int>(FullAdType::none);
     double pauseTime = 0;
     std::unique_ptr<FileLRUCache> lruCache;
+    // The listener's start came while the bridge was closed; Init sends it once the bridge is open.
+    bool startPending_ = false;
 
     // Milliseconds since 1970-01-01 00:00 of the device's local wall clock.
     static double Now();

@@ -1,5 +1,7 @@
 // Saved items: any bytes read as the JSON object of one item of the save's item and equipment sections.
 // A damaged object must give no item (or an item that writes itself back), never a crash.
+// seeds: model/tests/*.cpp
+// dict: json
 #include "controller/GameManager.h"
 #include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"

@@ -107,6 +107,7 @@ struct Reader {
         int n = 0;
         v = 0;
         while (n < maxDigits && n < static_cast<int>(s.size()) && std::isdigit(static_cast<unsigned char>(s[n]))) {
+            if (v > 99'999'999) return false;  // no field holds a number of ten digits
             v = v * 10 + (s[static_cast<std::size_t>(n)] - '0');
             ++n;
         }

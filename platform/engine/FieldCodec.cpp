@@ -58,6 +58,15 @@ std::string Describe(const nlohmann::json& j) {
     return std::string(j.type_name()) + " " + text;
 }
 
+float FloatOf(const nlohmann::json& number, ReadContext& ctx) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    const double v = number.get<double>();
+    if (v >= -kMax && v <= kMax) return static_cast<float>(v);
+    const float clamped = static_cast<float>(v < 0 ? -kMax : kMax);
+    ctx.Problem(fmt::format("{} is out of the float range, clamped to {}", Describe(number), clamped));
+    return clamped;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* keys, ReadContext& ctx, int minCount) {
     float v[4] = {out[0], n > 1 ? out[1] : 0, n > 2 ? out[2] : 0, n > 3 ? out[3] : 0};
     if (j.is_array()) {
@@ -67,7 +76,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
             ctx.Problem(fmt::format("expected {} numbers, got {}", n, Describe(j)));
             return false;
         }
-        for (int i = 0; i < count; ++i) v[i] = j[static_cast<std::size_t>(i)].get<float>();
+        for (int i = 0; i < count; ++i) v[i] = FloatOf(j[static_cast<std::size_t>(i)], ctx);
     } else if (j.is_object()) {
         for (const auto& [key, item] : j.items()) {
             auto at = std::find_if(keys, keys + n, [&name = key](const char* k) { return name == k; });
@@ -75,7 +84,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
                 ctx.Problem(fmt::format("bad component \"{}\" in {}", key, Describe(j)));
                 return false;
             }
-            v[at - keys] = item.get<float>();
+            v[at - keys] = FloatOf(item, ctx);
         }
     } else {
         ctx.Problem(fmt::format("expected {} numbers, got {}", n, Describe(j)));

@@ -79,6 +79,9 @@ concept Record = !std::is_base_of_v<Object, R> && requires(TypeBuilder<R> & b) {
 std::string Describe(const nlohmann::json& j);
 // The registered name of a type, else its unqualified C++ name.
 std::string TypeNameOf(const std::type_info& type);
+// A JSON number as a float; one past the float range is clamped to it, with a line (a plain cast would
+// make it infinite, and infinity is written back as null).
+float FloatOf(const nlohmann::json& number, ReadContext& ctx);
 // Float arrays of `n` (or objects with the given keys) for the math types.
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* keys, ReadContext& ctx, int minCount);
 nlohmann::json WriteFloats(const float* v, int n);
@@ -196,6 +199,11 @@ void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
         ReadEnum(j, out, ctx);
     } else if constexpr (std::is_integral_v<V>) {
         ReadInteger(j, out, ctx);
+    } else if constexpr (std::is_same_v<V, float>) {
+        if (j.is_number())
+            out = detail::FloatOf(j, ctx);
+        else
+            ctx.Problem(fmt::format("expected a number, got {}", detail::Describe(j)));
     } else if constexpr (std::is_floating_point_v<V>) {
         if (j.is_number())
             out = j.get<V>();

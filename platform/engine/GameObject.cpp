@@ -133,7 +133,9 @@ Component* GameObject::AddComponent(const std::string& typeName) {
         return nullptr;
     }
     if (auto* t = dynamic_cast<Transform*>(c)) {
-        if (typeid(*components_.front()) == typeid(*t)) return components_.front().get();
+        // Named first: clang warns about a call inside typeid.
+        Component* current = components_.front().get();
+        if (typeid(*current) == typeid(*t)) return current;
         return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(made.release())));
     }
     return Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));

@@ -41,8 +41,10 @@ struct StoreState {
 };
 
 StoreState& S() {
-    static StoreState s;
-    return s;
+    // Never destroyed: objects alive when the process ends stay reachable from here (no leak report, no
+    // destructor running after the statics it would touch).
+    static StoreState* s = new StoreState;
+    return *s;
 }
 
 }  // namespace

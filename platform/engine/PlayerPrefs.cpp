@@ -1,22 +1,22 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Utf16.h"
 
-#include <nlohmann/json.hpp>
-
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <limits>
 #include <sstream>
-#include <variant>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Value = std::variant<int, float, std::string>;
+using Value = PlayerPrefs::Value;
 
 // On disk: {"int": {...}, "float": {...}, "string": {...}}, so a reader never
 // has to guess a number's type.
@@ -38,17 +38,36 @@ void SetAside(const fs::path& file) {
     fs::rename(file, fs::path(file.string() + ".damaged"), ec);
 }
 
-void ReadSection(const nlohmann::json& section, std::size_t kind, std::map<std::string, Value>& out) {
+// The value of `v` as a section's type, or why not: the library would wrap a large integer and make
+// infinity of a large float without a word.
+std::variant<Value, const char*> ValueOf(const nlohmann::json& v, std::size_t kind) {
+    using Int = std::numeric_limits<int>;
+    constexpr const char* kOutside = "is outside the range of";
+    if (kind == 0 && v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(Int::max())) return kOutside;
+        return Value(static_cast<int>(v.get<std::uint64_t>()));
+    }
+    if (kind == 0 && v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (n < Int::min() || n > Int::max()) return kOutside;
+        return Value(static_cast<int>(n));
+    }
+    if (kind == 1 && v.is_number()) {
+        const double d = v.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return kOutside;
+        return Value(static_cast<float>(d));
+    }
+    if (kind == 2 && v.is_string()) return Value(v.get<std::string>());
+    return "is not of type";
+}
+
+void ReadSection(const nlohmann::json& section, std::size_t kind, PlayerPrefs::Values& out, const std::string& file) {
     for (const auto& [key, v] : section.items()) {
-        if (kind == 0 && v.is_number_integer())
-            out[key] = v.get<int>();
-        else if (kind == 1 && v.is_number())
-            out[key] = v.get<float>();
-        else if (kind == 2 && v.is_string())
-            out[key] = v.get<std::string>();
+        auto value = ValueOf(v, kind);
+        if (auto* why = std::get_if<const char*>(&value))
+            Log::Warningf("PlayerPrefs: {}: key \"{}\" {} {}, skipped", file, key, *why, kSections[kind]);
         else
-            Log::Warningf("PlayerPrefs: {}: key \"{}\" is not of type {}, skipped", PlayerPrefs::FilePath(), key,
-                          kSections[kind]);
+            out[key] = std::move(std::get<Value>(value));
     }
 }
 
@@ -64,16 +83,10 @@ Store& Loaded() {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Errorf("PlayerPrefs: {} is damaged (not a JSON object); starting empty, old file kept as .damaged",
-                    file.string());
+    if (auto values = PlayerPrefs::ReadText(text.str(), file.string())) {
+        s.values = std::move(*values);
+    } else {
         SetAside(file);
-        return s;
-    }
-    for (std::size_t kind = 0; kind < std::size(kSections); ++kind) {
-        auto it = doc.find(kSections[kind]);
-        if (it != doc.end() && it->is_object()) ReadSection(*it, kind, s.values);
     }
     return s;
 }
@@ -101,6 +114,31 @@ std::string PlayerPrefs::FilePath() {
     return (fs::path(Application::persistentDataPath()) / kFileName).string();
 }
 
+std::optional<PlayerPrefs::Values> PlayerPrefs::ReadText(std::string_view text, const std::string& file) {
+    std::string why;
+    const std::optional<nlohmann::json> doc = JsonText::Parse(text, &why);
+    if (!doc || !doc->is_object()) {
+        Log::Errorf("PlayerPrefs: {} is damaged ({}); starting empty, old file kept as .damaged", file,
+                    doc ? "not a JSON object" : why);
+        return std::nullopt;
+    }
+    Values values;
+    for (std::size_t kind = 0; kind < std::size(kSections); ++kind) {
+        auto it = doc->find(kSections[kind]);
+        if (it != doc->end() && it->is_object()) ReadSection(*it, kind, values, file);
+    }
+    return values;
+}
+
+std::string PlayerPrefs::WriteText(const Values& values) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const char* section : kSections) doc[section] = nlohmann::json::object();
+    for (const auto& [key, v] : values)
+        doc[kSections[v.index()]][key] = std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+    // Texts were made valid on the way in; replacing here as well keeps a save from ever throwing.
+    return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Put(key, value);
 }
@@ -108,7 +146,9 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Put(key, value);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    Put(key, value);
+    if (Utf16::InvalidAt(value) == std::string_view::npos) return Put(key, value);
+    Log::Warningf("PlayerPrefs: the value of \"{}\" is not UTF-8; bad bytes kept as U+FFFD", key);
+    Put(key, Utf16::Sanitize(value));
 }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return Get<int>(key, defaultValue);
@@ -137,16 +177,12 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     Store& s = Loaded();
     if (!s.dirty) return;
-    nlohmann::json doc = nlohmann::json::object();
-    for (const char* section : kSections) doc[section] = nlohmann::json::object();
-    for (const auto& [key, v] : s.values)
-        doc[kSections[v.index()]][key] = std::visit([](const auto& x) { return nlohmann::json(x); }, v);
-
+    const std::string text = WriteText(s.values);
     const fs::path file = FilePath();
     const fs::path temp = file.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(1, '\t');
+        out << text;
         out.flush();
         if (!out) {
             Log::Errorf("PlayerPrefs: cannot write {}", temp.string());

@@ -1,10 +1,13 @@
 #include "platform/engine/ProjectSettings.h"
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace engine {
 
@@ -35,6 +38,14 @@ void Defaults(SettingsState& s) {
     std::copy(std::begin(kBuiltInLayers), std::end(kBuiltInLayers), s.layers.begin());
 }
 
+// A layer key is the layer's number as written by the engine: decimal digits, no sign, space or leading zero.
+int LayerIndex(const std::string& key) {
+    int index = -1;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (ec != std::errc() || end != key.data() + key.size() || std::to_string(index) != key) return -1;
+    return index;
+}
+
 void Apply(const nlohmann::json& doc, const std::string& file) {
     SettingsState& s = S();
     Defaults(s);
@@ -49,11 +60,7 @@ void Apply(const nlohmann::json& doc, const std::string& file) {
                 s.tags.push_back(t.get<std::string>());
     if (auto it = doc.find("layers"); it != doc.end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
-            int index = -1;
-            try {
-                index = std::stoi(key);
-            } catch (...) {
-            }
+            const int index = LayerIndex(key);
             if (index < 0 || index > 31 || !value.is_string()) {
                 Log::Warningf("{}: layers: bad entry \"{}\" ignored", file, key);
                 continue;
@@ -62,10 +69,12 @@ void Apply(const nlohmann::json& doc, const std::string& file) {
         }
     }
     if (auto it = doc.find("fixedTimestep"); it != doc.end()) {
-        if (it->is_number() && it->get<double>() > 0)
-            s.fixedTimestep = it->get<double>();
+        const double step = it->is_number() ? it->get<double>() : 0;
+        if (step >= Time::kMinFixedDeltaTime && step <= Time::kMaxFixedDeltaTime)
+            s.fixedTimestep = step;
         else
-            Log::Warningf("{}: fixedTimestep must be a positive number", file);
+            Log::Warningf("{}: fixedTimestep must be a number of seconds from {} to {}; kept {}", file,
+                          Time::kMinFixedDeltaTime, Time::kMaxFixedDeltaTime, s.fixedTimestep);
     }
     if (auto it = doc.find("scenes"); it != doc.end() && it->is_array())
         for (const auto& n : *it)
@@ -89,13 +98,14 @@ SettingsState& Loaded() {
 }  // namespace
 
 void ProjectSettings::LoadFromText(std::string_view text, const std::string& file) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Errorf("{}: not valid JSON; using the default project settings", file);
+    std::string why;
+    std::optional<nlohmann::json> doc = JsonText::Parse(text, &why);
+    if (!doc) {
+        Log::Errorf("{}: {}; using the default project settings", file, why);
         Defaults(S());
         return;
     }
-    Apply(doc, file);
+    Apply(*doc, file);
 }
 
 void ProjectSettings::Internal_Reset() {

@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Template.h"
@@ -63,6 +64,7 @@ void ClearLoaded() {
     s.pathById.clear();
     s.latencies.clear();
     s.pending.clear();
+    s.reading.clear();
 }
 
 std::string CacheKey(AssetKind kind, std::string_view path) {
@@ -145,6 +147,11 @@ Object* Make(std::string_view path, AssetKind kind, const std::string& file) {
     if (doc.is_discarded()) {
         if (kind == AssetKind::Any) return MakeText(std::move(content), path);
         Log::Errorf("{}: not valid JSON", file);
+        return nullptr;
+    }
+    // Templates and data assets are read by recursion over the document.
+    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
+        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
         return nullptr;
     }
     if (kind == AssetKind::Any)
@@ -238,11 +245,19 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         return nullptr;
     }
     if (!s.reading.insert(key).second) {
-        Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read", path);
+        Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read; the reference stays empty", path);
         return nullptr;
     }
-    Object* made = Make(path, kind, *file);
-    s.reading.erase(key);
+    struct Unmark {
+        std::set<std::string>& reading;
+        const std::string& key;
+        ~Unmark() { reading.erase(key); }
+    };
+    Object* made = nullptr;
+    {
+        Unmark unmark{s.reading, key};
+        made = Make(path, kind, *file);
+    }
     if (!made) return nullptr;
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -524,16 +525,22 @@ std::string StringFormat::FormatArgs(std::string_view format, std::span<const Fo
         std::size_t commaAt = head.find(',');
         std::string_view indexText = Trim(head.substr(0, commaAt));
         int index = -1;
-        int align = 0;
+        long long align = 0;
         bool valid = !indexText.empty() &&
                      std::from_chars(indexText.data(), indexText.data() + indexText.size(), index).ptr ==
                          indexText.data() + indexText.size() &&
                      index >= 0;
+        std::string_view alignText;
         if (valid && commaAt != std::string_view::npos) {
-            std::string_view alignText = Trim(head.substr(commaAt + 1));
-            valid = !alignText.empty() &&
-                    std::from_chars(alignText.data(), alignText.data() + alignText.size(), align).ptr ==
-                        alignText.data() + alignText.size();
+            alignText = Trim(head.substr(commaAt + 1));
+            const auto [end, ec] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), align);
+            valid = !alignText.empty() && end == alignText.data() + alignText.size();
+            if (ec == std::errc::result_out_of_range) align = std::numeric_limits<long long>::max();
+        }
+        if (valid && (align > kMaxAlignment || align < -kMaxAlignment)) {
+            Log::Warning(fmt::format("StringFormat: alignment {} past {} in \"{}\"; the item is written unaligned",
+                                     alignText, kMaxAlignment, format));
+            align = 0;
         }
         if (!valid) {
             asWritten(i, close + 1, "malformed placeholder");
@@ -541,7 +548,7 @@ std::string StringFormat::FormatArgs(std::string_view format, std::span<const Fo
             asWritten(i, close + 1, "no argument for");
         } else {
             std::string text = ToString(args[static_cast<std::size_t>(index)], spec);
-            int pad = std::abs(align) - Utf16::Length(text);
+            const long long pad = std::llabs(align) - Utf16::Length(text);
             if (pad > 0 && align > 0) out.append(static_cast<std::size_t>(pad), ' ');
             out += text;
             if (pad > 0 && align < 0) out.append(static_cast<std::size_t>(pad), ' ');

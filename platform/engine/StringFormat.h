@@ -61,6 +61,10 @@ private:
 // Doubles are cut to 15 significant digits (floats to 7) and round half away from zero; a number without a
 // format prints in its shortest round-trip form. Dates and spans take the formats of DateFormat and TimeSpan.
 struct StringFormat {
+    // Widest alignment ("{0,-8}") a format may ask for; a wider one (formats come from localisation tables) is
+    // logged and the item written unaligned.
+    static constexpr int kMaxAlignment = 1000;
+
     static std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
     template <class... A>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -111,16 +112,18 @@ bool ReadKey(const json& node, const char* key, V& out, ReadContext& ctx) {
 
 constexpr const char* kNodeKeys[] = {"name", "active", "tag", "layer", "transform", "rect", "components", "children"};
 
-// `make` creates the object once its name and kind (rect or not) are known.
+// `make` creates the object once its name and kind (rect or not) are known; a node without a name takes
+// `defaultName`.
 GameObject* BuildNode(const json& node, const std::string& refPath, const std::string& shownPath, Build& b,
-                      const std::function<GameObject*(const std::string&, bool)>& make) {
+                      const std::function<GameObject*(const std::string&, bool)>& make,
+                      const std::string& defaultName = "GameObject") {
     ReadContext& ctx = b.ctx;
     if (!node.is_object()) {
         ctx.SetNode(shownPath);
         ctx.Problem(fmt::format("a node must be an object, got {}", detail::Describe(node)));
         return nullptr;
     }
-    std::string name = "GameObject";
+    std::string name = defaultName;
     ctx.SetNode(shownPath);
     ReadKey(node, "name", name, ctx);
     const std::string here = refPath.empty() && shownPath.empty() ? name : shownPath;
@@ -128,10 +131,12 @@ GameObject* BuildNode(const json& node, const std::string& refPath, const std::s
     GameObject* go = make(name, node.contains("rect"));
     b.nodes.emplace(refPath, go);
 
-    for (const auto& [key, value] : node.items())
-        if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
-                         [&name = key](const char* k) { return name == k; }) == std::end(kNodeKeys))
+    for (const auto& entry : node.items()) {
+        const std::string& key = entry.key();
+        if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return key == k; }) ==
+            std::end(kNodeKeys))
             ctx.Problem(fmt::format("unknown key \"{}\", skipped", key));
+    }
 
     bool active = true;
     if (ReadKey(node, "active", active, ctx)) go->SetActive(active);
@@ -314,34 +319,42 @@ GameObject* Template::LoadPrefab(const json& doc, const std::string& file, const
         Log::Errorf("{}: a template must be a JSON object, got {}", file, detail::Describe(doc));
         return nullptr;
     }
+    if (JsonText::DeeperThan(doc, kMaxDepth)) {
+        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(kMaxDepth));
+        return nullptr;
+    }
     ReadContext ctx(file);
     ctx.SetAcceptsRefs(true);
     Build b{ctx, {}};
-    json named = doc;
-    if (!named.contains("name")) named["name"] = fallbackName;
     GameObject* root = BuildNode(
-        named, "", "", b, [](const std::string& n, bool rect) { return GameObject::CreateInScene(n, nullptr, rect); });
+        doc, "", "", b, [](const std::string& n, bool rect) { return GameObject::CreateInScene(n, nullptr, rect); },
+        fallbackName);
     ResolveAll(b);
     return root;
 }
 
 GameObject* Template::FromText(std::string_view text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Errorf("{}: not valid JSON", file);
+    std::string why;
+    std::optional<json> doc = JsonText::Parse(text, &why, kMaxDepth);
+    if (!doc) {
+        Log::Errorf("{}: {}; not loaded", file, why);
         return nullptr;
     }
-    return LoadPrefab(doc, file);
+    return LoadPrefab(*doc, file);
 }
 
-void Template::BuildScene(Scene& scene, const json& doc, const std::string& file) {
+bool Template::BuildScene(Scene& scene, const json& doc, const std::string& file) {
     ReadContext ctx(file);
     ctx.SetAcceptsRefs(true);
     Build b{ctx, {}};
     auto roots = doc.is_object() ? doc.find("children") : doc.end();
     if (!doc.is_object() || roots == doc.end() || !roots->is_array()) {
         ctx.Problem("a scene needs \"children\": the list of its root objects");
-        return;
+        return true;
+    }
+    if (JsonText::DeeperThan(doc, kMaxDepth)) {
+        ctx.Problem(JsonText::TooDeep(kMaxDepth));
+        return false;
     }
     for (const json& node : *roots) {
         std::string name = node.is_object() && node.contains("name") && node["name"].is_string()
@@ -354,6 +367,7 @@ void Template::BuildScene(Scene& scene, const json& doc, const std::string& file
         });
     }
     ResolveAll(b);
+    return true;
 }
 
 bool Template::LoadSceneFile(Scene& scene, const std::string& name) {
@@ -365,13 +379,13 @@ bool Template::LoadSceneFile(Scene& scene, const std::string& name) {
     std::string file;
     auto text = Resources::ReadText(path, &file);
     if (!text) return false;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Errorf("{}: not valid JSON", file);
+    std::string why;
+    std::optional<json> doc = JsonText::Parse(*text, &why, kMaxDepth);
+    if (!doc) {
+        Log::Errorf("{}: {}", file, why);
         return false;
     }
-    BuildScene(scene, doc, file);
-    return true;
+    return BuildScene(scene, *doc, file);
 }
 
 GameObject* Template::Clone(const GameObject* original, Transform* parent, const Placement& placement,

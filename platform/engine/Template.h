@@ -29,14 +29,19 @@ class CopyContext;
 // the file and the place, and skipped; the rest loads.
 class Template {
 public:
+    // Deepest nesting of a template or scene document, in JSON levels (an object and its list of children
+    // take two): deeper documents are refused before anything is built.
+    static constexpr int kMaxDepth = 256;
+
     // A template asset: inactive in hierarchy, outside every scene. Null only
     // when the document is not a node at all.
     static GameObject* LoadPrefab(const nlohmann::json& doc, const std::string& file,
                                   const std::string& fallbackName = "GameObject");
     // Parses then loads as LoadPrefab (tests use inline text).
     static GameObject* FromText(std::string_view text, const std::string& file = "<inline>");
-    // The roots of a scene from a document whose children are the roots.
-    static void BuildScene(Scene& scene, const nlohmann::json& doc, const std::string& file);
+    // The roots of a scene from a document whose children are the roots; false (logged) when the document
+    // nests too deep to read. Without "children" the scene stays empty (logged).
+    static bool BuildScene(Scene& scene, const nlohmann::json& doc, const std::string& file);
     // SceneManager's file loader: res/Scenes/<name>.json; false when missing or unreadable.
     static bool LoadSceneFile(Scene& scene, const std::string& name);
 

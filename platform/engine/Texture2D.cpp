@@ -45,7 +45,8 @@ std::optional<Size> JpegSize(std::string_view b) {
 bool Texture2D::LoadImage(std::string_view bytes) {
     auto size = PngSize(bytes);
     if (!size) size = JpegSize(bytes);
-    if (!size) return false;
+    // A zero side (or a PNG side past 2^31 - 1, which the format forbids) is no picture.
+    if (!size || size->first <= 0 || size->second <= 0) return false;
     Reinitialize(size->first, size->second);
     return true;
 }

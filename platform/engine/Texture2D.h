@@ -15,7 +15,7 @@ public:
 
     void Reinitialize(int w, int h) { SetSize(w, h); }
 
-    // Takes the size from a PNG or JPEG header; false (size kept) otherwise.
+    // Takes the size from a PNG or JPEG header; false (size kept) for anything else or a side of zero.
     bool LoadImage(std::string_view bytes);
 
     static void Reflect(TypeBuilder<Texture2D>& t);

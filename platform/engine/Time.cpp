@@ -19,6 +19,7 @@ struct TimeState {
     double timeScale = 1;
     double maximumDeltaTime = 1.0 / 3.0;
     double smoothDelta = 0;
+    double fixedCoveredThisFrame = 0;
     int frameCount = 0;
     int targetFrameRate = 60;
     bool inFixed = false;
@@ -51,7 +52,7 @@ double Time::fixedDeltaTime() {
     return T().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(double v) {
-    if (v > 0 && std::isfinite(v)) T().fixedDeltaTime = v;
+    if (v > 0 && std::isfinite(v)) T().fixedDeltaTime = std::clamp(v, kMinFixedDeltaTime, kMaxFixedDeltaTime);
 }
 double Time::fixedTime() {
     return T().fixedTime;
@@ -91,6 +92,7 @@ void Time::BeginFrame(double realSeconds) {
     TimeState& s = T();
     if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
     ++s.frameCount;
+    s.fixedCoveredThisFrame = 0;
     s.unscaledDeltaTime = realSeconds;
     s.unscaledTime += realSeconds;
     s.realtime += realSeconds;
@@ -104,6 +106,11 @@ bool Time::BeginFixedStep() {
     TimeState& s = T();
     // Tolerance absorbs the rounding of summed frame deltas (1/60 against 0.02).
     if (s.fixedTime + s.fixedDeltaTime > s.time + 1e-9) return false;
+    if (s.fixedCoveredThisFrame + s.fixedDeltaTime > s.maximumDeltaTime + 1e-9) {
+        s.fixedTime = s.time - std::fmod(s.time - s.fixedTime, s.fixedDeltaTime);
+        return false;
+    }
+    s.fixedCoveredThisFrame += s.fixedDeltaTime;
     s.fixedTime += s.fixedDeltaTime;
     s.fixedUnscaledTime += s.timeScale > 0 ? s.fixedDeltaTime / s.timeScale : 0;
     s.inFixed = true;

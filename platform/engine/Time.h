@@ -5,6 +5,11 @@ namespace engine {
 // Frame time, as the frame driver advances it. Seconds as double.
 class Time {
 public:
+    // The fixed step is kept in this range; a frame's fixed steps cover at most maximumDeltaTime of game
+    // time, and the rest of a longer frame (a large time scale) is dropped, so no frame runs without end.
+    static constexpr double kMinFixedDeltaTime = 0.0001;
+    static constexpr double kMaxFixedDeltaTime = 1.0;
+
     // Inside a fixed step these answer the fixed step's values.
     static double deltaTime();
     static double unscaledDeltaTime();

@@ -135,11 +135,12 @@ bool ParseConstant(std::string_view s, std::int64_t& ticks) {
         for (std::size_t digits = before - s.size(); digits < 7; ++digits) fraction *= 10;
     }
     if (!s.empty() || hours > 23 || minutes > 59 || seconds > 59 || days > 10'675'199) return false;
-    ticks = static_cast<std::int64_t>(days) * TimeSpan::kTicksPerDay +
-            static_cast<std::int64_t>(hours) * TimeSpan::kTicksPerHour +
-            static_cast<std::int64_t>(minutes) * TimeSpan::kTicksPerMinute +
-            static_cast<std::int64_t>(seconds) * TimeSpan::kTicksPerSecond + static_cast<std::int64_t>(fraction);
-    if (negative) ticks = -ticks;
+    // Summed unsigned: the last day of the range passes the signed maximum before the check below.
+    const std::uint64_t total = days * TimeSpan::kTicksPerDay + hours * TimeSpan::kTicksPerHour +
+                                minutes * TimeSpan::kTicksPerMinute + seconds * TimeSpan::kTicksPerSecond + fraction;
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (total > kMax + (negative ? 1 : 0)) return false;
+    ticks = negative ? static_cast<std::int64_t>(0 - total) : static_cast<std::int64_t>(total);
     return true;
 }
 

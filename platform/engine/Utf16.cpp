@@ -26,6 +26,18 @@ std::string Utf16::Sanitize(std::string_view utf8) {
     return ToUtf8(ToUtf16(utf8));
 }
 
+std::size_t Utf16::InvalidAt(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto length = static_cast<int32_t>(utf8.size());
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return static_cast<std::size_t>(start);
+    }
+    return std::string_view::npos;
+}
+
 std::string Utf16::ToAscii(std::string_view utf8) {
     std::u16string u = ToUtf16(utf8);
     std::string out;

@@ -16,6 +16,9 @@ struct Utf16 {
     static std::string ToUtf8(std::u16string_view utf16);
     // The same text with every invalid sequence replaced by U+FFFD.
     static std::string Sanitize(std::string_view utf8);
+    // Byte offset of the first sequence that is not UTF-8 (overlong forms and surrogates included), or
+    // std::string_view::npos when the whole text is.
+    static std::size_t InvalidAt(std::string_view utf8);
     // Each non-ASCII character becomes "?".
     static std::string ToAscii(std::string_view utf8);
 

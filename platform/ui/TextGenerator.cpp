@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -100,9 +101,13 @@ bool ApplyTag(const std::u32string& body, std::vector<float>& sizes, std::vector
             if (sizes.size() > 1) sizes.pop_back();
             return eq == std::u32string::npos;
         }
+        // Digits only, within an int: a size past it (a chat line may hold any text) prints as written.
         const std::string num = ui_text::EncodeUtf8(value);
         if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) return false;
-        sizes.push_back(static_cast<float>(std::stoi(num)));
+        int points = 0;
+        const auto [end, error] = std::from_chars(num.data(), num.data() + num.size(), points);
+        if (error != std::errc() || end != num.data() + num.size()) return false;
+        sizes.push_back(static_cast<float>(points));
         return true;
     }
     if (name == "color") {

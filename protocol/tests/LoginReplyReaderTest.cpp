@@ -94,6 +94,12 @@ const std::vector<JsonCase>& JsonTable() {
         {"byte order mark", Of<Notice>(), "\xEF\xBB\xBF{\"type\": 3}", nullptr,
          Expect<Notice>([](const Notice& m) { EXPECT_EQ(m.type(), 3u); })},
         {"nested too deep", Of<RespLogin>(), Nested(MessageText::kMaxDepth + 1), "deeper than 100"},
+        {"number out of range", Of<RespLogin>(), R"({"a": 1e400})", "number overflow"},
+        {"object for a list of messages", Of<Syncdata>(), R"({"email": {"id": "m"}})", "email: expected a list"},
+        {"empty object for a list", Of<Syncdata>(), R"({"AllDailyGifts": {}})", "AllDailyGifts: expected a list"},
+        {"number for a list of numbers", Of<Christmas>(), R"({"ExchangeTimes": 5})", "ExchangeTimes: expected a list"},
+        {"lone value deeper in", Of<RespLogin>(), R"({"syncdata": {"email": [{"rewards": {"goods": {}}}]}})",
+         "syncdata.email[0].rewards.goods: expected a list"},
     };
     return table;
 }

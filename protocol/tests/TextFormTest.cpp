@@ -1,3 +1,4 @@
+#include "platform/engine/Log.h"
 #include "protocol/Base64.h"
 #include "protocol/BitString.h"
 #include "protocol/JsonValueList.h"
@@ -65,6 +66,18 @@ TEST(MessageTextTest, Base64FailuresLeaveTheRecordCleared) {
     EXPECT_EQ(status.lastresetactivitytimestamp(), 0u);
 }
 
+TEST(MessageTextTest, TheLibrarysOwnComplaintsReachTheEngineLog) {
+    engine::Log::SetConsole(false);
+    engine::LogCapture log;
+    UD record;
+    std::string error;
+    // payOrders (field 17, a string) holding the byte 0xFF, which is not UTF-8.
+    EXPECT_FALSE(MessageText::FromBase64(Base64::Encode("\x8a\x01\x01\xff"), record, &error));
+    EXPECT_EQ(error, "bytes do not decode as UD");
+    EXPECT_EQ(log.Count("protobuf: String field 'UD.payOrders' contains invalid UTF-8", engine::LogLevel::Error), 1u)
+        << log.Text();
+}
+
 TEST(MessageTextTest, JsonTextLeavesDefaultsOutAndQuotes64BitValues) {
     EXPECT_EQ(MessageText::ToJson(TaskInfo()), "{}");
     ReqResetUserData reset;
@@ -116,6 +129,16 @@ TEST(BitStringTest, OneCharacterPerFlag) {
     // Only the digit 1 is a set flag.
     EXPECT_EQ(BitString::Read("1 a2T1"), (std::vector<bool>{true, false, false, false, false, true}));
     EXPECT_TRUE(BitString::Read("").empty());
+    // A character of several bytes, or outside the basic plane, or a broken byte, is one clear flag.
+    EXPECT_EQ(BitString::Read("1\xC3\xA9"
+                              "1"),
+              (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(BitString::Read("\xF0\x9F\x98\x80"
+                              "1"),
+              (std::vector<bool>{false, true}));
+    EXPECT_EQ(BitString::Read("1\xFF"
+                              "1"),
+              (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonValueListTest, WritesCompactValueObjects) {

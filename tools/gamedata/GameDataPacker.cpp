@@ -2,6 +2,7 @@
 
 #include "framework/data/GameDataCellText.h"
 #include "platform/engine/TextLines.h"
+#include "platform/engine/Utf16.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -205,6 +206,17 @@ private:
                 continue;
             }
             if (cells.empty()) continue;
+            // The packed container is JSON text, which holds UTF-8 only.
+            const auto notText = std::find_if(cells.begin(), cells.end(), [](const std::string& cell) {
+                return engine::Utf16::InvalidAt(cell) != std::string_view::npos;
+            });
+            if (notText != cells.end()) {
+                const std::size_t at = engine::Utf16::InvalidAt(*notText);
+                Error(source.file, line, static_cast<int>(notText - cells.begin()) + 1,
+                      fmt::format("the cell is not UTF-8 text (byte 0x{:02X} at its byte {})",
+                                  static_cast<unsigned char>((*notText)[at]), at + 1));
+                continue;
+            }
             if (cells[0].starts_with('@')) {
                 std::string key = cells[0];
                 cells.erase(cells.begin());

@@ -162,6 +162,9 @@ std::string UiHolderGenerator::Header() const {
     for (const auto& inc : includes) o << "#include \"" << inc << "\"\n";
     o << "\n#include <string>\n#include <string_view>\n\n";
     if (!options_.nameSpace.empty()) o << "namespace " << options_.nameSpace << " {\n\n";
+    // ClearUIComponents overrides the window interface's in the game and nothing in a plain behaviour.
+    o << "#if defined(__clang__)\n#pragma clang diagnostic push\n"
+         "#pragma clang diagnostic ignored \"-Winconsistent-missing-override\"\n#endif\n";
     o << "// Child controls of the template \"" << cls << "\"; bound by name when the object wakes.\n";
     o << "class " << cls << "_Generated : public " << options_.baseClass << " {\npublic:\n";
     o << "    static constexpr std::string_view NAME = \"" << cls << "\";\n\n";
@@ -182,6 +185,7 @@ std::string UiHolderGenerator::Header() const {
     o << "    void Awake() override {\n        " << options_.baseClass
       << "::Awake();\n        BindUIComponents();\n    }\n";
     o << "};\n";
+    o << "#if defined(__clang__)\n#pragma clang diagnostic pop\n#endif\n";
     if (!options_.nameSpace.empty()) o << "\n}  // namespace " << options_.nameSpace << "\n";
     return o.str();
 }

@@ -1,5 +1,6 @@
 // A chat message is parsed for equipment links and emoji tags, laid out, and its pictures and link boxes
 // placed: any text must pass through without a crash or an out-of-range read.
+// seeds: ui/widgets/tests/*.cpp
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"

@@ -1,4 +1,6 @@
 // Chat equipment links come from other players: any text must give a record or null, never a crash.
+// seeds: ui/widgets/tests/*.cpp
+// dict: json
 #include "platform/engine/Log.h"
 #include "tests/support/FakeUiLinks.h"
 #include "ui/widgets/EquipLink.h"

@@ -1,5 +1,7 @@
 // The backup remote configuration is a JSON text of the first scene; whatever it holds, the ad rules must read
 // a value or the default.
+// seeds: framework/sdk/tests/AdHelpersTest.cpp ui/widgets/tests/DebugToolsTest.cpp
+// dict: json
 #include "framework/sdk/SDKHelper.h"
 #include "platform/engine/Log.h"
 

@@ -2,6 +2,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,6 +200,70 @@ TEST_F(UI_ManagerTest, PackagedRegistriesOpenEveryRegisteredWindow) {
     }
     RunFrames(2);
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(UI_ManagerTest, AMisspeltComponentTypeIsNamedAndTheWindowOpensWithTheRest) {
+    res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
+    res.Write("VELKData/UI_WindowRegisterData.json", R"({"$type": "UI_WindowRegisterData", "dataList_": [
+        {"registName_": "Typo", "windowResourcePath_": "Win/Typo"}]})");
+    res.Write("Win/Typo.json", R"({"name": "T", "rect": {}, "components": [{"$type": "UI_Window"}],
+        "children": [{"name": "Panel", "rect": {}, "components": [{"$type": "Imgae"}, {"$type": "Image"}]}]})");
+    UI_Manager* ui = StartUiManager();
+    OpenScene("Other");
+    GameObject* window = ui->CreateAndAddWindowByName<GameObject>("Typo", "PopUp", kAdd);
+    ASSERT_NE(window, nullptr);
+    const engine::Transform* panel = window->transform()->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->gameObject()->GetComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(log.Count("Win/Typo.json: node \"T/Panel\", component Imgae: unknown component type \"Imgae\", skipped",
+                        engine::LogLevel::Warning),
+              1)
+        << log.Text();
+}
+
+// Names the game's code passes to the window manager's by-name calls, read from the sources outside tests.
+std::set<std::string> WindowNamesInTheCode(const std::filesystem::path& root) {
+    static const std::regex call(
+        R"re((CreateAndAddWindowByName|RemoveWindowByName|GetWindow)\s*(<[^>]*>)?\s*\(\s*"(UI_\w+)")re");
+    std::set<std::string> names;
+    for (const char* folder :
+         {"app", "controller", "model", "ui", "persistence", "battle", "bullets", "online", "screens"}) {
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string path = it->path().generic_string();
+            if (!it->is_regular_file() || path.find("/tests/") != std::string::npos) continue;
+            if (it->path().extension() != ".cpp" && it->path().extension() != ".h") continue;
+            std::ifstream in(it->path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (std::sregex_iterator m(text.begin(), text.end(), call), none; m != none; ++m) names.insert((*m)[3]);
+        }
+    }
+    return names;
+}
+
+TEST_F(UI_ManagerTest, EveryWindowTheGameOpensByNameIsRegistered) {
+    const char* packaged = std::getenv("GAME_RES_ROOT");
+    const std::filesystem::path res = packaged && *packaged ? packaged : "res";
+    engine::Resources::SetRoot(res.string());
+    auto registry = game::UI_WindowRegisterData::getData();
+    ASSERT_TRUE(registry);
+    std::set<std::string> names = WindowNamesInTheCode(res.parent_path());
+    EXPECT_TRUE(names.count("UI_Tips_ExitGame")) << "the scan finds the back key's windows";
+    // The offer windows the screens still to come open by name, the come-back offer among them.
+    for (const char* offer :
+         {"UI_OfferGift_Shop", "UI_Vip", "UI_OfferGift_SuperValue", "UI_OfferGift_FighterPack_All",
+          "UI_OfferGift_LegendReappear", "UI_OfferGift_FighterPack", "UI_OfferGift_FighterPack_Dark", "UI_LoyaltyCard",
+          "UI_OfferGift_Custom", "UI_OfferGift_TotalPay", "UI_OfferGift_LevelUp", "UI_AllBilling_iOS",
+          "UI_ComeBack_GlodFighter", "UI_ComeBack_ChestKey", "UI_ComeBack_Fighter", "UI_Token"})
+        names.insert(offer);
+    for (const std::string& name : names) {
+        const auto* window = registry->FindWindow(name);
+        EXPECT_NE(window, nullptr) << name << " is opened by name but not registered";
+        if (window) {
+            EXPECT_TRUE(engine::Resources::Exists(window->windowResourcePath_)) << name;
+        }
+    }
 }
 
 }  // namespace

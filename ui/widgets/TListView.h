@@ -248,7 +248,7 @@ public:
     float minHeight() const override { return 0; }
     float preferredHeight() const override { return 0; }
     float flexibleHeight() const override { return 0; }
-    int layoutPriority() const { return 0; }
+    int layoutPriority() const override { return 0; }
     void UpdateScrollbars(engine::Vector2) {}
     void UpdateScrollbarVisibility() {}
     void StopMovement() {}

@@ -38,8 +38,13 @@ TEST(NimboJsonTest, WrongKindsAndMissingKeysAnswerTheFallback) {
 TEST(NimboJsonTest, MalformedTextIsAbsentAndLogged) {
     engine::LogCapture log;
     engine::Log::SetConsole(false);
-    for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "nul"}) EXPECT_FALSE(NimboJson::Deserialize(bad)) << bad;
-    EXPECT_EQ(log.Count("NimboJson"), 5u);
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string("{\"a\":}"), std::string("[1,]"), std::string("nul"), deep})
+        EXPECT_FALSE(NimboJson::Deserialize(bad)) << bad.substr(0, 10);
+    EXPECT_EQ(log.Count("NimboJson"), 6u);
+    EXPECT_EQ(log.Count("nested deeper than 100 levels"), 1u) << log.Text();
+    EXPECT_TRUE(NimboJson::Deserialize(std::string(100, '[') + std::string(100, ']')));
     auto null = NimboJson::Deserialize("null");
     ASSERT_TRUE(null);
     EXPECT_TRUE(null->is_null());

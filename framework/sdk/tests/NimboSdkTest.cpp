@@ -116,6 +116,24 @@ TEST_F(NimboSdkTest, InitOpensTheBridgeOnceWithTheActivity) {
     EXPECT_EQ(fake->CallCount("onCreate"), 1u);
 }
 
+TEST_F(NimboSdkTest, TheDeviceHearsCreateThenStart) {
+    UseFakeSdk();
+    sdk().Init();
+    std::vector<std::string> methods;
+    for (const engine::SdkCall& call : fake->Calls()) methods.push_back(call.method);
+    EXPECT_EQ(methods, (std::vector<std::string>{"onCreate", "onStart"}));
+
+    // A listener made before the bridge opens has its start sent once it is open.
+    engine::Runtime::Reset();
+    UseFakeSdk();
+    NimboSdkListener::Instance();
+    EXPECT_EQ(fake->CallCount("onStart"), 0u);
+    sdk().Init();
+    methods.clear();
+    for (const engine::SdkCall& call : fake->Calls()) methods.push_back(call.method);
+    EXPECT_EQ(methods, (std::vector<std::string>{"onCreate", "onStart"}));
+}
+
 TEST_F(NimboSdkTest, AFailedInitLeavesTheSdkAbsent) {
     UseFakeSdk().Fail("onCreate", "no activity");
     sdk().Init();

@@ -1,5 +1,7 @@
 // Animator state tables and clips from arbitrary bytes: reading, the load-time checks and a few
 // evaluations (plays, cross-fades, events) must never crash.
+// seeds: platform/anim/tests/AnimatorTest.cpp
+// dict: json
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -1,5 +1,7 @@
 // Skeleton data assets from arbitrary bytes: reading, the load-time check and playing every
 // animation must never crash.
+// seeds: platform/anim/tests/SkeletonTest.cpp
+// dict: json
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/engine/Resources.h"

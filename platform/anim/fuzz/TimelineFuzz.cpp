@@ -1,5 +1,7 @@
 // Timeline assets from arbitrary bytes: reading, the load-time check, building a director's graph
 // and playing it through every wrap mode must never crash.
+// seeds: platform/anim/tests/TimelineTest.cpp
+// dict: json
 #include "platform/anim/PlayableDirector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -1,6 +1,8 @@
 // Mesh assets from arbitrary bytes: reading (vertices, texture coordinates, submesh index lists checked
 // against the vertices), then drawing them as a renderer's mesh through a render step, must never crash or
 // leave an index past the vertices.
+// seeds: platform/engine/tests/RenderRecordsTest.cpp
+// dict: json
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshFilter.h"

@@ -86,6 +86,8 @@ TEST_F(DateFormatTest, TryParseExact) {
         {"", "dd/MM/yyyy", false, zero},
         {"13:00 PM", "hh:mm tt", false, zero},
         {"07/03/2024", "q", false, zero},
+        {"000000002024", "yyyyyyyyyyyy", true, CivilTime::Make(2024, 1, 1)},
+        {"4294969320", "yyyyyyyyyy", false, zero},  // 2024 + 2^32: no year, though it wraps to 2024 in an int
     };
     for (const auto& c : cases) {
         CivilTime out = CivilTime::Make(2000, 5, 5);

@@ -451,8 +451,11 @@ TEST_F(LifecycleTest, SearchesAnswerInInstanceIdOrderNotTreeOrder) {
 }
 
 TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {
-    ProjectSettings::LoadFromText(
-        R"({"tags": ["Boss"], "layers": {"8": "Enemy", "99": "Bad"}, "fixedTimestep": 0.01})");
+    ProjectSettings::LoadFromText(R"({"tags": ["Boss"], "fixedTimestep": 0.01,
+        "layers": {"8": "Enemy", "99": "Bad", "9x": "A", " 10": "B", "+11": "C", "012": "D", "-0": "E"}})");
+    for (const char* key : {"99", "9x", " 10", "+11", "012", "-0"})
+        EXPECT_EQ(log.Count("layers: bad entry \"" + std::string(key) + "\" ignored"), 1u) << key;
+    for (const char* name : {"A", "B", "C", "D", "E"}) EXPECT_EQ(ProjectSettings::NameToLayer(name), -1) << name;
     GameObject* g = Make("A");
     g->SetTag("Boss");
     EXPECT_TRUE(g->CompareTag("Boss"));

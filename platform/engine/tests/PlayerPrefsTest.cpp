@@ -109,5 +109,32 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedSetAsideAndStartsEmpty) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
 }
 
+TEST_F(PlayerPrefsTest, NumbersOutsideTheirTypeAreSkippedWithTheKeyNamed) {
+    WriteFile(R"({"int": {"wraps": 4294967297, "low": -2147483649, "max": 2147483647, "min": -2147483648},
+                  "float": {"huge": 1e300, "small": -3.5e38, "fine": 1.5}})");
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("wraps", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("low", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("huge", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("small", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("fine"), 1.5f);
+    for (const char* key : {"wraps", "low", "huge", "small"})
+        EXPECT_EQ(log.Count("key \"" + std::string(key) + "\" is outside the range of"), 1u) << log.Text();
+}
+
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsKeptWithReplacementsAndQuittingStillSaves) {
+    LogCapture log;
+    PlayerPrefs::SetString("name", "Ace\xFF\xFE!");
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ace\uFFFD\uFFFD!");
+    EXPECT_EQ(log.Count("\"name\" is not UTF-8", LogLevel::Warning), 1u) << log.Text();
+    PlayerPrefs::SetInt("coins", 7);
+    EXPECT_NO_THROW(Runtime::Quit());
+    Runtime::Reset();
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ace\uFFFD\uFFFD!");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <unistd.h>
 
@@ -231,6 +234,60 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
 }
 
+TEST_F(ResourcesTest, NumbersPastTheFloatRangeAreClampedWithALine) {
+    Write("Data/huge.json", R"({"$type": "ResWaveAsset", "waves": [{"count": 1, "delay": 1e93}]})");
+    Write("Prefabs/Far.json", R"({"transform": {"position": [-1e300, 2, 0]}})");
+    Ref<ResWaveAsset> huge = Resources::Load<ResWaveAsset>("Data/huge");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->waves[0].delay, std::numeric_limits<float>::max());
+    Ref<GameObject> far = Resources::Load<GameObject>("Prefabs/Far");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->transform()->localPosition(), Vector3(-std::numeric_limits<float>::max(), 2, 0));
+    EXPECT_EQ(log.Count("is out of the float range, clamped to"), 2u) << log.Text();
+}
+
+// A node tree `levels` deep, each node the only child of the one above: 5,000 levels make about 130 KB.
+std::string NestedNodes(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(ResourcesTest, DocumentsNestedTooDeepAreRefusedAndTheCurrentSceneStays) {
+    const std::string deep = NestedNodes(5000);
+    Write("Scenes/Scene_Deep.json", R"({"children": [)" + deep + "]}");
+    Write("Prefabs/Deep.json", deep);
+    Write("Data/deep.json",
+          R"({"$type": "ResWaveAsset", "title": )" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    Write("Scenes/Scene_Menu.json", R"({"children": [{"name": "Menu"}]})");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scene_Menu"));
+
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Deep"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Scene_Menu");
+    EXPECT_FALSE(Resources::Load<GameObject>("Prefabs/Deep"));
+    EXPECT_FALSE(Resources::Load<ResWaveAsset>("Data/deep"));
+    EXPECT_FALSE(Template::FromText(deep, "inline.json"));
+    for (const char* file : {"Scenes/Scene_Deep.json", "Prefabs/Deep.json", "Data/deep.json", "inline.json"})
+        EXPECT_EQ(log.Count(std::string(file) + ": " + JsonText::TooDeep(Template::kMaxDepth)), 1u) << file << "\n"
+                                                                                                    << log.Text();
+    // A tree as deep as the limit allows still loads.
+    EXPECT_TRUE(Template::FromText(NestedNodes(Template::kMaxDepth / 2), "deepest.json"));
+}
+
+TEST_F(ResourcesTest, AFileThatRefersBackToItselfLoadsWithThatReferenceEmpty) {
+    Write("Prefabs/Loop.json", R"({"components": [{"$type": "ResSpawner", "data": {"$asset": "Data/loop"}}]})");
+    Write("Data/loop.json", R"({"$type": "ResWaveAsset", "title": "Loop", "enemy": {"$asset": "Prefabs/Loop"}})");
+    Ref<GameObject> prefab = Resources::Load<GameObject>("Prefabs/Loop");
+    ASSERT_TRUE(prefab);
+    auto* spawner = prefab->GetComponent<ResSpawner>();
+    ASSERT_TRUE(spawner->data);
+    EXPECT_EQ(spawner->data->title, "Loop");
+    EXPECT_FALSE(spawner->data->enemy);
+    EXPECT_EQ(log.Count("\"Prefabs/Loop\" refers back to itself while it is read", LogLevel::Error), 1u) << log.Text();
+    EXPECT_EQ(Resources::Load<ResWaveAsset>("Data/loop").get(), spawner->data.get());
+}
+
 }  // namespace
 }  // namespace engine::resources_test
 
@@ -273,8 +330,18 @@ TEST(Texture2DTest, LoadImageReadsTheSizeFromPngAndJpegHeaders) {
     EXPECT_TRUE(t.LoadImage(jpeg));
     EXPECT_EQ(t.width(), 64);
     EXPECT_EQ(t.height(), 48);
-    EXPECT_FALSE(t.LoadImage("GIF89a"));
-    EXPECT_EQ(t.width(), 64);
+    const std::string damaged[] = {
+        "GIF89a",
+        "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\x80\0\0\0"s + "\0\0\x01\xe0"s,  // width past 2^31 - 1
+        "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\0\0\x02\x80"s + "\0\0\0\0"s,    // no height
+        "\xff\xd8"s + "\xff\xc0\0\x11\x08\0\0\0\x40\x03"s,                           // height left to a later marker
+        "\xff\xd8"s + "\xff\xe0\0\x01\0\0\0\0\0"s,                                   // segment length below 2
+    };
+    for (const std::string& bytes : damaged) {
+        EXPECT_FALSE(t.LoadImage(bytes)) << testing::PrintToString(bytes);
+        EXPECT_EQ(t.width(), 64);
+        EXPECT_EQ(t.height(), 48);
+    }
 }
 
 }  // namespace

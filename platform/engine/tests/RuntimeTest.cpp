@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "tests/support/EngineTest.h"
@@ -63,6 +64,31 @@ TEST_F(RuntimeTest, FixedStepSystemsTickOncePerFixedStep) {
     Time::SetTimeScale(0);
     RunSeconds(1.0);
     EXPECT_EQ(physics, 150);
+}
+
+TEST_F(RuntimeTest, EveryFrameEndsWhateverTheFixedStepAndTimeScale) {
+    ProjectSettings::LoadFromText(R"({"fixedTimestep": 1e-300})");
+    EXPECT_EQ(ProjectSettings::fixedTimestep(), 0.02);
+    EXPECT_TRUE(log.Contains("fixedTimestep must be a number of seconds from", LogLevel::Warning)) << log.Text();
+    Time::SetFixedDeltaTime(1e-300);
+    ASSERT_EQ(Time::fixedDeltaTime(), Time::kMinFixedDeltaTime);
+
+    struct Counter : Behaviour {
+        void FixedUpdate() override { ++fixed; }
+        int fixed = 0;
+    };
+    auto* c = Make("C")->AddComponent<Counter>();
+    RunFrames(1);
+    EXPECT_NEAR(c->fixed, (1.0 / 60) / Time::kMinFixedDeltaTime, 1.0);
+
+    // A frame's fixed steps cover at most maximumDeltaTime; a huge time scale drops the rest.
+    Time::SetFixedDeltaTime(0.02);
+    Time::SetTimeScale(1e6);
+    for (int frame = 0; frame < 3; ++frame) {
+        c->fixed = 0;
+        RunFrames(1);
+        EXPECT_EQ(c->fixed, static_cast<int>(Time::maximumDeltaTime() / 0.02)) << "frame " << frame;
+    }
 }
 
 TEST_F(RuntimeTest, TimeAdvancesByScaledAndClampedDeltas) {

@@ -42,7 +42,7 @@ protected:
             GameObject::Create("Manager")->AddComponent<FirstNoter>();
         });
         SceneManager::RegisterScene("Battle", [](Scene&) { GameObject::Create("BattleRoot")->AddComponent<Noter>(); });
-        changes = SceneManager::activeSceneChanged.Subscribe([this](Scene* from, Scene* to) {
+        changes = SceneManager::activeSceneChanged.Subscribe([](Scene* from, Scene* to) {
             g_log.push_back("active:" + (from ? from->name() : std::string("-")) + ">" + to->name());
         });
         loaded = SceneManager::sceneLoaded.Subscribe([](Scene* s) { g_log.push_back("loaded:" + s->name()); });

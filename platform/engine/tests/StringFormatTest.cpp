@@ -90,6 +90,17 @@ TEST_F(StringFormatTest, AlignmentCountsUtf16Units) {
     EXPECT_EQ(StringFormat::Format("{0,4}", "\xF0\x9F\x98\x80"), "  \xF0\x9F\x98\x80");
 }
 
+TEST_F(StringFormatTest, AlignmentPastTheCapIsLoggedAndLeftOut) {
+    EXPECT_EQ(StringFormat::Format("{0,1000}", "x").size(), 1000u);
+    EXPECT_EQ(StringFormat::Format("{0,-1000}|", "x").size(), 1001u);
+    LogCapture log;
+    for (const char* format : {"[{0,1001}]", "[{0,2000000000}]", "[{0,-2147483648}]", "[{0,99999999999999999999}]"}) {
+        EXPECT_EQ(StringFormat::Format(format, "x"), "[x]") << format;
+        EXPECT_TRUE(log.Contains("the item is written unaligned", LogLevel::Warning)) << format;
+        log.Clear();
+    }
+}
+
 TEST_F(StringFormatTest, Parses) {
     int32_t i = 9;
     EXPECT_TRUE(StringFormat::TryParseInt(" +12 ", i));

@@ -256,7 +256,9 @@ TEST_F(TemplateTest, RectNodesAreMadeWithARectTransformAtEveryDepth) {
     EXPECT_EQ(panel->GetComponents<Component>().size(), 1u);
     EXPECT_EQ(panel->transform()->localPosition(), Vector3(1, 2, 0));
     EXPECT_NE(dynamic_cast<TplRect*>(panel->transform()->Find("Item")), nullptr);
-    EXPECT_EQ(typeid(*panel->transform()->Find("Plain")), typeid(Transform));
+    const Transform* plain = panel->transform()->Find("Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(typeid(*plain), typeid(Transform));
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 

@@ -76,6 +76,11 @@ TEST_F(TimeSpanTest, SpanTryParse) {
         {"1:2:3x", false, TimeSpan()},
         {"", false, TimeSpan()},
         {"abc", false, TimeSpan()},
+        // The ends of the range, and just past them.
+        {"10675199.02:48:05.4775807", true, TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::max())},
+        {"-10675199.02:48:05.4775808", true, TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::min())},
+        {"10675199.02:48:05.4775808", false, TimeSpan()},
+        {"10675199.23:59:59.9999999", false, TimeSpan()},
     };
     for (const auto& c : cases) {
         TimeSpan out(12345);

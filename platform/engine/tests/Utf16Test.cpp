@@ -46,6 +46,10 @@ TEST(Utf16Test, InvalidBytesReadAsReplacement) {
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
     EXPECT_EQ(Utf16::Length(broken), 4);
+    EXPECT_EQ(Utf16::InvalidAt(broken), 1u);
+    EXPECT_EQ(Utf16::InvalidAt("ok \xC3\xA9 \xF0\x9F\x98\x80"), std::string_view::npos);
+    EXPECT_EQ(Utf16::InvalidAt("ab\xC0\xAF"), 2u);    // overlong '/'
+    EXPECT_EQ(Utf16::InvalidAt("\xED\xA0\x80"), 0u);  // a surrogate
     EXPECT_EQ(Utf16::ByteOffset(broken, 2), 2u);
     EXPECT_EQ(Utf16::ToAscii(kMixed), "a??b");
 }

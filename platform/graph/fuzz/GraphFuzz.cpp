@@ -1,4 +1,6 @@
 // Graph assets from arbitrary bytes: reading, checking, binding and a few ticks must never crash.
+// seeds: platform/graph/tests/*.cpp
+// dict: json
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"

@@ -1,5 +1,6 @@
 // Reply header lines and request addresses from arbitrary bytes: parsing and the https check
 // must never crash or read out of range.
+// seeds: platform/net/tests/*.cpp
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpRequest.h"

@@ -1,5 +1,7 @@
 // The physics section of the project settings ("physics2D": layer collisions by name, grid cell size) read from
 // arbitrary text: it must log and fall back, never crash, and always leave a symmetric matrix.
+// seeds: res/ProjectSettings.json platform/physics/tests/LayerMatrixTest.cpp
+// dict: json
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"

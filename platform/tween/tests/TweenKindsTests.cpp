@@ -44,7 +44,7 @@ TEST_F(TweenKinds, RotateModesAndBlendableTurnsAddUp) {
 }
 
 TEST_F(TweenKinds, ShakesAndPunchesEndExactlyAtTheStartAndReplayFromASeed) {
-    auto shakeOnce = [this](uint32_t seed) {
+    auto shakeOnce = [](uint32_t seed) {
         Tweens::Clear();
         Tweens::SetSeed(seed);
         Vector3 p{1, 2, 3};

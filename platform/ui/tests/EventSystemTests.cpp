@@ -89,7 +89,7 @@ TEST_F(EventSystemTest, HitTestFollowsDrawOrderThroughCanvasesAndGroups) {
 }
 
 TEST_F(EventSystemTest, OverlayCanvasesTopCameraCanvasesWhichFollowCameraDepth) {
-    auto cameraCanvas = [this](const std::string& name, float depth, int order) {
+    auto cameraCanvas = [](const std::string& name, float depth, int order) {
         GameObject* camGo = GameObject::Create(name + "Camera");
         camGo->transform()->SetPosition(Vector3(0, 0, -10));
         Camera* cam = camGo->AddComponent<Camera>();

@@ -32,7 +32,8 @@ TEST(TextGeneratorTest, QuadsAndPreferredWidth) {
          3, 25},                                        // two CJK characters and a letter
         {"<b>ab</b> <color=#ff0000>c</color>", 3, 20},  // tags take no room
         {"<size=20>a</size>b", 2, 15},
-        {"<x>a", 4, 20},  // unknown tags print
+        {"<x>a", 4, 20},                  // unknown tags print
+        {"<size=99999999999>a", 19, 95},  // so does a size past an int
         {"a\xE2\x80\x81"
          "b",
          3, 20},                      // the em quad is a visible wide glyph

@@ -1,5 +1,6 @@
 // Table and column names of any shape go into the generated enumeration or are refused with an error, never
 // a crash: one line per table, "<table>,<export>,<export>...".
+// seeds: tools/gamedata/tests/GameDataIdWriterTest.cpp
 #include "tools/gamedata/GameDataIdWriter.h"
 
 #include <cstddef>

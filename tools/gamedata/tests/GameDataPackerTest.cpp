@@ -139,6 +139,10 @@ TEST_F(PackerTest, ErrorsNameFileLineAndColumn) {
         {"1_Shops.csv", "@type,Int\n,1\n", "1_Shops.csv:2:1: a row without a name"},
         {"1_Shops.csv", "@types,Int\n", "1_Shops.csv:1:1: unknown header line @types"},
         {"1_Shops.csv", "@type,Int,Int\nA,1,\"2\n", "1_Shops.csv:2:3: a quoted cell does not end on its line"},
+        {"1_Shops.csv", "@type,String\nA,ok\xFFno\n",
+         "1_Shops.csv:2:2: the cell is not UTF-8 text (byte 0xFF at its byte 3)"},
+        {"1_Shops.csv", "@name,\xC3\n@type,String\n",
+         "1_Shops.csv:1:2: the cell is not UTF-8 text (byte 0xC3 at its byte 1)"},
         {"4_Gap.csv", "", "4_Gap.csv:1:1: table number 4 where 3 is expected: numbers run from 0 without gaps"},
         {"Stray.csv", "", "Stray.csv:1:1: a table file is named <number>_<name>.csv"},
     };
