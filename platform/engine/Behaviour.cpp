@@ -1,5 +1,6 @@
 #include "platform/engine/Behaviour.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -76,8 +77,10 @@ void Behaviour::StopAllCoroutines() {
 Routine Behaviour::InvokeRoutine(std::string method, double delay, double repeatRate) {
     co_await WaitForSeconds(delay);
     for (;;) {
+        if (IsFaulted()) co_return;
         if (const MessageHandler* h = TypeRegistry::FindHandler(this, method)) {
-            (*h)(this, MessageArg{});
+            // A repeating invoke goes on after a call that threw.
+            GameCall::Run(this, method, [h, this] { (*h)(this, MessageArg{}); });
         } else {
             Log::Errorf("Trying to Invoke method: {}.{} couldn't be called.", gameObject()->name(), method);
             co_return;

@@ -63,6 +63,9 @@ public:
     bool HasStarted() const { return started_; }
     // OnEnable ran and OnDisable has not since.
     bool IsEngineEnabled() const { return engineEnabled_; }
+    // Its Awake threw: it stays on its object (found, copied, destroyed like any component) but gets no further
+    // hook (OnEnable, Start, updates, OnDisable, OnDestroy, application calls) and no message.
+    bool IsFaulted() const { return faulted_; }
     int executionOrder() const;
 
 private:
@@ -75,6 +78,7 @@ private:
     bool started_ = false;
     bool engineEnabled_ = false;
     bool startQueued_ = false;
+    bool faulted_ = false;
     bool listed_ = false;    // wanted in the update list
     bool hasEntry_ = false;  // has an entry there (possibly stale until compaction)
     mutable int executionOrder_ = 0;

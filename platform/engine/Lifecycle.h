@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -82,7 +83,7 @@ public:
     static void Compact();
 
     // Every awoken live behaviour, in instance-id order.
-    static void Broadcast(const std::function<void(Behaviour*)>& fn);
+    static void Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn);
     static void Reset();
 
     static std::size_t UpdateListSize();
@@ -92,7 +93,7 @@ private:
     static void AddToList(Behaviour* b);
     static void RemoveFromList(Behaviour* b);
     static void QueueStart(Behaviour* b);
-    static void Iterate(void (*call)(Behaviour*));
+    static void Iterate(std::string_view hook, void (*call)(Behaviour*));
 };
 
 }  // namespace engine

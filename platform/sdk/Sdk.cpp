@@ -1,5 +1,6 @@
 #include "Sdk.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Log.h"
 
 #include <deque>
@@ -94,7 +95,15 @@ std::size_t Sdk::DeliverMessages() {
     }
     std::size_t delivered = 0;
     for (const SdkMessage& m : batch) {
-        if (deliverer && deliverer(m)) {
+        bool received = false;
+        try {
+            received = deliverer && deliverer(m);
+        } catch (...) {
+            // A handler's own exception is logged where it is called; this is the deliverer's.
+            GameCall::Report("SDK message delivery to " + m.object + "." + m.method);
+            continue;
+        }
+        if (received) {
             ++delivered;
         } else {
             // The text may carry account data, so only the address is logged.

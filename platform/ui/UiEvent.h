@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageArg.h"
 #include "platform/engine/Ref.h"
@@ -26,7 +27,8 @@ struct PersistentCall {
 };
 
 // A control's event: template-bound calls first, then runtime listeners in the order added. Listeners added
-// during an invocation run from the next one; RemoveAllListeners leaves the template-bound calls alone.
+// during an invocation run from the next one; one that throws is logged and the next one runs. RemoveAllListeners
+// leaves the template-bound calls alone.
 template <class... Args>
 class UiEvent {
 public:
@@ -53,7 +55,7 @@ public:
         for (const Entry& e : snapshot) {
             const bool stillThere =
                 std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) { return x.id == e.id; });
-            if (stillThere && e.fn) e.fn(args...);
+            if (stillThere && e.fn) GameCall::Run("UI listener", [&] { e.fn(args...); });
         }
     }
 
