@@ -1,5 +1,6 @@
 #include "ui/UI_Manager.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_LayerRegisterData.h"

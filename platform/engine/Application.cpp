@@ -30,6 +30,7 @@ struct AppState {
     std::vector<std::string> urls;
     std::string clipboard;
     int vibrations = 0;
+    Event<> lowMemory;
 };
 
 AppState& A() {
@@ -196,6 +197,10 @@ void Application::Vibrate() {
 }
 int Application::vibrateCount() {
     return A().vibrations;
+}
+
+Event<>& Application::lowMemory() {
+    return A().lowMemory;
 }
 
 void Application::Internal_Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 #include <string>
 #include <vector>
 
@@ -115,6 +117,9 @@ public:
     static void SetClipboard(std::string text);
     static void Vibrate();
     static int vibrateCount();
+
+    // Raised when the device runs short of memory, after the behaviours' OnLowMemory.
+    static Event<>& lowMemory();
 
     // Every value back to its default (between tests).
     static void Internal_Reset();

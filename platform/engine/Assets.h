@@ -5,5 +5,6 @@
 #include "platform/engine/Font.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"

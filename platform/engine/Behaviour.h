@@ -67,6 +67,13 @@ public:
     // hook (OnEnable, Start, updates, OnDisable, OnDestroy, application calls) and no message.
     bool IsFaulted() const { return faulted_; }
     int executionOrder() const;
+    // False for engine components that never use FixedUpdate, Update or LateUpdate.
+    bool wantsFrameCalls() const { return frameCalls_; }
+
+protected:
+    // Keeps this behaviour out of the per-frame lists (call from the constructor): colliders and renderers
+    // come by the thousand and have nothing to do there.
+    void SkipFrameCalls() { frameCalls_ = false; }
 
 private:
     friend class Lifecycle;
@@ -74,6 +81,7 @@ private:
     Routine InvokeRoutine(std::string method, double delay, double repeatRate);
 
     bool enabled_ = true;
+    bool frameCalls_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool engineEnabled_ = false;

@@ -167,6 +167,7 @@ void Lifecycle::CallOnDestroy(Behaviour* b) {
 
 void Lifecycle::AddToList(Behaviour* b) {
     LifecycleState& s = L();
+    if (!b->frameCalls_) return;
     b->listed_ = true;
     if (b->hasEntry_) return;
     b->hasEntry_ = true;

@@ -213,6 +213,7 @@ void Runtime::SendFocus(bool focused) {
 
 void Runtime::SendLowMemory() {
     Lifecycle::Broadcast("OnLowMemory", [](Behaviour* b) { b->OnLowMemory(); });
+    Application::lowMemory().InvokeGuarded("lowMemory handler");
 }
 
 SystemId Runtime::AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order) {

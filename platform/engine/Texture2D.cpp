@@ -42,11 +42,6 @@ std::optional<Size> JpegSize(std::string_view b) {
 
 }  // namespace
 
-void Texture2D::Reinitialize(int w, int h) {
-    width_ = w < 0 ? 0 : w;
-    height_ = h < 0 ? 0 : h;
-}
-
 bool Texture2D::LoadImage(std::string_view bytes) {
     auto size = PngSize(bytes);
     if (!size) size = JpegSize(bytes);
@@ -56,9 +51,7 @@ bool Texture2D::LoadImage(std::string_view bytes) {
 }
 
 void Texture2D::Reflect(TypeBuilder<Texture2D>& t) {
-    t.Field("width", &Texture2D::width_)
-        .Field("height", &Texture2D::height_)
-        .Field("filterMode", &Texture2D::filterMode_);
+    t.Base<Texture>();
 }
 
 }  // namespace engine

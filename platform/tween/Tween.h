@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
-#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
 #include "platform/tween/TweenManager.h"

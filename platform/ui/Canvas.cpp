@@ -1,13 +1,13 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SortingLayer.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/SortingLayer.h"
 
 namespace engine {
 

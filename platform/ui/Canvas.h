@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Camera.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "platform/ui/GraphicRaycaster.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SortingLayer.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/SortingLayer.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
 
 #include <algorithm>

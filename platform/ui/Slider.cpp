@@ -1,7 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Mathf.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ui/extenders/UI_DefaultCameraRegister.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Camera.h"
 #include "ui/UI_Manager.h"
 
 namespace game {

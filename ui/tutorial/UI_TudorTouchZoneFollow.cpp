@@ -1,9 +1,9 @@
 #include "ui/tutorial/UI_TudorTouchZoneFollow.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "ui/extenders/UI_RayIgnore.h"
 

@@ -1,3 +1,4 @@
+#include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Runtime.h"
@@ -128,6 +129,21 @@ TEST_F(RuntimeTest, ResetHooksRunAndSystemsSurvive) {
     EXPECT_EQ(g_resets, before + 1);
     RunFrames(1);
     EXPECT_EQ(ticks, (std::vector<std::string>{"kept"}));
+}
+
+struct MemoryListener : Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    void OnLowMemory() override { calls->push_back("behaviour"); }
+};
+
+TEST_F(RuntimeTest, LowMemoryReachesBehavioursThenTheApplicationEvent) {
+    std::vector<std::string> calls;
+    Make()->AddComponent<MemoryListener>()->calls = &calls;
+    Application::lowMemory().Add([&calls] { calls.push_back("event"); });
+    Runtime::SendLowMemory();
+    EXPECT_EQ(calls, (std::vector<std::string>{"behaviour", "event"}));
+    Runtime::Reset();
+    EXPECT_FALSE(Application::lowMemory());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/tween/AnimationCurve.h"
+#include "platform/engine/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>

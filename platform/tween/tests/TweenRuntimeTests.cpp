@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/MaterialTweens.h"
+#include "platform/tween/RendererTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
@@ -161,6 +162,22 @@ TEST_F(TweenRuntime, MaterialPropertiesTweenUntilTheMaterialGoes) {
     EXPECT_NEAR(m->color().a, 0.5f, 1e-3f);
     EXPECT_EQ(m->color().r, 1.0f);
     Object::DestroyImmediate(m);
+    RunFrames(30);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenRuntime, LineWidthTweensBothEndsByIdUntilTheLineGoes) {
+    GameObject* laser = GameObject::Create("Laser");
+    auto* line = laser->AddComponent<LineRenderer>();
+    line->SetStartWidth(1);
+    line->SetEndWidth(0.5f);
+    RendererTweens::LineWidth(line, 0, 0, 0.3f).SetEase(Ease::Linear).SetId(laser);
+    RunFrames(9);  // halfway
+    EXPECT_NEAR(line->startWidth(), 0.5f, 1e-3f);
+    EXPECT_NEAR(line->endWidth(), 0.25f, 1e-3f);
+    EXPECT_EQ(Tweens::Kill(laser), 1);
+    RendererTweens::LineWidth(line, 2, 2, 0.3f);
+    Object::DestroyImmediate(laser);
     RunFrames(30);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

@@ -1,9 +1,9 @@
+#include "platform/engine/SortingLayer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Shadow.h"
-#include "platform/ui/SortingLayer.h"
 #include "platform/ui/tests/UiFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/tests/UiFixture.h"

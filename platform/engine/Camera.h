@@ -3,6 +3,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
 
@@ -11,7 +13,8 @@
 namespace engine {
 
 // A camera looking along its transform's forward axis. Screen points are pixels from the bottom-left of the
-// screen, viewport points 0..1 over the camera's viewport rectangle; z is the distance along the view axis.
+// screen (of the target texture when it has one), viewport points 0..1 over the camera's viewport rectangle;
+// z is the distance along the view axis.
 class Camera : public Behaviour {
 public:
     enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -26,9 +29,12 @@ public:
     int cullingMask = -1;
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    // Drawn into instead of the screen; its size is the camera's pixel size.
+    Ref<RenderTexture> targetTexture;
 
-    // The first enabled camera tagged "MainCamera", or nullptr.
+    // The first enabled camera tagged "MainCamera" (in instance-id order), or nullptr.
     static Camera* main();
+    // The enabled cameras on active objects, in instance-id order.
     static std::vector<Camera*> allCameras();
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
@@ -49,6 +55,10 @@ public:
     void ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& direction) const;
 
     static void Reflect(TypeBuilder<Camera>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector3 ToView(const Vector3& world) const;

@@ -1,7 +1,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>

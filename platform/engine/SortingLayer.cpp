@@ -1,4 +1,4 @@
-#include "platform/ui/SortingLayer.h"
+#include "platform/engine/SortingLayer.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"

@@ -1,10 +1,11 @@
-#include "platform/ui/Camera.h"
+#include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,26 +21,46 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
     t.Field("depth", &Camera::depth);
     t.Field("cullingMask", &Camera::cullingMask);
     t.Field("backgroundColor", &Camera::backgroundColor);
+    t.Field("targetTexture", &Camera::targetTexture);
+}
+
+namespace {
+
+// Enabled cameras, by instance id; OnEnable and OnDisable keep it, so lookups never scan the scene.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> list;
+    return list;
+}
+
+bool ById(const Camera* a, const Camera* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+    auto& list = Enabled();
+    list.insert(std::upper_bound(list.begin(), list.end(), this, ById), this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
-    }
+    for (Camera* c : Enabled())
+        if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    }
-    return out;
+    return Enabled();
 }
 
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const RenderTexture* target = targetTexture.get();
+    const float w = static_cast<float>(target ? target->width() : Screen::width());
+    const float h = static_cast<float>(target ? target->height() : Screen::height());
     return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+class Mesh;
+
+// Draws the mesh of the MeshFilter on its object, one material per submesh.
+class MeshRenderer : public Renderer {
+public:
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
+
+protected:
+    bool ComputeWorldBounds(Bounds& out) const override;
+    std::uint64_t ExternalBoundsVersion() const override;
+
+private:
+    const Mesh* DrawnMesh() const;
+};
+
+}  // namespace engine

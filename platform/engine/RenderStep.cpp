@@ -1,0 +1,205 @@
+#include "platform/engine/RenderStep.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameCall.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// What a camera sees, in its own space: x right, y up, z forward.
+struct View {
+    int id = 0;
+    Vector3 position;
+    Quaternion toView;  // world to view rotation
+    bool orthographic = true;
+    float halfX = 0;  // orthographic half extents, or tangents of the half angles in perspective
+    float halfY = 0;
+    float nearClip = 0;
+    float farClip = 0;
+    int cullingMask = -1;
+
+    bool operator==(const View& o) const {
+        return id == o.id && position.x == o.position.x && position.y == o.position.y && position.z == o.position.z &&
+               toView.x == o.toView.x && toView.y == o.toView.y && toView.z == o.toView.z && toView.w == o.toView.w &&
+               orthographic == o.orthographic && halfX == o.halfX && halfY == o.halfY && nearClip == o.nearClip &&
+               farClip == o.farClip && cullingMask == o.cullingMask;
+    }
+};
+
+View ViewOf(const Camera& c) {
+    View v;
+    v.id = c.GetInstanceID();
+    const Transform* t = c.transform();
+    v.position = t->position();
+    v.toView = Quaternion::Inverse(t->rotation());
+    v.orthographic = c.orthographic;
+    v.halfY = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    v.halfX = v.halfY * c.aspect();
+    v.nearClip = c.nearClipPlane;
+    v.farClip = c.farClipPlane;
+    v.cullingMask = c.cullingMask;
+    return v;
+}
+
+// Whether any part of the world box lies in the view. The box is taken to view space as a box around its
+// turned centre (conservative for turned cameras).
+bool Sees(const View& v, const Bounds& b) {
+    const Vector3 c = v.toView * (b.center - v.position);
+    const Vector3 ax = v.toView * Vector3(b.extents.x, 0, 0);
+    const Vector3 ay = v.toView * Vector3(0, b.extents.y, 0);
+    const Vector3 az = v.toView * Vector3(0, 0, b.extents.z);
+    const Vector3 e(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                    std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                    std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z));
+    if (c.z + e.z < v.nearClip || c.z - e.z > v.farClip) return false;
+    if (v.orthographic) return std::fabs(c.x) - e.x <= v.halfX && std::fabs(c.y) - e.y <= v.halfY;
+    // Outside a side plane when the whole box is beyond it: x - tan * z > 0 everywhere, and so on.
+    const float farZ = c.z + e.z;
+    return std::fabs(c.x) - e.x <= v.halfX * farZ && std::fabs(c.y) - e.y <= v.halfY * farZ;
+}
+
+struct Change {
+    Ref<Renderer> renderer;
+    int id;
+    bool visible;
+};
+
+struct StepState {
+    std::vector<Renderer*> list;
+    std::vector<Ref<Renderer>> leaving;  // disabled while visible
+    std::vector<View> views;
+    std::vector<View> scratchViews;
+    std::vector<Change> changes;
+    std::uint64_t viewEpoch = 1;
+};
+
+StepState& S() {
+    static StepState s;
+    return s;
+}
+
+void Install() {
+    static const bool installed = [] {
+        Runtime::AddSystem(FramePhase::Render, "renderers", &RenderStep::Run, 100);
+        Runtime::AddResetHook([] {
+            // Every renderer has left the list through OnDisable by now.
+            StepState& s = S();
+            s.list.clear();
+            s.leaving.clear();
+            s.views.clear();
+            ++s.viewEpoch;
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+void Deliver(const Change& c) {
+    Renderer* r = c.renderer.get();
+    if (!r || r->IsBeingDestroyed()) return;
+    std::vector<Ref<Behaviour>> receivers;
+    for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (const Ref<Behaviour>& ref : receivers) {
+        Behaviour* b = ref.get();
+        if (!b || b->IsFaulted()) continue;
+        if (c.visible)
+            GameCall::Run(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
+        else
+            GameCall::Run(b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
+    }
+}
+
+}  // namespace
+
+void RenderStep::Add(Renderer* r) {
+    Install();
+    StepState& s = S();
+    if (r->listIndex_ >= 0) return;
+    r->listIndex_ = static_cast<int>(s.list.size());
+    r->seenViewEpoch_ = 0;  // checked afresh
+    s.list.push_back(r);
+}
+
+void RenderStep::Remove(Renderer* r) {
+    StepState& s = S();
+    if (r->listIndex_ < 0) return;
+    const auto at = static_cast<size_t>(r->listIndex_);
+    s.list[at] = s.list.back();
+    s.list[at]->listIndex_ = static_cast<int>(at);
+    s.list.pop_back();
+    r->listIndex_ = -1;
+    if (r->visible_) s.leaving.emplace_back(r);
+}
+
+void RenderStep::Run() {
+    StepState& s = S();
+    ObjectStore::Scope scope;
+    s.changes.clear();
+
+    for (const Ref<Renderer>& ref : s.leaving) {
+        Renderer* r = ref.get();
+        if (!r || r->listIndex_ >= 0 || !r->visible_) continue;
+        r->visible_ = false;
+        s.changes.push_back({ref, r->GetInstanceID(), false});
+    }
+    s.leaving.clear();
+
+    // The renderers' own step may enable or disable renderers: walk a copy.
+    if (!s.list.empty()) {
+        std::vector<Ref<Renderer>> stepping(s.list.begin(), s.list.end());
+        for (const Ref<Renderer>& ref : stepping)
+            if (Renderer* r = ref.get(); r && r->listIndex_ >= 0) r->OnRenderStep();
+    }
+
+    s.scratchViews.clear();
+    for (const Camera* c : Camera::allCameras()) s.scratchViews.push_back(ViewOf(*c));
+    if (s.scratchViews != s.views) {
+        std::swap(s.views, s.scratchViews);
+        ++s.viewEpoch;
+    }
+
+    for (Renderer* r : s.list) {
+        const GameObject* go = r->gameObject();
+        const std::uint64_t tv = go->transform()->changeVersion();
+        const int layer = go->layer();
+        const std::uint64_t external = r->ExternalBoundsVersion();
+        if (tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
+            external == r->seenExternalVersion_ && s.viewEpoch == r->seenViewEpoch_ && layer == r->seenLayer_)
+            continue;
+        r->seenTransformVersion_ = tv;
+        r->seenBoundsVersion_ = r->boundsVersion_;
+        r->seenExternalVersion_ = external;
+        r->seenViewEpoch_ = s.viewEpoch;
+        r->seenLayer_ = layer;
+        bool visible = false;
+        Bounds b;
+        if (r->ComputeWorldBounds(b))
+            for (const View& v : s.views)
+                if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, b)) {
+                    visible = true;
+                    break;
+                }
+        if (visible != r->visible_) {
+            r->visible_ = visible;
+            s.changes.push_back({Ref<Renderer>(r), r->GetInstanceID(), visible});
+        }
+    }
+
+    std::sort(s.changes.begin(), s.changes.end(), [](const Change& a, const Change& b) { return a.id < b.id; });
+    // Handlers may step renderers again (a nested Run): deliver from a list of our own.
+    std::vector<Change> changes;
+    changes.swap(s.changes);
+    for (const Change& c : changes) Deliver(c);
+}
+
+}  // namespace engine
