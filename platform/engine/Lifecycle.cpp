@@ -275,8 +275,8 @@ void Lifecycle::RunLateUpdate() {
 void Lifecycle::Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn) {
     ObjectStore::Scope scope;
     std::vector<Ref<Behaviour>> list;
-    for (Object* o : ObjectStore::AllObjects())
-        if (auto* b = dynamic_cast<Behaviour*>(o); b && b->awoken_ && !b->faulted_ && !Dying(b)) list.emplace_back(b);
+    for (Behaviour* b : Object::FindObjectsOfTypeAll<Behaviour>())
+        if (b->awoken_ && !b->faulted_ && !Dying(b)) list.emplace_back(b);
     for (auto& r : list)
         if (Behaviour* b = r.get()) GameCall::Run(b, hook, [&fn, b] { fn(b); });
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     static bool IsLive(const Object* o);
     // Every registered object, in instance-id order.
     static std::vector<Object*> AllObjects();
+    // Those whose complete type passes `isA`, in instance-id order (Object::FindObjectsOfType).
+    static std::vector<Object*> OfType(std::type_index searched, bool (*isA)(const Object*));
 
     static void QueueDestroy(Object* o, double delay);
     static void DestroyNow(Object* o);
@@ -49,6 +52,7 @@ public:
     static bool IsDestroying(const Object* o) { return o->destroyState_ == Object::DestroyState::Destroying; }
 
 private:
+    static void FileNewObjects();
     static void DestroyGameObject(GameObject* g);
     static void DestroyComponent(Component* c);
     static void DestroyFree(Object* o);
