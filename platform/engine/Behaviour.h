@@ -68,7 +68,7 @@ public:
     bool IsFaulted() const { return faulted_; }
     int executionOrder() const;
     // False for engine components that never use FixedUpdate, Update or LateUpdate.
-    bool wantsFrameCalls() const { return frameCalls_; }
+    bool WantsFrameCalls() const { return frameCalls_; }
 
 protected:
     // Keeps this behaviour out of the per-frame lists (call from the constructor): colliders and renderers
