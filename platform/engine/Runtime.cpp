@@ -9,6 +9,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -64,18 +65,6 @@ void RunHooks(std::string_view callee, const std::vector<std::function<void(A...
     for (auto& hook : std::vector<std::function<void(A...)>>(hooks)) GameCall::Run(callee, [&] { hook(args...); });
 }
 
-// Clears the in-frame flag on every way out of a frame.
-class InFrame {
-public:
-    explicit InFrame(RuntimeState& s) : s_(s) { s_.inFrame = true; }
-    ~InFrame() { s_.inFrame = false; }
-    InFrame(const InFrame&) = delete;
-    InFrame& operator=(const InFrame&) = delete;
-
-private:
-    RuntimeState& s_;
-};
-
 void Phase(FramePhase phase, void (*behaviours)() = nullptr) {
     RT().phase = phase;
     TickSystems(phase, true);
@@ -114,8 +103,8 @@ void Runtime::Step(double realSeconds) {
         return;
     }
     MainThread::MarkCurrent();
-    ObjectStore::Scope scope;  // objects destroyed during the frame free their memory at its end
-    InFrame inFrame(s);
+    ObjectStore::Scope scope;       // objects destroyed during the frame free their memory at its end
+    ScopedFlag inFrame(s.inFrame);  // cleared on every way out of the frame
     Time::BeginFrame(realSeconds);
     Clock::AdvanceSeconds(Time::unscaledDeltaTime());
     Phase(FramePhase::Time);

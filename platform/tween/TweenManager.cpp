@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/SequenceNode.h"
 
@@ -94,7 +95,7 @@ void TweenManager::Complete(TweenNode* node, CallbackMode mode) {
 
 void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     if (updating_) return;
-    Updating updating(updating_);
+    ScopedFlag updating(updating_);
     Busy busy;
     // Tweens created by callbacks during this step wait for the next one.
     size_t count = roots_.size();

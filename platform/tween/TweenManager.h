@@ -78,17 +78,6 @@ private:
     std::vector<TweenNode*> roots_;
     int busy_ = 0;
     bool updating_ = false;
-    // Sets a flag for a scope; cleared on every way out.
-    class Updating {
-    public:
-        explicit Updating(bool& flag) : flag_(flag) { flag_ = true; }
-        ~Updating() { flag_ = false; }
-        Updating(const Updating&) = delete;
-        Updating& operator=(const Updating&) = delete;
-
-    private:
-        bool& flag_;
-    };
     bool dirty_ = false;
     float timeScale_ = 1.0f;
     uint32_t random_ = 0x2545F491u;
