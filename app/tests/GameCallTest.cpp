@@ -279,7 +279,7 @@ TEST_P(GameCallTest, TheThrowIsLoggedAndTheEngineGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfCall, GameCallTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 using FailedAwakeTest = EngineTest;
 
@@ -291,18 +291,21 @@ TEST_F(FailedAwakeTest, LeavesTheBehaviourInTheSceneWithoutHooks) {
     auto* half = g->AddComponent<Scripted>();
     half->awake = Throw;
     for (Member m : {&Scripted::onEnable, &Scripted::start, &Scripted::update, &Scripted::onDisable,
-                     &Scripted::onDestroy, &Scripted::ping, &Scripted::onPause})
+                     &Scripted::onDestroy, &Scripted::ping, &Scripted::onPause, &Scripted::click})
         half->*m = [&calls] { calls.push_back("hook"); };
     g->SetActive(true);
 
     RunFrames(2);
     g->SendMessage("Ping", {}, SendMessageOptions::DontRequireReceiver);
+    PointerEventData data;
+    ExecuteEvents::Execute<IPointerClickHandler>(g, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     Runtime::SetPaused(true);
     half->SetEnabled(false);
     half->SetEnabled(true);
     g->SetActive(false);
     g->SetActive(true);
     EXPECT_TRUE(half->IsFaulted());
+    EXPECT_FALSE(half->isActiveAndEnabled());
     EXPECT_EQ(g->GetComponent<Scripted>(), half);
     Object::DestroyImmediate(g);
     EXPECT_TRUE(calls.empty());

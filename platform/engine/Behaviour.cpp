@@ -32,7 +32,7 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && !faulted_ && gameObject() && gameObject()->activeInHierarchy();
 }
 
 int Behaviour::executionOrder() const {

@@ -64,7 +64,8 @@ public:
     // OnEnable ran and OnDisable has not since.
     bool IsEngineEnabled() const { return engineEnabled_; }
     // Its Awake threw: it stays on its object (found, copied, destroyed like any component) but gets no further
-    // hook (OnEnable, Start, updates, OnDisable, OnDestroy, application calls) and no message.
+    // hook (OnEnable, Start, updates, OnDisable, OnDestroy, application calls) and no message or UI event, and
+    // isActiveAndEnabled() answers false.
     bool IsFaulted() const { return faulted_; }
     int executionOrder() const;
     // False for engine components that never use FixedUpdate, Update or LateUpdate.
