@@ -6,9 +6,9 @@ set(GAME_MODULE_FILES
   platform/physics
   platform/tween
   platform/ui
+  platform/audio
   platform/anim
   platform/graph
-  platform/audio
   platform/sdk
   platform/net
   protocol

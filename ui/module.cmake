@@ -1,6 +1,6 @@
 game_module(gameui
   DIRS ui ui/actions ui/extenders ui/tutorial
-  DEPS engine engine_ui engine_tween framework)
+  DEPS engine engine_ui engine_tween engine_anim framework)
 
 # Holder classes of the shared windows with named children; the hand-written classes derive from them.
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)

@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/net/HttpRequest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace game {
 namespace fs = std::filesystem;
 
 std::string FileLRUCache::defFilePath;
-FileLRUCache::Downloader FileLRUCache::downloader;
+FileLRUCache::Downloader FileLRUCache::downloader = FileLRUCache::DefaultDownloader();
 
 namespace {
 
@@ -206,6 +207,18 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
         set(name, name);
         if (resultEvent) resultEvent(path, std::move(bytes));
     });
+}
+
+FileLRUCache::Downloader FileLRUCache::DefaultDownloader() {
+    return [](const std::string& url, std::function<void(bool ok, std::string bytes, std::string error)> done) {
+        auto request = engine::HttpRequest::Get(url);
+        request->OnCompleted([done = std::move(done)](engine::AsyncOperation* op) {
+            auto* r = static_cast<engine::HttpRequest*>(op);
+            const bool ok = r->result() == engine::HttpRequest::Result::Success;
+            if (done) done(ok, ok ? r->text() : std::string(), r->error());
+        });
+        request->SendWebRequest();
+    };
 }
 
 void FileLRUCache::LoadLocalFile(const std::string& filePath, FileResult resultEvent) {

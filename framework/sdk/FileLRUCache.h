@@ -31,8 +31,10 @@ public:
 
     // The cache folder, with a trailing "/".
     static std::string defFilePath;
-    // Not set: downloads fail with a log line.
+    // By default a GET through the engine's HTTP layer (the scripted fake unless the settings name
+    // a real backend); unset: downloads fail with a log line.
     static Downloader downloader;
+    static Downloader DefaultDownloader();
 
     explicit FileLRUCache(int capacity);
     ~FileLRUCache();

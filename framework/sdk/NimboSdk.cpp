@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
+#include "platform/net/HttpRequest.h"
 
 #include <openssl/evp.h>
 
@@ -53,21 +54,7 @@ double NimboSdk::Now() {
 }
 
 std::string NimboSdk::EscapeDataString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return engine::HttpRequest::EscapeURL(text);
 }
 
 std::string NimboSdk::CalculateMD5Hash(std::string_view input) {

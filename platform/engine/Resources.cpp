@@ -48,6 +48,7 @@ struct State {
     std::unordered_map<int, std::string> pathById;
     std::map<std::string, Latency> latencies;
     std::vector<PendingLoad> pending;
+    std::set<std::string> reading;  // cache keys being read, against files that refer to themselves
     bool systemAdded = false;
 };
 
@@ -240,7 +241,12 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
         return nullptr;
     }
+    if (!s.reading.insert(key).second) {
+        Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read", path);
+        return nullptr;
+    }
     Object* made = Make(path, kind, *file);
+    s.reading.erase(key);
     if (!made) return nullptr;
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);

@@ -17,9 +17,10 @@ void UI_EventExtendLimit_SkeletonGraphics_Animation::Start() {
 
 bool UI_EventExtendLimit_SkeletonGraphics_Animation::IsApply() const {
     if (!mSC_) return true;
-    std::string playing = mSC_->TrackAnimationName(0);
-    if (playing.empty() || !mRunningCheckSet_) return true;
-    return mRunningCheckSet_->count(playing) > 0;
+    const engine::AnimationState* state = mSC_->animationState();
+    const engine::TrackEntry* playing = state ? state->GetCurrent(0) : nullptr;
+    if (!playing || !mRunningCheckSet_) return true;
+    return mRunningCheckSet_->count(playing->animationName()) > 0;
 }
 
 void UI_EventExtendLimit_SkeletonGraphics_Animation::Reflect(

@@ -1,15 +1,16 @@
 #include "ui/extenders/UI_ParticleRenderOption.h"
 
+#include "platform/anim/ParticleSystemRenderer.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
 
 void UI_ParticleRenderOption::ApplyCanvasSorting(const engine::Canvas& canvas, engine::GameObject* below) {
-    for (ParticleSystemRenderer* r : below->GetComponentsInChildren<ParticleSystemRenderer>()) {
-        int previous = r->sortingOrder;
-        r->sortingOrder = canvas.sortingOrder();
-        r->sortingLayerName = canvas.sortingLayerName();
-        r->sortingFudge += static_cast<float>(previous) * -0.1f;
+    for (engine::ParticleSystemRenderer* r : below->GetComponentsInChildren<engine::ParticleSystemRenderer>()) {
+        const int previous = r->sortingOrder();
+        r->SetSortingOrder(canvas.sortingOrder());
+        r->SetSortingLayerName(canvas.sortingLayerName());
+        r->SetSortingFudge(r->sortingFudge() + static_cast<float>(previous) * -0.1f);
     }
 }
 
@@ -18,7 +19,7 @@ void UI_ParticleRenderOption::Start() {
         ApplyCanvasSorting(*mDestCanvas_, mDestCanvas_->gameObject());
         return;
     }
-    mPS_ = GetComponent<ParticleSystem>();
+    mPS_ = GetComponent<engine::ParticleSystem>();
     if (!mWindowFindNode_) mWindowFindNode_ = GetComponentInParent<UI_Window>();
     if (!mPS_ || !mWindowFindNode_) return;
     // A self-registering window gets its sorting order only when it starts.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "ui/UI_Window.h"
-#include "ui/extenders/ParticleSystem.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class UI_ParticleRenderOption : public engine::Behaviour {
 public:
     engine::Ref<UI_Window> mWindowFindNode_;
     engine::Ref<engine::Canvas> mDestCanvas_;
-    engine::Ref<ParticleSystem> mPS_;
+    engine::Ref<engine::ParticleSystem> mPS_;
 
     static void Reflect(engine::TypeBuilder<UI_ParticleRenderOption>& t);
 

@@ -1,5 +1,6 @@
 #include "ui/extenders/UI_ParticleRenderUVUnTimeScale.h"
 
+#include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
 
 namespace game {
@@ -7,8 +8,8 @@ namespace game {
 void UI_ParticleRenderUVUnTimeScale::Start() {
     if (!mPs_) return;
     mRenderer_ = mPs_->renderer();
-    mPropertyID_ = ParticleSystemRenderer::PropertyToID(mPropertyName_);
-    mMaterialPropertyBlock_ = MaterialPropertyBlock{};
+    mPropertyID_ = engine::Shader::PropertyToID(mPropertyName_);
+    mMaterialPropertyBlock_ = engine::MaterialPropertyBlock{};
 }
 
 void UI_ParticleRenderUVUnTimeScale::Update() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/ParticleSystemRenderer.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/TypeRegistry.h"
-#include "ui/extenders/ParticleSystem.h"
 
 #include <string>
 
@@ -12,11 +14,11 @@ namespace game {
 // motion.
 class UI_ParticleRenderUVUnTimeScale : public engine::Behaviour {
 public:
-    engine::Ref<ParticleSystem> mPs_;
+    engine::Ref<engine::ParticleSystem> mPs_;
     std::string mPropertyName_;
-    engine::Ref<ParticleSystemRenderer> mRenderer_;
+    engine::Ref<engine::ParticleSystemRenderer> mRenderer_;
     int mPropertyID_ = 0;
-    MaterialPropertyBlock mMaterialPropertyBlock_;
+    engine::MaterialPropertyBlock mMaterialPropertyBlock_;
 
     static void Reflect(engine::TypeBuilder<UI_ParticleRenderUVUnTimeScale>& t);
 

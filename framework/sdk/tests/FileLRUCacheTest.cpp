@@ -1,4 +1,6 @@
 #include "framework/sdk/FileLRUCache.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/net/Http.h"
 #include "tests/support/SdkBridgeTest.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 class FileLRUCacheTest : public game::SdkBridgeTest {
 protected:
     void TearDown() override {
-        FileLRUCache::downloader = nullptr;
+        FileLRUCache::downloader = FileLRUCache::DefaultDownloader();
         SdkBridgeTest::TearDown();
     }
     static void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
@@ -107,6 +109,17 @@ TEST_F(FileLRUCacheTest, DownloadsAreCachedUnderTheirHash) {
     EXPECT_TRUE(log.Contains("Download File error, url: https://cdn.test/b.png", engine::LogLevel::Error));
     cache.DownloadFile("", capture);
     EXPECT_EQ(path, "");
+}
+
+TEST_F(FileLRUCacheTest, TheDefaultDownloaderFetchesThroughTheEngineHttpLayer) {
+    FileLRUCache cache(5);
+    engine::Http::UseFake().SetReply("https://cdn.test/c.png", {.body = "IMG"});
+    std::optional<std::string> data;
+    cache.DownloadFile("https://cdn.test/c.png", [&](const std::string&, std::optional<std::string> d) { data = d; });
+    EXPECT_FALSE(data);  // completions arrive in a later frame
+    engine::Runtime::RunFrames(2);
+    EXPECT_EQ(data, "IMG");
+    EXPECT_TRUE(cache.FileDownloaded("https://cdn.test/c.png"));
 }
 
 }  // namespace

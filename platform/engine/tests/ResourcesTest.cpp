@@ -168,6 +168,14 @@ TEST_F(ResourcesTest, BadDataAssetLoadsWhatItCanAndNamesFileAndField) {
     EXPECT_EQ(log.Count("unknown asset type \"NoSuchAsset\""), 1u) << log.Text();
     EXPECT_FALSE(Resources::Load<ResWaveAsset>("Data/broken"));
     EXPECT_EQ(log.Count("Data/broken.json: not valid JSON"), 1u) << log.Text();
+
+    // An asset that names itself is read once, not for ever.
+    Write("Data/self.json", R"({"$type": "Sprite", "texture": {"$asset": "Data/self"}})");
+    log.Clear();
+    Ref<Sprite> self = Resources::Load<Sprite>("Data/self");
+    ASSERT_TRUE(self);
+    EXPECT_FALSE(self->texture());
+    EXPECT_EQ(log.Count("\"Data/self\" refers back to itself while it is read"), 1u) << log.Text();
 }
 
 TEST_F(ResourcesTest, LoadAsyncHonoursPerPathLatencyNeverAndFailure) {

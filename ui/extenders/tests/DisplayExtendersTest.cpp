@@ -1,5 +1,11 @@
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/ParticleSystemRenderer.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SortingLayer.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -39,8 +45,12 @@ struct TrackCase {
 };
 
 TEST_F(DisplayExtendersTest, AnimationGatePassesOnlyListedAnimationsOrAnEmptyTrack) {
+    auto* data = engine::DataAsset::CreateInstance<engine::SkeletonDataAsset>();
+    for (const char* name : {"idle", "run", "jump", "idle|run"}) data->animations.push_back({name, 1.0f});
     GameObject* go = Make("Hero");
-    auto* graphic = go->AddComponent<SkeletalAnimationGraphic>();
+    auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
+    graphic->skeletonDataAsset = data;
+    graphic->Initialize(true);
     auto* gate = go->AddComponent<UI_EventExtendLimit_SkeletonGraphics_Animation>();
     auto* extend = go->AddComponent<UI_EventExtend>();
     gate->mSC_ = graphic;
@@ -52,7 +62,10 @@ TEST_F(DisplayExtendersTest, AnimationGatePassesOnlyListedAnimationsOrAnEmptyTra
     int expected = 0;
     for (const TrackCase& c : {TrackCase{"", true}, TrackCase{"idle", true}, TrackCase{"run", true},
                                TrackCase{"jump", false}, TrackCase{"idle|run", false}}) {
-        graphic->SetTrackAnimation(0, c.playing);
+        if (c.playing.empty())
+            graphic->animationState()->ClearTrack(0);
+        else
+            graphic->animationState()->SetAnimation(0, c.playing, true);
         EXPECT_EQ(gate->IsApply(), c.passes) << c.playing;
         extend->OnPointerClick(e);
         expected += c.passes ? 1 : 0;
@@ -79,19 +92,20 @@ TEST_F(DisplayExtendersTest, DragExtenderCallsEachSetDelegate) {
 }
 
 TEST_F(DisplayExtendersTest, ParticlesTakeTheCanvasSortingWithAFudgeForTheirFormerOrder) {
+    engine::SortingLayer::SetLayers({"Default", "Common", "PopUp", "TopMost"});
     GameObject* root = Make("Canvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName("PopUp");
     canvas->SetSortingOrder(7);
     GameObject* fx = GameObject::Create("Fx", root->transform());
-    auto* renderer = fx->AddComponent<ParticleSystemRenderer>();
-    renderer->sortingOrder = 2;
+    auto* renderer = fx->AddComponent<engine::ParticleSystemRenderer>();
+    renderer->SetSortingOrder(2);
     auto* option = root->AddComponent<UI_ParticleRenderOption>();
     option->mDestCanvas_ = canvas;
     RunFrames(1);
-    EXPECT_EQ(renderer->sortingOrder, 7);
-    EXPECT_EQ(renderer->sortingLayerName, "PopUp");
-    EXPECT_FLOAT_EQ(renderer->sortingFudge, -0.2f);
+    EXPECT_EQ(renderer->sortingOrder(), 7);
+    EXPECT_EQ(renderer->sortingLayerName(), "PopUp");
+    EXPECT_FLOAT_EQ(renderer->sortingFudge(), -0.2f);
 }
 
 TEST_F(DisplayExtendersTest, ParticlesInASelfRegisteringWindowWaitAFrameForItsOrder) {
@@ -99,29 +113,32 @@ TEST_F(DisplayExtendersTest, ParticlesInASelfRegisteringWindowWaitAFrameForItsOr
     auto* canvas = window->AddComponent<engine::Canvas>();
     window->AddComponent<UI_Window>()->autoRegister_ = true;
     GameObject* fx = GameObject::Create("Fx", window->transform());
-    fx->AddComponent<ParticleSystemRenderer>();
-    fx->AddComponent<ParticleSystem>();
+    fx->AddComponent<engine::ParticleSystemRenderer>();
+    fx->AddComponent<engine::ParticleSystem>();
     fx->AddComponent<UI_ParticleRenderOption>();
     canvas->SetSortingOrder(3);
     RunFrames(1);
     canvas->SetSortingOrder(12);  // what the window's own start would set
     RunFrames(2);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, 12);
+    EXPECT_EQ(fx->GetComponent<engine::ParticleSystemRenderer>()->sortingOrder(), 12);
 }
 
 TEST_F(DisplayExtendersTest, ParticleUvPropertyRunsInRealTimeWhilePaused) {
     GameObject* fx = Make("Fx");
-    auto* renderer = fx->AddComponent<ParticleSystemRenderer>();
-    auto* ps = fx->AddComponent<ParticleSystem>();
+    auto* renderer = fx->AddComponent<engine::ParticleSystemRenderer>();
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
     auto* uv = fx->AddComponent<UI_ParticleRenderUVUnTimeScale>();
     uv->mPs_ = ps;
     uv->mPropertyName_ = "_UvTime";
     engine::Time::SetTimeScale(0);
     RunFrames(2);
-    int id = ParticleSystemRenderer::PropertyToID("_UvTime");
-    float first = renderer->propertyBlock().GetFloat(id);
+    const int id = engine::Shader::PropertyToID("_UvTime");
+    engine::MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    const float first = block.GetFloat(id);
     RunSeconds(0.5);
-    EXPECT_NEAR(renderer->propertyBlock().GetFloat(id) - first, 0.5f, 0.05f);
+    renderer->GetPropertyBlock(block);
+    EXPECT_NEAR(block.GetFloat(id) - first, 0.5f, 0.05f);
     engine::Time::SetTimeScale(1);
 }
 

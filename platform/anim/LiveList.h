@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The enabled instances of one animated kind, in the order they were enabled, advanced by one
+// system of the animation step. The system is registered on first use, at `order` among the
+// step's systems (animators, skeletons, particles, timelines, camera brains), and survives
+// resets; the list does not.
+template <class T>
+class LiveList {
+public:
+    using Tick = void (*)(T&);
+
+    LiveList(std::string name, int order, Tick tick) : tick_(tick) {
+        Runtime::AddSystem(
+            FramePhase::Animation, std::move(name), [this] { TickAll(); }, order);
+        Runtime::AddResetHook([this] { items_.clear(); });
+    }
+    LiveList(const LiveList&) = delete;
+    LiveList& operator=(const LiveList&) = delete;
+
+    void Add(T* t) {
+        Remove(t);
+        items_.emplace_back(t);
+    }
+    void Remove(T* t) {
+        const Ref<T> r(t);
+        items_.erase(std::remove(items_.begin(), items_.end(), r), items_.end());
+    }
+    // Live members, oldest first.
+    std::vector<T*> Items() const {
+        std::vector<T*> out;
+        for (const Ref<T>& r : items_)
+            if (T* t = r.get()) out.push_back(t);
+        return out;
+    }
+
+private:
+    void TickAll() {
+        // A tick may enable or disable others: walk a snapshot.
+        for (T* t : Items())
+            if (IsAlive(detail::AsObject(t))) tick_(*t);
+    }
+
+    Tick tick_;
+    std::vector<Ref<T>> items_;
+};
+
+}  // namespace engine

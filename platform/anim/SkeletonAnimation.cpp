@@ -1,0 +1,3 @@
+#include "platform/anim/SkeletonAnimation.h"
+
+ENGINE_REGISTER_TYPE(engine::SkeletonAnimation)

@@ -1,0 +1,3 @@
+#include "platform/anim/SkeletonGraphic.h"
+
+ENGINE_REGISTER_TYPE(engine::SkeletonGraphic)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/graph/Task.h"
+
+#include <string>
+
+namespace engine {
+
+// An action: initialised once, executed, updated each tick while running, ended by EndAction
+// (which may come inside OnExecute, a later update or a callback), stopped when interrupted and
+// paused with its graph.
+class ActionTaskBase : public Task {
+public:
+    Status status() const { return status_; }
+    bool isRunning() const { return status_ == Status::Running; }
+    bool isPaused() const { return paused_; }
+    // Scaled seconds since the current run began.
+    double elapsedTime() const { return elapsed_; }
+
+    // The runtime's. Execute starts a run (after OnInit the first time) and answers Running or
+    // how the run ended; Update advances a running action by `dt`; Stop interrupts a running one.
+    Status Execute();
+    Status Update(double dt);
+    void Stop();
+    void Pause();
+    // Forgets the last result so the next Execute starts anew.
+    void Reset();
+
+    static void Reflect(TypeBuilder<ActionTaskBase>& t) { t.Base<Task>(); }
+
+protected:
+    virtual void OnExecute() {}
+    virtual void OnUpdate() {}
+    // After the run ended (by EndAction or interruption).
+    virtual void OnStop() {}
+    virtual void OnPause() {}
+
+    // Ends the current run with success or failure. Ignored when not running.
+    void EndAction(bool success = true);
+    // True while OnStop runs for an interruption rather than an EndAction.
+    bool WasInterrupted() const { return interrupted_; }
+
+private:
+    Status status_ = Status::Resting;
+    double elapsed_ = 0;
+    bool paused_ = false;
+    bool interrupted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/graph/BTComposite.h"
+
+namespace engine {
+
+// Ticks its children in order until one fails (failure) or all succeed (success).
+class BTSequencer final : public BTComposite {
+public:
+    Status Tick(BehaviourTree& tree, double dt) override;
+    static void Reflect(TypeBuilder<BTSequencer>& t) { t.Base<BTComposite>(); }
+
+protected:
+    void Rewind() override { current_ = 0; }
+
+private:
+    std::size_t current_ = 0;
+};
+
+}  // namespace engine

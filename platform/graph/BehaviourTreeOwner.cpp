@@ -1,0 +1,3 @@
+#include "platform/graph/BehaviourTreeOwner.h"
+
+ENGINE_REGISTER_TYPE(engine::BehaviourTreeOwner)

@@ -1,0 +1,3 @@
+#include "platform/graph/FSMOwner.h"
+
+ENGINE_REGISTER_TYPE(engine::FSMOwner)

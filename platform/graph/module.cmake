@@ -1,0 +1,3 @@
+game_module(engine_graph
+  DIRS platform/graph
+  DEPS engine)
