@@ -1,6 +1,7 @@
 // Every kind of call from the engine into game code contains an exception: the callee's error is logged, the next
 // callee runs, the frame ends, the next frame runs and Runtime::Reset leaves a clean engine.
 
+#include "platform/anim/SignalReceiver.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
@@ -11,16 +12,21 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/graph/ActionTask.h"
+#include "platform/graph/BehaviourTreeOwner.h"
+#include "platform/graph/Graph.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempResRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -61,6 +67,15 @@ void Throw() {
     throw std::runtime_error("boom");
 }
 
+// A graph action that runs its agent's `ping` hook.
+class Pings : public ActionTask<Scripted> {
+public:
+    static void Reflect(TypeBuilder<Pings>& t) { t.Base<ActionTask<Scripted>>(); }
+
+protected:
+    void OnExecute() override { agent()->ping(); }
+};
+
 // What a case arranges with: `next` is the callee after the one that throws; `act` runs once, inside the first
 // frame's Update; `cleanup` undoes what outlives Runtime::Reset.
 struct Probe {
@@ -68,6 +83,7 @@ struct Probe {
     Hook next = [this] { ran = true; };
     Hook act;
     std::vector<Hook> cleanup;
+    std::unique_ptr<TempResRoot> res;  // for cases that load files
 };
 
 using Member = Hook Scripted::*;
@@ -215,6 +231,28 @@ const std::vector<Case>& Cases() {
              Tweens::To([] { return 0.0f; }, [](float) { Throw(); }, 1.0f, 1.0f);
              Tweens::To([] { return 0.0f; }, [next = p.next](float) { next(); }, 1.0f, 1.0f);
          }},
+        {"GraphTask", "task Pings.OnExecute of graph 'Pings(Clone)' on 'Thrower'",
+         [](Probe& p) {
+             p.res = std::make_unique<TempResRoot>();
+             p.res->Write("Graphs/Pings.json", R"({"$type": "BehaviourTree", "root": {"$type": "BTAction",
+                 "action": {"$type": "Pings"}}})");
+             for (bool first : {true, false}) {
+                 GameObject* g = GameObject::Create(first ? "Thrower" : "Next");
+                 g->AddComponent<Scripted>()->ping = first ? Hook(Throw) : p.next;
+                 g->AddComponent<BehaviourTreeOwner>()->SetGraph(Resources::Load<Graph>("Graphs/Pings"));
+             }
+         }},
+        {"SignalHandler", "SignalReceiver.throws on 'Receiver'",
+         [](Probe& p) {
+             SignalReceiver::RegisterHandler("throws", [](SignalReceiver&, const MessageArg&) { Throw(); });
+             SignalReceiver::RegisterHandler("next", [next = p.next](SignalReceiver&, const MessageArg&) { next(); });
+             p.cleanup = {[] { SignalReceiver::UnregisterHandler("throws"); },
+                          [] { SignalReceiver::UnregisterHandler("next"); }};
+             auto* receiver = GameObject::Create("Receiver")->AddComponent<SignalReceiver>();
+             receiver->AddReaction("Go", "throws");
+             receiver->AddReaction("Go", "next");
+             p.act = [receiver] { receiver->Receive("Go"); };
+         }},
         {"ButtonListener", "UI listener",
          [](Probe& p) {
              auto* button = GameObject::Create("Button")->AddComponent<Button>();
@@ -316,3 +354,4 @@ TEST_F(FailedAwakeTest, LeavesTheBehaviourInTheSceneWithoutHooks) {
 }  // namespace testsupport
 
 ENGINE_REGISTER_TYPE(testsupport::Scripted)
+ENGINE_REGISTER_TASK(testsupport::Pings)

@@ -36,6 +36,18 @@ public:
         }
     }
 
+    // A callee whose name is built only if it threw: `describe()` answers it.
+    template <class Describe, class Fn>
+    static bool RunNamed(Describe&& describe, Fn&& fn) {
+        try {
+            std::forward<Fn>(fn)();
+            return true;
+        } catch (...) {
+            Report(describe());
+            return false;
+        }
+    }
+
     // Inside a catch block: logs the exception being handled. A null or destroyed target names the hook alone.
     static void Report(const Object* target, std::string_view hook);
     static void Report(std::string_view callee);

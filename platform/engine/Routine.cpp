@@ -353,10 +353,8 @@ void Routines::TickRoutines() {
         }
         // A wait condition is game code too: one that throws ends its routine like a throw inside it.
         bool ready = false;
-        try {
-            ready = Ready(t->wait);
-        } catch (...) {
-            GameCall::Report(RoutineCallee(*t) + " wait condition");
+        if (!GameCall::RunNamed([&t] { return RoutineCallee(*t) + " wait condition"; },
+                                [&] { ready = Ready(t->wait); })) {
             t->faulted = true;
             Finish(t);
             continue;

@@ -124,17 +124,14 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene* outer = st.building;
     st.building = scene;
     bool ok = true;
-    bool threw = false;
-    try {
-        if (builder != st.builders.end())
-            builder->second(*scene);
-        else
-            ok = st.fileLoader(*scene, name);
-    } catch (...) {
-        GameCall::Report("scene builder '" + name + "'");
-        ok = false;
-        threw = true;
-    }
+    const bool threw = !GameCall::RunNamed([&name] { return "scene builder '" + name + "'"; },
+                                           [&] {
+                                               if (builder != st.builders.end())
+                                                   builder->second(*scene);
+                                               else
+                                                   ok = st.fileLoader(*scene, name);
+                                           });
+    if (threw) ok = false;
     st.building = outer;
     if (!ok) {
         if (!threw) Log::Errorf("Scene '{}' couldn't be loaded", name);

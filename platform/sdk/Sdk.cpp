@@ -96,13 +96,10 @@ std::size_t Sdk::DeliverMessages() {
     std::size_t delivered = 0;
     for (const SdkMessage& m : batch) {
         bool received = false;
-        try {
-            received = deliverer && deliverer(m);
-        } catch (...) {
-            // A handler's own exception is logged where it is called; this is the deliverer's.
-            GameCall::Report("SDK message delivery to " + m.object + "." + m.method);
+        // A handler's own exception is logged where it is called; this is the deliverer's.
+        if (!GameCall::RunNamed([&m] { return "SDK message delivery to " + m.object + "." + m.method; },
+                                [&] { received = deliverer && deliverer(m); }))
             continue;
-        }
         if (received) {
             ++delivered;
         } else {
