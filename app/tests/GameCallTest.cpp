@@ -15,6 +15,9 @@
 #include "platform/graph/ActionTask.h"
 #include "platform/graph/BehaviourTreeOwner.h"
 #include "platform/graph/Graph.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/ITriggerHandler2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -38,10 +41,10 @@ namespace {
 using namespace engine;
 using Hook = std::function<void()>;
 
-// A behaviour whose hooks, message handler and click handler are set by the test.
-class Scripted : public Behaviour, public IPointerClickHandler {
+// A behaviour whose hooks, message handler, click and trigger handlers are set by the test.
+class Scripted : public Behaviour, public IPointerClickHandler, public ITriggerHandler2D {
 public:
-    Hook awake, onEnable, start, fixedUpdate, update, lateUpdate, onDisable, onDestroy, onPause, ping, click;
+    Hook awake, onEnable, start, fixedUpdate, update, lateUpdate, onDisable, onDestroy, onPause, ping, click, trigger;
 
     void Awake() override { Call(awake); }
     void OnEnable() override { Call(onEnable); }
@@ -53,6 +56,7 @@ public:
     void OnDestroy() override { Call(onDestroy); }
     void OnApplicationPause(bool) override { Call(onPause); }
     void OnPointerClick(PointerEventData&) override { Call(click); }
+    void OnTriggerEnter2D(Collider2D*) override { Call(trigger); }
     void Ping() { Call(ping); }
 
     static void Reflect(TypeBuilder<Scripted>& t) { t.Handler("Ping", &Scripted::Ping); }
@@ -252,6 +256,13 @@ const std::vector<Case>& Cases() {
              receiver->AddReaction("Go", "throws");
              receiver->AddReaction("Go", "next");
              p.act = [receiver] { receiver->Receive("Go"); };
+         }},
+        {"TriggerCallback", "Scripted.OnTriggerEnter2D on 'Pair'",
+         [](Probe& p) {
+             GameObject* g = Pair(p, &Scripted::trigger)->gameObject();
+             g->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+             g->AddComponent<Rigidbody2D>();
+             GameObject::Create("Other")->AddComponent<CircleCollider2D>();
          }},
         {"ButtonListener", "UI listener",
          [](Probe& p) {
