@@ -1,0 +1,27 @@
+#include "model/items/PlaneItemData.h"
+
+#include "controller/GameManager.h"
+#include "framework/data/GameDataContainer.h"
+#include "model/GameRunningData.h"
+#include "model/items/PlayerPlaneData.h"
+
+namespace game {
+
+void PlaneItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) {
+    BaseItemData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
+    mBaseItemType_ = BaseItemType::ePlaneItem;
+    mPlaneData_ = nullptr;
+    if (GameManager* gm = GameManager::GetInstance(); gm && gm->GetRunningData()) {
+        const auto& planes = gm->GetRunningData()->mAllPlaneDataDic_;
+        if (const auto it = planes.find(dataIndex); it != planes.end()) mPlaneData_ = it->second;
+    }
+    const auto& vorn = GetVornData();
+    mIconSpriteAAPath_ = vorn.GetGameDataSprite(typeIndex, dataIndex, 1).value_or("");
+    mPlaneShowSpriteAAPath_ = vorn.GetGameDataSprite(typeIndex, dataIndex, 8).value_or("");
+}
+
+std::string PlaneItemData::mName_() const {
+    return mPlaneData_ ? mPlaneData_->mName_() : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/items/BaseItemData.h"
+
+namespace game {
+
+class PlayerPlaneData;
+
+// A plane granted as an item.
+class PlaneItemData : public BaseItemData {
+public:
+    // The player model's record of the plane, null when the model has none for the row.
+    std::shared_ptr<PlayerPlaneData> mPlaneData_;
+    std::string mPlaneShowSpriteAAPath_;
+
+    void Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) override;
+    // The plane's name; empty without a plane record.
+    std::string mName_() const override;
+};
+
+}  // namespace game
