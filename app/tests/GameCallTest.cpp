@@ -15,6 +15,9 @@
 #include "platform/graph/ActionTask.h"
 #include "platform/graph/BehaviourTreeOwner.h"
 #include "platform/graph/Graph.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/net/Http.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/ITriggerHandler2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -222,6 +225,17 @@ const std::vector<Case>& Cases() {
                  auto op = Resources::LoadAsync<TextAsset>("Missing/Text");
                  op->completed.Add([](AsyncOperation*) { Throw(); });
                  op->completed.Add([next](AsyncOperation*) { next(); });
+             };
+         }},
+        {"HttpCompletion", "completion callback",
+         [](Probe& p) {
+             Http::UseFake().SetReply("https://cdn.test/a", {.body = "a"});
+             p.act = [next = p.next] {
+                 for (const Hook& then : {Hook(Throw), next}) {
+                     auto request = HttpRequest::Get("https://cdn.test/a");
+                     request->OnCompleted([then](AsyncOperation*) { then(); });
+                     request->SendWebRequest();
+                 }
              };
          }},
         {"TweenCallback", "tween OnComplete",
