@@ -5,6 +5,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/ResourceRequest.h"
 #include "platform/engine/Resources.h"
@@ -83,6 +84,24 @@ protected:
     void OnExecute() override { agent()->ping(); }
 };
 
+// A data asset whose Awake throws when `fail` is set, and whose "boom" field throws when it is read.
+class Loaded : public DataAsset {
+public:
+    static inline Hook awake;
+    bool fail = false;
+    static void Reflect(TypeBuilder<Loaded>& t) {
+        t.Field("fail", &Loaded::fail)
+            .Property(
+                "boom", [](const Loaded&) { return 0; }, [](Loaded&, int) { Throw(); });
+    }
+
+protected:
+    void Awake() override {
+        if (fail) Throw();
+        if (awake) awake();
+    }
+};
+
 // What a case arranges with: `next` is the callee after the one that throws; `act` runs once, inside the first
 // frame's Update; `cleanup` undoes what outlives Runtime::Reset.
 struct Probe {
@@ -125,6 +144,19 @@ Routine Marks(Hook next) {
     co_await NextFrame();
     co_await NextFrame();
     next();
+}
+
+// Loads "Data/Fails" (`text`) twice, then "Data/Next", whose Awake is the next callee: a load that threw leaves its
+// file loadable.
+void LoadsTwiceThenNext(Probe& p, const char* text) {
+    p.res = std::make_unique<TempResRoot>();
+    p.res->Write("Data/Fails.json", text);
+    p.res->Write("Data/Next.json", R"({"$type": "Loaded"})");
+    Loaded::awake = p.next;
+    p.cleanup = {[] { Loaded::awake = nullptr; }};
+    p.act = [] {
+        for (const char* path : {"Data/Fails", "Data/Fails", "Data/Next"}) Resources::LoadAsync<Loaded>(path);
+    };
 }
 
 struct Case {
@@ -238,6 +270,10 @@ const std::vector<Case>& Cases() {
                  }
              };
          }},
+        {"DataAssetAwake", "Loaded.Awake on 'Fails'",
+         [](Probe& p) { LoadsTwiceThenNext(p, R"({"$type": "Loaded", "fail": true})"); }},
+        {"AsyncLoad", "load of \"Data/Fails\"",
+         [](Probe& p) { LoadsTwiceThenNext(p, R"({"$type": "Loaded", "boom": 1})"); }},
         {"TweenCallback", "tween OnComplete",
          [](Probe& p) {
              static float value = 0;
@@ -379,4 +415,5 @@ TEST_F(FailedAwakeTest, LeavesTheBehaviourInTheSceneWithoutHooks) {
 }  // namespace testsupport
 
 ENGINE_REGISTER_TYPE(testsupport::Scripted)
+ENGINE_REGISTER_TYPE(testsupport::Loaded)
 ENGINE_REGISTER_TASK(testsupport::Pings)

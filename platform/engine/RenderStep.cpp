@@ -158,7 +158,8 @@ void RenderStep::Run() {
     if (!s.list.empty()) {
         std::vector<Ref<Renderer>> stepping(s.list.begin(), s.list.end());
         for (const Ref<Renderer>& ref : stepping)
-            if (Renderer* r = ref.get(); r && r->listIndex_ >= 0) r->OnRenderStep();
+            if (Renderer* r = ref.get(); r && r->listIndex_ >= 0)
+                GameCall::Run(r, "OnRenderStep", [r] { r->OnRenderStep(); });
     }
 
     s.scratchViews.clear();
