@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ITriggerHandler2D.h"
@@ -601,7 +602,7 @@ void PhysicsWorld2D::Step() {
         FindPairsBrute();
     RadixSort(pairs_, pairScratch_, [](const Pair& x) { return x.key; });
     Diff();
-    delivering_ = true;
+    ScopedFlag delivering(delivering_);
     const std::uint64_t mutations = mutations_;
     for (std::size_t k = 0; k < events_.size(); ++k) {
         // Proxy indices from the diff hold while no collider comes or goes.
@@ -609,7 +610,6 @@ void PhysicsWorld2D::Step() {
         const TriggerEvent2D e = events_[k];
         Deliver(e, proxy);
     }
-    delivering_ = false;
 }
 
 void PhysicsWorld2D::Diff() {
