@@ -19,11 +19,12 @@ namespace game {
 
 namespace {
 
-constexpr int kStageShowTable = 12;
-constexpr int kLevelExpTable = 14;
-constexpr int kActivityLevelTable = 47;
-constexpr int kRookieTable = 51;
-constexpr int kHonorRoadShowTable = 73;
+constexpr int kActivityLevelTable = Num(VornGameDataId::GD_TYPE_Activity_Level);
+constexpr int kRookieTable = Num(VornGameDataId::GD_TYPE_Rookie);
+constexpr int kHonorRoadShowTable = Num(VornGameDataId::GD_TYPE_HRShow);
+constexpr int kLevelExpTable = Num(GameDataId::GD_TYPE_LevelExp);
+constexpr int kLevelExpColumn = Num(GameDataId::GD_ID_LevelExp_Exp_Int);
+constexpr int kNextLevelColumn = Num(GameDataId::GD_ID_LevelExp_NextLevel_Data);
 
 [[maybe_unused]] const bool kDebugToolsReset = [] {
     engine::Runtime::AddResetHook([] { GameRunningData::EnableDebugTools = false; });
@@ -108,11 +109,12 @@ bool GameRunningData::UpdateEndlessData(int endlessWave, int time) {
 
 void GameRunningData::InitStageData(const GameDataContainer&) {
     // Normal stages always come from the first container, whichever one is passed.
-    const GameDataContainer& kesh = BaseItemData::GetKeshData();
-    const int rows = kesh.GetGameDataCount(kStageShowTable);
+    const GameDataContainer& kesh = ContainerOf(BaseItemData::GetKeshData());
+    constexpr int table = Num(GameDataId::GD_TYPE_StageShow);
+    const int rows = kesh.GetGameDataCount(table);
     for (int r = 0; r < rows; ++r) {
         auto stage = std::make_shared<StageData>();
-        stage->Init(kesh, kStageShowTable, r);
+        stage->Init(kesh, table, r);
         mShowStageDataList_.push_back(stage);
         engine::Log::Info("Add ShowStage " + stage->mName_());
         if (stage->mSortId_ >= 0) mAllStageDataList_.push_back(stage);
@@ -154,14 +156,15 @@ void GameRunningData::InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(const Gam
     int row = 0;
     while (row >= 0 && row < rows && !visited[static_cast<std::size_t>(row)]) {
         visited[static_cast<std::size_t>(row)] = true;
-        mPlayerLevelUpNeedExpListInBattleScene_.push_back(container.GetGameDataInt(kLevelExpTable, row, 0));
+        mPlayerLevelUpNeedExpListInBattleScene_.push_back(
+            container.GetGameDataInt(kLevelExpTable, row, kLevelExpColumn));
         const int level = static_cast<int>(mPlayerLevelUpNeedExpListInBattleScene_.size());
         auto& skills = mPlayerLevelUpCanGetSkillsDic_[level];
         skills.clear();
         ForEachLink(container, kLevelExpTable, row, [&](int table, int skillRow, const std::vector<int>&) {
             if (table == ItemTable::kStageSkill) skills.push_back(static_cast<StageSkillType>(skillRow));
         });
-        row = container.GetGameDataElement(kLevelExpTable, row, 1).second;
+        row = container.GetGameDataElement(kLevelExpTable, row, kNextLevelColumn).second;
     }
     if (row >= 0 && row < rows)
         engine::Log::Warningf("InitBattleScenePlayerLevelUpNeedExpAndSkillInfos: row {} loops", row);
@@ -182,7 +185,7 @@ void GameRunningData::InitBulletEmitterCreatePathArray() {
 
 void GameRunningData::InitAllPlaneData() {
     mAllPlaneDataDic_.clear();
-    const int rows = BaseItemData::GetKeshData().GetGameDataCount(ItemTable::kPlane);
+    const int rows = BaseItemData::GetKeshData().GetGameDataCount(GameDataId::GD_TYPE_Planes);
     for (int i = 0; i < rows; ++i) {
         auto plane = std::make_shared<PlayerPlaneData>();
         plane->Init(i);

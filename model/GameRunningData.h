@@ -46,9 +46,16 @@ class PaymentKAC;
 class SpringFestival;
 class TotalPay;
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class ArchiveData;
+class IDropExp;
+class IDroppedItem;
+class IItemObject;
 class BaseItemData;
 class BulletGroupList;
 class GameDataContainer;
@@ -217,6 +224,22 @@ public:
         return mAllGettedStageSkillTypeListWithExpedition_;
     }
 
+    // ---- pickups on the field (battle/GameRunningData_Pickups.cpp) ----
+
+    void RegisterDropItemObjectInBattleScene(IItemObject* obj);
+    // An item pickup was collected: its item joins the battle's collected drops.
+    void AddDropItemObjectInBattleScene(IItemObject* obj);
+    // False when already registered.
+    bool RegisterDropGoldObjectInBattleScene(IDroppedItem* obj);
+    bool RegisterDropExpObjectInBattleScene(IDropExp* obj);
+    void CollectAllDropItemObject();
+    void ColletAllDropGoldObject();
+    // A gold pickup reached the player.
+    void RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedItem* obj);
+    // An experience pickup reached the player: one energy crystal.
+    void RemoveDropExpFromSetAndAddDropGoldInBattleScene(IDropExp* obj);
+    int GetRegisterDropExpObjectCountInBattleScene() const { return static_cast<int>(mRegisterExpObjectSet_.size()); }
+
     // ---- planes and player attributes (items/GameRunningData_Planes.cpp) ----
 
     std::map<int, std::shared_ptr<PlayerPlaneData>>& GetAllPlaneDataDic() { return mAllPlaneDataDic_; }
@@ -311,6 +334,7 @@ public:
     std::map<PlaneExtraABType, std::string> mPlaneAttributeDescDic_;
     bool mPlaneAbChangeDirty_ = true;
     std::map<PlaneExtraABType, int> mPlaneAttributeValueDic_;
+    std::set<engine::Ref<IItemObject>> mRegisterItemObjectSet_;
     std::map<ItemType, int> mChangeDict_{{ItemType::eDiamond, 0}, {ItemType::eGold, 0}};
     bool mIsWillResetGoldAndDiamondChangeDict_ = false;
     std::map<StageSkillType, std::vector<ExtraSkill>> mSkillAdditionDic_;
@@ -378,6 +402,8 @@ public:
     bool mEquipedEquipmentDirty_ = true;
     std::optional<std::map<int, std::tuple<int, int, int>>> mEquipExtraAdditionAttribute_;
     std::vector<StageSkillType> mAllGettedStageSkillTypeList_;
+    std::set<engine::Ref<IDroppedItem>> mRegisterGoldObjectSet_;
+    std::set<engine::Ref<IDropExp>> mRegisterExpObjectSet_;
     std::set<StageSkillType> mExcludeStageSkillSet_;
     int mWillGetExpCount_ = 0;
     std::vector<int> mSavedLevelUpInfoList_;
@@ -493,6 +519,8 @@ private:
     void MarkChestsDirty();
     // The first key ever owned is remembered in the other-info section; the shop shows the new count.
     void NoteKeyGain(bool archiveLoaded);
+    // The "+gold" text that rises and fades over a collected coin.
+    void ShowGoldText(engine::GameObject* coin, int value);
     // Drop rate and limits of the battle: the endless values in endless mode (when asked), else the stage's.
     void TakeDropLimits(bool endlessRule);
 

@@ -6,8 +6,6 @@
 #include "model/items/PlaneItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
-#include "ui/UI_Manager.h"
-#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 

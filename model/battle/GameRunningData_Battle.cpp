@@ -1,4 +1,6 @@
 #include "controller/GameManager.h"
+#include "controller/links/IDropExp.h"
+#include "controller/links/IDroppedItem.h"
 #include "framework/data/GameDataCellText.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -50,6 +52,8 @@ void GameRunningData::InitWhenBattleStart() {
     mAllGettedStageSkillDic_.clear();
     mAllGettedStageSkillTypeList_.clear();
     mAllGettedStageSkillTypeListWithExpedition_.clear();
+    mRegisterGoldObjectSet_.clear();
+    mRegisterExpObjectSet_.clear();
     // A box of skills pulled out in the last battle would otherwise be offered again.
     mPullOutSkillsBox_.clear();
     InitExcludeStageSkillSet();
@@ -85,6 +89,8 @@ void GameRunningData::InitWhenBattleResume() {
     mAllGettedStageSkillDic_.clear();
     mAllGettedStageSkillTypeList_.clear();
     mAllGettedStageSkillTypeListWithExpedition_.clear();
+    mRegisterGoldObjectSet_.clear();
+    mRegisterExpObjectSet_.clear();
     mPullOutSkillsBox_.clear();
     InitExcludeStageSkillSet();
     mDroppedItemCountInBattleScene_ = 0;

@@ -23,23 +23,28 @@ ENGINE_REGISTER_ENUM_NAMES(QualityType, {{"eNone", QualityType::eNone},
 
 namespace {
 
-constexpr int kSpecialStatusTable = 9;
+using K = GameDataId;
 
-// The columns every kind shares, by table id.
+// The columns every kind shares, by table.
 struct KindColumns {
-    int table;
+    K table;
     GoodType goodType;
-    int qualityText;
-    int quality;
-    int fusion;
+    K qualityText;
+    K quality;
+    K fusion;
 };
 
 constexpr std::array<KindColumns, 5> kKinds{{
-    {ItemTable::kWingman, GoodType::eWingman, 4, 12, 13},
-    {ItemTable::kWeapon, GoodType::eWeapon, 4, 12, 13},
-    {ItemTable::kArmor, GoodType::eAmor, 4, 12, 13},
-    {ItemTable::kMicrochip, GoodType::eMicrochip, 4, 11, 12},
-    {ItemTable::kSkillEquipment, GoodType::eSkillEq, 4, 11, 12},
+    {K::GD_TYPE_Drones, GoodType::eWingman, K::GD_ID_Drones_QualityText_String, K::GD_ID_Drones_Quality_Data,
+     K::GD_ID_Drones_Fusion_Data},
+    {K::GD_TYPE_EquitmentWeapon, GoodType::eWeapon, K::GD_ID_EquitmentWeapon_QualityText_String,
+     K::GD_ID_EquitmentWeapon_Quality_Data, K::GD_ID_EquitmentWeapon_Fusion_Data},
+    {K::GD_TYPE_EquitmentArmor, GoodType::eAmor, K::GD_ID_EquitmentArmor_QualityText_String,
+     K::GD_ID_EquitmentArmor_Quality_Data, K::GD_ID_EquitmentArmor_Fusion_Data},
+    {K::GD_TYPE_Chip, GoodType::eMicrochip, K::GD_ID_Chip_QualityText_String, K::GD_ID_Chip_Quality_Data,
+     K::GD_ID_Chip_Fusion_Data},
+    {K::GD_TYPE_EquitmentSkill, GoodType::eSkillEq, K::GD_ID_EquitmentSkill_QualityText_String,
+     K::GD_ID_EquitmentSkill_Quality_Data, K::GD_ID_EquitmentSkill_Fusion_Data},
 }};
 
 }  // namespace
@@ -47,26 +52,27 @@ constexpr std::array<KindColumns, 5> kKinds{{
 void BaseEquipmentData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) {
     BaseItemData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
     mBaseItemType_ = BaseItemType::eEquipment;
-    const auto& kesh = GetKeshData();
-    KindColumns kind{typeIndex, GoodType::eNone, 0, 0, 0};
+    const auto kesh = GetKeshData();
+    const auto table = static_cast<K>(typeIndex);
+    KindColumns kind{table, GoodType::eNone, K{}, K{}, K{}};
     for (const auto& k : kKinds) {
-        if (k.table == typeIndex) kind = k;
+        if (k.table == table) kind = k;
     }
     mGoodType_ = kind.goodType;
-    mQualityName = kesh.GetGameDataString(typeIndex, dataIndex, kind.qualityText);
-    mQualityType_ = static_cast<QualityType>(kesh.GetGameDataElement(typeIndex, dataIndex, kind.quality).second);
-    mForgeIndex_ = kesh.GetGameDataElement(typeIndex, dataIndex, kind.fusion).second;
+    mQualityName = kesh.GetGameDataString(table, dataIndex, kind.qualityText);
+    mQualityType_ = static_cast<QualityType>(kesh.GetGameDataElement(table, dataIndex, kind.quality).second);
+    mForgeIndex_ = kesh.GetGameDataElement(table, dataIndex, kind.fusion).second;
     mEquiped_ = false;
     mNew_ = true;
     mExtraSkillList_.clear();
     mLockedExtraSkillList_.clear();
     mDismantleList_.clear();
-    ForEachLink(kesh, typeIndex, dataIndex, [&](int table, int row, const std::vector<int>& values) {
-        if (table == ItemTable::kStageSkill) {
+    ForEachLink(kesh, table, dataIndex, [&](int linkedTable, int row, const std::vector<int>& values) {
+        if (linkedTable == ItemTable::kStageSkill) {
             mAtachSkill_ = CreateBaseItem<StageSkill>(ItemTable::kStageSkill, row);
-        } else if (table == ItemTable::kItem) {
+        } else if (linkedTable == ItemTable::kItem) {
             mDismantleList_.emplace_back(row, LinkValue(values, 0));
-        } else if (table == kSpecialStatusTable) {
+        } else if (linkedTable == static_cast<int>(K::GD_TYPE_SpecialStatus)) {
             ExtraSkill extra;
             const int lockIndex = LinkValue(values, 3);
             extra.Init(row, lockIndex, LinkValue(values, 0), LinkValue(values, 1));
@@ -75,12 +81,14 @@ void BaseEquipmentData::Init(int typeIndex, int dataIndex, int consumeExpCount, 
     });
 }
 
-void BaseEquipmentData::ReadKindColumns(int maxLvColumn, int dismantleColumn) {
-    const auto& kesh = GetKeshData();
-    mNameKey_ = kesh.GetGameDataString(mDataTypeIndex_, mDataIndex_, 0);
-    mDescriptionKey_ = kesh.GetGameDataString(mDataTypeIndex_, mDataIndex_, 1);
-    mLvUpMaxLvVal_ = kesh.GetGameDataInt(mDataTypeIndex_, mDataIndex_, maxLvColumn);
-    mDismantle_ = kesh.GetGameDataInt(mDataTypeIndex_, mDataIndex_, dismantleColumn) == 1;
+void BaseEquipmentData::ReadKindColumns(GameDataId name, GameDataId description, GameDataId maxLv,
+                                        GameDataId dismantle) {
+    const auto kesh = GetKeshData();
+    const auto table = static_cast<GameDataId>(mDataTypeIndex_);
+    mNameKey_ = kesh.GetGameDataString(table, mDataIndex_, name);
+    mDescriptionKey_ = kesh.GetGameDataString(table, mDataIndex_, description);
+    mLvUpMaxLvVal_ = kesh.GetGameDataInt(table, mDataIndex_, maxLv);
+    mDismantle_ = kesh.GetGameDataInt(table, mDataIndex_, dismantle) == 1;
 }
 
 bool BaseEquipmentData::Visit(ItemJson& obj) const {

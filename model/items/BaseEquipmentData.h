@@ -56,7 +56,7 @@ public:
 protected:
     // The columns every kind reads after the base Init: name and description keys, the maximum level and
     // the dismantle flag (the column holds 1).
-    void ReadKindColumns(int maxLvColumn, int dismantleColumn);
+    void ReadKindColumns(GameDataId name, GameDataId description, GameDataId maxLv, GameDataId dismantle);
     // ceil((v + 1) × (base + change × (level − 1))), in single precision.
     int StatAt(int base, int change, float v) const;
 };

@@ -1,6 +1,7 @@
 #include "model/items/BaseItemData.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/KeyedAssetLoader.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/localisation/Localizer.h"
@@ -14,6 +15,7 @@
 #include "model/items/WeaponGoodData.h"
 #include "model/items/WingmanGoodData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -71,15 +73,6 @@ std::optional<int> IntAt(const ItemJson& obj, const char* key) {
     return static_cast<int>(v);
 }
 
-const GameDataContainer& Container(bool vorn) {
-    GameManager* gm = GameManager::GetInstance();
-    const GameDataContainer* c = gm ? (vorn ? gm->GetVornEditorData() : gm->GetKeshEditorData()).get() : nullptr;
-    if (!c)
-        throw GameDataArgumentError(vorn ? "the second data container is not loaded"
-                                         : "the first data container is not loaded");
-    return *c;
-}
-
 }  // namespace
 
 void BaseItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) {
@@ -87,6 +80,18 @@ void BaseItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int s
     mDataIndex_ = dataIndex;
     mConsumeExpCount_ = consumeExpCount;
     mSortIndex_ = sortIndex;
+}
+
+void BaseItemData::GetIcon(SpriteCallback callback) const {
+    LoadSprite(mIconSpriteAAPath_, std::move(callback));
+}
+
+void BaseItemData::GetIconBack(SpriteCallback callback) const {
+    LoadSprite(mIconBackSpriteAAPath_, std::move(callback));
+}
+
+void BaseItemData::LoadSprite(const std::string& key, SpriteCallback callback) {
+    KeyedAssetLoader::GetAssetAsync<engine::Sprite>(key, std::move(callback));
 }
 
 std::shared_ptr<BaseItemData> BaseItemData::GetRandomItem(bool) {
@@ -121,16 +126,20 @@ std::string BaseItemData::ToGoodItemString() const {
 }
 
 void BaseItemData::LoadIconTest() {
-    const auto& vorn = GetVornData();
-    mIconSpriteAAPath_ = vorn.GetGameDataSprite(0, 0, 0).value_or("");
-    mIconBackSpriteAAPath_ = vorn.GetGameDataSprite(0, 1, 0).value_or("");
+    using V = VornGameDataId;
+    const auto vorn = GetVornData();
+    constexpr auto column = V::GD_ID_MainOption_AsyncSpriteTest_Sprite;
+    mIconSpriteAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_MainOption, 0, column).value_or("");
+    mIconBackSpriteAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_MainOption, 1, column).value_or("");
 }
 
-const GameDataContainer& BaseItemData::GetKeshData() {
-    return Container(false);
+KeshGameData BaseItemData::GetKeshData() {
+    GameManager* gm = GameManager::GetInstance();
+    return gm ? gm->GetKeshData() : KeshGameData();
 }
-const GameDataContainer& BaseItemData::GetVornData() {
-    return Container(true);
+VornGameData BaseItemData::GetVornData() {
+    GameManager* gm = GameManager::GetInstance();
+    return gm ? gm->GetVornData() : VornGameData();
 }
 
 std::shared_ptr<BaseItemData> BaseItemData::MakeForTable(int typeIndex, int dataIndex) {

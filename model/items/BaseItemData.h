@@ -1,12 +1,18 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "model/GameDataViews.h"
 #include "model/items/ItemEnums.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -38,8 +44,16 @@ public:
     int mCount_() const { return mCountSrc_.Value(); }
     void SetmCount_(int v) { mCountSrc_.SetValue(v); }
 
+    // Called with a loaded sprite only: an empty key or a failed load calls nothing.
+    using SpriteCallback = std::function<void(engine::Sprite*)>;
+
     // The base form stores the four values; each class reads its table row after calling it.
     virtual void Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex);
+    // Load the icon and its background over frames.
+    virtual void GetIcon(SpriteCallback callback) const;
+    virtual void GetIconBack(SpriteCallback callback) const;
+    // Only skill equipment has a skill background.
+    virtual void GetSkillBack(SpriteCallback) const {}
     virtual bool IsRandomItem() const { return false; }
     // The base form answers the object itself.
     virtual std::shared_ptr<BaseItemData> GetRandomItem(bool forceRefresh);
@@ -80,10 +94,12 @@ public:
     // row's class); null for a table that holds no ownable things.
     static std::shared_ptr<BaseItemData> MakeForTable(int typeIndex, int dataIndex);
 
-    // The first and the second data-table container of the controller; a missing one throws like a
-    // missing table.
-    static const GameDataContainer& GetKeshData();
-    static const GameDataContainer& GetVornData();
+    // The first and the second data-table container of the controller, read by table and column names; a
+    // read without the container throws like a missing table.
+    static KeshGameData GetKeshData();
+    static VornGameData GetVornData();
+    // Loads the sprite of an asset key over frames.
+    static void LoadSprite(const std::string& key, SpriteCallback callback);
 
 private:
     static bool InitOrNull(const std::shared_ptr<BaseItemData>& item, int typeIndex, int dataIndex);

@@ -6,21 +6,21 @@
 
 namespace game {
 
-namespace {
-constexpr int kSpecialStatusTable = 9;
-}  // namespace
-
 void ExtraSkill::Init(int index, int lIndex, int bVal, int bVal2) {
+    using K = GameDataId;
+    using V = VornGameDataId;
     mABTtype_ = static_cast<ExtraSkillType>(index);
     mLockIndex_ = lIndex;
     mBaseVal_ = bVal;
     mBaseVal2_ = bVal2;
-    const auto& kesh = BaseItemData::GetKeshData();
-    mDescriptionKey_ = BaseItemData::GetVornData().GetGameDataString(kSpecialStatusTable, index, 0);
-    mValType_ = kesh.GetGameDataInt(kSpecialStatusTable, index, 2);
+    const auto kesh = BaseItemData::GetKeshData();
+    mDescriptionKey_ = BaseItemData::GetVornData().GetGameDataString(V::GD_TYPE_SpecialStatus, index,
+                                                                     V::GD_ID_SpecialStatus_Description_String);
+    mValType_ = kesh.GetGameDataInt(K::GD_TYPE_SpecialStatus, index, K::GD_ID_SpecialStatus_ValType_Int);
     mLinkIndex_ = -1;
-    if (kesh.GetGameDataLinkCount(kSpecialStatusTable, index) == 1) {
-        if (const auto link = kesh.GetGameDataLinkList(kSpecialStatusTable, index, 0)) mLinkIndex_ = std::get<1>(*link);
+    if (kesh.GetGameDataLinkCount(K::GD_TYPE_SpecialStatus, index) == 1) {
+        if (const auto link = kesh.GetGameDataLinkList(K::GD_TYPE_SpecialStatus, index, 0))
+            mLinkIndex_ = std::get<1>(*link);
     }
 }
 

@@ -6,10 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kSkillEffectTable = 8;
-}  // namespace
-
 void GameRunningData::UpdateExtraAdditionValue() {
     if (!mEquipExtraAdditionAttribute_) mEquipExtraAdditionAttribute_.emplace();
     auto& totals = *mEquipExtraAdditionAttribute_;
@@ -128,13 +124,16 @@ BufCreator GameRunningData::CreateBufCreatorFrom(int bufType, const StageSkill& 
 }
 
 BufCreator GameRunningData::CreateBufCreatorFrom(int bufType, int index, int value1, int) {
-    const auto& kesh = BaseItemData::GetKeshData();
+    using K = GameDataId;
+    const auto kesh = BaseItemData::GetKeshData();
     BufCreator bc;
     bc.mType_ = bufType;
     bc.mAttackValue_ = 1.0f;
     bc.mAttackChangeValue_ = static_cast<float>(value1) * 0.001f;
-    bc.mEffectHoldTime_ = static_cast<float>(kesh.GetGameDataInt(kSkillEffectTable, index, 8)) * 0.01f;
-    bc.mEffectTriggerDamageInterval_ = static_cast<float>(kesh.GetGameDataInt(kSkillEffectTable, index, 9)) * 0.01f;
+    bc.mEffectHoldTime_ =
+        static_cast<float>(kesh.GetGameDataInt(K::GD_TYPE_SkillType, index, K::GD_ID_SkillType_Duration_Int)) * 0.01f;
+    bc.mEffectTriggerDamageInterval_ =
+        static_cast<float>(kesh.GetGameDataInt(K::GD_TYPE_SkillType, index, K::GD_ID_SkillType_Interval_Int)) * 0.01f;
     bc.mExIndex_ = index;
     return bc;
 }

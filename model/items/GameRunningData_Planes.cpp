@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/links/IPlayer.h"
 #include "model/GameRunningData.h"
 #include "model/items/MicrochipGoodData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -184,19 +185,51 @@ std::shared_ptr<StageSkill> GameRunningData::GetGettedStageSkillByType(StageSkil
 
 namespace game {
 
-// The battle values below read the fighter of the running battle; while none exists they answer from the model.
+// The battle values below read the fighter of the running battle; without one they answer from the model.
+// The honor-road events that also change the maximum hit points come with the honor-road records.
 
 int GameRunningData::GetPlayerMaxHp() {
     const int base = GetPlayerBaseMaxHp();
-    return base;
+    GameManager* gm = mGM_();
+    if (!gm || !gm->mPlayer_) return base;
+    const int a = base;
+    int result = a;
+    if (const auto maxHp = GetGettedStageSkillByType(StageSkillType::ePlayerMaxHpChange))
+        result += static_cast<int>(static_cast<float>(maxHp->mValue_() * a) * 0.01f);
+    if (mMasterOption_ == 2) result += GetMasterHp();
+    if (mDevilSelectedTime_ >= 1) {
+        // Each devil deal costs a fifth of the base; the plane keeps at least one hit point.
+        result -= static_cast<int>(static_cast<float>(a * mDevilSelectedTime_ * 20) * 0.01f);
+        result = std::max(result, 1);
+    }
+    return result;
 }
 
 int GameRunningData::GetMasterAtk() const {
-    return 0;
+    const GameManager* gm = mGM_();
+    IPlayer* fighter = gm ? gm->mPlayer_.get() : nullptr;
+    return fighter ? static_cast<int>(std::floor(fighter->GetPlayerBaseAttackValue() * 0.1)) : 0;
 }
 
 int GameRunningData::GetPlayerHpRecoverRisePercentInBattleScene() {
-    return static_cast<int>(std::floor(static_cast<float>(mHpRecoverRisePercent_)));
+    float x = static_cast<float>(mHpRecoverRisePercent_);
+    const GameManager* gm = mGM_();
+    IPlayer* fighter = gm ? gm->mPlayer_.get() : nullptr;
+    if (!fighter) return static_cast<int>(std::floor(x));
+    const auto enhance = [this](StageSkillType kind) {
+        return static_cast<float>(GetSkillAdditionVal(kind, ExtraSkillType::eExtra_SkillEffectEnhance)) * 0.01f + 1.0f;
+    };
+    if (const auto lowHp = GetGettedStageSkillByType(StageSkillType::ePlayerHpChangeEffectHpRecover)) {
+        const int maxHp = fighter->GetMaxHp();
+        const int missingTenths = maxHp > 0 ? (maxHp - fighter->GetHp()) * 10 / maxHp : 0;
+        x += static_cast<float>(missingTenths) *
+             (enhance(StageSkillType::ePlayerHpChangeEffectHpRecover) * static_cast<float>(lowHp->mValue_()));
+    }
+    if (const auto rise = GetGettedStageSkillByType(StageSkillType::ePlayerHpRecoverRise))
+        x += enhance(StageSkillType::ePlayerHpRecoverRise) * static_cast<float>(rise->mValue_());
+    if (const auto more = GetGettedStageSkillByType(StageSkillType::ePlane_MoreRecover))
+        x += static_cast<float>(more->mValue_());
+    return static_cast<int>(std::floor(x));
 }
 
 }  // namespace game

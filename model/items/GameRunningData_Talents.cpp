@@ -8,13 +8,9 @@
 
 namespace game {
 
-namespace {
-constexpr int kTalentTable = 30;
-}  // namespace
-
 void GameRunningData::InitTalentData() {
     mTalentSkillDataMap_.clear();
-    const int rows = BaseItemData::GetKeshData().GetGameDataCount(kTalentTable);
+    const int rows = BaseItemData::GetKeshData().GetGameDataCount(GameDataId::GD_TYPE_Talent);
     for (int r = 0; r < rows; ++r) {
         auto talent = std::make_shared<TalentSkill>();
         talent->Init(r);

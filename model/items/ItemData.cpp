@@ -35,14 +35,17 @@ void ItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortI
     BaseItemData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
     SetmCount_(1);
     mBaseItemType_ = BaseItemType::eItem;
-    const auto& kesh = GetKeshData();
-    mNameKey_ = kesh.GetGameDataString(typeIndex, dataIndex, 0);
-    mDescriptionKey_ = kesh.GetGameDataString(typeIndex, dataIndex, 1);
+    using K = GameDataId;
+    const auto kesh = GetKeshData();
+    mNameKey_ = kesh.GetGameDataString(K::GD_TYPE_Item, dataIndex, K::GD_ID_Item_Name_String);
+    mDescriptionKey_ = kesh.GetGameDataString(K::GD_TYPE_Item, dataIndex, K::GD_ID_Item_Description_String);
     LoadIconInfo();
 }
 
 void ItemData::LoadIconInfo() {
-    mIconSpriteAAPath_ = GetVornData().GetGameDataSprite(mDataTypeIndex_, mDataIndex_, 0).value_or("");
+    using V = VornGameDataId;
+    mIconSpriteAAPath_ =
+        GetVornData().GetGameDataSprite(V::GD_TYPE_Item, mDataIndex_, V::GD_ID_Item_Icon_Sprite).value_or("");
     mIconBackSpriteAAPath_.clear();
 }
 
@@ -56,15 +59,16 @@ std::vector<std::pair<int, int>> ItemData::Candidates(bool skillMaterialByStage)
     std::vector<std::pair<int, int>> out;
     const int kind = RandomItemType();
     if (kind < 0) return out;
-    ForEachLink(GetVornData(), ItemTable::kItem, mDataIndex_, [&](int table, int row, const std::vector<int>&) {
-        if (kind == 0) {
-            if (IsEquipmentTable(table)) out.emplace_back(table, row);
-        } else if (table == ItemTable::kItem) {
-            const bool material = row >= 0 && row <= 3;
-            const bool skillMaterial = row == kSkillMaterialRow && (!skillMaterialByStage || AchievedStage() > 2);
-            if (material || skillMaterial) out.emplace_back(table, row);
-        }
-    });
+    ForEachLink(
+        GetVornData(), VornGameDataId::GD_TYPE_Item, mDataIndex_, [&](int table, int row, const std::vector<int>&) {
+            if (kind == 0) {
+                if (IsEquipmentTable(table)) out.emplace_back(table, row);
+            } else if (table == ItemTable::kItem) {
+                const bool material = row >= 0 && row <= 3;
+                const bool skillMaterial = row == kSkillMaterialRow && (!skillMaterialByStage || AchievedStage() > 2);
+                if (material || skillMaterial) out.emplace_back(table, row);
+            }
+        });
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameDataId.h"
+
 #include <cstdint>
 
 namespace game {
@@ -172,17 +174,17 @@ enum class PlaneExtraABType : std::int32_t {
     pabHPPer = 11,
 };
 
-// Config table ids of ownable things.
+// Config table ids of ownable things, as row links and saved items name them.
 namespace ItemTable {
-constexpr int kPlane = 1;
-constexpr int kWingman = 2;
-constexpr int kWeapon = 3;
-constexpr int kArmor = 4;
-constexpr int kMicrochip = 5;
-constexpr int kSkillEquipment = 7;
-constexpr int kItem = 11;
-constexpr int kStageSkill = 15;
-constexpr int kTimeLimitBox = 43;
+constexpr int kPlane = static_cast<int>(GameDataId::GD_TYPE_Planes);
+constexpr int kWingman = static_cast<int>(GameDataId::GD_TYPE_Drones);
+constexpr int kWeapon = static_cast<int>(GameDataId::GD_TYPE_EquitmentWeapon);
+constexpr int kArmor = static_cast<int>(GameDataId::GD_TYPE_EquitmentArmor);
+constexpr int kMicrochip = static_cast<int>(GameDataId::GD_TYPE_Chip);
+constexpr int kSkillEquipment = static_cast<int>(GameDataId::GD_TYPE_EquitmentSkill);
+constexpr int kItem = static_cast<int>(GameDataId::GD_TYPE_Item);
+constexpr int kStageSkill = static_cast<int>(GameDataId::GD_TYPE_StageUpgrade);
+constexpr int kTimeLimitBox = static_cast<int>(GameDataId::GD_TYPE_TimeLimitBox);
 }  // namespace ItemTable
 
 }  // namespace game

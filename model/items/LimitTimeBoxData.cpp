@@ -8,7 +8,10 @@ void LimitTimeBoxData::Init(int typeIndex, int dataIndex, int consumeExpCount, i
     BaseItemData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
     SetmCount_(1);
     mBaseItemType_ = BaseItemType::eTimeLimitBox;
-    mIconSpriteAAPath_ = GetVornData().GetGameDataSprite(typeIndex, dataIndex, 0).value_or("");
+    using V = VornGameDataId;
+    mIconSpriteAAPath_ = GetVornData()
+                             .GetGameDataSprite(V::GD_TYPE_TimeLimitBox, dataIndex, V::GD_ID_TimeLimitBox_Icon_Sprite)
+                             .value_or("");
     mIconBackSpriteAAPath_.clear();
 }
 

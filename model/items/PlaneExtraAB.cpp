@@ -6,16 +6,14 @@
 
 namespace game {
 
-namespace {
-constexpr int kPlaneAbilityTable = 48;
-}  // namespace
-
 void PlaneExtraAB::Init(int index, int val, int lv) {
-    const auto& kesh = BaseItemData::GetKeshData();
-    mDescriptionKey_ = kesh.GetGameDataString(kPlaneAbilityTable, index, 0);
-    mType_ = static_cast<PlaneExtraABType>(kesh.GetGameDataList(kPlaneAbilityTable, index, 1));
-    mValueType_ = kesh.GetGameDataInt(kPlaneAbilityTable, index, 2);
-    mEffectAllTag_ = kesh.GetGameDataInt(kPlaneAbilityTable, index, 3) == 1;
+    using K = GameDataId;
+    constexpr auto t = K::GD_TYPE_HeroSpcialStatus;
+    const auto kesh = BaseItemData::GetKeshData();
+    mDescriptionKey_ = kesh.GetGameDataString(t, index, K::GD_ID_HeroSpcialStatus_Description_String);
+    mType_ = static_cast<PlaneExtraABType>(kesh.GetGameDataList(t, index, K::GD_ID_HeroSpcialStatus_Type_List));
+    mValueType_ = kesh.GetGameDataInt(t, index, K::GD_ID_HeroSpcialStatus_ValueType_Int);
+    mEffectAllTag_ = kesh.GetGameDataInt(t, index, K::GD_ID_HeroSpcialStatus_EffectAll_Int) == 1;
     // A percent value of attack or hit points is its own kind.
     if (mValueType_ == 1) {
         if (mType_ == PlaneExtraABType::pabAttack) mType_ = PlaneExtraABType::pabAttackPer;

@@ -15,9 +15,12 @@ void PlaneItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int 
         const auto& planes = gm->GetRunningData()->mAllPlaneDataDic_;
         if (const auto it = planes.find(dataIndex); it != planes.end()) mPlaneData_ = it->second;
     }
-    const auto& vorn = GetVornData();
-    mIconSpriteAAPath_ = vorn.GetGameDataSprite(typeIndex, dataIndex, 1).value_or("");
-    mPlaneShowSpriteAAPath_ = vorn.GetGameDataSprite(typeIndex, dataIndex, 8).value_or("");
+    using V = VornGameDataId;
+    const auto vorn = GetVornData();
+    mIconSpriteAAPath_ =
+        vorn.GetGameDataSprite(V::GD_TYPE_Planes, dataIndex, V::GD_ID_Planes_UnLockedIcon_Sprite).value_or("");
+    mPlaneShowSpriteAAPath_ =
+        vorn.GetGameDataSprite(V::GD_TYPE_Planes, dataIndex, V::GD_ID_Planes_GiftShow_Sprite).value_or("");
 }
 
 std::string PlaneItemData::mName_() const {

@@ -16,6 +16,8 @@ public:
     void Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) override;
     // The plane's name; empty without a plane record.
     std::string mName_() const override;
+    // The plane's gift picture, loaded over frames.
+    void GetGiftShowIcon(SpriteCallback callback) const { LoadSprite(mPlaneShowSpriteAAPath_, std::move(callback)); }
 };
 
 }  // namespace game

@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kPlaneUpgradeTable = 47;
-constexpr int kPlaneAbilityTable = 48;
-
 GameRunningData* Model() {
     GameManager* gm = GameManager::GetInstance();
     return gm ? gm->GetRunningData() : nullptr;
@@ -26,30 +23,33 @@ void PlayerPlaneData::Init(int index) {
     mDataIndex_ = index;
     mGotTag_ = false;
     mLVSrc_ = 1;
-    const auto& kesh = BaseItemData::GetKeshData();
-    const auto& vorn = BaseItemData::GetVornData();
-    constexpr int t = ItemTable::kPlane;
-    mSortID_ = vorn.GetGameDataInt(t, index, 3);
-    mNameKey_ = kesh.GetGameDataString(t, index, 0);
-    mDescriptionKey_ = kesh.GetGameDataString(t, index, 1);
-    mHpBaseValSrc_ = kesh.GetGameDataInt(t, index, 4);
-    mAtkBaseValSrc_ = kesh.GetGameDataInt(t, index, 5);
-    mDefValSrc_ = kesh.GetGameDataInt(t, index, 6);
-    mCriPercentValSrc_ = kesh.GetGameDataInt(t, index, 7);
-    mCriDmgValSrc_ = kesh.GetGameDataInt(t, index, 8);
-    mCostTypeSrc_ = kesh.GetGameDataList(t, index, 9);
-    mCostValSrc_ = kesh.GetGameDataInt(t, index, 10);
-    mHpChangeValSrc_ = kesh.GetGameDataInt(t, index, 11);
-    mAtkChangeValSrc_ = kesh.GetGameDataInt(t, index, 12);
-    mModelPath_ = vorn.GetGameDataString(t, index, 0);
-    mVideoName_ = vorn.GetGameDataString(t, index, 9);
-    mPlaneFxEffect_ = vorn.GetGameDataString(t, index, 10);
-    mQuality_ = vorn.GetGameDataInt(t, index, 11);
+    using K = GameDataId;
+    using V = VornGameDataId;
+    const auto kesh = BaseItemData::GetKeshData();
+    const auto vorn = BaseItemData::GetVornData();
+    constexpr auto t = K::GD_TYPE_Planes;
+    constexpr auto vt = V::GD_TYPE_Planes;
+    mSortID_ = vorn.GetGameDataInt(vt, index, V::GD_ID_Planes_SortID_Int);
+    mNameKey_ = kesh.GetGameDataString(t, index, K::GD_ID_Planes_Name_String);
+    mDescriptionKey_ = kesh.GetGameDataString(t, index, K::GD_ID_Planes_Description_String);
+    mHpBaseValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_Hp_Int);
+    mAtkBaseValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_Atk_Int);
+    mDefValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_Def_Int);
+    mCriPercentValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_CriPercent_Int);
+    mCriDmgValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_CriDmg_Int);
+    mCostTypeSrc_ = kesh.GetGameDataList(t, index, K::GD_ID_Planes_CostType_List);
+    mCostValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_CostVal_Int);
+    mHpChangeValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_HpLvUp_Int);
+    mAtkChangeValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_AtkLvUp_Int);
+    mModelPath_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_Model_String);
+    mVideoName_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_Video_String);
+    mPlaneFxEffect_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_PlaneFx_String);
+    mQuality_ = vorn.GetGameDataInt(vt, index, V::GD_ID_Planes_Quality_Int);
     mSkillList_.clear();
     mSkillExtraLinkValues.clear();
     mABList_.clear();
     ForEachLink(kesh, t, index, [&](int table, int row, const std::vector<int>& values) {
-        if (table == kPlaneAbilityTable) {
+        if (table == static_cast<int>(K::GD_TYPE_HeroSpcialStatus)) {
             PlaneExtraAB ability;
             ability.Init(row, LinkValue(values, 0), LinkValue(values, 1));
             mABList_.push_back(std::move(ability));
@@ -62,13 +62,14 @@ void PlayerPlaneData::Init(int index) {
 }
 
 void PlayerPlaneData::LoadIconInfo() {
-    const auto& vorn = BaseItemData::GetVornData();
-    constexpr int t = ItemTable::kPlane;
-    mUnLockedIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, 1).value_or("");
-    mLockedIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, 2).value_or("");
-    mQualityIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, 5).value_or("");
-    mQualityBgImgAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, 6).value_or("");
-    mQualityBgImg2AAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, 7).value_or("");
+    using V = VornGameDataId;
+    const auto vorn = BaseItemData::GetVornData();
+    constexpr auto t = V::GD_TYPE_Planes;
+    mUnLockedIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, V::GD_ID_Planes_UnLockedIcon_Sprite).value_or("");
+    mLockedIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, V::GD_ID_Planes_LockedIcon_Sprite).value_or("");
+    mQualityIconAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, V::GD_ID_Planes_QualityIcon_Sprite).value_or("");
+    mQualityBgImgAAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, V::GD_ID_Planes_QualityBg_Sprite).value_or("");
+    mQualityBgImg2AAPath_ = vorn.GetGameDataSprite(t, mDataIndex_, V::GD_ID_Planes_QualityBg2_Sprite).value_or("");
 }
 
 std::string PlayerPlaneData::mName_() const {
@@ -94,13 +95,15 @@ bool PlayerPlaneData::IsAchieveUpgradeContidions() const {
     GameRunningData* model = Model();
     if (!model) return false;
     const int row = mLv_() - 1;
-    const auto& kesh = BaseItemData::GetKeshData();
+    using K = GameDataId;
+    constexpr auto t = K::GD_TYPE_PlaneUpgrade;
+    const auto kesh = BaseItemData::GetKeshData();
     // The last level has no cost row: there is nothing to raise it to.
-    if (row < 0 || row >= kesh.GetGameDataCount(kPlaneUpgradeTable)) return false;
+    if (row < 0 || row >= kesh.GetGameDataCount(t)) return false;
     return model->mAchieveStage_ >= GameManager::UL_PlaneUpgrade && model->mRankLevel_ >= mLv_() &&
            model->GetStorageItemByType(ItemType::eMaterialPlane)->mCount_() >=
-               kesh.GetGameDataInt(kPlaneUpgradeTable, row, 1) &&
-           model->GoldCount() >= kesh.GetGameDataInt(kPlaneUpgradeTable, row, 2);
+               kesh.GetGameDataInt(t, row, K::GD_ID_PlaneUpgrade_Material_Int) &&
+           model->GoldCount() >= kesh.GetGameDataInt(t, row, K::GD_ID_PlaneUpgrade_Gold_Int);
 }
 
 }  // namespace game

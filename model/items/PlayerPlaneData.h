@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "model/items/BaseItemData.h"
 #include "model/items/PlaneExtraAB.h"
 
 #include <string>
@@ -66,6 +67,22 @@ public:
 
     void Init(int index);
     void LoadIconInfo();
+    // The plane's pictures, loaded over frames.
+    void GetLockedIcon(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mLockedIconAAPath_, std::move(cb));
+    }
+    void GetUnLockedIcon(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mUnLockedIconAAPath_, std::move(cb));
+    }
+    void GetQualityIcon(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mQualityIconAAPath_, std::move(cb));
+    }
+    void GetQualityBgImg(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mQualityBgImgAAPath_, std::move(cb));
+    }
+    void GetQualityBgImg2(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mQualityBgImg2AAPath_, std::move(cb));
+    }
     // Plane extra-ability total of the kind + value at level 1 + growth per level.
     int GetAtkValue() const;
     int GetHpValue() const;

@@ -22,6 +22,9 @@ public:
     }
     int GetBaseValue() const override { return mAdditionVal_.Value(); }
     int GetChangeValue() const override { return mAdditionChangeVal_; }
+    void GetSkillBack(SpriteCallback callback) const override {
+        LoadSprite(mSkillBgSpriteAAPath_, std::move(callback));
+    }
     void LoadIconInfo();
 };
 

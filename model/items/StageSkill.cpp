@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSkillEffectTable = 8;
-
 std::map<int, StageSkill::Factory>& Factories() {
     static std::map<int, StageSkill::Factory> factories;
     return factories;
@@ -64,36 +62,45 @@ void StageSkill::Init(int typeIndex, int dataIndex, int consumeExpCount, int sor
     mLv_ = 1;
     mBaseItemType_ = BaseItemType::eSkill;
     mSkillType_ = static_cast<StageSkillType>(dataIndex);
-    const auto& kesh = GetKeshData();
-    mNameKey_ = kesh.GetGameDataString(typeIndex, dataIndex, 0);
-    mDescriptionKey_ = kesh.GetGameDataString(typeIndex, dataIndex, 1);
-    mBaseVal_ = kesh.GetGameDataInt(typeIndex, dataIndex, 4);
-    mUnlockStage_ = kesh.GetGameDataInt(typeIndex, dataIndex, 5);
-    mMaxLv_ = kesh.GetGameDataInt(typeIndex, dataIndex, 7);
-    mSpecialId_ = kesh.GetGameDataInt(typeIndex, dataIndex, 8);
-    mRecommendWeight_ = kesh.GetGameDataInt(typeIndex, dataIndex, 9);
+    using K = GameDataId;
+    constexpr auto t = K::GD_TYPE_StageUpgrade;
+    const auto kesh = GetKeshData();
+    mNameKey_ = kesh.GetGameDataString(t, dataIndex, K::GD_ID_StageUpgrade_Name_String);
+    mDescriptionKey_ = kesh.GetGameDataString(t, dataIndex, K::GD_ID_StageUpgrade_Description_String);
+    mBaseVal_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_BaseVal_Int);
+    mUnlockStage_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_UnlockStage_Int);
+    mMaxLv_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_MaxLv_Int);
+    mSpecialId_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_SpecialId_Int);
+    mRecommendWeight_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_RecommendWeight_Int);
     mImprovedInfo.reset();
-    if (const auto name = kesh.GetGameDataString(typeIndex, dataIndex, 10); !name.empty()) {
+    if (const auto name = kesh.GetGameDataString(t, dataIndex, K::GD_ID_StageUpgrade_ImprovedName_String);
+        !name.empty()) {
         mImprovedInfo = StageSkillImprovedInfo{
-            std::string(name), std::string(kesh.GetGameDataString(typeIndex, dataIndex, 11)),
-            kesh.GetGameDataInt(typeIndex, dataIndex, 12), kesh.GetGameDataInt(typeIndex, dataIndex, 13)};
+            std::string(name),
+            std::string(kesh.GetGameDataString(t, dataIndex, K::GD_ID_StageUpgrade_ImprovedDesc_String)),
+            kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_ImprovedBaseVal_Int),
+            kesh.GetGameDataInt(t, dataIndex, K::GD_ID_StageUpgrade_ImprovedUnlockStage_Int)};
     }
-    mSkillSoundPath_ = GetVornData().GetGameDataString(typeIndex, dataIndex, 1);
-    ForEachLink(kesh, typeIndex, dataIndex, [&](int table, int row, const std::vector<int>& values) {
+    using V = VornGameDataId;
+    mSkillSoundPath_ =
+        GetVornData().GetGameDataString(V::GD_TYPE_StageUpgrade, dataIndex, V::GD_ID_StageUpgrade_Sound_String);
+    ForEachLink(kesh, t, dataIndex, [&](int table, int row, const std::vector<int>& values) {
         mLinkedEffectDataIndex_ = row;
-        if (table != kSkillEffectTable) return;
+        if (table != static_cast<int>(K::GD_TYPE_SkillType)) return;
         mLinkedValue1_ = LinkValue(values, 0);
         mLinkedValue2_ = LinkValue(values, 1);
-        mLinkedEffectRadius_ = kesh.GetGameDataInt(kSkillEffectTable, row, 3);
-        mLinkedDuration_ = kesh.GetGameDataInt(kSkillEffectTable, row, 8);
-        mLinkedIntervalTime_ = kesh.GetGameDataInt(kSkillEffectTable, row, 9);
+        mLinkedEffectRadius_ = kesh.GetGameDataInt(K::GD_TYPE_SkillType, row, K::GD_ID_SkillType_Radius_Int);
+        mLinkedDuration_ = kesh.GetGameDataInt(K::GD_TYPE_SkillType, row, K::GD_ID_SkillType_Duration_Int);
+        mLinkedIntervalTime_ = kesh.GetGameDataInt(K::GD_TYPE_SkillType, row, K::GD_ID_SkillType_Interval_Int);
     });
     LoadIconInfo();
 }
 
 void StageSkill::LoadIconInfo() {
     try {
-        const auto icon = GetVornData().GetGameDataSprite(mDataTypeIndex_, mDataIndex_, 0);
+        using V = VornGameDataId;
+        const auto icon =
+            GetVornData().GetGameDataSprite(V::GD_TYPE_StageUpgrade, mDataIndex_, V::GD_ID_StageUpgrade_Icon_Sprite);
         mIconSpriteAAPath_ = icon.value_or("");
         mIconBackSpriteAAPath_.clear();
     } catch (const std::exception& e) {

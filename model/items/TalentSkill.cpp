@@ -6,29 +6,28 @@
 
 namespace game {
 
-namespace {
-constexpr int kTalentTable = 30;
-}  // namespace
-
 void TalentSkill::Init(int index) {
     mLv_ = 0;
     mType_ = static_cast<TalentType>(index);
-    const auto& kesh = BaseItemData::GetKeshData();
-    const auto& vorn = BaseItemData::GetVornData();
-    mNameKey_ = kesh.GetGameDataString(kTalentTable, index, 0);
-    mDetailKey_ = vorn.GetGameDataString(kTalentTable, index, 2);
-    mDescriptionKey_ = vorn.GetGameDataString(kTalentTable, index, 3);
-    mBaseVal_ = kesh.GetGameDataInt(kTalentTable, index, 6);
-    mChangeVal_ = kesh.GetGameDataInt(kTalentTable, index, 7);
-    mMaxLv_ = kesh.GetGameDataInt(kTalentTable, index, 8);
+    using K = GameDataId;
+    using V = VornGameDataId;
+    const auto kesh = BaseItemData::GetKeshData();
+    const auto vorn = BaseItemData::GetVornData();
+    mNameKey_ = kesh.GetGameDataString(K::GD_TYPE_Talent, index, K::GD_ID_Talent_Name_String);
+    mDetailKey_ = vorn.GetGameDataString(V::GD_TYPE_Talent, index, V::GD_ID_Talent_Detail_String);
+    mDescriptionKey_ = vorn.GetGameDataString(V::GD_TYPE_Talent, index, V::GD_ID_Talent_Description_String);
+    mBaseVal_ = kesh.GetGameDataInt(K::GD_TYPE_Talent, index, K::GD_ID_Talent_BaseVal_Int);
+    mChangeVal_ = kesh.GetGameDataInt(K::GD_TYPE_Talent, index, K::GD_ID_Talent_ChangeVal_Int);
+    mMaxLv_ = kesh.GetGameDataInt(K::GD_TYPE_Talent, index, K::GD_ID_Talent_MaxLv_Int);
     LoadIconInfo();
 }
 
 void TalentSkill::LoadIconInfo() {
-    const auto& vorn = BaseItemData::GetVornData();
+    using V = VornGameDataId;
+    const auto vorn = BaseItemData::GetVornData();
     const int row = static_cast<int>(mType_);
-    mIconAAPath_ = vorn.GetGameDataSprite(kTalentTable, row, 0).value_or("");
-    mBackIconAAPath_ = vorn.GetGameDataSprite(kTalentTable, row, 1).value_or("");
+    mIconAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_Talent, row, V::GD_ID_Talent_Icon_Sprite).value_or("");
+    mBackIconAAPath_ = vorn.GetGameDataSprite(V::GD_TYPE_Talent, row, V::GD_ID_Talent_BackIcon_Sprite).value_or("");
 }
 
 std::string TalentSkill::mName_() const {

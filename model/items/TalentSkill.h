@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/items/BaseItemData.h"
+
 #include <cstdint>
 #include <string>
 
@@ -35,6 +37,10 @@ public:
 
     void Init(int index);
     void LoadIconInfo();
+    void GetIcon(BaseItemData::SpriteCallback cb) const { BaseItemData::LoadSprite(mIconAAPath_, std::move(cb)); }
+    void GetBackIcon(BaseItemData::SpriteCallback cb) const {
+        BaseItemData::LoadSprite(mBackIconAAPath_, std::move(cb));
+    }
     std::string mName_() const;
     std::string mDetail_() const;
     std::string mDescription_() const;

@@ -5,15 +5,12 @@
 
 namespace game {
 
-namespace {
-constexpr int kTalentLevelTable = 31;
-}  // namespace
-
 void TalentUpgradeData::Init(int index) {
-    const auto& kesh = BaseItemData::GetKeshData();
-    mCostGold_ = kesh.GetGameDataInt(kTalentLevelTable, index, 0);
-    mNextLv_ = kesh.GetGameDataElement(kTalentLevelTable, index, 1).second;
-    mLvLimit_ = kesh.GetGameDataInt(kTalentLevelTable, index, 2);
+    using K = GameDataId;
+    const auto kesh = BaseItemData::GetKeshData();
+    mCostGold_ = kesh.GetGameDataInt(K::GD_TYPE_TalentLevel, index, K::GD_ID_TalentLevel_CostGold_Int);
+    mNextLv_ = kesh.GetGameDataElement(K::GD_TYPE_TalentLevel, index, K::GD_ID_TalentLevel_NextLv_Data).second;
+    mLvLimit_ = kesh.GetGameDataInt(K::GD_TYPE_TalentLevel, index, K::GD_ID_TalentLevel_LvLimit_Int);
 }
 
 }  // namespace game

@@ -14,14 +14,18 @@ namespace game {
 
 namespace {
 
-constexpr int kActivityWaveTable = 48;
-constexpr int kHonorRoadWaveTable = 71;
-constexpr int kShopTable = 49;
+using V = VornGameDataId;
+constexpr int kActivityWaveTable = Num(V::GD_TYPE_Activity_Wave);
+constexpr int kHonorRoadWaveTable = Num(V::GD_TYPE_HonorRoad);
+constexpr int kShopTable = Num(GameDataId::GD_TYPE_Stage_Shop);
 // The mode wave tables carry no second-step values.
-constexpr std::array<int, 5> kModeWaveTables{kActivityWaveTable, 52, 67, kHonorRoadWaveTable, 82};
+constexpr std::array<int, 5> kModeWaveTables{kActivityWaveTable, Num(V::GD_TYPE_Rookie_Wave),
+                                             Num(V::GD_TYPE_ExpeditionEvent), kHonorRoadWaveTable,
+                                             Num(V::GD_TYPE_PvpLevel)};
 
 }  // namespace
 
+// Every wave table, of either container, shares the layout of its first columns, read here by number.
 BattleWaveData::BattleWaveData(const GameDataContainer& container, int table, int row) {
     mWaveCreateRandomStr_ = container.GetGameDataString(table, row, 0);
     mWaveExp_ = container.GetGameDataInt(table, row, 1);

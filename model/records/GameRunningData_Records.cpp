@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kProgressRewardTable = 38;
-constexpr int kBattlePassTable = 40;
-constexpr int kComposeTable = 54;
 constexpr int kPassStepsPerSeason = 32;
 
 bool IsEquipmentTable(int table) {
@@ -34,7 +31,7 @@ StageData* At(const List& list, int index) {
 }  // namespace
 
 void GameRunningData::InitStageAwardData() {
-    const int rows = BaseItemData::GetKeshData().GetGameDataCount(kProgressRewardTable);
+    const int rows = BaseItemData::GetKeshData().GetGameDataCount(GameDataId::GD_TYPE_ProgressReward);
     for (int r = 0; r < rows; ++r) {
         auto award = std::make_shared<StageAward>();
         award->Init(r);
@@ -43,12 +40,13 @@ void GameRunningData::InitStageAwardData() {
 }
 
 void GameRunningData::InitEvolutionInfos() {
-    const auto& kesh = BaseItemData::GetKeshData();
-    const int rows = kesh.GetGameDataCount(kComposeTable);
+    constexpr auto t = GameDataId::GD_TYPE_Compose;
+    const auto kesh = BaseItemData::GetKeshData();
+    const int rows = kesh.GetGameDataCount(t);
     for (int r = 0; r < rows; ++r) {
         EvolutionData recipe;
         recipe.mIndex = r;
-        ForEachLink(kesh, kComposeTable, r, [&](int table, int row, const std::vector<int>& values) {
+        ForEachLink(kesh, t, r, [&](int table, int row, const std::vector<int>& values) {
             if (IsEquipmentTable(table)) {
                 auto piece = BaseItemData::CreateBaseItem<BaseEquipmentData>(table, row);
                 if (LinkValue(values, 3) == 1)
@@ -67,7 +65,7 @@ void GameRunningData::InitEvolutionInfos() {
 
 void GameRunningData::InitPassAwardData() {
     mAllPassAwardList_.clear();
-    const int rows = BaseItemData::GetKeshData().GetGameDataCount(kBattlePassTable);
+    const int rows = BaseItemData::GetKeshData().GetGameDataCount(GameDataId::GD_TYPE_BattlePass);
     for (int r = 0; r < rows; ++r) {
         PassAward award;
         award.Init(r);
@@ -151,6 +149,7 @@ void GameRunningData::StatisticsKillCount() {
 }
 
 void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
+    // The counting itself comes with the daily-task records; until then the controller's hook hears of it.
     if (GameManager* gm = mGM_()) gm->Hooks().UpdateDailyTaskByType(static_cast<int>(type), count);
 }
 

@@ -16,10 +16,11 @@ namespace game {
 
 namespace {
 
-constexpr int kNormalWaveTable = 13;
-constexpr int kActivityWaveTable = 48;
-constexpr int kFirstPlayWaveTable = 52;
-constexpr int kHonorRoadEventTable = 72;
+using K = GameDataId;
+constexpr int kNormalWaveTable = Num(K::GD_TYPE_Stage);
+constexpr int kActivityWaveTable = Num(VornGameDataId::GD_TYPE_Activity_Wave);
+constexpr int kFirstPlayWaveTable = Num(VornGameDataId::GD_TYPE_Rookie_Wave);
+constexpr int kHonorRoadEventTable = Num(VornGameDataId::GD_TYPE_HRSpecialEvent);
 constexpr int kExpRow = static_cast<int>(ItemType::eExp);
 
 GameRunningData* Model() {
@@ -69,19 +70,19 @@ void StageData::Init(const GameDataContainer& container, int table, int row) {
     mIndex_ = row;
     mStageType_ = GameManager::StageType::eNormalWave;
     mStageRunningPrefabPath_.clear();
-    mSortId_ = container.GetGameDataInt(table, row, 24);
-    mNameKey_ = container.GetGameDataString(table, row, 0);
-    mDescriptionKey_ = container.GetGameDataString(table, row, 12);
-    mNeedStamina_ = container.GetGameDataInt(table, row, 2);
-    mWaveCount_ = container.GetGameDataInt(table, row, 3);
-    mBaseExp_ = container.GetGameDataInt(table, row, 6);
-    mWaveExp_ = container.GetGameDataInt(table, row, 7);
-    mIsLocked_ = container.GetGameDataList(table, row, 13) == 1;
-    mBaseDropReate_ = container.GetGameDataInt(table, row, 9);
-    mEquipmentDropMaxLimit_ = container.GetGameDataInt(table, row, 10);
-    mItemDropMaxLimit_ = container.GetGameDataInt(table, row, 11);
-    mExpGemExchangeGoldRatio = container.GetGameDataInt(table, row, 22);
-    switch (container.GetGameDataList(table, row, 16)) {
+    mSortId_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_StageID));
+    mNameKey_ = container.GetGameDataString(table, row, Num(K::GD_ID_StageShow_Name_string));
+    mDescriptionKey_ = container.GetGameDataString(table, row, Num(K::GD_ID_StageShow_Detail_string));
+    mNeedStamina_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_Expend_int));
+    mWaveCount_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_Maxwave_int));
+    mBaseExp_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_BaseExp_int));
+    mWaveExp_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_WaveExp_int));
+    mIsLocked_ = container.GetGameDataList(table, row, Num(K::GD_ID_StageShow_TypeLocked_list)) == 1;
+    mBaseDropReate_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_DropRate_int));
+    mEquipmentDropMaxLimit_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_DropEquipmentMax_int));
+    mItemDropMaxLimit_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_DropItemMax_int));
+    mExpGemExchangeGoldRatio = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_CrystalCost));
+    switch (container.GetGameDataList(table, row, Num(K::GD_ID_StageShow_IsShield_list))) {
         case 1:
             mGameModeType_ = GameManager::GameModeType::eDefendMode;
             break;
@@ -92,7 +93,7 @@ void StageData::Init(const GameDataContainer& container, int table, int row) {
             mGameModeType_ = GameManager::GameModeType::eNormalMode;
             break;
     }
-    switch (container.GetGameDataList(table, row, 23)) {
+    switch (container.GetGameDataList(table, row, Num(K::GD_ID_StageShow_Difficulty))) {
         case 1:
             mStageDf_ = GameManager::StageDifficulty::eHard;
             break;
@@ -103,37 +104,45 @@ void StageData::Init(const GameDataContainer& container, int table, int row) {
             mStageDf_ = GameManager::StageDifficulty::eSimple;
             break;
     }
-    const auto& vorn = BaseItemData::GetVornData();
-    mStagePrefabPath_ = vorn.GetGameDataString(table, row, 0);
-    mStageModelPath_ = vorn.GetGameDataString(table, row, 6);
-    mStageBattleMusicPath_ = vorn.GetGameDataString(table, row, 1);
-    mStageBossMusicPath_ = vorn.GetGameDataString(table, row, 2);
-    mGoldRiseVal_ = vorn.GetGameDataFloat(table, row, 5);
+    using V = VornGameDataId;
+    const auto vorn = BaseItemData::GetVornData();
+    const auto show = static_cast<V>(table);
+    mStagePrefabPath_ = vorn.GetGameDataString(show, row, V::GD_ID_StageShow_StageShowObject_Path_String);
+    mStageModelPath_ = vorn.GetGameDataString(show, row, V::GD_ID_StageShow_StageModel_String);
+    mStageBattleMusicPath_ = vorn.GetGameDataString(show, row, V::GD_ID_StageShow_Bgm_StageBattleMusic_String);
+    mStageBossMusicPath_ = vorn.GetGameDataString(show, row, V::GD_ID_StageShow_Bgm_StageBossMusic_String);
+    mGoldRiseVal_ = vorn.GetGameDataFloat(show, row, V::GD_ID_StageShow_WaveAFKCoin_Float);
 
     ReadWaves(container, table, row, kNormalWaveTable);
     mDroppableDataList_.clear();
-    const auto drops = container.GetGameDataElement(table, row, 8);
+    const auto drops = container.GetGameDataElement(table, row, Num(K::GD_ID_StageShow_Drop_link));
     if (drops.first < 0 || drops.second < 0)
         engine::Log::Warning("关卡展示无掉落列表 Index｛0｝ ");  // the full-width braces take no argument
     else
         ReadDropList(container, drops);
     mUnlockWeapon = nullptr;
-    if (const auto [weaponTable, weaponRow] = container.GetGameDataElement(table, row, 21); weaponRow > 2)
+    if (const auto [weaponTable, weaponRow] =
+            container.GetGameDataElement(table, row, Num(K::GD_ID_StageShow_UnlockWeapon));
+        weaponRow > 2)
         mUnlockWeapon = BaseItemData::CreateBaseItem<BaseEquipmentData>(weaponTable, weaponRow);
     mEnemyGlobleHpChangePercent_ = 100;
     mEnemyGlobleAtkChangePercent_ = 100;
 }
 
 void StageData::InitDataFromVorn(const GameDataContainer& container, int table, int row, bool isFirstPlay) {
+    // The first-play table shares the activity table's first fourteen columns.
+    using V = VornGameDataId;
     mIndex_ = row;
     if (isFirstPlay) {
         mStageType_ = GameManager::StageType::eNormalWave;
         mStageRunningPrefabPath_.clear();
     } else {
-        mStageType_ = static_cast<GameManager::StageType>(container.GetGameDataList(table, row, 14));
-        mStageRunningPrefabPath_ = container.GetGameDataString(table, row, 15);
-        mEnemyGlobleAtkChangePercent_ = container.GetGameDataInt(table, row, 18);
-        mEnemyGlobleHpChangePercent_ = container.GetGameDataInt(table, row, 19);
+        mStageType_ = static_cast<GameManager::StageType>(
+            container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_Activity_Type_List_List)));
+        mStageRunningPrefabPath_ =
+            container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Activity_PrefabPath_String_String));
+        mEnemyGlobleAtkChangePercent_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Atk_Int));
+        mEnemyGlobleHpChangePercent_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Hp_Int));
         mMulitClipPrefabPathArray_.clear();
         for (const auto part : GameDataCellText::Split(mStageRunningPrefabPath_, "|"))
             mMulitClipPrefabPathArray_.emplace_back(part);
@@ -142,45 +151,51 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
             mMulitClipCount_ = static_cast<int>(mMulitClipPrefabPathArray_.size());
             mMulitClipIndex_ = 0;
         }
-        if (const int activity = container.GetGameDataList(table, row, 22); activity != -1)
+        if (const int activity = container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_ActivityType_List));
+            activity != -1)
             mActivityType_ = static_cast<GameManager::ActivityType>(activity);
-        mDropGoldEachEnemy_ = container.GetGameDataInt(table, row, 24);
-        mDropGoldMinCount_ = container.GetGameDataInt(table, row, 25);
-        mDropGoldMaxCount_ = container.GetGameDataInt(table, row, 26);
+        mDropGoldEachEnemy_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_Value_Int));
+        mDropGoldMinCount_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_MinCount_Int));
+        mDropGoldMaxCount_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_MaxCount_Int));
     }
-    mNameKey_ = container.GetGameDataString(table, row, 0);
-    mDescriptionKey_ = container.GetGameDataString(table, row, 6);
-    mNeedStamina_ = container.GetGameDataInt(table, row, 1);
-    mWaveCount_ = container.GetGameDataInt(table, row, 11);
-    mBaseExp_ = container.GetGameDataInt(table, row, 12);
-    mWaveExp_ = container.GetGameDataInt(table, row, 13);
+    mNameKey_ = container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Activity_Name_String));
+    mDescriptionKey_ = container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Activity_Desc_String));
+    mNeedStamina_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Consume_Stamina_Int));
+    mWaveCount_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Wave_Max_Int));
+    mBaseExp_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_BaseExp_Int));
+    mWaveExp_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_WaveExp_Int));
     mIsLocked_ = false;
-    mBaseDropReate_ = container.GetGameDataInt(table, row, 3);
-    mEquipmentDropMaxLimit_ = container.GetGameDataInt(table, row, 4);
-    mItemDropMaxLimit_ = container.GetGameDataInt(table, row, 5);
+    mBaseDropReate_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Drop_Rate_Int));
+    mEquipmentDropMaxLimit_ =
+        container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Equipment_MaxDropCount_Int));
+    mItemDropMaxLimit_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Item_MaxDropCount_Int));
     mGameModeType_ = isFirstPlay ? GameManager::GameModeType::eFirstPlayMode : GameManager::GameModeType::eActivityMode;
     mStagePrefabPath_.clear();
     mStageModelPath_.clear();
-    mStageBattleMusicPath_ = container.GetGameDataString(table, row, 8);
-    mStageBossMusicPath_ = container.GetGameDataString(table, row, 9);
+    mStageBattleMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Battle_Music_String));
+    mStageBossMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Boss_Music_String));
     if (!isFirstPlay) {
-        if (const auto [linkedTable, linkedRow] = container.GetGameDataElement(table, row, 21); linkedTable == table)
+        if (const auto [linkedTable, linkedRow] =
+                container.GetGameDataElement(table, row, Num(V::GD_ID_Activity_Level_ScrollMap_Next_Data));
+            linkedTable == table)
             mLinkedDataID_ = linkedRow;
     }
     const int waveTable = isFirstPlay ? kFirstPlayWaveTable : kActivityWaveTable;
     ReadWaves(container, table, row, waveTable);
     mDroppableDataList_.clear();
-    if (const auto drops = container.GetGameDataElement(table, row, 10); drops.first >= 0 && drops.second >= 0)
+    if (const auto drops = container.GetGameDataElement(table, row, Num(V::GD_ID_Activity_Level_Drop_List_Data));
+        drops.first >= 0 && drops.second >= 0)
         ReadDropList(container, drops);
     if (mDroppableDataList_.empty()) engine::Log::Warning("活动关卡无掉落列表");
 }
 
 void StageData::InitDataFromHonorRoad(const GameDataContainer& container, int table, int row) {
+    using V = VornGameDataId;
     mGameModeType_ = GameManager::GameModeType::eHonorRoadMode;
     mBattleWaveDataList_.clear();
     mDroppableDataList_.clear();
-    mStageBattleMusicPath_ = container.GetGameDataString(table, row, 1);
-    mStageBossMusicPath_ = container.GetGameDataString(table, row, 2);
+    mStageBattleMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_HRShow_Bgm_StageBattleMusic_String));
+    mStageBossMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_HRShow_Bgm_StageBossMusic_String));
     mOverGoodsList_.clear();
     mHREventDataTupleList_.clear();
     GameRunningData* model = Model();
@@ -193,7 +208,8 @@ void StageData::InitDataFromHonorRoad(const GameDataContainer& container, int ta
         }
         if (linkedRow == kExpRow) mBaseExp_ = LinkValue(values, 0);
     });
-    mHonorRoadLevelShowSpritePath_ = container.GetGameDataSprite(table, row, 3).value_or("");
+    mHonorRoadLevelShowSpritePath_ =
+        container.GetGameDataSprite(table, row, Num(V::GD_ID_HRShow_StageShow_Image_Sprite)).value_or("");
 }
 
 }  // namespace game

@@ -290,6 +290,13 @@ TEST_F(BattleRunTest, EachWaveTakesItsValues) {
     EXPECT_FLOAT_EQ(model->mStageEnemyHpRiseFactor_, 1.5f);
 }
 
+TEST_F(BattleRunTest, DevilDealsCountForTheDailyTask) {
+    calls.clear();
+    model->ChangeDevilSelectedTimeInBattleScene(1);
+    EXPECT_EQ(model->GetDevilSelectedTimeInBattleScene(), 1);
+    EXPECT_EQ(calls, (testsupport::Calls{"UpdateDailyTaskByType(14,1)"}));
+}
+
 TEST_F(BattleRunTest, FirstStageWavesGiveOneExperienceButTheFourthAndTheLast) {
     Play(GameManager::GameModeType::eNormalMode, 0, 2);
     for (const auto& [waveIndex, exp] :

@@ -221,5 +221,57 @@ TEST_F(CurrencyStorageTest, SpentDiamondTotalStopsAfter1999) {
     EXPECT_EQ(model->DiamondCount(), 5000 - 2100);
 }
 
+TEST_F(CurrencyStorageTest, ChangesMarkTheirSaveSections) {
+    using C = testsupport::Calls;
+    const auto piece = Piece(3, 0);
+    const std::vector<std::pair<std::function<void()>, C>> cases{
+        {[&] { model->AddItemToStorage(ItemType::eGold, 50, true); },
+         {"doGetCoinReachValueDot(50)", "SaveGoldValue(true,false)", "Sync()"}},
+        {[&] { model->AddItemToStorage(ItemType::ePower, 5, true); },
+         {"SavePowerData(true,false)", "Sync()", "UpLoadUserData(false)"}},
+        // A random item marks the item section once, for itself; its results are stored without a mark.
+        {[&] { model->AddBaseItemToStorage(Item(ItemType::eRandEquip1, 2), true, ""); },
+         {"RecordNewItem()", "RecordNewItem()", "RecordNewItem()", "SaveItemData(true,false)", "Sync()",
+          "DoSaveGoodsGetValue()"}},
+        {[&] { model->AddItemToStorage(ItemType::eKeyGood, 1, true); },
+         {"SaveItemData(true,false)", "Sync()", "SaveOtherInfo(true,false)", "Sync()"}},
+        {[&] { model->AddItemToStorage(ItemType::eKeyGood, 1, true); }, {"SaveItemData(true,false)", "Sync()"}},
+        // Spent movie tickets are saved like every other spent item.
+        {[&] { model->ConsumeMovieTicket(1, "revive"); },
+         {"UpdateDailyTaskByType(15,1)", "GoodsChangeByTypeDoDot(45,revive,-1,false)", "SaveItemData(true,false)",
+          "Sync()"}},
+        {[&] { model->ConsumeStorageItem(ItemType::eDiamond, 10, true, "gem_Revive"); },
+         {"saveDotData(true,false)", "Sync()", "SaveGoldValue(true,false)", "Sync()"}},
+        {[&] { model->AddEquipmentToStorage(piece, true); }, {"SaveEquipmentData(true,false)", "Sync()"}},
+        {[&] { model->SetEquipmentToPos(EquipGoodPos::eWeapon, piece); }, {"SaveEquipmentData(true,false)", "Sync()"}},
+        {[&] { model->AddItemToStorage(ItemType::eMaterialAmor, 1, false); }, {}},
+        {[&] {
+             save->archiveLoaded = false;
+             model->AddItemToStorage(ItemType::eGold, 5, true);
+             model->ConsumeMovieTicket(1, "revive");
+         },
+         {"doGetCoinReachValueDot(5)", "UpdateDailyTaskByType(15,1)", "GoodsChangeByTypeDoDot(45,revive,-1,false)"}},
+    };
+    model->AddItemToStorage(ItemType::eMovieTicket, 5, false);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        calls.clear();
+        cases[i].first();
+        EXPECT_EQ(calls, cases[i].second) << "case " << i;
+    }
+}
+
+TEST_F(CurrencyStorageTest, ChestsAndTicketsRefreshOnTheNextFrame) {
+    Listen({"RefreshShow_AD"});
+    gm->IsChestItemDirty = false;
+    model->AddItemToStorage(ItemType::eBronzeChest, 1, true);
+    model->AddBaseItemToStorage(Item(ItemType::eMovieTicket, 2), false, "");
+    EXPECT_TRUE(gm->IsChestItemDirty);
+    calls.clear();
+    EXPECT_TRUE(events.empty());
+    RunFrames(2);
+    EXPECT_EQ(calls, (testsupport::Calls{"CheckChestData()"}));
+    EXPECT_EQ(events.size(), 1u);
+}
+
 }  // namespace
 }  // namespace game::modeltest

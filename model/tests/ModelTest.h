@@ -1,9 +1,13 @@
 #pragma once
 
 #include "controller/GameManager.h"
+#include "controller/links/IControllerHooks.h"
+#include "controller/links/IOnlineLink.h"
+#include "controller/links/ISaveLink.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GameDataBuilder.h"
 #include "ui/UI_Manager.h"
@@ -140,14 +144,22 @@ private:
     const std::map<int, TableColumns>& columns_;
 };
 
-// A controller with a fresh player model and the two containers the test builds; refresh events of the
-// groups a test listens to are recorded as (group, parameter).
+// A controller with a fresh player model and the two containers the test builds. Refresh events of the groups
+// a test listens to are recorded in `events` as (group, parameter); what the model asks of persistence, the
+// online services and the controller's later services lands in `calls` ("SaveItemData(true,false)").
 class ModelTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         engine::EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         gm = GameManager::GetInstance();
+        auto saveLink = std::make_unique<testsupport::RecordingSaveLink>(&calls);
+        save = saveLink.get();
+        gm->SetSaveLink(std::move(saveLink));
+        gm->SetOnlineLink(std::make_unique<testsupport::RecordingOnlineLink>(&calls));
+        auto hookLink = std::make_unique<testsupport::RecordingControllerHooks>(&calls);
+        hooks = hookLink.get();
+        gm->SetHooks(std::move(hookLink));
         gm->mRunningData_ = std::make_unique<GameRunningData>();
         model = gm->mRunningData_.get();
     }
@@ -175,6 +187,9 @@ protected:
     GameManager* gm = nullptr;
     GameRunningData* model = nullptr;
     std::vector<std::pair<std::string, std::string>> events;
+    testsupport::Calls calls;
+    testsupport::RecordingSaveLink* save = nullptr;
+    testsupport::RecordingControllerHooks* hooks = nullptr;
 
 private:
     engine::GameObject* listener_ = nullptr;

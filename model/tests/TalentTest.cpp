@@ -114,11 +114,15 @@ TEST_F(TalentTest, PurchaseConditions) {
 }
 
 TEST_F(TalentTest, RaisingMovesTheTrackUnlessTheTalentIsAtItsMaximum) {
+    calls.clear();
     auto raised = model->UpgaradeTalentSkill(TalentType::eRiseLife);
     EXPECT_EQ(raised->mLv_, 1);
+    EXPECT_EQ(calls, (testsupport::Calls{"SaveTanlentSkillData(true,false)", "Sync()", "UpdateDailyTaskByType(9,1)"}));
     EXPECT_EQ(model->GetTalentUpgradeData().mNextLv_, 2);
     raised->mLv_ = 10;
+    calls.clear();
     EXPECT_EQ(model->UpgaradeTalentSkill(TalentType::eRiseLife), raised);
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(raised->mLv_, 10);
     EXPECT_EQ(model->GetTalentUpgradeData().mNextLv_, 2);
     model->GetTalentUpgradeData().mNextLv_ = 0;
