@@ -281,7 +281,7 @@ void Lifecycle::Broadcast(std::string_view hook, const std::function<void(Behavi
         if (Behaviour* b = r.get()) GameCall::Run(b, hook, [&fn, b] { fn(b); });
 }
 
-void Lifecycle::Reset() {
+void Lifecycle::Internal_Reset() {
     LifecycleState& s = L();
     s.iterating = 0;
     s.list.clear();

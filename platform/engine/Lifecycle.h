@@ -88,7 +88,7 @@ public:
 
     // Every awoken live behaviour, in instance-id order.
     static void Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn);
-    static void Reset();
+    static void Internal_Reset();
 
     static std::size_t UpdateListSize();
 

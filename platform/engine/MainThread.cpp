@@ -46,7 +46,7 @@ void MainThread::Drain() {
     for (auto& fn : batch) GameCall::Run("main-thread task", fn);
 }
 
-void MainThread::Clear() {
+void MainThread::Internal_Reset() {
     std::lock_guard lock(M().mutex);
     M().queue.clear();
 }

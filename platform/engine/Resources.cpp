@@ -53,16 +53,12 @@ struct State {
     bool systemAdded = false;
 };
 
-void ResetState();
-
 State& S() {
     static State s;
-    static const bool hooked = (Runtime::AddResetHook(ResetState), true);
-    (void)hooked;
     return s;
 }
 
-void ResetState() {
+void ClearLoaded() {
     State& s = S();
     s.cache.clear();
     s.pathById.clear();
@@ -194,7 +190,7 @@ void CompleteDueLoads() {
 
 void Resources::SetRoot(std::string path) {
     S().root = std::move(path);
-    ResetState();
+    ClearLoaded();
 }
 
 std::string Resources::Root() {
@@ -353,7 +349,9 @@ void Resources::ClearLatencies() {
     S().latencies.clear();
 }
 void Resources::Internal_Reset() {
-    ResetState();
+    ClearLoaded();
 }
+
+ENGINE_RESET_HOOK(&Resources::Internal_Reset)
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,10 @@ public:
     }
 };
 
-class EventSystemTest : public UiFixture {
+class EventSystemTest : public testsupport::UiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        testsupport::UiFixture::SetUp();
         events = EventSystem::EnsureCurrent();
     }
     std::string TopHit(Vector2 p) {
