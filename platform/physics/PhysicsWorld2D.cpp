@@ -1,9 +1,12 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ITriggerHandler2D.h"
@@ -660,7 +663,7 @@ void PhysicsWorld2D::Step() {
         FindPairsBrute();
     RadixSort(pairs_, pairScratch_, [](const Pair& x) { return x.key; });
     Diff();
-    delivering_ = true;
+    ScopedFlag delivering(delivering_);
     const std::uint64_t mutations = mutations_;
     // Most colliders (bullets handled in bulk) have no handlers: known from one small array while no component
     // comes or goes, which only a delivered callback can do.
@@ -673,7 +676,6 @@ void PhysicsWorld2D::Step() {
         Deliver(e, proxy);
         noHandlers = GameObject::componentChangeCount() << 1;
     }
-    delivering_ = false;
 }
 
 void PhysicsWorld2D::SortReversed(std::vector<std::uint32_t>& indices, const std::vector<Contact>& contacts) {
@@ -845,16 +847,17 @@ void PhysicsWorld2D::Deliver(const TriggerEvent2D& e, int proxy) {
         Collider2D* o = e.other.get();
         // An object being destroyed has had its last calls.
         if (!k || !o || k->IsBeingDestroyed()) continue;
+        if (const auto* b = dynamic_cast<const Behaviour*>(k); b && b->IsFaulted()) continue;
         auto* h = dynamic_cast<ITriggerHandler2D*>(k);
         switch (e.phase) {
             case TriggerPhase2D::Exit:
-                h->OnTriggerExit2D(o);
+                GameCall::Run(k, "OnTriggerExit2D", [h, o] { h->OnTriggerExit2D(o); });
                 break;
             case TriggerPhase2D::Enter:
-                h->OnTriggerEnter2D(o);
+                GameCall::Run(k, "OnTriggerEnter2D", [h, o] { h->OnTriggerEnter2D(o); });
                 break;
             case TriggerPhase2D::Stay:
-                h->OnTriggerStay2D(o);
+                GameCall::Run(k, "OnTriggerStay2D", [h, o] { h->OnTriggerStay2D(o); });
                 break;
         }
     }
