@@ -10,5 +10,35 @@ foreach(t IN LISTS game_all_targets)
     list(APPEND game_modules ${t})
   endif()
 endforeach()
-game_link_whole(game ${game_modules})
+
+if(GAME_BUILD_TESTS)
+  # Types that exist only for tests (a behaviour that throws each frame). The game of a build with tests links
+  # them, so a test can run the real executable on a scene of the tests' own data (app/tests/data/Scenes); a build
+  # without tests, such as the release preset, ships without them.
+  file(GLOB game_test_type_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/tests/types/*.cpp)
+  add_library(game_test_types STATIC ${game_test_type_sources})
+  target_link_libraries(game_test_types PUBLIC engine)
+  game_record_closure(game_test_types engine)
+  game_warnings(game_test_types)
+  game_link_whole(game ${game_modules} game_test_types)
+else()
+  game_link_whole(game ${game_modules})
+endif()
 game_warnings(game)
+
+if(GAME_BUILD_TESTS)
+  # Checks of the whole engine layer, linked as the game links it.
+  file(GLOB app_test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/tests/*.cpp)
+  add_executable(app_tests ${app_test_sources})
+  target_link_libraries(app_tests PRIVATE test_support GTest::gmock GTest::gtest_main)
+  game_link_whole(app_tests engine_ui engine_sdk engine_anim engine_graph engine_physics engine_net)
+  game_warnings(app_tests)
+  gtest_discover_tests(app_tests
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "GAME_RES_ROOT=${PROJECT_SOURCE_DIR}/res"
+    DISCOVERY_TIMEOUT 60)
+  add_test(NAME GameRun.AnExceptionEachFrameIsLoggedAndTheRunEndsByItsTimeLimit
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:game> -DRES=${PROJECT_SOURCE_DIR}/res
+                   -DSCENES=${PROJECT_SOURCE_DIR}/app/tests/data/Scenes -DWORK=${CMAKE_CURRENT_BINARY_DIR}/ThrowingRun
+                   -P ${PROJECT_SOURCE_DIR}/app/tests/ThrowingRun.cmake)
+endif()

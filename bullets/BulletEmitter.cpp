@@ -6,11 +6,13 @@
 #include "bullets/NormalBullet.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sound/SoundManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -283,7 +285,13 @@ void BulletEmitter::FireShot(bool emitPaused) {
     }
     if (running.mEmitSoundClip_ && !mSoundMute_)
         if (SoundManager* sound = SoundManager::GetInstance()) sound->PlaySound(running.mEmitSoundClip_, true);
-    const int total = n + mBulletCountOneWaveChangeValue_;
+    // A damaged pattern asking for billions of bullets a shot would stall the battle: keep it to a screenful.
+    const std::int64_t asked = static_cast<std::int64_t>(n) + mBulletCountOneWaveChangeValue_;
+    const int total = static_cast<int>(std::min<std::int64_t>(asked, kMaxBulletsPerShot));
+    if (asked > kMaxBulletsPerShot && !mWarnedShotSize_) {
+        mWarnedShotSize_ = true;
+        engine::Log::Warningf("BulletEmitter '{}': {} bullets in one shot, firing {}", name(), asked, total);
+    }
     const int layer = mHadRebound_ ? mReboundLayer_ : running.mCollideLayer_;
     for (int i = 0; i < total; ++i) {
         // The kind is read each bullet: a callback may change the running copy's kind mid-shot.

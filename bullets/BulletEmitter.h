@@ -29,6 +29,8 @@ class BulletEmitterGroup;
 class BulletEmitter : public AttackerAndAttackable {
 public:
     enum class RotateAxis { X = 0, Y = 1, Z = 2 };
+    // Most bullets one shot fires, whatever its data asks.
+    static constexpr int kMaxBulletsPerShot = 4096;
 
     ~BulletEmitter() override;
 
@@ -137,6 +139,7 @@ private:
     void MakeEffect(const engine::Ref<engine::GameObject>& prefab);
 
     bool mIsPauseEmit_ = false;
+    bool mWarnedShotSize_ = false;
 };
 
 // A float truncated toward zero into an int32, saturating at its range (NaN gives 0).

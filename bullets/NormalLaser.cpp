@@ -100,13 +100,17 @@ void NormalLaser::InitBy(const NormalLaserAsset& a) {
     mIsFlexible_ = a.mIsFlexible_;
     mFlexibleMovementRate_ = a.mFlexibleMovementRate_;
     mFlexibleRotationRate_ = a.mFlexibleRotationRate_;
-    mFlexibleClipCount_ = std::max(0, a.mFlexibleClipCount_);
+    // Node and segment objects are made per laser: damaged data must not ask for millions of them.
+    mFlexibleClipCount_ = std::clamp(a.mFlexibleClipCount_, 0, kMaxFlexibleNodes);
     mFlexibleMovementLock_ = a.mFlexibleMovementLock_;
     mFlexibleRotationLock_ = a.mFlexibleRotationLock_;
     mColliderEffectPrefab_ = a.mCollideEffectPrefabObject_;
     mUseScreenReboundMode_ = a.mUseScreenReboundMode_;
     mScreenReboundSideType_ = a.mScreenReboundSideType_;
-    mScreenReboundTime_ = std::max(0, a.mScreenReboundTime_);
+    mScreenReboundTime_ = std::clamp(a.mScreenReboundTime_, 0, kMaxReboundTimes);
+    if (a.mFlexibleClipCount_ > kMaxFlexibleNodes || a.mScreenReboundTime_ > kMaxReboundTimes)
+        engine::Log::Warningf("NormalLaser: {} rope nodes and {} bounces asked, {} and {} kept", a.mFlexibleClipCount_,
+                              a.mScreenReboundTime_, mFlexibleClipCount_, mScreenReboundTime_);
     mIsLaserObject_ = true;
 
     // The beam's casts: what the laser's layer meets, the screen edges only when it bounces off them.

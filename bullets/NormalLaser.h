@@ -30,6 +30,8 @@ class NormalLaserAsset;
 class NormalLaser : public AttackerAndAttackable, public engine::ITriggerHandler2D {
 public:
     using LaserWidthMode = game::LaserWidthMode;
+    static constexpr int kMaxFlexibleNodes = 256;
+    static constexpr int kMaxReboundTimes = 64;
 
     // A target that was hit and the seconds since.
     struct WaitingTarget {

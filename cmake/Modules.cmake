@@ -16,11 +16,15 @@ set(GAME_MODULE_FILES
   framework/data
   framework/sdk
   tools
+  tools/clip
   ui
   model
   persistence
   controller
   bullets
+  bullets/clip
+  bullets/effects
+  bullets/tasks
   battle
   online
   screens

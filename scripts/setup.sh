@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # Usage: scripts/setup.sh [preset]   ci also needs the style gate's clang-format and clang-tidy and the fuzz
-#                                    smoke's clang and libFuzzer; fuzz and clang need clang.
+#                                    smoke's clang and libFuzzer; fuzz and clang need clang; `bench` also
+#                                    installs the peer libraries some benchmarks compare against (never needed
+#                                    by builds or tests).
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,7 @@ case "${1:-}" in
   "" | dev | asan | release) ;;
   ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3) ;;
   fuzz | clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
+  bench) packages+=(libbox2d-dev libchipmunk-dev) ;;
   *)
     echo "setup: unknown preset $1" >&2
     exit 2

@@ -41,16 +41,16 @@ std::unique_ptr<TrackEntry> AnimationState::MakeEntry(int trackIndex, std::strin
 void AnimationState::Begin(int trackIndex, std::unique_ptr<TrackEntry> entry) {
     TrackEntry* e = entry.get();
     TrackAt(trackIndex).current = std::move(entry);
-    Start.Invoke(e);
-    e->Start.Invoke(e);
+    Start.InvokeGuarded("animation Start handler", e);
+    e->Start.InvokeGuarded("track entry Start handler", e);
 }
 
 void AnimationState::Finish(std::unique_ptr<TrackEntry> entry) {
     if (!entry) return;
     TrackEntry* e = entry.get();
     ended_.push_back(std::move(entry));
-    End.Invoke(e);
-    e->End.Invoke(e);
+    End.InvokeGuarded("animation End handler", e);
+    e->End.InvokeGuarded("track entry End handler", e);
 }
 
 TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
@@ -146,8 +146,8 @@ void AnimationState::Advance(int index, double delta) {
             ends = 1;
         for (int k = 0; k < ends && track().current.get() == cur; ++k) {
             ++cur->completions_;
-            Complete.Invoke(cur);
-            if (track().current.get() == cur) cur->Complete.Invoke(cur);
+            Complete.InvokeGuarded("animation Complete handler", cur);
+            if (track().current.get() == cur) cur->Complete.InvokeGuarded("track entry Complete handler", cur);
         }
         if (track().current.get() != cur || track().queue.empty()) return;
         TrackEntry* next = track().queue.front().get();

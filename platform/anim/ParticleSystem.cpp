@@ -128,7 +128,7 @@ void ParticleSystem::Fire(double from, double to, bool includeFrom) {
     std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
     for (const ParticleSystemEvent* e : due) {
         const std::string name = e->name;  // a handler may change the list
-        eventReached.Invoke(name);
+        eventReached.InvokeGuarded("particle eventReached handler", name);
         if (!engine::IsAlive(this) || state_ != State::Playing) return;
         gameObject()->SendMessage(name, {}, SendMessageOptions::DontRequireReceiver);
         if (state_ != State::Playing) return;

@@ -5,6 +5,7 @@
 #include "platform/anim/SignalEmitter.h"
 #include "platform/anim/SignalReceiver.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -111,9 +112,11 @@ bool PlayableDirector::Build() {
     const int generation = generation_;
     for (std::size_t r = 0; r < runs_.size() && generation == generation_; ++r) {
         for (std::size_t i = 0; i < runs_[r].inputs.size() && generation == generation_; ++i)
-            if (PlayableBehaviour* b = runs_[r].inputs[i]->behaviour()) b->OnGraphStart(*runs_[r].inputs[i]);
+            if (PlayableBehaviour* b = runs_[r].inputs[i]->behaviour())
+                GameCall::Run(this, "OnGraphStart (clip behaviour)", [&] { b->OnGraphStart(*runs_[r].inputs[i]); });
         if (generation != generation_) break;
-        if (PlayableBehaviour* b = runs_[r].mixer->behaviour()) b->OnGraphStart(*runs_[r].mixer);
+        if (PlayableBehaviour* b = runs_[r].mixer->behaviour())
+            GameCall::Run(this, "OnGraphStart (clip behaviour)", [&] { b->OnGraphStart(*runs_[r].mixer); });
     }
     return built_;
 }
@@ -131,11 +134,13 @@ void PlayableDirector::Teardown() {
             if (!b) continue;
             if (input->playing) {
                 input->playing = false;
-                b->OnBehaviourPause(*input, FrameData{});
+                GameCall::Run(this, "OnBehaviourPause (clip behaviour)",
+                              [&] { b->OnBehaviourPause(*input, FrameData{}); });
             }
-            b->OnGraphStop(*input);
+            GameCall::Run(this, "OnGraphStop (clip behaviour)", [&] { b->OnGraphStop(*input); });
         }
-        if (PlayableBehaviour* b = run.mixer->behaviour()) b->OnGraphStop(*run.mixer);
+        if (PlayableBehaviour* b = run.mixer->behaviour())
+            GameCall::Run(this, "OnGraphStop (clip behaviour)", [&] { b->OnGraphStop(*run.mixer); });
     }
 }
 
@@ -143,13 +148,13 @@ void PlayableDirector::Play() {
     if (!Build()) return;
     if (playing_) return;
     playing_ = true;
-    played.Invoke(this);
+    played.InvokeGuarded("director played handler", this);
 }
 
 void PlayableDirector::Pause() {
     if (!playing_) return;
     playing_ = false;
-    paused.Invoke(this);
+    paused.InvokeGuarded("director paused handler", this);
 }
 
 void PlayableDirector::Resume() {
@@ -162,7 +167,7 @@ void PlayableDirector::Stop() {
     Teardown();
     time_ = initialTime;
     seek_ = false;
-    if (wasRunning) stopped.Invoke(this);
+    if (wasRunning) stopped.InvokeGuarded("director stopped handler", this);
 }
 
 void PlayableDirector::SetTime(double t) {
@@ -250,21 +255,24 @@ void PlayableDirector::EvaluateAt(double t, double dt, bool atEnd) {
             const FrameData frame{dt, w, false, output};
             if (w > 0 && !input.playing) {
                 input.playing = true;
-                b->OnBehaviourPlay(input, frame);
+                GameCall::Run(this, "OnBehaviourPlay (clip behaviour)", [&] { b->OnBehaviourPlay(input, frame); });
             } else if (w <= 0 && input.playing) {
                 input.playing = false;
-                b->OnBehaviourPause(input, frame);
+                GameCall::Run(this, "OnBehaviourPause (clip behaviour)", [&] { b->OnBehaviourPause(input, frame); });
             }
             if (w <= 0 || generation != generation_) continue;
-            b->PrepareFrame(input, frame);
-            if (generation == generation_) b->ProcessFrame(input, frame, output);
+            GameCall::Run(this, "PrepareFrame (clip behaviour)", [&] { b->PrepareFrame(input, frame); });
+            if (generation == generation_)
+                GameCall::Run(this, "ProcessFrame (clip behaviour)", [&] { b->ProcessFrame(input, frame, output); });
         }
         if (generation != generation_) return;
         run.mixer->Internal_SetTime(t);
         if (PlayableBehaviour* b = run.mixer->behaviour()) {
             const FrameData frame{dt, 1, false, output};
-            b->PrepareFrame(*run.mixer, frame);
-            if (generation == generation_) b->ProcessFrame(*run.mixer, frame, output);
+            GameCall::Run(this, "PrepareFrame (clip behaviour)", [&] { b->PrepareFrame(*run.mixer, frame); });
+            if (generation == generation_)
+                GameCall::Run(this, "ProcessFrame (clip behaviour)",
+                              [&] { b->ProcessFrame(*run.mixer, frame, output); });
         }
     }
 }
@@ -304,7 +312,7 @@ void PlayableDirector::Report(const Marker& m, const TrackAsset* track) {
         if (std::find(emittedOnce_.begin(), emittedOnce_.end(), &m) != emittedOnce_.end()) return;
         emittedOnce_.push_back(&m);
     }
-    markerReached.Invoke(m, track);
+    markerReached.InvokeGuarded("director markerReached handler", m, track);
     if (!signal || !built_) return;
     GameObject* target = track ? BoundGameObject(GetGenericBinding(track)) : gameObject();
     if (SignalReceiver* receiver = target ? target->GetComponent<SignalReceiver>() : nullptr)

@@ -1,6 +1,7 @@
 #include "platform/anim/SignalReceiver.h"
 
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -80,7 +81,7 @@ bool SignalReceiver::Receive(std::string_view signal) {
             continue;
         }
         const Handler h = it->second;
-        h(*this, r.Argument());
+        GameCall::Run(this, r.handler, [&] { h(*this, r.Argument()); });
     }
     return known;
 }

@@ -1,11 +1,13 @@
 #include "platform/engine/AsyncOperation.h"
 
+#include "platform/engine/GameCall.h"
+
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation*)> fn) {
     if (!fn) return;
     if (done_) {
-        fn(this);
+        GameCall::Run("completion callback", [&] { fn(this); });
         return;
     }
     completed.Add(std::move(fn));
@@ -16,7 +18,7 @@ void AsyncOperation::Complete() {
     done_ = true;
     progress_ = 1.0f;
     auto keep = weak_from_this().lock();  // a handler may drop the last owner
-    completed.Invoke(this);
+    completed.InvokeGuarded("completion callback", this);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/Behaviour.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -31,7 +32,7 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && !faulted_ && gameObject() && gameObject()->activeInHierarchy();
 }
 
 int Behaviour::executionOrder() const {
@@ -76,8 +77,10 @@ void Behaviour::StopAllCoroutines() {
 Routine Behaviour::InvokeRoutine(std::string method, double delay, double repeatRate) {
     co_await WaitForSeconds(delay);
     for (;;) {
+        if (IsFaulted()) co_return;
         if (const MessageHandler* h = TypeRegistry::FindHandler(this, method)) {
-            (*h)(this, MessageArg{});
+            // A repeating invoke goes on after a call that threw.
+            GameCall::Run(this, method, [h, this] { (*h)(this, MessageArg{}); });
         } else {
             Log::Errorf("Trying to Invoke method: {}.{} couldn't be called.", gameObject()->name(), method);
             co_return;

@@ -63,6 +63,10 @@ public:
     bool HasStarted() const { return started_; }
     // OnEnable ran and OnDisable has not since.
     bool IsEngineEnabled() const { return engineEnabled_; }
+    // Its Awake threw: it stays on its object (found, copied, destroyed like any component) but gets no further
+    // hook (OnEnable, Start, updates, OnDisable, OnDestroy, application calls) and no message or UI event, and
+    // isActiveAndEnabled() answers false.
+    bool IsFaulted() const { return faulted_; }
     int executionOrder() const;
     // False for engine components that never use FixedUpdate, Update or LateUpdate.
     bool WantsFrameCalls() const { return frameCalls_; }
@@ -83,6 +87,7 @@ private:
     bool started_ = false;
     bool engineEnabled_ = false;
     bool startQueued_ = false;
+    bool faulted_ = false;
     bool listed_ = false;    // wanted in the update list
     bool hasEntry_ = false;  // has an entry there (possibly stale until compaction)
     mutable int executionOrder_ = 0;

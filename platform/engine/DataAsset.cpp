@@ -1,5 +1,6 @@
 #include "platform/engine/DataAsset.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -37,14 +38,15 @@ DataAsset* DataAsset::Clone(const DataAsset* original) {
 void DataAsset::Internal_Awaken() {
     if (awoken_) return;
     awoken_ = true;
-    Awake();
-    OnEnable();
+    // Like a behaviour, an asset whose Awake threw gets none of its other hooks.
+    faulted_ = !GameCall::Run(this, "Awake", [this] { Awake(); });
+    if (!faulted_) GameCall::Run(this, "OnEnable", [this] { OnEnable(); });
 }
 
 void DataAsset::OnObjectDestroyed() {
-    if (!awoken_) return;
-    OnDisable();
-    OnDestroy();
+    if (!awoken_ || faulted_) return;
+    GameCall::Run(this, "OnDisable", [this] { OnDisable(); });
+    GameCall::Run(this, "OnDestroy", [this] { OnDestroy(); });
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ protected:
 
 private:
     bool awoken_ = false;
+    bool faulted_ = false;  // Awake threw
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/engine/GameCall.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,8 +76,26 @@ public:
     // True while it has handlers, the way a delegate compares non-null.
     explicit operator bool() const { return !state_->handlers.empty(); }
 
+    // A handler's exception ends the walk and reaches the caller, as a delegate's does: game code that raises
+    // an event decides what a throwing handler means.
     template <class... CallArgs>
     void Invoke(CallArgs&&... args) const {
+        Walk([&](const Handler& h) { h(args...); });
+    }
+    // For the engine, raising an event to game code: a handler that throws is logged under `callee` and the
+    // next one runs.
+    template <class... CallArgs>
+    void InvokeGuarded(std::string_view callee, CallArgs&&... args) const {
+        Walk([&](const Handler& h) { GameCall::Run(callee, [&] { h(args...); }); });
+    }
+    template <class... CallArgs>
+    void operator()(CallArgs&&... args) const {
+        Invoke(std::forward<CallArgs>(args)...);
+    }
+
+private:
+    template <class Call>
+    void Walk(const Call& call) const {
         if (state_->handlers.empty()) return;
         auto keep = state_;
         const Id last = keep->next;
@@ -86,15 +107,10 @@ public:
             if (it == keep->handlers.end() || it->id > last) break;
             cursor = it->id;
             Handler h = it->handler;  // copy: the entry may be erased by the call
-            h(args...);
+            call(h);
         }
     }
-    template <class... CallArgs>
-    void operator()(CallArgs&&... args) const {
-        Invoke(std::forward<CallArgs>(args)...);
-    }
 
-private:
     struct Entry {
         Id id;
         Handler handler;

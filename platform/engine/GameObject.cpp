@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
@@ -266,9 +267,10 @@ int GameObject::DeliverMessage(std::string_view method, const MessageArg& arg) {
     for (auto& r : targets) {
         Component* c = r.get();
         if (!c) continue;
+        if (const auto* b = dynamic_cast<const Behaviour*>(c); b && b->IsFaulted()) continue;
         if (const MessageHandler* h = TypeRegistry::FindHandler(c, method)) {
             ++received;
-            (*h)(c, arg);
+            GameCall::Run(c, method, [h, c, &arg] { (*h)(c, arg); });
         }
     }
     return received;

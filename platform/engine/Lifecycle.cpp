@@ -1,5 +1,6 @@
 #include "platform/engine/Lifecycle.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
@@ -36,6 +37,20 @@ LifecycleState& L() {
 bool Dying(const Object* o) {
     return ObjectStore::IsDestroying(o);
 }
+
+// Counts a walk of the update list; cleared on every way out.
+class Walking {
+public:
+    explicit Walking(LifecycleState& s) : s_(s) { ++s_.iterating; }
+    ~Walking() {
+        if (s_.iterating > 0) --s_.iterating;
+    }
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+
+private:
+    LifecycleState& s_;
+};
 
 void CollectActivating(GameObject* g, std::vector<GameObject*>& out) {
     if (!g->activeSelf() || g->activeInHierarchy()) return;
@@ -75,10 +90,17 @@ void Lifecycle::ActivateComponent(Behaviour* b) {
     ObjectStore::Scope scope;
     Ref<Behaviour> keep(b);
     GameObject* g = b->gameObject();
-    if (Dying(b) || !g->activeInHierarchy()) return;
+    if (b->faulted_ || Dying(b) || !g->activeInHierarchy()) return;
     if (!b->awoken_) {
         b->awoken_ = true;
-        b->Awake();
+        if (!GameCall::Run(b, "Awake", [b] { b->Awake(); })) {
+            // Half made: it stays on its object but gets no further hook.
+            if (keep) {
+                b->faulted_ = true;
+                Routines::StopAll(b);
+            }
+            return;
+        }
         if (!keep || Dying(b) || !g->activeInHierarchy()) return;
     }
     if (b->enabled_ && !b->engineEnabled_) Enable(b);
@@ -117,19 +139,20 @@ void Lifecycle::DeactivateTree(GameObject* root) {
 }
 
 void Lifecycle::Enable(Behaviour* b) {
+    if (b->faulted_) return;
     ObjectStore::Scope scope;
     b->engineEnabled_ = true;
     if (b->enableSeq_ == 0) b->enableSeq_ = ++L().nextSeq;
     AddToList(b);
     if (!b->started_) QueueStart(b);
-    b->OnEnable();
+    GameCall::Run(b, "OnEnable", [b] { b->OnEnable(); });
 }
 
 void Lifecycle::Disable(Behaviour* b) {
     ObjectStore::Scope scope;
     b->engineEnabled_ = false;
     RemoveFromList(b);
-    b->OnDisable();
+    GameCall::Run(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void Lifecycle::DisableForDestroy(Behaviour* b) {
@@ -139,7 +162,7 @@ void Lifecycle::DisableForDestroy(Behaviour* b) {
 
 void Lifecycle::CallOnDestroy(Behaviour* b) {
     Routines::StopAll(b);
-    if (b->awoken_) b->OnDestroy();
+    if (b->awoken_ && !b->faulted_) GameCall::Run(b, "OnDestroy", [b] { b->OnDestroy(); });
 }
 
 void Lifecycle::AddToList(Behaviour* b) {
@@ -195,16 +218,17 @@ void Lifecycle::Compact() {
     }
 }
 
-void Lifecycle::Iterate(void (*call)(Behaviour*)) {
+void Lifecycle::Iterate(std::string_view hook, void (*call)(Behaviour*)) {
     LifecycleState& s = L();
     ObjectStore::Scope scope;
-    ++s.iterating;
-    const size_t n = s.list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = s.list[i].behaviour;
-        if (b && b->listed_ && b->started_ && !Dying(b)) call(b);
+    {
+        Walking walking(s);
+        const size_t n = s.list.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = s.list[i].behaviour;
+            if (b && b->listed_ && b->started_ && !Dying(b)) GameCall::Run(b, hook, [call, b] { call(b); });
+        }
     }
-    --s.iterating;
     Compact();
 }
 
@@ -233,32 +257,33 @@ void Lifecycle::RunStarts() {
             // A behaviour disabled meanwhile waits: it queues again on its next OnEnable.
             if (b->started_ || !b->engineEnabled_ || Dying(b)) continue;
             b->started_ = true;
-            b->Start();
+            GameCall::Run(b, "Start", [b] { b->Start(); });
         }
     }
 }
 
 void Lifecycle::RunFixedUpdate() {
-    Iterate([](Behaviour* b) { b->FixedUpdate(); });
+    Iterate("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
 }
 void Lifecycle::RunUpdate() {
-    Iterate([](Behaviour* b) { b->Update(); });
+    Iterate("Update", [](Behaviour* b) { b->Update(); });
 }
 void Lifecycle::RunLateUpdate() {
-    Iterate([](Behaviour* b) { b->LateUpdate(); });
+    Iterate("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
-void Lifecycle::Broadcast(const std::function<void(Behaviour*)>& fn) {
+void Lifecycle::Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn) {
     ObjectStore::Scope scope;
     std::vector<Ref<Behaviour>> list;
-    for (Object* o : ObjectStore::AllObjects())
-        if (auto* b = dynamic_cast<Behaviour*>(o); b && b->awoken_ && !Dying(b)) list.emplace_back(b);
+    for (Behaviour* b : Object::FindObjectsOfTypeAll<Behaviour>())
+        if (b->awoken_ && !b->faulted_ && !Dying(b)) list.emplace_back(b);
     for (auto& r : list)
-        if (Behaviour* b = r.get()) fn(b);
+        if (Behaviour* b = r.get()) GameCall::Run(b, hook, [&fn, b] { fn(b); });
 }
 
 void Lifecycle::Internal_Reset() {
     LifecycleState& s = L();
+    s.iterating = 0;
     s.list.clear();
     s.pending.clear();
     s.startQueue.clear();

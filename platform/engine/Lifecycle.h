@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,8 @@ public:
     static bool IsLive(const Object* o);
     // Every registered object, in instance-id order.
     static std::vector<Object*> AllObjects();
+    // Those whose complete type passes `isA`, in instance-id order (Object::FindObjectsOfType).
+    static std::vector<Object*> OfType(std::type_index searched, bool (*isA)(const Object*));
 
     static void QueueDestroy(Object* o, double delay);
     static void DestroyNow(Object* o);
@@ -48,6 +52,7 @@ public:
     static bool IsDestroying(const Object* o) { return o->destroyState_ == Object::DestroyState::Destroying; }
 
 private:
+    static void FileNewObjects();
     static void DestroyGameObject(GameObject* g);
     static void DestroyComponent(Component* c);
     static void DestroyFree(Object* o);
@@ -82,7 +87,7 @@ public:
     static void Compact();
 
     // Every awoken live behaviour, in instance-id order.
-    static void Broadcast(const std::function<void(Behaviour*)>& fn);
+    static void Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn);
     static void Internal_Reset();
 
     static std::size_t UpdateListSize();
@@ -92,7 +97,7 @@ private:
     static void AddToList(Behaviour* b);
     static void RemoveFromList(Behaviour* b);
     static void QueueStart(Behaviour* b);
-    static void Iterate(void (*call)(Behaviour*));
+    static void Iterate(std::string_view hook, void (*call)(Behaviour*));
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/engine/MainThread.h"
 
+#include "platform/engine/GameCall.h"
+
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,7 +43,7 @@ void MainThread::Drain() {
         std::lock_guard lock(M().mutex);
         batch.swap(M().queue);
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch) GameCall::Run("main-thread task", fn);
 }
 
 void MainThread::Internal_Reset() {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -25,14 +26,51 @@ struct Delayed {
     double due;
 };
 
+using IdEntry = std::pair<int, Object*>;
+
+// Entries in id order; a freed object leaves a null entry until enough have gathered to compact.
+struct IdList {
+    std::vector<IdEntry> entries;
+    std::size_t dead = 0;
+
+    void Remove(const Object* o, int id) {
+        auto it =
+            std::lower_bound(entries.begin(), entries.end(), id, [](const IdEntry& e, int v) { return e.first < v; });
+        if (it == entries.end() || it->second != o) return;
+        it->second = nullptr;
+        if (++dead * 2 > entries.size()) {
+            std::erase_if(entries, [](const IdEntry& e) { return e.second == nullptr; });
+            dead = 0;
+        }
+    }
+    Object* AnyLive() const {
+        for (const IdEntry& e : entries)
+            if (e.second) return e.second;
+        return nullptr;
+    }
+};
+
+// Which lists of complete types a searched type covers. A list that was empty when it was first seen cannot be
+// tested (the test is a cast of one of its objects) and is tried again at the next search.
+struct TypeQuery {
+    bool (*isA)(const Object*) = nullptr;
+    std::vector<std::uint32_t> lists;
+    std::size_t seen = 0;
+    std::vector<std::uint32_t> untested;
+};
+
 struct StoreState {
     int nextId = 0;
     std::vector<std::uint32_t> freeSlots;
     std::unordered_set<const Object*> live;
-    // Ids are handed out as objects register, so appending keeps this in id order; a freed
-    // object leaves a null entry until enough have gathered to compact.
-    std::vector<std::pair<int, Object*>> byId;
-    std::size_t deadById = 0;
+    // Ids are handed out as objects register, so appending keeps these in id order.
+    IdList byId;
+    // By complete type. An object is filed at the first search after it registered (a constructor is over by
+    // then), so every filed object is older than every unfiled one and appending keeps each list in id order.
+    IdList unfiled;
+    std::vector<IdList> byType;
+    std::unordered_map<std::type_index, std::uint32_t> listOfType;
+    std::unordered_map<std::type_index, TypeQuery> queries;
     std::deque<Ref<Object>> queue;  // deferred to the destruction step
     std::vector<Delayed> delayed;   // after scaled seconds
     int destroyDepth = 0;           // engine callbacks and destructions on the stack
@@ -90,8 +128,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
     SceneManager::MoveGameObjectToScene(g, SceneManager::DontDestroyOnLoadScene());
 }
 
-std::vector<Object*> Object::AllLive() {
-    return ObjectStore::AllObjects();
+std::vector<Object*> Object::OfType(std::type_index searched, bool (*isA)(const Object*)) {
+    return ObjectStore::OfType(searched, isA);
 }
 
 bool Object::Searchable(const Object* o, bool includeInactive) {
@@ -157,7 +195,8 @@ void ObjectStore::Register(Object* o) {
         detail::g_slots[o->slot_] = {o, o->id_};
     }
     s.live.insert(o);
-    s.byId.emplace_back(o->id_, o);
+    s.byId.entries.emplace_back(o->id_, o);
+    s.unfiled.entries.emplace_back(o->id_, o);
 }
 
 void ObjectStore::Unregister(Object* o) {
@@ -167,15 +206,56 @@ void ObjectStore::Unregister(Object* o) {
     s.freeSlots.push_back(o->slot_);
     o->slot_ = 0;
     s.live.erase(o);
-    auto it = std::lower_bound(s.byId.begin(), s.byId.end(), o->id_,
-                               [](const std::pair<int, Object*>& e, int id) { return e.first < id; });
-    if (it != s.byId.end() && it->second == o) {
-        it->second = nullptr;
-        if (++s.deadById * 2 > s.byId.size()) {
-            std::erase_if(s.byId, [](const std::pair<int, Object*>& e) { return e.second == nullptr; });
-            s.deadById = 0;
+    s.byId.Remove(o, o->id_);
+    if (o->typeBucket_ < 0)
+        s.unfiled.Remove(o, o->id_);
+    else
+        s.byType[static_cast<std::size_t>(o->typeBucket_)].Remove(o, o->id_);
+}
+
+void ObjectStore::FileNewObjects() {
+    StoreState& s = S();
+    for (const IdEntry& e : s.unfiled.entries) {
+        Object* o = e.second;
+        if (!o) continue;
+        auto [it, added] = s.listOfType.try_emplace(std::type_index(typeid(*o)), 0);
+        if (added) {
+            it->second = static_cast<std::uint32_t>(s.byType.size());
+            s.byType.emplace_back();
         }
+        o->typeBucket_ = static_cast<std::int32_t>(it->second);
+        s.byType[it->second].entries.push_back(e);
     }
+    s.unfiled = {};
+}
+
+std::vector<Object*> ObjectStore::OfType(std::type_index searched, bool (*isA)(const Object*)) {
+    StoreState& s = S();
+    FileNewObjects();
+    TypeQuery& q = s.queries[searched];
+    q.isA = isA;
+    const auto decide = [&q](std::uint32_t list, const Object* sample) {
+        if (q.isA(sample)) q.lists.push_back(list);
+    };
+    std::erase_if(q.untested, [&](std::uint32_t list) {
+        const Object* sample = s.byType[list].AnyLive();
+        if (sample) decide(list, sample);
+        return sample != nullptr;
+    });
+    for (; q.seen < s.byType.size(); ++q.seen) {
+        const auto list = static_cast<std::uint32_t>(q.seen);
+        if (const Object* sample = s.byType[list].AnyLive())
+            decide(list, sample);
+        else
+            q.untested.push_back(list);
+    }
+    std::vector<Object*> out;
+    for (std::uint32_t list : q.lists)
+        for (const IdEntry& e : s.byType[list].entries)
+            if (e.second) out.push_back(e.second);
+    if (q.lists.size() > 1)
+        std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->id_ < b->id_; });
+    return out;
 }
 
 bool ObjectStore::IsLive(const Object* o) {
@@ -185,7 +265,7 @@ bool ObjectStore::IsLive(const Object* o) {
 std::vector<Object*> ObjectStore::AllObjects() {
     std::vector<Object*> out;
     out.reserve(S().live.size());
-    for (const auto& [id, o] : S().byId)
+    for (const auto& [id, o] : S().byId.entries)
         if (o) out.push_back(o);
     return out;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -107,14 +108,16 @@ private:
     static Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
     static Component* InstantiateComponent(const Component* original, const Vector3& position,
                                            const Quaternion& rotation, Transform* parent);
-    // Every registered object, in instance-id order.
-    static std::vector<Object*> AllLive();
+    // Every registered object whose complete type passes `isA` (a dynamic cast to the searched type), in
+    // instance-id order. Objects are filed by complete type, so this costs what it answers, not the object count.
+    static std::vector<Object*> OfType(std::type_index searched, bool (*isA)(const Object*));
     // Whether a scene search sees o: an object of a loaded scene, not dying, active unless asked.
     static bool Searchable(const Object* o, bool includeInactive);
 
     std::string name_;
     int id_ = 0;
     std::uint32_t slot_ = 0;
+    std::int32_t typeBucket_ = -1;  // the store's list of objects of this complete type; -1 until filed
     bool owned_ = false;
     bool freeScheduled_ = false;
     DestroyState destroyState_ = DestroyState::Alive;
@@ -123,26 +126,34 @@ private:
 // True until the object is really destroyed (safe on pointers to freed objects).
 bool IsAlive(const Object* obj);
 
+namespace detail {
+template <class T>
+bool IsA(const Object* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+}  // namespace detail
+
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    for (Object* o : AllLive())
-        if (T* t = dynamic_cast<T*>(o); t && Searchable(o, includeInactive)) return t;
+    for (Object* o : OfType(typeid(T), &detail::IsA<T>))
+        if (Searchable(o, includeInactive)) return dynamic_cast<T*>(o);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (Object* o : AllLive())
-        if (T* t = dynamic_cast<T*>(o); t && Searchable(o, includeInactive)) out.push_back(t);
+    for (Object* o : OfType(typeid(T), &detail::IsA<T>))
+        if (Searchable(o, includeInactive)) out.push_back(dynamic_cast<T*>(o));
     return out;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfTypeAll() {
+    const std::vector<Object*> all = OfType(typeid(T), &detail::IsA<T>);
     std::vector<T*> out;
-    for (Object* o : AllLive())
-        if (T* t = dynamic_cast<T*>(o)) out.push_back(t);
+    out.reserve(all.size());
+    for (Object* o : all) out.push_back(dynamic_cast<T*>(o));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/PersistentCall.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ bool PersistentCall::Invoke() const {
         Log::Warningf("Listener \"{}\": {} has no such handler", method, self->name());
         return false;
     }
-    (*handler)(self, argument.empty() ? MessageArg{} : MessageArg{argument});
+    GameCall::Run(self, method, [&] { (*handler)(self, argument.empty() ? MessageArg{} : MessageArg{argument}); });
     return true;
 }
 

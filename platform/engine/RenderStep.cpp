@@ -1,6 +1,7 @@
 #include "platform/engine/RenderStep.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Renderer.h"
@@ -110,11 +111,11 @@ void Deliver(const Change& c) {
     for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.get();
-        if (!b) continue;
+        if (!b || b->IsFaulted()) continue;
         if (c.visible)
-            b->OnBecameVisible();
+            GameCall::Run(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
         else
-            b->OnBecameInvisible();
+            GameCall::Run(b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
     }
 }
 
@@ -157,7 +158,8 @@ void RenderStep::Run() {
     if (!s.list.empty()) {
         std::vector<Ref<Renderer>> stepping(s.list.begin(), s.list.end());
         for (const Ref<Renderer>& ref : stepping)
-            if (Renderer* r = ref.get(); r && r->listIndex_ >= 0) r->OnRenderStep();
+            if (Renderer* r = ref.get(); r && r->listIndex_ >= 0)
+                GameCall::Run(r, "OnRenderStep", [r] { r->OnRenderStep(); });
     }
 
     s.scratchViews.clear();

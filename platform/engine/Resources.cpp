@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -179,8 +180,12 @@ void CompleteDueLoads() {
     // Handlers may start new loads: they join the list for a later frame.
     for (PendingLoad& p : due) {
         if (!p.path.empty() && !p.latency.fail) {
-            Object* found = Resources::LoadAs(p.path, p.kind);
-            if (found && p.pick) p.op->Internal_SetAsset(p.pick(found));
+            // A type's constructor or setter may throw: that load completes empty, the others go on.
+            GameCall::RunNamed([&p] { return "load of \"" + p.path + "\""; },
+                               [&p] {
+                                   Object* found = Resources::LoadAs(p.path, p.kind);
+                                   if (found && p.pick) p.op->Internal_SetAsset(p.pick(found));
+                               });
         } else if (p.latency.fail) {
             Log::Warningf("Resources.LoadAsync: \"{}\" failed (test failure)", p.path);
         }
@@ -248,14 +253,14 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         Log::Errorf("Resources.Load: \"{}\" refers back to itself while it is read; the reference stays empty", path);
         return nullptr;
     }
-    struct Unmark {
-        std::set<std::string>& reading;
-        const std::string& key;
-        ~Unmark() { reading.erase(key); }
-    };
     Object* made = nullptr;
     {
-        Unmark unmark{s.reading, key};
+        // Cleared on every way out: a type whose setter throws must not leave its file refused for good.
+        struct Reading {
+            std::set<std::string>& keys;
+            const std::string& key;
+            ~Reading() { keys.erase(key); }
+        } reading{s.reading, key};
         made = Make(path, kind, *file);
     }
     if (!made) return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -39,6 +40,14 @@ SchedulerState& R() {
     return s;
 }
 
+// "routine 'Fly' of Enemy on 'Enemy(Clone)'", for the log.
+std::string RoutineCallee(const RoutineTask& t) {
+    std::string out = "routine";
+    if (!t.name.empty() && t.name.front() != '\x01') out += " '" + t.name + "'";
+    if (t.hasOwner) out += " of " + GameCall::Describe(t.owner.get());
+    return out;
+}
+
 bool OwnerGone(const RoutineTask& t) {
     if (!t.hasOwner) return false;
     Behaviour* b = t.owner.get();
@@ -64,7 +73,7 @@ void Resume(const std::shared_ptr<RoutineTask>& t) {
 void Finish(const std::shared_ptr<RoutineTask>& t) {
     if (t->finished || t->executing) return;
     // Ran to its end or threw, as opposed to stopped or orphaned by its owner.
-    const bool ended = !t->stopRequested && !t->root;
+    const bool ended = !t->stopRequested && (!t->root || t->faulted);
     t->finished = true;
     t->root.Reset();  // destroys the nested frames with it
     t->wait = Wait{};
@@ -149,13 +158,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Errorf("Exception in routine{}: {}", task && !task->name.empty() ? " " + task->name : "", e.what());
-    } catch (...) {
-        Log::Error("Exception in routine: unknown");
-    }
+    GameCall::Report(task ? RoutineCallee(*task) : "routine");
     // A nested child that threw ends alone: its final suspend hands control back to the parent.
     if (task && !parent) task->faulted = true;
 }
@@ -348,7 +351,15 @@ void Routines::TickRoutines() {
             Finish(t);
             continue;
         }
-        if (Ready(t->wait)) Resume(t);
+        // A wait condition is game code too: one that throws ends its routine like a throw inside it.
+        bool ready = false;
+        if (!GameCall::RunNamed([&t] { return RoutineCallee(*t) + " wait condition"; },
+                                [&] { ready = Ready(t->wait); })) {
+            t->faulted = true;
+            Finish(t);
+            continue;
+        }
+        if (ready) Resume(t);
     }
     Compact(s);
 }

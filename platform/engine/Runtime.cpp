@@ -3,11 +3,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ struct System {
     std::string name;
     std::function<void()> tick;
     int order;
+    std::string callee;  // "system 'Tweens'", for the log
 };
 
 struct RuntimeState {
@@ -53,7 +56,13 @@ void TickSystems(FramePhase phase, bool before) {
     const std::shared_ptr<const std::vector<System>> list = RT().systems[static_cast<int>(phase)];
     if (!list) return;
     for (const System& s : *list)
-        if ((s.order < 0) == before) s.tick();
+        if ((s.order < 0) == before) GameCall::Run(s.callee, s.tick);
+}
+
+template <class... A>
+void RunHooks(std::string_view callee, const std::vector<std::function<void(A...)>>& hooks, A... args) {
+    // A copy: a hook may add hooks.
+    for (auto& hook : std::vector<std::function<void(A...)>>(hooks)) GameCall::Run(callee, [&] { hook(args...); });
 }
 
 void Phase(FramePhase phase, void (*behaviours)() = nullptr) {
@@ -64,8 +73,8 @@ void Phase(FramePhase phase, void (*behaviours)() = nullptr) {
 }
 
 void PauseAll(bool paused) {
-    Lifecycle::Broadcast([paused](Behaviour* b) { b->OnApplicationPause(paused); });
-    for (auto& hook : std::vector<std::function<void(bool)>>(RT().pauseHooks)) hook(paused);
+    Lifecycle::Broadcast("OnApplicationPause", [paused](Behaviour* b) { b->OnApplicationPause(paused); });
+    RunHooks("pause hook", RT().pauseHooks, paused);
 }
 
 void FixedSteps() {
@@ -94,8 +103,8 @@ void Runtime::Step(double realSeconds) {
         return;
     }
     MainThread::MarkCurrent();
-    ObjectStore::Scope scope;  // objects destroyed during the frame free their memory at its end
-    s.inFrame = true;
+    ObjectStore::Scope scope;       // objects destroyed during the frame free their memory at its end
+    ScopedFlag inFrame(s.inFrame);  // cleared on every way out of the frame
     Time::BeginFrame(realSeconds);
     Clock::AdvanceSeconds(Time::unscaledDeltaTime());
     Phase(FramePhase::Time);
@@ -115,7 +124,6 @@ void Runtime::Step(double realSeconds) {
         Lifecycle::Compact();
     });
     Phase(FramePhase::SceneActivation, [] { SceneManager::ProcessLoads(); });
-    s.inFrame = false;
 }
 
 void Runtime::RunFrames(int n, double dt) {
@@ -148,7 +156,7 @@ void Runtime::Reset() {
     ProjectSettings::Internal_Reset();
     Time::Internal_Reset();
     Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
-    for (auto& hook : std::vector<std::function<void()>>(s.resetHooks)) hook();
+    RunHooks("reset hook", s.resetHooks);
     // Module state cleared by the hooks may have created objects: one more sweep.
     ObjectStore::DestroyAll();
     s.quitting = false;
@@ -162,8 +170,8 @@ void Runtime::Quit() {
     if (s.quitting) return;
     s.quitting = true;
     Application::SetIsQuitting(true);
-    Lifecycle::Broadcast([](Behaviour* b) { b->OnApplicationQuit(); });
-    for (auto& hook : std::vector<std::function<void()>>(s.quitHooks)) hook();
+    Lifecycle::Broadcast("OnApplicationQuit", [](Behaviour* b) { b->OnApplicationQuit(); });
+    RunHooks("quit hook", s.quitHooks);
     ObjectStore::DestroyAll();
     Routines::Clear();
 }
@@ -190,19 +198,20 @@ bool Runtime::IsPaused() {
 }
 
 void Runtime::SendFocus(bool focused) {
-    Lifecycle::Broadcast([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+    Lifecycle::Broadcast("OnApplicationFocus", [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendLowMemory() {
-    Lifecycle::Broadcast([](Behaviour* b) { b->OnLowMemory(); });
-    Application::lowMemory().Invoke();
+    Lifecycle::Broadcast("OnLowMemory", [](Behaviour* b) { b->OnLowMemory(); });
+    Application::lowMemory().InvokeGuarded("lowMemory handler");
 }
 
 SystemId Runtime::AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order) {
     RuntimeState& s = RT();
     auto& current = s.systems[static_cast<int>(phase)];
     auto list = current ? std::make_shared<std::vector<System>>(*current) : std::make_shared<std::vector<System>>();
-    System sys{++s.nextSystem, std::move(name), std::move(tick), order};
+    std::string callee = "system '" + name + "'";
+    System sys{++s.nextSystem, std::move(name), std::move(tick), order, std::move(callee)};
     auto at = std::upper_bound(list->begin(), list->end(), order, [](int o, const System& x) { return o < x.order; });
     list->insert(at, std::move(sys));
     current = std::move(list);
@@ -242,9 +251,9 @@ void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
 void Runtime::Boot(const std::string& firstScene) {
     MainThread::MarkCurrent();
     Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
-    for (auto& hook : std::vector<std::function<void()>>(RT().beforeFirstScene)) hook();
+    RunHooks("before-first-scene hook", RT().beforeFirstScene);
     SceneManager::LoadSceneNow(firstScene);
-    for (auto& hook : std::vector<std::function<void()>>(RT().afterFirstScene)) hook();
+    RunHooks("after-first-scene hook", RT().afterFirstScene);
 }
 
 FramePhase Runtime::phase() {

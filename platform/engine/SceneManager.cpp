@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
@@ -68,7 +69,7 @@ void SceneManager::UnloadNow(Scene* s) {
     st.unloaded.push_back(std::move(*it));
     st.loaded.erase(it);
     if (st.active == s) st.active = st.loaded.empty() ? nullptr : st.loaded.front().get();
-    SceneManager::sceneUnloaded.Invoke(s);
+    SceneManager::sceneUnloaded.InvokeGuarded("sceneUnloaded handler", s);
 }
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
@@ -123,13 +124,17 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene* outer = st.building;
     st.building = scene;
     bool ok = true;
-    if (builder != st.builders.end())
-        builder->second(*scene);
-    else
-        ok = st.fileLoader(*scene, name);
+    const bool threw = !GameCall::RunNamed([&name] { return "scene builder '" + name + "'"; },
+                                           [&] {
+                                               if (builder != st.builders.end())
+                                                   builder->second(*scene);
+                                               else
+                                                   ok = st.fileLoader(*scene, name);
+                                           });
+    if (threw) ok = false;
     st.building = outer;
     if (!ok) {
-        Log::Errorf("Scene '{}' couldn't be loaded", name);
+        if (!threw) Log::Errorf("Scene '{}' couldn't be loaded", name);
         DestroyRoots(scene);
         std::erase_if(st.loaded, [scene](const auto& p) { return p.get() == scene; });
         return false;
@@ -146,8 +151,8 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     // Awake and OnEnable of the whole scene, by execution order.
     scene->activated_ = true;
     Lifecycle::ActivateRoots(scene->GetRootGameObjects(), true);
-    if (st.active != previous) activeSceneChanged.Invoke(previous, st.active);
-    sceneLoaded.Invoke(scene);
+    if (st.active != previous) activeSceneChanged.InvokeGuarded("activeSceneChanged handler", previous, st.active);
+    sceneLoaded.InvokeGuarded("sceneLoaded handler", scene);
     return true;
 }
 
@@ -193,7 +198,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     if (scene == st.active) return true;
     Scene* previous = st.active;
     st.active = scene;
-    activeSceneChanged.Invoke(previous, scene);
+    activeSceneChanged.InvokeGuarded("activeSceneChanged handler", previous, scene);
     return true;
 }
 

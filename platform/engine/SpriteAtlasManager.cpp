@@ -28,12 +28,12 @@ Event<SpriteAtlas*>& SpriteAtlasManager::atlasRegistered() {
 
 bool SpriteAtlasManager::RequestAtlas(const std::string& tag, const BindCallback& bind) {
     if (!E().requested) return false;
-    E().requested.Invoke(tag, bind);
+    E().requested.InvokeGuarded("atlasRequested handler", tag, bind);
     return true;
 }
 
 void SpriteAtlasManager::RegisterAtlas(SpriteAtlas* atlas) {
-    if (atlas) E().registered.Invoke(atlas);
+    if (atlas) E().registered.InvokeGuarded("atlasRegistered handler", atlas);
 }
 
 void SpriteAtlasManager::Internal_Reset() {

@@ -1,11 +1,7 @@
 #pragma once
 
-// Reflection registry. Ownership: the core (type names, factories, execution order,
-// message handlers, named routines: TypeInfo, TypeRegistry, TypeBuilder's Name/
-// ExecutionOrder/Base/Handler/Routine, ENGINE_REGISTER_TYPE) was written with the object
-// model. Serialised fields (TypeBuilder::Field, records, their tables in TypeInfo) are
-// added on top by the template/reflection work, which owns this file and TypeRegistry.cpp
-// from then on; the object model only calls Find/Of/Create and the handler/routine lookups.
+// Reflection registry: each component, asset and record type's name, factory, execution order, message handlers,
+// named routines and serialised fields, which serve template loading, Instantiate and dumps.
 
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/Log.h"

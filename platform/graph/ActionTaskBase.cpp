@@ -8,7 +8,8 @@ Status ActionTaskBase::Execute() {
     status_ = Status::Running;
     elapsed_ = 0;
     paused_ = false;
-    OnExecute();
+    // An action that throws has failed.
+    if (!CallHook("OnExecute", [this] { OnExecute(); })) EndAction(false);
     return status_;
 }
 
@@ -16,7 +17,7 @@ Status ActionTaskBase::Update(double dt) {
     if (status_ != Status::Running) return status_;
     paused_ = false;
     elapsed_ += dt;
-    OnUpdate();
+    if (!CallHook("OnUpdate", [this] { OnUpdate(); })) EndAction(false);
     return status_;
 }
 
@@ -24,7 +25,7 @@ void ActionTaskBase::EndAction(bool success) {
     if (status_ != Status::Running) return;
     status_ = success ? Status::Success : Status::Failure;
     paused_ = false;
-    OnStop();
+    CallHook("OnStop", [this] { OnStop(); });
 }
 
 void ActionTaskBase::Stop() {
@@ -32,14 +33,14 @@ void ActionTaskBase::Stop() {
     status_ = Status::Resting;
     paused_ = false;
     interrupted_ = true;
-    OnStop();
+    CallHook("OnStop", [this] { OnStop(); });
     interrupted_ = false;
 }
 
 void ActionTaskBase::Pause() {
     if (status_ != Status::Running || paused_) return;
     paused_ = true;
-    OnPause();
+    CallHook("OnPause", [this] { OnPause(); });
 }
 
 void ActionTaskBase::Reset() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/graph/ActionTaskBase.h"
 #include "platform/graph/ConditionTaskBase.h"
 #include "platform/graph/Task.h"
@@ -64,12 +65,13 @@ bool Graph::Start(GraphOwner* owner, GameObject* ownerObject, Blackboard* bb) {
 
 void Graph::Tick(double dt) {
     if (!running_ || paused_ || ticking_) return;
-    ticking_ = true;
     elapsed_ += dt;
     tickDelta_ = dt;
     seenMarked_ = false;
-    OnGraphUpdate();
-    ticking_ = false;
+    {
+        ScopedFlag ticking(ticking_);
+        OnGraphUpdate();
+    }
     // An event lives for the one tick that sees it.
     const std::size_t seen = seenMarked_ ? std::min(seenEvents_, events_.size()) : events_.size();
     events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(seen));

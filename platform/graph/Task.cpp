@@ -72,13 +72,20 @@ void Task::KeepOwnParameters() {
 bool Task::EnsureInit() {
     if (!initDone_) {
         initDone_ = true;
-        const std::string error = OnInit();
+        std::string error;
+        if (!CallHook("OnInit", [&] { error = OnInit(); })) initFailed_ = true;
         if (!error.empty()) {
             Log::Errorf("Graph {}: task {}: {}", graph_ ? graph_->name() : std::string("?"), typeName(), error);
             initFailed_ = true;
         }
     }
     return !initFailed_;
+}
+
+std::string Task::Callee(const char* hook) const {
+    std::string out = "task " + typeName() + "." + hook + " of graph '" + (graph_ ? graph_->name() : "?") + "'";
+    if (const Object* agent = agent_.get()) out += " on '" + agent->name() + "'";
+    return out;
 }
 
 bool Task::Bind(Graph& graph, GameObject* ownerObject, const Blackboard* bb) {

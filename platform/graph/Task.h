@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -70,12 +72,19 @@ protected:
     // Answers an error text to refuse to run (logged once; actions then fail, conditions answer
     // false, each time they are reached).
     virtual std::string OnInit() { return {}; }
-    // Runs OnInit the first time; false while it refuses.
+    // Runs OnInit the first time; false while it refuses (or its OnInit threw).
     bool EnsureInit();
+    // Runs one of the task's hooks: an exception it lets out is logged naming the task, the hook and the graph,
+    // and goes no further. False when it threw.
+    template <class Fn>
+    bool CallHook(const char* hook, Fn&& fn) {
+        return GameCall::RunNamed([this, hook] { return Callee(hook); }, std::forward<Fn>(fn));
+    }
 
 private:
     friend class BBParameterBase;
     void KeepOwnParameters();
+    std::string Callee(const char* hook) const;
 
     Graph* graph_ = nullptr;
     Ref<Object> agent_;

@@ -1,9 +1,12 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ITriggerHandler2D.h"
@@ -12,25 +15,35 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace engine {
 
 namespace {
 
-// A proxy over this many cells is tested against its layer pairs directly instead of through the grid.
-constexpr long long kMaxCells = 256;
-
 std::uint64_t Key(int lo, int hi) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) << 32) | static_cast<std::uint32_t>(hi);
 }
 
-void Prefetch(const void* p) {
+// (higher id, lower id): the order of the events the higher id hears.
+std::uint64_t Reversed(std::uint64_t key) {
+    return key << 32 | key >> 32;
+}
+
+// What the sync reads of a transform: its local placement, parent and change count, declared right after its
+// public `hasChanged` flag (64 bytes, at most two cache lines).
+void PrefetchPlacement(const Transform* t) {
 #if defined(__GNUC__)
-    const char* c = static_cast<const char*>(p);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(c + 64 * line);
+    const char* c = reinterpret_cast<const char*>(&t->hasChanged);
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 63);
 #else
-    (void)p;
+    (void)t;
 #endif
 }
 
@@ -61,20 +74,21 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
 }
 
 PhysicsWorld2D::PhysicsWorld2D() {
-    grid_.SetCellSize(cellSize_);
+    for (LayerGrid2D& g : grids_) g.SetCellSize(cellSize_);
 }
 
 void PhysicsWorld2D::Reset() {
     // Every collider has left through OnDisable by the time the reset hooks run.
     count_ = 0;
     for (auto& m : members_) m.clear();
-    for (auto& o : oversize_) o.clear();
-    grid_.Clear();
+    stale_ = ~0u;
+    queriesWhileStale_.fill(0);
     broadphase_ = Physics2D::Broadphase::Grid;
     settingsLoaded_ = false;
     dirtyCount_ = 0;
     pairs_.clear();
     contacts_.clear();
+    reversed_.clear();
     events_.clear();
     receivers_.clear();
 }
@@ -139,8 +153,9 @@ void PhysicsWorld2D::LoadSettings() {
                 }
         }
     }
-    grid_.SetCellSize(cell);
-    cellSize_ = grid_.cellSize();
+    for (LayerGrid2D& g : grids_) g.SetCellSize(cell);
+    cellSize_ = grids_[0].cellSize();
+    MarkLayers(~0u);
 }
 
 int PhysicsWorld2D::LayerMask(int layer) {
@@ -173,11 +188,9 @@ void PhysicsWorld2D::SetCellSize(float size) {
         Log::Errorf("Physics2D: grid cell size {} must be a positive number", size);
         return;
     }
-    grid_.SetCellSize(size);
-    cellSize_ = grid_.cellSize();
-    for (int i = 0; i < count_; ++i) Unlist(i);
-    grid_.Clear();
-    for (int i = 0; i < count_; ++i) Relist(i);
+    for (LayerGrid2D& g : grids_) g.SetCellSize(size);
+    cellSize_ = grids_[0].cellSize();
+    MarkLayers(~0u);
 }
 
 float PhysicsWorld2D::cellSize() {
@@ -194,8 +207,9 @@ void PhysicsWorld2D::Add(Collider2D* c) {
         hot_.emplace_back();
         cold_.emplace_back();
         boxes_.emplace_back();
-        stamps_.push_back(0);
         handlerFlags_.push_back(0);
+        serials_.push_back(0);
+        refs_.emplace_back();
     }
     ++mutations_;
     const int index = count_++;
@@ -205,7 +219,8 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     k.collider = c;
     k.object = c->gameObject();
     const Transform* placed = k.object->transform();
-    k.serial = ++c->serial_;
+    serials_[static_cast<std::size_t>(index)] = ++c->serial_;
+    refs_[static_cast<std::size_t>(index)] = c;
     h = Hot{};
     h.transform = k.object->transform();
     h.parent = placed->parent();
@@ -220,22 +235,22 @@ void PhysicsWorld2D::Add(Collider2D* c) {
 void PhysicsWorld2D::Remove(Collider2D* c) {
     const int index = c->proxy_;
     if (index < 0) return;
-    Unlist(index);
     RemoveFromLayer(index);
     const int last = count_ - 1;
     if (index != last) {
-        // The last proxy takes the freed place; the freed storage moves to the end for reuse.
-        Unlist(last);
+        // The last proxy takes the freed place (its layer's grid is built again); the freed storage moves to the
+        // end for reuse.
         std::swap(hot_[static_cast<std::size_t>(index)], hot_[static_cast<std::size_t>(last)]);
         std::swap(cold_[static_cast<std::size_t>(index)], cold_[static_cast<std::size_t>(last)]);
         handlerFlags_[static_cast<std::size_t>(index)] = handlerFlags_[static_cast<std::size_t>(last)];
+        serials_[static_cast<std::size_t>(index)] = serials_[static_cast<std::size_t>(last)];
+        refs_[static_cast<std::size_t>(index)] = refs_[static_cast<std::size_t>(last)];
         boxes_[static_cast<std::size_t>(index)] = boxes_[static_cast<std::size_t>(last)];
-        std::swap(stamps_[static_cast<std::size_t>(index)], stamps_[static_cast<std::size_t>(last)]);
         const Cold& moved = cold_[static_cast<std::size_t>(index)];
         members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)]
                 [static_cast<std::size_t>(moved.layerSlot)] = index;
         moved.collider->proxy_ = index;
-        Relist(index);
+        MarkLayers(1u << hot_[static_cast<std::size_t>(index)].layer);
     }
     cold_[static_cast<std::size_t>(last)].collider = nullptr;
     --count_;
@@ -244,59 +259,23 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
 }
 
 void PhysicsWorld2D::AddToLayer(int index) {
-    auto& list = members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)];
+    const int layer = hot_[static_cast<std::size_t>(index)].layer;
+    auto& list = members_[static_cast<std::size_t>(layer)];
+    MarkLayers(1u << layer);
     cold_[static_cast<std::size_t>(index)].layerSlot = static_cast<int>(list.size());
     list.push_back(index);
 }
 
 void PhysicsWorld2D::RemoveFromLayer(int index) {
     Cold& k = cold_[static_cast<std::size_t>(index)];
-    auto& list = members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)];
+    const int layer = hot_[static_cast<std::size_t>(index)].layer;
+    auto& list = members_[static_cast<std::size_t>(layer)];
+    MarkLayers(1u << layer);
     const int back = list.back();
     list[static_cast<std::size_t>(k.layerSlot)] = back;
     cold_[static_cast<std::size_t>(back)].layerSlot = k.layerSlot;
     list.pop_back();
     k.layerSlot = -1;
-}
-
-// Out of the grid or the oversize list.
-void PhysicsWorld2D::Unlist(int index) {
-    Hot& h = hot_[static_cast<std::size_t>(index)];
-    if (h.oversizeSlot >= 0) {
-        auto& list = oversize_[static_cast<std::size_t>(h.layer)];
-        const int back = list.back();
-        list[static_cast<std::size_t>(h.oversizeSlot)] = back;
-        hot_[static_cast<std::size_t>(back)].oversizeSlot = h.oversizeSlot;
-        list.pop_back();
-        h.oversizeSlot = -1;
-    } else {
-        grid_.Remove(index);
-    }
-    h.cellLo = Vector2(1e30f, 1e30f);
-    h.cellHi = Vector2(-1e30f, -1e30f);
-}
-
-// Into the grid, or the oversize list for huge or broken boxes. Unplaced proxies wait for their sync.
-void PhysicsWorld2D::Relist(int index) {
-    const Hot& h = hot_[static_cast<std::size_t>(index)];
-    if (h.dirty || h.seenLocal == 0) return;
-    const bool finite = Finite(h.min) && Finite(h.max);
-    ListAt(index, finite, finite ? grid_.RangeOf(h.min.x, h.min.y, h.max.x, h.max.y) : SpatialHashGrid2D::Range{});
-}
-
-void PhysicsWorld2D::ListAt(int index, bool finite, const SpatialHashGrid2D::Range& cells) {
-    Hot& h = hot_[static_cast<std::size_t>(index)];
-    h.cells = cells;
-    if (!finite || cells.cells() > kMaxCells) {
-        auto& list = oversize_[static_cast<std::size_t>(h.layer)];
-        h.oversizeSlot = static_cast<int>(list.size());
-        list.push_back(index);
-    } else {
-        grid_.Insert(index, h.layer, cells);
-        const float size = grid_.cellSize();
-        h.cellLo = Vector2(static_cast<float>(cells.x0) * size, static_cast<float>(cells.y0) * size);
-        h.cellHi = Vector2(static_cast<float>(cells.x1 + 1) * size, static_cast<float>(cells.y1 + 1) * size);
-    }
 }
 
 void PhysicsWorld2D::MarkShapeDirty(Collider2D* c) {
@@ -361,22 +340,22 @@ float PhysicsWorld2D::PlacePoints(const Transform& t, const PointBuffer2D& local
 }
 
 // Every bullet: a circle on its object's origin needs no turn and no points.
-inline void PhysicsWorld2D::PlaceCircle(Hot& h) {
-    const bool root = h.parent == nullptr;
-    const Vector3 pos = root ? h.transform->localPosition() : h.transform->position();
-    const Vector3 scale = root ? h.transform->localScale() : h.transform->lossyScale();
+inline void PhysicsWorld2D::PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box) {
     const float sx = scale.x < 0 ? -scale.x : scale.x;
     const float sy = scale.y < 0 ? -scale.y : scale.y;
     h.center = Vector2(pos.x, pos.y);
     h.radius = h.localRadius * (sx > sy ? sx : sy);
-    h.min = Vector2(h.center.x - h.radius, h.center.y - h.radius);
-    h.max = Vector2(h.center.x + h.radius, h.center.y + h.radius);
+    box.min = Vector2(h.center.x - h.radius, h.center.y - h.radius);
+    box.max = Vector2(h.center.x + h.radius, h.center.y + h.radius);
 }
 
 void PhysicsWorld2D::Place(int index) {
     Hot& h = hot_[static_cast<std::size_t>(index)];
+    Box2D& box = boxes_[static_cast<std::size_t>(index)];
     if (h.circle) {
-        PlaceCircle(h);
+        const bool root = h.parent == nullptr;
+        const Transform* t = h.transform;
+        PlaceCircle(h, root ? t->localPosition() : t->position(), root ? t->localScale() : t->lossyScale(), box);
     } else {
         Cold& k = cold_[static_cast<std::size_t>(index)];
         h.radius = PlacePoints(*h.transform, k.local, k.offset, k.localRadius, k.world);
@@ -392,9 +371,9 @@ void PhysicsWorld2D::Place(int index) {
         }
         if (k.world.size() == 0) {
             const Vector3 pos = h.transform->position();
-            h.min = h.max = Vector2(pos.x, pos.y);
+            box.min = box.max = Vector2(pos.x, pos.y);
         } else {
-            ShapeMath2D::Bounds(ShapeOf(index), h.min, h.max);
+            ShapeMath2D::Bounds(ShapeOf(index), box.min, box.max);
         }
     }
 }
@@ -416,6 +395,24 @@ Shape2D PhysicsWorld2D::ShapeOf(int index) const {
     return s;
 }
 
+// Transforms replaced by another kind and objects moved to another layer: read again at this sync.
+void PhysicsWorld2D::Restructure(bool relayer, bool restructure) {
+    for (int i = 0; i < count_; ++i) {
+        Hot& h = hot_[static_cast<std::size_t>(i)];
+        Cold& k = cold_[static_cast<std::size_t>(i)];
+        if (restructure && k.object->transform() != h.transform) {
+            h.transform = k.object->transform();
+            h.seenLocal = 0;
+        }
+        if (relayer && k.object->layer() != h.layer) {
+            RemoveFromLayer(i);
+            h.layer = k.object->layer();
+            AddToLayer(i);
+            h.seenLocal = 0;
+        }
+    }
+}
+
 void PhysicsWorld2D::Sync() {
     EnsureSettings();
     const std::uint64_t layers = GameObject::layerChangeCount();
@@ -424,50 +421,45 @@ void PhysicsWorld2D::Sync() {
     if (global == seenGlobalVersion_ && dirtyCount_ == 0 && layers == seenLayerChanges_ &&
         components == seenComponentChanges_)
         return;
-    const bool relayer = layers != seenLayerChanges_;
-    const bool restructure = components != seenComponentChanges_;
-    for (int i = 0; i < count_; ++i) {
-        Hot& h = hot_[static_cast<std::size_t>(i)];
+    if (layers != seenLayerChanges_ || components != seenComponentChanges_)
+        Restructure(layers != seenLayerChanges_, components != seenComponentChanges_);
+    Hot* const hot = hot_.data();
+    Box2D* const boxes = boxes_.data();
+    const int count = count_;
+    std::uint32_t moved = 0;
+    for (int i = 0; i < count; ++i) {
+        Hot& h = hot[i];
         // The transforms live all over the heap: ask for those a few proxies ahead early.
-        if (i + 8 < count_) Prefetch(hot_[static_cast<std::size_t>(i) + 8].transform);
-        if (relayer || restructure) {
-            Cold& k = cold_[static_cast<std::size_t>(i)];
-            if (restructure && k.object->transform() != h.transform) {
-                h.transform = k.object->transform();  // replaced by another kind of transform
-                h.seenLocal = 0;
-            }
-            if (relayer && k.object->layer() != h.layer) {
-                Unlist(i);
-                RemoveFromLayer(i);
-                h.layer = k.object->layer();
-                AddToLayer(i);
-                h.seenLocal = 0;
+        PrefetchPlacement(hot[i + 8 < count ? i + 8 : i].transform);
+        const Transform* t = h.transform;
+        Transform* parent = t->parent();
+        const std::uint64_t local = t->localChangeCount();
+        if (parent == nullptr && h.parent == nullptr && !h.dirty) {
+            // A root, as when last placed (its parent's version then was 0): its own change count says it all
+            // and settles nothing. Every bullet takes this way.
+            if (local == h.seenLocal) continue;
+            if (h.circle) {
+                h.seenLocal = local;
+                PlaceCircle(h, t->localPosition(), t->localScale(), boxes[i]);
+                moved |= 1u << h.layer;
+                continue;
             }
         }
-        // A root's own change count says it all and settles nothing; a child adds its parent's version.
-        const Transform* parent = h.transform->parent();
-        const std::uint64_t local = h.transform->localChangeCount();
+        // A child adds its parent's version.
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
         if (parent != h.parent) {
-            h.parent = h.transform->parent();
+            h.parent = parent;
             ResolveBody(i);
         }
         if (h.dirty) ReadShape(i);
         h.dirty = false;
         h.seenLocal = local;
         h.seenParent = above;
-        if (h.circle)
-            PlaceCircle(h);
-        else
-            Place(i);
-        boxes_[static_cast<std::size_t>(i)] = {h.min, h.max};
-        // Only a change of cells touches the grid (the cell size is a power of two: the edges are exact).
-        if (h.min.x >= h.cellLo.x && h.min.y >= h.cellLo.y && h.max.x < h.cellHi.x && h.max.y < h.cellHi.y) continue;
-        const bool finite = Finite(h.min) && Finite(h.max);
-        Unlist(i);
-        ListAt(i, finite, finite ? grid_.RangeOf(h.min.x, h.min.y, h.max.x, h.max.y) : SpatialHashGrid2D::Range{});
+        Place(i);
+        moved |= 1u << h.layer;
     }
+    MarkLayers(moved);
     dirtyCount_ = 0;
     seenGlobalVersion_ = global;
     seenLayerChanges_ = layers;
@@ -491,7 +483,6 @@ Shape2D PhysicsWorld2D::ShapeOf(const Collider2D& c) {
 // ---- pairs ----
 
 bool PhysicsWorld2D::MayMeet(const Hot& p, const Hot& q) {
-    if (!(p.min.x <= q.max.x && q.min.x <= p.max.x && p.min.y <= q.max.y && q.min.y <= p.max.y)) return false;
     if (!p.trigger && !q.trigger) return false;
     if (p.bodyId == 0 && q.bodyId == 0) return false;
     return p.bodyId == 0 || p.bodyId != q.bodyId;
@@ -508,6 +499,10 @@ bool PhysicsWorld2D::CircleMeetsBox(const Hot& circle, const Cold& box) {
 }
 
 void PhysicsWorld2D::TryPair(int i, int j) {
+    if (boxes_[static_cast<std::size_t>(i)].Meets(boxes_[static_cast<std::size_t>(j)])) TryMetPair(i, j);
+}
+
+void PhysicsWorld2D::TryMetPair(int i, int j) {
     const Hot& p = hot_[static_cast<std::size_t>(i)];
     const Hot& q = hot_[static_cast<std::size_t>(j)];
     if (!MayMeet(p, q)) return;
@@ -535,51 +530,120 @@ void PhysicsWorld2D::FindPairsBrute() {
     }
 }
 
-void PhysicsWorld2D::FindPairsOfLayers(int la, int lb) {
-    const auto& small = members_[static_cast<std::size_t>(la)];
-    const auto& big = members_[static_cast<std::size_t>(lb)];
-    const bool same = la == lb;
-    for (const int i : small) {
-        const Hot& p = hot_[static_cast<std::size_t>(i)];
-        if (p.oversizeSlot >= 0) {
-            // Against everything of the other layer; within one layer, an oversize pair once.
-            for (const int j : big)
-                if (j != i && (!same || hot_[static_cast<std::size_t>(j)].oversizeSlot < 0 || j > i)) TryPair(i, j);
-            continue;
-        }
-        if (!same)
-            for (const int j : oversize_[static_cast<std::size_t>(lb)]) TryPair(i, j);
-        const SpatialHashGrid2D::Range& r = p.cells;
-        const bool multi = r.cells() > 1;
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-                grid_.ForEachInCell(lb, x, y, [&](int j) {
-                    if (same && j <= i) return;
-                    const Box& b = boxes_[static_cast<std::size_t>(j)];
-                    if (p.min.x > b.max.x || b.min.x > p.max.x || p.min.y > b.max.y || b.min.y > p.max.y) return;
-                    const Hot& q = hot_[static_cast<std::size_t>(j)];
-                    // A pair sharing several cells is taken in the one holding the corner of their overlap
-                    // (only possible when both span more than one cell).
-                    if (multi && q.cells.cells() > 1 &&
-                        (grid_.CellOf(std::max(p.min.x, q.min.x)) != x ||
-                         grid_.CellOf(std::max(p.min.y, q.min.y)) != y))
-                        return;
-                    TryPair(i, j);
-                });
+const LayerGrid2D& PhysicsWorld2D::GridOf(int layer) {
+    LayerGrid2D& g = grids_[static_cast<std::size_t>(layer)];
+    if (stale_ >> layer & 1u) {
+        g.Build(members_[static_cast<std::size_t>(layer)], boxes_.data());
+        stale_ &= ~(1u << layer);
+        queriesWhileStale_[static_cast<std::size_t>(layer)] = 0;
     }
+    return g;
+}
+
+namespace {
+
+// Writes the proxies whose boxes meet `extent` to `out`, in order; answers how many.
+std::size_t KeepMeeting(const Box2D& extent, std::span<const Box2D> boxes, std::span<const int> proxies, int* out) {
+    std::size_t n = 0;
+#if defined(__SSE2__)
+    // A box as (min x, min y, max x, max y) in one register: its mins against the extent's maxes and its maxes
+    // against the extent's mins in two comparisons (NaN compares false, as in Box2D::Meets).
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const __m128 highs = _mm_setr_ps(extent.max.x, extent.max.y, kInf, kInf);
+    const __m128 lows = _mm_setr_ps(-kInf, -kInf, extent.min.x, extent.min.y);
+    static_assert(sizeof(Box2D) == 4 * sizeof(float));
+    for (const int j : proxies) {
+        const __m128 b = _mm_loadu_ps(&boxes[static_cast<std::size_t>(j)].min.x);
+        const __m128 ok = _mm_and_ps(_mm_cmple_ps(b, highs), _mm_cmpge_ps(b, lows));
+        out[n] = j;
+        n += _mm_movemask_ps(ok) == 0xf ? 1 : 0;
+    }
+#else
+    for (const int j : proxies) {
+        out[n] = j;
+        n += extent.Meets(boxes[static_cast<std::size_t>(j)]) ? 1 : 0;
+    }
+#endif
+    return n;
+}
+
+// Calls f(proxy) for every proxy listed in the grid's cells whose box meets `box`, each once (not those kept
+// apart). A proxy listed in several of the cells walked is taken in the one that holds the corner of the two
+// boxes' overlap.
+template <class F>
+void ForEachListedMeeting(const LayerGrid2D& g, std::span<const Box2D> boxes, const Box2D& box, F&& f) {
+    const LayerGrid2D::Range r = g.Clip(g.RangeOf(box));
+    if (r.empty()) return;
+    if (g.ScanIsCheaper(r.cells())) {
+        for (const int k : g.listed())
+            if (boxes[static_cast<std::size_t>(k)].Meets(box)) f(k);
+        return;
+    }
+    const bool multi = r.x1 > r.x0 || r.y1 > r.y0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
+            g.ForEachInCell(x, y, [&](const LayerGrid2D::Entry& e) {
+                if (!e.box.Meets(box)) return;
+                if (multi && e.multi &&
+                    (g.CellOf(std::max(box.min.x, e.box.min.x)) != x ||
+                     g.CellOf(std::max(box.min.y, e.box.min.y)) != y))
+                    return;
+                f(e.proxy);
+            });
+}
+
+}  // namespace
+
+void PhysicsWorld2D::FindPairsAcross(int built, int probe) {
+    const LayerGrid2D& g = GridOf(built);
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    const auto& probes = members_[static_cast<std::size_t>(probe)];
+    for (const int o : g.oversize())
+        for (const int j : probes) TryPair(o, j);
+    // Most probes are far from every listed box (bullets against the player): a pass without branches keeps
+    // those that reach into the grid's extent.
+    if (candidates_.size() < probes.size()) candidates_.resize(probes.size());
+    const std::size_t n = KeepMeeting(g.extent(), boxes, probes, candidates_.data());
+    for (std::size_t k = 0; k < n; ++k) {
+        const int j = candidates_[k];
+        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) { TryMetPair(i, j); });
+    }
+}
+
+void PhysicsWorld2D::FindPairsWithin(int layer) {
+    const LayerGrid2D& g = GridOf(layer);
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    // Each pair once: the kept-apart boxes against all the others, the listed ones by the lower proxy.
+    const std::span<const int> apart = g.oversize();
+    for (std::size_t a = 0; a < apart.size(); ++a) {
+        for (std::size_t b = a + 1; b < apart.size(); ++b) TryPair(apart[a], apart[b]);
+        for (const int k : g.listed()) TryPair(apart[a], k);
+    }
+    for (const int j : g.listed())
+        ForEachListedMeeting(g, boxes, boxes[static_cast<std::size_t>(j)], [&](int i) {
+            if (i > j) TryMetPair(j, i);
+        });
 }
 
 void PhysicsWorld2D::FindPairsGrid() {
     for (int a = 0; a < 32; ++a) {
-        if (members_[static_cast<std::size_t>(a)].empty()) continue;
+        const auto na = static_cast<long long>(members_[static_cast<std::size_t>(a)].size());
+        if (na == 0) continue;
         for (int b = a; b < 32; ++b) {
-            if (members_[static_cast<std::size_t>(b)].empty() || !(matrix_[static_cast<std::size_t>(a)] >> b & 1u))
+            const auto nb = static_cast<long long>(members_[static_cast<std::size_t>(b)].size());
+            if (nb == 0 || !(matrix_[static_cast<std::size_t>(a)] >> b & 1u)) continue;
+            if (a == b) {
+                FindPairsWithin(a);
                 continue;
-            // Walk the smaller layer against the larger one's cells.
-            if (members_[static_cast<std::size_t>(a)].size() <= members_[static_cast<std::size_t>(b)].size())
-                FindPairsOfLayers(a, b);
+            }
+            // Building a grid and probing one cost about alike per collider: use a built one, else build the
+            // smaller layer's.
+            const long long buildA = (stale_ >> a & 1u ? na : 0) + nb;
+            const long long buildB = (stale_ >> b & 1u ? nb : 0) + na;
+            if (buildA < buildB || (buildA == buildB && na <= nb))
+                FindPairsAcross(a, b);
             else
-                FindPairsOfLayers(b, a);
+                FindPairsAcross(b, a);
         }
     }
 }
@@ -599,112 +663,148 @@ void PhysicsWorld2D::Step() {
         FindPairsBrute();
     RadixSort(pairs_, pairScratch_, [](const Pair& x) { return x.key; });
     Diff();
-    delivering_ = true;
+    ScopedFlag delivering(delivering_);
     const std::uint64_t mutations = mutations_;
+    // Most colliders (bullets handled in bulk) have no handlers: known from one small array while no component
+    // comes or goes, which only a delivered callback can do.
+    std::uint64_t noHandlers = GameObject::componentChangeCount() << 1;
     for (std::size_t k = 0; k < events_.size(); ++k) {
         // Proxy indices from the diff hold while no collider comes or goes.
         const int proxy = mutations_ == mutations ? eventProxies_[k] : -1;
+        if (proxy >= 0 && handlerFlags_[static_cast<std::size_t>(proxy)] == noHandlers) continue;
         const TriggerEvent2D e = events_[k];
         Deliver(e, proxy);
+        noHandlers = GameObject::componentChangeCount() << 1;
     }
-    delivering_ = false;
+}
+
+void PhysicsWorld2D::SortReversed(std::vector<std::uint32_t>& indices, const std::vector<Contact>& contacts) {
+    RadixSort(indices, sortScratch_, [&](std::uint32_t k) { return Reversed(contacts[k].key); });
 }
 
 void PhysicsWorld2D::Diff() {
-    for (auto& list : ordered_) list.clear();
-    auto& exitF = ordered_[0];
-    auto& exitB = ordered_[1];
-    auto& enterF = ordered_[2];
-    auto& enterB = ordered_[3];
-    auto& stayF = ordered_[4];
-    auto& stayB = ordered_[5];
-    auto add = [](std::vector<Ordered>& f, std::vector<Ordered>& b, const Contact& c, int pa, int pb) {
-        const std::uint64_t lo = c.key >> 32;
-        const std::uint64_t hi = c.key & 0xffffffffu;
-        f.push_back({c.key, c.a, c.b, pa});
-        b.push_back({hi << 32 | lo, c.b, c.a, pb});
-    };
-    auto leave = [&](const Contact& c) {
-        add(exitF, exitB, c, -1, -1);
-        if (Collider2D* a = c.a.get()) --a->contactCount_;
-        if (Collider2D* b = c.b.get()) --b->contactCount_;
+    const std::size_t old = contacts_.size();
+    fate_.resize(old);
+    nextContacts_.clear();
+    ended_.clear();
+    entered_.clear();
+    stayed_.clear();
+    auto leave = [&](std::size_t i) {
+        fate_[i] = -1;
+        ended_.push_back(static_cast<std::uint32_t>(i));
     };
     auto meet = [&](const Pair& p) {
-        Cold& a = cold_[static_cast<std::size_t>(p.a)];
-        Cold& b = cold_[static_cast<std::size_t>(p.b)];
-        ++a.collider->contactCount_;
-        ++b.collider->contactCount_;
-        nextContacts_.push_back({p.key, a.serial, b.serial, Ref<Collider2D>(a.collider), Ref<Collider2D>(b.collider)});
-        add(enterF, enterB, nextContacts_.back(), p.a, p.b);
+        const auto a = static_cast<std::size_t>(p.a);
+        const auto b = static_cast<std::size_t>(p.b);
+        entered_.push_back(static_cast<std::uint32_t>(nextContacts_.size()));
+        nextContacts_.push_back({p.key, serials_[a], serials_[b], refs_[a], refs_[b], p.a, p.b});
     };
-
-    nextContacts_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < contacts_.size() || j < pairs_.size()) {
-        if (j == pairs_.size() || (i < contacts_.size() && contacts_[i].key < pairs_[j].key)) {
-            leave(contacts_[i++]);
-        } else if (i == contacts_.size() || pairs_[j].key < contacts_[i].key) {
+    while (i < old || j < pairs_.size()) {
+        if (j == pairs_.size() || (i < old && contacts_[i].key < pairs_[j].key)) {
+            leave(i++);
+        } else if (i == old || pairs_[j].key < contacts_[i].key) {
             meet(pairs_[j++]);
         } else {
-            const Contact& c = contacts_[i++];
             const Pair& p = pairs_[j++];
+            Contact c = contacts_[i];
             // A collider enabled again since is a new contact.
-            if (c.serialA == cold_[static_cast<std::size_t>(p.a)].serial &&
-                c.serialB == cold_[static_cast<std::size_t>(p.b)].serial) {
+            if (c.serialA == serials_[static_cast<std::size_t>(p.a)] &&
+                c.serialB == serials_[static_cast<std::size_t>(p.b)]) {
+                fate_[i] = static_cast<int>(nextContacts_.size());
+                stayed_.push_back(static_cast<std::uint32_t>(nextContacts_.size()));
+                c.proxyA = p.a;
+                c.proxyB = p.b;
                 nextContacts_.push_back(c);
-                add(stayF, stayB, c, p.a, p.b);
             } else {
-                leave(c);
+                leave(i);
                 meet(p);
             }
+            ++i;
         }
     }
-    contacts_.swap(nextContacts_);
+    // The last step's reversed order, split into what ended and what stayed; what began is sorted.
+    endedReversed_.clear();
+    stayedReversed_.clear();
+    for (const std::uint32_t k : reversed_) {
+        const int f = fate_[k];
+        if (f < 0)
+            endedReversed_.push_back(k);
+        else
+            stayedReversed_.push_back(static_cast<std::uint32_t>(f));
+    }
+    enteredReversed_.assign(entered_.begin(), entered_.end());
+    SortReversed(enteredReversed_, nextContacts_);
 
-    events_.clear();
-    eventProxies_.clear();
-    AppendEvents(exitF, exitB, TriggerPhase2D::Exit, events_, eventProxies_, orderedScratch_);
-    AppendEvents(enterF, enterB, TriggerPhase2D::Enter, events_, eventProxies_, orderedScratch_);
-    AppendEvents(stayF, stayB, TriggerPhase2D::Stay, events_, eventProxies_, orderedScratch_);
+    // Two events a contact: the exits, then the enters, then the stays.
+    const std::size_t exits = 2 * ended_.size();
+    const std::size_t enters = 2 * entered_.size();
+    events_.resize(exits + enters + 2 * stayed_.size());
+    eventProxies_.resize(events_.size());
+    Emit(TriggerPhase2D::Exit, contacts_, ended_, endedReversed_, false, events_.data(), eventProxies_.data());
+    Emit(TriggerPhase2D::Enter, nextContacts_, entered_, enteredReversed_, true, events_.data() + exits,
+         eventProxies_.data() + exits);
+    Emit(TriggerPhase2D::Stay, nextContacts_, stayed_, stayedReversed_, true, events_.data() + exits + enters,
+         eventProxies_.data() + exits + enters);
+
+    nextReversed_.clear();
+    std::merge(stayedReversed_.begin(), stayedReversed_.end(), enteredReversed_.begin(), enteredReversed_.end(),
+               std::back_inserter(nextReversed_), [&](std::uint32_t x, std::uint32_t y) {
+                   return Reversed(nextContacts_[x].key) < Reversed(nextContacts_[y].key);
+               });
+    contacts_.swap(nextContacts_);
+    reversed_.swap(nextReversed_);
 }
 
-// `forward` is in order already (contacts are sorted by key); `backward` is sorted, then the two merged.
-void PhysicsWorld2D::AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
-                                  std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies,
-                                  std::vector<Ordered>& scratch) {
-    RadixSort(backward, scratch, [](const Ordered& o) { return o.order; });
+void PhysicsWorld2D::Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts,
+                          std::span<const std::uint32_t> forward, std::span<const std::uint32_t> reversed, bool proxies,
+                          TriggerEvent2D* out, int* outProxies) {
     std::size_t f = 0;
     std::size_t b = 0;
-    while (f < forward.size() || b < backward.size()) {
-        const bool takeForward = b == backward.size() || (f < forward.size() && forward[f].order < backward[b].order);
-        const Ordered& o = takeForward ? forward[f++] : backward[b++];
-        out.push_back({phase, o.collider, o.other});
-        outProxies.push_back(o.proxy);
+    while (f < forward.size() || b < reversed.size()) {
+        if (b == reversed.size() ||
+            (f < forward.size() && contacts[forward[f]].key < Reversed(contacts[reversed[b]].key))) {
+            const Contact& c = contacts[forward[f++]];
+            *out++ = {phase, c.a, c.b};
+            *outProxies++ = proxies ? c.proxyA : -1;
+        } else {
+            const Contact& c = contacts[reversed[b++]];
+            *out++ = {phase, c.b, c.a};
+            *outProxies++ = proxies ? c.proxyB : -1;
+        }
     }
 }
 
 void PhysicsWorld2D::ColliderDestroyed(Collider2D* c) {
-    if (c->contactCount_ <= 0) return;
+    // Its contacts as the lower id are a run of contacts_, as the higher id a run of reversed_.
+    const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
+    const auto lower =
+        std::partition_point(contacts_.begin(), contacts_.end(), [&](const Contact& k) { return k.key >> 32 < id; });
+    const auto higher = std::partition_point(reversed_.begin(), reversed_.end(),
+                                             [&](std::uint32_t k) { return Reversed(contacts_[k].key) >> 32 < id; });
+    if ((lower == contacts_.end() || lower->key >> 32 != id) &&
+        (higher == reversed_.end() || (contacts_[*higher].key & 0xffffffffu) != id))
+        return;
     // Rare (pooled objects are deactivated, not destroyed): lists of its own, so a delivery in progress and
     // nested destructions keep theirs.
-    const std::uint64_t id = static_cast<std::uint32_t>(c->GetInstanceID());
-    std::vector<Ordered> forward;
-    std::vector<Ordered> backward;
+    std::vector<Contact> ended;
     std::erase_if(contacts_, [&](const Contact& k) {
-        const std::uint64_t lo = k.key >> 32;
-        const std::uint64_t hi = k.key & 0xffffffffu;
-        if (lo != id && hi != id) return false;
-        forward.push_back({k.key, k.a, k.b, -1});
-        backward.push_back({hi << 32 | lo, k.b, k.a, -1});
-        if (Collider2D* a = k.a.get()) --a->contactCount_;
-        if (Collider2D* b = k.b.get()) --b->contactCount_;
+        if (k.key >> 32 != id && (k.key & 0xffffffffu) != id) return false;
+        ended.push_back(k);
         return true;
     });
-    std::vector<TriggerEvent2D> exits;
-    std::vector<int> proxies;
-    std::vector<Ordered> scratch;
-    AppendEvents(forward, backward, TriggerPhase2D::Exit, exits, proxies, scratch);
+    reversed_.resize(contacts_.size());
+    std::iota(reversed_.begin(), reversed_.end(), 0u);
+    SortReversed(reversed_, contacts_);
+    std::vector<std::uint32_t> forward(ended.size());
+    std::iota(forward.begin(), forward.end(), 0u);
+    std::vector<std::uint32_t> backward = forward;
+    std::sort(backward.begin(), backward.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return Reversed(ended[x].key) < Reversed(ended[y].key); });
+    std::vector<TriggerEvent2D> exits(2 * ended.size());
+    std::vector<int> proxies(exits.size());
+    Emit(TriggerPhase2D::Exit, ended, forward, backward, false, exits.data(), proxies.data());
     for (const TriggerEvent2D& e : exits) Deliver(e, -1);
 }
 
@@ -731,11 +831,6 @@ bool PhysicsWorld2D::HasHandlers(Collider2D* c, int proxy) {
 }
 
 void PhysicsWorld2D::Deliver(const TriggerEvent2D& e, int proxy) {
-    if (proxy >= 0) {
-        // Most colliders (bullets handled in bulk) have no handlers: known from one small array.
-        const std::uint64_t f = handlerFlags_[static_cast<std::size_t>(proxy)];
-        if (f >> 1 == GameObject::componentChangeCount() && !(f & 1u)) return;
-    }
     Collider2D* c = e.collider.get();
     if (!c || !e.other) return;
     if (!HasHandlers(c, proxy)) return;
@@ -752,16 +847,17 @@ void PhysicsWorld2D::Deliver(const TriggerEvent2D& e, int proxy) {
         Collider2D* o = e.other.get();
         // An object being destroyed has had its last calls.
         if (!k || !o || k->IsBeingDestroyed()) continue;
+        if (const auto* b = dynamic_cast<const Behaviour*>(k); b && b->IsFaulted()) continue;
         auto* h = dynamic_cast<ITriggerHandler2D*>(k);
         switch (e.phase) {
             case TriggerPhase2D::Exit:
-                h->OnTriggerExit2D(o);
+                GameCall::Run(k, "OnTriggerExit2D", [h, o] { h->OnTriggerExit2D(o); });
                 break;
             case TriggerPhase2D::Enter:
-                h->OnTriggerEnter2D(o);
+                GameCall::Run(k, "OnTriggerEnter2D", [h, o] { h->OnTriggerEnter2D(o); });
                 break;
             case TriggerPhase2D::Stay:
-                h->OnTriggerStay2D(o);
+                GameCall::Run(k, "OnTriggerStay2D", [h, o] { h->OnTriggerStay2D(o); });
                 break;
         }
     }
@@ -782,37 +878,24 @@ std::size_t PhysicsWorld2D::KeepFirst(std::size_t room, Less less) {
 
 template <class Test>
 void PhysicsWorld2D::Gather(const Vector2& min, const Vector2& max, int mask, Test&& test) {
-    ++stamp_;
-    auto visit = [&](int i) {
-        std::uint32_t& seen = stamps_[static_cast<std::size_t>(i)];
-        if (seen == stamp_) return;
-        seen = stamp_;
-        const Box& b = boxes_[static_cast<std::size_t>(i)];
-        if (b.min.x <= max.x && min.x <= b.max.x && b.min.y <= max.y && min.y <= b.max.y)
-            test(i, hot_[static_cast<std::size_t>(i)]);
-    };
-    long long inMask = 0;
-    int layers = 0;
-    for (int l = 0; l < 32; ++l)
-        if ((static_cast<std::uint32_t>(mask) >> l & 1u) && !members_[static_cast<std::size_t>(l)].empty()) {
-            inMask += static_cast<long long>(members_[static_cast<std::size_t>(l)].size());
-            ++layers;
-        }
-    if (inMask == 0) return;
-    SpatialHashGrid2D::Range r;
-    const bool finite = Finite(min) && Finite(max);
-    if (finite) r = grid_.RangeOf(min.x, min.y, max.x, max.y);
-    // Walking every proxy of the mask is cheaper than a large region.
-    const bool scan = broadphase_ == Physics2D::Broadphase::BruteForce || !finite || r.cells() * layers > inMask;
+    const Box2D region{min, max};
+    const std::span<const Box2D> boxes(boxes_.data(), static_cast<std::size_t>(count_));
+    const auto visit = [&](int i) { test(i, hot_[static_cast<std::size_t>(i)]); };
     for (int l = 0; l < 32; ++l) {
-        if (!(static_cast<std::uint32_t>(mask) >> l & 1u) || members_[static_cast<std::size_t>(l)].empty()) continue;
-        if (scan) {
-            for (const int i : members_[static_cast<std::size_t>(l)]) visit(i);
+        const auto& members = members_[static_cast<std::size_t>(l)];
+        if (!(static_cast<std::uint32_t>(mask) >> l & 1u) || members.empty()) continue;
+        // A layer that changed since its grid was built is walked once; asked again, its grid is built.
+        const bool grid = broadphase_ == Physics2D::Broadphase::Grid &&
+                          (!(stale_ >> l & 1u) || ++queriesWhileStale_[static_cast<std::size_t>(l)] > 1);
+        if (grid) {
+            const LayerGrid2D& g = GridOf(l);
+            for (const int o : g.oversize())
+                if (boxes[static_cast<std::size_t>(o)].Meets(region)) visit(o);
+            ForEachListedMeeting(g, boxes, region, visit);
             continue;
         }
-        for (const int i : oversize_[static_cast<std::size_t>(l)]) visit(i);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x) grid_.ForEachInCell(l, x, y, visit);
+        for (const int i : members)
+            if (boxes[static_cast<std::size_t>(i)].Meets(region)) visit(i);
     }
 }
 
@@ -859,10 +942,10 @@ int PhysicsWorld2D::Cast(const Vector2& origin, float radius, const Vector2& dir
         for (int l = 0; l < 32; ++l)
             if (static_cast<std::uint32_t>(mask) >> l & 1u)
                 for (const int i : members_[static_cast<std::size_t>(l)]) {
-                    const Hot& h = hot_[static_cast<std::size_t>(i)];
-                    if (!Finite(h.min) || !Finite(h.max)) continue;
-                    lo = Vector2::Min(lo, h.min);
-                    hi = Vector2::Max(hi, h.max);
+                    const Box2D& b = boxes_[static_cast<std::size_t>(i)];
+                    if (!Finite(b.min) || !Finite(b.max)) continue;
+                    lo = Vector2::Min(lo, b.min);
+                    hi = Vector2::Max(hi, b.max);
                 }
         reach = std::max((lo - origin).magnitude(), (hi - origin).magnitude()) * 2 + 1;
     }

@@ -4,11 +4,11 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/physics/LayerGrid2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PointBuffer2D.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/Shape2D.h"
-#include "platform/physics/SpatialHashGrid2D.h"
 #include "platform/physics/TriggerEvent2D.h"
 
 #include <array>
@@ -24,11 +24,12 @@ class GameObject;
 class Rigidbody2D;
 class Transform;
 
-// Enabled colliders live here as proxies in one flat array (a disabled collider's slot is reused by the
-// next one, storage and all). Each sync re-places only proxies whose transform or shape changed; the grid
-// moves only those that change cells. A step finds the overlapping pairs of the layers the matrix lets meet
-// (walking the smaller layer's proxies against the larger one's cells), sorts them, and merges them with the
-// last step's contacts into exits, enters and stays. Nothing allocates once the buffers have grown.
+// Enabled colliders live here as proxies in flat arrays (a disabled collider's slot is reused by the next one,
+// storage and all). Each sync re-places only proxies whose transform or shape changed. Each layer's colliders
+// are listed in a grid of their own, built again from their boxes when one of them moved and the grid is asked
+// for. A step finds the overlapping pairs of the layers the matrix lets meet (one layer's grid probed with the
+// other layer's boxes, whichever costs less), sorts them, and merges them with the last step's contacts into
+// exits, enters and stays. Nothing allocates once the buffers have grown.
 class PhysicsWorld2D {
 public:
     static PhysicsWorld2D& Get();
@@ -64,27 +65,20 @@ public:
     int contactCount() const { return static_cast<int>(contacts_.size()); }
 
 private:
-    // What the sync loop and the pair tests read, packed: one array walked in order.
-    struct Hot {
+    // What the sync loop and the pair tests read, packed: one array walked in order, a cache line each.
+    struct alignas(64) Hot {
         Transform* transform = nullptr;
         Transform* parent = nullptr;  // the one the body was looked up under
         // The placement last taken: the transform's own change count and its parent's version (0 for a
         // root); 0 and 0 before the first.
         std::uint64_t seenLocal = 0;
         std::uint64_t seenParent = 0;
-        Vector2 min;
-        Vector2 max;
         Vector2 center;  // a centred circle's: with `radius` its whole shape
         float radius = 0;
         float localRadius = 0;
         int layer = 0;
         int colliderId = 0;
         int bodyId = 0;
-        int oversizeSlot = -1;  // in oversize_[layer] when the grid does not hold it
-        SpatialHashGrid2D::Range cells;
-        // The edges of the listed cells; a box inside them needs no grid work. Unlisted: never inside.
-        Vector2 cellLo{1e30f, 1e30f};
-        Vector2 cellHi{-1e30f, -1e30f};
         bool trigger = false;
         bool dirty = true;    // the shape must be read again
         bool circle = false;  // a circle on its object's origin: no points kept
@@ -96,7 +90,6 @@ private:
         GameObject* object = nullptr;
         Rigidbody2D* body = nullptr;
         int layerSlot = -1;
-        std::uint32_t serial = 0;
         Shape2D::Kind kind = Shape2D::Kind::Point;
         float localRadius = 0;
         Vector2 offset;
@@ -118,12 +111,8 @@ private:
         std::uint32_t serialB;
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-    };
-    struct Ordered {
-        std::uint64_t order;  // (collider id << 32) | other id
-        Ref<Collider2D> collider;
-        Ref<Collider2D> other;
-        int proxy;  // the collider's, when the step knows it (-1 otherwise)
+        int proxyA;  // as of the step that found it
+        int proxyB;
     };
     struct Found {
         int proxy;
@@ -143,25 +132,35 @@ private:
                              PointBuffer2D& world);
     void ReadShape(int index);
     void Place(int index);
-    static void PlaceCircle(Hot& h);
+    static void PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box);
+    void Restructure(bool relayer, bool restructure);
     void ResolveBody(int index);
-    void Relist(int index);
-    void ListAt(int index, bool finite, const SpatialHashGrid2D::Range& cells);
-    void Unlist(int index);
     void AddToLayer(int index);
     void RemoveFromLayer(int index);
 
+    // Layers whose colliders came, went, moved or changed since their grid was built.
+    void MarkLayers(std::uint32_t layers) { stale_ |= layers; }
+    const LayerGrid2D& GridOf(int layer);
+
+    // Whether two proxies whose boxes meet may be a contact: a trigger among them, a body, not the same one.
     static bool MayMeet(const Hot& p, const Hot& q);
     static bool CircleMeetsBox(const Hot& circle, const Cold& box);
     void TryPair(int i, int j);
+    void TryMetPair(int i, int j);  // boxes known to meet
     void FindPairsGrid();
     void FindPairsBrute();
-    void FindPairsOfLayers(int la, int lb);
+    // The pairs of one layer's colliders with another's: `built`'s grid probed with `probe`'s boxes.
+    void FindPairsAcross(int built, int probe);
+    void FindPairsWithin(int layer);
 
     void Diff();
-    static void AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
-                             std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies,
-                             std::vector<Ordered>& scratch);
+    // Sorts contact indices by reversed key (higher id, lower id).
+    void SortReversed(std::vector<std::uint32_t>& indices, const std::vector<Contact>& contacts);
+    // A phase's events: each of `forward` (contact indices by key) heard by its lower id, each of `reversed` (by
+    // reversed key) by its higher id, merged in (collider id, other id) order. `proxies`: whether the contacts'
+    // proxies still hold.
+    static void Emit(TriggerPhase2D phase, const std::vector<Contact>& contacts, std::span<const std::uint32_t> forward,
+                     std::span<const std::uint32_t> reversed, bool proxies, TriggerEvent2D* out, int* outProxies);
     // `proxy`: the collider's proxy if known and still valid, else -1.
     void Deliver(const TriggerEvent2D& e, int proxy);
     bool HasHandlers(Collider2D* c, int proxy);
@@ -175,18 +174,14 @@ private:
     // Parallel arrays: [0, count_) are live; the rest keep their storage for reuse.
     std::vector<Hot> hot_;
     std::vector<Cold> cold_;
-    // Each proxy's box once more, packed: what most pair candidates are turned away by, small enough to stay in
-    // the cache while the grid's cells are walked.
-    struct Box {
-        Vector2 min;
-        Vector2 max;
-    };
-    std::vector<Box> boxes_;
-    std::vector<std::uint32_t> stamps_;  // the last query that looked at each proxy
+    // Each proxy's box: what most pair candidates and queries are turned away by.
+    std::vector<Box2D> boxes_;
     int count_ = 0;
     std::array<std::vector<int>, 32> members_;
-    std::array<std::vector<int>, 32> oversize_;
-    SpatialHashGrid2D grid_;
+    std::array<LayerGrid2D, 32> grids_;
+    std::uint32_t stale_ = ~0u;
+    // Queries of each stale layer since it changed: the first walks the layer's boxes, the next builds its grid.
+    std::array<int, 32> queriesWhileStale_{};
     Physics2D::Broadphase broadphase_ = Physics2D::Broadphase::Grid;
     std::array<std::uint32_t, 32> matrix_{};
     bool settingsLoaded_ = false;
@@ -196,14 +191,25 @@ private:
     std::uint64_t seenLayerChanges_ = 0;
     std::uint64_t seenComponentChanges_ = 0;
     int dirtyCount_ = 0;
-    std::uint32_t stamp_ = 0;
 
+    std::vector<int> candidates_;  // probes of a layer pair near the other layer
     std::vector<Pair> pairs_;
     std::vector<Pair> pairScratch_;
+    // Sorted by key. The step's events need them by reversed key too: that order is carried from step to step
+    // (most contacts stay), so a step sorts only the contacts that began.
     std::vector<Contact> contacts_;
+    std::vector<std::uint32_t> reversed_;  // indices into contacts_ by reversed key
+    // The diff's lists: indices of the last step's contacts that ended, and of this step's that began or stayed.
     std::vector<Contact> nextContacts_;
-    std::array<std::vector<Ordered>, 6> ordered_;  // forward and backward per phase
-    std::vector<Ordered> orderedScratch_;
+    std::vector<int> fate_;  // per last step's contact: its index among this step's, or -1
+    std::vector<std::uint32_t> ended_;
+    std::vector<std::uint32_t> endedReversed_;
+    std::vector<std::uint32_t> entered_;
+    std::vector<std::uint32_t> enteredReversed_;
+    std::vector<std::uint32_t> stayed_;
+    std::vector<std::uint32_t> stayedReversed_;
+    std::vector<std::uint32_t> nextReversed_;
+    std::vector<std::uint32_t> sortScratch_;
     std::vector<TriggerEvent2D> events_;
     std::vector<int> eventProxies_;  // parallel to events_
     bool delivering_ = false;
@@ -211,6 +217,9 @@ private:
     // with the answer in bit 0 (0: not read). Kept apart from the proxies so the delivery of thousands of
     // events nobody listens to reads one small array.
     std::vector<std::uint64_t> handlerFlags_;
+    // Per proxy: its collider's enable count when it joined; a contact that saw another is a new one.
+    std::vector<std::uint32_t> serials_;
+    std::vector<Ref<Collider2D>> refs_;      // per proxy, its collider
     std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
     std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
     std::vector<Found> found_;

@@ -15,7 +15,7 @@ float Cross(const Vector2& a, const Vector2& b) {
 // Segments of the outline: a loop closes back to its first vertex.
 int SegmentCount(const Shape2D& s) {
     if (s.count < 2) return 0;
-    return s.closed() ? s.count : s.count - 1;
+    return s.IsClosed() ? s.count : s.count - 1;
 }
 
 void Segment(const Shape2D& s, int i, Vector2& a, Vector2& b) {
@@ -141,7 +141,7 @@ bool RaySegment(const Vector2& o, const Vector2& d, const Vector2& a, const Vect
 
 bool ShapeMath2D::ContainsPoint(const Shape2D& s, const Vector2& p) {
     if (s.count == 0) return false;
-    if (s.closed() && InsideLoop(s, p)) return true;
+    if (s.IsClosed() && InsideLoop(s, p)) return true;
     return (ClosestOnOutline(s, p) - p).sqrMagnitude() <= s.radius * s.radius;
 }
 
@@ -163,11 +163,11 @@ bool ShapeMath2D::Overlap(const Shape2D& a, const Shape2D& b) {
             Segment(other, i, s0, s1);
             if (DistanceSqToSegment(s0, s1, c) <= r * r) return true;
         }
-        return other.closed() && InsideLoop(other, c);
+        return other.IsClosed() && InsideLoop(other, c);
     }
     // One inside the other: any vertex of the inner one lies inside the outer loop.
-    if (a.closed() && InsideLoop(a, b.vertices[0])) return true;
-    if (b.closed() && InsideLoop(b, a.vertices[0])) return true;
+    if (a.IsClosed() && InsideLoop(a, b.vertices[0])) return true;
+    if (b.IsClosed() && InsideLoop(b, a.vertices[0])) return true;
     return OutlineDistanceSq(a, b) <= r * r;
 }
 

@@ -16,7 +16,7 @@ struct Shape2D {
     int count = 0;
     float radius = 0;
 
-    bool closed() const { return kind == Kind::Loop && count >= 3; }
+    bool IsClosed() const { return kind == Kind::Loop && count >= 3; }
 };
 
 struct ShapeHit2D {

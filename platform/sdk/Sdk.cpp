@@ -1,5 +1,6 @@
 #include "platform/sdk/Sdk.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
@@ -95,7 +96,12 @@ std::size_t Sdk::DeliverMessages() {
     }
     std::size_t delivered = 0;
     for (const SdkMessage& m : batch) {
-        if (deliverer && deliverer(m)) {
+        bool received = false;
+        // A handler's own exception is logged where it is called; this is the deliverer's.
+        if (!GameCall::RunNamed([&m] { return "SDK message delivery to " + m.object + "." + m.method; },
+                                [&] { received = deliverer && deliverer(m); }))
+            continue;
+        if (received) {
             ++delivered;
         } else {
             // The text may carry account data, so only the address is logged.

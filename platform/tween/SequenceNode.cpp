@@ -182,7 +182,7 @@ bool SequenceNode::RunItem(const Item& item, double timelineTime, CallbackMode m
             item.tween->GotoFull(local, mode);
         }
     } else if (mode == CallbackMode::All && item.callback) {
-        item.callback();
+        GameCall::Run("sequence callback", item.callback);
     }
     return !killed;
 }

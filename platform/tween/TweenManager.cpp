@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/SequenceNode.h"
 
@@ -76,7 +77,7 @@ void TweenManager::Kill(TweenNode* node, bool complete) {
         if (node->killed) return;
     }
     MarkKilled(node);
-    if (node->onKill) node->onKill();
+    if (node->onKill) GameCall::Run("tween OnKill", node->onKill);
 }
 
 void TweenManager::KillSilently(TweenNode* node) {
@@ -94,7 +95,7 @@ void TweenManager::Complete(TweenNode* node, CallbackMode mode) {
 
 void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     if (updating_) return;
-    updating_ = true;
+    ScopedFlag updating(updating_);
     Busy busy;
     // Tweens created by callbacks during this step wait for the next one.
     size_t count = roots_.size();
@@ -102,9 +103,9 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
         TweenNode* node = roots_[i];
         if (node->killed || node->parent || !node->playing) continue;
         double dt = (node->ignoreTimeScale ? unscaledDelta : scaledDelta) * timeScale_ * node->timeScale;
-        node->Advance(dt);
+        // Callbacks contain their own exceptions; one from a getter or setter leaves the tween half applied.
+        if (!GameCall::Run("tween getter or setter", [node, dt] { node->Advance(dt); })) KillSilently(node);
     }
-    updating_ = false;
 }
 
 void TweenManager::Free(TweenNode* node) {

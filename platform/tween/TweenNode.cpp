@@ -88,7 +88,7 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
     // A silent seek does not count as starting: OnStart waits for the first real advance.
     if (forward && !startFired && callbacks) {
         startFired = true;
-        if (!Fire(onStart)) return false;
+        if (!Fire(onStart, "tween OnStart")) return false;
     }
 
     int newLoop = 0;
@@ -113,7 +113,7 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
         while (loop < endLoop) {
             SweepLoop(loop, pos, duration, includeStart, mode);
             if (killed) return false;
-            if (callbacks && !Fire(onStepComplete)) return false;
+            if (callbacks && !Fire(onStepComplete, "tween OnStepComplete")) return false;
             ++loop;
             pos = 0.0;
             includeStart = loopType != LoopType::Yoyo;
@@ -122,7 +122,7 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
         SweepLoop(loop, pos, endPos, includeStart, mode);
         if (killed) return false;
         sweepAtStart = false;
-        if (newComplete && !wasComplete && callbacks && !Fire(onStepComplete)) return false;
+        if (newComplete && !wasComplete && callbacks && !Fire(onStepComplete, "tween OnStepComplete")) return false;
     } else {
         while (loop > endLoop) {
             SweepLoop(loop, pos, 0.0, false, mode);
@@ -134,10 +134,10 @@ bool TweenNode::GotoFull(double target, CallbackMode mode) {
         if (killed) return false;
     }
 
-    if (callbacks && !Fire(onUpdate)) return false;
+    if (callbacks && !Fire(onUpdate, "tween OnUpdate")) return false;
     if (newComplete && !wasComplete) {
         if (!parent) playing = false;
-        if (callbacks && !Fire(onComplete)) return false;
+        if (callbacks && !Fire(onComplete, "tween OnComplete")) return false;
         if (!parent && autoKill) TweenManager::Instance().Kill(this, false);
     }
     return !killed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
@@ -10,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -107,9 +109,9 @@ public:
     uint32_t slot = 0;
 
 protected:
-    // Fires a callback; false if it killed this tween.
-    bool Fire(const std::function<void()>& fn) {
-        if (fn) fn();
+    // Fires a callback (one that throws is logged); false if it killed this tween.
+    bool Fire(const std::function<void()>& fn, std::string_view name) {
+        if (fn) GameCall::Run(name, fn);
         return !killed;
     }
 

@@ -211,7 +211,7 @@ void PathTweener::ApplyState(int loop, double pos, bool isComplete) {
     if (segment < lastWaypoint_) lastWaypoint_ = segment - 1;
     while (lastWaypoint_ < segment) {
         ++lastWaypoint_;
-        if (onWaypointChange) onWaypointChange(lastWaypoint_);
+        if (onWaypointChange) GameCall::Run("tween OnWaypointChange", [this] { onWaypointChange(lastWaypoint_); });
         if (killed) return;
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/ui/CanvasUpdateRegistry.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ScopedFlag.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -79,11 +81,16 @@ void CanvasUpdateRegistry::PerformUpdate() {
     std::stable_sort(layout.begin(), layout.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
         return Depth(a.get()) < Depth(b.get());
     });
-    q.rebuildingLayout = true;
-    for (const Ref<RectTransform>& r : layout) {
-        if (r) LayoutRebuilder::ForceRebuildLayoutImmediate(r.get());
+    {
+        // Layout elements and controllers may be game code: one that throws skips its root, and the flag is
+        // cleared on every way out.
+        ScopedFlag rebuilding(q.rebuildingLayout);
+        for (const Ref<RectTransform>& r : layout) {
+            if (r)
+                GameCall::Run(r.get(), "layout rebuild",
+                              [&r] { LayoutRebuilder::ForceRebuildLayoutImmediate(r.get()); });
+        }
     }
-    q.rebuildingLayout = false;
     std::vector<Ref<Graphic>> graphics;
     graphics.swap(q.graphics);
     for (const Ref<Graphic>& g : graphics) {

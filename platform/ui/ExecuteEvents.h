@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -25,14 +26,15 @@ struct ExecuteEvents {
         return nullptr;
     }
 
-    // Calls `f` on every enabled H of the object; a handler destroyed by an earlier one is skipped.
+    // Calls `f` on every enabled H of the object; a handler destroyed by an earlier one is skipped, one that
+    // throws is logged.
     template <class H, class F>
     static bool Execute(GameObject* go, F&& f) {
         bool any = false;
         for (const Ref<Component>& c : Handlers<H>(go)) {
             if (Component* live = c.get()) {
                 if (H* h = dynamic_cast<H*>(live)) {
-                    f(*h);
+                    GameCall::Run(live, H::kHook, [&] { f(*h); });
                     any = true;
                 }
             }

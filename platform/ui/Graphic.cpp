@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -72,11 +73,12 @@ const std::vector<UIVertex>& Graphic::vertices() {
 
 void Graphic::Rebuild() {
     VertexHelper vh;
-    OnPopulateMesh(vh);
+    GameCall::Run(this, "OnPopulateMesh", [&] { OnPopulateMesh(vh); });
     for (Component* c : GetComponents<Component>()) {
         auto* modifier = dynamic_cast<IMeshModifier*>(c);
         auto* behaviour = dynamic_cast<Behaviour*>(c);
-        if (modifier && (!behaviour || behaviour->enabled())) modifier->ModifyMesh(vh);
+        if (modifier && (!behaviour || behaviour->enabled()))
+            GameCall::Run(c, "ModifyMesh", [&] { modifier->ModifyMesh(vh); });
     }
     vertices_ = std::move(vh.stream());
     verticesDirty_ = false;
@@ -103,7 +105,12 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
             auto* behaviour = dynamic_cast<Behaviour*>(c);
             if (behaviour && !behaviour->isActiveAndEnabled()) continue;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
-            if (filter && !filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+            // A filter that throws has no say.
+            bool valid = true;
+            if (filter)
+                GameCall::Run(c, "IsRaycastLocationValid",
+                              [&] { valid = filter->IsRaycastLocationValid(screenPoint, eventCamera); });
+            if (!valid) return false;
         }
         // A canvas with its own sorting ends the walk: what lies above it draws separately.
         if (Canvas* cv = t->gameObject()->GetComponent<Canvas>(); cv && cv->overrideSorting()) break;

@@ -1,5 +1,6 @@
 #include "platform/ui/RecyclingScroller.h"
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/tween/Tweens.h"
@@ -80,9 +81,16 @@ void RecyclingScroller::Layout() {
     sizes_.clear();
     offsets_.clear();
     IRecyclingScrollerDelegate* d = Delegate();
-    dataCount_ = d ? std::max(0, d->GetNumberOfCells(this)) : 0;
+    // The delegate is game code: one that throws counts no cells, or sizes that cell 0.
+    int count = 0;
+    if (d) GameCall::Run(delegate_.get(), "GetNumberOfCells", [&] { count = d->GetNumberOfCells(this); });
+    dataCount_ = std::max(0, count);
     std::vector<float> dataSizes;
-    for (int i = 0; i < dataCount_; ++i) dataSizes.push_back(std::max(0.0f, d->GetCellViewSize(this, i)));
+    for (int i = 0; i < dataCount_; ++i) {
+        float size = 0;
+        GameCall::Run(delegate_.get(), "GetCellViewSize", [&] { size = d->GetCellViewSize(this, i); });
+        dataSizes.push_back(std::max(0.0f, size));
+    }
     const size_t cells = dataSizes.size() * (loop ? 3 : 1);
     float at = 0;
     for (size_t c = 0; c < cells; ++c) {
@@ -196,7 +204,8 @@ void RecyclingScroller::UpdateVisible() {
     const bool vertical = scrollDirection == ScrollDirection::Vertical;
     for (int i = first; i <= last; ++i) {
         if (visible_.count(i)) continue;
-        RecyclingCellView* v = d->GetCellView(this, DataIndexOf(i), i);
+        RecyclingCellView* v = nullptr;
+        GameCall::Run(delegate_.get(), "GetCellView", [&] { v = d->GetCellView(this, DataIndexOf(i), i); });
         if (!v) continue;
         RectTransform* rt = RectTransform::Of(v);
         if (rt) {

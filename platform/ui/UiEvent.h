@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/engine/GameCall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageArg.h"
+#include "platform/engine/PersistentCall.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -14,19 +16,10 @@
 
 namespace engine {
 
-// A listener bound in a template: a named handler on a target object.
-struct PersistentCall {
-    Ref<GameObject> target;
-    std::string method;
-
-    static void Reflect(TypeBuilder<PersistentCall>& t) {
-        t.Field("target", &PersistentCall::target);
-        t.Field("method", &PersistentCall::method);
-    }
-};
-
-// A control's event: template-bound calls first, then runtime listeners in the order added. Listeners added
-// during an invocation run from the next one; RemoveAllListeners leaves the template-bound calls alone.
+// A control's event: template-bound calls first (a call on an object is sent as a message to all its components,
+// with the event's argument unless the call has its own; a call on a component reaches that component), then runtime
+// listeners in the order added. Listeners added during an invocation run from the next one; one that throws is logged
+// and the next one runs. RemoveAllListeners leaves the template-bound calls alone.
 template <class... Args>
 class UiEvent {
 public:
@@ -42,18 +35,23 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
     int GetPersistentEventCount() const { return static_cast<int>(calls.size()); }
-    void AddPersistentCall(GameObject* target, std::string method) { calls.push_back({target, std::move(method)}); }
+    void AddPersistentCall(GameObject* target, std::string method) {
+        calls.push_back({Ref<Object>(target), std::move(method), {}});
+    }
 
     void Invoke(Args... args) {
         const std::vector<PersistentCall> bound = calls;
         for (const PersistentCall& c : bound) {
-            if (GameObject* go = c.target.get()) go->SendMessage(c.method, ToArg(args...));
+            if (auto* go = dynamic_cast<GameObject*>(c.target.get()))
+                go->SendMessage(c.method, c.argument.empty() ? ToArg(args...) : MessageArg(c.argument));
+            else if (c.target)
+                c.Invoke();
         }
         const std::vector<Entry> snapshot = listeners_;
         for (const Entry& e : snapshot) {
             const bool stillThere =
                 std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) { return x.id == e.id; });
-            if (stillThere && e.fn) e.fn(args...);
+            if (stillThere && e.fn) GameCall::Run("UI listener", [&] { e.fn(args...); });
         }
     }
 

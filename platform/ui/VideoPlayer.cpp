@@ -103,7 +103,7 @@ void VideoPlayer::Update() {
     if (preparing_) {
         preparing_ = false;
         prepared_ = true;
-        prepareCompleted_.Invoke(this);
+        prepareCompleted_.InvokeGuarded("VideoPlayer.prepareCompleted handler", this);
         // A handler may have stopped or paused the player.
         return;
     }
@@ -111,7 +111,7 @@ void VideoPlayer::Update() {
         wantsPlay_ = false;
         playing_ = true;
         paused_ = false;
-        started_.Invoke(this);
+        started_.InvokeGuarded("VideoPlayer.started handler", this);
         return;
     }
     if (!playing_) return;
@@ -124,7 +124,7 @@ void VideoPlayer::Update() {
         time_ = end;
         playing_ = false;
     }
-    loopPointReached_.Invoke(this);
+    loopPointReached_.InvokeGuarded("VideoPlayer.loopPointReached handler", this);
 }
 
 }  // namespace engine

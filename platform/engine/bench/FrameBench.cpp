@@ -77,12 +77,24 @@ void BM_ToggleActive(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleActive)->Unit(benchmark::kMicrosecond);
 
-// A type search over 10,000 objects, as UI and camera look-ups do every frame.
+// A type search among 10,000 behaviours of other types, as UI and camera look-ups do every frame; the argument is
+// how many of the searched type there are besides.
 void BM_FindObjectsOfType(benchmark::State& state) {
     Populate<Empty>(10000);
+    for (int i = 0; i < state.range(0); ++i) GameObject::Create("M")->AddComponent<Mover>();
     for (auto _ : state) benchmark::DoNotOptimize(Object::FindObjectsOfType<Mover>());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     Runtime::Reset();
 }
-BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindObjectsOfType)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The first active object of a type, searched each frame.
+void BM_FindObjectOfType(benchmark::State& state) {
+    Populate<Empty>(10000);
+    GameObject::Create("M")->AddComponent<Mover>();
+    for (auto _ : state) benchmark::DoNotOptimize(Object::FindObjectOfType<Mover>());
+    Runtime::Reset();
+}
+BENCHMARK(BM_FindObjectOfType)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

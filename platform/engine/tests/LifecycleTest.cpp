@@ -450,6 +450,24 @@ TEST_F(LifecycleTest, SearchesAnswerInInstanceIdOrderNotTreeOrder) {
     EXPECT_EQ(Object::FindObjectsOfType<Receiver>(), (std::vector<Receiver*>{rOlder, rFirst}));
 }
 
+// Searches go through an index by complete type: a base type's answer merges several lists in id order, a type
+// none of whose objects was alive at one search is still found at the next, and destroyed objects drop out.
+TEST_F(LifecycleTest, TypeSearchesMergeDerivedTypesInIdOrderAndFollowCreationAndDestruction) {
+    auto* base = Make("A")->AddComponent<Receiver>();
+    auto* derived = Make("B")->AddComponent<DerivedReceiver>();
+    auto* base2 = Make("C")->AddComponent<Receiver>();
+    EXPECT_EQ(Object::FindObjectsOfType<Receiver>(), (std::vector<Receiver*>{base, derived, base2}));
+    EXPECT_EQ(Object::FindObjectsOfType<Behaviour>().size(), 3u);
+
+    Object::DestroyImmediate(derived->gameObject());
+    EXPECT_EQ(Object::FindObjectsOfType<Receiver>(), (std::vector<Receiver*>{base, base2}));
+    EXPECT_TRUE(Object::FindObjectsOfType<DerivedReceiver>().empty());  // first asked while its list is empty
+    auto* again = Make("D")->AddComponent<DerivedReceiver>();
+    EXPECT_EQ(Object::FindObjectsOfType<DerivedReceiver>(), (std::vector<DerivedReceiver*>{again}));
+    EXPECT_EQ(Object::FindObjectOfType<Receiver>(), base);
+    EXPECT_EQ(Object::FindObjectsOfTypeAll<Receiver>(), (std::vector<Receiver*>{base, base2, again}));
+}
+
 TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {
     ProjectSettings::LoadFromText(R"({"tags": ["Boss"], "fixedTimestep": 0.01,
         "layers": {"8": "Enemy", "99": "Bad", "9x": "A", " 10": "B", "+11": "C", "012": "D", "-0": "E"}})");

@@ -66,19 +66,23 @@ struct Bullet {
 // player, on the battle's layers. `playerBullets` of the bullets hit enemies, the rest hit the player.
 struct Battle {
     std::vector<Bullet> bullets;
+    std::vector<Bullet> ships;  // the enemies and the player
 
     explicit Battle(int playerBullets) {
         Log::SetConsole(false);
         Runtime::Reset();
         ProjectSettings::LoadFromText(kSettings, "bench settings");
         std::mt19937 rng(7);
+        std::mt19937 drift(11);  // apart, so the placements stay those of the first figures
         std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth);
         std::uniform_real_distribution<float> y(-kHalfHeight, kHalfHeight);
         std::uniform_real_distribution<float> v(-0.05f, 0.05f);
         for (int i = 0; i < 100; ++i) {
             GameObject* e = GameObject::Create("Enemy");
             e->SetLayer(kEnemy);
-            e->transform()->SetPosition({x(rng), y(rng), 0});
+            const Vector2 at{x(rng), y(rng)};  // braces: x is drawn first, as before
+            e->transform()->SetPosition({at.x, at.y, 0});
+            ships.push_back({e->transform(), at, {v(drift) * 0.2f, v(drift) * 0.2f}});
             e->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
             auto* box = e->AddComponent<BoxCollider2D>();
             box->SetSize({0.6f, 0.5f});
@@ -87,6 +91,7 @@ struct Battle {
         GameObject* player = GameObject::Create("Player");
         player->SetLayer(kPlayer);
         player->transform()->SetPosition({0, -3, 0});
+        ships.push_back({player->transform(), {0, -3}, {0.01f, 0}});
         player->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         auto* core = player->AddComponent<CircleCollider2D>();
         core->SetRadius(0.15f);
@@ -106,8 +111,12 @@ struct Battle {
     ~Battle() { Runtime::Reset(); }
 
     // What the bullet system does each frame: every bullet moves, wrapping at the playfield's edges.
-    void Move() {
-        for (Bullet& b : bullets) {
+    void Move() { Move(bullets); }
+    // The enemies and the player drift too.
+    void MoveShips() { Move(ships); }
+
+    static void Move(std::vector<Bullet>& movers) {
+        for (Bullet& b : movers) {
             b.at += b.velocity;
             if (b.at.x < -kHalfWidth) b.at.x += 2 * kHalfWidth;
             if (b.at.x > kHalfWidth) b.at.x -= 2 * kHalfWidth;
@@ -118,13 +127,19 @@ struct Battle {
     }
 };
 
+// The timed step alone, not inlined: what callgrind counts (`--toggle-collect`) without the warm-up steps.
+[[gnu::noinline]] void TimedStep() {
+    Physics2D::Simulate();
+}
+
 // One physics step after every bullet moved: sync, broadphase, contacts and their events. The moves are not
 // timed. Counters: contacts and events of the step, heap allocations per step (0 once warm).
-void RunSteps(benchmark::State& state, int playerBullets) {
+void RunSteps(benchmark::State& state, int playerBullets, bool shipsMove = false) {
     Battle battle(playerBullets);
     if (state.range(0) > 0) Physics2D::SetGridCellSize(static_cast<float>(state.range(0)) / 100.0f);
     for (int i = 0; i < 30; ++i) {  // warm: buffers grown, contacts settled
         battle.Move();
+        if (shipsMove) battle.MoveShips();
         Physics2D::Simulate();
     }
     long long allocations = 0;
@@ -133,9 +148,10 @@ void RunSteps(benchmark::State& state, int playerBullets) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.Move();
+        if (shipsMove) battle.MoveShips();
         const long long before = g_allocations.load();
         state.ResumeTiming();
-        Physics2D::Simulate();
+        TimedStep();
         state.PauseTiming();
         allocations += g_allocations.load() - before;
         events += static_cast<long long>(Physics2D::triggerEvents().size());
@@ -161,6 +177,12 @@ void BM_StepTenThousandBulletsFixed(benchmark::State& state) {
     RunSteps(state, 1000);
 }
 BENCHMARK(BM_StepTenThousandBulletsFixed)->Arg(0)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The same with the enemies and the player moving as well: their layers' grids are built again every step.
+void BM_StepTenThousandBulletsMovingShips(benchmark::State& state) {
+    RunSteps(state, 1000, true);
+}
+BENCHMARK(BM_StepTenThousandBulletsMovingShips)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Every bullet a player bullet: all 10,000 against the 100 enemies, thousands of contacts a step.
 void BM_StepTenThousandBulletsAllAgainstEnemies(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/InputInjector.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -33,8 +34,12 @@ public:
 class ClickReceiver : public Behaviour {
 public:
     std::vector<int>* order = nullptr;
+    std::vector<std::string> bought;
     void OnOk() { order->push_back(0); }
-    static void Reflect(TypeBuilder<ClickReceiver>& t) { t.Handler("OnOk", &ClickReceiver::OnOk); }
+    void OnBuy(const std::string& what) { bought.push_back(what); }
+    static void Reflect(TypeBuilder<ClickReceiver>& t) {
+        t.Handler("OnOk", &ClickReceiver::OnOk).Handler("OnBuy", &ClickReceiver::OnBuy);
+    }
 };
 
 class EventSystemTest : public testsupport::UiFixture {
@@ -224,6 +229,21 @@ TEST_F(EventSystemTest, ListenersRunInOrderAndNewOnesFromTheNextClick) {
     b->onClick().RemoveAllListeners();
     b->Press();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));  // only runtime listeners are removed
+}
+
+TEST_F(EventSystemTest, TemplateBoundCallsKeepTheirComponentTargetAndArgumentThroughAClone) {
+    GameObject* panel = Template::FromText(R"({"name": "Panel", "rect": {},
+        "components": [{"$type": "Button", "onClick": {"calls": [
+            {"target": {"$ref": "Shop", "$component": "ClickReceiver"}, "method": "OnBuy", "argument": "gold"},
+            {"target": {"$ref": "Shop"}, "method": "OnBuy"}]}}],
+        "children": [{"name": "Shop", "rect": {}, "components": [{"$type": "ClickReceiver"}]}]})");
+    ASSERT_NE(panel, nullptr);
+    GameObject* copy = Object::Instantiate(panel);
+    copy->GetComponent<Button>()->Press();
+    EXPECT_EQ(copy->transform()->Find("Shop")->GetComponent<ClickReceiver>()->bought,
+              (std::vector<std::string>{"gold", ""}));  // a call on an object passes the event's (empty) argument
+    EXPECT_TRUE(panel->transform()->Find("Shop")->GetComponent<ClickReceiver>()->bought.empty());
+    EXPECT_EQ(log.ErrorCount() + log.WarningCount(), 0u) << log.Text();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,17 @@ public:
     int count = 0;
     float size = 100;
     std::vector<int> asked;  // data indices handed out, in order
-    int GetNumberOfCells(RecyclingScroller*) override { return count; }
-    float GetCellViewSize(RecyclingScroller*, int) override { return size; }
+    std::string throwIn;     // the call that throws, for data index 1
+    int GetNumberOfCells(RecyclingScroller*) override {
+        if (throwIn == "GetNumberOfCells") throw std::runtime_error("boom");
+        return count;
+    }
+    float GetCellViewSize(RecyclingScroller*, int dataIndex) override {
+        if (throwIn == "GetCellViewSize" && dataIndex == 1) throw std::runtime_error("boom");
+        return size;
+    }
     RecyclingCellView* GetCellView(RecyclingScroller* s, int dataIndex, int) override {
+        if (throwIn == "GetCellView" && dataIndex == 1) throw std::runtime_error("boom");
         asked.push_back(dataIndex);
         return s->GetCellView(cellTemplate->GetComponent<RecyclingCellView>());
     }
@@ -203,6 +212,28 @@ TEST_F(RecyclingScrollerTest, LoopingListKeepsFollowingTheFingerAcrossAWrap) {
     UiPointer::Release({150, 230});
     EXPECT_NEAR(scroller->ScrollPosition(), 700 + 180 - 500, 1e-3);  // the first step starts the drag
     EXPECT_EQ(scroller->StartDataIndex(), 3);
+}
+
+// The delegate is game code: a call that throws is logged once, naming it, and the list shows what it can.
+TEST_F(RecyclingScrollerTest, ADelegateThatThrowsIsLoggedAndTheOtherCellsStillShow) {
+    struct Case {
+        const char* call;
+        std::vector<bool> shown;  // whether data 0..3 have views
+    };
+    for (const Case& c :
+         {Case{"GetNumberOfCells", {false, false, false, false}}, Case{"GetCellViewSize", {true, true, true, true}},
+          Case{"GetCellView", {true, false, true, true}}}) {
+        SCOPED_TRACE(c.call);
+        Make(20, 0, 400);
+        list->throwIn = c.call;
+        log.Clear();
+        scroller->ReloadData();
+        RunFrames(1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(scroller->GetCellViewAtDataIndex(i) != nullptr, c.shown[i]) << i;
+        EXPECT_EQ(log.ErrorCount(), 1u) << log.Text();
+        EXPECT_TRUE(log.Contains(std::string("Exception in RowList.") + c.call + " on 'Rows': boom")) << log.Text();
+        list->throwIn.clear();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -67,13 +68,16 @@ protected:
             CopyPackaged(std::string("UI/Widgets/") + cell);
         links.model.makers[11] = [](int row, int count) { return MakeItem(static_cast<ItemType>(row), count); };
         links.model.makers[3] = [](int row, int) { return MakeEquip(3, row); };
-        canvas = Make("Canvas");
-        canvas->AddComponent<engine::Canvas>();
     }
     void WithDialog() { AddPackagedWindow("UI_GotItem", "UI/Windows/UI_GotItem"); }
 
     // A vertical recycling list of `height` under the canvas, its template cells loaded from the packaged ones.
     engine::RecyclingScroller* MakeScroller(float height) {
+        // Made here, after StartUi: its scene load destroys what the old scene held.
+        if (!canvas) {
+            canvas = Make("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+        }
         engine::GameObject* go = engine::GameObject::Create("List", canvas->transform(), true);
         auto* view = dynamic_cast<engine::RectTransform*>(go->transform());
         view->SetSizeDelta({720, height});
@@ -106,7 +110,7 @@ protected:
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
-    engine::GameObject* canvas = nullptr;
+    engine::Ref<engine::GameObject> canvas;
 };
 
 TEST_F(ListControllersTest, ABagOfElevenIsThreeNamedRows) {

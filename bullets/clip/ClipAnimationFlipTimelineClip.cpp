@@ -1,0 +1,3 @@
+#include "bullets/clip/ClipAnimationFlipTimelineClip.h"
+
+ENGINE_REGISTER_RECORD(engine::PlayableAsset, game::ClipAnimationFlipTimelineClip)

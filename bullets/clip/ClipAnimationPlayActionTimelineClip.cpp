@@ -1,0 +1,3 @@
+#include "bullets/clip/ClipAnimationPlayActionTimelineClip.h"
+
+ENGINE_REGISTER_RECORD(engine::PlayableAsset, game::ClipAnimationPlayActionTimelineClip)
