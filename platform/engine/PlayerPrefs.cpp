@@ -1,6 +1,7 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
@@ -142,21 +143,8 @@ void PlayerPrefs::Save() {
     for (const auto& [key, v] : s.values)
         doc[kSections[v.index()]][key] = std::visit([](const auto& x) { return nlohmann::json(x); }, v);
 
-    const fs::path file = FilePath();
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(1, '\t');
-        out.flush();
-        if (!out) {
-            Log::Errorf("PlayerPrefs: cannot write {}", temp.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        Log::Errorf("PlayerPrefs: cannot replace {}: {}", file.string(), ec.message());
+    if (!Files::WriteAllText(FileRoot::Persistent, kFileName, doc.dump(1, '\t'))) {
+        Log::Errorf("PlayerPrefs: cannot write {}: {}", FilePath(), Files::LastError());
         return;
     }
     s.dirty = false;
