@@ -1,17 +1,68 @@
 #pragma once
 
+#include "controller/links/IPlayer.h"
+#include "controller/links/ITimelineDirector.h"
+#include "framework/ConfusionInt.h"
 #include "framework/Singleton.h"
+#include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameDataViews.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SpriteAtlas.h"
+#include "platform/engine/SpriteAtlasManager.h"
+#include "platform/engine/TimeZone.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Vector3.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace game {
 
+class ArchiveData;
+class BaseEquipmentData;
+class BaseItemData;
+class BundleContainer;
+class FbInformation;
+class GameProtoObjectsManager;
 class GameRunningData;
+class IControllerHooks;
+class IOnlineLink;
+class ISaveLink;
+class StageData;
+class StageSkill;
+class UuidArchiveData;
 
-// The game controller: one per process, kept across scene loads, owner of the player model.
+// The kind of a floating battle text.
+enum class BeAttackEffectType {
+    ePlayerBeAttack = 0,
+    eEnemyBeAttack = 1,
+    eEnemyCritBeAttack = 2,
+    eDropGold = 3,
+    eWeak = 4,
+    eItemName = 5,
+    eMiss = 6,
+};
+
+// The game controller: one per process, kept across scene loads, owner of the player model and of the links to
+// the subsystems built on it. Every frame it advances the server clock, the play time, the battle timer and the
+// countdowns. The class is spread over several sources by theme (GameManager*.cpp here and in battle/); fields
+// other parts of the game read and write are public, as those parts expect.
 class GameManager : public Singleton<GameManager> {
 public:
     enum class GameState { eNormal = 0, eReadyPlay = 1, ePlaying = 2, ePlayingNotControl = 3, eEndPlay = 4 };
@@ -25,20 +76,641 @@ public:
         eHonorRoadMode = 6,
     };
     enum class ActivityType { eWorldBoss = 0, eBossRush = 1, eExpedition = 2, ePvp = 3, eEndless = 4, eNormal = 5 };
+    enum class StageType { eNormalWave = 0, eScrollMap = 1 };
+    enum class StageDifficulty { eNone = -1, eSimple = 0, eHard = 1, eHell = 2 };
+    enum class PlayerFightStatus { eNone = 0, eFree = 1, eFighting = 2, eFightEnd = 3 };
+    enum class Language { English = 0, Chinese, TW, JA, KO, PT, FR, DE, RU, ES, ID, IT, AR, TR };
+    using BeAttackEffectType = game::BeAttackEffectType;
+    using PlayState = ITimelineDirector::PlayState;
+
+    // A row of the endless wave table (first container, table 51) and one of its drops.
+    struct EndlessDropData {
+        int mDataTypeIndex = 0;
+        int mDataIndex = 0;
+        int mDropRate = 0;
+    };
+    struct EndlessWaveData {
+        std::string mWaveIndexStr;
+        float mAtkRatio_ = 0;
+        float mHpRatio_ = 0;
+        int mWaveExp_ = 0;
+        int mRecoveryDropRate_ = 0;
+        int mRecoveryDropMaxCount_ = 0;
+        int mGoldTotalValue_ = 0;
+        int mLinkShopIndex_ = -1;
+        std::optional<std::vector<EndlessDropData>> mEndlessDropList_;
+    };
 
     GameManager();
     ~GameManager() override;
 
-    // The two data-table containers, loaded by the start-up chain before the player model reads them.
+    static std::string FullTypeName() { return "GameManager"; }
+
+    // ---- statics (start values restored by Runtime::Reset) ----
+    struct Statics {
+        float StageModelDistance = 5.5f;
+        engine::Vector3 StageModelScale{0, 0, 0};
+        float StageModelMaxScale = 0.93f;
+        float StageModelMinScale = 0.7f;
+        int GAME_CN = 0;
+        std::string CHANNEL;
+        int USE_BACKEND = 0;
+        bool IS_CHECK_GAMEDATA_VERSION = true;
+        bool IS_VIP_SKIP_REWARD_AD = true;
+        bool IsCanPlay = true;
+        int UL_Tanlent_TimeCollect = 4;
+        int UL_Endless = 4;
+        int UL_HonorRoad = 6;
+        int UL_EquipRecast = 3;
+        int UL_EquipSkill1 = 4;
+        int UL_EquipSkill2 = 8;
+        int UL_Evolution = 14;
+        int UL_PlaneUpgrade = 5;
+        int UL_StageHard = 15;
+        int UL_EquipDismate = 4;
+        int UL_Chat = 3;
+        int UL_Pvp = 7;
+        int BossRushAcID = 6;
+        int WorldBossAcID = 5;
+        int IllegaAcID = 2;
+        int YuanzhenAcID = 8;
+        int mUL_ActivityLevel = 3;
+        engine::Ref<engine::Behaviour> mDynamicAAAObj_;
+        std::map<std::string, engine::Ref<engine::SpriteAtlas>> mSADic_;
+        bool HasRequestLogin = false;
+        int LuckDrawCount = 10;
+        std::string mPlatform_ = "anonymous";
+        std::uint64_t BlackExpiredTime = 0;
+        std::string BlackShowUid;
+        bool isOpenChapterGift = false;
+        bool IsForceOverwrite = false;
+        bool ApplicationIsQuit = false;
+        float PayFeedback = 0.99f;
+        int FeedBackRatio = 2;
+        int GameVersionInt = 8;
+        int CheckEmailInterval = 5400;
+        float OfflineRerwad = 1800;
+        bool mIsAdShowing = false;
+        std::string ServerTimezone = "Pacific Standard Time";
+        std::string ServerTimezone2 = "America/Los_Angeles";
+        std::string ServerTimezone3 = "America/Tijuana";
+        int ServerTimeOffset = -7;
+        std::optional<engine::TimeZone> mPSTTimeZoneInfo;
+        bool mTzIsChecked = false;
+        bool mIsTestResetDaily = false;
+        float mTestResetAdditionDays = 0;
+        float mTestResetAdditionHours = 0;
+        float mTestResetAdditionMinutes = 0;
+        bool IsSkipCheckDataVersion = false;
+        bool mConfigSkipCheckDataVersion = false;
+        std::optional<std::string> ForceUpdateAppUrl;
+        std::optional<std::string> UpdateAppUrl;
+    };
+    static Statics& StaticValues();
+
+    static inline float& StageModelDistance = StaticValues().StageModelDistance;
+    static inline engine::Vector3& StageModelScale = StaticValues().StageModelScale;
+    static inline float& StageModelMaxScale = StaticValues().StageModelMaxScale;
+    static inline float& StageModelMinScale = StaticValues().StageModelMinScale;
+    static inline int& GAME_CN = StaticValues().GAME_CN;
+    static inline std::string& CHANNEL = StaticValues().CHANNEL;
+    static inline int& USE_BACKEND = StaticValues().USE_BACKEND;
+    static inline bool& IS_CHECK_GAMEDATA_VERSION = StaticValues().IS_CHECK_GAMEDATA_VERSION;
+    static inline bool& IS_VIP_SKIP_REWARD_AD = StaticValues().IS_VIP_SKIP_REWARD_AD;
+    static inline bool& IsCanPlay = StaticValues().IsCanPlay;
+    static inline int& UL_Tanlent_TimeCollect = StaticValues().UL_Tanlent_TimeCollect;
+    static inline int& UL_Endless = StaticValues().UL_Endless;
+    static inline int& UL_HonorRoad = StaticValues().UL_HonorRoad;
+    static inline int& UL_EquipRecast = StaticValues().UL_EquipRecast;
+    static inline int& UL_EquipSkill1 = StaticValues().UL_EquipSkill1;
+    static inline int& UL_EquipSkill2 = StaticValues().UL_EquipSkill2;
+    static inline int& UL_Evolution = StaticValues().UL_Evolution;
+    static inline int& UL_PlaneUpgrade = StaticValues().UL_PlaneUpgrade;
+    static inline int& UL_StageHard = StaticValues().UL_StageHard;
+    static inline int& UL_EquipDismate = StaticValues().UL_EquipDismate;
+    static inline int& UL_Chat = StaticValues().UL_Chat;
+    static inline int& UL_Pvp = StaticValues().UL_Pvp;
+    static inline int& BossRushAcID = StaticValues().BossRushAcID;
+    static inline int& WorldBossAcID = StaticValues().WorldBossAcID;
+    static inline int& IllegaAcID = StaticValues().IllegaAcID;
+    static inline int& YuanzhenAcID = StaticValues().YuanzhenAcID;
+    static inline int& mUL_ActivityLevel = StaticValues().mUL_ActivityLevel;
+    // The shared attacker for damage dealt by effects rather than by a bullet or a body; made at the first
+    // creation by SharedAttackerFactory.
+    static inline engine::Ref<engine::Behaviour>& mDynamicAAAObj_ = StaticValues().mDynamicAAAObj_;
+    static inline std::map<std::string, engine::Ref<engine::SpriteAtlas>>& mSADic_ = StaticValues().mSADic_;
+    static inline bool& HasRequestLogin = StaticValues().HasRequestLogin;
+    static inline int& LuckDrawCount = StaticValues().LuckDrawCount;
+    static inline std::string& mPlatform_ = StaticValues().mPlatform_;
+    static inline std::uint64_t& BlackExpiredTime = StaticValues().BlackExpiredTime;
+    static inline std::string& BlackShowUid = StaticValues().BlackShowUid;
+    static inline bool& isOpenChapterGift = StaticValues().isOpenChapterGift;
+    static inline bool& IsForceOverwrite = StaticValues().IsForceOverwrite;
+    static inline bool& ApplicationIsQuit = StaticValues().ApplicationIsQuit;
+    static inline float& PayFeedback = StaticValues().PayFeedback;
+    static inline int& FeedBackRatio = StaticValues().FeedBackRatio;
+    static inline int& GameVersionInt = StaticValues().GameVersionInt;
+    static inline int& CheckEmailInterval = StaticValues().CheckEmailInterval;
+    static inline float& OfflineRerwad = StaticValues().OfflineRerwad;
+    static inline bool& mIsAdShowing = StaticValues().mIsAdShowing;
+    static inline std::string& ServerTimezone = StaticValues().ServerTimezone;
+    static inline std::string& ServerTimezone2 = StaticValues().ServerTimezone2;
+    static inline std::string& ServerTimezone3 = StaticValues().ServerTimezone3;
+    static inline int& ServerTimeOffset = StaticValues().ServerTimeOffset;
+    static inline std::optional<engine::TimeZone>& mPSTTimeZoneInfo = StaticValues().mPSTTimeZoneInfo;
+    static inline bool& mTzIsChecked = StaticValues().mTzIsChecked;
+    static inline bool& mIsTestResetDaily = StaticValues().mIsTestResetDaily;
+    static inline float& mTestResetAdditionDays = StaticValues().mTestResetAdditionDays;
+    static inline float& mTestResetAdditionHours = StaticValues().mTestResetAdditionHours;
+    static inline float& mTestResetAdditionMinutes = StaticValues().mTestResetAdditionMinutes;
+    static inline bool& IsSkipCheckDataVersion = StaticValues().IsSkipCheckDataVersion;
+    static inline bool& mConfigSkipCheckDataVersion = StaticValues().mConfigSkipCheckDataVersion;
+    static inline std::optional<std::string>& ForceUpdateAppUrl = StaticValues().ForceUpdateAppUrl;
+    static inline std::optional<std::string>& UpdateAppUrl = StaticValues().UpdateAppUrl;
+
+    // The language chosen on the very first start, by the device's language; a language without an entry
+    // starts as English.
+    static const std::map<engine::SystemLanguage, Language>& TransLanguageDic();
+    static Language StartLanguage(engine::SystemLanguage system);
+
+    // Adds the shared attacker's component to the object made for it; installed by the bullet engine.
+    static inline std::function<engine::Behaviour*(engine::GameObject& holder)> SharedAttackerFactory;
+
+    // Region flag; always false in this build.
+    static bool IsChina() { return false; }
+
+    // ---- state, mode and stage ----
+    GameState mGameState_() const { return mGameStateV_; }
+    // Leaving the battle (eEndPlay) stops the play routines started by name.
+    void SetmGameState_(GameState state);
+    GameState GetGameState() const { return mGameStateV_; }
+    GameModeType GetGameModeType() const { return mGameModeType_; }
+    int GetActivityModeType() const { return mActivityModeType_; }
+    int GetSrcActivityModeType() const { return mSrcActivityModeType_; }
+    bool IsNormalModeType() const;
+    // The 0-based index of the running wave: the wave counter minus 2.
+    int GetCurrentWaveIndex() const { return mCurrentWave_ - 2; }
+    float GetCurrentStageProgress() const { return mRunningStageProgress; }
+    void UpdateRunningStageProgress();
+    GameRunningData* GetRunningData() const { return mRunningData_.get(); }
     engine::Ref<GameDataContainer> GetKeshEditorData() const { return mEditorDataKesh_; }
     engine::Ref<GameDataContainer> GetVornEditorData() const { return mEditorDataVorn_; }
-    // The same, typed by their table and column names. A read through a missing container throws.
+    // The two containers typed by their table and column names. A read through a missing container throws.
     KeshGameData GetKeshData() const { return KeshGameData(mEditorDataKesh_); }
     VornGameData GetVornData() const { return VornGameData(mEditorDataVorn_); }
+    engine::Ref<BulletGroupList> GetAllWaveData() const { return mAllWavesData_; }
+    void SetPlayerControlMode(int mode);
+    int GetPlayerControlMode() const { return mPlayerControlMode_; }
+    int PlayerWarZoneID() const { return mPlayerWarZoneID; }
+    void SetPlayerWarZoneID(int) {}
+    void DoTestPop();
+    // The stored preference "LocalLanguage": 1000 until a language is chosen, else a Language value.
+    int mLocalLanguage_() const;
+    void SetmLocalLanguage_(int language);
+    void SetConsumGemCout(int value) { mConsumeGemCount_ = value; }
+    // The full save: every section into the save object (the save is written to storage on pause and quit).
+    void Save();
+    std::string BoughtDiamondTags() const;
+    void SetBoughtDiamondTags(const std::string& tags);
 
+    // ---- stage selection ----
+    void SetCurrentStageIndex(int index);
+    void SetCurrentStageEndless();
+    void SetCurrentActivityModeType(int type, bool SrcSet);
+    void SetCurrentFirstPlayModeIndex(int index);
+    void SetCurrentHonorRoadModeIndex(int index);
+    int GetCurrentStageIndex() const { return mCurrentStageIndex_; }
+    int GetCurrentActivityModeType() const { return mActivityModeType_; }
+
+    // ---- services ----
+    // Column 17 of row `acid` of the second container's table 47; -1 for an id outside that table.
+    static int GetActivityUnlockLevel(int acid);
+    static int UL_ActivityLevel() { return mUL_ActivityLevel; }
+    void ResetAssetBundle();
+    void RegisterSceneBackgroundMaterial(engine::Material* m);
+    // A child object "NetNode" of the controller, made on first use.
+    engine::Transform* NetNode();
+    void RunCustomTimelineEvent(const std::string& s);
+    void ShowSystemMemFree(const std::string&) {}
+    void AwakeTime();
+    void ResetOfflineRewardTimer() { mOfflineTipsCounter_ = 0; }
+    bool IsShowOfflineRewardTip() const;
+    // Called once by the first scene: answers the engine's requests for sprite atlases.
+    static void RegisterSpriteAtlasManagerCallBack();
+    engine::Routine DoLowMemoryLogic();
+
+    // The current time since 1970 UTC in milliseconds (or seconds): the server clock once known, else the
+    // device's UTC time.
+    std::uint64_t GetTimeStamp(bool bMilliseconds) const;
+
+    // ---- persistence and online links (forwarded) ----
+    bool IsArchiveLoaded() const;
+    void Sync();
+    void SaveArchiveData(bool realSave);
+    void UpLoadUserData(bool force);
+    void RecordNewItem(const BaseItemData& data);
+    void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveItemData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveGoldValue(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SavePowerData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveTaskData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveTanlentSkillData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SavePlayerInfo(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveStageProgress(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveRankData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveExpeditionModeData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveExpeditionModeReviveState(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveHonorRoadData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveSweepData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveSweepTypeUnluckTag(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void saveDotData(ArchiveData* archive, bool isDirectSave, bool realSave);
+    void SaveSupplyInfo(ArchiveData* archive, bool isDirectSave);
+    void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave);
+    void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave);
+    void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave);
+    void doGetCoinReachValueDot(int coinCount);
+    void doSaveGetDiamondValue(int diamondCount);
+    void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
+    void DoSaveGoodsGetValue(const BaseItemData& data);
+    void doEquipmentChangeDot(bool isAdd, const std::string& action,
+                              const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments);
+
+    // ---- services of later parts (forwarded to the hooks until they land) ----
+    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
+                                                                      const std::string& text, BeAttackEffectType baet,
+                                                                      bool isFirstReward);
+    void LoadChestData();
+    void CheckChestData();
+    void LoadEndlessData();
+    void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
+    void ResetBattleWaveIndex();
+    // The endless run's wave table and its running wave; until endless mode lands no wave runs (-1, no extra
+    // increase).
+    const std::vector<EndlessWaveData>& GetAllEndlessWaveData() const { return mAllEndlessWaveDataList_; }
+    int EndlessWaveIndex() const { return -1; }
+    float EndlessWaveExtraAtkFactor() const { return 0; }
+    float EndlessWaveExtraHpFactor() const { return 0; }
+
+    ISaveLink& SaveLink() const { return *mSaveLink_; }
+    IOnlineLink& OnlineLink() const { return *mOnlineLink_; }
+    IControllerHooks& Hooks() const { return *mHooks_; }
+    // Null puts the null link back (tests, and the modules that install a link after creation).
+    void SetSaveLink(std::unique_ptr<ISaveLink> link);
+    void SetOnlineLink(std::unique_ptr<IOnlineLink> link);
+    void SetHooks(std::unique_ptr<IControllerHooks> hooks);
+
+    // ---- deferred actions and countdowns ----
+    using Action = std::function<void()>;
+    engine::Coroutine PushActionNextFrame(Action action);
+    // At once, inside the call, when `delay` <= 0.
+    engine::Coroutine PushActionDelayFrame(Action action, int delay);
+    // Real (unscaled) seconds.
+    engine::Coroutine PushActionDelaySeconds(Action action, float delay);
+    // Game (scaled) seconds: stands still while the game is paused.
+    engine::Coroutine PushActionDelayGameSeconds(Action action, float delay);
+    // A real-time delay kept under `key`, replacing (and stopping) the one kept there before.
+    void PushActionDelaySeconds(const std::string& key, Action action, float delay);
+    void StopDelayActionByName(const std::string& key);
+    engine::Routine NextFrameAction(Action action);
+    engine::Routine DelayFrameAction(Action action, int frame);
+    engine::Routine DelaySecondsAction(Action action, float delay);
+    engine::Routine DelaySecondsActionByTimeScale(Action action, float delay);
+    // Made here it is kept under no key, so it removes none when it ends.
+    engine::Routine DelaySecondsActionByName(std::string name, Action action, float delay);
+    void RegisterDelayEvent(const std::string& eventName, std::int64_t countDownTime, Action callback);
+    // `timestamp` in ms since 1970 UTC; a time in the past is ignored.
+    void RegisterTimeEvent(const std::string& eventName, std::uint64_t timestamp, Action callback);
+    static bool IsADShowing() { return mIsAdShowing; }
+    static void SetIsADShowing(bool showing);
+    static void PushADCloseAction(const Action& action);
+    static engine::Routine DoADCloseAction(Action action);
+    void DoRegisterCountDownEventUpdate();
+
+    // ---- prototypes, registered objects, timelines and sounds ----
+    engine::GameObject* GetProtoTypeObject(int index);
+    engine::GameObject* GetProtoTypeObject(const std::string& name);
+    bool AddProtoTypeObject(const std::string&, engine::GameObject*) { return false; }
+    void ClearProtoTypeObject() { mProtoTypeObjectSaver_.clear(); }
+    void RegisterGameObject(const std::string& name, engine::GameObject* go);
+    void UnregisterGameObject(engine::GameObject* go);
+    void ClearRegisterGameObject();
+    engine::GameObject* GetRegisterGameObject(const std::string& name) const;
+    template <class T>
+    T* GetRegisterGameObject(const std::string& name) const {
+        engine::GameObject* go = GetRegisterGameObject(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    static engine::Behaviour* GetDynamicAttackerAndAttackable() { return mDynamicAAAObj_.get(); }
+    void RegisterTimeLinePlayer(const std::string& name, ITimelineDirector* pd);
+    void UnRegisterTimeLinePlayer(const std::string& name);
+    ITimelineDirector* GetTimeLinePlayerByName(const std::string& name) const;
+    void PlayTimeLine(const std::string& name);
+    void PauseOrResumeTimeLine(bool pause);
+    void SetTLOverTag(bool isOver) { mTLOverTag = isOver; }
+    engine::Routine PlayTimeCoroutine(double d, engine::Ref<ITimelineDirector> pd);
+    void PlaySound(int seID);
+    void PlayMusic(int seID, bool loop);
+    void PlayBGMInBattleScene(bool isBoss);
+    void PlayBGMInEndlessMode(bool isBoss);
+    engine::Routine BeforeStartGame_LoadProtoTypeObject();
+
+    // ---- collected items, wave counter, one-hit-kill roll ----
+    void AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool resumeBattle);
+    int GetDropItemCountInBattleScene(int key) const;
+    void IncreaseWaveIndex();
+    // 0..99; 0 while forced one-hit kills remain for the player's own bullets (`attacker` tagged
+    // "PlayerEmitter").
+    int GetOneKillRandomValue(const engine::Component* attacker);
+
+    // ==== fields ====
+
+    // Game flow.
+    GameState mGameStateV_ = GameState::eNormal;
+    PlayerFightStatus FightStatus = PlayerFightStatus::eFree;
+    GameModeType mGameModeType_ = GameModeType::eNormalMode;
+    int mActivityModeType_ = 0;
+    int mSrcActivityModeType_ = 0;
+    int mCurrentStageIndex_ = 0;
+    int mCurrentHonorRoadStageIndex_ = 0;
+    int mCurrentWave_ = 0;
+    int mCurrentWaveSecondStep_ = 0;
+    float mRunningStageProgress = -1;
+    float mBattleTimer_ = -1;
+    bool IsInFightScene = false;
+    bool mResumeGameTag = false;
+    bool mFirstPlayTag_ = false;
+    bool mBattleTutorialMoveTag_ = false;
+    bool mFirstGoToMainMenuTag = true;
+    bool mFirstPlayBackTag = false;
+    bool IsLevelDefeat = true;
+    bool mLevelComplete_ = false;
+    bool mNeedShowPauseUIWhenLoseFocus_ = false;
+    bool mTLOverTag = false;
+    bool IsMapSrollFasting = false;
+    bool IsUnluckStage = false;
+    bool IsPopUpRate = false;
+    int TeachNeedIndex = 0;
+
+    // Owned objects and data.
     std::unique_ptr<GameRunningData> mRunningData_;
+    std::shared_ptr<UuidArchiveData> mUuidData_;
+    std::shared_ptr<ArchiveData> mArchiveData_;
+    std::map<std::string, std::shared_ptr<ArchiveData>> mArchiveDatas_;
     engine::Ref<GameDataContainer> mEditorDataKesh_;
     engine::Ref<GameDataContainer> mEditorDataVorn_;
+    engine::Ref<engine::Object> mEditorDataKeshAB_;
+    engine::Ref<engine::Object> mEditorDataVornAB_;
+    engine::Ref<BulletGroupList> mAllWavesData_;
+    std::shared_ptr<BundleContainer> bundleContainer;
+    engine::Ref<IPlayer> mPlayer_;
+    // The running wave's WaveController and defend mode's DefendObjectController.
+    engine::Ref<engine::Behaviour> mCurrentWaveController_;
+    engine::Ref<engine::Behaviour> mDefendObjectController_;
+    bool mIsInMulitClipStage_ = false;
+    int mMulitClipIndex_ = 0;
+    engine::Ref<engine::GameObject> mCurrentMulitClipObject_;
+    engine::Ref<engine::GameObject> mNetNode_;
+
+    // Registries.
+    std::map<std::string, engine::Ref<engine::GameObject>> mRegisterGameObjectSaver_;
+    std::unordered_map<engine::Ref<engine::GameObject>, std::string> mRegisterGameObjectSaverFinder_;
+    std::map<std::string, engine::Ref<engine::GameObject>> mProtoTypeObjectSaver_;
+    // The bosses (Enemy) of the running battle.
+    std::set<engine::Ref<engine::Behaviour>> mRegisterBossSaver_;
+    std::set<std::string> mUsedWaveIndexSet;
+    std::vector<std::string> mTempUseList_;
+    std::vector<int> BattleWaveIndexList;
+    std::map<engine::Ref<engine::Material>, int> mSceneBackgroundUseMaterialSaver_;
+    std::map<std::string, engine::Ref<ITimelineDirector>> mTimelinePlayerList;
+    std::map<std::string, PlayState> mTimelineStateWithName_{{"Devil", PlayState::Paused},
+                                                             {"Angel", PlayState::Paused}};
+    std::map<int, float> mPlayerDmgStatisMap_;
+    // A keyed delay and the token that lets only its own routine remove it.
+    struct DelayEntry {
+        engine::Coroutine routine;
+        std::uint64_t token = 0;
+    };
+    std::map<std::string, DelayEntry> mRunningDelayActions;
+    std::map<std::string, std::int64_t> mRegisterTimeCountDownTimes;
+    std::map<std::string, Action> mRegisterTimeContDownEvents;
+    float mRegisterTimeContDownIntervalVar = 0;
+    // Scratch of the tick, cleared (not reallocated) every tick: the due names, and each entry's new time.
+    std::vector<std::string> mRegisterTimeCountDownTemp;
+    std::vector<std::pair<std::int64_t*, std::int64_t>> mRegisterTimeCountDownTempDic;
+
+    // Battle score.
+    ConfusionInt mLevelScore_ = 0;
+    ConfusionInt mLevelCombo_ = 0;
+    ConfusionInt mLevelMaxCombo_ = 0;
+    ConfusionInt mLevelBossScore_ = 0;
+    ConfusionInt mLevelBossKillCount_ = 0;
+    bool mLevelPerfectKill_ = false;
+    bool mLevelPerfectDodge_ = false;
+
+    // Battle run values.
+    float mKillEnemyRecoveryHpVal_ = 0;
+    float mEnemyBulletSpeedDownFactor_ = 1;
+    int mPlayerRemainingRebornTime_ = 0;
+    int GetMoreBossTotalMaxHp = 0;
+    bool mDoDefendObjectControllerLogic_ = true;
+    int EndlessChangePlaneRemainingTime = 0;
+    bool IsTutorialPlaneAttackUp = false;
+    bool mTrialPlaneRevivedTag_ = false;
+    bool mFirstReviveInFirstStage_ = false;
+    bool IsWillShowBuyPlane = false;
+    bool hasBossRunAway = false;
+    bool hasTransfigurated = false;
+    // One-hit kills still forced for the player's own bullets (set by a stage skill).
+    int mMustBeOneKillTime_ = 0;
+
+    // Resumable battle record.
+    bool mInBattleTag_ = false;
+    bool mBattleDataInitTag_ = false;
+    int mPlayerHp_ = -10000;
+    bool mExtraGenxingUsedTag_ = false;
+    bool mSelectedTalentRandSkillTag_ = false;
+    bool mSelectedPlaneSkillRandSkillTag_ = false;
+    bool mSelectedEndlessRandSkillTag_ = false;
+    std::vector<int> mTalentRandSkillIndexList_;
+    std::vector<int> mPlaneSkillRandSkillIndexList_;
+    std::vector<int> mEndlessRandSkillIndexList1_;
+    std::vector<int> mEndlessRandSkillIndexList2_;
+    std::vector<int> mGettedStageSkillIndexList_;
+    std::vector<int> mExpeditionGettedSkillIndexList_;
+    // (table id, row, count) of every item collected in the battle.
+    std::vector<std::array<int, 3>> mDropItemList_;
+    std::map<int, std::shared_ptr<StageSkill>> ExpeditionAllGetSkillDic_;
+    bool misSaveExtra_ = false;
+
+    // Clock and frame counters.
+    std::uint64_t mSyncTime_ = 0;
+    // The fraction of a millisecond the server clock has not taken yet.
+    double mSyncTimeRemainderMs_ = 0;
+    float mIntervalTime = 0;
+    float mOfflineTipsCounter_ = 0;
+    std::uint64_t mTestTime = 0;
+    float mLastUploadTime_ = 0;
+    int mLastUploadSyncVersion_ = -1;
+
+    // Settings and device.
+    int mPlayerControlMode_ = static_cast<int>(IPlayer::ControlMode::eOffsetFinger);
+    bool mEnableUntouchSlow_ = false;
+    bool mUsingHighQuality = true;
+    bool mTriggeredLowMemory = false;
+    float lastGCRealtimeSinceStartup_ = 0;
+    float mNotchAdaptY_ = 0;
+    bool mIsShowFps_ = true;
+    bool IsEnableLoopMapEnemyGenerator = true;
+    float mMinLeftScreenX_ = 0;
+    float mMaxLeftScreenX_ = 0;
+    float mMinRightScreenX_ = 0;
+    float mMaxRightScreenX_ = 0;
+    float mMinScreenY_ = 0;
+    float mMaxScreenY_ = 0;
+    int mPlayerWarZoneID = -1;
+    int mWillShowLeaderBoardIndex_ = -1;
+    std::string mTestWavePath_;
+    bool mIsTestStage_ = false;
+    bool mIsTestApplicationLostFocus_ = false;
+
+    // Endless mode.
+    int mEndlessMapIndex_ = -1;
+    int mLastEndlessMapIndexInBundle_ = -1;
+    int mLastMapIndex = -1;
+    int EndlessRunningPlaneIndex = -1;
+    int mResumeEndlessWaveIndex = -1;
+    int mEndlessRunnningWaveIndex = -1;
+    int mEndlessDiamondBuyTimes_ = 1;
+    int mEndlessRemainingTimes_ = 1;
+    std::set<int> mEndlessMapRandSet_;
+    std::vector<int> mEndlessRebirthedPlaneIndexes_;
+    std::shared_ptr<StageData> mEndlessFakeStageData_;
+    std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
+    std::string mEndlessBatlleMusicPath_;
+    std::string mEndlessBossMusicPath_;
+    // The endless music last started.
+    std::string LastBattleMusicPath;
+
+    // Endless chests.
+    bool IsChestItemDirty = true;
+    int mBronzeChestAdTimes = 3;
+    int mGoldChestAdTimes = 3;
+
+    // Menu marks and first-time flags.
+    bool breakFirstSend = true;
+    bool IsClickResponse = true;
+    bool IsShowRecastMark = true;
+    bool IsNeedDoDotTotalPayments = true;
+    bool mFirstTimeStartAppTag_ = true;
+    bool mIsCanPopUpRate_ = true;
+    bool mHaveSuperPlaneTag_ = true;
+    bool mPopUpUpgradePlaneUITag_ = true;
+    bool mMainRightMenuBtnOpenTag_ = true;
+    bool mCustomGiftBtnMarkTag_ = true;
+    bool mDynamicOfferBtnMarkTag_ = true;
+    bool mIsOpenUpdateTip = true;
+    bool mShowVideoReviveAlways_ = true;
+    bool isFirstResumeApplication = true;
+    int mLoadingMapSwitchTag_ = 1;
+    bool mGetTreasureKeyTag_ = false;
+    std::vector<int> mFirstPassStageEnterTimes_;
+
+    // Economy and offers.
+    bool mFirstRecharger_ = true;
+    bool mLootEpicTicketFreeGetTag_ = true;
+    bool mAutoPopSuperValueTag_ = true;
+    bool mIsFirstOpenGemWheel_ = true;
+    int mGemBuyEnergyLeftTimes_ = 1;
+    int mFreeRefreshSkillTimes_ = 1;
+    ConfusionInt mConsumeGemCount_ = 0;
+    int mConsumeDiamondCount_ = 0;
+    // One-shot analytics marks of the diamonds spent.
+    bool mGemSpent500_ = false;
+    bool mGemSpent1000_ = false;
+    bool mGemSpent2000_ = false;
+    int mDropEquipMaxCount_ = 15;
+    int mGetDailyAdRewardTimes_ = 3;
+    int mPlaneGiftType_ = 6;
+    int mAdTurntableTimes = 5;
+    int mAdTurntableMaxTimes = 5;
+    int mAdGetCoinTimesByLackCoin = 5;
+    int mAdGetCoinMaxTimesByLackCoin = 5;
+    int mMaxBoxOpenTimes_ = 30;
+    std::array<char, 6> boughtDiamondTags{};
+    int mEqUpgradeCostMaterailTypeIndex = -1;
+    int mLuckyChestIndex = -1;
+    int mBlueWeaponUpdateMaxTag_ = 0;
+    int mTalentRandResult = 0;
+    int mCurSelectedPlaneIndex_ = 0;
+
+    // Daily tasks.
+    bool IsRecoveryDailyTaskByNetData = true;
+    int mDailyTaskActiveValue = -1;
+    int mDailyTaskActiveMaxValue = 100;
+    std::vector<int> mDailyTaskRewardIndexes;
+
+    // Login and sync.
+    std::uint64_t mLastLoginTimestamp = 5;
+    bool mIsNeedSyncGoods_ = true;
+    bool mIsNeedSyncEquipments_ = true;
+    bool mIsNeedSyncDailyTaskStatus_ = true;
+    bool IsUDDirty = true;
+    // Seconds since 1970 when the current idle-reward period started.
+    std::int64_t mOfflineRewardSeconds_ = 0;
+
+    // Analytics one-shot bits.
+    std::vector<bool> mKilledEnemyDropBits_ = std::vector<bool>(20);
+    std::vector<bool> mFirstDeadInSevenStage_ = std::vector<bool>(29);
+    std::vector<bool> mFirstPassSevenStage_ = std::vector<bool>(29);
+    std::vector<bool> mFirstTimeDotBit_ = std::vector<bool>(160);
+
+    // Social login (the record comes with the sign-in part).
+    std::shared_ptr<FbInformation> mFbInformation_;
+    std::string mFbImageUrl;
+    std::string mFbName_;
+
+    // Modes.
+    int mBossRushSkilllv_ = 1;
+    int mCurrentDifficult_ = -1;
+    std::map<int, bool> mdiffDifficultDic_{{0, false}, {1, false}, {2, false}};
+    int mHonorRoadAllLevelCount_ = 200;
+    bool ChatEnable = true;
+    int mPvpDiamondPool_ = 1000;
+    int mPvpCoinPool_ = 100000;
+    int mShowChatPvpMainUIByTag_ = -1;
+    std::int64_t mBountyMissionRefreshTimestamp_ = -1;
+
+    // Texts.
+    std::string mNoticeMsg_;
+    std::string appVersion_;
+
+    // Prototypes, timelines and stage materials.
+    engine::Ref<GameProtoObjectsManager> mGPOM_;
+    bool pauseTimeLine_ = false;
+    engine::Ref<engine::Material> MStageOutlineMat_;
+    engine::Ref<engine::Material> MStageMat_;
+
+    static void Reflect(engine::TypeBuilder<GameManager>& t);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void AdvanceClocks();
+    void HandleLowMemory();
+    engine::Routine DelaySecondsActionByNameToken(std::string name, Action action, float delay, std::uint64_t token);
+    engine::Routine LoadAtlasByKey(std::string name, engine::SpriteAtlasManager::BindCallback callback);
+    void OpenSupplyWindow(bool angel);
+
+    std::unique_ptr<ISaveLink> mSaveLink_;
+    std::unique_ptr<IOnlineLink> mOnlineLink_;
+    std::unique_ptr<IControllerHooks> mHooks_;
+    engine::Subscription mLowMemorySubscription_;
+    std::uint64_t mNextDelayToken_ = 0;
 };
 
 }  // namespace game

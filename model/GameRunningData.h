@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 class GameManager;
@@ -8,6 +10,10 @@ class GameManager;
 class GameRunningData {
 public:
     GameRunningData() = default;
+
+    // Members the controller calls
+    // Total play time in seconds; -1 stops the count.
+    std::int64_t mTotalGameTime_ = 0;
 };
 
 }  // namespace game

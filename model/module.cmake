@@ -9,7 +9,7 @@ foreach(sub IN ITEMS model/items model/records model/battle controller/links con
 endforeach()
 game_module(gamecore
   DIRS ${gamecore_dirs}
-  DEPS engine engine_tween engine_ui engine_audio framework framework_data framework_sdk gameui protocol
+  DEPS engine engine_tween engine_ui engine_audio engine_anim framework framework_data framework_sdk gameui protocol
   TEST_DEPS gamedata_tool)
 # The model and the controller name table cells by the generated enumerations.
 add_dependencies(gamecore gamedata_ids_headers)

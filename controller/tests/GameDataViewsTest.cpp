@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -28,6 +30,13 @@ TEST_F(GameDataViewsTest, ControllerReadsBothPackagedContainersByName) {
     EXPECT_EQ(gm->GetKeshData().GetGameDataString(GameDataId::GD_TYPE_Item, 4, GameDataId::GD_ID_Item_Name_String),
               "Item_Name_4");
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    // A column the table does not have: the container's error names the triple.
+    try {
+        gm->GetKeshData().GetGameDataInt(GameDataId::GD_TYPE_Item, 4, 99);
+        ADD_FAILURE() << "no error";
+    } catch (const GameDataArgumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("(11, 4, 99)"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(GameDataViewsTest, AReadWithoutAContainerThrowsLikeAMissedCell) {

@@ -36,7 +36,7 @@ TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {
     EXPECT_EQ(kesh->GetGameDataCount(11), 62);
     EXPECT_GE(kesh->GetGameDataCount(19), 32);
     EXPECT_EQ(kesh->GetGameDataElement(3, 0, 12), std::make_pair(29, 0));
-    EXPECT_EQ(kesh->GetGameDataElement(3, 0, 13), std::make_pair(3, 0));
+    EXPECT_EQ(kesh->GetGameDataElement(3, 0, 13), std::make_pair(3, 1));  // fuses into the green weapon
     EXPECT_EQ(kesh->GetGameDataInt(3, 0, 6), 10);
     EXPECT_EQ(vorn->GetGameDataString(20, 4, 0), "Show_Text_4");
     EXPECT_EQ(vorn->GetGameDataSprite(11, 5, 0), std::optional<std::string_view>("UI/Atlas/Items[Item_5]"));

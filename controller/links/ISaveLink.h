@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controller/links/LinkSlot.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class ArchiveData;
+class BaseItemData;
+class UuidArchiveData;
+
+// What the controller and the player model ask of persistence: the identity file, the section writers by
+// name, the sync version, the full save and the upload. The controller's operations of the same names
+// forward here; persistence implements it.
+//
+// Section writers take (archive, isDirectSave, realSave): the section reaches the save object only when
+// `realSave`, and the file is marked changed when `isDirectSave`. The model calls them with (archive, true,
+// false), so the content goes out with the next full save. The two-argument writers write at once.
+class ISaveLink {
+public:
+    virtual ~ISaveLink() = default;
+
+    // The identity file ("Uuid"), made and loaded while the controller is created; null when not kept.
+    virtual std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string& fileName) = 0;
+    virtual bool IsArchiveLoaded() const = 0;
+    // Raises the sync version of the login uuid by one.
+    virtual void Sync() = 0;
+    // With `realSave` and a loaded save: every section into the save object, both files marked changed.
+    virtual void SaveArchiveData(bool realSave) = 0;
+    // The full save when the sync version moved since the last call, or when forced.
+    virtual void UpLoadUserData(bool force) = 0;
+    // Adds the item's kind (table id × 2^48 + row) to the kinds ever owned.
+    virtual void RecordNewItem(const BaseItemData& data) = 0;
+
+    virtual void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveItemData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveGoldValue(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SavePowerData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveTaskData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveTanlentSkillData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SavePlayerInfo(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveStageProgress(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveRankData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveExpeditionModeData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveExpeditionModeReviveState(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveHonorRoadData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveSweepData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    virtual void SaveSweepTypeUnluckTag(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    // The analytics section.
+    virtual void saveDotData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+
+    virtual void SaveSupplyInfo(ArchiveData* archive, bool isDirectSave) = 0;
+    virtual void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave) = 0;
+    virtual void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave) = 0;
+    virtual void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave) = 0;
+};
+
+// No persistence: nothing is kept and no save is ever loaded.
+class NullSaveLink final : public ISaveLink {
+public:
+    std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string&) override { return nullptr; }
+    bool IsArchiveLoaded() const override { return false; }
+    void Sync() override {}
+    void SaveArchiveData(bool) override {}
+    void UpLoadUserData(bool) override {}
+    void RecordNewItem(const BaseItemData&) override {}
+    void SaveOtherInfo(ArchiveData*, bool, bool) override {}
+    void SaveEquipmentData(ArchiveData*, bool, bool) override {}
+    void SaveItemData(ArchiveData*, bool, bool) override {}
+    void SaveGoldValue(ArchiveData*, bool, bool) override {}
+    void SavePowerData(ArchiveData*, bool, bool) override {}
+    void SaveTaskData(ArchiveData*, bool, bool) override {}
+    void SaveTanlentSkillData(ArchiveData*, bool, bool) override {}
+    void SavePlayerInfo(ArchiveData*, bool, bool) override {}
+    void SaveStageProgress(ArchiveData*, bool, bool) override {}
+    void SaveRankData(ArchiveData*, bool, bool) override {}
+    void SaveExpeditionModeData(ArchiveData*, bool, bool) override {}
+    void SaveExpeditionModeReviveState(ArchiveData*, bool, bool) override {}
+    void SaveHonorRoadData(ArchiveData*, bool, bool) override {}
+    void SaveSweepData(ArchiveData*, bool, bool) override {}
+    void SaveSweepTypeUnluckTag(ArchiveData*, bool, bool) override {}
+    void saveDotData(ArchiveData*, bool, bool) override {}
+    void SaveSupplyInfo(ArchiveData*, bool) override {}
+    void SaveBountyMissionData(ArchiveData*, bool) override {}
+    void SaveTimeLinitBoxData(ArchiveData*, bool) override {}
+    void SaveWorldBossConversionData(ArchiveData*, bool) override {}
+};
+
+using SaveLinkSlot = LinkSlot<ISaveLink, NullSaveLink>;
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace game {
+
+// Where the module that implements a controller service link installs its factory (from a static initialiser,
+// before the controller is made); without one the controller gets the null implementation.
+template <class I, class Null>
+class LinkSlot {
+public:
+    using Factory = std::function<std::unique_ptr<I>()>;
+
+    static void Install(Factory factory) { Installed() = std::move(factory); }
+    static std::unique_ptr<I> Make() {
+        if (const Factory& f = Installed()) {
+            if (auto made = f()) return made;
+        }
+        return std::make_unique<Null>();
+    }
+
+private:
+    static Factory& Installed() {
+        static Factory factory;
+        return factory;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "controller/GameManager.h"
+#include "framework/data/GameDataAsset.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Resources.h"
+#include "tests/support/ControllerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace game {
+namespace {
+
+// The controller over the packaged containers, as the start-up chain leaves it.
+class PackagedContentTest : public testsupport::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
+        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
+        gm->mEditorDataKesh_->LoadData(false);
+        gm->mEditorDataVorn_->LoadData(false);
+    }
+};
+
+TEST_F(PackagedContentTest, ActivityUnlockLevelsComeFromColumn17OfTheActivityTable) {
+    EXPECT_EQ(GameManager::GetActivityUnlockLevel(GameManager::BossRushAcID), 5);
+    EXPECT_EQ(GameManager::GetActivityUnlockLevel(GameManager::YuanzhenAcID), 6);
+    EXPECT_EQ(GameManager::GetActivityUnlockLevel(0), 3);
+    const int rows = gm->GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_Activity_Level);
+    EXPECT_EQ(GameManager::GetActivityUnlockLevel(rows), -1);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
+TEST_F(PackagedContentTest, EverySoundColumnNamesAPackagedClip) {
+    const VornGameData vorn = gm->GetVornData();
+    const int columns = vorn.container().ColumnCount(0);
+    ASSERT_EQ(columns, 48);
+    int sounds = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (vorn.container().ColumnType(0, c) != DataType::ElementTypeString) continue;
+        const std::string path(vorn.GetGameDataString(VornGameDataId::GD_TYPE_MainOption, 0, c));
+        if (!path.starts_with("Sounds/")) continue;
+        ++sounds;
+        EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>(path)) << "column " << c << ": " << path;
+    }
+    EXPECT_EQ(sounds, 39);  // 36 effects, the menu music and the endless battle and boss music
+
+    gm->PlayMusic(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_BattleBegain_String), false);
+    engine::AudioSource* music = SoundManager::GetInstance()->MusicSource();
+    ASSERT_TRUE(music->clip());
+    EXPECT_EQ(music->clip()->name(), "BattleBegain");
+    EXPECT_FALSE(music->loop());
+    gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
+    RunFrames(1);  // effects asked for in a frame play in the manager's late step
+    EXPECT_EQ(SoundManager::GetInstance()->SoundSource()->activeOneShots(), 1);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
+}  // namespace
+}  // namespace game

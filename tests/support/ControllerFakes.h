@@ -1,0 +1,214 @@
+#pragma once
+
+// Recording fakes of the controller's links to the subsystems built on it. Each writes one line per call into
+// `calls` ("SaveItemData(true,false)"), so a test compares what the controller or the model asked for.
+
+#include "controller/links/IControllerHooks.h"
+#include "controller/links/IDropExp.h"
+#include "controller/links/IDroppedItem.h"
+#include "controller/links/IItemObject.h"
+#include "controller/links/IOnlineLink.h"
+#include "controller/links/IPlayer.h"
+#include "controller/links/ISaveLink.h"
+#include "controller/links/ITimelineDirector.h"
+#include "controller/links/IUI_GetNewPlane.h"
+#include "controller/links/IUI_Supply.h"
+#include "platform/engine/Behaviour.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+using Calls = std::vector<std::string>;
+
+inline const char* Flag(bool b) {
+    return b ? "true" : "false";
+}
+
+class RecordingSaveLink : public game::ISaveLink {
+public:
+    explicit RecordingSaveLink(Calls* calls) : calls_(calls) {}
+
+    bool archiveLoaded = true;
+    std::shared_ptr<game::UuidArchiveData> uuidArchive;
+
+    std::shared_ptr<game::UuidArchiveData> LoadUuidArchive(const std::string& fileName) override {
+        Add(fmt::format("LoadUuidArchive({})", fileName));
+        return uuidArchive;
+    }
+    bool IsArchiveLoaded() const override { return archiveLoaded; }
+    void Sync() override { Add("Sync()"); }
+    void SaveArchiveData(bool realSave) override { Add(fmt::format("SaveArchiveData({})", Flag(realSave))); }
+    void UpLoadUserData(bool force) override { Add(fmt::format("UpLoadUserData({})", Flag(force))); }
+    void RecordNewItem(const game::BaseItemData&) override { Add("RecordNewItem()"); }
+    void SaveOtherInfo(game::ArchiveData*, bool d, bool r) override { Add3("SaveOtherInfo", d, r); }
+    void SaveEquipmentData(game::ArchiveData*, bool d, bool r) override { Add3("SaveEquipmentData", d, r); }
+    void SaveItemData(game::ArchiveData*, bool d, bool r) override { Add3("SaveItemData", d, r); }
+    void SaveGoldValue(game::ArchiveData*, bool d, bool r) override { Add3("SaveGoldValue", d, r); }
+    void SavePowerData(game::ArchiveData*, bool d, bool r) override { Add3("SavePowerData", d, r); }
+    void SaveTaskData(game::ArchiveData*, bool d, bool r) override { Add3("SaveTaskData", d, r); }
+    void SaveTanlentSkillData(game::ArchiveData*, bool d, bool r) override { Add3("SaveTanlentSkillData", d, r); }
+    void SavePlayerInfo(game::ArchiveData*, bool d, bool r) override { Add3("SavePlayerInfo", d, r); }
+    void SaveStageProgress(game::ArchiveData*, bool d, bool r) override { Add3("SaveStageProgress", d, r); }
+    void SaveRankData(game::ArchiveData*, bool d, bool r) override { Add3("SaveRankData", d, r); }
+    void SaveExpeditionModeData(game::ArchiveData*, bool d, bool r) override { Add3("SaveExpeditionModeData", d, r); }
+    void SaveExpeditionModeReviveState(game::ArchiveData*, bool d, bool r) override {
+        Add3("SaveExpeditionModeReviveState", d, r);
+    }
+    void SaveHonorRoadData(game::ArchiveData*, bool d, bool r) override { Add3("SaveHonorRoadData", d, r); }
+    void SaveSweepData(game::ArchiveData*, bool d, bool r) override { Add3("SaveSweepData", d, r); }
+    void SaveSweepTypeUnluckTag(game::ArchiveData*, bool d, bool r) override { Add3("SaveSweepTypeUnluckTag", d, r); }
+    void saveDotData(game::ArchiveData*, bool d, bool r) override { Add3("saveDotData", d, r); }
+    void SaveSupplyInfo(game::ArchiveData*, bool d) override { Add2("SaveSupplyInfo", d); }
+    void SaveBountyMissionData(game::ArchiveData*, bool d) override { Add2("SaveBountyMissionData", d); }
+    void SaveTimeLinitBoxData(game::ArchiveData*, bool d) override { Add2("SaveTimeLinitBoxData", d); }
+    void SaveWorldBossConversionData(game::ArchiveData*, bool d) override { Add2("SaveWorldBossConversionData", d); }
+
+private:
+    void Add(std::string line) { calls_->push_back(std::move(line)); }
+    void Add3(const char* name, bool d, bool r) { Add(fmt::format("{}({},{})", name, Flag(d), Flag(r))); }
+    void Add2(const char* name, bool d) { Add(fmt::format("{}({})", name, Flag(d))); }
+    Calls* calls_;
+};
+
+class RecordingOnlineLink : public game::IOnlineLink {
+public:
+    explicit RecordingOnlineLink(Calls* calls) : calls_(calls) {}
+
+    std::string uuid;
+
+    std::string BackEndUUID() const override { return uuid; }
+    void doGetCoinReachValueDot(int coinCount) override { Add(fmt::format("doGetCoinReachValueDot({})", coinCount)); }
+    void doSaveGetDiamondValue(int count) override { Add(fmt::format("doSaveGetDiamondValue({})", count)); }
+    void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAdd) override {
+        Add(fmt::format("GoodsChangeByTypeDoDot({},{},{},{})", type, action, changeCount, Flag(isAdd)));
+    }
+    void DoSaveGoodsGetValue(const game::BaseItemData&) override { Add("DoSaveGoodsGetValue()"); }
+    void doEquipmentChangeDot(bool isAdd, const std::string& action,
+                              const std::vector<std::shared_ptr<game::BaseEquipmentData>>& equipments) override {
+        Add(fmt::format("doEquipmentChangeDot({},{},{})", Flag(isAdd), action, equipments.size()));
+    }
+
+private:
+    void Add(std::string line) { calls_->push_back(std::move(line)); }
+    Calls* calls_;
+};
+
+class RecordingControllerHooks : public game::IControllerHooks {
+public:
+    explicit RecordingControllerHooks(Calls* calls) : calls_(calls) {}
+
+    // What the battle-text hook answers.
+    engine::GameObject* battleText = nullptr;
+
+    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string& text,
+                                                                      game::BeAttackEffectType baet,
+                                                                      bool isFirstReward) override {
+        Add(fmt::format("GetBattleEffectTextObjectAndAddToEffectCanvas({},{},{})", text, static_cast<int>(baet),
+                        Flag(isFirstReward)));
+        return battleText;
+    }
+    void LoadChestData() override { Add("LoadChestData()"); }
+    void CheckChestData() override { Add("CheckChestData()"); }
+    void LoadEndlessData() override { Add("LoadEndlessData()"); }
+    void UpdateDailyTaskByType(int type, int count) override {
+        Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
+    }
+    void UpdateWeekTaskProgress(int type, int count) override {
+        Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
+    }
+    void ChangeQuality(bool high, bool force, bool lowMemory) override {
+        Add(fmt::format("ChangeQuality({},{},{})", Flag(high), Flag(force), Flag(lowMemory)));
+    }
+    void ResetBattleWaveIndex() override { Add("ResetBattleWaveIndex()"); }
+
+private:
+    void Add(std::string line) { calls_->push_back(std::move(line)); }
+    Calls* calls_;
+};
+
+// Scene components standing in for the fighter, the pickups, the windows and a timeline.
+struct FakePlayer : engine::Behaviour, game::IPlayer {
+    Calls calls;
+    int baseAttack = 0, hp = 0, maxHp = 0;
+    void SetControlMode(ControlMode mode) override {
+        calls.push_back(fmt::format("SetControlMode({})", static_cast<int>(mode)));
+    }
+    int GetPlayerBaseAttackValue() const override { return baseAttack; }
+    int GetHp() const override { return hp; }
+    int GetMaxHp() const override { return maxHp; }
+    const game::HonorRoadEventData* GetHonorRoadEventDataByEventType(int) const override { return nullptr; }
+};
+
+struct FakeDroppedItem : engine::Behaviour, game::IDroppedItem {
+    Calls calls;
+    int value = 0;
+    State state = State::mFreeMove;
+    bool canFly = true;
+    void Init(const engine::Vector3&, int v, float, CoinType type) override {
+        value = v;
+        calls.push_back(fmt::format("Init({},{})", v, static_cast<int>(type)));
+    }
+    bool Collect() override {
+        calls.push_back("Collect()");
+        if (canFly) state = State::mCollecting;
+        return canFly;
+    }
+    int GetValue() const override { return value; }
+    State GetCurrentState() const override { return state; }
+};
+
+struct FakeDropExp : engine::Behaviour, game::IDropExp {
+    Calls calls;
+    void Init(const engine::Vector3&, bool isChangeColor) override {
+        calls.push_back(fmt::format("Init({})", Flag(isChangeColor)));
+    }
+};
+
+struct FakeItemObject : engine::Behaviour, game::IItemObject {
+    Calls calls;
+    std::shared_ptr<game::BaseItemData> item;
+    State state = State::mFreeMove;
+    void Init(std::shared_ptr<game::BaseItemData> i, bool isFirstReward) override {
+        item = std::move(i);
+        calls.push_back(fmt::format("Init({})", Flag(isFirstReward)));
+    }
+    void Collect() override {
+        calls.push_back("Collect()");
+        state = State::mCollecting;
+    }
+    void ChangeState(State s) override { state = s; }
+    const std::shared_ptr<game::BaseItemData>& GetItem() const override { return item; }
+    State GetCurrentState() const override { return state; }
+};
+
+struct FakeSupplyWindow : engine::Behaviour, game::IUI_Supply {
+    Calls calls;
+    void ShowAngel() override { calls.push_back("ShowAngel()"); }
+    void ShowDevil() override { calls.push_back("ShowDevil()"); }
+};
+
+struct FakeGetNewPlaneWindow : engine::Behaviour, game::IUI_GetNewPlane {
+    game::PlayerPlaneData* shown = nullptr;
+    void InitWithData(game::PlayerPlaneData& planeData) override { shown = &planeData; }
+};
+
+// A timeline of `duration` seconds; playing it and each evaluation are recorded.
+struct FakeTimelineDirector : engine::Behaviour, game::ITimelineDirector {
+    Calls calls;
+    double time = 0, duration = 1;
+    bool manual = false;
+    void Play() override { calls.push_back("Play()"); }
+    void Stop() override { calls.push_back("Stop()"); }
+    double GetTime() const override { return time; }
+    void SetTime(double t) override { time = t; }
+    double GetDuration() const override { return duration; }
+    void Evaluate() override { calls.push_back(fmt::format("Evaluate({:.3f})", time)); }
+    bool IsManualUpdate() const override { return manual; }
+};
+
+}  // namespace testsupport

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controller/GameManager.h"
+#include "controller/links/IControllerHooks.h"
+#include "controller/links/IOnlineLink.h"
+#include "controller/links/ISaveLink.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "tests/support/ControllerFakes.h"
+#include "tests/support/FrameworkTest.h"
+
+#include <memory>
+
+namespace testsupport {
+
+// A controller made the way the splash makes it, with recording links installed before its creation: every
+// call to persistence, the online services and the later controller services lands in `calls`. The device
+// clock stands at a fixed instant in UTC.
+class ControllerTest : public game::FrameworkTest {
+protected:
+    static constexpr std::int64_t kStartMs = 1'719'835'200'000;  // 2024-07-01 12:00 UTC
+
+    void SetUp() override {
+        game::FrameworkTest::SetUp();
+        engine::PlayerPrefs::Internal_Reset();
+        engine::PlayerPrefs::DeleteAll();
+        engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
+        engine::Clock::SetUtcMs(kStartMs);
+        game::SaveLinkSlot::Install([this] {
+            auto link = std::make_unique<RecordingSaveLink>(&calls);
+            save = link.get();
+            return link;
+        });
+        game::OnlineLinkSlot::Install([this] {
+            auto link = std::make_unique<RecordingOnlineLink>(&calls);
+            online = link.get();
+            return link;
+        });
+        game::ControllerHooksSlot::Install([this] {
+            auto link = std::make_unique<RecordingControllerHooks>(&calls);
+            hooks = link.get();
+            return link;
+        });
+        gm = game::GameManager::LoadNewInstance();
+    }
+    void TearDown() override {
+        game::FrameworkTest::TearDown();
+        game::SaveLinkSlot::Install(nullptr);
+        game::OnlineLinkSlot::Install(nullptr);
+        game::ControllerHooksSlot::Install(nullptr);
+        engine::PlayerPrefs::Internal_Reset();
+        engine::Clock::Reset();
+    }
+
+    Calls calls;
+    RecordingSaveLink* save = nullptr;
+    RecordingOnlineLink* online = nullptr;
+    RecordingControllerHooks* hooks = nullptr;
+    game::GameManager* gm = nullptr;
+};
+
+}  // namespace testsupport
