@@ -68,13 +68,11 @@ const KeyTable& OtherInfo2Section::Keys() {
 }
 
 void OtherInfo2Section::Save(const SaveOwners& owners, ArchiveData& archive) {
-    archive._mOtherInfos2_ = SectionKeys::Compact(SectionKeys::Write(Keys(), owners));
+    SectionKeys::Store(Keys(), owners, archive._mOtherInfos2_);
 }
 
 void OtherInfo2Section::Load(const SaveOwners& owners, ArchiveData& archive) {
-    const auto root = SectionKeys::Parse(archive._mOtherInfos2_);
-    if (!root) return;
-    SectionKeys::ThrowIfMistyped(SectionKeys::Read(Keys(), owners, *root));
+    SectionKeys::Load(Keys(), owners, archive._mOtherInfos2_);
 }
 
 void OtherInfo2Section::Reset(const SaveOwners& owners) {

@@ -265,15 +265,12 @@ const KeyTable& OtherInfoSection::Keys() {
 }
 
 void OtherInfoSection::Save(const SaveOwners& owners, ArchiveData& archive) {
-    archive._mOtherInfos_ = SectionKeys::Compact(SectionKeys::Write(Keys(), owners));
+    SectionKeys::Store(Keys(), owners, archive._mOtherInfos_);
 }
 
 void OtherInfoSection::Load(const SaveOwners& owners, ArchiveData& archive) {
-    const auto root = SectionKeys::Parse(archive._mOtherInfos_);
-    if (!root) return;
-    const auto mistyped = SectionKeys::Read(Keys(), owners, *root);
-    FixUps(owners, *root);
-    SectionKeys::ThrowIfMistyped(mistyped);
+    SectionKeys::Load(Keys(), owners, archive._mOtherInfos_,
+                      [&owners](const nlohmann::json& root) { FixUps(owners, root); });
 }
 
 void OtherInfoSection::Reset(const SaveOwners& owners) {

@@ -86,4 +86,17 @@ void SectionKeys::ThrowIfMistyped(const std::vector<std::string_view>& keys) {
     throw SectionDamage("keys of another kind, kept as they were: " + names);
 }
 
+void SectionKeys::Store(const KeyTable& table, const SaveOwners& owners, std::string& text) {
+    text = Compact(Write(table, owners));
+}
+
+void SectionKeys::Load(const KeyTable& table, const SaveOwners& owners, const std::string& text,
+                       const std::function<void(const nlohmann::json& root)>& fixUps) {
+    const auto root = Parse(text);
+    if (!root) return;
+    const auto mistyped = Read(table, owners, *root);
+    if (fixUps) fixUps(*root);
+    ThrowIfMistyped(mistyped);
+}
+
 }  // namespace game

@@ -148,6 +148,13 @@ public:
     // Throws SectionDamage naming the mistyped keys, when there are any (after everything else was applied).
     static void ThrowIfMistyped(const std::vector<std::string_view>& keys);
     static std::string Compact(const nlohmann::ordered_json& j) { return j.dump(); }
+
+    // A section whose text is the table's object: stores the compact text.
+    static void Store(const KeyTable& table, const SaveOwners& owners, std::string& text);
+    // Reads the text (nothing for an empty text or a root that is not an object), runs the fix-ups on the root,
+    // then reports keys of another kind.
+    static void Load(const KeyTable& table, const SaveOwners& owners, const std::string& text,
+                     const std::function<void(const nlohmann::json& root)>& fixUps = {});
 };
 
 }  // namespace game
