@@ -16,6 +16,10 @@ namespace game {
 namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::uint64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFFull;
+constexpr std::uint64_t kLocalKind = 0x8000'0000'0000'0000ull;
+// 9999-12-31 23:59:59.9999999.
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 constexpr std::int64_t kHourMs = 3'600'000;
 
 std::int64_t ToMs(std::uint64_t stamp, bool useMilliseconds) {
@@ -249,6 +253,20 @@ std::optional<std::uint64_t> ServerClock::ParseStamp(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
+}
+
+std::int64_t ServerClock::ToBinaryLocal(std::int64_t utcMs) {
+    const auto ticks = static_cast<std::uint64_t>(engine::Clock::kUnixEpochTicks + utcMs * engine::Clock::kTicksPerMs);
+    return static_cast<std::int64_t>((ticks & kTicksMask) | kLocalKind);
+}
+
+engine::CivilTime ServerClock::FromBinary(std::int64_t binary) {
+    const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(binary) & kTicksMask);
+    if (ticks > kMaxTicks) return engine::CivilTime::Make(1, 1, 1);
+    const std::int64_t utcMs = (ticks - engine::Clock::kUnixEpochTicks) / engine::Clock::kTicksPerMs;
+    const std::uint64_t kind = static_cast<std::uint64_t>(binary) & ~kTicksMask;
+    // A value without the local mark holds wall-clock ticks already.
+    return kind == 0 ? engine::CivilTime::FromEpochMs(utcMs) : engine::TimeZone::Local().ToLocal(utcMs);
 }
 
 std::string ServerClock::GetShowText(int row) {

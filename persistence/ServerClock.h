@@ -63,6 +63,13 @@ public:
     static bool CheckIsExpired(std::uint64_t stamp);
     static bool CheckIsExpired(std::string_view stampText);
 
+    // The 64-bit tick form of a local moment, as the save keeps it: bits 0 to 61 the UTC time in 100-ns ticks
+    // since 0001-01-01, the top two bits 2 (a local time), so the number is negative.
+    static std::int64_t ToBinaryLocal(std::int64_t utcMs);
+    // The device-local date and time of a value in that form, with the zone's rules of now; a value beyond the
+    // calendar (the -1 of a save never stamped) reads as 1 January of the year 1.
+    static engine::CivilTime FromBinary(std::int64_t binary);
+
     // The localised text of a row of the show-text table (the second container's table 20); rows 23 to 26 are
     // the day, hour, minute and second formats.
     static std::string GetShowText(int row);
