@@ -1,19 +1,535 @@
 #pragma once
 
+#include "framework/ConfusionInt.h"
+#include "model/battle/BufCreator.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/ExtraSkill.h"
+#include "model/items/ItemEnums.h"
+#include "model/items/StageSkillType.h"
+#include "model/items/TalentSkill.h"
+#include "model/items/TalentUpgradeData.h"
+#include "model/records/BattleWaveData.h"
+#include "model/records/DailyTaskType.h"
+#include "model/records/EvolutionData.h"
+#include "model/records/PassAward.h"
+#include "model/records/RankingShowData.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Server-configuration records of the backend schema (global namespace, no package).
+class Activity;
+class BattlePassConfig;
+class Christmas;
+class CustomGift;
+class DailyGifts;
+class DynamicOffer;
+class Email;
+class EpicLotto;
+class GemWheel;
+class GemWheelConfig;
+class GemWheelData;
+class HorseRaceLampInfo;
+class KAC;
+class LuckChestConfig;
+class LuckyEpicBox;
+class Notice;
+class PaymentKAC;
+class SpringFestival;
+class TotalPay;
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
+class ArchiveData;
+class IDropExp;
+class IDroppedItem;
+class IItemObject;
+class BaseItemData;
+class BulletGroupList;
+class GameDataContainer;
 class GameManager;
+class ItemData;
+class PlayerPlaneData;
+class StageAward;
+class StageData;
+class StageSkill;
 
-// The one in-memory model of the local player, owned by the controller.
+// The one in-memory model of the local player, owned by the controller: the player's own state, the typed
+// records of the configuration tables, and the state of the battle being played. Its member definitions are
+// spread over one source file per field group (GameRunningData_<Group>.cpp).
 class GameRunningData {
 public:
-    GameRunningData() = default;
+    enum class PurchaseType : std::int32_t { eIOS_Examine = 0, eCommon = 1 };
+    enum class WingmanType : std::int32_t { eNone = -1, eNormal = 0, eForceCollision = 1 };
 
-    // Members the controller calls
-    // Total play time in seconds; -1 stops the count.
+    // The player's own best row in one ranking.
+    struct ExRankData {
+        int mRank_ = 0;
+        ConfusionInt mHighestScore_ = 0;
+        std::uint64_t mTime_ = 0;
+
+        ExRankData() = default;
+        ExRankData(int rank, int score, std::uint64_t time) : mRank_(rank), mHighestScore_(score), mTime_(time) {}
+    };
+
+    // (cumulative weight, config table id, row, most count) of one drop candidate.
+    using DropEntry = std::tuple<int, int, int, int>;
+    using ItemPtr = std::shared_ptr<BaseItemData>;
+
+    // The debug panel's setters act only while this is on (developer builds turn it on; off after a reset).
+    static bool EnableDebugTools;
+
+    GameRunningData();
+    ~GameRunningData();
+    GameRunningData(const GameRunningData&) = delete;
+    GameRunningData& operator=(const GameRunningData&) = delete;
+
+    // ---- core (GameRunningData.cpp) ----
+
+    // The controller, fetched from its singleton on first use and again whenever the kept one is gone.
+    GameManager* mGM_() const;
+    // The stage being played: the endless record during an endless run, else the chosen stage (may be null).
+    StageData* GetCurrentStageData() const;
+    // A new player's name is made at its first read and kept.
+    const std::string& PlayerName();
+    // An empty name is ignored.
+    void SetPlayerName(const std::string& name);
+    std::vector<bool> mStageAwardGetBits() const;
+    void SetmStageAwardGetBits(const std::vector<bool>& bits);
+    // Records a better endless run (a higher wave, or the same wave in less time).
+    bool UpdateEndlessData(int endlessWave, int time);
+
+    // Start-of-game loaders of the stage lists, battle levels, bullet pictures and planes.
+    void InitStageData(const GameDataContainer& container);
+    void AfterStageDataInit();
+    void InitActivityModeGameData(const GameDataContainer& container);
+    void InitFirstPlayStageData(const GameDataContainer& container);
+    void InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(const GameDataContainer& container);
+    void InitHonorRoadStageData(const GameDataContainer& container);
+    void InitBulletEmitterCreatePathArray();
+    void InitAllPlaneData();
+
+    // ---- currencies, stamina and movie tickets (GameRunningData_Currency.cpp) ----
+
+    int GoldCount() const { return mGold.Value(); }
+    int DiamondCount() const { return mDiamond.Value(); }
+    void SetGoldValue(int v);
+    void SetDiamondValue(int v);
+    void SetGoldDebug(int count);
+    void SetDiamondDebug(int count);
+    void ChangeGoldOrDiamond(ItemType type, int changeCount, bool isDelayShow);
+    void ChangeGoldOrDiamondWithEventName(ItemType type, int changeCount, bool isDelayShow,
+                                          const std::string& eventName);
+    void ConsumeDiamond(const std::string& eventName, int count);
+    // Plays `changeV` of a pending amount out on the top bar.
+    void ChangeGoldOrDiamondShow(ItemType type, int changeV);
+    // Clears every pending amount after `delay` real seconds unless a delayed change arrives first.
+    void ResetGoldAndDiamondShow(float delay);
+    engine::Routine DelayResetGoldAndDiamondChangeDict(float delay);
+    std::map<ItemType, int>& ItemChangeDict() { return mChangeDict_; }
+    int mStamina() const { return mStamina_.Value() + mTempStamina_; }
+    void SetmStamina(int v) { mStamina_ = v; }
+    int mMaxStamina_() const;
+    int GetMovieTicketCount() const;
+    void ConsumeMovieTicket(int count, const std::string& dotStr);
+
+    // ---- storage and equipped slots (GameRunningData_Storage.cpp) ----
+
+    // A new, unstored object of the table and row; null for a table that holds no ownable things.
+    ItemPtr CreateBaseItem(int type, int index, int count, int consumeExpCount, int sortIndex);
+    ItemPtr CloneBaseItem(const BaseItemData& item);
+    ItemPtr AddBaseItemToStorage(const ItemPtr& bi, bool localSave, const std::string& diamondEventName);
+    std::shared_ptr<ItemData> AddItemToStorage(const std::shared_ptr<ItemData>& data, bool localSave,
+                                               bool isLoadFromNet, const std::string& diamondEventName);
+    void AddItemToStorage(ItemType type, int count, bool localSave);
+    std::shared_ptr<BaseEquipmentData> AddEquipmentToStorage(const std::shared_ptr<BaseEquipmentData>& data,
+                                                             bool localSave);
+    void ConsumeStorageItem(ItemType type, int count, bool localSave, const std::string& diamondEventName);
+    // The stored item of that type, or a new unstored one with count 0.
+    std::shared_ptr<ItemData> GetStorageItemByType(ItemType type) const;
+    std::vector<std::shared_ptr<ItemData>>& GetAllItemList() { return mAllItemsList_; }
+    std::map<int, std::shared_ptr<ItemData>>& GetAllItemDic() { return mAllItemsDic_; }
+    std::vector<std::shared_ptr<BaseEquipmentData>>& GetAllEquipmentList() { return mAllEquipmentsList_; }
+    std::map<EquipGoodPos, std::shared_ptr<BaseEquipmentData>>& GetEquipedEquipents() { return mEquipedGoodDic_; }
+    // The equipment page's bag: unequipped pieces (of kind `showTag`, 0 for all), then the materials.
+    std::vector<ItemPtr> GetAllEquipAndMaterial(GoodType showTag);
+    void SetEquipmentToPos(EquipGoodPos pos, const std::shared_ptr<BaseEquipmentData>& data);
+    void UnsetEquipmentFromPos(EquipGoodPos pos);
+    template <class T>
+    std::shared_ptr<T> GetEquipmentByPos(EquipGoodPos pos) const {
+        const auto it = mEquipedGoodDic_.find(pos);
+        return it == mEquipedGoodDic_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
+    }
+    int GetLastEquipPos() const { return mLastEquipPos; }
+
+    // ---- battle run state (battle/GameRunningData_Battle.cpp) ----
+
+    void InitWhenBattleStart();
+    void InitWhenBattleStartPartial();
+    void InitWhenBattleResume();
+    void initNewWaveSomeVar();
+    void AfterNewWaveVarInit();
+    void InitExcludeStageSkillSet();
+    const std::set<StageSkillType>& GetExcludeStageSkillTypeSet() const { return mExcludeStageSkillSet_; }
+    void InitDropInfo();
+    void RefreshDropInfo();
+    void ResetDropInfo(bool clearData);
+    void RefreshEndlessDropInfo();
+    std::map<int, ItemPtr>& GetDroppedItemInBattleScene() { return mDroppedDictInBattleScene_; }
+    // Levels up at most once per call; true when it did.
+    bool AddPlayerExpInBattleScene(int exp);
+    int GetPlayerMaxExpInBattleScene() const;
+    void OnGetPlayerMaxExpInBattleScene(int expIndex, int& exp) const;
+    int GetPlayerLevelInBattleScene() const { return mPlayerLevelInBattleScene_; }
+    int GetPlayerExpInBattleScene() const { return mPlayerExpInBattleScene_; }
+    bool IsPlayerLvMaxInBattleScene() const { return mIsPlayerLvMax_; }
+    bool IsExistLevelUpInfoInBattleScene() const { return !mSavedLevelUpInfoList_.empty(); }
+    int GetFirstSavedLevelInBattleScene() const;
+    void PopUpLevelUpInfoInBattleScene();
+    int GetNeedPopUpLevelUpInfoCountInBattleScene() const { return static_cast<int>(mSavedLevelUpInfoList_.size()); }
+    // The skills offered at level `lv`; null when the level has no entry.
+    const std::vector<StageSkillType>* GetLevelUpCanSelectStageSkillList(int lv) const;
+    int PlayerGoldInBattleScene() const { return mPlayerGoldInBattleScene_.Value(); }
+    void SetPlayerGoldInBattleScene(int v) { mPlayerGoldInBattleScene_ = v; }
+    int GetPlayerGoldInBattleScene() const { return PlayerGoldInBattleScene(); }
+    int mGoldInBattle_() const { return mCfGoldInBattle.Value(); }
+    void SetmGoldInBattle_(int v) { mCfGoldInBattle = v; }
+    int mExpInBattle_() const { return mCfExpInBattle.Value(); }
+    void SetmExpInBattle_(int v) { mCfExpInBattle = v; }
+    int GetDevilSelectedTimeInBattleScene() const { return mDevilSelectedTime_; }
+    void ChangeDevilSelectedTimeInBattleScene(int changeV);
+    void SetPlayerHpRecoverRisePercentInBattleScene(int v) { mHpRecoverRisePercent_ = v; }
+    void ChangePlayerExpRisePercentInBattleScene(int p) { mExpRisePercent_ += p; }
+    int GetPlayerExpRisePercentInBattleScene() const { return mExpRisePercent_; }
+    void AddStageSkillToPlayer(const std::shared_ptr<StageSkill>& ss, bool resumeBattle, bool isFormEquiment);
+    void RefreshSkillAddtion();
+    int GetSkillAdditionVal(StageSkillType sType, ExtraSkillType eType) const;
+    std::map<StageSkillType, std::shared_ptr<StageSkill>>& GetAllGettedStageSkillMap() {
+        return mAllGettedStageSkillDic_;
+    }
+    std::vector<StageSkillType>& GetAllGettedStageSkillTypeList() { return mAllGettedStageSkillTypeList_; }
+    std::vector<StageSkillType>& GetAllGettedStageSkillTypeListWithExpedition() {
+        return mAllGettedStageSkillTypeListWithExpedition_;
+    }
+
+    // ---- pickups on the field (battle/GameRunningData_Pickups.cpp) ----
+
+    void RegisterDropItemObjectInBattleScene(IItemObject* obj);
+    // An item pickup was collected: its item joins the battle's collected drops.
+    void AddDropItemObjectInBattleScene(IItemObject* obj);
+    // False when already registered.
+    bool RegisterDropGoldObjectInBattleScene(IDroppedItem* obj);
+    bool RegisterDropExpObjectInBattleScene(IDropExp* obj);
+    void CollectAllDropItemObject();
+    void ColletAllDropGoldObject();
+    // A gold pickup reached the player.
+    void RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedItem* obj);
+    // An experience pickup reached the player: one energy crystal.
+    void RemoveDropExpFromSetAndAddDropGoldInBattleScene(IDropExp* obj);
+    int GetRegisterDropExpObjectCountInBattleScene() const { return static_cast<int>(mRegisterExpObjectSet_.size()); }
+
+    // ---- planes and player attributes (items/GameRunningData_Planes.cpp) ----
+
+    std::map<int, std::shared_ptr<PlayerPlaneData>>& GetAllPlaneDataDic() { return mAllPlaneDataDic_; }
+    std::map<int, std::shared_ptr<PlayerPlaneData>> GetAllUnLockPlaneDataDic() const;
+    // The plane flown now, or null.
+    std::shared_ptr<PlayerPlaneData> GetPlayerPlaneData() const;
+    void SetPlaneAbUpdateDirty() { mPlaneAbChangeDirty_ = true; }
+    void UpdatePlaneAttribute();
+    int GetPlaneAttributeVal(PlaneExtraABType type);
+    const std::map<PlaneExtraABType, int>& GetAllPlaneAttribute();
+    std::string GetPlaneAttributeDesc(PlaneExtraABType type);
+    int GetTalentChangeVal(TalentType type);
+    int GetPlayerBaseAttackValue();
+    int GetPlayerBaseMaxHp();
+    int GetAllUnLockPlayerBaseMaxHp() const;
+    int GetPlayerMaxHp();
+    int GetMasterHp();
+    int GetMasterAtk() const;
+    float GetPlayerBaseCriValue();
+    float GetPlayerBaseCriDmgValue();
+    float GetPlayerBaseDodgeValue();
+    float GetPlayerNormalLevelGoldRiseValue();
+    int GetPlayerHpRecoverRisePercentInBattleScene();
+    float GetPlayerBaseDropRecoveryRiseValue();
+    float GetPlayerBaseAtkSpeed();
+    int GetPlayerMaxAtkInExpedition();
+    std::shared_ptr<StageSkill> GetGettedStageSkillByType(StageSkillType type) const;
+
+    // ---- talents (items/GameRunningData_Talents.cpp) ----
+
+    void InitTalentData();
+    std::shared_ptr<TalentSkill> GetTalentSkillByKey(TalentType type) const;
+    std::map<TalentType, std::shared_ptr<TalentSkill>>& GetAllTalentData() { return mTalentSkillDataMap_; }
+    TalentUpgradeData& GetTalentUpgradeData() { return mTalentUpgradeData; }
+    // The next purchase is allowed: rank and talent-level limits, the gold, and a talent left to raise.
+    bool IsTalentAchieveUpgradeConditions();
+    // The talent the next purchase raises; -1 when there is no next purchase or no talent can rise.
+    int GetRandTalentResult();
+    std::shared_ptr<TalentSkill> UpgaradeTalentSkill(TalentType type);
+    // The older roulette: all talent types in map order and the chosen one (-1 with none).
+    std::pair<std::vector<TalentType>, int> GetRandTalentData();
+
+    // ---- equipment extra abilities, wingman values, buff makers (items/GameRunningData_ExtraAbilities.cpp) ----
+
+    void UpdateExtraAdditionValue();
+    int GetExtraAdditionChangeVal(ExtraSkillType type);
+    // (first values, second values, link row of the first ability) of a kind; null when none.
+    const std::tuple<int, int, int>* GetExtraAdditionInfo(ExtraSkillType type);
+    std::vector<ExtraSkill> GetExtraAdditionStatisticsExceptWingman() const;
+    bool IsEquipmentSkill(StageSkillType type) const;
+    int GetPlayerLeftWingmanAttackValue();
+    int GetPlayerRightWingmanAttackValue();
+    int GetPlayerLeftWingmanCriValue() const;
+    int GetPlayerRightWingmanCriValue() const;
+    int GetPlayerLeftWingmanCriDmgValue() const;
+    int GetPlayerRightWingmanCriDmgValue() const;
+    float GetPlayerLeftWingmanAtkInheritRate() const;
+    float GetPlayerRightWingmanAtkInheritRate() const;
+    float GetPlayerLeftWingmanCumulativeValue() const;
+    float GetPlayerRightWingmanCumulativeValue() const;
+    static BufCreator CreateBufCreatorFrom(int bufType, const StageSkill& skill);
+    static BufCreator CreateBufCreatorFrom(int bufType, int index, int value1, int value2);
+
+    // ---- configuration records and stage lookups (records/GameRunningData_Records.cpp) ----
+
+    void InitStageAwardData();
+    void InitEvolutionInfos();
+    void InitPassAwardData();
+    std::vector<std::shared_ptr<StageAward>>& GetStageAwardList() { return mStageAwardList_; }
+    std::vector<EvolutionData>& GetEvolutionList() { return mEvolutionDataList_; }
+    // The current season's 32 pass steps with their running kill totals; null without a pass configuration.
+    const std::vector<PassAward>* GetPassAwardList();
+    int GetAllStagesCount() const { return static_cast<int>(mAllStageDataList_.size()); }
+    std::vector<std::shared_ptr<StageData>>& GetShowStageData() { return mShowStageDataList_; }
+    StageData* GetStageData(int index) const;
+    StageData* GetAchievedMaxStageData() const;
+    void SetCurrentStageData(int index);
+    void SetCurrentActivityStageData(int index);
+    StageData* GetActivityStageData(int index) const;
+    StageData* GetFirstPlayModeStageData(int index) const;
+    void SetCurrentFirstPlayModeStageData(int index);
+    int GetStageWaveCountByIndex(int index) const;
+    void StatisticsKillCount();
+    // Daily-task progress; counted once the daily-task records are loaded (none are loaded here yet).
+    void UpdateDailyTaskByType(DailyTaskType type, int count);
+    void AddBattleTimeLimitBox(int index) { mBattleTimeLimitBoxList_.push_back(index); }
+    std::vector<int>& GetBattleTimeLimitBox() { return mBattleTimeLimitBoxList_; }
+    void ClearBattleTimeLimitBox() { mBattleTimeLimitBoxList_.clear(); }
+
+    // ---- fields, in declared order ----
+
+    std::map<PlaneExtraABType, std::string> mPlaneAttributeDescDic_;
+    bool mPlaneAbChangeDirty_ = true;
+    std::map<PlaneExtraABType, int> mPlaneAttributeValueDic_;
+    std::set<engine::Ref<IItemObject>> mRegisterItemObjectSet_;
+    std::map<ItemType, int> mChangeDict_{{ItemType::eDiamond, 0}, {ItemType::eGold, 0}};
+    bool mIsWillResetGoldAndDiamondChangeDict_ = false;
+    std::map<StageSkillType, std::vector<ExtraSkill>> mSkillAdditionDic_;
+    int mDroppedItemCountInBattleScene_ = 0;
+    int mDroppedEquipCountInBattleScene_ = 0;
+    int mDroppedNMGVCount_ = 0;
+    std::map<int, ItemPtr> mDroppedDictInBattleScene_;
+    int mDropRate_ = 20;
+    int mMaxDropCountInBVattleScene_ = 3;
+    int mMaxDropEquipCountInBattleScene_ = 1;
+    std::vector<DropEntry> mDropList_;
+    int mMaxDropRate_ = 20;
+    ConfusionInt mGold = 700;
+    ConfusionInt mDiamond = 0;
+    ConfusionInt mStamina_ = 0;
+    ConfusionInt mAge_ = 0;
+    int mTempStamina_ = 0;
+    std::set<int> mHadPayIdForChapterGift_;
+    bool IsCheckPayId = true;
+    bool IsTrail = false;
+    std::shared_ptr<std::vector<Email>> mEmails_;
+    std::shared_ptr<std::vector<Activity>> mActivities_;
+    std::shared_ptr<Notice> mNotice_;
+    bool mIsDirtyNotice_ = true;
+    std::shared_ptr<PaymentKAC> mPaymentKAC_;
+    std::shared_ptr<KAC> mSpecialKAC2_;
+    std::shared_ptr<KAC> mSpecialKAC3_;
+    std::shared_ptr<KAC> mSpecialKAC4_;
+    std::map<int, std::uint64_t> mActivityMarkTimestamps;
+    int mDailySupplyItemIndex = 15;
+    int mDailySupplyItemCount = 10;
+    std::shared_ptr<LuckChestConfig> mLuckChestConfig_;
+    std::shared_ptr<HorseRaceLampInfo> mHorseRaceLampInfo_;
+    std::shared_ptr<GemWheelConfig> mGemWheelConfig_;
+    std::shared_ptr<GemWheelData> mGemWheelData_;
+    std::shared_ptr<GemWheel> mGemWheel_;
+    ConfusionInt mGemWheelRemainTimes_ = 5;
+    std::shared_ptr<CustomGift> mCustomGift_;
+    std::shared_ptr<EpicLotto> mEpicLotto;
+    std::shared_ptr<Christmas> mChristmasData;
+    std::shared_ptr<SpringFestival> mSpringFestivalData;
+    std::shared_ptr<TotalPay> mTotalPayData;
+    std::shared_ptr<LuckyEpicBox> mLuckyEpicBoxData;
+    std::shared_ptr<std::vector<DailyGifts>> mDailyGiftsList;
+    std::shared_ptr<std::vector<KAC>> mSuperValueGiftsList;
+    std::shared_ptr<std::vector<DynamicOffer>> mDynamicOfferList;
+    std::vector<Email> mAllEmails;
+    std::vector<Email> mLocalEmails_;
+    std::vector<Email> mViewedEmails_;
+    std::map<int, std::shared_ptr<PlayerPlaneData>> mAllPlaneDataDic_;
+    std::map<EquipGoodPos, std::shared_ptr<BaseEquipmentData>> mEquipedGoodDic_;
+    std::vector<std::shared_ptr<BaseEquipmentData>> mAllEquipmentsList_;
+    std::vector<std::shared_ptr<ItemData>> mAllItemsList_;
+    std::map<int, std::shared_ptr<ItemData>> mAllItemsDic_;
+    int mLastEquipPos = -1;
+    std::vector<std::shared_ptr<StageData>> mAllStageDataList_;
+    std::vector<std::shared_ptr<StageData>> mShowStageDataList_;
+    std::shared_ptr<StageData> mCurrentStageData_;
+    engine::Ref<BulletGroupList> mBulletGroupList_;
+    std::vector<std::shared_ptr<StageData>> mActivityModeDataList_;
+    std::vector<std::shared_ptr<StageData>> mFirstPlayModeDataList_;
+    std::vector<int> mPlayerLevelUpNeedExpListInBattleScene_;
+    std::map<int, std::vector<StageSkillType>> mPlayerLevelUpCanGetSkillsDic_;
+    std::map<StageSkillType, std::shared_ptr<StageSkill>> mAllGettedStageSkillDic_;
+    bool mEquipedEquipmentDirty_ = true;
+    std::optional<std::map<int, std::tuple<int, int, int>>> mEquipExtraAdditionAttribute_;
+    std::vector<StageSkillType> mAllGettedStageSkillTypeList_;
+    std::set<engine::Ref<IDroppedItem>> mRegisterGoldObjectSet_;
+    std::set<engine::Ref<IDropExp>> mRegisterExpObjectSet_;
+    std::set<StageSkillType> mExcludeStageSkillSet_;
+    int mWillGetExpCount_ = 0;
+    std::vector<int> mSavedLevelUpInfoList_;
+    bool mIsPlayerLvMax_ = false;
+    int mPlayerLevelInBattleScene_ = 0;
+    int mPlayerExpInBattleScene_ = 0;
+    int mDevilSelectedTime_ = 0;
+    int mHpRecoverRisePercent_ = 0;
+    int mExpRisePercent_ = 0;
+    ConfusionInt mPlayerGoldInBattleScene_ = 0;
+    bool mIsHasPropExpAddition_ = false;
+    std::int64_t mGameTime_ = 0;
+    std::vector<StageSkillType> mAllGettedStageSkillTypeListWithExpedition_;
+    PurchaseType mPurchaseType_ = PurchaseType::eCommon;
+    bool mIsChritmasNoLimit = false;
+    bool mIsShowRedeem = false;
+    int mRefreshSkillByVideoTimes_ = 0;
+    std::map<int, std::vector<RankingShowData>> mAllRankByIndex;
+    bool isHaveSelfRank = false;
+    std::map<int, ExRankData> mAllSelfRankInfo;
+    std::vector<std::shared_ptr<StageData>> mHonorRoadStageDataList_;
+    int mPvpSkillCount_ = 0;
+    int mCurDropHpRecoveryObjectVal_ = 0;
+    int mCurDroppedHpRecoveryObjectCount_ = 0;
+    int mCurMaxDroppedHpRecoveryObjectCount_ = 0;
+    float mStageEnemyHpRiseFactor_ = 1.0f;
+    float mStageEnemyAtkRiseFactor_ = 1.0f;
+    int mStageGoldValue_ = 1;
+    int mStageExpValue_ = 1;
+    std::optional<std::vector<std::shared_ptr<StageSkill>>> mEndlessAvailableSkillList_;
+    std::vector<std::shared_ptr<StageSkill>> mPullOutSkillsBox_;
+    bool isAsnycSpriteReady = false;
+    std::vector<std::shared_ptr<StageAward>> mStageAwardList_;
+    bool mTimeRewardTaskTag_ = true;
+    bool IsShowExpeditionMainUI = false;
+    std::vector<BattleWaveData> mHonorRoadBattleWaveDataList_;
+    std::map<int, std::vector<int>> mHonorRoadFixLevelSkillGroup_;
+    std::vector<int> mCanUseRandIndex_;
+    bool mNeedParseFloatPriceTag = false;
+    bool mGotPaymentDataTag_ = false;
+    std::map<int, ExRankData> mExRankDataDic_;
+    int mMasterOption_ = 0;
+    ConfusionInt mCfGoldInBattle = 0;
+    ConfusionInt mCfExpInBattle = 0;
+    bool mRevivedTag = false;
+    int mKillMonsterCountInBattle_ = 0;
+    int mKillBossCountInBattle_ = 0;
+    std::vector<int> mBattleTimeLimitBoxList_;
+    std::map<TalentType, std::shared_ptr<TalentSkill>> mTalentSkillDataMap_;
+    TalentUpgradeData mTalentUpgradeData;
+    int mMaxTalentLevel_ = 72;
+    int mMaxRankLevel_ = 99;
+    int mRankLevel_ = 0;
+    int mRankExp_ = 0;
+    int maxStamina_ = 0;
+    int mStaminaRecoverTime_ = 0;
+    std::int64_t mStaminaTimeStamp_ = 0;
+    int mGetStaminaFreeTimes_ = 0;
+    std::shared_ptr<BaseEquipmentData> mExchangeEquipData_;
+    bool mVibrateTag_ = false;
+    bool mIsLoadVibrate_ = false;
+    bool mUseHighQuality_ = true;
+    bool mHadShowChangeQualityHint_ = false;
+    bool mIsAutoPickupTag_ = true;
+    int mAchieveStage_ = 0;
+    int mAchieveWave_ = 0;
+    int mEndlessWave_ = 0;
+    int mEndlessTime_ = 0;
+    std::vector<PassAward> mAllPassAwardList_;
+    std::optional<std::vector<PassAward>> mCurPassAwardList;
+    int mPassSeasonInt_ = -1;
+    int mTokenSeasonInt_ = -1;
+    int mPassKillCount_ = 0;
+    int mNormalPassBit_ = 0;
+    int mTokenPassBit_ = 0;
+    bool mHasPassToken_ = false;
+    int mLoadingTipsIndex_ = 0;
+    int mMedalGotTag_ = 0;
+    int mMedalGotTagNew_ = 0;
+    int mAvatarIndex_ = 0;
+    std::string mNameStr_;
     std::int64_t mTotalGameTime_ = 0;
+    int mTotalKillCount_ = 0;
+    int mSexIndex_ = 2;
+    std::string mSignStr_;
+    std::vector<EvolutionData> mEvolutionDataList_;
+    std::vector<BattleWaveData> mPvpBattleWaveDataList_;
+    std::vector<BattleWaveData> mPvpCoinLevelWaveDataList_;
+    std::vector<BattleWaveData> mPvpDiamondLevelWaveDataList_;
+    std::vector<BattleWaveData> mPvpCoinBossLevelWaveDataList_;
+    std::vector<BattleWaveData> mPvpDiamondBossLevelWaveDataList_;
+    std::vector<BattleWaveData> mPvpEnemyLevelWaveDataList_;
+    int mPvpPassSeasonInt_ = -1;
+    int mPvpTokenSeasonInt_ = -1;
+    bool mHasPvpPassToken_ = false;
+    int mNormalPvpPassBit_ = 0;
+    int mTokenPvpPassBit_ = 0;
+    std::shared_ptr<BattlePassConfig> mBattlePassConfig;
+    std::shared_ptr<BattlePassConfig> mBattlePassConfigBak;
+
+private:
+    using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);
+
+    // Marks a save section for the next full save and bumps the sync version.
+    void MarkSection(SectionWriter writer) const;
+    bool IsArchiveLoaded() const;
+    // The wingman values read the piece in one of the two wingman slots.
+    int WingmanAttackValue(EquipGoodPos pos);
+    int WingmanExtraValue(EquipGoodPos pos, ExtraSkillType type) const;
+    // The roulette's fixed result (or -1) and its candidates, without drawing.
+    int TalentRoulette(std::vector<TalentType>& candidates) const;
+    // The chest cache is stale; the controller checks the chests on the next frame.
+    void MarkChestsDirty();
+    // The first key ever owned is remembered in the other-info section; the shop shows the new count.
+    void NoteKeyGain(bool archiveLoaded);
+    // The "+gold" text that rises and fades over a collected coin.
+    void ShowGoldText(engine::GameObject* coin, int value);
+    // Drop rate and limits of the battle: the endless values in endless mode (when asked), else the stage's.
+    void TakeDropLimits(bool endlessRule);
+
+    mutable engine::Ref<GameManager> mGMCache_;
+
+public:
+    // Members the controller calls
+    // The current stage becomes honor-road level `index` (null outside the list).
+    void SetCurrentHonorRoadData(int index);
 };
 
 }  // namespace game

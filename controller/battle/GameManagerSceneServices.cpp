@@ -3,6 +3,8 @@
 #include "controller/GameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "framework/sound/SoundManager.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -119,6 +121,14 @@ void GameManager::PlayMusic(int seID, bool loop) {
     if (!sound) return;
     const std::string path(GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_MainOption, 0, seID));
     sound->PlayMusicFromResources(path, loop);
+}
+
+void GameManager::PlayBGMInBattleScene(bool isBoss) {
+    if (mGameModeType_ == GameModeType::eEndlessMode) return PlayBGMInEndlessMode(isBoss);
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    SoundManager* sound = SoundManager::GetInstance();
+    if (!stage || !sound) return;
+    sound->PlayMusicFromResources(isBoss ? stage->mStageBossMusicPath_ : stage->mStageBattleMusicPath_, true);
 }
 
 void GameManager::PlayBGMInEndlessMode(bool isBoss) {

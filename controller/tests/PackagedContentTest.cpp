@@ -1,6 +1,11 @@
 #include "controller/GameManager.h"
 #include "framework/data/GameDataAsset.h"
 #include "framework/sound/SoundManager.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/BaseItemData.h"
+#include "model/items/StageSkill.h"
+#include "model/records/StageData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
@@ -57,6 +62,50 @@ TEST_F(PackagedContentTest, EverySoundColumnNamesAPackagedClip) {
     gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
     RunFrames(1);  // effects asked for in a frame play in the manager's late step
     EXPECT_EQ(SoundManager::GetInstance()->SoundSource()->activeOneShots(), 1);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
+// Every loader of the model runs over the packaged tables, and every ownable row makes its object, without a
+// warning.
+TEST_F(PackagedContentTest, EveryLoaderAndReaderRunsWithoutAWarning) {
+    GameRunningData& model = *gm->GetRunningData();
+    const GameDataContainer& kesh = *gm->GetKeshEditorData();
+    const GameDataContainer& vorn = *gm->GetVornEditorData();
+    model.InitStageData(kesh);
+    model.InitActivityModeGameData(vorn);
+    model.InitFirstPlayStageData(vorn);
+    model.InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(kesh);
+    model.InitHonorRoadStageData(vorn);
+    model.InitBulletEmitterCreatePathArray();
+    model.InitAllPlaneData();
+    model.InitTalentData();
+    model.InitStageAwardData();
+    model.InitPassAwardData();
+    model.InitEvolutionInfos();
+    EXPECT_EQ(model.GetShowStageData().size(), 3u);
+    EXPECT_EQ(model.mActivityModeDataList_.size(), 12u);
+    EXPECT_EQ(model.mFirstPlayModeDataList_.size(), 1u);
+    EXPECT_EQ(model.mHonorRoadStageDataList_.size(), 3u);
+    EXPECT_EQ(model.mPlayerLevelUpNeedExpListInBattleScene_.size(), 30u);
+    EXPECT_EQ(model.GetAllPlaneDataDic().size(), 12u);
+    EXPECT_EQ(model.GetAllTalentData().size(), 9u);
+    EXPECT_EQ(model.GetStageAwardList().size(), 6u);
+    EXPECT_EQ(model.GetEvolutionList().size(), 4u);
+    for (const auto& stage : model.GetShowStageData()) EXPECT_FALSE(stage->mDroppableDataList_.empty());
+
+    for (const int table : {2, 3, 4, 5, 7}) {
+        for (int row = 0; row < kesh.GetGameDataCount(table); ++row) {
+            EXPECT_TRUE(BaseItemData::CreateBaseItem<BaseEquipmentData>(table, row)) << table << "/" << row;
+        }
+    }
+    for (int row = 0; row < kesh.GetGameDataCount(11); ++row) {
+        const auto item = BaseItemData::CreateBaseItem<BaseItemData>(11, row);
+        ASSERT_TRUE(item) << "item " << row;
+        item->GetRandomItem(true);
+    }
+    for (int row = 0; row < kesh.GetGameDataCount(15); ++row) {
+        EXPECT_TRUE(BaseItemData::CreateBaseItem<StageSkill>(15, row)) << "stage skill " << row;
+    }
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
 }
 

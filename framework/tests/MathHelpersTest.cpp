@@ -2,6 +2,10 @@
 #include "framework/GlobleUtil.h"
 #include "framework/MathExtensions.h"
 #include "framework/Rng.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,34 @@ TEST(GlobleUtilTest, FormatFileSize) {
     const Case cases[] = {{0, "0B"},    {1023, "1023B"}, {1000, "1000B"}, {2560, "2K"},        {1536, "2K"},
                           {3584, "4K"}, {1048576, "1M"}, {P, "1P"},       {1024 * P, "1024P"}, {1e6 * P, "1000000P"}};
     for (const auto& c : cases) EXPECT_EQ(GlobleUtil::FormatFileSize(c.size), c.expected) << c.size;
+}
+
+// The shared query arrays: reused while long enough, replaced when asked to or too short, gone after a reset.
+TEST(GlobleUtilTest, ScratchArraysForThePhysicsQueries) {
+    engine::Runtime::Reset();
+    EXPECT_TRUE(GlobleUtil::GetGlobleCollider2DArray(0, false).empty()) << "none before the first request";
+    const auto twenty = GlobleUtil::GetGlobleCollider2DArray(20, false);
+    EXPECT_EQ(twenty.size(), 20u);
+    engine::GameObject* go = engine::GameObject::Create("Probe");
+    auto* circle = go->AddComponent<engine::CircleCollider2D>();
+    twenty[0] = circle;
+    const auto again = GlobleUtil::GetGlobleCollider2DArray(10, false);
+    EXPECT_EQ(again.size(), 20u) << "a longer array is kept";
+    EXPECT_EQ(again[0].get(), circle);
+    const auto fresh = GlobleUtil::GetGlobleCollider2DArray(10, true);
+    EXPECT_EQ(fresh.size(), 10u);
+    EXPECT_FALSE(fresh[0]) << "a new array";
+    EXPECT_EQ(GlobleUtil::GetGlobleCollider2DArray(-1, false).size(), 10u);
+
+    EXPECT_EQ(engine::Physics2D::OverlapCircleNonAlloc({0, 0}, 1, GlobleUtil::GetGlobleCollider2DArray(20, false)), 1);
+    EXPECT_EQ(GlobleUtil::GetGlobleCollider2DArray(0, false)[0].get(), circle);
+    EXPECT_EQ(GlobleUtil::GetGlobleRaycastHit2DArray(20, false).size(), 20u);
+    EXPECT_EQ(GlobleUtil::GetGlobleRaycastHitArray(5, false).size(), 5u);
+    EXPECT_EQ(GlobleUtil::GetGlobleColliderArray(5, false).size(), 5u);
+    GlobleUtil::RefreshVornLayerNamesData_UE();
+    EXPECT_TRUE(GlobleUtil::GetVornLayerNames_UE().empty());
+    engine::Runtime::Reset();
+    EXPECT_TRUE(GlobleUtil::GetGlobleCollider2DArray(0, false).empty());
 }
 
 TEST(RngTest, MatchesTheStandardMersenneTwister) {

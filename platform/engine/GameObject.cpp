@@ -82,11 +82,29 @@ void GameObject::SetTag(std::string tag) {
     tag_ = std::move(tag);
 }
 
+namespace {
+std::uint64_t g_layerChanges = 1;
+std::uint64_t g_componentChanges = 1;
+}  // namespace
+
+std::uint64_t GameObject::layerChangeCount() {
+    return g_layerChanges;
+}
+
+std::uint64_t GameObject::componentChangeCount() {
+    return g_componentChanges;
+}
+
+void GameObject::NoteComponentsChanged() {
+    ++g_componentChanges;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Errorf("A game object can only be in one layer. The layer needs to be in the range [0...31] ({})", layer);
         return;
     }
+    if (layer_ != layer) ++g_layerChanges;
     layer_ = layer;
 }
 
@@ -98,6 +116,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    NoteComponentsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         Ref<Component> keep(raw);
         if (activeInHierarchy_) Lifecycle::OnAttached(b);
@@ -137,6 +156,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     if (raw->parent_) std::replace(raw->parent_->children_.begin(), raw->parent_->children_.end(), old, raw);
     transform_ = raw;
     components_[0] = std::move(t);  // frees the old transform (its slot dies, handles to it test false)
+    NoteComponentsChanged();
     raw->MarkDirtyRecursive();
     return raw;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/MessageArg.h"
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Bumped whenever any object changes layer, and whenever any object gains or loses a component (its
+    // transform replaced included): caches of per-object facts compare them.
+    static std::uint64_t layerChangeCount();
+    static std::uint64_t componentChangeCount();
     Scene* scene() const { return scene_; }
 
     template <class T>
@@ -101,6 +106,7 @@ private:
     // A new object holding only its transform, in no hierarchy yet.
     static GameObject* NewWithTransform(std::string name, bool rect);
     Component* Attach(std::unique_ptr<Component> c);
+    static void NoteComponentsChanged();
     Transform* ReplaceTransform(std::unique_ptr<Transform> t);
     // Pre-order over the subtree (self first).
     void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;

@@ -300,6 +300,7 @@ void ObjectStore::DestroyComponent(Component* c) {
         if (it != list.end()) {
             s.pendingComponents.push_back(std::move(*it));
             list.erase(it);
+            GameObject::NoteComponentsChanged();
         }
         Unregister(c);
     }

@@ -19,12 +19,6 @@ std::uint64_t Transform::globalChangeVersion() {
     return g_globalVersion;
 }
 
-std::uint64_t Transform::changeVersion() const {
-    // Reading settles the cache, so the next change anywhere above bumps it again.
-    RefreshWorld();
-    return version_;
-}
-
 void Transform::MarkDirtyRecursive() {
     // A dirty node's descendants are dirty too, and its version moved since it was last read.
     hasChanged = true;
@@ -36,28 +30,34 @@ void Transform::MarkDirtyRecursive() {
 
 void Transform::MarkChanged() {
     ++g_globalVersion;
+    ++localChanges_;
     MarkDirtyRecursive();
     OnTransformChanged();
 }
 
+// Position and rotation only: the matrix is built when something asks for it (a moving root reads its place
+// without one).
 void Transform::RefreshWorld() const {
     if (!dirty_) return;
     if (parent_) {
-        parent_->RefreshWorld();
+        parent_->RefreshMatrix();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
-        localToWorld_ = parent_->localToWorld_ * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     } else {
         worldRotation_ = localRotation_;
         worldPosition_ = localPosition_;
-        localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     }
     dirty_ = false;
+    matrixDirty_ = true;
 }
 
-Vector3 Transform::position() const {
+void Transform::RefreshMatrix() const {
     RefreshWorld();
-    return worldPosition_;
+    if (!matrixDirty_) return;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) parent_->RefreshMatrix();
+    localToWorld_ = parent_ ? parent_->localToWorld_ * local : local;
+    matrixDirty_ = false;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -67,11 +67,6 @@ void Transform::SetPosition(const Vector3& p) {
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     MarkChanged();
-}
-
-Quaternion Transform::rotation() const {
-    RefreshWorld();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -88,7 +83,7 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkChanged();
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::ParentedLossyScale() const {
     Vector3 s = localScale_;
     for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
     return s;
@@ -293,7 +288,7 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 // ---- conversions ----
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    RefreshWorld();
+    RefreshMatrix();
     return localToWorld_.MultiplyPoint3x4(p);
 }
 
@@ -310,7 +305,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
-    RefreshWorld();
+    RefreshMatrix();
     return localToWorld_.MultiplyVector(v);
 }
 
@@ -319,7 +314,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    RefreshWorld();
+    RefreshMatrix();
     return localToWorld_;
 }
 

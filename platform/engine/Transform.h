@@ -19,11 +19,17 @@ public:
     Transform() = default;
     ~Transform() override;
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (dirty_) RefreshWorld();
+        return worldPosition_;
+    }
     void SetPosition(const Vector3& p);
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (dirty_) RefreshWorld();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& q);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
@@ -33,7 +39,7 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return parent_ ? ParentedLossyScale() : localScale_; }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
@@ -77,7 +83,14 @@ public:
 
     // Bumped whenever this transform's world placement changes (its own or an ancestor's
     // change, re-parenting). Caches compare it to notice.
-    std::uint64_t changeVersion() const;
+    std::uint64_t changeVersion() const {
+        // Reading settles the cache, so the next change anywhere above bumps it again.
+        if (dirty_) RefreshWorld();
+        return version_;
+    }
+    // Bumped by every change of this transform's own local placement (not by its parents'), without settling
+    // anything: a watcher of a root reads it and the local values, and nothing is computed.
+    std::uint64_t localChangeCount() const { return localChanges_; }
     // Bumped by every transform change anywhere.
     static std::uint64_t globalChangeVersion();
 
@@ -95,6 +108,8 @@ private:
     friend class SceneManager;
     friend class ObjectStore;
     void RefreshWorld() const;
+    void RefreshMatrix() const;
+    Vector3 ParentedLossyScale() const;
     void MarkDirtyRecursive();
     // Moves this subtree into `scene`.
     void SetSceneRecursive(class Scene* scene);
@@ -104,9 +119,12 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
+    // Beside the local placement and the parent: a watcher of a root reads one cache line.
+    std::uint64_t localChanges_ = 1;
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    mutable bool matrixDirty_ = true;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;

@@ -1,0 +1,40 @@
+// Saved items: any bytes read as the JSON object of one item of the save's item and equipment sections.
+// A damaged object must give no item (or an item that writes itself back), never a crash.
+#include "controller/GameManager.h"
+#include "framework/data/GameDataAsset.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The controller and the packaged containers, made once: the saved form reads its tables again.
+bool Start() {
+    engine::Log::SetConsole(false);
+    engine::Runtime::Reset();
+    game::GameManager* gm = game::GameManager::GetInstance();
+    gm->mRunningData_ = std::make_unique<game::GameRunningData>();
+    gm->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
+    gm->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = Start();
+    (void)started;
+    const auto obj = game::ItemJson::parse(data, data + size, nullptr, false);
+    if (obj.is_discarded()) return 0;
+    std::shared_ptr<game::BaseItemData> item;
+    game::BaseItemData::CreateByJsonObject(obj, item);
+    if (item) {
+        game::ItemJson back;
+        item->Visit(back);
+    }
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "framework/data/GameDataAsset.h"
+#include "model/items/ItemData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "model/items/StageSkill.h"
+#include "model/records/StageAward.h"
+#include "model/records/StageData.h"
+#include "model/tests/ModelTest.h"
+
+namespace game::modeltest {
+namespace {
+
+// The player model over the packaged containers: every loader and record reader of the model runs over the
+// game's own tables without a warning.
+class PackagedModelTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
+        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
+        gm->mEditorDataKesh_->LoadData(false);
+        gm->mEditorDataVorn_->LoadData(false);
+        log.Clear();
+    }
+    int Rows(GameDataId table) const { return gm->GetKeshData().GetGameDataCount(table); }
+    void ExpectQuiet() { EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text(); }
+};
+
+TEST_F(PackagedModelTest, LoadersReadTheGameTables) {
+    const GameDataContainer& kesh = *gm->GetKeshEditorData();
+    const GameDataContainer& vorn = *gm->GetVornEditorData();
+    model->InitStageData(kesh);
+    model->InitActivityModeGameData(vorn);
+    model->InitFirstPlayStageData(vorn);
+    model->InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(kesh);
+    model->InitHonorRoadStageData(vorn);
+    model->InitAllPlaneData();
+    model->InitTalentData();
+    model->InitStageAwardData();
+    model->InitEvolutionInfos();
+    model->InitPassAwardData();
+    ExpectQuiet();
+
+    EXPECT_EQ(model->GetShowStageData().size(), 3u);
+    EXPECT_EQ(model->GetShowStageData()[0]->mWaveCount_, 10);
+    EXPECT_EQ(model->GetShowStageData()[1]->mWaveCount_, 20);
+    for (const auto& stage : model->GetShowStageData()) EXPECT_FALSE(stage->mBattleWaveDataList_.empty());
+    EXPECT_EQ(model->mPlayerLevelUpNeedExpListInBattleScene_.size(), 30u);
+    EXPECT_EQ(model->GetAllPlaneDataDic().size(), 12u);
+    EXPECT_EQ(model->GetAllUnLockPlaneDataDic().size(), 1u);
+    EXPECT_EQ(model->GetAllTalentData().size(), 9u);
+    EXPECT_EQ(model->GetTalentUpgradeData().mNextLv_, 1);
+    EXPECT_FALSE(model->GetStageAwardList().empty());
+    EXPECT_FALSE(model->GetEvolutionList().empty());
+    for (const auto& recipe : model->GetEvolutionList()) EXPECT_TRUE(recipe.mGoalEquip && recipe.mMtEquip1);
+    EXPECT_FALSE(model->mActivityModeDataList_.empty());
+    EXPECT_FALSE(model->mFirstPlayModeDataList_.empty());
+    EXPECT_FALSE(model->mHonorRoadStageDataList_.empty());
+}
+
+TEST_F(PackagedModelTest, EveryOwnableRowMakesItsObject) {
+    model->InitAllPlaneData();
+    const std::pair<GameDataId, int> tables[] = {
+        {GameDataId::GD_TYPE_Planes, ItemTable::kPlane},
+        {GameDataId::GD_TYPE_Drones, ItemTable::kWingman},
+        {GameDataId::GD_TYPE_EquitmentWeapon, ItemTable::kWeapon},
+        {GameDataId::GD_TYPE_EquitmentArmor, ItemTable::kArmor},
+        {GameDataId::GD_TYPE_Chip, ItemTable::kMicrochip},
+        {GameDataId::GD_TYPE_EquitmentSkill, ItemTable::kSkillEquipment},
+        {GameDataId::GD_TYPE_Item, ItemTable::kItem},
+    };
+    for (const auto& [id, table] : tables) {
+        const int rows = Rows(id);
+        EXPECT_GT(rows, 0) << table;
+        for (int r = 0; r < rows; ++r) {
+            const auto item = BaseItemData::CreateBaseItem<BaseItemData>(table, r);
+            ASSERT_NE(item, nullptr) << table << "/" << r << "\n" << log.Text();
+            ItemJson saved;
+            item->Visit(saved);
+            if (table == ItemTable::kPlane) continue;  // planes are not saved as items
+            std::shared_ptr<BaseItemData> back;
+            BaseItemData::CreateByJsonObject(saved, back);
+            ASSERT_NE(back, nullptr) << saved.dump();
+        }
+    }
+    // Every stage skill row that is a kind.
+    for (int r = 0; r < Rows(GameDataId::GD_TYPE_StageUpgrade); ++r) {
+        if (r == 41 || r == 72 || r == 84 || r == 85) continue;
+        EXPECT_NE(BaseItemData::CreateBaseItem<StageSkill>(ItemTable::kStageSkill, r), nullptr) << r;
+    }
+    // Random rewards resolve into what their rows name.
+    for (int r = 0; r < Rows(GameDataId::GD_TYPE_Item); ++r) {
+        auto item = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, r);
+        // 53 to 60 only mark the range of random-equipment kinds; nothing grants them.
+        if (!item->IsRandomItem() || (r >= 53 && r <= 60)) continue;
+        item->SetmCount_(3);
+        int count = 0;
+        for (const auto& result : item->GetRandomList()) count += result->mCount_();
+        EXPECT_EQ(count, 3) << "random item " << r;
+    }
+    ExpectQuiet();
+}
+
+}  // namespace
+}  // namespace game::modeltest

@@ -1,0 +1,221 @@
+#pragma once
+
+// Engine-internal: the state behind Physics2D. Not for game code.
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PointBuffer2D.h"
+#include "platform/physics/RaycastHit2D.h"
+#include "platform/physics/Shape2D.h"
+#include "platform/physics/SpatialHashGrid2D.h"
+#include "platform/physics/TriggerEvent2D.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+// Enabled colliders live here as proxies in one flat array (a disabled collider's slot is reused by the
+// next one, storage and all). Each sync re-places only proxies whose transform or shape changed; the grid
+// moves only those that change cells. A step finds the overlapping pairs of the layers the matrix lets meet
+// (walking the smaller layer's proxies against the larger one's cells), sorts them, and merges them with the
+// last step's contacts into exits, enters and stays. Nothing allocates once the buffers have grown.
+class PhysicsWorld2D {
+public:
+    static PhysicsWorld2D& Get();
+
+    void Add(Collider2D* c);
+    void Remove(Collider2D* c);
+    void MarkShapeDirty(Collider2D* c);
+    // Colliders at or below `root` look up their body again.
+    void RefreshBodies(GameObject* root);
+    // Delivers the remaining exits of a collider being destroyed.
+    void ColliderDestroyed(Collider2D* c);
+    Rigidbody2D* BodyOf(const Collider2D* c);
+
+    void Sync();
+    void Step();
+
+    int OverlapCircle(const Vector2& center, float radius, int mask, std::span<Ref<Collider2D>> out);
+    int OverlapPoint(const Vector2& point, int mask, std::span<Ref<Collider2D>> out);
+    // `distance` < 0: unbounded. `direction` need not be unit length.
+    int Cast(const Vector2& origin, float radius, const Vector2& direction, float distance, int mask,
+             std::span<RaycastHit2D> out);
+    // The collider's world shape: the proxy's when enabled, else made now into a scratch buffer.
+    Shape2D ShapeOf(const Collider2D& c);
+
+    int LayerMask(int layer);
+    void SetLayerMask(int layer, int mask);
+    void SetBroadphase(Physics2D::Broadphase b) { broadphase_ = b; }
+    Physics2D::Broadphase broadphase() const { return broadphase_; }
+    void SetCellSize(float size);
+    float cellSize();
+
+    const std::vector<TriggerEvent2D>& events() const { return events_; }
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+
+private:
+    // What the sync loop and the pair tests read, packed: one array walked in order.
+    struct Hot {
+        Transform* transform = nullptr;
+        Transform* parent = nullptr;  // the one the body was looked up under
+        // The placement last taken: the transform's own change count and its parent's version (0 for a
+        // root); 0 and 0 before the first.
+        std::uint64_t seenLocal = 0;
+        std::uint64_t seenParent = 0;
+        Vector2 min;
+        Vector2 max;
+        Vector2 center;  // a centred circle's: with `radius` its whole shape
+        float radius = 0;
+        float localRadius = 0;
+        int layer = 0;
+        int colliderId = 0;
+        int bodyId = 0;
+        int oversizeSlot = -1;  // in oversize_[layer] when the grid does not hold it
+        SpatialHashGrid2D::Range cells;
+        // The edges of the listed cells; a box inside them needs no grid work. Unlisted: never inside.
+        Vector2 cellLo{1e30f, 1e30f};
+        Vector2 cellHi{-1e30f, -1e30f};
+        bool trigger = false;
+        bool dirty = true;    // the shape must be read again
+        bool circle = false;  // a circle on its object's origin: no points kept
+        bool box = false;     // a box: its frame below answers circles without the general test
+    };
+    // The rest, read when a proxy changes or a pair is confirmed.
+    struct Cold {
+        Collider2D* collider = nullptr;
+        GameObject* object = nullptr;
+        Rigidbody2D* body = nullptr;
+        int layerSlot = -1;
+        std::uint32_t serial = 0;
+        Shape2D::Kind kind = Shape2D::Kind::Point;
+        float localRadius = 0;
+        Vector2 offset;
+        PointBuffer2D local;
+        PointBuffer2D world;
+        // A box's frame in the world: centre, unit x axis, half sizes.
+        Vector2 boxCenter;
+        Vector2 boxAxis{1, 0};
+        Vector2 boxHalf;
+    };
+    struct Pair {
+        std::uint64_t key;  // (lower collider id << 32) | higher id
+        int a;              // proxy of the lower id
+        int b;
+    };
+    struct Contact {
+        std::uint64_t key;
+        std::uint32_t serialA;
+        std::uint32_t serialB;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+    };
+    struct Ordered {
+        std::uint64_t order;  // (collider id << 32) | other id
+        Ref<Collider2D> collider;
+        Ref<Collider2D> other;
+        int proxy;  // the collider's, when the step knows it (-1 otherwise)
+    };
+    struct Found {
+        int proxy;
+        int id;
+        ShapeHit2D hit;
+    };
+
+    PhysicsWorld2D();
+    void Reset();
+    void EnsureSettings();
+    void LoadSettings();
+
+    Shape2D ShapeOf(int index) const;
+    // The points carried into the world by the transform's position, turn about z and lossy scale; answers the
+    // scaled radius.
+    static float PlacePoints(const Transform& t, const PointBuffer2D& local, const Vector2& offset, float localRadius,
+                             PointBuffer2D& world);
+    void ReadShape(int index);
+    void Place(int index);
+    static void PlaceCircle(Hot& h);
+    void ResolveBody(int index);
+    void Relist(int index);
+    void ListAt(int index, bool finite, const SpatialHashGrid2D::Range& cells);
+    void Unlist(int index);
+    void AddToLayer(int index);
+    void RemoveFromLayer(int index);
+
+    static bool MayMeet(const Hot& p, const Hot& q);
+    static bool CircleMeetsBox(const Hot& circle, const Cold& box);
+    void TryPair(int i, int j);
+    void FindPairsGrid();
+    void FindPairsBrute();
+    void FindPairsOfLayers(int la, int lb);
+
+    void Diff();
+    static void AppendEvents(std::vector<Ordered>& forward, std::vector<Ordered>& backward, TriggerPhase2D phase,
+                             std::vector<TriggerEvent2D>& out, std::vector<int>& outProxies,
+                             std::vector<Ordered>& scratch);
+    // `proxy`: the collider's proxy if known and still valid, else -1.
+    void Deliver(const TriggerEvent2D& e, int proxy);
+    bool HasHandlers(Collider2D* c, int proxy);
+
+    template <class Less>
+    std::size_t KeepFirst(std::size_t room, Less less);
+    // Candidates in a box on the mask's layers, each given to `test` once.
+    template <class Test>
+    void Gather(const Vector2& min, const Vector2& max, int mask, Test&& test);
+
+    // Parallel arrays: [0, count_) are live; the rest keep their storage for reuse.
+    std::vector<Hot> hot_;
+    std::vector<Cold> cold_;
+    // Each proxy's box once more, packed: what most pair candidates are turned away by, small enough to stay in
+    // the cache while the grid's cells are walked.
+    struct Box {
+        Vector2 min;
+        Vector2 max;
+    };
+    std::vector<Box> boxes_;
+    std::vector<std::uint32_t> stamps_;  // the last query that looked at each proxy
+    int count_ = 0;
+    std::array<std::vector<int>, 32> members_;
+    std::array<std::vector<int>, 32> oversize_;
+    SpatialHashGrid2D grid_;
+    Physics2D::Broadphase broadphase_ = Physics2D::Broadphase::Grid;
+    std::array<std::uint32_t, 32> matrix_{};
+    bool settingsLoaded_ = false;
+    float cellSize_ = 1.0f;
+
+    std::uint64_t seenGlobalVersion_ = 0;
+    std::uint64_t seenLayerChanges_ = 0;
+    std::uint64_t seenComponentChanges_ = 0;
+    int dirtyCount_ = 0;
+    std::uint32_t stamp_ = 0;
+
+    std::vector<Pair> pairs_;
+    std::vector<Pair> pairScratch_;
+    std::vector<Contact> contacts_;
+    std::vector<Contact> nextContacts_;
+    std::array<std::vector<Ordered>, 6> ordered_;  // forward and backward per phase
+    std::vector<Ordered> orderedScratch_;
+    std::vector<TriggerEvent2D> events_;
+    std::vector<int> eventProxies_;  // parallel to events_
+    bool delivering_ = false;
+    // Per proxy: the component change count its "has trigger handlers" answer was read at, shifted up one,
+    // with the answer in bit 0 (0: not read). Kept apart from the proxies so the delivery of thousands of
+    // events nobody listens to reads one small array.
+    std::vector<std::uint64_t> handlerFlags_;
+    std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
+    std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
+    std::vector<Found> found_;
+    PointBuffer2D scratchLocal_;
+    PointBuffer2D scratchWorld_;
+};
+
+}  // namespace engine

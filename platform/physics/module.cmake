@@ -1,0 +1,3 @@
+game_module(engine_physics
+  DIRS platform/physics
+  DEPS engine)
