@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/SaveReports.h"
@@ -119,7 +120,14 @@ GAME_SECTION2(SaveWorldBossConversionData, "_mWorldBossConversionData")
 #undef GAME_SECTION3
 #undef GAME_SECTION2
 
-void SaveLink::RecordNewItem(const BaseItemData&) {}
+void SaveLink::RecordNewItem(const BaseItemData& data) {
+    if (GameManager* gm = GM()) gm->mOwnedItemSet.insert(OwnedItemKey(data.mDataTypeIndex_, data.mDataIndex_));
+}
+
+std::int64_t SaveLink::OwnedItemKey(int tableId, int row) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(tableId)) << 48) |
+           static_cast<std::int64_t>(row);
+}
 
 void SaveLink::SaveArchiveData(bool realSave) {
     GameManager* gm = GM();

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string& fileName) override;
     bool IsArchiveLoaded() const override;
     void Sync() override;
+    // The key of a kind of thing in the kinds ever owned: table id × 2^48, OR-combined with the row.
+    static std::int64_t OwnedItemKey(int tableId, int row);
     void SaveArchiveData(bool realSave) override;
     void UpLoadUserData(bool force) override;
     void RecordNewItem(const BaseItemData& data) override;

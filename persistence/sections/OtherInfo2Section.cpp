@@ -4,28 +4,11 @@
 #include "persistence/JsonListText.h"
 #include "platform/engine/StringFormat.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 namespace {
-
-using J = nlohmann::ordered_json;
-using GM = GameManager;
-
-template <class Set, class Parse>
-SectionKey UnionSet(std::string_view key, Set GM::*field, Parse parse, std::string_view sample) {
-    return Custom(
-        key, KeyKind::Text, "\"[]\"",
-        [field](const SaveOwners& o) {
-            std::vector<std::string> texts;
-            for (const auto v : o.C.*field) texts.push_back(std::to_string(v));
-            return J(JsonListText::GenerateJsonStr(texts));
-        },
-        [field, parse](const SaveOwners& o, const nlohmann::json& v) {
-            std::vector<std::string> texts;
-            if (!JsonListText::LoadFromJsonStr(v.get<std::string>(), texts)) return;
-            for (const auto& t : texts) (o.C.*field).insert(parse(t));
-        },
-        sample);
-}
 
 int ParseInt(const std::string& t) {
     int v = 0;
@@ -38,27 +21,76 @@ std::int64_t ParseKey(const std::string& t) {
     return engine::StringFormat::TryParseLong(t, v) ? v : -1;
 }
 
-KeyTable MakeKeys() {
-    return {
-        Paired(Bind("OpenEpicBoxProtect-OpenTimes", &GM::mOpenEpicBoxNoPurpleTimes_, "0"), "OpenEpicBoxProtect-Level"),
-        Paired(Bind("OpenEpicBoxProtect-Level", &GM::mOpenEpicProtectLevel, "0"), "OpenEpicBoxProtect-OpenTimes"),
-        UnionSet("NewMarkedStageSkills", &GM::mNewMarkedSkillIndexSet, ParseInt, R"("[{\"value\":\"3\"}]")"),
-        Bind("LootEpicTicketFreeGetTag", &GM::mLootEpicTicketFreeGetTag_, "true"),
-        Bind("AutoPopSuperValueTag", &GM::mAutoPopSuperValueTag_, "true"),
-        Bind("SuperValueEquipQuality", &GM::mSuperValueEquipQuality_, "0"),
-        Bind("EndlessTutorValue", &GM::mEndlessTutorValue_, "0"),
-        Bind("LevelFundDailyMarkTag", &GM::mLevelFundDailyMarkTag_, "false"),
-        Bind("IsTutorMonthCard", &GM::IsTutorMonthCard, "false"),
-        Bind("CanPopDailyGiftTag", &GM::mCanPopDailyGiftTag_, "false"),
-        Bind("AutoPopDailyGiftTag", &GM::mAutoPopDailyGiftTag_, "false"),
-        UnionSet("ownedItemSetJson", &GM::mOwnedItemSet, ParseKey, R"("[{\"value\":\"3096224743817223\"}]")"),
-        Bind("LevelFailTimes", &GM::mLevelFailTimes_, "0"),
-        Bind("PopUITypeIndex", &GM::mPopUITypeIndex_, "0"),
-        Bind("PopUICycleIndex", &GM::mPopUICycleIndex_, "0"),
-        Bind("IsBuyEpicGift", &GM::mIsBuyEpicGift_, "false"),
-        Bind("IsBuyPerfectEpicGift", &GM::mIsBuyPerfectEpicGift_, "false"),
-    };
+template <class Set>
+nlohmann::ordered_json SetText(const Set& set) {
+    std::vector<std::string> texts;
+    for (const auto v : set) texts.push_back(std::to_string(v));
+    return JsonListText::GenerateJsonStr(texts);
 }
+
+KeyTable MakeKeys() {
+    using GM = GameManager;
+    const auto UnionSet = [](std::string_view key, auto GM::*field, auto parse, std::string_view sample) {
+        return Custom(
+            key, KeyKind::Text, "\"[]\"", [field](const SaveOwners& o) { return SetText(o.C.*field); },
+            [field, parse](const SaveOwners& o, const nlohmann::json& v) {
+                std::vector<std::string> texts;
+                if (!JsonListText::LoadFromJsonStr(v.get<std::string>(), texts)) return;
+                for (const auto& t : texts) (o.C.*field).insert(parse(t));
+            },
+            sample);
+    };
+    KeyTable keys;
+    keys.push_back(
+        Paired(Bind("OpenEpicBoxProtect-OpenTimes", &GM::mOpenEpicBoxNoPurpleTimes_, "0"), "OpenEpicBoxProtect-Level"));
+    keys.push_back(
+        Paired(Bind("OpenEpicBoxProtect-Level", &GM::mOpenEpicProtectLevel, "0"), "OpenEpicBoxProtect-OpenTimes"));
+    keys.push_back(
+        UnionSet("NewMarkedStageSkills", &GM::mNewMarkedSkillIndexSet, ParseInt, R"("[{\"value\":\"3\"}]")"));
+    keys.push_back(
+        Paired(Bind("DailySupplyItemIndex", &GameRunningData::mDailySupplyItemIndex, "15"), "DailySupplyItemCount"));
+    keys.push_back(
+        Paired(Bind("DailySupplyItemCount", &GameRunningData::mDailySupplyItemCount, "10"), "DailySupplyItemIndex"));
+    keys.push_back(Bind("LootEpicTicketFreeGetTag", &GM::mLootEpicTicketFreeGetTag_, "true"));
+    keys.push_back(Bind("AutoPopSuperValueTag", &GM::mAutoPopSuperValueTag_, "true"));
+    keys.push_back(Bind("SuperValueEquipQuality", &GM::mSuperValueEquipQuality_, "0"));
+    keys.push_back(Bind("EndlessTutorValue", &GM::mEndlessTutorValue_, "0"));
+    keys.push_back(Bind("LevelFundDailyMarkTag", &GM::mLevelFundDailyMarkTag_, "false"));
+    keys.push_back(Bind("IsTutorMonthCard", &GM::IsTutorMonthCard, "false"));
+    keys.push_back(Bind("CanPopDailyGiftTag", &GM::mCanPopDailyGiftTag_, "false"));
+    keys.push_back(Bind("AutoPopDailyGiftTag", &GM::mAutoPopDailyGiftTag_, "false"));
+    keys.push_back(
+        UnionSet("ownedItemSetJson", &GM::mOwnedItemSet, ParseKey, R"("[{\"value\":\"3096224743817223\"}]")"));
+    // One element per entry of the PvP rank map, in its order; only each entry's reward flag is kept.
+    keys.push_back(Custom(
+        "PvpRankRewradGotInfo", KeyKind::Array, "[]",
+        [](const SaveOwners& o) {
+            nlohmann::ordered_json array = nlohmann::ordered_json::array();
+            for (const auto& [index, data] : o.M.mPvpRankScoreDataList_)
+                array.push_back({{"Index", index}, {"GotTag", data.mGotTag_}});
+            return array;
+        },
+        [](const SaveOwners& o, const nlohmann::json& v) {
+            for (const auto& e : v) {
+                if (!e.is_object()) continue;
+                const auto i = e.find("Index"), g = e.find("GotTag");
+                if (i == e.end() || g == e.end() || !i->is_number() || !g->is_boolean()) continue;
+                const auto it = o.M.mPvpRankScoreDataList_.find(section_detail::Whole<int>(*i));
+                if (it != o.M.mPvpRankScoreDataList_.end()) it->second.mGotTag_ = g->get<bool>();
+            }
+        },
+        R"([{"Index":0,"GotTag":true}])"));
+    keys.push_back(Bind("LevelFailTimes", &GM::mLevelFailTimes_, "0"));
+    keys.push_back(Bind("PopUITypeIndex", &GM::mPopUITypeIndex_, "0"));
+    keys.push_back(Bind("PopUICycleIndex", &GM::mPopUICycleIndex_, "0"));
+    keys.push_back(Bind("IsBuyEpicGift", &GM::mIsBuyEpicGift_, "false"));
+    keys.push_back(Bind("IsBuyPerfectEpicGift", &GM::mIsBuyPerfectEpicGift_, "false"));
+    return keys;
+}
+
+[[maybe_unused]] const SectionRegistration kRegistration("_mOtherInfos2_",
+                                                         {&OtherInfo2Section::Save, &OtherInfo2Section::Load,
+                                                          &OtherInfo2Section::Reset});
 
 }  // namespace
 
@@ -79,12 +111,7 @@ void OtherInfo2Section::Reset(const SaveOwners& owners) {
     SectionKeys::Reset(Keys(), owners);
     owners.C.mNewMarkedSkillIndexSet.clear();
     owners.C.mOwnedItemSet.clear();
+    for (auto& [index, data] : owners.M.mPvpRankScoreDataList_) data.mGotTag_ = false;
 }
-
-namespace {
-[[maybe_unused]] const SectionRegistration kRegistration("_mOtherInfos2_",
-                                                         {&OtherInfo2Section::Save, &OtherInfo2Section::Load,
-                                                          &OtherInfo2Section::Reset});
-}  // namespace
 
 }  // namespace game

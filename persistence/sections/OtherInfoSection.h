@@ -14,8 +14,9 @@ class OtherInfoSection {
 public:
     static const KeyTable& Keys();
     static void Save(const SaveOwners& owners, ArchiveData& archive);
-    // Keys present with their kind, then the fix-ups: a positive total payment makes a pay player, negative chest
-    // times become 0, a missing weekly reset time takes the daily one.
+    // Keys present with their kind, then the fix-ups: a positive total payment makes a pay player, a false
+    // equipment-compose tag of a player past stage 1 becomes true, negative chest times become 0, a missing weekly
+    // reset time takes the daily one.
     static void Load(const SaveOwners& owners, ArchiveData& archive);
     static void Reset(const SaveOwners& owners);
 };

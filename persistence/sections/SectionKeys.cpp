@@ -15,6 +15,19 @@ SectionKey Paired(SectionKey key, std::string_view partner) {
     return key;
 }
 
+void SkippedElements::Add(std::size_t index) {
+    skipped_ += (skipped_.empty() ? "" : ", ") + std::to_string(index);
+}
+
+void SkippedElements::ThrowIfAny(const char* what) const {
+    if (!skipped_.empty()) throw SectionDamage(std::string(what) + " skipped: " + skipped_);
+}
+
+SectionKey WriteOnly(SectionKey key) {
+    key.writeOnly = true;
+    return key;
+}
+
 bool SectionKeys::IsKind(const nlohmann::json& value, KeyKind kind) {
     switch (kind) {
         case KeyKind::Bool:

@@ -50,6 +50,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Elements that cannot be read are skipped, so one damaged element costs only itself; the section then reports
+// them once, after the rest was read.
+class SkippedElements {
+public:
+    void Add(std::size_t index);
+    // Throws SectionDamage naming the skipped elements, when there are any.
+    void ThrowIfAny(const char* what) const;
+
+private:
+    std::string skipped_;
+};
+
 namespace section_detail {
 
 template <class V>
@@ -132,9 +144,18 @@ SectionKey Custom(std::string_view key, KeyKind kind, std::string_view defaultVa
 // The same key, applied only together with `partner`.
 SectionKey Paired(SectionKey key, std::string_view partner);
 
+// The same key, written but never read back.
+SectionKey WriteOnly(SectionKey key);
+
 class SectionKeys {
 public:
     static bool IsKind(const nlohmann::json& value, KeyKind kind);
+    // The object has the key, with a number.
+    template <class Json>
+    static bool HasNumber(const Json& object, const char* key) {
+        const auto it = object.find(key);
+        return it != object.end() && it->is_number();
+    }
     // The table's keys in order (write-only ones included).
     static nlohmann::ordered_json Write(const KeyTable& table, const SaveOwners& owners);
     // Applies every key present with its kind; answers the keys that were present with another kind.

@@ -31,6 +31,7 @@ protected:
         SaveNeighbours::Get();
         SaveLink::Install();
         gm = GameManager::LoadNewInstance();
+        OnController();
     }
     void TearDown() override {
         PersistenceTest::TearDown();
@@ -53,8 +54,11 @@ protected:
         engine::Object::DestroyImmediate(gm->gameObject());
         GameManager::ResetSingletonState();
         gm = GameManager::LoadNewInstance();
+        OnController();
         Open(uuid);
     }
+    // Each new controller, before any save is opened.
+    virtual void OnController() {}
 
     testsupport::Calls calls;
     testsupport::RecordingSaveNeighbours* neighbours = nullptr;

@@ -13,12 +13,19 @@ using Json = nlohmann::json;
 struct Table {
     const char* name;
     const KeyTable& (*keys)();
+    void (*save)(const SaveOwners&, ArchiveData&);
+    void (*load)(const SaveOwners&, ArchiveData&);
 };
 
 const Table kTables[] = {
-    {"other info", &OtherInfoSection::Keys},
-    {"other info 2", &OtherInfo2Section::Keys},
+    {"other info", &OtherInfoSection::Keys, &OtherInfoSection::Save, &OtherInfoSection::Load},
+    {"other info 2", &OtherInfo2Section::Keys, &OtherInfo2Section::Save, &OtherInfo2Section::Load},
 };
+
+// The PvP rank ladder as the game start builds it, one step per table row.
+void BuildRankLadder(GameRunningData& m) {
+    m.mPvpRankScoreDataList_ = {{0, {}}, {1, {}}, {2, {}}};
+}
 
 // A value of the key's kind other than its start value.
 Json OffDefault(const SectionKey& k) {
@@ -53,36 +60,50 @@ protected:
 
 // Before any save is read.
 TEST_F(SectionTablesTest, EveryKeyStartsAtItsDefault) {
+    BuildRankLadder(*gm->mRunningData_);
+    const SaveOwners owners = Owners();
     for (const Table& t : kTables) {
-        for (const SectionKey& k : t.keys()) {
-            if (k.writeOnly) continue;
-            EXPECT_EQ(Json(k.get(Owners())), Json::parse(k.defaultValue)) << t.name << ": " << k.key;
+        for (const auto& k : t.keys()) {
+            const Json now = k.get(owners);
+            if (k.kind == KeyKind::Array) {
+                // The PvP rank flags: one element per step, every flag false.
+                for (const Json& e : now) EXPECT_FALSE(e["GotTag"].get<bool>()) << k.key;
+                continue;
+            }
+            EXPECT_EQ(now, Json::parse(k.defaultValue)) << t.name << ": " << k.key;
         }
     }
+    EXPECT_EQ(OtherInfoSection::Keys().size(), 115u);
 }
 
-// Every key off its default, a full save to the file, a fresh process: every key reads back equal.
+// Every key off its default, the sections saved, the file written, a fresh process: every key reads back equal.
 TEST_F(SectionTablesTest, EveryKeyRoundTripsThroughTheFile) {
     Open();
+    BuildRankLadder(*gm->mRunningData_);
+    const SaveOwners owners = Owners();
     std::vector<std::vector<Json>> expected;
     for (const Table& t : kTables) {
         expected.emplace_back();
-        for (const SectionKey& k : t.keys()) {
+        for (const auto& k : t.keys()) {
             const Json v = OffDefault(k);
             ASSERT_TRUE(SectionKeys::IsKind(v, k.kind)) << k.key;
-            k.set(Owners(), v);
-            const Json now = k.get(Owners());
+            k.set(owners, v);
+            const Json now = k.get(owners);
             EXPECT_NE(now, Json::parse(k.defaultValue)) << t.name << ": " << k.key << " did not move";
             expected.back().push_back(now);
         }
+        t.save(owners, Save());
     }
-    Pause();
+    ASSERT_TRUE(Save().SaveImmediately());
     Restart();
+    BuildRankLadder(*gm->mRunningData_);
+    const SaveOwners back = Owners();
     for (std::size_t i = 0; i < std::size(kTables); ++i) {
+        kTables[i].load(back, Save());
         const auto& keys = kTables[i].keys();
         for (std::size_t j = 0; j < keys.size(); ++j) {
             if (keys[j].writeOnly) continue;
-            EXPECT_EQ(Json(keys[j].get(Owners())), expected[i][j]) << kTables[i].name << ": " << keys[j].key;
+            EXPECT_EQ(Json(keys[j].get(back)), expected[i][j]) << kTables[i].name << ": " << keys[j].key;
         }
     }
 }
@@ -92,7 +113,7 @@ TEST_F(SectionTablesTest, OtherInfoTextIsCompactInTableOrder) {
     gm->SaveOtherInfo(&Save(), true, true);
     const Json j = Json::parse(Save()._mOtherInfos_);
     ASSERT_TRUE(j.is_object());
-    EXPECT_TRUE(Save()._mOtherInfos_.starts_with(R"({"NotCallForceTudor":false,"SelectStageIndex":0,)"));
+    EXPECT_TRUE(Save()._mOtherInfos_.starts_with(R"({"Age":0,"NotCallForceTudor":false,"SelectStageIndex":0,)"));
     EXPECT_EQ(Save()._mOtherInfos_.find(' '), std::string::npos);
     EXPECT_FALSE(j.contains("ActivityLevelStatus"));  // only with a record
     // A save with realSave false leaves the section but rewrites other info 2.
@@ -109,6 +130,28 @@ TEST_F(SectionTablesTest, OtherInfoTextIsCompactInTableOrder) {
 
 TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
     Open();
+    {
+        // Model keys: the age as a string is skipped, as 12.9 it is 12; a repeated activity id: the later wins; the
+        // compose tags turn true past stage 1 only.
+        GameRunningData& model = *gm->mRunningData_;
+        model.mAchieveStage_ = 2;
+        const SaveOwners o = Owners();
+        Save()._mOtherInfos_ = Json({{"Age", "12"}, {"EquipComposeTeachTag", false}}).dump();
+        EXPECT_THROW(OtherInfoSection::Load(o, Save()), SectionDamage);
+        EXPECT_EQ(model.mAge_.Value(), 0);
+        EXPECT_TRUE(gm->mEquipComposeTeachTag_);
+        Save()._mOtherInfos_ =
+            Json({{"Age", 12.9},
+                  {"EquipComposeDropTag", false},
+                  {"ActivityMarkTimestamps",
+                   R"([{"key":"5","value":"10"},{"key":"x","value":"1"},{"key":"05","value":"30"}])"}})
+                .dump();
+        model.mAchieveStage_ = 1;
+        OtherInfoSection::Load(o, Save());
+        EXPECT_EQ(model.mAge_.Value(), 12);
+        EXPECT_FALSE(gm->mEquipComposeDropTag_);
+        EXPECT_EQ(model.mActivityMarkTimestamps, (std::map<int, std::uint64_t>{{5, 30}}));
+    }
     gm->mLastResetDailyTimestamp = 0;
     gm->mGoldChestTimeStamp = -5;
     gm->mBronzeChestTimeStamp = -1;
@@ -156,6 +199,23 @@ TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
 
 TEST_F(SectionTablesTest, OtherInfo2EdgeCases) {
     Open();
+    {
+        GameRunningData& model = *gm->mRunningData_;
+        BuildRankLadder(model);
+        const SaveOwners o = Owners();
+        Save()._mOtherInfos2_ =
+            Json({{"DailySupplyItemCount", 40},
+                  {"PvpRankRewradGotInfo", Json::parse(R"([{"Index":2,"GotTag":true},{"Index":7,"GotTag":true},
+                                        {"Index":1,"GotTag":1},{"Index":0}])")}})
+                .dump();
+        OtherInfo2Section::Load(o, Save());
+        EXPECT_EQ(model.mDailySupplyItemIndex, 15);
+        EXPECT_EQ(model.mDailySupplyItemCount, 10);
+        EXPECT_TRUE(model.mPvpRankScoreDataList_[2].mGotTag_);
+        EXPECT_FALSE(model.mPvpRankScoreDataList_[1].mGotTag_);
+        EXPECT_FALSE(model.mPvpRankScoreDataList_[0].mGotTag_);
+        EXPECT_EQ(model.mPvpRankScoreDataList_.size(), 3u);
+    }
     gm->mNewMarkedSkillIndexSet = {9};
     gm->mOwnedItemSet = {5};
     const Json text = {
