@@ -508,6 +508,9 @@ public:
     // Members the saves use
     // The PvP rank ladder's reward flags by step (kept by the other-info-2 section).
     std::map<int, PvpRankScoreData> mPvpRankScoreDataList_;
+    // Ids of server mails the player deleted or claimed; the configuration's copies of them are dropped (kept
+    // by the other-info-2 section).
+    std::set<std::string> mDeletedServerMailIds_;
 
 private:
     using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);

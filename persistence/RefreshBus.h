@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 class RefreshBus {
 public:
     static void Raise(const std::string& group, const std::string& parameter = {});
+    // Tests: hears every group raised, before the window manager does (cleared by a runtime reset).
+    static void SetObserver(std::function<void(const std::string& group, const std::string& parameter)> observer);
 };
 
 }  // namespace game

@@ -68,10 +68,11 @@ public:
     static bool IsValidSaveName(std::string_view name);
     // 32 lower-case hex digits of the MD5 of the SDK's device uuid.
     static std::string DeviceID();
+    // The controller and its model; nothing before the controller exists.
+    static std::optional<SaveOwners> Owners();
 
 private:
     static GameManager* GM();
-    static std::optional<SaveOwners> Owners();
     void Section(std::string_view id, ArchiveData* archive, bool isDirectSave, bool realSave);
     // Writes the open save (full save, then the file) and puts the model back to its start values.
     void CloseOpenSave(GameManager& gm);

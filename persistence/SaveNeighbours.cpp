@@ -97,11 +97,8 @@ void LoggingSaveNeighbours::CheckExpeditionActivityReset(const Activity&, bool) 
 void LoggingSaveNeighbours::InitWeekTaskData() {
     Note("InitWeekTaskData");
 }
-void LoggingSaveNeighbours::CheckDailySupplyItem() {
-    Note("CheckDailySupplyItem");
-}
-std::vector<int> LoggingSaveNeighbours::GetPassAwardKillCounts() {
-    return {};
+void LoggingSaveNeighbours::UpdateWeekTaskProgress(int, int) {
+    Note("UpdateWeekTaskProgress");
 }
 
 }  // namespace game

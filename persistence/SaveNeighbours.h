@@ -49,9 +49,8 @@ public:
     virtual void ResetBattleData(bool save) = 0;
     virtual void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) = 0;
     virtual void InitWeekTaskData() = 0;
-    virtual void CheckDailySupplyItem() = 0;
-    // The cumulative kill requirement of each of the 32 steps of the active battle pass; empty without one.
-    virtual std::vector<int> GetPassAwardKillCounts() = 0;
+    // Weekly-task progress of a kind (DailyTaskType) moves on by `count`.
+    virtual void UpdateWeekTaskProgress(int type, int count) = 0;
 };
 
 // Nothing built yet: each call is logged once per name (debug) and answers the neutral value.
@@ -77,8 +76,7 @@ public:
     void ResetBattleData(bool save) override;
     void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;
     void InitWeekTaskData() override;
-    void CheckDailySupplyItem() override;
-    std::vector<int> GetPassAwardKillCounts() override;
+    void UpdateWeekTaskProgress(int type, int count) override;
 
 private:
     void Note(const char* operation);

@@ -29,6 +29,7 @@ nlohmann::ordered_json SetText(const Set& set) {
 }
 
 KeyTable MakeKeys() {
+    using J = nlohmann::ordered_json;
     using GM = GameManager;
     const auto UnionSet = [](std::string_view key, auto GM::*field, auto parse, std::string_view sample) {
         return Custom(
@@ -80,6 +81,18 @@ KeyTable MakeKeys() {
             }
         },
         R"([{"Index":0,"GotTag":true}])"));
+    keys.push_back(Custom(
+        "DeletedServerMailIds", KeyKind::Text, "\"[]\"",
+        [](const SaveOwners& o) {
+            return J(JsonListText::GenerateJsonStr(
+                std::vector<std::string>(o.M.mDeletedServerMailIds_.begin(), o.M.mDeletedServerMailIds_.end())));
+        },
+        [](const SaveOwners& o, const nlohmann::json& v) {
+            std::vector<std::string> ids;
+            if (JsonListText::LoadFromJsonStr(v.get<std::string>(), ids))
+                o.M.mDeletedServerMailIds_.insert(ids.begin(), ids.end());
+        },
+        R"("[{\"value\":\"server_mail_1\"}]")"));
     keys.push_back(Bind("LevelFailTimes", &GM::mLevelFailTimes_, "0"));
     keys.push_back(Bind("PopUITypeIndex", &GM::mPopUITypeIndex_, "0"));
     keys.push_back(Bind("PopUICycleIndex", &GM::mPopUICycleIndex_, "0"));
@@ -111,6 +124,7 @@ void OtherInfo2Section::Reset(const SaveOwners& owners) {
     SectionKeys::Reset(Keys(), owners);
     owners.C.mNewMarkedSkillIndexSet.clear();
     owners.C.mOwnedItemSet.clear();
+    owners.M.mDeletedServerMailIds_.clear();
     for (auto& [index, data] : owners.M.mPvpRankScoreDataList_) data.mGotTag_ = false;
 }
 

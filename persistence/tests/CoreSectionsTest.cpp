@@ -1,4 +1,3 @@
-#include "framework/data/GameDataAsset.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/TalentSkill.h"
@@ -19,11 +18,7 @@ using Json = nlohmann::json;
 class CoreSectionsTest : public SaveTest {
 protected:
     void OnController() override {
-        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
-        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
-        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
-        gm->mEditorDataKesh_->LoadData(false);
-        gm->mEditorDataVorn_->LoadData(false);
+        LoadPackagedTables();
         gm->mRunningData_->InitTalentData();
     }
     GameRunningData& M() const { return *gm->mRunningData_; }

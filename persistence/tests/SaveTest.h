@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/GameManager.h"
+#include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SaveLink.h"
@@ -9,6 +10,8 @@
 #include "persistence/UuidArchiveData.h"
 #include "persistence/tests/PersistenceTest.h"
 #include "tests/support/SaveNeighboursFake.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -59,6 +62,14 @@ protected:
     }
     // Each new controller, before any save is opened.
     virtual void OnController() {}
+    // The packaged tables on the controller, as the start-up chain leaves them.
+    void LoadPackagedTables() const {
+        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
+        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
+        gm->mEditorDataKesh_->LoadData(false);
+        gm->mEditorDataVorn_->LoadData(false);
+    }
 
     testsupport::Calls calls;
     testsupport::RecordingSaveNeighbours* neighbours = nullptr;

@@ -21,7 +21,6 @@ public:
     std::string currentLimitedDesc;
     bool inBlackList = false;
     std::uint64_t netTime = 0;
-    std::vector<int> passKillCounts;
 
     bool IsCurrentLimited() override { return currentLimited; }
     std::string CurrentLimitedDesc() override { return currentLimitedDesc; }
@@ -52,8 +51,9 @@ public:
         Add(fmt::format("CheckExpeditionActivityReset({})", Flag(isDirectReset)));
     }
     void InitWeekTaskData() override { Add("InitWeekTaskData()"); }
-    void CheckDailySupplyItem() override { Add("CheckDailySupplyItem()"); }
-    std::vector<int> GetPassAwardKillCounts() override { return passKillCounts; }
+    void UpdateWeekTaskProgress(int type, int count) override {
+        Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
+    }
 
 private:
     void Add(std::string call) { calls_->push_back(std::move(call)); }
