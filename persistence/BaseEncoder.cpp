@@ -15,22 +15,26 @@ void BaseEncoder::Create() {
 std::string BaseEncoder::ToBase(std::span<const std::uint8_t> bytes) const {
     std::string out;
     if (bytes.empty()) return out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out.push_back(CharacterSet[(v >> 18) & 63]);
-        out.push_back(CharacterSet[(v >> 12) & 63]);
-        out.push_back(CharacterSet[(v >> 6) & 63]);
-        out.push_back(CharacterSet[v & 63]);
+    const std::size_t whole = bytes.size() / 3, rest = bytes.size() % 3;
+    // Written in place: the whole save passes through here on every write.
+    out.resize(whole * 4 + (rest == 0 ? 0 : PaddingEnabled ? 4 : rest + 1));
+    const char* set = CharacterSet.data();
+    char* o = out.data();
+    const std::uint8_t* b = bytes.data();
+    for (std::size_t k = 0; k < whole; ++k, b += 3, o += 4) {
+        const std::uint32_t v = (std::uint32_t{b[0]} << 16) | (std::uint32_t{b[1]} << 8) | b[2];
+        o[0] = set[(v >> 18) & 63];
+        o[1] = set[(v >> 12) & 63];
+        o[2] = set[(v >> 6) & 63];
+        o[3] = set[v & 63];
     }
-    const std::size_t rest = bytes.size() - i;
     if (rest == 0) return out;
-    const std::uint32_t v = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-    out.push_back(CharacterSet[(v >> 18) & 63]);
-    out.push_back(CharacterSet[(v >> 12) & 63]);
-    if (rest == 2) out.push_back(CharacterSet[(v >> 6) & 63]);
-    if (PaddingEnabled) out.append(rest == 1 ? 2 : 1, PaddingChar);
+    const std::uint32_t v = (std::uint32_t{b[0]} << 16) | (rest == 2 ? std::uint32_t{b[1]} << 8 : 0);
+    *o++ = set[(v >> 18) & 63];
+    *o++ = set[(v >> 12) & 63];
+    if (rest == 2) *o++ = set[(v >> 6) & 63];
+    if (PaddingEnabled)
+        for (std::size_t pad = rest == 1 ? 2 : 1; pad > 0; --pad) *o++ = PaddingChar;
     return out;
 }
 
