@@ -3,9 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/TextLines.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 namespace game {
 namespace {
 
@@ -51,22 +48,7 @@ void CsvTable::Clear() {
     index_.clear();
 }
 
-struct CsvSerialization::Regex {
-    pcre2_code* code = nullptr;
-    pcre2_match_data* match = nullptr;
-    ~Regex() {
-        pcre2_match_data_free(match);
-        pcre2_code_free(code);
-    }
-};
-
-CsvSerialization::CsvSerialization() : regex_(std::make_unique<Regex>()) {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    regex_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kFieldPattern.data()), kFieldPattern.size(), 0, &error,
-                                 &offset, nullptr);
-    if (regex_->code) regex_->match = pcre2_match_data_create_from_pattern(regex_->code, nullptr);
-    if (!regex_->match) engine::Log::Error("CsvSerialization: field pattern did not compile");
+CsvSerialization::CsvSerialization() : regex_(std::make_unique<TextPattern>(kFieldPattern)) {
     tokens_.reserve(8);
 }
 
@@ -74,16 +56,13 @@ CsvSerialization::~CsvSerialization() = default;
 
 const std::vector<std::string>& CsvSerialization::ParseLine(std::string_view line) {
     tokens_.clear();
-    if (!regex_->match) return tokens_;
-    auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
-    PCRE2_SIZE start = 0;
-    while (start <= line.size()) {
-        int rc = pcre2_match(regex_->code, subject, line.size(), start, 0, regex_->match, nullptr);
-        if (rc < 0) break;
-        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(regex_->match);
-        tokens_.push_back(Unquote(line.substr(ov[0], ov[1] - ov[0])));
+    if (!regex_->valid()) return tokens_;
+    std::size_t start = 0;
+    std::pair<std::size_t, std::size_t> m;
+    while (start <= line.size() && regex_->Find(line, start, m)) {
+        tokens_.push_back(Unquote(line.substr(m.first, m.second - m.first)));
         // An empty match only happens before a comma or at the end: step over it.
-        start = ov[1] > ov[0] ? ov[1] : ov[1] + 1;
+        start = m.second > m.first ? m.second : m.second + 1;
     }
     return tokens_;
 }

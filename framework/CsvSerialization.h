@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/TextPattern.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -50,8 +52,7 @@ public:
     static std::vector<std::string_view> SplitLines(std::string_view text);
 
 private:
-    struct Regex;
-    std::unique_ptr<Regex> regex_;
+    std::unique_ptr<TextPattern> regex_;
     std::vector<std::string> tokens_;
 };
 

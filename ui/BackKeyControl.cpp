@@ -4,6 +4,9 @@
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/BattleLinks.h"
+#include "ui/links/IGameManager.h"
+#include "ui/links/IGameRunningData.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 #include <algorithm>
@@ -13,12 +16,16 @@ namespace game {
 using engine::GameObject;
 using engine::Ref;
 
+namespace {
+constexpr int kPvpActivity = 3;
+}
+
 bool BackKeyControl::IsClickResponse() {
-    return !gameLink.isClickResponse || gameLink.isClickResponse();
+    return GameController().IsClickResponse();
 }
 
 void BackKeyControl::SetClickResponse(bool value) {
-    if (gameLink.setClickResponse) gameLink.setClickResponse(value);
+    GameController().SetIsClickResponse(value);
 }
 
 void BackKeyControl::registUIWindow(GameObject* window, std::function<void()> closeAction) {
@@ -70,8 +77,9 @@ void BackKeyControl::Update() {
     if (name == "UI_MainMenu") {
         manager->CreateAndAddWindowByName<GameObject>("UI_Tips_ExitGame", "PopUp",
                                                       UI_Manager::UIAddType::eSuperposition);
-    } else if (gameLink.isInGameExist && gameLink.isInGameExist() && name == "UI_InGame" && IsClickResponse()) {
-        bool pvp = gameLink.isCurrentStagePvp && gameLink.isCurrentStagePvp();
+    } else if (Link<IUI_InGame>::Get().IsExist() && name == "UI_InGame" && IsClickResponse()) {
+        const auto stage = RunningData().GetCurrentStageData();
+        const bool pvp = stage && stage->mActivityType == kPvpActivity;
         if (!pvp)
             manager->CreateAndAddWindowByName<GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
     }

@@ -12,19 +12,10 @@
 namespace game {
 
 // The back key closes the top registered window; alone, the main menu asks to
-// leave and the battle screen pauses.
+// leave and the battle screen pauses. It reads the controller's click-response flag, the battle screen's
+// existence and the current stage's kind through ui/links.
 class BackKeyControl : public Singleton<BackKeyControl> {
 public:
-    // What the back key reads of the game controller and the battle; the controller
-    // fills these in when it starts (unset: clicks accepted, no battle, no PvP stage).
-    struct GameLink {
-        std::function<bool()> isClickResponse;
-        std::function<void(bool)> setClickResponse;
-        std::function<bool()> isInGameExist;      // the battle screen's existence flag
-        std::function<bool()> isCurrentStagePvp;  // the current stage is a PvP stage
-    };
-    static inline GameLink gameLink;
-
     // Told after every registration and every single removal.
     static inline engine::Event<> mOpenOrCloseUICallBack;
 

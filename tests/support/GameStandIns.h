@@ -1,27 +1,38 @@
 #pragma once
 
-#include "ui/BackKeyControl.h"
+#include "ui/links/BattleLinks.h"
+#include "ui/links/IGameManager.h"
+#include "ui/links/IGameRunningData.h"
+
+#include <optional>
 
 namespace testsupport {
 
-// The least the back key reads of the game controller (click-response flag), the
-// battle screen (its existence flag) and the player model (the current stage's kind).
-struct StandInGame {
+// The least the back key reads of the game controller (click-response flag), the battle screen (its
+// existence flag) and the player model (the current stage's kind), bound for the life of the object.
+struct StandInGame : game::IGameManager, game::IUI_InGame, game::IGameRunningData {
     bool clickResponse = true;
     bool inGameExist = false;
     bool currentStagePvp = false;
 
-    StandInGame() {
-        game::BackKeyControl::gameLink = {
-            [this] { return clickResponse; },
-            [this](bool v) { clickResponse = v; },
-            [this] { return inGameExist; },
-            [this] { return currentStagePvp; },
-        };
-    }
-    ~StandInGame() { game::BackKeyControl::gameLink = {}; }
+    StandInGame()
+        : manager_(game::Link<game::IGameManager>::Bind(*this)),
+          inGame_(game::Link<game::IUI_InGame>::Bind(*this)),
+          model_(game::Link<game::IGameRunningData>::Bind(*this)) {}
     StandInGame(const StandInGame&) = delete;
     StandInGame& operator=(const StandInGame&) = delete;
+
+    bool IsClickResponse() const override { return clickResponse; }
+    void SetIsClickResponse(bool v) override { clickResponse = v; }
+    bool IsExist() const override { return inGameExist; }
+    std::optional<game::StageDataView> GetCurrentStageData() const override {
+        return game::StageDataView{currentStagePvp ? 3 : 5, 0};
+    }
+
+private:
+    game::Link<game::IGameManager>::Binding manager_;
+    game::Link<game::IUI_InGame>::Binding inGame_;
+    game::Link<game::IGameRunningData>::Binding model_;
 };
 
 }  // namespace testsupport

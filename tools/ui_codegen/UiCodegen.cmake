@@ -10,16 +10,20 @@ game_warnings(ui_codegen)
 #   game_generate_ui_holders(<target>
 #     TEMPLATES <template.json>...     window or widget templates (paths from the repo root)
 #     [BASE <class>] [BASE_INCLUDE <header>] [NAMESPACE <ns>]
+#     [CLASS_SUFFIX <suffix>]          widget holders: the class is the root's name + suffix ("SAComponent")
 #     [TYPES <Name=header>...])        control types of the game that fields may name
-# Writes generated/ui_holders/<Template>_Generated.h for each template and adds it to <target>.
+# Writes generated/ui_holders/<Class>_Generated.h for each template and adds it to <target>.
 function(game_generate_ui_holders target)
-  cmake_parse_arguments(G "" "BASE;BASE_INCLUDE;NAMESPACE" "TEMPLATES;TYPES" ${ARGN})
+  cmake_parse_arguments(G "" "BASE;BASE_INCLUDE;NAMESPACE;CLASS_SUFFIX" "TEMPLATES;TYPES" ${ARGN})
   set(args)
   if(G_BASE)
     list(APPEND args --base ${G_BASE})
   endif()
   if(G_BASE_INCLUDE)
     list(APPEND args --base-include ${G_BASE_INCLUDE})
+  endif()
+  if(G_CLASS_SUFFIX)
+    list(APPEND args --class-suffix ${G_CLASS_SUFFIX})
   endif()
   if(DEFINED G_NAMESPACE)
     list(APPEND args --namespace "${G_NAMESPACE}")
@@ -33,7 +37,7 @@ function(game_generate_ui_holders target)
   foreach(template IN LISTS G_TEMPLATES)
     get_filename_component(file ${template} NAME)
     string(REGEX REPLACE "(\\.prefab)?\\.json$" "" name ${file})
-    set(out ${dir}/${name}_Generated.h)
+    set(out ${dir}/${name}${G_CLASS_SUFFIX}_Generated.h)
     add_custom_command(OUTPUT ${out}
       COMMAND ui_codegen --in ${PROJECT_SOURCE_DIR}/${template} --out ${out} --source ${template} ${args}
       DEPENDS ui_codegen ${PROJECT_SOURCE_DIR}/${template}

@@ -16,7 +16,8 @@ struct HolderField {
 };
 
 struct HolderOptions {
-    std::string className;  // defaults to the template root's name
+    std::string className;    // defaults to the template root's name followed by classSuffix
+    std::string classSuffix;  // "SAComponent" for widget holders
     std::string baseClass = "engine::Behaviour";
     std::string baseInclude = "platform/engine/Behaviour.h";
     std::string nameSpace = "game";

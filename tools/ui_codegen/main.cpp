@@ -1,5 +1,6 @@
 // ui_codegen: writes the holder class of a window or widget template.
-//   ui_codegen --in <template.json> --out <header.h> [--class Name] [--base Class] [--base-include header]
+//   ui_codegen --in <template.json> --out <header.h> [--class Name | --class-suffix S] [--base Class]
+//              [--base-include header]
 //              [--namespace ns] [--type Name=header]...
 #include "tools/ui_codegen/UiHolderGenerator.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
             out = value;
         else if (key == "--class")
             options.className = value;
+        else if (key == "--class-suffix")
+            options.classSuffix = value;
         else if (key == "--base")
             options.baseClass = value;
         else if (key == "--base-include")

@@ -10,6 +10,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/links/IGameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class TestPopup : public UI_WindowBase {
 public:
     void Init() override {
         BackKeyControl::GetInstance()->registUIWindow(gameObject(), [this] {
-            if (BackKeyControl::gameLink.setClickResponse) BackKeyControl::gameLink.setClickResponse(false);
+            game::GameController().SetIsClickResponse(false);
             GetComponent<UI_Window>()->RunOutAction();
         });
     }

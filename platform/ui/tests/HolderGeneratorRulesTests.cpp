@@ -49,6 +49,18 @@ TEST(HolderGeneratorRulesTest, FieldsFollowMarkersPrefixesAndMainControls) {
     EXPECT_NE(header.find("bind(Icon_Star, \"Icon_Star\", \"Holder/Icon_Star\", \"Image\");"), std::string::npos);
 }
 
+TEST(HolderGeneratorRulesTest, WidgetHoldersTakeTheSuffixAndEveryHolderLogsUnderItsName) {
+    tools::HolderOptions options;
+    options.classSuffix = "SAComponent";
+    tools::UiHolderGenerator g(options);
+    ASSERT_TRUE(g.Load(nlohmann::json::parse(R"({"name": "Icon_Reward", "children": [
+        {"name": "Text_rNum", "components": [{"$type": "Text"}]}]})")));
+    EXPECT_EQ(g.className(), "Icon_RewardSAComponent");
+    const std::string header = g.Header();
+    EXPECT_NE(header.find("class Icon_RewardSAComponent_Generated"), std::string::npos);
+    EXPECT_NE(header.find("engine::Debug::Log(\"[ \" + std::string(NAME) + \":]\""), std::string::npos);
+}
+
 TEST(HolderGeneratorRulesTest, UnknownControlTypesFallBackToTheObject) {
     tools::UiHolderGenerator g({});
     ASSERT_TRUE(g.Load(nlohmann::json::parse(R"({"name": "W", "children": [

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
+#include "ui/links/Link.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game {
+
+// One emoji of the chat table (`AXChatEmojiData`).
+class IAXChatEmojiData {
+public:
+    virtual ~IAXChatEmojiData() = default;
+    virtual std::string mTagStr() const = 0;
+    virtual engine::Ref<engine::Sprite> mIcon() const = 0;
+    // Runs the callback once the icon is loaded (at once when it already is).
+    virtual void DoAsyncDataReady(std::function<void()> callback) = 0;
+};
+
+// What the widgets use of the chat manager `AXChatManager`; the chat binds it with Link<IAXChatManager>::Bind.
+// Its equipment-link reader and line counter are the ui's own (EquipLink::GetEquipByJson, EmojiText::
+// GetLinesByText), which the manager's members of those names forward to.
+class IAXChatManager {
+public:
+    virtual ~IAXChatManager() = default;
+    // Posts "[" + json + "]" as a chat message (nothing is sent: there is no chat transport).
+    virtual void SendEuqipmentMassage(const std::string& json) { (void)json; }
+    // The index of the chat emoji whose tag text equals `tag`, else -1.
+    virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
+};
+
+// The chat's emoji table (`AXChatRunningData`).
+class IAXChatRunningData {
+public:
+    virtual ~IAXChatRunningData() = default;
+    virtual std::shared_ptr<IAXChatEmojiData> GetEmojiDataByIndex(int index) const { return (void)index, nullptr; }
+};
+
+// A chat message as the chat list sizes it (`AerixMqttMsg`).
+class IAerixMqttMsg {
+public:
+    virtual ~IAerixMqttMsg() = default;
+    virtual int lineNum() const = 0;
+};
+
+}  // namespace game

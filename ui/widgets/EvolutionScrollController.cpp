@@ -1,0 +1,7 @@
+#include "ui/widgets/EvolutionScrollController.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(EvolutionScrollController);
+
+}  // namespace game

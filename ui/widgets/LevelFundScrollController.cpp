@@ -1,0 +1,7 @@
+#include "ui/widgets/LevelFundScrollController.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(LevelFundScrollController);
+
+}  // namespace game

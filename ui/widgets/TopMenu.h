@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui_holders/TopMenu_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+#include <cstddef>
+#include <string>
+
+namespace game {
+
+// The player strip of a window: avatar (a tap opens the profile), level and experience bar, medal badge,
+// stamina, gold and diamonds. Amounts granted with a delayed display are held back until they land.
+class TopMenu : public TopMenu_Generated {
+public:
+    // A downloaded avatar picture larger than this is neither written nor read.
+    static constexpr std::size_t kAvatarMaxBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kAvatarNameLength = 32;
+
+    bool PopPlayerInfo = true;
+
+    void InitUI();
+    void RefreshAvatar();
+    void RefreshTopInfo();
+    // The avatar file of a picture address: a hash of the whole address, inside the download folder.
+    static std::string AvatarFileName(const std::string& url);
+
+    static void Reflect(engine::TypeBuilder<TopMenu>& t);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowMedal();
+    std::string levelFormat_;
+};
+
+}  // namespace game

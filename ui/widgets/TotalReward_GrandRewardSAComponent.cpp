@@ -1,0 +1,7 @@
+#include "ui/widgets/TotalReward_GrandRewardSAComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(TotalReward_GrandRewardSAComponent);
+
+}  // namespace game
