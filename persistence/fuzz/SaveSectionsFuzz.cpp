@@ -1,14 +1,9 @@
 // One save section's text from arbitrary bytes: the first byte picks the section, the rest is its text, read into
 // a controller over the packaged tables the way the load does. A damaged text must be reported (or ignored),
 // never crash, hang or read out of range, and the section must write itself back afterwards.
-#include "controller/GameManager.h"
-#include "framework/data/GameDataAsset.h"
-#include "model/GameRunningData.h"
 #include "persistence/ArchiveData.h"
-#include "persistence/SaveLink.h"
 #include "persistence/SectionRegistry.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "persistence/fuzz/FuzzController.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,19 +11,6 @@
 #include <vector>
 
 namespace {
-
-game::GameManager* Start() {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    game::SaveLink::Install();
-    game::GameManager* gm = game::GameManager::LoadNewInstance();
-    gm->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
-    gm->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
-    if (gm->mEditorDataKesh_) gm->mEditorDataKesh_->LoadData(false);
-    if (gm->mEditorDataVorn_) gm->mEditorDataVorn_->LoadData(false);
-    gm->mRunningData_->InitTalentData();
-    return gm;
-}
 
 // The text fields of the filled slots, by slot id.
 struct TextSlot {
@@ -53,7 +35,7 @@ constexpr TextSlot kSlots[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static game::GameManager* const gm = Start();
+    static game::GameManager* const gm = game::StartFuzzController();
     if (size == 0 || !gm) return 0;
     const TextSlot& slot = kSlots[data[0] % std::size(kSlots)];
     game::ArchiveData archive("Default");

@@ -185,21 +185,38 @@ void PowerSection::Load(const SaveOwners& o, ArchiveData& archive) {
 }
 
 namespace {
-[[maybe_unused]] const SectionRegistration kEquipment("_mEquipmentData_", {[](const SaveOwners& o, ArchiveData& a) {
-                                                                               a._mEquipmentData_ =
-                                                                                   EquipmentSection::Generate(o);
-                                                                           },
-                                                                           &EquipmentSection::Load});
-[[maybe_unused]] const SectionRegistration kItems("_mItemData_", {[](const SaveOwners& o, ArchiveData& a) {
-                                                                      a._mItemData_ = ItemSection::Generate(o);
-                                                                  },
-                                                                  &ItemSection::Load});
-[[maybe_unused]] const SectionRegistration kTalents("_mTalentSkillData_", {[](const SaveOwners& o, ArchiveData& a) {
-                                                                               a._mTalentSkillData_ =
-                                                                                   TalentSection::Generate(o);
-                                                                           },
-                                                                           &TalentSection::Load});
-[[maybe_unused]] const SectionRegistration kPower("_mPowerData_", {&PowerSection::Save, &PowerSection::Load});
+void SaveEquipment(const SaveOwners& o, ArchiveData& a) {
+    a._mEquipmentData_ = EquipmentSection::Generate(o);
+}
+void ResetEquipment(const SaveOwners& o) {
+    o.M.mAllEquipmentsList_.clear();
+    o.M.mEquipedGoodDic_.clear();
+}
+void SaveItems(const SaveOwners& o, ArchiveData& a) {
+    a._mItemData_ = ItemSection::Generate(o);
+}
+void ResetItems(const SaveOwners& o) {
+    o.M.mAllItemsList_.clear();
+    o.M.mAllItemsDic_.clear();
+}
+void SaveTalents(const SaveOwners& o, ArchiveData& a) {
+    a._mTalentSkillData_ = TalentSection::Generate(o);
+}
+// The talents are made again from their table, as the game start makes them.
+void ResetTalents(const SaveOwners& o) {
+    if (!o.M.mTalentSkillDataMap_.empty()) o.M.InitTalentData();
+}
+void ResetPower(const SaveOwners& o) {
+    SectionKeys::Reset(PowerKeys(), o);
+}
+
+[[maybe_unused]] const SectionRegistration kEquipment("_mEquipmentData_",
+                                                      {&SaveEquipment, &EquipmentSection::Load, &ResetEquipment});
+[[maybe_unused]] const SectionRegistration kItems("_mItemData_", {&SaveItems, &ItemSection::Load, &ResetItems});
+[[maybe_unused]] const SectionRegistration kTalents("_mTalentSkillData_",
+                                                    {&SaveTalents, &TalentSection::Load, &ResetTalents});
+[[maybe_unused]] const SectionRegistration kPower("_mPowerData_",
+                                                  {&PowerSection::Save, &PowerSection::Load, &ResetPower});
 }  // namespace
 
 }  // namespace game

@@ -64,9 +64,18 @@ void GoldSection::Load(const SaveOwners& o, ArchiveData& archive) {
 }
 
 namespace {
+void ResetPlayer(const SaveOwners& o) {
+    SectionKeys::Reset(PlayerInfoSection::Keys(), o);
+    o.M.mNameStr_.clear();
+}
+void ResetGold(const SaveOwners& o) {
+    o.M.SetGoldValue(700);
+    o.M.SetDiamondValue(0);
+}
+
 [[maybe_unused]] const SectionRegistration kPlayer("_mPlayerData_",
-                                                   {&PlayerInfoSection::Save, &PlayerInfoSection::Load});
-[[maybe_unused]] const SectionRegistration kGold("_mGold_", {&GoldSection::Save, &GoldSection::Load});
+                                                   {&PlayerInfoSection::Save, &PlayerInfoSection::Load, &ResetPlayer});
+[[maybe_unused]] const SectionRegistration kGold("_mGold_", {&GoldSection::Save, &GoldSection::Load, &ResetGold});
 }  // namespace
 
 }  // namespace game

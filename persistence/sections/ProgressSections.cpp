@@ -103,15 +103,29 @@ void RankSection::Load(const SaveOwners& o, ArchiveData& archive) {
 }
 
 namespace {
-[[maybe_unused]] const SectionRegistration kStage("_mStageProgressData_", {&StageProgressSection::Save,
-                                                                           &StageProgressSection::Load,
-                                                                           {},
-                                                                           &StageProgressSection::FixUp});
-[[maybe_unused]] const SectionRegistration kEndless(
-    "_mEndlessData_",
-    {[](const SaveOwners& o, ArchiveData& a) { SectionKeys::Store(EndlessSection::Keys(), o, a._mEndlessData_); },
-     [](const SaveOwners& o, ArchiveData& a) { SectionKeys::Load(EndlessSection::Keys(), o, a._mEndlessData_); }});
-[[maybe_unused]] const SectionRegistration kRank("_mRankData_", {&RankSection::Save, &RankSection::Load});
+void ResetStage(const SaveOwners& o) {
+    SectionKeys::Reset(StageProgressSection::Keys(), o);
+}
+void SaveEndless(const SaveOwners& o, ArchiveData& a) {
+    SectionKeys::Store(EndlessSection::Keys(), o, a._mEndlessData_);
+}
+void LoadEndless(const SaveOwners& o, ArchiveData& a) {
+    SectionKeys::Load(EndlessSection::Keys(), o, a._mEndlessData_);
+}
+void ResetEndless(const SaveOwners& o) {
+    SectionKeys::Reset(EndlessSection::Keys(), o);
+}
+void ResetRank(const SaveOwners& o) {
+    o.M.mRankLevel_ = 0;
+    o.M.mRankExp_ = 0;
+    o.M.mExRankDataDic_.clear();
+}
+
+[[maybe_unused]] const SectionRegistration kStage("_mStageProgressData_",
+                                                  {&StageProgressSection::Save, &StageProgressSection::Load,
+                                                   &ResetStage, &StageProgressSection::FixUp});
+[[maybe_unused]] const SectionRegistration kEndless("_mEndlessData_", {&SaveEndless, &LoadEndless, &ResetEndless});
+[[maybe_unused]] const SectionRegistration kRank("_mRankData_", {&RankSection::Save, &RankSection::Load, &ResetRank});
 }  // namespace
 
 }  // namespace game

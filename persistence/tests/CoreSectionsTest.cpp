@@ -82,6 +82,33 @@ TEST_F(CoreSectionsTest, EverySectionRoundTripsThroughTheFile) {
     for (const auto& [name, text] : before) EXPECT_EQ(after.at(name), text) << name;
 }
 
+// Another account's new save starts from the start values, not from what the last account owned.
+TEST_F(CoreSectionsTest, AnotherAccountStartsFromTheStartValues) {
+    Open();
+    M().mAllEquipmentsList_ = {Piece(3, 0, 7)};
+    M().mEquipedGoodDic_[EquipGoodPos::eWeapon] = M().mAllEquipmentsList_[0];
+    M().AddItemToStorage(static_cast<ItemType>(4), 50, false);
+    M().mTalentSkillDataMap_.begin()->second->mLv_ = 5;
+    M().SetGoldValue(99'999);
+    M().mAchieveStage_ = 9;
+    M().mExRankDataDic_[1] = {0, 900, 1};
+    M().SetPlayerName("Ace");
+    Pause();
+    Open("fedcba9876543210fedcba9876543210");
+    EXPECT_TRUE(M().mAllEquipmentsList_.empty());
+    EXPECT_TRUE(M().mEquipedGoodDic_.empty());
+    EXPECT_TRUE(M().mAllItemsList_.empty());
+    EXPECT_EQ(M().mTalentSkillDataMap_.begin()->second->mLv_, 0);
+    EXPECT_EQ(M().GoldCount(), 700);
+    EXPECT_EQ(M().mAchieveStage_, 0);
+    EXPECT_TRUE(M().mExRankDataDic_.empty());
+    EXPECT_NE(M().PlayerName(), "Ace");
+    // The first account's save still holds it all.
+    Open();
+    EXPECT_EQ(M().mAllEquipmentsList_.size(), 1u);
+    EXPECT_EQ(M().GoldCount(), 99'999);
+}
+
 TEST_F(CoreSectionsTest, EquipmentTextMarksTheFirstSlotHoldingEachPiece) {
     Open();
     GameRunningData& m = M();
