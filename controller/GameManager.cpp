@@ -332,6 +332,21 @@ void GameManager::UpLoadUserData(bool force) {
 void GameManager::RecordNewItem(const BaseItemData& data) {
     mSaveLink_->RecordNewItem(data);
 }
+void GameManager::SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave) {
+    mSaveLink_->SaveSection(saverName, archive, isDirectSave, realSave);
+}
+void GameManager::LoadOrCreateArchieve(const std::string& uuid) {
+    mSaveLink_->LoadOrCreateArchieve(uuid);
+}
+void GameManager::LoadArchiveData() {
+    mSaveLink_->LoadArchiveData();
+}
+void GameManager::OnApplicationPause(bool paused) {
+    mSaveLink_->OnApplicationPause(paused);
+}
+void GameManager::OnApplicationQuit() {
+    mSaveLink_->OnApplicationQuit();
+}
 
 #define GAME_SECTION_WRITER3(Name)                                                   \
     void GameManager::Name(ArchiveData* archive, bool isDirectSave, bool realSave) { \

@@ -32,6 +32,8 @@
 #include <utility>
 #include <vector>
 
+class ActivityLevelStatus;
+
 namespace game {
 
 class ArchiveData;
@@ -330,6 +332,10 @@ public:
     void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave);
     void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave);
     void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave);
+    void SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave);
+    void LoadOrCreateArchieve(const std::string& uuid);
+    void LoadArchiveData();
+    bool ArchiveIsLoad() const { return IsArchiveLoaded(); }
     void doGetCoinReachValueDot(int coinCount);
     void doSaveGetDiamondValue(int diamondCount);
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
@@ -692,6 +698,148 @@ public:
     engine::Ref<engine::Material> MStageOutlineMat_;
     engine::Ref<engine::Material> MStageMat_;
 
+    // Members the saves use: kept by the save sections (other info, other info 2, first-game date, stage
+    // progress), the server configuration and the daily and weekly resets.
+    // Tutorial, menu and hint tags.
+    bool mNotCallForceTudor_ = false;
+    bool mOpenTreasureBoxTag_ = false;
+    bool mEquipMenuOpenTag_ = false;
+    bool mEquipItemTipsTag_ = false;
+    bool mEquipPopUpTipsTag_ = false;
+    bool mTalentMenuTipsTag_ = false;
+    bool mActivityMenuOpenTag_ = false;
+    bool mShopClickTipsTag_ = false;
+    bool mIsDroppedFirstTimeLimitBox_ = false;
+    bool mTimeLimitBoxTipsTag_ = false;
+    bool mStage3TeachTag_ = false;
+    bool mActivityOneModeOpenTag_ = false;
+    bool mActivityTwoModeOpenTag_ = false;
+    bool mGetDropExpTeachTag_ = false;
+    bool mIsShownUpdateTips_ = false;
+    bool mAutoPopToSignTag_ = false;
+    bool mEveryDayFirstPlayStage_ = false;
+    bool mIsTutorialPlaneDialogPoped = false;
+    bool mTalentTimeCollectTeachTag_ = false;
+    bool mPlaySecondTimesGame_ = false;
+    bool mIsCanOpenIllegalWarZoneTag_ = false;
+    bool mEquipComposeTeachTag_ = false;
+    bool mUpgradePlaneTag_ = false;
+    bool mEquipComposeDropTag_ = false;
+    bool mMainLeftMenuBtnOpenTag_ = false;
+    bool IsCompletedAllStage = false;
+    bool mAutoPopDynamicOfferTag_ = false;
+    bool mIsHaveShowSpecial = false;
+    bool mFirstPassFirstStage_ = false;
+    bool mFirstDeadInFirstStage_ = false;
+    int mSignedPlaneTipsTag_ = 0;
+    int mRefuseRateTimes_ = 0;
+    int mPlayerGameTimes_ = 0;
+    int mTimeRewardTipsTimes_ = 0;
+    int mNewBestTimes_ = 0;
+    int mPassStageFailTimes_ = 0;
+    int mLevelFailTimes_ = 0;
+    int mPopUITypeIndex_ = 0;
+    int mPopUICycleIndex_ = 0;
+    std::set<int> mNewMarkedSkillIndexSet;
+    // Times (ms since 1970 unless noted).
+    std::int64_t mFirstTimeStartApp_ = 0;
+    std::int64_t mLastCollectTime_ = 0;
+    std::int64_t mLastRiviveADTime_ = 0;         // seconds
+    std::int64_t mLastUpdateTipTimestamp = 0;    // seconds
+    std::int64_t mLastGetLoginGitTimestamp = 0;  // seconds
+    std::int64_t mLastGoldBoxAdTimestamp_ = 0;
+    std::int64_t mLastLegendBoxAdTimestamp_ = 0;
+    std::int64_t mNextValidDailyAdRewardTimestamp = 0;
+    std::int64_t mLastOpenLuckyDrawTimeStamp_ = 0;
+    std::int64_t mLuckychestOpenTag_ = 0;
+    std::int64_t mGemWheelStartTime_ = 0;
+    std::int64_t mBronzeChestTimeStamp = 0;  // seconds
+    std::int64_t mGoldChestTimeStamp = 0;    // seconds
+    std::int64_t mLastGetNightTimingLogintimestamp = 0;
+    std::int64_t mLastGetNoonTimingLoginTimestamp = 0;
+    std::int64_t mPlaneSupplyTime_ = 0;
+    // The device-local moment of the first game, in the 64-bit tick form (0: not stamped yet).
+    std::int64_t mFirstGameDateLocal_ = 0;
+    // Daily and weekly resets.
+    std::int64_t mLastResetDailyTimestamp = 0;
+    std::int64_t mLastResetWeekTimestamp = 0;
+    std::int64_t mLastBuyDiamondTimestamp = 0;
+    bool mBoughtDiamondTag_ = false;
+    bool mIsGetDailyAdReward = false;
+    int mLuckyDrawDoTimes_ = 0;
+    // Economy and purchases.
+    bool mIsPayPlayer_ = false;
+    bool mIsBoughtSuperValue = false;
+    bool mIsNeedVipCompensation = false;
+    bool mComeBackTag_ = false;
+    int mComeBackStateNum_ = 0;
+    bool mLevelFundDailyMarkTag_ = false;
+    bool IsTutorMonthCard = false;
+    bool mCanPopDailyGiftTag_ = false;
+    bool mAutoPopDailyGiftTag_ = false;
+    bool mIsBuyEpicGift_ = false;
+    bool mIsBuyPerfectEpicGift_ = false;
+    int mOpenEpicBoxNoPurpleTimes_ = 0;
+    int mOpenEpicProtectLevel = 0;
+    int mSuperValueEquipQuality_ = 0;
+    int mEndlessTutorValue_ = 0;
+    std::uint32_t mKilledEnemyTotalCount_ = 0;
+    float mTotalPayments_ = 0;
+    std::int64_t mLastPayTime_ = 0;
+    // Pay-order amounts in whole cents (read and written as invariant decimal text).
+    std::vector<std::int64_t> mPayOrders;
+    std::set<std::uint64_t> mVipMovieTickets;
+    std::uint64_t mLastSendVipMovieTicketTimestamp = 0;
+    // Every kind of thing ever owned: config table id << 48 | row.
+    std::set<std::int64_t> mOwnedItemSet;
+    // World boss, boss rush, endless, PvP.
+    int mAllAtkWorldBossDamage_ = 0;
+    int mTempAtkWorldBossDamage_ = 0;
+    int mTempWeekIndex_ = 0;
+    int mBossRushWave_ = 0;
+    int mBossRushTime_ = 0;
+    int mEndlessHighestScore = 0;
+    std::int64_t mEndlessHighestScoreTime = 0;
+    int mPvpRankScore_ = 0;
+    int mPvpWins_ = 0;
+    // Activity entries (keyed by the activity's text id) and their day stamps.
+    std::shared_ptr<ActivityLevelStatus> mActivityLevelStatus;
+    std::map<std::string, int> mVipActivityEnterTimesDic_;
+    std::map<std::string, int> mDistinguishedActivityBuyEnterTimesDic_;
+    std::int64_t mVipActivityEnterTimesCheckTimestamp = 0;
+    std::int64_t mDistinguishedActivityBuyEnterTimesTimestamp = 0;
+    // Event windows of the server configuration: the remembered id (the window's start time) and the progress.
+    std::int64_t mLuckChestID_ = 0;
+    std::map<int, int> mLuckyChestRecordIndexDic;
+    std::int64_t mLuckyChestStartTime = 0;  // seconds
+    std::int64_t mLuckyChestEndTime = 0;    // seconds
+    std::int64_t mEpicLottoStartTime_ = 0;
+    int mGrandTotalTimes_ = 0;
+    std::vector<int> mGrandTotalGettedIndexs_;
+    bool mDrawOnceEpicLottoTag_ = false;
+    std::int64_t mTotalPayStartTime_ = 0;
+    float mTotalPayValue_ = 0;
+    std::vector<int> mTotalPayRewardGettedIndexs_;
+    std::int64_t mLuckyEpicBoxID_ = 0;
+    int mLuckyEpicBoxOpenCount_ = 0;
+    int mLuckyEpicBoxGetAllTimes_ = 0;
+    std::vector<int> mLuckyEpicBoxRewardGettedIndexs_;
+    std::int64_t mChristmasId_ = 0;
+    std::vector<int> mChristmasExchangeTimes_;
+    std::int64_t mSpringFestivalId_ = 0;
+    std::vector<int> mSpringFestivalExchangeTimes_;
+    // Sign-in week.
+    int mSignBitNum = 0;
+    bool mSignNewComerOverTag = false;
+    int mSignGetGrandRewardBitNum = 0;
+    int mSignedDays = 0;
+    std::vector<int> mRandSignRewardIndex;
+    // Local mails built this run; the frame of the last server-mail merge.
+    bool IsGeneratorMonthCardMail = false;
+    bool IsGeneratorDistinguishedMonthCardMail = false;
+    int mLastCheckEmailFrame = 0;
+    int mGenerateCounter_ = 0;
+
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 
 protected:
@@ -699,6 +847,9 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // The save files reach storage on pause and on quit.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     void AdvanceClocks();

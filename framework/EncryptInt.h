@@ -28,9 +28,12 @@ public:
 
     std::size_t GetHashCode() const { return static_cast<std::size_t>(static_cast<uint32_t>(Value())); }
 
+    // The one scramble of disguised digits, in memory and in the save alike: position-dependent and its own
+    // inverse.
+    static void Scramble(std::vector<uint8_t>& bytes);
+
 private:
     friend struct EncryptIntTestAccess;
-    static void Scramble(std::vector<uint8_t>& bytes);
 
     mutable int32_t mValue = 0;
     std::shared_ptr<const std::vector<uint8_t>> verifyVal;

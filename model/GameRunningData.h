@@ -12,6 +12,7 @@
 #include "model/records/DailyTaskType.h"
 #include "model/records/EvolutionData.h"
 #include "model/records/PassAward.h"
+#include "model/records/PvpRankScoreData.h"
 #include "model/records/RankingShowData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -504,6 +505,13 @@ public:
     int mTokenPvpPassBit_ = 0;
     std::shared_ptr<BattlePassConfig> mBattlePassConfig;
     std::shared_ptr<BattlePassConfig> mBattlePassConfigBak;
+
+    // Members the saves use
+    // The PvP rank ladder's reward flags by step (kept by the other-info-2 section).
+    std::map<int, PvpRankScoreData> mPvpRankScoreDataList_;
+    // Ids of server mails the player deleted or claimed; the configuration's copies of them are dropped (kept
+    // by the other-info-2 section).
+    std::set<std::string> mDeletedServerMailIds_;
 
 private:
     using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);

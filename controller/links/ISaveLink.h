@@ -56,6 +56,20 @@ public:
     virtual void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave) = 0;
     virtual void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave) = 0;
     virtual void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave) = 0;
+
+    // Any section writer by its saver's name ("SavePassInfo"), so later sections need no new operation here.
+    virtual void SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
+    // Opens the save of the uuid (an older "Default" save moves to it) and reads it into the model; the save
+    // open before is written first.
+    virtual void LoadOrCreateArchieve(const std::string& uuid) = 0;
+    virtual void LoadArchiveData() = 0;
+    // Every copy of the open save failed to read: the game goes on from a new save.
+    virtual bool IsArchiveLoadError() const = 0;
+    // The moments the files reach storage: application pause and quit, the exit dialog, the battle-resume save.
+    virtual void OnApplicationPause(bool paused) = 0;
+    virtual void OnApplicationQuit() = 0;
+    virtual void SaveOnExitGame() = 0;
+    virtual void SaveBattleResume() = 0;
 };
 
 // No persistence: nothing is kept and no save is ever loaded.
@@ -87,6 +101,14 @@ public:
     void SaveBountyMissionData(ArchiveData*, bool) override {}
     void SaveTimeLinitBoxData(ArchiveData*, bool) override {}
     void SaveWorldBossConversionData(ArchiveData*, bool) override {}
+    void SaveSection(const std::string&, ArchiveData*, bool, bool) override {}
+    void LoadOrCreateArchieve(const std::string&) override {}
+    void LoadArchiveData() override {}
+    bool IsArchiveLoadError() const override { return false; }
+    void OnApplicationPause(bool) override {}
+    void OnApplicationQuit() override {}
+    void SaveOnExitGame() override {}
+    void SaveBattleResume() override {}
 };
 
 using SaveLinkSlot = LinkSlot<ISaveLink, NullSaveLink>;

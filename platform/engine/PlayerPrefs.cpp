@@ -1,6 +1,7 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -177,22 +178,8 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     Store& s = Loaded();
     if (!s.dirty) return;
-    const std::string text = WriteText(s.values);
-    const fs::path file = FilePath();
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Log::Errorf("PlayerPrefs: cannot write {}", temp.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        Log::Errorf("PlayerPrefs: cannot replace {}: {}", file.string(), ec.message());
+    if (!Files::WriteAllText(FileRoot::Persistent, kFileName, WriteText(s.values))) {
+        Log::Errorf("PlayerPrefs: cannot write {}: {}", FilePath(), Files::LastError());
         return;
     }
     s.dirty = false;

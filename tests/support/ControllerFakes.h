@@ -34,6 +34,7 @@ public:
     explicit RecordingSaveLink(Calls* calls) : calls_(calls) {}
 
     bool archiveLoaded = true;
+    bool archiveLoadError = false;
     std::shared_ptr<game::UuidArchiveData> uuidArchive;
 
     std::shared_ptr<game::UuidArchiveData> LoadUuidArchive(const std::string& fileName) override {
@@ -67,6 +68,16 @@ public:
     void SaveBountyMissionData(game::ArchiveData*, bool d) override { Add2("SaveBountyMissionData", d); }
     void SaveTimeLinitBoxData(game::ArchiveData*, bool d) override { Add2("SaveTimeLinitBoxData", d); }
     void SaveWorldBossConversionData(game::ArchiveData*, bool d) override { Add2("SaveWorldBossConversionData", d); }
+    void SaveSection(const std::string& saver, game::ArchiveData*, bool d, bool r) override {
+        Add3(saver.c_str(), d, r);
+    }
+    void LoadOrCreateArchieve(const std::string& uuid) override { Add(fmt::format("LoadOrCreateArchieve({})", uuid)); }
+    void LoadArchiveData() override { Add("LoadArchiveData()"); }
+    bool IsArchiveLoadError() const override { return archiveLoadError; }
+    void OnApplicationPause(bool paused) override { Add(fmt::format("OnApplicationPause({})", Flag(paused))); }
+    void OnApplicationQuit() override { Add("OnApplicationQuit()"); }
+    void SaveOnExitGame() override { Add("SaveOnExitGame()"); }
+    void SaveBattleResume() override { Add("SaveBattleResume()"); }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "controller/links/ISaveLink.h"
+#include "persistence/SectionRegistry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class ArchiveData;
+class GameManager;
+class UuidArchiveData;
+
+// Persistence behind the controller's save link: the identity file, opening and reading the player save section
+// by section with its version fix-ups, the full save, the sync version and the upload gate, and the moments the
+// files reach storage. The save objects live on the controller (`mArchiveData_`, `mUuidData_`).
+class SaveLink final : public ISaveLink {
+public:
+    // The data version every full save stamps.
+    static constexpr int kGameVersion = 8;
+
+    // The controller's save link from now on (also installed for controllers made later).
+    static void Install();
+
+    std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string& fileName) override;
+    bool IsArchiveLoaded() const override;
+    void Sync() override;
+    // The key of a kind of thing in the kinds ever owned: table id × 2^48, OR-combined with the row.
+    static std::int64_t OwnedItemKey(int tableId, int row);
+    void SaveArchiveData(bool realSave) override;
+    void UpLoadUserData(bool force) override;
+    void RecordNewItem(const BaseItemData& data) override;
+
+    void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveItemData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveGoldValue(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SavePowerData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveTaskData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveTanlentSkillData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SavePlayerInfo(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveStageProgress(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveRankData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveExpeditionModeData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveExpeditionModeReviveState(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveHonorRoadData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveSweepData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveSweepTypeUnluckTag(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void saveDotData(ArchiveData* archive, bool isDirectSave, bool realSave) override;
+    void SaveSupplyInfo(ArchiveData* archive, bool isDirectSave) override;
+    void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave) override;
+    void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave) override;
+    void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave) override;
+    void SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave) override;
+
+    void LoadOrCreateArchieve(const std::string& uuid) override;
+    void LoadArchiveData() override;
+    bool IsArchiveLoadError() const override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void SaveOnExitGame() override;
+    void SaveBattleResume() override;
+
+    // The name a player save may have: "Default" or 1 to 64 of [0-9A-Za-z_-], not "Uuid" and not ending like a
+    // sibling copy ("bak", "temp"); anything else is replaced by the device id.
+    static bool IsValidSaveName(std::string_view name);
+    // 32 lower-case hex digits of the MD5 of the SDK's device uuid.
+    static std::string DeviceID();
+    // The controller and its model; nothing before the controller exists.
+    static std::optional<SaveOwners> Owners();
+
+private:
+    static GameManager* GM();
+    void Section(std::string_view id, ArchiveData* archive, bool isDirectSave, bool realSave);
+    // Writes the open save (full save, then the file) and puts the model back to its start values.
+    void CloseOpenSave(GameManager& gm);
+};
+
+}  // namespace game
