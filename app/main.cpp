@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int frameLimit = static_cast<int>(options.seconds / kFrame + 0.5);
+    const int frameLimit = static_cast<int>(std::lround(options.seconds / kFrame));
     const char* reason = "time limit";
     int frames = 0;
     while (true) {

@@ -35,12 +35,13 @@ constexpr int kLanguageNotChosen = 1000;
 // The routines that leaving a battle stops.
 constexpr const char* kPlayRoutines[] = {"StartGame", "NextWave", "StartEndlessGame", "NextEndlessWave"};
 
-[[maybe_unused]] const bool kStaticsReset = [] {
-    engine::Runtime::AddResetHook([] { GameManager::StaticValues() = GameManager::Statics{}; });
-    return true;
-}();
-
 }  // namespace
+
+void GameManager::Internal_Reset() {
+    StaticValues() = Statics{};
+}
+
+ENGINE_RESET_HOOK(&GameManager::Internal_Reset)
 
 GameManager::Statics& GameManager::StaticValues() {
     static Statics statics;

@@ -179,6 +179,7 @@ public:
         std::optional<std::string> UpdateAppUrl;
     };
     static Statics& StaticValues();
+    static void Internal_Reset();
 
     static inline float& StageModelDistance = StaticValues().StageModelDistance;
     static inline engine::Vector3& StageModelScale = StaticValues().StageModelScale;

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Runtime.h"
 
 #include <memory>
 #include <stdexcept>
@@ -70,7 +71,16 @@ private:
         else
             return _instance;
     }
-    static void Store(T* instance) { _instance = instance; }
+    static void Store(T* instance) {
+        static const bool hooked = (engine::Runtime::AddResetHook(&Internal_Reset), true);
+        (void)hooked;
+        _instance = instance;
+    }
+    // Nothing registered, the plain instance gone (a reset hook, registered with the first registration).
+    static void Internal_Reset() {
+        _instance = {};
+        owned_.reset();
+    }
 
     static inline std::conditional_t<kIsEngineObject, engine::Ref<T>, T*> _instance{};
     static inline std::unique_ptr<T> owned_;  // the plain instance that Get made

@@ -58,8 +58,8 @@ public:
     // Subclasses that declare their own OnDestroy call this last to keep the closed state.
     void OnDestroy() override { applicationIsQuitting.store(true); }
 
-    // Back to the empty state, for tests (also run by Runtime::Reset).
-    static void ResetSingletonState() {
+    // Back to the empty state (a reset hook, registered with the first instance).
+    static void Internal_Reset() {
         std::lock_guard guard(Lock());
         _instance = nullptr;
         applicationIsQuitting.store(false);
@@ -75,7 +75,7 @@ private:
     }
     static void RegisterReset() {
         static const bool registered = [] {
-            engine::Runtime::AddResetHook([] { ResetSingletonState(); });
+            engine::Runtime::AddResetHook(&Internal_Reset);
             return true;
         }();
         (void)registered;

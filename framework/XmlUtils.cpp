@@ -47,7 +47,8 @@ int32_t XmlUtils::GetHashedValue(std::string_view str, int& i, char endChar, cha
 }
 
 int XmlUtils::SkipValue(std::string_view str, int& i, char endChar, char endChar2, bool stopOnSpace) {
-    return i - Scan(str, i, endChar, endChar2, stopOnSpace);
+    const int start = Scan(str, i, endChar, endChar2, stopOnSpace);  // moves i: read it only after the scan
+    return i - start;
 }
 
 bool XmlUtils::ParseAttributes(std::string_view str, int& i, std::vector<XmlAttribute>& list, char endChar,

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/BattleLinks.h"
@@ -86,5 +87,12 @@ void BackKeyControl::Update() {
 }
 
 ENGINE_REGISTER_TYPE(BackKeyControl);
+
+void BackKeyControl::Internal_Reset() {
+    gameLink = {};
+    mOpenOrCloseUICallBack.Clear();
+}
+
+ENGINE_RESET_HOOK(&BackKeyControl::Internal_Reset)
 
 }  // namespace game

@@ -415,7 +415,7 @@ void UI_Manager::InvokeRefreshEvent(const std::string& parameter, const std::str
     for (const auto& [g, ownerId] : mCheckNullRemoveSet_) {
         auto it = uiElementRefreshEventRegisterDic.find(g);
         if (it == uiElementRefreshEventRegisterDic.end()) continue;
-        std::erase_if(it->second, [&](const BusEntry& e) { return e.owner.InstanceID() == ownerId && !e.owner; });
+        std::erase_if(it->second, [id = ownerId](const BusEntry& e) { return e.owner.InstanceID() == id && !e.owner; });
     }
     mCheckNullRemoveSet_.clear();
 }
@@ -447,7 +447,13 @@ void UI_Manager::StepPopUpQueue() {
     mInterval_ = window ? entry.delay : 0.0f;
 }
 
+void UI_Manager::Internal_Reset() {
+    uiGlobleDataInitialized_ = false;
+    sWindowStaticIndex_ = 0;
+}
+
 ENGINE_REGISTER_TYPE(UI_Manager);
+ENGINE_RESET_HOOK(&UI_Manager::Internal_Reset)
 
 namespace {
 [[maybe_unused]] const bool registered = [] {

@@ -101,6 +101,8 @@ public:
     void SetUIDefaultCamera(engine::Camera* camera);
     void ResetDefaultCamera();
     static void ResetWindowsSortingOder(int order) { sWindowStaticIndex_ = order; }
+    // The start-up flag and the order counter back to their start (a reset hook).
+    static void Internal_Reset();
     static int WindowsSortingOder() { return sWindowStaticIndex_; }
 
     // Refresh-event bus.

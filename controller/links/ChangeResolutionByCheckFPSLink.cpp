@@ -6,13 +6,10 @@ namespace game {
 
 bool ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
 
-namespace {
-
-[[maybe_unused]] const bool kRegistered = [] {
-    engine::Runtime::AddResetHook([] { ChangeResolutionByCheckFPSLink::mCheckActived_ = true; });
-    return true;
-}();
-
-}  // namespace
+void ChangeResolutionByCheckFPSLink::Internal_Reset() {
+    mCheckActived_ = true;
+}
 
 }  // namespace game
+
+ENGINE_RESET_HOOK(&game::ChangeResolutionByCheckFPSLink::Internal_Reset)

@@ -7,6 +7,7 @@ namespace game {
 class ChangeResolutionByCheckFPSLink {
 public:
     static bool mCheckActived_;
+    static void Internal_Reset();
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ static_assert(static_cast<int>(GameDataId::GD_TYPE_PlaneUpgrade) == 47);
 static_assert(static_cast<int>(VornGameDataId::GD_TYPE_Activity_Level) == 47);
 static_assert(static_cast<int>(GameDataId::GD_TYPE_GD_TYPE_UnlimitStage) == 51);
 
-using GameDataViewsTest = engine::EngineTest;
+using GameDataViewsTest = testsupport::EngineTest;
 
 TEST_F(GameDataViewsTest, ControllerReadsBothPackagedContainersByName) {
     auto* gm = engine::GameObject::Create("GM")->AddComponent<GameManager>();

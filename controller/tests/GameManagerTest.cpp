@@ -233,23 +233,17 @@ TEST_F(GameManagerTest, SaveIsTheFullSaveAndOperationsForwardToTheirLinks) {
     EXPECT_EQ(calls.size(), 6u);
 }
 
+// The scripted SDK goes in before the fixture makes the controller, so the bridge starts on it.
 class LowMemoryTest : public GameManagerTest {
 protected:
+    LowMemoryTest() { engine::Sdk::SetBackend(fake); }
     void SetUp() override {
         GameManagerTest::SetUp();
-        fake = std::make_shared<engine::FakeSdk>();
-        engine::Sdk::SetBackend(fake);
-        NimboSdk::ResetInstance();
         NimboSdk::Instance().Init();
         online->uuid = "0123456789abcdef0123456789abcdef";
         RunFrames(1);  // the controller's first frame subscribes
     }
-    void TearDown() override {
-        engine::Sdk::Reset();
-        NimboSdk::ResetInstance();
-        GameManagerTest::TearDown();
-    }
-    std::shared_ptr<engine::FakeSdk> fake;
+    std::shared_ptr<engine::FakeSdk> fake = std::make_shared<engine::FakeSdk>();
 };
 
 TEST_F(LowMemoryTest, WithinTenSecondsOnlyTheQualityDrops) {

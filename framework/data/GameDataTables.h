@@ -23,7 +23,7 @@ public:
     static constexpr bool kColumn = std::same_as<C, Id> || std::same_as<C, int>;
 
     GameDataTables() = default;
-    explicit GameDataTables(engine::Ref<GameDataContainer> container) : container_(std::move(container)) {}
+    explicit GameDataTables(engine::Ref<GameDataContainer> container) : container_(container) {}
 
     explicit operator bool() const { return static_cast<bool>(container_); }
     GameDataContainer& container() const { return Checked(); }

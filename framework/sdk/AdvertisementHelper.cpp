@@ -1,9 +1,10 @@
-#include "AdvertisementHelper.h"
+#include "framework/sdk/AdvertisementHelper.h"
 
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/SDKHelper.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Runtime.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -95,5 +96,7 @@ std::string AdvertisementHelper::TypeName(const std::type_info& type) {
     }
     return dotted;
 }
+
+ENGINE_RESET_HOOK(&AdvertisementHelper::Internal_Reset)
 
 }  // namespace game

@@ -40,8 +40,8 @@ public:
     static void ShowInterBattlePass();
     static void ShowInterPanelClose();
 
-    // Process state back to its start (tests).
-    static void Reset() { _preShowInterstitialADTime = 0; }
+    // Process state back to its start (a reset hook).
+    static void Internal_Reset() { _preShowInterstitialADTime = 0; }
 
 private:
     static std::string TypeName(const std::type_info& type);

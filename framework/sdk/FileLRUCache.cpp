@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 #include "platform/net/HttpRequest.h"
 
 #include <filesystem>
@@ -17,6 +18,13 @@ namespace fs = std::filesystem;
 
 std::string FileLRUCache::defFilePath;
 FileLRUCache::Downloader FileLRUCache::downloader = FileLRUCache::DefaultDownloader();
+
+void FileLRUCache::Internal_Reset() {
+    defFilePath.clear();
+    downloader = DefaultDownloader();
+}
+
+ENGINE_RESET_HOOK(&FileLRUCache::Internal_Reset)
 
 namespace {
 
@@ -187,7 +195,7 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
     const std::string name = NimboSdk::CalculateMD5Hash(url);
     if (FileDownloaded(url)) {
         set(name, name);
-        LoadLocalFile(PathOf(name), std::move(resultEvent));
+        LoadLocalFile(PathOf(name), resultEvent);
         return;
     }
     auto fail = [url, name, resultEvent](const std::string& error) {
@@ -199,7 +207,8 @@ void FileLRUCache::DownloadFile(const std::string& url, FileResult resultEvent) 
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    downloader(url, [this, alive, name, resultEvent, fail](bool ok, std::string bytes, std::string error) {
+    downloader(url, [this, alive, name, resultEvent = std::move(resultEvent), fail](bool ok, std::string bytes,
+                                                                                    const std::string& error) {
         if (!ok) return fail(error);
         if (alive.expired()) return fail("the cache was closed");
         const std::string path = PathOf(name);
@@ -221,7 +230,7 @@ FileLRUCache::Downloader FileLRUCache::DefaultDownloader() {
     };
 }
 
-void FileLRUCache::LoadLocalFile(const std::string& filePath, FileResult resultEvent) {
+void FileLRUCache::LoadLocalFile(const std::string& filePath, const FileResult& resultEvent) {
     std::error_code ec;
     if (filePath.empty() || !fs::exists(filePath, ec)) {
         if (resultEvent) resultEvent(filePath, std::nullopt);

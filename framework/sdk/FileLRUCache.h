@@ -35,6 +35,8 @@ public:
     // a real backend); unset: downloads fail with a log line.
     static Downloader downloader;
     static Downloader DefaultDownloader();
+    // Both statics back to their start, the default downloader included (a reset hook).
+    static void Internal_Reset();
 
     explicit FileLRUCache(int capacity);
     ~FileLRUCache();
@@ -53,7 +55,7 @@ public:
 
     void DownloadFile(const std::string& url, FileResult resultEvent);
     bool FileDownloaded(const std::string& url) const;
-    static void LoadLocalFile(const std::string& filePath, FileResult resultEvent);
+    static void LoadLocalFile(const std::string& filePath, const FileResult& resultEvent);
 
     // Index text ↔ entries. Entries without the separator, with an empty part or a value that is no plain file
     // name are skipped; a value written as a path keeps only its last part.

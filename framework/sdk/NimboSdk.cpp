@@ -1,4 +1,4 @@
-#include "NimboSdk.h"
+#include "framework/sdk/NimboSdk.h"
 
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboJson.h"
@@ -29,25 +29,18 @@ std::unique_ptr<NimboSdk>& InstanceSlot() {
 }  // namespace
 
 NimboSdk& NimboSdk::Instance() {
-    // A runtime reset (between tests) starts the bridge over: its handlers may belong to destroyed objects.
-    static const bool resetHooked = [] {
-        engine::Runtime::AddResetHook([] {
-            ResetInstance();
-            NimboSdkListener::ClearAllEvents();
-            SDKHelper::Reset();
-            AdvertisementHelper::Reset();
-        });
-        return true;
-    }();
-    (void)resetHooked;
     auto& slot = InstanceSlot();
     if (!slot) slot.reset(new NimboSdk());
     return *slot;
 }
 
-void NimboSdk::ResetInstance() {
+// A runtime reset (between tests) starts the bridge over: its handlers may belong to destroyed objects.
+void NimboSdk::Internal_Reset() {
     InstanceSlot().reset();
+    PayUrlFunc = nullptr;
 }
+
+ENGINE_RESET_HOOK(&NimboSdk::Internal_Reset)
 
 double NimboSdk::Now() {
     return static_cast<double>(engine::Clock::LocalNowMs());
@@ -568,8 +561,8 @@ void NimboSdk::DownloadFile(const std::string& url, FileResult resultEvent) {
     lruCache->DownloadFile(url, std::move(resultEvent));
 }
 
-void NimboSdk::LoadLocalFile(const std::string& filePath, FileResult resultEvent) {
-    FileLRUCache::LoadLocalFile(filePath, std::move(resultEvent));
+void NimboSdk::LoadLocalFile(const std::string& filePath, const FileResult& resultEvent) {
+    FileLRUCache::LoadLocalFile(filePath, resultEvent);
 }
 
 }  // namespace game

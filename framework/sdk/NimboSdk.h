@@ -145,8 +145,8 @@ public:
     static std::string DefaultPayVerifyUrl;
 
     static NimboSdk& Instance();
-    // Drops the singleton so the next Instance starts over (tests, restarts).
-    static void ResetInstance();
+    // Drops the singleton and the address provider, so the next Instance starts over (a reset hook).
+    static void Internal_Reset();
 
     engine::SdkClass _class;
     bool paymentSystemValid = false;
@@ -323,7 +323,7 @@ public:
     // Not part of the working interface: throws std::logic_error.
     [[noreturn]] void setUserProperty(const std::string& v1, const std::string& v2);
     void DownloadFile(const std::string& url, FileResult resultEvent);
-    void LoadLocalFile(const std::string& filePath, FileResult resultEvent);
+    void LoadLocalFile(const std::string& filePath, const FileResult& resultEvent);
 
 private:
     NimboSdk() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <fmt/format.h>
 
@@ -446,7 +447,7 @@ bool NimboSdkListener::Dispatch(std::string_view method, const std::string& mess
     return false;
 }
 
-void NimboSdkListener::ClearAllEvents() {
+void NimboSdkListener::Internal_Reset() {
     OnPaymentEvent.Clear();
     OnPaymentWithPayloadEvent.Clear();
     OnNetworkChangedEvent.Clear();
@@ -513,5 +514,7 @@ void NimboSdkListener::OnApplicationQuit() {
     NimboSdk::Instance().OnStop();
     NimboSdk::Instance().OnDestroy();
 }
+
+ENGINE_RESET_HOOK(&NimboSdkListener::Internal_Reset)
 
 }  // namespace game

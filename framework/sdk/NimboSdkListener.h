@@ -55,7 +55,7 @@ public:
     // Screens call this before showing a rewarded video, so only the current screen hears the outcome.
     static void ClearOnAdEvent() { OnAdEvent.Clear(); }
     // Removes every handler of every event (tests, restarts).
-    static void ClearAllEvents();
+    static void Internal_Reset();
 
     // The SDK's callbacks, by the names it sends.
     static void onReceiveReward(const std::string& message);

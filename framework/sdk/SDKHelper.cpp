@@ -2,6 +2,7 @@
 
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 namespace game {
 
@@ -53,9 +54,12 @@ bool SDKHelper::GetRemoteConfigBoolean(const std::string& key) {
     return NimboJson::AsBool(n, false);
 }
 
-void SDKHelper::Reset() {
+void SDKHelper::Internal_Reset() {
     remoteConfig_.reset();
     localConfig_.reset();
+    LocalConfigSource = nullptr;
 }
+
+ENGINE_RESET_HOOK(&SDKHelper::Internal_Reset)
 
 }  // namespace game

@@ -22,8 +22,8 @@ public:
 
     static const std::optional<NimboJson::Node>& remoteConfig() { return remoteConfig_; }
     static const std::optional<NimboJson::Node>& localConfig() { return localConfig_; }
-    // Forgets both objects (tests, restarts).
-    static void Reset();
+    // Forgets both objects and the backup source (a reset hook).
+    static void Internal_Reset();
 
 private:
     static const NimboJson::Node* Lookup(const std::string& key);

@@ -1,6 +1,7 @@
 #include "framework/sound/VibrationHelper.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/StringFormat.h"
 
 namespace game {
@@ -45,5 +46,7 @@ void VibrationHelper::Internal_Reset() {
     sAmplitudesSupport_ = true;
     sPlayed = 0;
 }
+
+ENGINE_RESET_HOOK(&VibrationHelper::Internal_Reset)
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "framework/StringExtention.h"
 #include "framework/TransformExtension.h"
 #include "framework/VornExtensions.h"
+#include "framework/XmlUtils.h"
 #include "framework/Yields.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -24,12 +25,12 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-class TreeHelpersTest : public FrameworkTest {
+class TreeHelpersTest : public testsupport::FrameworkTest {
 protected:
     // root ─ B ─ A1("Target")
     //      └ A2("Target")
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         root = Make("Root")->transform();
         b = Make("B", root)->transform();
         a1 = Make("Target", b)->transform();
@@ -111,7 +112,36 @@ TEST(StringHelpersTest, Tables) {
     EXPECT_FLOAT_EQ(ColorExtension::GetNewColorWithDifferentAlpha(c, 0.5f).a, 0.5f);
 }
 
-class FileHelpersTest : public FrameworkTest {};
+TEST(XmlHelpersTest, AttributesKeepTheirValuePlaces) {
+    const std::string text = R"(<a name="Icon" size = '12'  empty="">)";
+    int i = 3;
+    std::vector<XmlAttribute> attrs;
+    ASSERT_TRUE(XmlUtils::ParseAttributes(text, i, attrs, '>', '/', false));
+    ASSERT_EQ(attrs.size(), 3u);
+    struct Want {
+        const char* name;
+        const char* value;
+    };
+    const Want want[] = {{"name", "Icon"}, {"size", "12"}, {"empty", ""}};
+    for (std::size_t k = 0; k < attrs.size(); ++k) {
+        EXPECT_EQ(attrs[k].Name, want[k].name);
+        EXPECT_EQ(
+            text.substr(static_cast<std::size_t>(attrs[k].ValueStart), static_cast<std::size_t>(attrs[k].ValueLength)),
+            want[k].value)
+            << want[k].name;
+    }
+    EXPECT_EQ(text[static_cast<std::size_t>(i)], '>');
+
+    int j = 0;
+    EXPECT_EQ(XmlUtils::SkipValue("abc def", j, ' ', ' ', false), 3);
+    EXPECT_EQ(j, 3);
+    std::string error;
+    j = 0;
+    EXPECT_FALSE(XmlUtils::ParseAttributes("w=5>", j, attrs, '>', '>', true, &error));
+    EXPECT_EQ(error, "Unexpected token after w");
+}
+
+class FileHelpersTest : public testsupport::FrameworkTest {};
 
 TEST_F(FileHelpersTest, FileCacheNamesAndDefaults) {
     EXPECT_EQ(FileCache::LoadString("", "dflt"), "dflt");

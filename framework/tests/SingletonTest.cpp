@@ -52,10 +52,10 @@ using engine::GameObject;
 using engine::Object;
 using engine::SceneManager;
 
-class SingletonTest : public FrameworkTest {
+class SingletonTest : public testsupport::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         SceneManager::RegisterScene("Empty", [](engine::Scene&) {});
         SceneManager::RegisterScene(
             "WithPlaced", [](engine::Scene&) { GameObject::Create("Placed")->AddComponent<PlacedManager>(); });
@@ -117,19 +117,19 @@ TEST_F(SingletonTest, TwoInstancesLogTheErrorOnce) {
     EXPECT_EQ(Object::FindObjectsOfType<TwinManager>().size(), 2u);
 }
 
-TEST(SingletonHideInHierarchyTest, MadeOnce) {
+class SingletonHideInHierarchyTest : public testsupport::FrameworkTest {};
+
+TEST_F(SingletonHideInHierarchyTest, MadeOnceUntilTheRuntimeResets) {
+    const int before = PlainCounter::constructed;
     PlainCounter* a = SingletonHideInHierarchy<PlainCounter>::GetInstance();
     EXPECT_EQ(SingletonHideInHierarchy<PlainCounter>::GetInstance(), a);
-    EXPECT_EQ(PlainCounter::constructed, 1);
+    EXPECT_EQ(PlainCounter::constructed, before + 1);
+    engine::Runtime::Reset();
+    SingletonHideInHierarchy<PlainCounter>::GetInstance();
+    EXPECT_EQ(PlainCounter::constructed, before + 2);
 }
 
-class ServiceTest : public FrameworkTest {
-protected:
-    void TearDown() override {
-        Service<PlainService>::Unregister(nullptr, true);
-        FrameworkTest::TearDown();
-    }
-};
+class ServiceTest : public testsupport::FrameworkTest {};
 
 std::string ErrorOf(const std::function<void()>& f) {
     try {

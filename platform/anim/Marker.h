@@ -28,7 +28,4 @@ public:
     std::string missingType;
 };
 
-template <>
-void ReadPolymorphic<Marker>(const nlohmann::json& j, std::shared_ptr<Marker>& out, ReadContext& ctx);
-
 }  // namespace engine

@@ -33,7 +33,4 @@ public:
     std::string missingType;
 };
 
-template <>
-void ReadPolymorphic<PlayableAsset>(const nlohmann::json& j, std::shared_ptr<PlayableAsset>& out, ReadContext& ctx);
-
 }  // namespace engine

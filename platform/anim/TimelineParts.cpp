@@ -1,30 +1,14 @@
-// The kind readers and small pieces of timeline assets.
+// Small pieces of timeline assets, and the placeholders for parts of unknown kinds.
 #include "platform/anim/Marker.h"
 #include "platform/anim/PlayableAsset.h"
 #include "platform/anim/PlayableBehaviour.h"
 #include "platform/anim/SignalEmitter.h"
 #include "platform/anim/TimelineClip.h"
 #include "platform/anim/TrackAsset.h"
-#include "platform/engine/KindReading.h"
 
 #include <algorithm>
 
 namespace engine {
-
-template <>
-void ReadPolymorphic<Marker>(const nlohmann::json& j, std::shared_ptr<Marker>& out, ReadContext& ctx) {
-    detail::ReadKindOrMissing<Marker, MissingMarker>(j, out, ctx, "marker");
-}
-
-template <>
-void ReadPolymorphic<PlayableAsset>(const nlohmann::json& j, std::shared_ptr<PlayableAsset>& out, ReadContext& ctx) {
-    detail::ReadKindOrMissing<PlayableAsset, MissingPlayableAsset>(j, out, ctx, "clip asset");
-}
-
-template <>
-void ReadPolymorphic<TrackAsset>(const nlohmann::json& j, std::shared_ptr<TrackAsset>& out, ReadContext& ctx) {
-    detail::ReadKindOrMissing<TrackAsset, MissingTrack>(j, out, ctx, "track");
-}
 
 std::shared_ptr<PlayableBehaviour> TrackAsset::CreateTrackMixer(PlayableDirector&, GameObject*, int) const {
     return nullptr;
@@ -53,3 +37,8 @@ float TimelineClip::Weight(double t, bool closedEnd) const {
 
 ENGINE_REGISTER_RECORD(engine::Marker, engine::Marker)
 ENGINE_REGISTER_RECORD(engine::Marker, engine::SignalEmitter)
+
+// Parts of an unknown kind are read as placeholders: the timeline keeps its shape and refuses to play.
+ENGINE_REGISTER_RECORD_PLACEHOLDER(engine::Marker, engine::MissingMarker, "marker")
+ENGINE_REGISTER_RECORD_PLACEHOLDER(engine::PlayableAsset, engine::MissingPlayableAsset, "clip asset")
+ENGINE_REGISTER_RECORD_PLACEHOLDER(engine::TrackAsset, engine::MissingTrack, "track")

@@ -47,7 +47,4 @@ public:
     std::string missingType;
 };
 
-template <>
-void ReadPolymorphic<TrackAsset>(const nlohmann::json& j, std::shared_ptr<TrackAsset>& out, ReadContext& ctx);
-
 }  // namespace engine

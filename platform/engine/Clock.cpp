@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "platform/engine/Clock.h"
 
 #include "platform/engine/Runtime.h"
 
@@ -124,10 +124,12 @@ void Clock::SetDeviceZone(TimeZone zone) {
     s.zone = std::move(zone);
 }
 
-void Clock::Reset() {
+void Clock::Internal_Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.ResetLocked();
 }
+
+ENGINE_RESET_HOOK(&Clock::Internal_Reset)
 
 }  // namespace engine

@@ -40,8 +40,8 @@ public:
     static TimeZone DeviceZone();
     static void SetDeviceZone(TimeZone zone);
 
-    // Back to the host's current time and zone, tick count 0. Runtime::Reset does this too.
-    static void Reset();
+    // Back to the host's current time and zone, tick count 0 (a reset hook).
+    static void Internal_Reset();
 };
 
 }  // namespace engine

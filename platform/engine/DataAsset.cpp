@@ -13,8 +13,7 @@ DataAsset* DataAsset::CreateInstance(std::string_view typeName) {
         Log::Errorf("DataAsset.CreateInstance: \"{}\" is not a data asset type", typeName);
         return nullptr;
     }
-    made.release();
-    Object::Adopt(std::unique_ptr<DataAsset>(asset));
+    Object::Adopt(std::unique_ptr<DataAsset>(static_cast<DataAsset*>(made.release())));
     asset->Internal_Awaken();
     return asset;
 }

@@ -70,7 +70,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
         for (int i = 0; i < count; ++i) v[i] = j[static_cast<std::size_t>(i)].get<float>();
     } else if (j.is_object()) {
         for (const auto& [key, item] : j.items()) {
-            auto at = std::find_if(keys, keys + n, [&](const char* k) { return key == k; });
+            auto at = std::find_if(keys, keys + n, [&name = key](const char* k) { return name == k; });
             if (at == keys + n || !item.is_number()) {
                 ctx.Problem(fmt::format("bad component \"{}\" in {}", key, Describe(j)));
                 return false;
@@ -224,7 +224,8 @@ nlohmann::json WriteFields(const TypeInfo& info, const void* self, WriteContext&
 }
 
 void CopyFields(const TypeInfo& info, const void* src, void* dst, const CopyContext& ctx) {
-    for (const FieldInfo* f : info.AllFields()) f->copy(src, dst, ctx);
+    for (const FieldInfo* f : info.AllFields())
+        if (!ctx.clone || f->onClone == OnClone::Copy) f->copy(src, dst, ctx);
 }
 
 }  // namespace engine

@@ -55,6 +55,15 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 };
 
 template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T>
+struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+
+// A record of a registered kind behind a pointer to its base (see Polymorphic).
+template <class T>
+inline constexpr bool IsPolymorphicPtr = IsSharedPtr<T>::value || IsUniquePtr<T>::value;
+
+template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {
@@ -130,14 +139,15 @@ nlohmann::json WriteRecord(const R& v, WriteContext& ctx);
 template <detail::Record R>
 void CopyRecord(const R& src, R& dst, const CopyContext& ctx);
 
-// Polymorphic records behind a shared pointer, written with their "$type";
-// provided by the type registry.
-template <class B>
-void ReadPolymorphic(const nlohmann::json& j, std::shared_ptr<B>& out, ReadContext& ctx);
-template <class B>
-nlohmann::json WritePolymorphic(const std::shared_ptr<B>& v, WriteContext& ctx);
-template <class B>
-void CopyPolymorphic(const std::shared_ptr<B>& src, std::shared_ptr<B>& dst, const CopyContext& ctx);
+// Polymorphic records behind a std::unique_ptr or std::shared_ptr to their base, written with their
+// "$type"; provided by the type registry (Polymorphic.h). In a list, an element of an unknown kind (or
+// null) is logged and dropped, so lists of records never hold nulls.
+template <class P>
+void ReadPolymorphic(const nlohmann::json& j, P& out, ReadContext& ctx);
+template <class P>
+nlohmann::json WritePolymorphic(const P& v, WriteContext& ctx);
+template <class P>
+void CopyPolymorphic(const P& src, P& dst, const CopyContext& ctx);
 
 template <class I>
 void ReadInteger(const nlohmann::json& j, I& out, ReadContext& ctx) {
@@ -229,6 +239,8 @@ void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
             ReadContext::Scope s(ctx, fmt::format("[{}]", i));
             ReadValue(j[i], result[i], ctx);
         }
+        if constexpr (detail::IsPolymorphicPtr<typename V::value_type>)
+            std::erase_if(result, [](const auto& p) { return !p; });
         out = std::move(result);
     } else if constexpr (detail::IsStringMap<V>::value) {
         if (!j.is_object()) return ctx.Problem(fmt::format("expected an object, got {}", detail::Describe(j)));
@@ -254,7 +266,7 @@ void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
                 return true;
             });
         }
-    } else if constexpr (detail::IsSharedPtr<V>::value) {
+    } else if constexpr (detail::IsPolymorphicPtr<V>) {
         ReadPolymorphic(j, out, ctx);
     } else if constexpr (detail::Record<V>) {
         ReadRecord(j, out, ctx);
@@ -287,7 +299,7 @@ nlohmann::json WriteValue(const V& v, WriteContext& ctx) {
     } else if constexpr (detail::IsRef<V>::value) {
         auto* p = v.get();
         return ctx.RefTo(p ? detail::AsObject(p) : nullptr);
-    } else if constexpr (detail::IsSharedPtr<V>::value) {
+    } else if constexpr (detail::IsPolymorphicPtr<V>) {
         return WritePolymorphic(v, ctx);
     } else if constexpr (detail::Record<V>) {
         return WriteRecord(v, ctx);
@@ -301,6 +313,8 @@ void CopyValue(const V& src, V& dst, const CopyContext& ctx) {
     if constexpr (detail::IsVector<V>::value) {
         dst.resize(src.size());
         for (std::size_t i = 0; i < src.size(); ++i) CopyValue(src[i], dst[i], ctx);
+        if constexpr (detail::IsPolymorphicPtr<typename V::value_type>)
+            std::erase_if(dst, [](const auto& p) { return !p; });
     } else if constexpr (detail::IsStringMap<V>::value) {
         dst.clear();
         for (const auto& [key, item] : src) CopyValue(item, dst[key], ctx);
@@ -313,7 +327,7 @@ void CopyValue(const V& src, V& dst, const CopyContext& ctx) {
         }
         Object* mapped = ctx.Map(const_cast<Object*>(detail::AsObject(p)));
         dst = detail::FromObject<T>(mapped);
-    } else if constexpr (detail::IsSharedPtr<V>::value) {
+    } else if constexpr (detail::IsPolymorphicPtr<V>) {
         CopyPolymorphic(src, dst, ctx);
     } else if constexpr (detail::Record<V>) {
         CopyRecord(src, dst, ctx);

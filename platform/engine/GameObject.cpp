@@ -27,9 +27,8 @@ GameObject* GameObject::NewWithTransform(std::string name, bool rect) {
     std::unique_ptr<Transform> t;
     if (rect) {
         std::unique_ptr<Object> made = TypeRegistry::Create("RectTransform");
-        if (auto* rt = dynamic_cast<Transform*>(made.get())) {
-            made.release();
-            t.reset(rt);
+        if (dynamic_cast<Transform*>(made.get())) {
+            t.reset(static_cast<Transform*>(made.release()));
         } else {
             Log::Error("GameObject::Create: no RectTransform type is registered; using a Transform");
         }
@@ -135,11 +134,9 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     }
     if (auto* t = dynamic_cast<Transform*>(c)) {
         if (typeid(*components_.front()) == typeid(*t)) return components_.front().get();
-        made.release();
-        return ReplaceTransform(std::unique_ptr<Transform>(t));
+        return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(made.release())));
     }
-    made.release();
-    return Attach(std::unique_ptr<Component>(c));
+    return Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
 }
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {

@@ -190,8 +190,6 @@ void Input::Internal_BeginFrame() {
 
 void Input::Internal_Reset() {
     S() = InputState{};
-    InputInjector::Clear();
-    InputScript::Clear();
 }
 
 namespace {

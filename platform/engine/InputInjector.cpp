@@ -1,5 +1,7 @@
 #include "platform/engine/InputInjector.h"
 
+#include "platform/engine/Runtime.h"
+
 namespace engine {
 
 std::deque<InputEvent>& InputInjector::Internal_Queue() {
@@ -36,8 +38,10 @@ void InputInjector::PressKey(KeyCode key) {
 std::size_t InputInjector::Pending() {
     return Internal_Queue().size();
 }
-void InputInjector::Clear() {
+void InputInjector::Internal_Reset() {
     Internal_Queue().clear();
 }
+
+ENGINE_RESET_HOOK(&InputInjector::Internal_Reset)
 
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
     static void PressKey(KeyCode key);
 
     static std::size_t Pending();
-    static void Clear();
+    static void Internal_Reset();
     static std::deque<InputEvent>& Internal_Queue();
 };
 

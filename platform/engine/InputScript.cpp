@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <algorithm>
 #include <charconv>
@@ -160,7 +161,7 @@ bool InputScript::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Errorf("InputScript: cannot read {}", path);
-        Clear();
+        S() = ScriptState{};
         return false;
     }
     std::stringstream text;
@@ -194,7 +195,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
     return ok;
 }
 
-void InputScript::Clear() {
+void InputScript::Internal_Reset() {
     S() = ScriptState{};
 }
 bool InputScript::HasSteps() {
@@ -213,5 +214,7 @@ void InputScript::Internal_Feed(int frame) {
     auto& s = S();
     while (s.next < s.steps.size() && s.steps[s.next].frame <= frame) s.steps[s.next++].action();
 }
+
+ENGINE_RESET_HOOK(&InputScript::Internal_Reset)
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     static bool Load(const std::string& path);
     // Replaces the current script; answers false if any line was bad.
     static bool Parse(std::string_view text, const std::string& sourceName = "<input>");
-    static void Clear();
+    static void Internal_Reset();
     static bool HasSteps();
     // The last frame the script acts in (0 when empty).
     static int lastFrame();

@@ -257,7 +257,7 @@ void Lifecycle::Broadcast(const std::function<void(Behaviour*)>& fn) {
         if (Behaviour* b = r.get()) fn(b);
 }
 
-void Lifecycle::Reset() {
+void Lifecycle::Internal_Reset() {
     LifecycleState& s = L();
     s.list.clear();
     s.pending.clear();

@@ -83,7 +83,7 @@ public:
 
     // Every awoken live behaviour, in instance-id order.
     static void Broadcast(const std::function<void(Behaviour*)>& fn);
-    static void Reset();
+    static void Internal_Reset();
 
     static std::size_t UpdateListSize();
 

@@ -44,7 +44,7 @@ void MainThread::Drain() {
     for (auto& fn : batch) fn();
 }
 
-void MainThread::Clear() {
+void MainThread::Internal_Reset() {
     std::lock_guard lock(M().mutex);
     M().queue.clear();
 }

@@ -12,7 +12,7 @@ public:
     static bool IsMainThread();
     // Runs what was posted before this call.
     static void Drain();
-    static void Clear();
+    static void Internal_Reset();
     // Marks the calling thread as the main one (the first thread to touch the engine is).
     static void MarkCurrent();
 };

@@ -21,7 +21,7 @@ bool PersistentCall::Invoke() const {
 
 void PersistentCall::InvokeAll(const std::vector<PersistentCall>& calls) {
     // A copy: a handler may change the list it was called from.
-    const std::vector<PersistentCall> snapshot = calls;
+    const std::vector<PersistentCall> snapshot = calls;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const PersistentCall& c : snapshot) c.Invoke();
 }
 

@@ -98,7 +98,7 @@ void ProjectSettings::LoadFromText(std::string_view text, const std::string& fil
     Apply(doc, file);
 }
 
-void ProjectSettings::Reset() {
+void ProjectSettings::Internal_Reset() {
     S() = SettingsState{};
 }
 

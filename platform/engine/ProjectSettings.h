@@ -27,7 +27,7 @@ public:
     // Replaces the settings (tests, tools); `file` names the source in log lines.
     static void LoadFromText(std::string_view text, const std::string& file = "ProjectSettings.json");
     // Back to "not read yet".
-    static void Reset();
+    static void Internal_Reset();
 };
 
 }  // namespace engine

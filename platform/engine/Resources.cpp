@@ -52,16 +52,12 @@ struct State {
     bool systemAdded = false;
 };
 
-void ResetState();
-
 State& S() {
     static State s;
-    static const bool hooked = (Runtime::AddResetHook(ResetState), true);
-    (void)hooked;
     return s;
 }
 
-void ResetState() {
+void ClearLoaded() {
     State& s = S();
     s.cache.clear();
     s.pathById.clear();
@@ -189,7 +185,7 @@ void CompleteDueLoads() {
 
 void Resources::SetRoot(std::string path) {
     S().root = std::move(path);
-    ResetState();
+    ClearLoaded();
 }
 
 std::string Resources::Root() {
@@ -340,7 +336,9 @@ void Resources::ClearLatencies() {
     S().latencies.clear();
 }
 void Resources::Internal_Reset() {
-    ResetState();
+    ClearLoaded();
 }
+
+ENGINE_RESET_HOOK(&Resources::Internal_Reset)
 
 }  // namespace engine

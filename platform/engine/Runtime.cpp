@@ -141,11 +141,12 @@ void Runtime::Reset() {
     RuntimeState& s = RT();
     ObjectStore::DestroyAll();
     Routines::Clear();
-    SceneManager::Reset();
-    Lifecycle::Reset();
-    MainThread::Clear();
-    ProjectSettings::Reset();
-    Time::Reset();
+    // The core, in this order; every other module's state comes back through its reset hook.
+    SceneManager::Internal_Reset();
+    Lifecycle::Internal_Reset();
+    MainThread::Internal_Reset();
+    ProjectSettings::Internal_Reset();
+    Time::Internal_Reset();
     Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
     for (auto& hook : std::vector<std::function<void()>>(s.resetHooks)) hook();
     // Module state cleared by the hooks may have created objects: one more sweep.
@@ -238,7 +239,7 @@ void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
     if (hook) RT().afterFirstScene.push_back(std::move(hook));
 }
 
-void Runtime::Boot(std::string firstScene) {
+void Runtime::Boot(const std::string& firstScene) {
     MainThread::MarkCurrent();
     Time::SetFixedDeltaTime(ProjectSettings::fixedTimestep());
     for (auto& hook : std::vector<std::function<void()>>(RT().beforeFirstScene)) hook();

@@ -51,6 +51,9 @@ public:
     // FixedStep systems tick once per fixed step.
     static SystemId AddSystem(FramePhase phase, std::string name, std::function<void()> tick, int order = 0);
     static void RemoveSystem(SystemId id);
+    // Static state: whatever keeps state beyond one object puts it back to its start in a static
+    // Internal_Reset(), registered where the state is defined (ENGINE_RESET_HOOK below, or lazily on first
+    // use), so Reset alone gives a clean engine and test fixtures call nothing else.
     static void AddResetHook(std::function<void()> hook);
     // Run after the behaviours' OnApplicationPause (with the same flag), and after their
     // OnApplicationQuit, before anything is destroyed. Like systems, they survive Reset.
@@ -60,10 +63,19 @@ public:
     // Start-up: before the first scene's Awake, and after its OnEnable (before any Start).
     static void AddBeforeFirstSceneLoad(std::function<void()> hook);
     static void AddAfterFirstSceneLoad(std::function<void()> hook);
-    static void Boot(std::string firstScene);
+    static void Boot(const std::string& firstScene);
 
     static FramePhase phase();
     static bool IsInFrame();
 };
 
 }  // namespace engine
+
+#define ENGINE_RESET_CAT_(a, b) a##b
+#define ENGINE_RESET_CAT(a, b) ENGINE_RESET_CAT_(a, b)
+// At namespace scope in the .cpp that defines the state: Runtime::Reset calls `fn` (a static Internal_Reset).
+#define ENGINE_RESET_HOOK(fn)                                                                                \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool ENGINE_RESET_CAT(engine_reset_hook_,                                         \
+                                                 __COUNTER__) = (::engine::Runtime::AddResetHook(fn), true); \
+    }

@@ -249,7 +249,7 @@ Scene* SceneManager::TargetSceneForNewObjects() {
     return st.active;
 }
 
-void SceneManager::Reset() {
+void SceneManager::Internal_Reset() {
     SceneState& st = M();
     st.queue.clear();
     st.loaded.clear();

@@ -51,7 +51,7 @@ public:
 
     // Engine internals.
     static void ProcessLoads();
-    static void Reset();
+    static void Internal_Reset();
     // The scene objects created without a parent join: the one being built, else the active one.
     static Scene* TargetSceneForNewObjects();
 

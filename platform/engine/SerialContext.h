@@ -81,10 +81,12 @@ public:
 };
 
 // Copying for Instantiate: originals inside the copied tree map to their
-// clones; everything else is kept as it is.
+// clones; everything else is kept as it is. `clone` marks a record's Clone(), where
+// fields declared OnClone::KeepDefault are not copied.
 class CopyContext {
 public:
     std::unordered_map<const Object*, Object*> remap;
+    bool clone = false;
     Object* Map(Object* original) const {
         auto it = remap.find(original);
         return it == remap.end() ? original : it->second;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
+#include "platform/engine/Runtime.h"
 
 #include <algorithm>
 #include <set>
@@ -13,6 +14,7 @@ namespace {
 struct State {
     std::vector<std::string> names{"Default"};
     std::set<std::string, std::less<>> reported;
+    bool read = false;  // the declared layers are read from the project settings on first use
 };
 
 // The project settings may declare the layers in drawing order: "sortingLayers": ["Default", "UI", ...].
@@ -33,12 +35,27 @@ State LoadDeclared() {
     return s;
 }
 
+State& S() {
+    static State s;
+    return s;
+}
+
 State& state() {
-    static State s = LoadDeclared();
+    State& s = S();
+    if (!s.read) {
+        s = LoadDeclared();
+        s.read = true;
+    }
     return s;
 }
 
 }  // namespace
+
+void SortingLayer::Internal_Reset() {
+    S() = State{};
+}
+
+ENGINE_RESET_HOOK(&SortingLayer::Internal_Reset)
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");

@@ -17,6 +17,8 @@ public:
     static int NameToID(std::string_view name) { return GetLayerValueFromName(name); }
     static std::string IDToName(int id);
     static bool Exists(std::string_view name);
+    // Back to the layers the project settings declare (a reset hook).
+    static void Internal_Reset();
 };
 
 }  // namespace engine

@@ -164,7 +164,7 @@ std::string Scientific(Decimal d, int decimals, int expDigits, char e) {
     int exp = d.IsZero() ? 0 : d.point - 1;
     std::string m = d.IsZero() ? "0" : d.digits;
     int frac = decimals >= 0 ? decimals : static_cast<int>(m.size()) - 1;
-    m.resize(static_cast<std::size_t>(frac + 1), '0');
+    m.resize(static_cast<std::size_t>(frac) + 1, '0');
     std::string out = d.negative && !d.IsZero() ? "-" : "";
     out += m.substr(0, 1);
     if (frac > 0) out += "." + m.substr(1);
@@ -329,7 +329,10 @@ std::string Custom(const FormatArg& a, std::string_view pattern) {
         if (!r.IsZero()) r.RoundToDecimals(info.fracPlaceholders);
         return std::pair{info, r};
     };
-    auto [info, rounded] = prepare(section);
+    // Named variables, not a structured binding: the lambdas below capture them.
+    PatternInfo info;
+    Decimal rounded;
+    std::tie(info, rounded) = prepare(section);
     if (sections.size() >= 2 && d.negative && !rounded.IsZero() && !sections[1].empty()) {
         section = sections[1];
         sign = false;

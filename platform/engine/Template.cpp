@@ -129,8 +129,8 @@ GameObject* BuildNode(const json& node, const std::string& refPath, const std::s
     b.nodes.emplace(refPath, go);
 
     for (const auto& [key, value] : node.items())
-        if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return key == k; }) ==
-            std::end(kNodeKeys))
+        if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
+                         [&name = key](const char* k) { return name == k; }) == std::end(kNodeKeys))
             ctx.Problem(fmt::format("unknown key \"{}\", skipped", key));
 
     bool active = true;

@@ -114,7 +114,7 @@ void Time::EndFixedStep() {
     T().inFixed = false;
 }
 
-void Time::Reset() {
+void Time::Internal_Reset() {
     T() = TimeState{};
 }
 

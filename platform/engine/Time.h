@@ -30,7 +30,7 @@ public:
     // Next fixed step if one is due; false when caught up.
     static bool BeginFixedStep();
     static void EndFixedStep();
-    static void Reset();
+    static void Internal_Reset();
 };
 
 }  // namespace engine

@@ -147,14 +147,16 @@ TimeZone TimeZone::Host() {
     return TimeZone(MakeImpl(ToUtf8(id), zone.release()));
 }
 
-TimeZone TimeZone::CreateCustom(std::string id, std::int64_t baseOffsetMs, std::string displayName,
+TimeZone TimeZone::CreateCustom(const std::string& id, std::int64_t baseOffsetMs, std::string displayName,
                                 std::string standardName) {
     // The library keeps offsets in 32-bit milliseconds; real offsets are within ±1 day.
     const auto offset = static_cast<int32_t>(std::clamp<std::int64_t>(baseOffsetMs, -kMsPerDay + 1, kMsPerDay - 1));
     auto impl = MakeImpl(id, new icu::SimpleTimeZone(offset, FromUtf8(id)));
     impl->custom = true;
-    impl->displayName = displayName.empty() ? id : std::move(displayName);
-    impl->standardName = standardName.empty() ? impl->displayName : std::move(standardName);
+    if (displayName.empty()) displayName = id;
+    impl->displayName = std::move(displayName);
+    if (standardName.empty()) standardName = impl->displayName;
+    impl->standardName = std::move(standardName);
     return TimeZone(std::move(impl));
 }
 

@@ -46,7 +46,7 @@ public:
     // The zone the host system is set to; the default device zone.
     static TimeZone Host();
     // A zone with one constant offset and no daylight saving.
-    static TimeZone CreateCustom(std::string id, std::int64_t baseOffsetMs, std::string displayName = {},
+    static TimeZone CreateCustom(const std::string& id, std::int64_t baseOffsetMs, std::string displayName = {},
                                  std::string standardName = {});
 
     // Every tz-database id the library knows, sorted.

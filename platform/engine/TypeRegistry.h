@@ -33,11 +33,16 @@ using RoutineFactory = std::function<Routine(Object* self, const MessageArg& arg
 
 // One serialised field. `self` is the Object* of an object type (cast to
 // void*), or the record itself for a nested record type.
+// What Polymorphic<B>::Clone does with a field: copy it (the rule), or leave the copy's default (a
+// field a clone must not inherit, such as a clock flag). Instantiate and other copies take every field.
+enum class OnClone { Copy, KeepDefault };
+
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const nlohmann::json& value, ReadContext& ctx)> read;
     std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
     std::function<void(const void* src, void* dst, const CopyContext& ctx)> copy;
+    OnClone onClone = OnClone::Copy;
 };
 
 struct TypeInfo {
@@ -227,7 +232,7 @@ public:
 
     // A serialised field: a data member of T or of one of its bases.
     template <class V, class C>
-    TypeBuilder& Field(std::string name, V C::*member) {
+    TypeBuilder& Field(std::string name, V C::*member, OnClone onClone = OnClone::Copy) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "Field needs a member of the type");
         FieldInfo f;
         f.name = std::move(name);
@@ -238,12 +243,13 @@ public:
         f.copy = [member](const void* src, void* dst, const CopyContext& ctx) {
             CopyValue(Self(src)->*member, Self(dst)->*member, ctx);
         };
+        f.onClone = onClone;
         info_.fields.push_back(std::move(f));
         return *this;
     }
     // A serialised value behind a getter and a setter (for state kept in another form).
     template <class G, class S>
-    TypeBuilder& Property(std::string name, G getter, S setter) {
+    TypeBuilder& Property(std::string name, G getter, S setter, OnClone onClone = OnClone::Copy) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
         FieldInfo f;
         f.name = std::move(name);
@@ -265,6 +271,7 @@ public:
             CopyValue<V>(std::invoke(getter, *Self(src)), v, ctx);
             std::invoke(setter, *Self(dst), std::move(v));
         };
+        f.onClone = onClone;
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -349,85 +356,9 @@ void TypeBuilder<T>::InheritRecordFields() {
         f.copy = [copy = base->copy, toBase, toConstBase](const void* src, void* dst, const CopyContext& ctx) {
             copy(toConstBase(src), toBase(dst), ctx);
         };
+        f.onClone = base->onClone;
         info_.fields.insert(info_.fields.begin() + static_cast<std::ptrdiff_t>(inherited_++), std::move(f));
     }
-}
-
-// The concrete record types a std::shared_ptr<B> field may hold, by name.
-// Register each with ENGINE_REGISTER_RECORD(Base, Derived) in its .cpp.
-template <class B>
-class Polymorphic {
-public:
-    struct Kind {
-        std::string name;
-        std::type_index type;
-        std::function<std::shared_ptr<B>()> make;
-        const TypeInfo& (*info)();
-        void* (*self)(B*);  // the derived record, as its fields take it
-    };
-
-    template <class D>
-    static bool Register(std::string_view name) {
-        static_assert(std::is_base_of_v<B, D> && detail::Record<D>, "a registered kind is a record deriving from B");
-        Kinds().push_back(Kind{TypeRegistry::UnqualifiedName(name), std::type_index(typeid(D)),
-                               [] { return std::shared_ptr<B>(std::make_shared<D>()); }, &RecordInfo<D>,
-                               [](B* b) -> void* { return static_cast<D*>(b); }});
-        return true;
-    }
-    static const Kind* Named(std::string_view name) {
-        for (const Kind& k : Kinds())
-            if (k.name == name) return &k;
-        return nullptr;
-    }
-    static const Kind* Of(const B& value) {
-        for (const Kind& k : Kinds())
-            if (k.type == std::type_index(typeid(value))) return &k;
-        return nullptr;
-    }
-
-private:
-    static std::vector<Kind>& Kinds() {
-        static std::vector<Kind> kinds;
-        return kinds;
-    }
-};
-
-template <class B>
-void ReadPolymorphic(const nlohmann::json& j, std::shared_ptr<B>& out, ReadContext& ctx) {
-    if (j.is_null()) {
-        out.reset();
-        return;
-    }
-    auto type = j.is_object() ? j.find("$type") : j.end();
-    if (!j.is_object() || type == j.end() || !type->is_string())
-        return ctx.Problem(fmt::format("expected an object with a \"$type\", got {}", detail::Describe(j)));
-    const auto* kind = Polymorphic<B>::Named(type->template get<std::string>());
-    if (!kind) return ctx.Problem(fmt::format("unknown type \"{}\"", type->template get<std::string>()));
-    std::shared_ptr<B> made = kind->make();
-    ReadFields(kind->info(), kind->self(made.get()), j, ctx);
-    out = std::move(made);
-}
-
-template <class B>
-nlohmann::json WritePolymorphic(const std::shared_ptr<B>& v, WriteContext& ctx) {
-    if (!v) return nullptr;
-    const auto* kind = Polymorphic<B>::Of(*v);
-    if (!kind) return {{"$type", detail::TypeNameOf(typeid(*v))}};
-    nlohmann::json out = WriteFields(kind->info(), kind->self(v.get()), ctx);
-    out["$type"] = kind->name;
-    return out;
-}
-
-template <class B>
-void CopyPolymorphic(const std::shared_ptr<B>& src, std::shared_ptr<B>& dst, const CopyContext& ctx) {
-    const auto* kind = src ? Polymorphic<B>::Of(*src) : nullptr;
-    if (!kind) {
-        dst = src;  // null, or a kind nobody registered: shared rather than lost
-        return;
-    }
-    std::shared_ptr<B> copy = kind->make();
-    CopyFields(kind->info(), kind->self(src.get()), kind->self(copy.get()), ctx);
-    dst = std::move(copy);
 }
 
 template <class T>
@@ -456,10 +387,4 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
                                                 __COUNTER__) = (::engine::TypeRegistry::Register<T>(#T), true); \
     }
 
-// At namespace scope in the record's .cpp: Derived may be read into a
-// std::shared_ptr<Base> field as {"$type": "Derived", ...}.
-#define ENGINE_REGISTER_RECORD(Base, Derived)                                             \
-    namespace {                                                                           \
-    [[maybe_unused]] const bool ENGINE_TYPE_CAT(engine_record_registered_, __COUNTER__) = \
-        ::engine::Polymorphic<Base>::Register<Derived>(#Derived);                         \
-    }
+#include "platform/engine/Polymorphic.h"

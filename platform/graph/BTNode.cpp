@@ -1,12 +1,4 @@
 #include "platform/graph/BTNode.h"
 
-#include "platform/engine/KindReading.h"
-
-namespace engine {
-
-template <>
-void ReadPolymorphic<BTNode>(const nlohmann::json& j, std::shared_ptr<BTNode>& out, ReadContext& ctx) {
-    detail::ReadKindOrMissing<BTNode, MissingBTNode>(j, out, ctx, "node");
-}
-
-}  // namespace engine
+// A node of an unknown type is read as a MissingBTNode: the tree keeps its shape and refuses to run.
+ENGINE_REGISTER_RECORD_PLACEHOLDER(engine::BTNode, engine::MissingBTNode, "node")

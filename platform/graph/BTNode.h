@@ -40,7 +40,4 @@ public:
     bool Validate(const BehaviourTree&, const std::string&) const override { return false; }
 };
 
-template <>
-void ReadPolymorphic<BTNode>(const nlohmann::json& j, std::shared_ptr<BTNode>& out, ReadContext& ctx);
-
 }  // namespace engine

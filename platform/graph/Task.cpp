@@ -1,7 +1,6 @@
 #include "platform/graph/Task.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/KindReading.h"
 #include "platform/engine/Log.h"
 #include "platform/graph/BBParameter.h"
 #include "platform/graph/Blackboard.h"
@@ -132,11 +131,7 @@ bool BBParameterBase::Bind(const Blackboard* bb) {
     return variable_ != nullptr;
 }
 
-// ---- reading ----
-
-template <>
-void ReadPolymorphic<Task>(const nlohmann::json& j, std::shared_ptr<Task>& out, ReadContext& ctx) {
-    detail::ReadKindOrMissing<Task, MissingTask>(j, out, ctx, "task");
-}
-
 }  // namespace engine
+
+// A task of an unknown type is read as a MissingTask, so its graph keeps its shape and refuses to run.
+ENGINE_REGISTER_RECORD_PLACEHOLDER(engine::Task, engine::MissingTask, "task")

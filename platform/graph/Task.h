@@ -96,11 +96,6 @@ protected:
     Object* FindAgent(GameObject*) const override { return nullptr; }
 };
 
-// Reads a task by "$type"; an unknown type logs one error naming the file, the place and the
-// type, and leaves a MissingTask.
-template <>
-void ReadPolymorphic<Task>(const nlohmann::json& j, std::shared_ptr<Task>& out, ReadContext& ctx);
-
 }  // namespace engine
 
 // At namespace scope in the task's .cpp: registers T under its class name.

@@ -28,26 +28,15 @@ struct State {
     std::vector<Active> active;
 };
 
-void ResetState();
-
 State& S() {
     static State s;
     static const bool hooked = [] {
         Runtime::AddSystem(FramePhase::AsyncCompletion, "Http", &Http::Step);
-        Runtime::AddResetHook(&ResetState);
+        Runtime::AddResetHook(&Http::Internal_Reset);
         return true;
     }();
     (void)hooked;
     return s;
-}
-
-void ResetState() {
-    State& s = S();
-    if (s.backend) s.backend->Clear();
-    s.backend.reset();
-    s.httpHosts.clear();
-    s.settingsRead = false;
-    s.active.clear();
 }
 
 void ReadSettings(State& s) {
@@ -87,6 +76,15 @@ bool SplitUrl(std::string_view url, std::string& scheme, std::string& host) {
 }
 
 }  // namespace
+
+void Http::Internal_Reset() {
+    State& s = S();
+    if (s.backend) s.backend->Clear();
+    s.backend.reset();
+    s.httpHosts.clear();
+    s.settingsRead = false;
+    s.active.clear();
+}
 
 HttpBackend& Http::backend() {
     State& s = S();

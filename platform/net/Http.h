@@ -35,6 +35,8 @@ public:
     // Polls the backend and delivers finished requests (the async-completion step).
     static void Step();
     static int activeCount();
+
+    static void Internal_Reset();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-#include "Sdk.h"
+#include "platform/sdk/Sdk.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 
 #include <deque>
 #include <mutex>
@@ -116,11 +117,14 @@ void Sdk::SetDefaultDeliverer(Deliverer deliverer) {
     s.defaultDeliverer = std::move(deliverer);
 }
 
-void Sdk::Reset() {
+void Sdk::Internal_Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.backend = std::make_shared<AbsentSdk>();
     s.queue.clear();
+    s.deliverer = nullptr;
 }
+
+ENGINE_RESET_HOOK(&Sdk::Internal_Reset)
 
 }  // namespace engine

@@ -85,8 +85,8 @@ public:
     static void SetDeliverer(Deliverer deliverer);
     static void SetDefaultDeliverer(Deliverer deliverer);
 
-    // Absent backend and an empty queue; the deliverer stays.
-    static void Reset();
+    // Absent backend, an empty queue and the default deliverer (a reset hook).
+    static void Internal_Reset();
 
 private:
     static SdkValue InvokeMethod(const SdkCall& call);

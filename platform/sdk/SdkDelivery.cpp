@@ -19,7 +19,6 @@ bool InstallSdkDelivery() {
     // After the polled input, so a callback sees this frame's input state like any handler.
     Runtime::AddSystem(
         FramePhase::Input, "sdk messages", [] { Sdk::DeliverMessages(); }, 10);
-    Runtime::AddResetHook([] { Sdk::Reset(); });
     return true;
 }
 

@@ -191,8 +191,8 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     if (pressed_[pointerId]) ProcessDrag(e);
 }
 
-// A drag starts past the threshold; when its handler is not the pressed object (a button inside a scroll
-// view), the press is let go without a click.
+// A drag starts past the threshold and ends the press's chance of a click, whichever object handles the
+// drag. When that is not the pressed object (a button inside a scroll view), the press is let go at once.
 void EventSystem::ProcessDrag(PointerEventData& e) {
     GameObject* drag = e.pointerDrag.get();
     if (!drag || !e.IsPointerMoving()) return;
@@ -201,10 +201,10 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
         if (e.useDragThreshold && (e.pressPosition - e.position).sqrMagnitude() < threshold * threshold) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
         e.dragging = true;
+        e.eligibleForClick = false;
     }
     if (GameObject* press = e.pointerPress.get(); press && press != drag) {
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        e.eligibleForClick = false;
         e.pointerPress = nullptr;
         e.rawPointerPress = nullptr;
     }

@@ -61,8 +61,11 @@ void LayoutGroup::MarkChangedGroups() {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    // Alignments run row by row, three to a row: the column places along x, the row along y.
     const int a = static_cast<int>(childAlignment_);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    const int column = a % 3;
+    const int row = a / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -302,7 +302,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
             const Item& it = layout.items[k];
             const float adv = AdvanceOf(it, s.font);
             for (int u = 0; u < it.len16; ++u) {
-                characters_[static_cast<size_t>(it.index16 + u)] = UICharInfo{Vector2{x, y}, adv};
+                characters_[static_cast<size_t>(it.index16) + static_cast<size_t>(u)] = UICharInfo{Vector2{x, y}, adv};
             }
             if (shown && it.kind == ItemKind::Glyph) {
                 const float glyphTop = y - (line.height - it.size) * 0.5f;

@@ -4,7 +4,7 @@ game_module(engine_ui
 
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 if(TARGET engine_ui_tests)
-  game_generate_ui_holders(engine_ui_tests TEMPLATES res/Tests/UI/UI_SampleDialog.json)
+  game_generate_ui_holders(engine_ui_tests TEMPLATES platform/ui/tests/data/UI_SampleDialog.json)
 endif()
 if(TARGET engine_ui_tests)
   target_sources(engine_ui_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiHolderGenerator.cpp)

@@ -2,6 +2,7 @@
 #include "protocol/MessageText.h"
 #include "protocol/Protocol.h"
 #include "protocol/TimedRefreshVersionList.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -145,26 +146,15 @@ TEST(LoginReplyReaderTest, BadRepliesAnswerAnErrorNamingTheProblem) {
     }
 }
 
-std::filesystem::path ResRoot() {
-    const char* root = std::getenv("GAME_RES_ROOT");
-    return root ? std::filesystem::path(root) : std::filesystem::path("res");
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every packaged login reply, whatever folder or extension it ships with, must read cleanly.
 TEST(LoginReplyReaderTest, EveryShippedReplyParses) {
     int found = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ResRoot())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::PackagedResRoot())) {
         if (!entry.is_regular_file() || entry.path().stem().string().rfind("loginData", 0) != 0) continue;
         ++found;
         std::string error;
-        EXPECT_NE(LoginReplyReader::Read(ReadFile(entry.path()), &error), nullptr) << entry.path() << ": " << error;
+        EXPECT_NE(LoginReplyReader::Read(testsupport::ReadTextFile(entry.path()), &error), nullptr)
+            << entry.path() << ": " << error;
     }
     EXPECT_GE(found, 1);
 }
@@ -172,7 +162,8 @@ TEST(LoginReplyReaderTest, EveryShippedReplyParses) {
 // The packaged reply carries one of every record the configuration applies, so the game runs on all of them.
 TEST(LoginReplyReaderTest, PackagedReplyCarriesEveryConfigurationRecord) {
     std::string error;
-    const std::unique_ptr<RespLogin> reply = LoginReplyReader::Read(ReadFile(ResRoot() / "loginData2.json"), &error);
+    const std::unique_ptr<RespLogin> reply =
+        LoginReplyReader::Read(testsupport::ReadTextFile(testsupport::PackagedResRoot() / "loginData2.json"), &error);
     ASSERT_NE(reply, nullptr) << error;
     const Syncdata& sync = reply->syncdata();
     EXPECT_FALSE(sync.notice().msg().empty());

@@ -213,7 +213,7 @@ struct FakeWaveController : engine::Behaviour, game::IWaveController {
     }
 };
 
-struct FakeEnemy : engine::Behaviour, game::IEnemy {
+struct FakeBoss : engine::Behaviour, game::IEnemy {
     int hp = 10, maxHp = 10;
     int GetHp() const override { return hp; }
     int GetMaxHp() const override { return maxHp; }

@@ -16,14 +16,12 @@ namespace testsupport {
 // A controller made the way the splash makes it, with recording links installed before its creation: every
 // call to persistence, the online services and the later controller services lands in `calls`. The device
 // clock stands at a fixed instant in UTC.
-class ControllerTest : public game::FrameworkTest {
+class ControllerTest : public FrameworkTest {
 protected:
     static constexpr std::int64_t kStartMs = 1'719'835'200'000;  // 2024-07-01 12:00 UTC
 
     void SetUp() override {
-        game::FrameworkTest::SetUp();
-        engine::PlayerPrefs::Internal_Reset();
-        engine::PlayerPrefs::DeleteAll();
+        FrameworkTest::SetUp();
         engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
         engine::Clock::SetUtcMs(kStartMs);
         game::SaveLinkSlot::Install([this] {
@@ -44,12 +42,11 @@ protected:
         gm = game::GameManager::LoadNewInstance();
     }
     void TearDown() override {
-        game::FrameworkTest::TearDown();
+        FrameworkTest::TearDown();
+        // The slots are start-up wiring, not state a reset takes back: give back what this fixture installed.
         game::SaveLinkSlot::Install(nullptr);
         game::OnlineLinkSlot::Install(nullptr);
         game::ControllerHooksSlot::Install(nullptr);
-        engine::PlayerPrefs::Internal_Reset();
-        engine::Clock::Reset();
     }
 
     Calls calls;

@@ -9,29 +9,31 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace testsupport {
 
 // Base fixture for tests that use the engine: a clean runtime before and after each
-// test, a quiet console and a capture of every log line.
+// test, a quiet console and a capture of every log line. The reset runs in the constructor,
+// before a derived fixture's members are made, so what they set up (a resource root, stand-ins)
+// is not undone by it.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetConsole(false);
-        Runtime::Reset();
+    EngineTest() {
+        engine::Log::SetConsole(false);
+        engine::Runtime::Reset();
         log.Clear();
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { engine::Runtime::Reset(); }
 
-    static void RunFrames(int n, double dt = 1.0 / 60.0) { Runtime::RunFrames(n, dt); }
-    static void RunSeconds(double s, double dt = 1.0 / 60.0) { Runtime::RunSeconds(s, dt); }
+    static void RunFrames(int n, double dt = 1.0 / 60.0) { engine::Runtime::RunFrames(n, dt); }
+    static void RunSeconds(double s, double dt = 1.0 / 60.0) { engine::Runtime::RunSeconds(s, dt); }
     static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600, double dt = 1.0 / 60.0) {
-        return Runtime::RunUntil(pred, maxFrames, dt);
+        return engine::Runtime::RunUntil(pred, maxFrames, dt);
     }
-    static GameObject* Make(std::string name = "Test", Transform* parent = nullptr) {
-        return GameObject::Create(std::move(name), parent);
+    static engine::GameObject* Make(std::string name = "Test", engine::Transform* parent = nullptr) {
+        return engine::GameObject::Create(std::move(name), parent);
     }
 
-    LogCapture log;
+    engine::LogCapture log;
 };
 
-}  // namespace engine
+}  // namespace testsupport

@@ -7,13 +7,13 @@
 #include <string>
 #include <unistd.h>
 
-namespace game {
+namespace testsupport {
 
 // An engine test with its own empty persistent-data folder and the application marked as playing.
-class FrameworkTest : public engine::EngineTest {
+class FrameworkTest : public EngineTest {
 protected:
     void SetUp() override {
-        engine::EngineTest::SetUp();
+        EngineTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
                ("fw_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
@@ -23,7 +23,7 @@ protected:
         engine::Application::SetIsPlaying(true);
     }
     void TearDown() override {
-        engine::EngineTest::TearDown();
+        EngineTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -31,4 +31,4 @@ protected:
     std::filesystem::path dir_;
 };
 
-}  // namespace game
+}  // namespace testsupport

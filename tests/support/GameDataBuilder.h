@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextLines.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,7 @@ private:
 
     void ReadPackagedTables() {
         namespace fs = std::filesystem;
-        const char* env = std::getenv("GAME_RES_ROOT");
-        resRoot_ = env && *env ? fs::path(env) : fs::path(engine::Resources::Root());
+        resRoot_ = PackagedResRoot();
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(resRoot_ / (vorn_ ? "GameDataVorn" : "GameData"), ec)) {
             if (entry.path().extension() != ".csv") continue;

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace game {
+namespace testsupport {
 
 // A framework test with the SDK bridge back at its start: a fresh bridge, no event handlers, no parsed ad
 // settings, an empty preference set, the clock at a fixed instant in UTC, and the SDK absent. Tests that
@@ -23,17 +23,8 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        engine::PlayerPrefs::Internal_Reset();
-        engine::PlayerPrefs::DeleteAll();
         engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
         engine::Clock::SetUtcMs(kStartMs);
-        ResetBridge();
-    }
-    void TearDown() override {
-        ResetBridge();
-        engine::PlayerPrefs::Internal_Reset();
-        engine::Clock::Reset();
-        FrameworkTest::TearDown();
     }
 
     engine::FakeSdk& UseFakeSdk() {
@@ -43,17 +34,6 @@ protected:
     }
 
     std::shared_ptr<engine::FakeSdk> fake;
-
-private:
-    static void ResetBridge() {
-        engine::Sdk::Reset();
-        NimboSdk::ResetInstance();
-        NimboSdk::PayUrlFunc = nullptr;
-        NimboSdkListener::ClearAllEvents();
-        SDKHelper::Reset();
-        SDKHelper::LocalConfigSource = nullptr;
-        AdvertisementHelper::Reset();
-    }
 };
 
-}  // namespace game
+}  // namespace testsupport

@@ -13,14 +13,14 @@ namespace testsupport {
 
 // Engine test in play mode with a private resource root; OpenScene activates a code-built
 // scene the way a scene load does, so the window manager rebuilds its layers.
-class UiTest : public engine::EngineTest {
+class UiTest : public EngineTest {
 protected:
     void SetUp() override {
-        engine::EngineTest::SetUp();
+        EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
     }
     void TearDown() override {
-        engine::EngineTest::TearDown();
+        EngineTest::TearDown();
         engine::Application::SetIsPlaying(false);
     }
 

@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     tools::HolderOptions options;
     std::string in;
     std::string out;
@@ -65,4 +68,15 @@ int main(int argc, char** argv) {
     std::ofstream result(out, std::ios::trunc);
     result << text;
     return result ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "ui_codegen: " << e.what() << "\n";
+        return 1;
+    }
 }

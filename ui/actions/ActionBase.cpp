@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/tween/Tweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -24,16 +23,6 @@ void ActionBase::GetDebugInfo(std::string& sb, engine::GameObject* go) const {
 
 engine::TweenHandle ActionBase::GetAndLinkTween(engine::GameObject* /*obj*/, engine::Sequence* /*parent*/) {
     return {};
-}
-
-std::unique_ptr<ActionBase> ActionBase::Clone() const {
-    auto copy = std::make_unique<ActionBase>();
-    copy->CopyBaseFrom(*this);
-    return copy;
-}
-
-void ActionBase::CopyBaseFrom(const ActionBase& src) {
-    *this = src;
 }
 
 void ActionBase::Place(engine::Sequence& parent, const engine::TweenHandle& tween) const {
@@ -75,7 +64,7 @@ engine::Ease ActionBase::EaseFromName(const std::string& name) {
     return engine::Ease::Unset;
 }
 
-GAME_REGISTER_ACTION_KIND(ActionBase);
+ENGINE_REGISTER_RECORD(ActionBase, ActionBase)
 ENGINE_REGISTER_ENUM_NAMES(ActionEaseType, {{"eDefault", ActionEaseType::eDefault},
                                             {"eAnimationCurve", ActionEaseType::eAnimationCurve}});
 

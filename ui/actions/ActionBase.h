@@ -44,9 +44,11 @@ public:
     // Builds this node's tween into `parentSequence` (none for a played root).
     virtual engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence);
     virtual bool IsApplyToCreate(engine::GameObject* /*obj*/) const { return true; }
-    virtual std::unique_ptr<ActionBase> Clone() const;
+    // A copy through the reflected fields; clock flags and the fields a kind declares
+    // OnClone::KeepDefault start at their defaults. Kinds never write their own.
+    std::unique_ptr<ActionBase> Clone() const { return engine::Polymorphic<ActionBase>::Clone(*this); }
     // The registered kind name, written as "$type".
-    virtual std::string TypeName() const { return "ActionBase"; }
+    std::string TypeName() const { return std::string(engine::Polymorphic<ActionBase>::NameOf(*this)); }
     virtual std::string ActionTypeName() const { return GetActionTypeName(); }
 
     static std::unique_ptr<ActionBase> Create() { return std::make_unique<ActionBase>(); }
@@ -56,21 +58,22 @@ public:
         return showEaseType_ && actionEaseType_ == ActionEaseType::eAnimationCurve;
     }
 
-    // The fields every kind shares; kinds call it first from their Reflect.
+    // The fields every kind shares; kinds call it first from their Reflect (with KeepDefault when
+    // their clones start from the base defaults).
     template <class K>
-    static void ReflectBase(engine::TypeBuilder<K>& t) {
-        t.Field("showParallelProperty_", &ActionBase::showParallelProperty_);
-        t.Field("showEaseType_", &ActionBase::showEaseType_);
-        t.Field("showDelayTime_", &ActionBase::showDelayTime_);
-        t.Field("splitStr_", &ActionBase::splitStr_);
-        t.Field("isParallel_", &ActionBase::isParallel_);
-        t.Field("parallelTime_", &ActionBase::parallelTime_);
-        t.Field("actionEaseType_", &ActionBase::actionEaseType_);
+    static void ReflectBase(engine::TypeBuilder<K>& t, engine::OnClone onClone = engine::OnClone::Copy) {
+        t.Field("showParallelProperty_", &ActionBase::showParallelProperty_, onClone);
+        t.Field("showEaseType_", &ActionBase::showEaseType_, onClone);
+        t.Field("showDelayTime_", &ActionBase::showDelayTime_, onClone);
+        t.Field("splitStr_", &ActionBase::splitStr_, onClone);
+        t.Field("isParallel_", &ActionBase::isParallel_, onClone);
+        t.Field("parallelTime_", &ActionBase::parallelTime_, onClone);
+        t.Field("actionEaseType_", &ActionBase::actionEaseType_, onClone);
         t.Property(
             "easeType_", [](const K& k) { return EaseName(k.easeType_); },
-            [](K& k, std::string name) { k.easeType_ = EaseFromName(name); });
-        t.Field("easeAnimationCurve_", &ActionBase::easeAnimationCurve_);
-        t.Field("delayTime_", &ActionBase::delayTime_);
+            [](K& k, const std::string& name) { k.easeType_ = EaseFromName(name); }, onClone);
+        t.Field("easeAnimationCurve_", &ActionBase::easeAnimationCurve_, onClone);
+        t.Field("delayTime_", &ActionBase::delayTime_, onClone);
     }
     static void Reflect(engine::TypeBuilder<ActionBase>& t) { ReflectBase(t); }
 
@@ -82,8 +85,6 @@ protected:
     // Ease, delay, direction and clock of the transform kinds; `standardEaseOnly` for the fade.
     engine::Tween Configure(engine::Tween tween, bool relative, bool from, bool ignoreTimeScale,
                             bool standardEaseOnly) const;
-    // The base fields at their defaults except the clock-free ones of `src` (what every Clone keeps).
-    void CopyBaseFrom(const ActionBase& src);
 
 private:
     static std::string EaseName(engine::Ease e);

@@ -7,11 +7,11 @@
 
 namespace game {
 
-// The per-kind names every leaf kind answers; `Self` gives kTypeName and GetActionTypeName().
+// What every leaf kind answers by itself: `Self` gives GetActionTypeName(). Its kind name and copies come
+// from the record registry (ENGINE_REGISTER_RECORD(ActionBase, Self) in its .cpp).
 template <class Self>
 class ActionKind : public ActionBase {
 public:
-    std::string TypeName() const override { return Self::kTypeName; }
     std::string ActionTypeName() const override { return Self::GetActionTypeName(); }
     static std::unique_ptr<ActionBase> Create() { return std::make_unique<Self>(); }
 };

@@ -1,7 +1,6 @@
 #include "ui/actions/ActionScale.h"
 
 #include "platform/tween/TransformTweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -13,25 +12,15 @@ engine::TweenHandle ActionScale::GetAndLinkTween(engine::GameObject* obj, engine
     return t;
 }
 
-std::unique_ptr<ActionBase> ActionScale::Clone() const {
-    auto copy = std::make_unique<ActionScale>();
-    copy->CopyBaseFrom(*this);
-    copy->scale_ = scale_;
-    copy->duration_ = duration_;
-    copy->relative_ = relative_;
-    copy->from_ = from_;
-    return copy;
-}
-
 void ActionScale::Reflect(engine::TypeBuilder<ActionScale>& t) {
     ReflectBase(t);
     t.Field("scale_", &ActionScale::scale_);
     t.Field("duration_", &ActionScale::duration_);
     t.Field("relative_", &ActionScale::relative_);
     t.Field("from_", &ActionScale::from_);
-    t.Field("ignoreTimeScale_", &ActionScale::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &ActionScale::ignoreTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(ActionScale);
+ENGINE_REGISTER_RECORD(ActionBase, ActionScale)
 
 }  // namespace game

@@ -12,11 +12,8 @@ public:
     bool relative_ = true;
     bool from_ = false;
     bool ignoreTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "ActionScale";
     static std::string GetActionTypeName() { return "Transform/缩放行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<ActionScale>& t);
 };
 

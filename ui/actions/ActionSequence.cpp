@@ -1,7 +1,6 @@
 #include "ui/actions/ActionSequence.h"
 
 #include "platform/tween/Tweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 #include <algorithm>
 
@@ -41,24 +40,14 @@ bool ActionSequence::IsApplyToCreate(engine::GameObject* obj) const {
                        [&](const auto& child) { return !child || child->IsApplyToCreate(obj); });
 }
 
-std::unique_ptr<ActionBase> ActionSequence::Clone() const {
-    auto copy = std::make_unique<ActionSequence>();
-    copy->CopyBaseFrom(*this);
-    copy->loopTime_ = loopTime_;
-    copy->loopType_ = loopType_;
-    copy->tweenList_ = ActionKindRegistry::CloneList(tweenList_);
-    return copy;
-}
-
 void ActionSequence::Reflect(engine::TypeBuilder<ActionSequence>& t) {
     ReflectBase(t);
-    t.Field("ignoreTimeScale_", &ActionSequence::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &ActionSequence::ignoreTimeScale_, engine::OnClone::KeepDefault);
     t.Field("loopTime_", &ActionSequence::loopTime_);
     t.Field("loopType_", &ActionSequence::loopType_);
-    // Children of any kind, each written with its "$type".
-    t.info().fields.push_back(ActionKindRegistry::ListField("tweenList_", &ActionSequence::tweenList_));
+    t.Field("tweenList_", &ActionSequence::tweenList_);  // children of any kind, each with its "$type"
 }
 
-GAME_REGISTER_ACTION_KIND(ActionSequence);
+ENGINE_REGISTER_RECORD(ActionBase, ActionSequence)
 
 }  // namespace game

@@ -20,8 +20,6 @@ public:
     engine::Sequence Run(engine::GameObject* obj, const engine::TweenHandle* LastAppendTween) override;
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
     bool IsApplyToCreate(engine::GameObject* obj) const override;
-    std::unique_ptr<ActionBase> Clone() const override;
-    std::string TypeName() const override { return "ActionSequence"; }
     std::string ActionTypeName() const override { return GetActionTypeName(); }
 
     int getActionCount() const { return static_cast<int>(tweenList_.size()); }

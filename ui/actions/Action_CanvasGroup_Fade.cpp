@@ -2,7 +2,6 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -20,25 +19,15 @@ bool Action_CanvasGroup_Fade::IsApplyToCreate(engine::GameObject* obj) const {
     return obj && obj->GetComponent<engine::CanvasGroup>() != nullptr;
 }
 
-std::unique_ptr<ActionBase> Action_CanvasGroup_Fade::Clone() const {
-    auto copy = std::make_unique<Action_CanvasGroup_Fade>();
-    copy->CopyBaseFrom(*this);
-    copy->opacity_ = opacity_;
-    copy->duration_ = duration_;
-    copy->relative_ = relative_;
-    copy->from_ = from_;
-    return copy;
-}
-
 void Action_CanvasGroup_Fade::Reflect(engine::TypeBuilder<Action_CanvasGroup_Fade>& t) {
     ReflectBase(t);
     t.Field("opacity_", &Action_CanvasGroup_Fade::opacity_);
     t.Field("duration_", &Action_CanvasGroup_Fade::duration_);
     t.Field("relative_", &Action_CanvasGroup_Fade::relative_);
     t.Field("from_", &Action_CanvasGroup_Fade::from_);
-    t.Field("ignoreTimeScale_", &Action_CanvasGroup_Fade::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &Action_CanvasGroup_Fade::ignoreTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_CanvasGroup_Fade);
+ENGINE_REGISTER_RECORD(ActionBase, Action_CanvasGroup_Fade)
 
 }  // namespace game

@@ -12,11 +12,8 @@ public:
     bool relative_ = true;
     bool from_ = false;
     bool ignoreTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "Action_CanvasGroup_Fade";
     static std::string GetActionTypeName() { return "CanvasGroup/透明度"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_CanvasGroup_Fade>& t);
 };
 

@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_ChangeScene.h"
 
 #include "platform/engine/SceneManager.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -12,18 +11,11 @@ engine::TweenHandle Action_Common_ChangeScene::GetAndLinkTween(engine::GameObjec
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_ChangeScene::Clone() const {
-    auto copy = std::make_unique<Action_Common_ChangeScene>();
-    copy->CopyBaseFrom(*this);
-    copy->scenePath_ = scenePath_;
-    return copy;
-}
-
 void Action_Common_ChangeScene::Reflect(engine::TypeBuilder<Action_Common_ChangeScene>& t) {
     ReflectBase(t);
     t.Field("scenePath_", &Action_Common_ChangeScene::scenePath_);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_ChangeScene);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_ChangeScene)
 
 }  // namespace game

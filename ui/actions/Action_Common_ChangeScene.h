@@ -9,11 +9,8 @@ namespace game {
 class Action_Common_ChangeScene : public ActionKind<Action_Common_ChangeScene> {
 public:
     std::string scenePath_;
-
-    static constexpr const char* kTypeName = "Action_Common_ChangeScene";
     static std::string GetActionTypeName() { return "场景跳转行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_ChangeScene>& t);
 };
 

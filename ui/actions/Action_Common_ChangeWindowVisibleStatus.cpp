@@ -2,7 +2,6 @@
 
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -23,23 +22,14 @@ engine::TweenHandle Action_Common_ChangeWindowVisibleStatus::GetAndLinkTween(eng
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_ChangeWindowVisibleStatus::Clone() const {
-    auto copy = std::make_unique<Action_Common_ChangeWindowVisibleStatus>();
-    copy->CopyBaseFrom(*this);
-    copy->isActive = isActive;
-    copy->layerName_ = layerName_;
-    copy->windowName_ = windowName_;
-    return copy;
-}
-
 void Action_Common_ChangeWindowVisibleStatus::Reflect(engine::TypeBuilder<Action_Common_ChangeWindowVisibleStatus>& t) {
     ReflectBase(t);
     t.Field("isActive", &Action_Common_ChangeWindowVisibleStatus::isActive);
-    t.Field("isCurrentWindow", &Action_Common_ChangeWindowVisibleStatus::isCurrentWindow);
+    t.Field("isCurrentWindow", &Action_Common_ChangeWindowVisibleStatus::isCurrentWindow, engine::OnClone::KeepDefault);
     t.Field("layerName_", &Action_Common_ChangeWindowVisibleStatus::layerName_);
     t.Field("windowName_", &Action_Common_ChangeWindowVisibleStatus::windowName_);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_ChangeWindowVisibleStatus);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_ChangeWindowVisibleStatus)
 
 }  // namespace game

@@ -12,11 +12,8 @@ public:
     bool isCurrentWindow = false;
     std::string layerName_;
     std::string windowName_;
-
-    static constexpr const char* kTypeName = "Action_Common_ChangeWindowVisibleStatus";
     static std::string GetActionTypeName() { return "UI相关/隐藏(显示)窗体"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_ChangeWindowVisibleStatus>& t);
 };
 

@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_CustomLog.h"
 
 #include "platform/engine/Log.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -12,18 +11,11 @@ engine::TweenHandle Action_Common_CustomLog::GetAndLinkTween(engine::GameObject*
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_CustomLog::Clone() const {
-    auto copy = std::make_unique<Action_Common_CustomLog>();
-    copy->CopyBaseFrom(*this);
-    copy->logInfo = logInfo;
-    return copy;
-}
-
 void Action_Common_CustomLog::Reflect(engine::TypeBuilder<Action_Common_CustomLog>& t) {
     ReflectBase(t);
     t.Field("logInfo", &Action_Common_CustomLog::logInfo);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_CustomLog);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_CustomLog)
 
 }  // namespace game

@@ -9,11 +9,8 @@ namespace game {
 class Action_Common_CustomLog : public ActionKind<Action_Common_CustomLog> {
 public:
     std::string logInfo;
-
-    static constexpr const char* kTypeName = "Action_Common_CustomLog";
     static std::string GetActionTypeName() { return "自定义LOG行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_CustomLog>& t);
 };
 

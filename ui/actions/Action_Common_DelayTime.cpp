@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_DelayTime.h"
 
 #include "platform/tween/Tweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -13,17 +12,11 @@ engine::TweenHandle Action_Common_DelayTime::GetAndLinkTween(engine::GameObject*
     return wait;
 }
 
-std::unique_ptr<ActionBase> Action_Common_DelayTime::Clone() const {
-    auto copy = std::make_unique<Action_Common_DelayTime>();
-    copy->CopyBaseFrom(*this);
-    return copy;
-}
-
 void Action_Common_DelayTime::Reflect(engine::TypeBuilder<Action_Common_DelayTime>& t) {
     ReflectBase(t);
-    t.Field("ignoreTimeScale_", &Action_Common_DelayTime::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &Action_Common_DelayTime::ignoreTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_DelayTime);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_DelayTime)
 
 }  // namespace game

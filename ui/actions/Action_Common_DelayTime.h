@@ -7,11 +7,8 @@ namespace game {
 class Action_Common_DelayTime : public ActionKind<Action_Common_DelayTime> {
 public:
     bool ignoreTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "Action_Common_DelayTime";
     static std::string GetActionTypeName() { return "延时行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_DelayTime>& t);
 };
 

@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_NotifyRemoveOwnedWindow.h"
 
 #include "ui/UI_Window.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -19,16 +18,10 @@ engine::TweenHandle Action_Common_NotifyRemoveOwnedWindow::GetAndLinkTween(engin
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_NotifyRemoveOwnedWindow::Clone() const {
-    auto copy = std::make_unique<Action_Common_NotifyRemoveOwnedWindow>();
-    copy->CopyBaseFrom(*this);
-    return copy;
-}
-
 void Action_Common_NotifyRemoveOwnedWindow::Reflect(engine::TypeBuilder<Action_Common_NotifyRemoveOwnedWindow>& t) {
     ReflectBase(t);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_NotifyRemoveOwnedWindow);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_NotifyRemoveOwnedWindow)
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_NotifyWindowRunOutAction.h"
 
 #include "ui/UI_Manager.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -22,20 +21,12 @@ engine::TweenHandle Action_Common_NotifyWindowRunOutAction::GetAndLinkTween(engi
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_NotifyWindowRunOutAction::Clone() const {
-    // The copy keeps the names only; every base field is at its default.
-    auto copy = std::make_unique<Action_Common_NotifyWindowRunOutAction>();
-    copy->layerName_ = layerName_;
-    copy->windowName_ = windowName_;
-    return copy;
-}
-
 void Action_Common_NotifyWindowRunOutAction::Reflect(engine::TypeBuilder<Action_Common_NotifyWindowRunOutAction>& t) {
-    ReflectBase(t);
+    ReflectBase(t, engine::OnClone::KeepDefault);  // a copy keeps the two names only
     t.Field("layerName_", &Action_Common_NotifyWindowRunOutAction::layerName_);
     t.Field("windowName_", &Action_Common_NotifyWindowRunOutAction::windowName_);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_NotifyWindowRunOutAction);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_NotifyWindowRunOutAction)
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "framework/sound/SoundManager.h"
 #include "platform/audio/AudioClip.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -17,18 +16,11 @@ engine::TweenHandle Action_Common_PlaySound::GetAndLinkTween(engine::GameObject*
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_PlaySound::Clone() const {
-    auto copy = std::make_unique<Action_Common_PlaySound>();
-    copy->CopyBaseFrom(*this);
-    copy->clip = clip;
-    return copy;
-}
-
 void Action_Common_PlaySound::Reflect(engine::TypeBuilder<Action_Common_PlaySound>& t) {
     ReflectBase(t);
     t.Field("clip", &Action_Common_PlaySound::clip);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_PlaySound);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_PlaySound)
 
 }  // namespace game

@@ -8,11 +8,8 @@ namespace game {
 class Action_Common_PlaySound : public ActionKind<Action_Common_PlaySound> {
 public:
     engine::Ref<engine::AudioClip> clip;
-
-    static constexpr const char* kTypeName = "Action_Common_PlaySound";
     static std::string GetActionTypeName() { return "音乐音效/播放音效行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_PlaySound>& t);
 };
 

@@ -3,7 +3,6 @@
 #include "framework/sound/SoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Random.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -32,23 +31,14 @@ void Action_Common_PlaySoundEx::UsePathPlayChanged() {
         clipPathes.clear();
 }
 
-std::unique_ptr<ActionBase> Action_Common_PlaySoundEx::Clone() const {
-    auto copy = std::make_unique<Action_Common_PlaySoundEx>();
-    copy->CopyBaseFrom(*this);
-    copy->mUsePathPlay_ = mUsePathPlay_;
-    copy->clipPathes = clipPathes;
-    copy->clips = clips;
-    return copy;
-}
-
 void Action_Common_PlaySoundEx::Reflect(engine::TypeBuilder<Action_Common_PlaySoundEx>& t) {
     ReflectBase(t);
     t.Field("mUsePathPlay_", &Action_Common_PlaySoundEx::mUsePathPlay_);
     t.Field("clipPathes", &Action_Common_PlaySoundEx::clipPathes);
     t.Field("clips", &Action_Common_PlaySoundEx::clips);
-    t.Field("mEffectByTimeScale_", &Action_Common_PlaySoundEx::mEffectByTimeScale_);
+    t.Field("mEffectByTimeScale_", &Action_Common_PlaySoundEx::mEffectByTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_PlaySoundEx);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_PlaySoundEx)
 
 }  // namespace game

@@ -16,11 +16,8 @@ public:
     std::vector<std::string> clipPathes;
     std::vector<engine::Ref<engine::AudioClip>> clips;
     bool mEffectByTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "Action_Common_PlaySoundEx";
     static std::string GetActionTypeName() { return "音乐音效/播放音效行为(可随机)"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_PlaySoundEx>& t);
 };
 

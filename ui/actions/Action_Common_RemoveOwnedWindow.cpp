@@ -2,7 +2,6 @@
 
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -20,16 +19,10 @@ engine::TweenHandle Action_Common_RemoveOwnedWindow::GetAndLinkTween(engine::Gam
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_RemoveOwnedWindow::Clone() const {
-    auto copy = std::make_unique<Action_Common_RemoveOwnedWindow>();
-    copy->CopyBaseFrom(*this);
-    return copy;
-}
-
 void Action_Common_RemoveOwnedWindow::Reflect(engine::TypeBuilder<Action_Common_RemoveOwnedWindow>& t) {
     ReflectBase(t);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_RemoveOwnedWindow);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_RemoveOwnedWindow)
 
 }  // namespace game

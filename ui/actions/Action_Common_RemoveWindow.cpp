@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Common_RemoveWindow.h"
 
 #include "ui/UI_Manager.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -21,20 +20,12 @@ engine::TweenHandle Action_Common_RemoveWindow::GetAndLinkTween(engine::GameObje
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_Common_RemoveWindow::Clone() const {
-    auto copy = std::make_unique<Action_Common_RemoveWindow>();
-    copy->CopyBaseFrom(*this);
-    copy->layerName_ = layerName_;
-    copy->windowName_ = windowName_;
-    return copy;
-}
-
 void Action_Common_RemoveWindow::Reflect(engine::TypeBuilder<Action_Common_RemoveWindow>& t) {
     ReflectBase(t);
     t.Field("layerName_", &Action_Common_RemoveWindow::layerName_);
     t.Field("windowName_", &Action_Common_RemoveWindow::windowName_);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Common_RemoveWindow);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Common_RemoveWindow)
 
 }  // namespace game

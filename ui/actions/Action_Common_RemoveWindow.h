@@ -10,11 +10,8 @@ class Action_Common_RemoveWindow : public ActionKind<Action_Common_RemoveWindow>
 public:
     std::string layerName_;
     std::string windowName_;
-
-    static constexpr const char* kTypeName = "Action_Common_RemoveWindow";
     static std::string GetActionTypeName() { return "UI相关/释放窗体行为"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Common_RemoveWindow>& t);
 };
 

@@ -8,11 +8,8 @@ class Action_GameObject_ActivateOrDeActivate : public ActionKind<Action_GameObje
 public:
     bool activate = true;
     bool reverseSet = false;
-
-    static constexpr const char* kTypeName = "Action_GameObject_ActivateOrDeActivate";
     static std::string GetActionTypeName() { return "GameObject/激活与解除激活"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_GameObject_ActivateOrDeActivate>& t);
 };
 

@@ -1,7 +1,5 @@
 #include "ui/actions/Action_GameObject_Destory.h"
 
-#include "ui/actions/ActionKindRegistry.h"
-
 namespace game {
 
 engine::TweenHandle Action_GameObject_Destory::GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parent) {
@@ -12,18 +10,11 @@ engine::TweenHandle Action_GameObject_Destory::GetAndLinkTween(engine::GameObjec
     return {};
 }
 
-std::unique_ptr<ActionBase> Action_GameObject_Destory::Clone() const {
-    auto copy = std::make_unique<Action_GameObject_Destory>();
-    copy->CopyBaseFrom(*this);
-    copy->WillDestoryGameObject_ = WillDestoryGameObject_;
-    return copy;
-}
-
 void Action_GameObject_Destory::Reflect(engine::TypeBuilder<Action_GameObject_Destory>& t) {
     ReflectBase(t);
     t.Field("WillDestoryGameObject_", &Action_GameObject_Destory::WillDestoryGameObject_);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_GameObject_Destory);
+ENGINE_REGISTER_RECORD(ActionBase, Action_GameObject_Destory)
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "platform/engine/EnumNames.h"
 #include "platform/tween/TransformTweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -23,20 +22,6 @@ engine::TweenHandle Action_Transform_Move::GetAndLinkTween(engine::GameObject* o
     return tween;
 }
 
-std::unique_ptr<ActionBase> Action_Transform_Move::Clone() const {
-    auto copy = std::make_unique<Action_Transform_Move>();
-    copy->CopyBaseFrom(*this);
-    copy->useWorldCoordinate = useWorldCoordinate;
-    copy->position_ = position_;
-    copy->separateAxisValue_ = separateAxisValue_;
-    copy->duration_ = duration_;
-    copy->relative_ = relative_;
-    copy->from_ = from_;
-    copy->separateCoordinateAxis_ = separateCoordinateAxis_;
-    copy->axisType_ = axisType_;
-    return copy;
-}
-
 using MoveAxisType = Action_Transform_Move::AxisType;
 ENGINE_REGISTER_ENUM_NAMES(MoveAxisType, {{"X", MoveAxisType::X}, {"Y", MoveAxisType::Y}, {"Z", MoveAxisType::Z}});
 
@@ -50,9 +35,9 @@ void Action_Transform_Move::Reflect(engine::TypeBuilder<Action_Transform_Move>& 
     t.Field("from_", &Action_Transform_Move::from_);
     t.Field("separateCoordinateAxis_", &Action_Transform_Move::separateCoordinateAxis_);
     t.Field("axisType_", &Action_Transform_Move::axisType_);
-    t.Field("ignoreTimeScale_", &Action_Transform_Move::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &Action_Transform_Move::ignoreTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Transform_Move);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Transform_Move)
 
 }  // namespace game

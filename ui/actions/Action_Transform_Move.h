@@ -17,11 +17,8 @@ public:
     bool separateCoordinateAxis_ = false;
     AxisType axisType_ = AxisType::X;
     bool ignoreTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "Action_Transform_Move";
     static std::string GetActionTypeName() { return "Transform/移动行为(世界或本地坐标系)"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Transform_Move>& t);
 };
 

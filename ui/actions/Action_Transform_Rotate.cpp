@@ -1,7 +1,6 @@
 #include "ui/actions/Action_Transform_Rotate.h"
 
 #include "platform/tween/TransformTweens.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -16,17 +15,6 @@ engine::TweenHandle Action_Transform_Rotate::GetAndLinkTween(engine::GameObject*
     return tween;
 }
 
-std::unique_ptr<ActionBase> Action_Transform_Rotate::Clone() const {
-    auto copy = std::make_unique<Action_Transform_Rotate>();
-    copy->CopyBaseFrom(*this);
-    copy->useWorldCoordinate = useWorldCoordinate;
-    copy->rotation_ = rotation_;
-    copy->duration_ = duration_;
-    copy->relative_ = relative_;
-    copy->from_ = from_;
-    return copy;
-}
-
 void Action_Transform_Rotate::Reflect(engine::TypeBuilder<Action_Transform_Rotate>& t) {
     ReflectBase(t);
     t.Field("useWorldCoordinate", &Action_Transform_Rotate::useWorldCoordinate);
@@ -34,9 +22,9 @@ void Action_Transform_Rotate::Reflect(engine::TypeBuilder<Action_Transform_Rotat
     t.Field("duration_", &Action_Transform_Rotate::duration_);
     t.Field("relative_", &Action_Transform_Rotate::relative_);
     t.Field("from_", &Action_Transform_Rotate::from_);
-    t.Field("ignoreTimeScale_", &Action_Transform_Rotate::ignoreTimeScale_);
+    t.Field("ignoreTimeScale_", &Action_Transform_Rotate::ignoreTimeScale_, engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_ACTION_KIND(Action_Transform_Rotate);
+ENGINE_REGISTER_RECORD(ActionBase, Action_Transform_Rotate)
 
 }  // namespace game

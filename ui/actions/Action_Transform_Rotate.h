@@ -13,11 +13,8 @@ public:
     bool relative_ = true;
     bool from_ = true;
     bool ignoreTimeScale_ = true;
-
-    static constexpr const char* kTypeName = "Action_Transform_Rotate";
     static std::string GetActionTypeName() { return "Transform/旋转行为(世界或本地坐标系)"; }
     engine::TweenHandle GetAndLinkTween(engine::GameObject* obj, engine::Sequence* parentSequence) override;
-    std::unique_ptr<ActionBase> Clone() const override;
     static void Reflect(engine::TypeBuilder<Action_Transform_Rotate>& t);
 };
 

@@ -125,18 +125,9 @@ void GameActionManager::MoveDownGameActionByName(const std::string& name) {
     Swap(it->second, it->second + 1);
 }
 
-void GameActionManager::ResetState() {
-    m_GameActionsData = nullptr;
-    loaded_ = false;
-    m_GameActionFindByNameDic.clear();
-    m_GameActionFindByDescriptionDic.clear();
-    m_GameActionsDescription.clear();
-}
-
 namespace {
 [[maybe_unused]] const bool registered = [] {
     engine::Runtime::AddAfterFirstSceneLoad([] { GameActionManager::InitWhenEngineStart(); });
-    engine::Runtime::AddResetHook([] { GameActionManager::GetInstance()->ResetState(); });
     return true;
 }();
 }  // namespace

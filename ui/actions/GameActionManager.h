@@ -32,9 +32,6 @@ public:
     void MoveUpGameActionByName(const std::string& name);
     void MoveDownGameActionByName(const std::string& name);
 
-    // Forgets the registry and the indexes (the runtime's reset, between tests).
-    void ResetState();
-
 private:
     // The registry went away (unloaded): read it again before answering.
     void EnsureLoaded();

@@ -1,7 +1,6 @@
 #include "ui/actions/GameActions.h"
 
 #include "ui/VelkData.h"
-#include "ui/actions/ActionKindRegistry.h"
 
 namespace game {
 
@@ -16,8 +15,7 @@ GameAction::GameAction(std::string name, std::string des) : GameAction() {
 
 GameAction::GameAction(std::string name, std::string des, const ActionSequence& clone)
     : GameAction(std::move(name), std::move(des)) {
-    auto copy = clone.Clone();
-    m_Action = std::move(static_cast<ActionSequence&>(*copy));
+    if (auto copy = clone.Clone()) m_Action = std::move(static_cast<ActionSequence&>(*copy));
 }
 
 void GameAction::Reflect(engine::TypeBuilder<GameAction>& t) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -59,10 +60,14 @@ TEST_F(BackKeyControlTest, MainMenuAloneAsksToLeaveThenTheDialogClosesItself) {
 }
 
 struct BattleCase {
+    const char* name;
     bool pvp;
     bool clickResponse;
     bool pauseOpens;
 };
+void PrintTo(const BattleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackKeyBattleTest : public BackKeyControlTest, public ::testing::WithParamInterface<BattleCase> {};
 
@@ -77,8 +82,10 @@ TEST_P(BackKeyBattleTest, BattleAlonePausesOnlyOutsidePvpWhileClicksAreAccepted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackKeyBattleTest,
-                         ::testing::Values(BattleCase{false, true, true}, BattleCase{true, true, false},
-                                           BattleCase{false, false, false}));
+                         ::testing::Values(BattleCase{"Battle", false, true, true},
+                                           BattleCase{"PvpStage", true, true, false},
+                                           BattleCase{"ClicksRefused", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackKeyControlTest, TopCloseActionRunsOnceWhileItsWindowIsClosing) {
     keys->registUIWindow(Make("UI_MainMenu"), [] {});

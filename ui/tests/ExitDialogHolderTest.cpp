@@ -1,4 +1,5 @@
 #include "platform/engine/GameObject.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Tips_ExitGame.h"
@@ -27,25 +28,13 @@ constexpr const char* kBroken = R"({"name": "UI_Tips_ExitGame", "rect": {}, "com
     {"name": "Btn_Cancel", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]},
     {"name": "Btn_Ok", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]}]}]})";
 
-std::string ReadPackaged(const std::string& file) {
-    const char* packaged = std::getenv("GAME_RES_ROOT");
-    std::string path = std::string(packaged && *packaged ? packaged : "res") + "/" + file;
-    std::string text;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 class ExitDialogHolderTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         res.Write("VELKData/UI_LayerRegisterData.json", kLayers);
         res.Write("VELKData/UI_WindowRegisterData.json", kWindows);
-        res.Write("Win/Exit.json", ReadPackaged("UI/Windows/UI_Tips_ExitGame.json"));
+        res.Write("Win/Exit.json", testsupport::ReadPackagedText("UI/Windows/UI_Tips_ExitGame.json"));
         res.Write("Win/Broken.json", kBroken);
         ui = StartUiManager();
         OpenScene("Menu");

@@ -19,13 +19,8 @@ namespace {
 
 using engine::GameObject;
 
-class SortingLayersTest : public engine::EngineTest {
+class SortingLayersTest : public testsupport::EngineTest {
 protected:
-    void TearDown() override {
-        engine::SortingLayer::SetLayers({"Default"});
-        engine::EngineTest::TearDown();
-    }
-
     // A full-screen image on its own root canvas.
     static void MakeLayerCanvas(const std::string& name, const std::string& sortingLayer, int order) {
         GameObject* go = GameObject::Create(name, nullptr, true);
@@ -46,9 +41,8 @@ protected:
 // Windows of a later layer draw above those of an earlier one whatever their orders: the order counter only
 // sorts windows inside one layer.
 TEST_F(SortingLayersTest, PackagedLayersDrawInRegistryOrderWhateverTheirSortingOrders) {
-    engine::ProjectSettings::Reset();
     const nlohmann::json& declared = engine::ProjectSettings::raw().at("sortingLayers");
-    engine::SortingLayer::SetLayers(declared.get<std::vector<std::string>>());
+    EXPECT_EQ(engine::SortingLayer::layers(), declared.get<std::vector<std::string>>());
 
     engine::Ref<game::UI_LayerRegisterData> layers = game::LoadVelkData<game::UI_LayerRegisterData>();
     ASSERT_TRUE(layers);

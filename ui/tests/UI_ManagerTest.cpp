@@ -2,6 +2,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
@@ -178,8 +179,7 @@ TEST_F(UI_ManagerTest, SelfRegistrationWithoutLayerIsAnError) {
 
 // The packaged registries: every window the game opens by name opens on its layer.
 TEST_F(UI_ManagerTest, PackagedRegistriesOpenEveryRegisteredWindow) {
-    const char* packaged = std::getenv("GAME_RES_ROOT");
-    engine::Resources::SetRoot(packaged && *packaged ? packaged : "res");
+    engine::Resources::SetRoot(testsupport::PackagedResRoot().string());
     UI_Manager* ui = StartUiManager();
     EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(ui->GetRegisterLayerNames(), (std::vector<std::string>{"Common", "PopUp", "TopMost"}));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/TypeRegistry.h"
-#include "ui/KindRegistry.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +22,12 @@ public:
 
     virtual void OnBeginTutor(UI_TutorLayer* /*l*/) {}
     virtual void OnEndTutor(UI_TutorLayer* /*l*/) {}
-    virtual std::unique_ptr<UI_TutorAtomBaseData> Clone() const { return std::make_unique<UI_TutorAtomBaseData>(); }
-    virtual std::string TypeName() const { return "UI_TutorAtomBaseData"; }
+    // A copy through the reflected fields (those declared OnClone::KeepDefault start at their defaults).
+    std::unique_ptr<UI_TutorAtomBaseData> Clone() const {
+        return engine::Polymorphic<UI_TutorAtomBaseData>::Clone(*this);
+    }
+    // The registered kind name, written as "$type".
+    std::string TypeName() const { return std::string(engine::Polymorphic<UI_TutorAtomBaseData>::NameOf(*this)); }
 
     // A step that cannot go on by itself (its control is missing, it has no exit). The runner
     // calls RetryWhileStalled every frame and ends the tutorial after a bounded wait.
@@ -46,8 +49,4 @@ public:
     static void Reflect(engine::TypeBuilder<UI_TutorAtomBaseData>& /*t*/) {}
 };
 
-using TutorStepRegistry = KindRegistry<UI_TutorAtomBaseData>;
-
 }  // namespace game
-
-#define GAME_REGISTER_TUTOR_STEP(K) GAME_REGISTER_KIND(::game::TutorStepRegistry, K)

@@ -15,14 +15,15 @@ UI_TutorAtomData UI_TutorAtomData::Clone(const std::string& name, const std::str
     UI_TutorAtomData copy;
     copy.Name = name;
     copy.Description = des;
-    copy.dataList_ = TutorStepRegistry::CloneList(dataList_);
+    for (const auto& step : dataList_)
+        if (auto stepCopy = step->Clone()) copy.dataList_.push_back(std::move(stepCopy));
     return copy;
 }
 
 void UI_TutorAtomData::Reflect(engine::TypeBuilder<UI_TutorAtomData>& t) {
     t.Field("Name", &UI_TutorAtomData::Name);
     t.Field("Description", &UI_TutorAtomData::Description);
-    t.info().fields.push_back(TutorStepRegistry::ListField("dataList_", &UI_TutorAtomData::dataList_));
+    t.Field("dataList_", &UI_TutorAtomData::dataList_);
 }
 
 engine::Ref<UI_TutorData> UI_TutorData::GetData() {

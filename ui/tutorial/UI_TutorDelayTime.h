@@ -15,8 +15,6 @@ public:
 
     void OnBeginTutor(UI_TutorLayer* l) override;
     void OnEndTutor(UI_TutorLayer* l) override;
-    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
-    std::string TypeName() const override { return "UI_TutorDelayTime"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorDelayTime>(); }
     static std::string GetShowInMenuName() { return "延迟"; }
     // Editor field check: false with the message for a negative time.

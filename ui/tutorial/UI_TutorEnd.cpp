@@ -22,18 +22,11 @@ void UI_TutorEnd::OnEndTutor(UI_TutorLayer* /*l*/) {
     if (fade_) fade_.Kill(false);
 }
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorEnd::Clone() const {
-    auto copy = std::make_unique<UI_TutorEnd>();
-    copy->FadeInTime_ = FadeInTime_;
-    copy->EndAlpha_ = EndAlpha_;
-    return copy;
-}
-
 void UI_TutorEnd::Reflect(engine::TypeBuilder<UI_TutorEnd>& t) {
     t.Field("FadeInTime_", &UI_TutorEnd::FadeInTime_);
     t.Field("EndAlpha_", &UI_TutorEnd::EndAlpha_);
 }
 
-GAME_REGISTER_TUTOR_STEP(UI_TutorEnd);
+ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorEnd)
 
 }  // namespace game

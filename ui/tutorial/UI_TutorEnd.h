@@ -16,8 +16,6 @@ public:
 
     void OnBeginTutor(UI_TutorLayer* l) override;
     void OnEndTutor(UI_TutorLayer* l) override;
-    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
-    std::string TypeName() const override { return "UI_TutorEnd"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorEnd>(); }
     static std::string GetShowInMenuName() { return "结束教学"; }
     static bool FadeOutTimeCheck(float value, std::string& message) {

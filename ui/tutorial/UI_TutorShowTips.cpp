@@ -27,8 +27,11 @@ void UI_TutorShowTips::OnBeginTutor(UI_TutorLayer* l) {
 
 void UI_TutorShowTips::ListenForTap(UI_TutorLayer* l) {
     if (!l || !l->MaskLayer_) return;
+    // The previous step's detector may still be there until the end of its frame, fired and on its way out.
     engine::GameObject* overlay = l->MaskLayer_->gameObject();
-    UI_TutorClick* click = overlay->GetComponent<UI_TutorClick>();
+    UI_TutorClick* click = nullptr;
+    for (UI_TutorClick* c : overlay->GetComponents<UI_TutorClick>())
+        if (!c->IsBeingDestroyed() && !c->mEventUsed) click = c;
     if (!click) click = overlay->AddComponent<UI_TutorClick>();
     ControlObject_ = click;
     CallBack_ = click->OnClick.Add(&UI_TutorManager::Advance);
@@ -49,17 +52,9 @@ void UI_TutorShowTips::OnEndTutor(UI_TutorLayer* /*l*/) {
 }
 
 bool UI_TutorShowTips::IsStalled() const {
-    return AutoGoNextTutorTime <= 0 && !CanTouchGoNextTutor;
-}
-
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorShowTips::Clone() const {
-    auto copy = std::make_unique<UI_TutorShowTips>();
-    copy->AutoGoNextTutorTime = AutoGoNextTutorTime;
-    copy->CanTouchGoNextTutor = CanTouchGoNextTutor;
-    copy->TouchGoNextTutorDelayTime = TouchGoNextTutorDelayTime;
-    copy->PrefabShowObject_ = PrefabShowObject_;
-    copy->prefabShowObjectAutoDestory_ = prefabShowObjectAutoDestory_;
-    return copy;
+    if (AutoGoNextTutorTime > 0 || touchTimer_) return false;
+    // Without a timer only a live, unfired tap detector can advance the step.
+    return !CanTouchGoNextTutor || !ControlObject_ || ControlObject_->IsBeingDestroyed() || ControlObject_->mEventUsed;
 }
 
 void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {
@@ -70,6 +65,6 @@ void UI_TutorShowTips::Reflect(engine::TypeBuilder<UI_TutorShowTips>& t) {
     t.Field("prefabShowObjectAutoDestory_", &UI_TutorShowTips::prefabShowObjectAutoDestory_);
 }
 
-GAME_REGISTER_TUTOR_STEP(UI_TutorShowTips);
+ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorShowTips)
 
 }  // namespace game

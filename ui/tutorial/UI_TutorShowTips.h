@@ -26,8 +26,6 @@ public:
 
     void OnBeginTutor(UI_TutorLayer* l) override;
     void OnEndTutor(UI_TutorLayer* l) override;
-    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
-    std::string TypeName() const override { return "UI_TutorShowTips"; }
     bool IsStalled() const override;
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorShowTips>(); }
     static std::string GetShowInMenuName() { return "教学纯展示"; }

@@ -22,16 +22,6 @@ void UI_TutorStart::OnEndTutor(UI_TutorLayer* /*l*/) {
     if (timer_) timer_.Kill(false);
 }
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorStart::Clone() const {
-    auto copy = std::make_unique<UI_TutorStart>();
-    copy->FadeInTime_ = FadeInTime_;
-    copy->KeepStartAlpha_ = KeepStartAlpha_;
-    copy->StartAlpha_ = StartAlpha_;
-    copy->EndAlpha_ = EndAlpha_;
-    copy->GoNextTutorTime_ = GoNextTutorTime_;
-    return copy;
-}
-
 void UI_TutorStart::Reflect(engine::TypeBuilder<UI_TutorStart>& t) {
     t.Field("FadeInTime_", &UI_TutorStart::FadeInTime_);
     t.Field("KeepStartAlpha_", &UI_TutorStart::KeepStartAlpha_);
@@ -40,6 +30,6 @@ void UI_TutorStart::Reflect(engine::TypeBuilder<UI_TutorStart>& t) {
     t.Field("GoNextTutorTime_", &UI_TutorStart::GoNextTutorTime_);
 }
 
-GAME_REGISTER_TUTOR_STEP(UI_TutorStart);
+ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorStart)
 
 }  // namespace game

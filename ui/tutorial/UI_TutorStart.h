@@ -19,8 +19,6 @@ public:
 
     void OnBeginTutor(UI_TutorLayer* l) override;
     void OnEndTutor(UI_TutorLayer* l) override;
-    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
-    std::string TypeName() const override { return "UI_TutorStart"; }
     static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorStart>(); }
     static std::string GetShowInMenuName() { return "遮挡层控制"; }
     // A negative value is refused without a message.

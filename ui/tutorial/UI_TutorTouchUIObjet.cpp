@@ -134,38 +134,24 @@ std::string UI_TutorTouchUIObjet::CheckMember() const {
     return "";
 }
 
-std::unique_ptr<UI_TutorAtomBaseData> UI_TutorTouchUIObjet::Clone() const {
-    auto copy = std::make_unique<UI_TutorTouchUIObjet>();
-    copy->WindowName_ = WindowName_;
-    copy->ControlName_ = ControlName_;
-    copy->LayerName_ = LayerName_;
-    copy->MaskImage_ = MaskImage_;
-    auto enter = MaskImageEnterAction_.Clone();
-    copy->MaskImageEnterAction_ = std::move(static_cast<ActionSequence&>(*enter));
-    auto out = MaskImageOutAction_.Clone();
-    copy->MaskImageOutAction_ = std::move(static_cast<ActionSequence&>(*out));
-    copy->prefabShowObject_ = prefabShowObject_;
-    copy->prefabShowObjectAutoDestory_ = prefabShowObjectAutoDestory_;
-    return copy;
-}
-
 void UI_TutorTouchUIObjet::Reflect(engine::TypeBuilder<UI_TutorTouchUIObjet>& t) {
     t.Field("WindowName_", &UI_TutorTouchUIObjet::WindowName_);
-    t.Field("mControlFindType_", &UI_TutorTouchUIObjet::mControlFindType_);
+    t.Field("mControlFindType_", &UI_TutorTouchUIObjet::mControlFindType_, engine::OnClone::KeepDefault);
     t.Field("ControlName_", &UI_TutorTouchUIObjet::ControlName_);
-    t.Field("ControlPath_", &UI_TutorTouchUIObjet::ControlPath_);
+    t.Field("ControlPath_", &UI_TutorTouchUIObjet::ControlPath_, engine::OnClone::KeepDefault);
     t.Field("LayerName_", &UI_TutorTouchUIObjet::LayerName_);
     t.Field("MaskImage_", &UI_TutorTouchUIObjet::MaskImage_);
-    t.Field("MaskImageType_", &UI_TutorTouchUIObjet::MaskImageType_);
-    t.Field("mDelayTouchVaildTime_", &UI_TutorTouchUIObjet::mDelayTouchVaildTime_);
+    t.Field("MaskImageType_", &UI_TutorTouchUIObjet::MaskImageType_, engine::OnClone::KeepDefault);
+    t.Field("mDelayTouchVaildTime_", &UI_TutorTouchUIObjet::mDelayTouchVaildTime_, engine::OnClone::KeepDefault);
     t.Field("MaskImageEnterAction_", &UI_TutorTouchUIObjet::MaskImageEnterAction_);
     t.Field("MaskImageOutAction_", &UI_TutorTouchUIObjet::MaskImageOutAction_);
     t.Field("prefabShowObject_", &UI_TutorTouchUIObjet::prefabShowObject_);
     t.Field("prefabShowObjectAutoDestory_", &UI_TutorTouchUIObjet::prefabShowObjectAutoDestory_);
-    t.Field("mEnableMaskObjectAlwaysFollowControl_", &UI_TutorTouchUIObjet::mEnableMaskObjectAlwaysFollowControl_);
+    t.Field("mEnableMaskObjectAlwaysFollowControl_", &UI_TutorTouchUIObjet::mEnableMaskObjectAlwaysFollowControl_,
+            engine::OnClone::KeepDefault);
 }
 
-GAME_REGISTER_TUTOR_STEP(UI_TutorTouchUIObjet);
+ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorTouchUIObjet)
 using TouchFind = UI_TutorTouchUIObjet::ControlFindType;
 ENGINE_REGISTER_ENUM_NAMES(TouchFind, {{"eName", TouchFind::eName}, {"ePath", TouchFind::ePath}});
 

@@ -43,8 +43,6 @@ public:
 
     void OnBeginTutor(UI_TutorLayer* l) override;
     void OnEndTutor(UI_TutorLayer* l) override;
-    std::unique_ptr<UI_TutorAtomBaseData> Clone() const override;
-    std::string TypeName() const override { return "UI_TutorTouchUIObjet"; }
     // Waiting for the window or the control; retried every frame.
     bool IsStalled() const override { return !found_; }
     void RetryWhileStalled(UI_TutorLayer* l) override { found_ = Setup(l); }

@@ -125,8 +125,8 @@ TEST_F(WaveRules, TheLastBossTakesTheWaveWithItAndDeadBossesLeaveTheRegistry) {
     gm->SetCurrentStageIndex(0);
     gm->StartCoroutine(gm->CreateGameWave(0));
     ASSERT_TRUE(RunUntil([&] { return Wave() != nullptr; }));
-    auto* a = Make("BossA")->AddComponent<testsupport::FakeEnemy>();
-    auto* b = Make("BossB")->AddComponent<testsupport::FakeEnemy>();
+    auto* a = Make("BossA")->AddComponent<testsupport::FakeBoss>();
+    auto* b = Make("BossB")->AddComponent<testsupport::FakeBoss>();
     gm->RegisterBoss(a);
     gm->RegisterBoss(a);
     gm->RegisterBoss(b);
@@ -135,7 +135,7 @@ TEST_F(WaveRules, TheLastBossTakesTheWaveWithItAndDeadBossesLeaveTheRegistry) {
     EXPECT_EQ(Wave()->killed, 0);
     gm->UnregisterBoss(b);
     EXPECT_EQ(Wave()->killed, 1);
-    auto* c = Make("BossC")->AddComponent<testsupport::FakeEnemy>();
+    auto* c = Make("BossC")->AddComponent<testsupport::FakeBoss>();
     gm->RegisterBoss(c);
     engine::Object::DestroyImmediate(c->gameObject());
     EXPECT_EQ(gm->GetRegisterBossCount(), 0);

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using KeyedAssetLoaderTest = engine::EngineTest;
+using KeyedAssetLoaderTest = testsupport::EngineTest;
 
 TEST_F(KeyedAssetLoaderTest, AnswersOnALaterFrameAndNeverOnAMiss) {
     std::vector<std::string> got;

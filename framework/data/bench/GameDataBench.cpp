@@ -1,6 +1,7 @@
 #include "framework/data/GameDataAsset.h"
 #include "framework/data/GameDataBuffer.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,19 +15,11 @@
 namespace game {
 namespace {
 
-std::string ResText(const char* name) {
-    const char* root = std::getenv("GAME_RES_ROOT");
-    std::ifstream in(std::filesystem::path(root ? root : "res") / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Parsing the packaged asset form and filling the caches, as start-up does.
 void BM_LoadPackagedContainers(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string kesh = ResText("GameData.json");
-    const std::string vorn = ResText("GameDataVorn.json");
+    const std::string kesh = testsupport::ReadPackagedText("GameData.json");
+    const std::string vorn = testsupport::ReadPackagedText("GameDataVorn.json");
     for (auto _ : state) {
         auto first = GameDataAsset::FromJson(kesh, "GameData");
         auto second = GameDataAsset::FromJson(vorn, "GameDataVorn");
@@ -69,7 +62,7 @@ std::int64_t Read(const GameDataContainer& container, const Cell& p) {
 // getter or no value (an empty curve cell) are left out, so the reads never throw.
 void BM_MillionRandomTypedReads(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    auto container = GameDataAsset::FromJson(ResText("GameData.json"), "GameData");
+    auto container = GameDataAsset::FromJson(testsupport::ReadPackagedText("GameData.json"), "GameData");
     if (state.range(0) == 1) {
         GameDataBuffer buffer;
         buffer.FromGameDataContainer(*container);

@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-using EditorRecords = engine::EngineTest;
+using EditorRecords = testsupport::EngineTest;
 
 TEST_F(EditorRecords, FlagsAreBitsOfABitSet) {
     auto* flags = engine::DataAsset::CreateInstance<ActorFlags>();

@@ -9,6 +9,7 @@
 #include "framework/data/tests/GameDataFixtures.h"
 #include "platform/engine/Log.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ResText(const std::string& name) {
-    const char* root = std::getenv("GAME_RES_ROOT");
-    std::ifstream in(fs::path(root ? root : "res") / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every answer of the container for every cell, link and table, as text, so two
 // containers compare in one go (an error is an answer too).
@@ -74,11 +67,11 @@ std::string Answers(const GameDataContainer& c) {
     return out.str();
 }
 
-using PackagedForms = engine::EngineTest;
+using PackagedForms = testsupport::EngineTest;
 
 TEST_F(PackagedForms, AnswerTheSameAsAssetAndAsProtobuf) {
     for (const char* name : {"GameData.json", "GameDataVorn.json"}) {
-        auto asset = GameDataAsset::FromJson(ResText(name), name);
+        auto asset = GameDataAsset::FromJson(testsupport::ReadPackagedText(name), name);
         ASSERT_NE(asset, nullptr) << name;
         asset->LoadData(false);
         GameDataBuffer buffer;
@@ -191,10 +184,10 @@ static_assert(!ReadsTable<GameDataTables<FirstTables>, SecondTables>);
 static_assert(!ReadsTable<GameDataTables<SecondTables>, FirstTables>);
 static_assert(!ReadsTable<GameDataTables<FirstTables>, int>);
 
-using GameDataTablesTest = engine::EngineTest;
+using GameDataTablesTest = testsupport::EngineTest;
 
 TEST_F(GameDataTablesTest, ReadsThroughTheContainersOwnTableNumbers) {
-    auto kesh = GameDataAsset::FromJson(ResText("GameData.json"), "GameData");
+    auto kesh = GameDataAsset::FromJson(testsupport::ReadPackagedText("GameData.json"), "GameData");
     ASSERT_NE(kesh, nullptr);
     kesh->LoadData(false);
     const GameDataTables<FirstTables> tables{engine::Ref<GameDataContainer>(kesh.get())};

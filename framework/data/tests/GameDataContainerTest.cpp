@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 namespace game {
 namespace {
 
 enum class Mode { Asset, Protobuf };
+void PrintTo(Mode m, std::ostream* os) {
+    *os << (m == Mode::Asset ? "Asset" : "Protobuf");
+}
 
 std::unique_ptr<GameDataContainer> AssetContainer(const char* json) {
     auto container = GameDataAsset::FromJson(json, "Fixture");
@@ -38,10 +42,10 @@ float FromBits(std::uint32_t bits) {
 }
 
 // Engine tests: the protobuf form loads the packaged AI asset and value lists.
-class ContainerTest : public engine::EngineTest, public ::testing::WithParamInterface<Mode> {
+class ContainerTest : public testsupport::EngineTest, public ::testing::WithParamInterface<Mode> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         container = MakeContainer(GetParam());
         ais.allAIs = {AIElement{"Scout", {}}, AIElement{"Boss", {}}};
         container->AiAsset = engine::Ref<AIDataStruct>(&ais);
@@ -52,8 +56,8 @@ protected:
     std::unique_ptr<GameDataContainer> container;
 };
 
-using ContainerModes = engine::EngineTest;
-using ContainerAsset = engine::EngineTest;
+using ContainerModes = testsupport::EngineTest;
+using ContainerAsset = testsupport::EngineTest;
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ContainerTest, ::testing::Values(Mode::Asset, Mode::Protobuf),
                          [](const auto& p) { return p.param == Mode::Asset ? "Asset" : "Protobuf"; });

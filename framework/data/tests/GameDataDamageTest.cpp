@@ -57,7 +57,7 @@ int ReadEverything(const GameDataContainer& c) {
     return refused;
 }
 
-using DamagedContainers = engine::EngineTest;
+using DamagedContainers = testsupport::EngineTest;
 
 TEST_F(DamagedContainers, AssetDocumentsThatLoadStillReadSafely) {
     const char* documents[] = {

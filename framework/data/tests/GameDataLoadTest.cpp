@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-using PackagedContainers = engine::EngineTest;
+using PackagedContainers = testsupport::EngineTest;
 
 // Start-up order: both containers, then LoadData on each.
 TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {

@@ -14,11 +14,10 @@ namespace {
 
 using engine::GameObject;
 
-class LocalizerLabelTest : public FrameworkTest {
+class LocalizerLabelTest : public testsupport::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        Localizer::Internal_Reset();
+        testsupport::FrameworkTest::SetUp();
         GameObject* go = GameObject::Create("Label", nullptr, true);
         go->GetComponent<engine::RectTransform>()->SetSizeDelta({20, 30});
         text = go->AddComponent<engine::Text>();

@@ -22,14 +22,7 @@ gem-plural-many,جواهر,{0} gems
 gem,جوهرة,Gem
 )";
 
-class LocalizerTest : public FrameworkTest {
-protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        Localizer::Internal_Reset();
-        DialogLocalizer::Internal_Reset();
-    }
-};
+class LocalizerTest : public testsupport::FrameworkTest {};
 
 TEST_F(LocalizerTest, StartsInEnglishFromThePackagedTable) {
     EXPECT_EQ(Localizer::Language(), "English");
@@ -74,7 +67,7 @@ TEST_F(LocalizerTest, LanguageChangeEventOnlyOnAChangeAndTheChoiceIsKept) {
     EXPECT_TRUE(log.Contains("set language : Spanish"));
     EXPECT_EQ(FileCache::LoadString("lg.locale", ""), "Spanish");
 
-    Localizer::Internal_Reset();  // a restart reads the saved choice
+    engine::Runtime::Reset();  // a restart reads the saved choice
     EXPECT_EQ(Localizer::Language(), "Spanish");
     EXPECT_EQ(DialogLocalizer::Get("Dialog_Speaker_Commander", true), "Comandante");
 }

@@ -14,10 +14,10 @@ using engine::GameObject;
 using engine::Object;
 using engine::Ref;
 
-class PoolManagerTest : public FrameworkTest {
+class PoolManagerTest : public testsupport::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         pool = PoolManager::GetInstance();
         bullet = Make("Bullet");
     }

@@ -17,7 +17,7 @@ constexpr const char* kRemote = R"({"inter_level_end": true, "inter_interval": 1
     "both": 7})";
 constexpr const char* kLocal = R"({"both": 1, "inter_close_task": true, "local_only": 5})";
 
-class AdHelpersTest : public game::SdkBridgeTest {
+class AdHelpersTest : public testsupport::SdkBridgeTest {
 protected:
     void WithRemote(const char* remote, const char* local = kLocal) {
         auto& f = UseFakeSdk();

@@ -12,12 +12,8 @@ namespace {
 using game::FileLRUCache;
 namespace fs = std::filesystem;
 
-class FileLRUCacheTest : public game::SdkBridgeTest {
+class FileLRUCacheTest : public testsupport::SdkBridgeTest {
 protected:
-    void TearDown() override {
-        FileLRUCache::downloader = FileLRUCache::DefaultDownloader();
-        SdkBridgeTest::TearDown();
-    }
     static void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
     static std::string Read(const fs::path& p) {
         std::ifstream in(p);

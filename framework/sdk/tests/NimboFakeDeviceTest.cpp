@@ -10,10 +10,10 @@ using game::NimboFakeDevice;
 using game::NimboSdk;
 using game::NimboSdkListener;
 
-class NimboFakeDeviceTest : public game::SdkBridgeTest {
+class NimboFakeDeviceTest : public testsupport::SdkBridgeTest {
 protected:
     void SetUp() override {
-        SdkBridgeTest::SetUp();
+        testsupport::SdkBridgeTest::SetUp();
         NimboFakeDevice::Script(UseFakeSdk());
         NimboSdk::Instance().Init();
     }

@@ -1,5 +1,6 @@
 #include "framework/sdk/NimboSdkListener.h"
 #include "platform/engine/Log.h"
+#include "tests/support/EngineTest.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,19 +61,7 @@ private:
     std::string lines_;
 };
 
-class NimboSdkListenerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetConsole(false);
-        NimboSdkListener::ClearAllEvents();
-        NimboSdk::ResetInstance();
-    }
-    void TearDown() override {
-        NimboSdkListener::ClearAllEvents();
-        NimboSdk::ResetInstance();
-    }
-    engine::LogCapture log;
-};
+class NimboSdkListenerTest : public testsupport::EngineTest {};
 
 TEST_F(NimboSdkListenerTest, EveryCallbackParsesItsFields) {
     struct Case {
@@ -223,7 +212,7 @@ TEST_F(NimboSdkListenerTest, AMalformedMessageLogsAndTheNextIsHandled) {
 TEST_F(NimboSdkListenerTest, ClearOnAdEventLeavesOtherEvents) {
     int ads = 0;
     int payments = 0;
-    NimboSdkListener::OnAdEvent.Add([&](NimboSdk::AdEventType, int, std::string, int) { ++ads; });
+    NimboSdkListener::OnAdEvent.Add([&](NimboSdk::AdEventType, int, const std::string&, int) { ++ads; });
     auto pay = NimboSdkListener::OnPaymentEvent.Subscribe([&](NimboSdk::PaymentResult, int) { ++payments; });
     NimboSdkListener::ClearOnAdEvent();
     NimboSdkListener::onFullAdClosed("t");

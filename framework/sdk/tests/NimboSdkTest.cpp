@@ -11,7 +11,7 @@ using engine::ToString;
 using game::NimboSdk;
 using game::NimboSdkListener;
 
-class NimboSdkTest : public game::SdkBridgeTest {
+class NimboSdkTest : public testsupport::SdkBridgeTest {
 protected:
     NimboSdk& sdk() { return NimboSdk::Instance(); }
     std::string Last(const std::string& method) {

@@ -18,7 +18,7 @@ struct Overlap {
     std::atomic<int> running{0};
     std::atomic<int> peak{0};
     std::function<void()> Slow(std::chrono::milliseconds d, std::function<void()> then = {}) {
-        return [this, d, then] {
+        return [this, d, then = std::move(then)] {
             const int now = ++running;
             int seen = peak.load();
             while (now > seen && !peak.compare_exchange_weak(seen, now)) {

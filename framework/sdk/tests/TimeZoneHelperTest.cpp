@@ -11,15 +11,15 @@ using game::TimeZoneHelper;
 
 constexpr std::int64_t kHour = 3'600'000;
 
-class TimeZoneHelperTest : public game::SdkBridgeTest {
+class TimeZoneHelperTest : public testsupport::SdkBridgeTest {
 protected:
     void SetUp() override {
-        SdkBridgeTest::SetUp();
+        testsupport::SdkBridgeTest::SetUp();
         TimeZoneHelper::ResetCache();
     }
     void TearDown() override {
         TimeZoneHelper::ResetCache();
-        SdkBridgeTest::TearDown();
+        testsupport::SdkBridgeTest::TearDown();
     }
     TimeZoneHelper& helper() { return *TimeZoneHelper::GetInstance(); }
 };

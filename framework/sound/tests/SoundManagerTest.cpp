@@ -14,10 +14,10 @@ using engine::AudioClip;
 using engine::AudioLog;
 using engine::Ref;
 
-class SoundManagerTest : public FrameworkTest {
+class SoundManagerTest : public testsupport::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        testsupport::FrameworkTest::SetUp();
         sound = SoundManager::GetInstance();
         hit = engine::Resources::Load<AudioClip>("Sounds/hit");
         click = engine::Resources::Load<AudioClip>("Sounds/ui_click");
@@ -87,8 +87,9 @@ TEST_F(SoundManagerTest, MusicLoadsAsynchronously) {
     EXPECT_EQ(sound->MusicSource()->clip()->name(), "bgm_battle");
 }
 
-TEST(VibrationHelperTest, NothingPlaysAfterStartUp) {
-    VibrationHelper::Internal_Reset();
+class VibrationHelperTest : public testsupport::FrameworkTest {};
+
+TEST_F(VibrationHelperTest, NothingPlaysAfterStartUp) {
     VibrationHelper::VibrationByType(HapticTypes::LightImpact);
     EXPECT_EQ(VibrationHelper::PlayedCount(), 1);
     engine::LogCapture log;

@@ -29,10 +29,10 @@ ENGINE_REGISTER_TYPE(engine::animator_test::ClipEventReceiver)
 namespace engine::animator_test {
 namespace {
 
-class AnimatorTest : public EngineTest {
+class AnimatorTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         // At 60 fps: idle loops every 30 frames, attack lasts 15.
         res.Write("Anim/Idle.json", R"({"$type": "AnimationClip", "length": 0.5, "loop": true,
             "events": [{"time": 0.25, "functionName": "OnStep", "intParameter": 1}]})");

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-class CameraRigTest : public EngineTest {
+class CameraRigTest : public testsupport::EngineTest {
 protected:
     VirtualCamera* MakeVcam(const char* name, int priority, float fov) {
         auto* v = Make(name)->AddComponent<VirtualCamera>();

@@ -24,7 +24,7 @@ ENGINE_REGISTER_TYPE(engine::particle_test::StopListener)
 namespace engine::particle_test {
 namespace {
 
-class ParticleSystemTest : public EngineTest {
+class ParticleSystemTest : public testsupport::EngineTest {
 protected:
     // A 1 s effect with events listed out of time order; each firing is logged with the frame.
     ParticleSystem* MakeEffect(bool loop) {

@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-class SkeletonTest : public EngineTest {
+class SkeletonTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         res.Write("Skelo/Boss.json", R"({"$type": "SkeletonDataAsset", "skins": ["gold"],
             "animations": [{"name": "idle", "duration": 1.0}, {"name": "attack", "duration": 0.5},
                            {"name": "die", "duration": 0.8}, {"name": "", "duration": 1}]})");

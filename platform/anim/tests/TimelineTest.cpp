@@ -86,10 +86,10 @@ constexpr const char* kCutscene = R"({"$type": "TimelineAsset", "fixedDuration":
     {"$type": "SignalTrack", "name": "Signals", "markers": [{"$type": "SignalEmitter", "time": 1.5, "signal": "boss"}]},
     {"$type": "RecordTrack", "name": "Custom", "clips": [{"start": 1, "duration": 1, "asset": {"$type": "RecordClip", "label": "c"}}]}]})";
 
-class TimelineTest : public EngineTest {
+class TimelineTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         g_calls.clear();
         res.Write("Timelines/Cutscene.json", kCutscene);
         SignalReceiver::RegisterHandler("Test.Boss", [this](SignalReceiver&, const MessageArg& a) {
@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override {
         SignalReceiver::UnregisterHandler("Test.Boss");
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
     }
     PlayableDirector* MakeDirector(PlayableDirector::DirectorWrapMode wrap) {
         GameObject* g = Make("Cutscene");

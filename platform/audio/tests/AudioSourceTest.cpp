@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-class AudioSourceTest : public EngineTest {
+class AudioSourceTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         clip = Object::New<AudioClip>("beep", 1.0);
         source = Make("Speaker")->AddComponent<AudioSource>();
         source->SetClip(clip);

@@ -1,7 +1,7 @@
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Camera.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }
 
 // A camera 10 in front of the origin looking along +z on a 1080 x 1920 screen.
-class CameraTest : public EngineTest {
+class CameraTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         Screen::SetSize(1080, 1920);
         GameObject* go = GameObject::Create("Main Camera");
         go->SetTag("MainCamera");

@@ -1,4 +1,5 @@
 #include "platform/engine/Clock.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@ namespace {
 using engine::CivilTime;
 using engine::Clock;
 
-class ClockTest : public ::testing::Test {
-protected:
-    void TearDown() override { Clock::Reset(); }
-};
+class ClockTest : public testsupport::EngineTest {};
 
 TEST_F(ClockTest, UnitsAgree) {
     Clock::SetUtc(CivilTime::Make(2024, 5, 6, 7, 8, 9, 10));

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-class InputTest : public EngineTest {};
+class InputTest : public testsupport::EngineTest {};
 
 TEST_F(InputTest, TapGivesOneDownFrameAndOneUpFrameAndDrivesMouseButtonZero) {
     InputInjector::Tap({540, 960});

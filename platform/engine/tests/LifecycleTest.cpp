@@ -116,10 +116,10 @@ ENGINE_REGISTER_TYPE(Late)
 ENGINE_REGISTER_TYPE(Receiver)
 ENGINE_REGISTER_TYPE(DerivedReceiver)
 
-class LifecycleTest : public EngineTest {
+class LifecycleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         g_events.clear();
     }
     // Events since the last call.

@@ -2,6 +2,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetConsole(false);
+        testsupport::EngineTest::SetUp();
         folder_ =
             fs::temp_directory_path() / ("prefs_test_" + std::to_string(::getpid()) + "_" +
                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         saved_ = Application::persistentDataPath();
         Application::SetPersistentDataPath(folder_.string());
-        PlayerPrefs::Internal_Reset();
     }
     void TearDown() override {
-        PlayerPrefs::Internal_Reset();
+        testsupport::EngineTest::TearDown();
         Application::SetPersistentDataPath(saved_);
         fs::remove_all(folder_);
     }
@@ -48,7 +48,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
     PlayerPrefs::Save();
     EXPECT_FALSE(fs::exists(PlayerPrefs::FilePath() + ".tmp"));
 
-    PlayerPrefs::Internal_Reset();  // as a new process would
+    Runtime::Reset();  // as a new process would
     EXPECT_EQ(PlayerPrefs::GetInt("LocalLanguage", 1000), 3);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Pilot \"One\"");
@@ -59,7 +59,7 @@ TEST_F(PlayerPrefsTest, GoingToTheBackgroundAndQuittingSaveChanges) {
     PlayerPrefs::SetInt("coins", 5);
     Runtime::SetPaused(true);
     Runtime::SetPaused(false);
-    PlayerPrefs::Internal_Reset();  // as a new process would
+    Runtime::Reset();  // as a new process would
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
 
     PlayerPrefs::SetInt("coins", 6);
@@ -73,7 +73,7 @@ TEST_F(PlayerPrefsTest, UnsavedChangesAreNotWrittenAndWrongTypeAnswersDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("music", "dflt"), "dflt");
     EXPECT_EQ(PlayerPrefs::GetFloat("music", 2.5f), 2.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 1000), 1000);
-    PlayerPrefs::Internal_Reset();
+    Runtime::Reset();
     EXPECT_FALSE(PlayerPrefs::HasKey("music"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedSetAsideAndStartsEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        PlayerPrefs::Internal_Reset();
+        Runtime::Reset();
         fs::remove(PlayerPrefs::FilePath() + ".damaged");
         WriteFile(c.text);
         LogCapture log;
@@ -105,7 +105,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsLoggedSetAsideAndStartsEmpty) {
     }
     PlayerPrefs::SetInt("a", 4);
     PlayerPrefs::Save();
-    PlayerPrefs::Internal_Reset();
+    Runtime::Reset();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/engine/Random.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@
 namespace engine {
 namespace {
 
-class RandomTest : public ::testing::Test {
-protected:
-    void SetUp() override { Random::Internal_Reset(); }
-    void TearDown() override { Random::Internal_Reset(); }
-};
+class RandomTest : public testsupport::EngineTest {};
 
 TEST_F(RandomTest, IntRangeIsHalfOpenAndEmptyRangeAnswersLowerBound) {
     Random::InitState(42);

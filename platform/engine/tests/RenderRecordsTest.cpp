@@ -29,10 +29,10 @@ public:
     void OnBecameInvisible() override { calls->push_back(name() + " invisible"); }
 };
 
-class RenderRecordsTest : public EngineTest {
+class RenderRecordsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         Screen::SetSize(1080, 1920);
     }
 

@@ -61,10 +61,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ResourcesTest : public EngineTest {
+class ResourcesTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         root_ =
             fs::temp_directory_path() / ("res_test_" + std::to_string(::getpid()) + "_" +
                                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -80,7 +80,7 @@ protected:
         Write("Text/notes.txt", "hello");
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
         Resources::SetRoot(saved_);
         fs::remove_all(root_);
     }
@@ -238,7 +238,7 @@ namespace engine::resources_test {
 namespace {
 
 // Every scene file shipped in res/ loads without a single warning.
-class ShippedScenesTest : public EngineTest {};
+class ShippedScenesTest : public testsupport::EngineTest {};
 
 TEST_F(ShippedScenesTest, EveryShippedSceneLoadsCleanly) {
     const fs::path folder = fs::path(Resources::Root()) / "Scenes";

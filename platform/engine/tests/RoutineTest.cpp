@@ -78,10 +78,10 @@ public:
 
 ENGINE_REGISTER_TYPE(Runner)
 
-class RoutineTest : public EngineTest {
+class RoutineTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         g_steps.clear();
         runner = Make("R")->AddComponent<Runner>();
     }

@@ -14,13 +14,13 @@
 namespace engine {
 namespace {
 
-class RuntimeTest : public EngineTest {
+class RuntimeTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
         for (SystemId id : systems) Runtime::RemoveSystem(id);
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
     }
-    void Add(FramePhase phase, std::string name, int order = 0) {
+    void Add(FramePhase phase, const std::string& name, int order = 0) {
         systems.push_back(Runtime::AddSystem(
             phase, name, [this, name] { ticks.push_back(name); }, order));
     }

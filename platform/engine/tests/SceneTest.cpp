@@ -32,10 +32,10 @@ public:
 
 ENGINE_REGISTER_TYPE(FirstNoter)
 
-class SceneTest : public EngineTest {
+class SceneTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         g_log.clear();
         SceneManager::RegisterScene("Menu", [](Scene&) {
             GameObject::Create("MenuRoot")->AddComponent<Noter>();

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using SpriteAtlasTest = EngineTest;
+using SpriteAtlasTest = testsupport::EngineTest;
 
 TEST_F(SpriteAtlasTest, LoadsFromItsDescriptorAndFindsSpritesByName) {
     testsupport::TempResRoot res;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     int hp = 10;
     // Kept in another form than it is written: exercises a getter/setter field.
     float armor() const { return armorTenths_ / 10.0f; }
-    void SetArmor(float v) { armorTenths_ = static_cast<int>(v * 10.0f + 0.5f); }
+    void SetArmor(float v) { armorTenths_ = static_cast<int>(std::lround(v * 10.0f)); }
     static void Reflect(TypeBuilder<TplHull>& t) {
         t.Field("hp", &TplHull::hp).Property("armor", &TplHull::armor, &TplHull::SetArmor);
     }
@@ -70,7 +71,7 @@ public:
 class TplPanel : public Behaviour {
 public:
     std::vector<std::string> heard;
-    void OnBuy(std::string item) { heard.push_back(item); }
+    void OnBuy(const std::string& item) { heard.push_back(item); }
     static void Reflect(TypeBuilder<TplPanel>& t) { t.Handler("OnBuy", &TplPanel::OnBuy); }
 };
 
@@ -144,7 +145,7 @@ constexpr const char* kShip = R"({
   ]
 })";
 
-class TemplateTest : public EngineTest {};
+class TemplateTest : public testsupport::EngineTest {};
 
 TEST_F(TemplateTest, LoadsFieldsOfEveryKindAndInFileReferences) {
     GameObject* prefab = Template::FromText(kShip, "Prefabs/Ship.prefab.json");
@@ -350,12 +351,11 @@ TEST_F(TemplateTest, PolymorphicRecordsKeepTheirTypeThroughLoadCloneAndDump) {
         << log.Text();
     GameObject* clone = Object::Instantiate(prefab);
     const auto& shots = clone->GetComponent<TplTurret>()->shots;
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 2u) << "the unknown kind is dropped";
     auto* laser = dynamic_cast<TplLaser*>(shots[0].get());
     auto* homing = dynamic_cast<TplHoming*>(shots[1].get());
     ASSERT_NE(laser, nullptr);
     ASSERT_NE(homing, nullptr);
-    EXPECT_EQ(shots[2], nullptr);
     EXPECT_EQ(laser->damage, 3);
     EXPECT_FLOAT_EQ(laser->width, 2.0f);
     EXPECT_NE(shots[0], prefab->GetComponent<TplTurret>()->shots[0]) << "a deep copy";

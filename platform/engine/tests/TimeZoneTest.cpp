@@ -1,5 +1,6 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/TimeZone.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -100,13 +101,13 @@ TEST(TimeZoneTest, LocalToInstantPicksStandardTimeAndMovesGapsForward) {
     EXPECT_EQ(la.ToLocal(la.ToUtcMs(plain)), plain);
 }
 
-TEST(TimeZoneTest, LocalIsTheDeviceZone) {
-    engine::Clock::Reset();
+class DeviceZoneTest : public testsupport::EngineTest {};
+
+TEST_F(DeviceZoneTest, LocalIsTheDeviceZone) {
     EXPECT_EQ(TimeZone::Local(), TimeZone::Host());
     engine::Clock::SetDeviceZone(*TimeZone::FromIanaId("Asia/Shanghai"));
     EXPECT_EQ(TimeZone::Local().Id(), "Asia/Shanghai");
     EXPECT_EQ(TimeZone::Local().UtcOffsetMs(0), 8 * kHour);
-    engine::Clock::Reset();
 }
 
 }  // namespace

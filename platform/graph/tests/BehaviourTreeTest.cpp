@@ -53,7 +53,7 @@ constexpr const char* kTree = R"({"$type": "BehaviourTree", "root": {"$type": "B
     {"$type": "BTCondition", "condition": {"$type": "Allowed"}},
     {"$type": "BTAction", "action": {"$type": "Count"}}]}})";
 
-class BehaviourTreeTest : public EngineTest {
+class BehaviourTreeTest : public testsupport::EngineTest {
 protected:
     testsupport::TempResRoot res;
 };

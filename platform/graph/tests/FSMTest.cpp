@@ -90,7 +90,7 @@ constexpr const char* kWalkGraph = R"({
   ]
 })";
 
-class FSMTest : public EngineTest {
+class FSMTest : public testsupport::EngineTest {
 protected:
     FSMOwner* MakeOwner(const std::string& graphPath, Walker** walker = nullptr) {
         GameObject* g = Make("Hero");

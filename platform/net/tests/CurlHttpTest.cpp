@@ -87,7 +87,7 @@ private:
     std::thread thread_;
 };
 
-class CurlHttpTest : public EngineTest {
+class CurlHttpTest : public testsupport::EngineTest {
 protected:
     static void Finish(const std::shared_ptr<HttpRequest>& r) {
         RunUntil(

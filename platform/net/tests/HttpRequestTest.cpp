@@ -15,17 +15,17 @@ namespace {
 
 using Result = HttpRequest::Result;
 
-class HttpRequestTest : public EngineTest {
+class HttpRequestTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         fake = &Http::UseFake();
         dir = std::filesystem::temp_directory_path() / ("http_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         std::filesystem::remove_all(dir);
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
     }
     // Runs frames until the request is done (at most `frames`).
     static void Finish(const std::shared_ptr<HttpRequest>& r, int frames = 300) {

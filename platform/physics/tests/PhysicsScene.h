@@ -41,10 +41,10 @@ private:
     }
 };
 
-class PhysicsTest : public EngineTest {
+class PhysicsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         ProjectSettings::LoadFromText(kSettings, "test settings");
     }
 

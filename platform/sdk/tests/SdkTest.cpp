@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,17 @@ namespace {
 
 using namespace engine;
 
-class SdkTest : public ::testing::Test {
+class SdkTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetConsole(false);
-        Sdk::Reset();
+        testsupport::EngineTest::SetUp();
         Sdk::SetDeliverer([this](const SdkMessage& m) {
             if (m.object != "Listener") return false;
             received.push_back(m);
             return true;
         });
     }
-    void TearDown() override {
-        Sdk::Reset();
-        Sdk::SetDeliverer(nullptr);
-    }
     std::vector<SdkMessage> received;
-    LogCapture log;
 };
 
 TEST_F(SdkTest, AbsentBackendOpensNothingAndAnswersDefaults) {

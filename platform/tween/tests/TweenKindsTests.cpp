@@ -1,5 +1,5 @@
 #include "platform/tween/Tweens.h"
-#include "platform/tween/tests/TweenFixture.h"
+#include "tests/support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using TweenKinds = TweenFixture;
+using TweenKinds = testsupport::TweenFixture;
 
 struct Rotatable {
     Quaternion q = Quaternion::identity();

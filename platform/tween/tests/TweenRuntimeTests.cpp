@@ -21,7 +21,7 @@
 namespace engine {
 namespace {
 
-using TweenRuntime = EngineTest;
+using TweenRuntime = testsupport::EngineTest;
 
 TEST_F(TweenRuntime, TransformTweensRunInTheTweenStepFromTheFirstFrame) {
     GameObject* go = Make("mover");

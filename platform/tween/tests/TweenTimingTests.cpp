@@ -1,5 +1,5 @@
 #include "platform/tween/Tweens.h"
-#include "platform/tween/tests/TweenFixture.h"
+#include "tests/support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ Tween LinearOn(float& x, float end, float duration) {
     return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
 }
 
-class TweenTiming : public TweenFixture {
+class TweenTiming : public testsupport::TweenFixture {
 protected:
     static Tween Linear(float& value, float end, float duration) { return LinearOn(value, end, duration); }
 
     std::vector<std::string> events;
     auto Note(std::string what) {
-        return [this, what] { events.push_back(what); };
+        return [this, what = std::move(what)] { events.push_back(what); };
     }
 };
 

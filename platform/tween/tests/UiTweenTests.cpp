@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using UiTweenTest = EngineTest;
+using UiTweenTest = testsupport::EngineTest;
 
 TEST_F(UiTweenTest, RectPlacementFadesAndTypedTextOnUiComponents) {
     GameObject* panel = GameObject::Create("panel", nullptr, true);

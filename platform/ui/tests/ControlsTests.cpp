@@ -4,7 +4,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace engine::testing_ui {
 namespace {
 
-class ControlsTest : public UiFixture {
+class ControlsTest : public testsupport::UiFixture {
 protected:
     template <class T>
     T* Control(const std::string& name, Vector2 pos, Vector2 size) {

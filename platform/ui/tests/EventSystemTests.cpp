@@ -8,7 +8,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,10 @@ public:
     static void Reflect(TypeBuilder<ClickReceiver>& t) { t.Handler("OnOk", &ClickReceiver::OnOk); }
 };
 
-class EventSystemTest : public UiFixture {
+class EventSystemTest : public testsupport::UiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        testsupport::UiFixture::SetUp();
         events = EventSystem::EnsureCurrent();
     }
     std::string TopHit(Vector2 p) {

@@ -4,19 +4,15 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Shadow.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
 
-class GraphicsTest : public UiFixture {
+class GraphicsTest : public testsupport::UiFixture {
 protected:
-    void TearDown() override {
-        SortingLayer::SetLayers({"Default"});
-        UiFixture::TearDown();
-    }
     Image* Sized(Vector2 size) {
         RectTransform* rt = MakeRect("Img", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {}, size);
         return rt->gameObject()->AddComponent<Image>();

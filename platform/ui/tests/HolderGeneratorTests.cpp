@@ -3,7 +3,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/TempResRoot.h"
+#include "tests/support/TestData.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,18 @@ ENGINE_REGISTER_TYPE(game::UI_SampleDialog)
 namespace engine::testing_ui {
 namespace {
 
-class HolderGeneratorTest : public UiFixture {};
+// The sample window is test data of this module, put under a private resource root.
+class HolderGeneratorTest : public testsupport::UiFixture {
+protected:
+    HolderGeneratorTest() {
+        res.Write("UI/UI_SampleDialog.json", testsupport::ReadTestData("platform/ui/tests/data/UI_SampleDialog.json"));
+    }
+    testsupport::TempResRoot res;
+};
 
 TEST_F(HolderGeneratorTest, GeneratedHolderBindsEveryNamedControl) {
     EXPECT_EQ(game::UI_SampleDialog::NAME, "UI_SampleDialog");
-    Ref<GameObject> original = Resources::Load<GameObject>("Tests/UI/UI_SampleDialog");
+    Ref<GameObject> original = Resources::Load<GameObject>("UI/UI_SampleDialog");
     ASSERT_TRUE(original);
     GameObject* window = Object::Instantiate(original, RectTransform::Of(canvas));
     auto* dialog = window->GetComponent<game::UI_SampleDialog>();
@@ -50,7 +59,7 @@ TEST_F(HolderGeneratorTest, GeneratedHolderBindsEveryNamedControl) {
 
 TEST_F(HolderGeneratorTest, OpenedTemplateIsPressedThroughTheEventSystem) {
     GameObject* window =
-        Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"), RectTransform::Of(canvas));
+        Object::Instantiate(Resources::Load<GameObject>("UI/UI_SampleDialog"), RectTransform::Of(canvas));
     auto* dialog = window->GetComponent<game::UI_SampleDialog>();
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);  // Start wires the handler
@@ -65,7 +74,7 @@ TEST_F(HolderGeneratorTest, OpenedTemplateIsPressedThroughTheEventSystem) {
 
 TEST_F(HolderGeneratorTest, MissingOrMistypedChildLogsOneLineAndStaysEmpty) {
     GameObject* window =
-        Object::Instantiate(Resources::Load<GameObject>("Tests/UI/UI_SampleDialog"), RectTransform::Of(canvas));
+        Object::Instantiate(Resources::Load<GameObject>("UI/UI_SampleDialog"), RectTransform::Of(canvas));
     auto* dialog = window->GetComponent<game::UI_SampleDialog>();
     ASSERT_NE(dialog, nullptr);
     Object::DestroyImmediate(window->transform()->Find("Bg_Frame/Btn_Close")->gameObject());

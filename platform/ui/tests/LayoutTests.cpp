@@ -5,14 +5,14 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
 
-class LayoutTest : public UiFixture {
+class LayoutTest : public testsupport::UiFixture {
 protected:
     // A top-left anchored panel of the given size.
     RectTransform* Panel(Vector2 size) {

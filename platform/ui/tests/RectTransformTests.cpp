@@ -1,14 +1,14 @@
 #include "platform/engine/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::testing_ui {
 namespace {
 
-class RectTransformTest : public UiFixture {};
+class RectTransformTest : public testsupport::UiFixture {};
 
 void ExpectCorners(const RectTransform* rt, Vector2 bl, Vector2 tr) {
     const auto c = rt->GetWorldCorners();

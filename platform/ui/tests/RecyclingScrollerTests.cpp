@@ -1,7 +1,7 @@
 #include "platform/ui/RecyclingScroller.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ public:
 };
 
 // A vertical list at the screen's bottom-left, 300 wide, of equal cells.
-class RecyclingScrollerTest : public UiFixture {
+class RecyclingScrollerTest : public testsupport::UiFixture {
 protected:
     void Make(int count, float spacing, float viewHeight, bool loop = false) {
         view = MakeRect("List", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, viewHeight});

@@ -2,7 +2,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiPointer.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace engine::testing_ui {
 namespace {
 
 // A 400 x 400 view at the screen's bottom-left with a 1000 high content hanging from its top.
-class ScrollRectTest : public UiFixture {
+class ScrollRectTest : public testsupport::UiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        testsupport::UiFixture::SetUp();
         view = MakeRect("View", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400});
         view->gameObject()->AddComponent<Image>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();

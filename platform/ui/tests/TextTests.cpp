@@ -1,7 +1,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextGenerator.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/tests/UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST(TextGeneratorTest, SpacesLeftAtAWrapTakeNoRoom) {
     EXPECT_FLOAT_EQ(g.verts()[0].position.x, 0);  // flush right: the trailing space does not push it left
 }
 
-class TextComponentTest : public UiFixture {};
+class TextComponentTest : public testsupport::UiFixture {};
 
 TEST_F(TextComponentTest, TextRebuildsItsMeshAndMeasuresItself) {
     RectTransform* rt = MakeRect("T", RectTransform::Of(canvas), {0, 0}, {0, 0}, {0, 0}, {}, {100, 50});

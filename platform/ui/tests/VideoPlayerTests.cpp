@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-class VideoPlayerTest : public EngineTest {
+class VideoPlayerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         player = GameObject::Create("Video_Show")->AddComponent<VideoPlayer>();
         player->prepareCompleted().Add([this](VideoPlayer*) { events.push_back("prepared"); });
         player->started().Add([this](VideoPlayer* p) { events.push_back("started@" + std::to_string(p->time())); });

@@ -9,7 +9,7 @@ namespace {
 
 using testsupport::GameDataBuilder;
 
-class GameDataBuilderTest : public engine::EngineTest {};
+class GameDataBuilderTest : public testsupport::EngineTest {};
 
 TEST_F(GameDataBuilderTest, RowsSitAtTheirIndexUnderThePackagedHeaders) {
     auto kesh = GameDataBuilder(false)

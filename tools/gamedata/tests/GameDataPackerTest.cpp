@@ -37,10 +37,10 @@ constexpr const char* kContainer = R"({"bVornGameData": true, "AiAsset": {"$asse
 
 constexpr const char* kAis = R"({"$type": "AIDataStruct", "allAIs": [{"name": "Straight"}]})";
 
-class PackerTest : public engine::EngineTest {
+class PackerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         // ctest runs each case as its own process at the same time: the folder must be theirs alone.
         root = fs::temp_directory_path() / fmt::format("gamedata_pack_{}_{}", ::getpid(),
                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(root);
-        EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
     }
 
     void Write(const std::string& name, std::string_view text) { std::ofstream(root / name, std::ios::binary) << text; }

@@ -30,10 +30,6 @@ constexpr const char* kPlain =
 
 class ActionKindsTest : public testsupport::UiTest {
 protected:
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        UiTest::TearDown();
-    }
     std::unique_ptr<Action_CanvasGroup_Fade> Fade(float to, bool ignoreTimeScale) {
         auto fade = std::make_unique<Action_CanvasGroup_Fade>();
         fade->opacity_ = to;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -172,6 +173,46 @@ TEST_F(GameActionsTest, DuplicateDescriptionFindsTheFirstAndLogsOnce) {
     EXPECT_EQ(found->m_Name, "One");
     EXPECT_EQ(m->GetActionByName("Two")->m_Action.getActionCount(), 1);  // the unknown kind was skipped
     EXPECT_TRUE(m->IsActionDescriptionNotRegisted("Other"));
+}
+
+// Each kind read from `json`, then cloned: the fields that differ between the two, by name.
+std::set<std::string> FieldsLostByClone(const char* json) {
+    engine::ReadContext read("clone-case");
+    std::unique_ptr<ActionBase> original;
+    engine::ReadValue(nlohmann::json::parse(json), original, read);
+    if (!original) return {"<unread>"};
+    engine::WriteContext write;
+    const nlohmann::json before = engine::WriteValue(original, write);
+    const nlohmann::json after = engine::WriteValue(original->Clone(), write);
+    std::set<std::string> lost;
+    for (const auto& [key, value] : before.items())
+        if (after.value(key, nlohmann::json()) != value) lost.insert(key);
+    return lost;
+}
+
+TEST_F(GameActionsTest, ClonesKeepEveryFieldButTheKindsExceptions) {
+    struct CloneCase {
+        const char* json;
+        std::set<std::string> lost;
+    };
+    const CloneCase cases[] = {
+        {R"({"$type": "Action_Transform_Move", "position_": [1, 2, 3], "duration_": 2, "axisType_": 1,
+             "delayTime_": 0.5, "easeType_": "InBack", "splitStr_": "x", "ignoreTimeScale_": false})",
+         {"ignoreTimeScale_"}},
+        {R"({"$type": "Action_Common_PlaySoundEx", "mUsePathPlay_": true, "clipPathes": ["a", "b"],
+             "mEffectByTimeScale_": false})",
+         {"mEffectByTimeScale_"}},
+        {R"({"$type": "Action_Common_ChangeWindowVisibleStatus", "isActive": true, "isCurrentWindow": true,
+             "windowName_": "Shop", "layerName_": "PopUp", "delayTime_": 1})",
+         {"isCurrentWindow"}},
+        {R"({"$type": "Action_Common_NotifyWindowRunOutAction", "windowName_": "Shop", "layerName_": "PopUp",
+             "delayTime_": 1, "isParallel_": true, "splitStr_": "x"})",
+         {"delayTime_", "isParallel_", "splitStr_"}},
+        {R"({"$type": "ActionSequence", "loopTime_": 2, "ignoreTimeScale_": false, "tweenList_": [
+             {"$type": "Action_Common_CustomLog", "logInfo": "hi"}, {"$type": "ActionScale", "duration_": 3}]})",
+         {"ignoreTimeScale_"}},
+    };
+    for (const CloneCase& c : cases) EXPECT_EQ(FieldsLostByClone(c.json), c.lost) << c.json;
 }
 
 TEST_F(GameActionsTest, CopiesTakeNoClockFlag) {

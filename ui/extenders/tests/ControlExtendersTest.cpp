@@ -4,14 +4,17 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPointer.h"
 #include "tests/support/GameStandIns.h"
 #include "tests/support/UiTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_NotchAdapter.h"
 #include "ui/UI_NotchAdapterManager.h"
 #include "ui/actions/GameActionManager.h"
+#include "ui/extenders/UI_EventDrugExtend.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/extenders/UI_EventExtendLimit_GameObjectActive.h"
 #include "ui/extenders/UI_Gray.h"
@@ -146,6 +149,31 @@ TEST_F(ControlExtendersTest, EventExtenderPlaysClickActionsBehindItsGate) {
     ext->OnPointerEnter(e);
     RunFrames(1);
     EXPECT_EQ(log.Count("enter action"), 1);
+}
+
+TEST_F(ControlExtendersTest, ADragOverAControlThatAlsoHandlesItIsNoClick) {
+    engine::Screen::SetSize(1080, 1920);
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<engine::Canvas>()->UpdateRootRect();
+    root->AddComponent<engine::GraphicRaycaster>();
+    GameObject* control = GameObject::Create("Handle", root->transform(), true);
+    control->AddComponent<engine::Image>();
+    auto* ext = control->AddComponent<UI_EventExtend>();
+    auto* drag = control->AddComponent<UI_EventDrugExtend>();
+    int clicks = 0, begins = 0, ends = 0;
+    ext->OnClick = [&](engine::PointerEventData&) { ++clicks; };
+    drag->OnDragEnter = [&](engine::PointerEventData&) { ++begins; };
+    drag->OnDragEnd = [&](engine::PointerEventData&) { ++ends; };
+    RunFrames(1);
+    const engine::Vector2 at = engine::UiPointer::ScreenPointOf(control->transform());
+
+    engine::UiPointer::Drag(at, at + engine::Vector2(0, 30));  // past the threshold, still over it
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ends, 1);
+    engine::UiPointer::Drag(at, at + engine::Vector2(0, 5));  // below the threshold: a tap
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(begins, 1);
 }
 
 constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [

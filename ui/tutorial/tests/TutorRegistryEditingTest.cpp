@@ -1,10 +1,12 @@
 #include "tests/support/EngineTest.h"
+#include "ui/actions/ActionScale.h"
 #include "ui/tutorial/UI_TutorAtomBaseDataManager.h"
 #include "ui/tutorial/UI_TutorData.h"
 #include "ui/tutorial/UI_TutorDelayTime.h"
 #include "ui/tutorial/UI_TutorEnd.h"
 #include "ui/tutorial/UI_TutorShowTips.h"
 #include "ui/tutorial/UI_TutorStart.h"
+#include "ui/tutorial/UI_TutorTouchUIObjet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ namespace {
 
 using namespace game;
 
-class TutorRegistryEditingTest : public engine::EngineTest {
+class TutorRegistryEditingTest : public testsupport::EngineTest {
 protected:
     UI_TutorData* MakeRegistry() {
         auto* data = engine::Object::New<UI_TutorData>();
@@ -58,6 +60,32 @@ TEST_F(TutorRegistryEditingTest, CloneAndAddCopiesEveryStepIndependently) {
     EXPECT_FALSE(data->CloneAndAddTutorAtomDataByName("Afk", "Equip", ""));
     EXPECT_FALSE(data->CloneAndAddTutorAtomDataByName("Nope", "New", ""));
     EXPECT_EQ(data->dataList_.size(), 3u);
+}
+
+TEST_F(TutorRegistryEditingTest, TouchStepCloneKeepsNamesMaskAndSequencesButNotFindSettings) {
+    UI_TutorTouchUIObjet step;
+    step.WindowName_ = "Shop";
+    step.ControlName_ = "Btn_Buy";
+    step.mControlFindType_ = UI_TutorTouchUIObjet::ControlFindType::ePath;
+    step.ControlPath_ = "Panel/Btn_Buy";
+    step.mDelayTouchVaildTime_ = 2;
+    step.MaskImageOutAction_.loopTime_ = 3;
+    step.MaskImageOutAction_.tweenList_.push_back(std::make_unique<ActionScale>());
+    step.prefabShowObjectAutoDestory_ = false;
+
+    std::unique_ptr<UI_TutorAtomBaseData> copy = step.Clone();
+    auto* touch = dynamic_cast<UI_TutorTouchUIObjet*>(copy.get());
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->TypeName(), "UI_TutorTouchUIObjet");
+    EXPECT_EQ(touch->WindowName_, "Shop");
+    EXPECT_EQ(touch->ControlName_, "Btn_Buy");
+    EXPECT_FALSE(touch->prefabShowObjectAutoDestory_);
+    EXPECT_EQ(touch->MaskImageOutAction_.loopTime_, 3);
+    ASSERT_EQ(touch->MaskImageOutAction_.getActionCount(), 1);
+    EXPECT_NE(touch->MaskImageOutAction_.tweenList_[0].get(), step.MaskImageOutAction_.tweenList_[0].get());
+    EXPECT_EQ(touch->mControlFindType_, UI_TutorTouchUIObjet::ControlFindType::eName);
+    EXPECT_EQ(touch->ControlPath_, "");
+    EXPECT_FLOAT_EQ(touch->mDelayTouchVaildTime_, 0);
 }
 
 TEST_F(TutorRegistryEditingTest, FactoryRegistryAddsOrReplacesByName) {

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPointer.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TudorTouchZoneFollow.h"
@@ -38,6 +40,10 @@ constexpr const char* kTutorials = R"({"$type": "UI_TutorData", "dataList_": [
   {"Name": "NoEnd", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 0.2}]},
   {"Name": "Stuck", "dataList_": [
     {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 0, "CanTouchGoNextTutor": false}]},
+  {"Name": "TwoTaps", "dataList_": [
+    {"$type": "UI_TutorStart", "FadeInTime_": 0},
+    {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 0},
+    {"$type": "UI_TutorShowTips", "AutoGoNextTutorTime": 0}]},
   {"Name": "Waits", "dataList_": [{"$type": "UI_TutorDelayTime", "DelayTime_": 5}, {"$type": "UI_TutorDelayTime", "DelayTime_": 2}]},
   {"Name": "Empty", "dataList_": []},
   {"Name": "Touch", "dataList_": [
@@ -67,21 +73,10 @@ class TutorialTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        const char* packaged = std::getenv("GAME_RES_ROOT");
-        std::string root = packaged && *packaged ? packaged : "res";
         for (const char* file : {"__UI__/TudorLayer.json", "__UI__/TutorMask.json"})
-            res.Write(file, ReadFile(root + "/" + file));
+            res.Write(file, testsupport::ReadPackagedText(file));
         res.Write("VELKData/UI_TutorData.json", kTutorials);
         tutor = UI_TutorManager::GetInstance();
-    }
-    static std::string ReadFile(const std::string& path) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::string text;
-        if (!f) return text;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-        return text;
     }
     // A short tap on the overlay (`moved` pixels between press and release).
     bool TapOverlay(float moved) {
@@ -182,6 +177,27 @@ TEST_F(TutorialTest, AStepWithoutAWayOnEndsTheTutorialAfterABoundedWait) {
     EXPECT_FALSE(tutor->IsTutoring());
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Count("[UI_TutorManager] tutorial Stuck step 0 could not go on"), 1);
+}
+
+TEST_F(TutorialTest, TipsStepsInARowEachAdvanceOnTheirOwnTap) {
+    tutor->RunTutorWithName("TwoTaps", [this] { ++ended; });
+    RunSeconds(0.1);  // the start step's fade and timer
+    ASSERT_EQ(tutor->GetCurrentRunningDataIndex(), 1);
+    const engine::Component* overlay = tutor->GetTutorLayer()->MaskLayer_.get();
+    engine::UiPointer::Tap(overlay);
+    EXPECT_EQ(tutor->GetCurrentRunningDataIndex(), 2);
+    RunFrames(1);  // the first step's detector goes at the end of its frame
+    engine::UiPointer::Tap(overlay);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 1);
+
+    // A tips step whose detector is gone can never advance: it ends like any stalled step.
+    tutor->RunTutorWithName("TwoTaps", [this] { ++ended; });
+    RunSeconds(0.1);
+    engine::Object::Destroy(tutor->GetTutorLayer()->MaskLayer_->GetComponent<UI_TutorClick>());
+    RunSeconds(UI_TutorManager::kStalledStepLimit + 0.5);
+    EXPECT_FALSE(tutor->IsTutoring());
+    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(TutorialTest, TouchStepsFindTheirControlByNameAndByPath) {
@@ -302,8 +318,7 @@ TEST_F(TutorialTest, FollowerKeepsZoneMaskAndPointerOnAMovingControlAfterItsDela
 }
 
 TEST_F(TutorialTest, PackagedTutorialsAllRun) {
-    const char* packaged = std::getenv("GAME_RES_ROOT");
-    engine::Resources::SetRoot(packaged && *packaged ? packaged : "res");
+    engine::Resources::SetRoot(testsupport::PackagedResRoot().string());
     engine::Runtime::Reset();
     engine::Application::SetIsPlaying(true);
     tutor = UI_TutorManager::GetInstance();

@@ -1,0 +1,8 @@
+#include "bullets/BeAttackTrigger.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(BeAttackTrigger)
+ENGINE_REGISTER_TYPE(BeAttackTriggerBullet)
+
+}  // namespace game
