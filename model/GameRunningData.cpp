@@ -26,14 +26,15 @@ constexpr int kLevelExpTable = Num(GameDataId::GD_TYPE_LevelExp);
 constexpr int kLevelExpColumn = Num(GameDataId::GD_ID_LevelExp_Exp_Int);
 constexpr int kNextLevelColumn = Num(GameDataId::GD_ID_LevelExp_NextLevel_Data);
 
-[[maybe_unused]] const bool kDebugToolsReset = [] {
-    engine::Runtime::AddResetHook([] { GameRunningData::EnableDebugTools = false; });
-    return true;
-}();
-
 }  // namespace
 
 bool GameRunningData::EnableDebugTools = false;
+
+void GameRunningData::Internal_Reset() {
+    EnableDebugTools = false;
+}
+
+ENGINE_RESET_HOOK(&GameRunningData::Internal_Reset)
 
 GameRunningData::GameRunningData() : mGemWheelData_(std::make_shared<GemWheelData>()) {}
 

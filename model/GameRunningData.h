@@ -90,6 +90,7 @@ public:
 
     // The debug panel's setters act only while this is on (developer builds turn it on; off after a reset).
     static bool EnableDebugTools;
+    static void Internal_Reset();
 
     GameRunningData();
     ~GameRunningData();

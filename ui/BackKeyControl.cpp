@@ -89,7 +89,6 @@ void BackKeyControl::Update() {
 ENGINE_REGISTER_TYPE(BackKeyControl);
 
 void BackKeyControl::Internal_Reset() {
-    gameLink = {};
     mOpenOrCloseUICallBack.Clear();
 }
 

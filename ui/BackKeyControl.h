@@ -18,7 +18,7 @@ class BackKeyControl : public Singleton<BackKeyControl> {
 public:
     // Told after every registration and every single removal.
     static inline engine::Event<> mOpenOrCloseUICallBack;
-    // No game link and no listeners (a reset hook).
+    // No listeners (a reset hook).
     static void Internal_Reset();
 
     void registUIWindow(engine::GameObject* window, std::function<void()> closeAction);

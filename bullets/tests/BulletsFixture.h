@@ -24,14 +24,14 @@
 namespace bullets_test {
 
 // A seeded battle at 1/60 s frames with the packaged layers, and builders for the objects the tests need.
-class BulletsTest : public engine::EngineTest {
+class BulletsTest : public testsupport::EngineTest {
 public:
     // For the free helpers of the test files.
-    using engine::EngineTest::Make;
+    using testsupport::EngineTest::Make;
 
 protected:
     void SetUp() override {
-        engine::EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         engine::Random::InitState(7);
         game::BulletSystem::Instance().SetStepMode(game::BulletSystem::StepMode::System);

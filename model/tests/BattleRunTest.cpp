@@ -63,8 +63,6 @@ protected:
     }
     void TearDown() override {
         for (const auto& [kind, effect] : saved_) StageSkill::SetEffect(kind, effect);
-        engine::Sdk::Reset();
-        NimboSdk::ResetInstance();
         ModelTest::TearDown();
     }
 
@@ -248,8 +246,7 @@ TEST_F(BattleRunTest, BattleStartResetsTheRunAndTakesTheStageDrops) {
 TEST_F(BattleRunTest, RemoteRefreshCountTakesAWholeThirdField) {
     auto fake = std::make_shared<engine::FakeSdk>();
     engine::Sdk::SetBackend(fake);
-    NimboSdk::ResetInstance();
-    NimboSdk::Instance().Init();
+    NimboSdk::Instance().Init();  // the bridge made before found no SDK and looks again
     for (const auto& [text, times] : std::vector<std::pair<std::string, int>>{
              {"1,2", 9}, {"1,2,3", 3}, {"1,2, 4 ", 4}, {"1,2,x", 9}, {"1,2,2.5", 9}, {"", 9}}) {
         fake->Answer("getRemoteConfigString", text);

@@ -147,10 +147,10 @@ private:
 // A controller with a fresh player model and the two containers the test builds. Refresh events of the groups
 // a test listens to are recorded in `events` as (group, parameter); what the model asks of persistence, the
 // online services and the controller's later services lands in `calls` ("SaveItemData(true,false)").
-class ModelTest : public engine::EngineTest {
+class ModelTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        engine::EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         gm = GameManager::GetInstance();
         auto saveLink = std::make_unique<testsupport::RecordingSaveLink>(&calls);
@@ -164,7 +164,7 @@ protected:
         model = gm->mRunningData_.get();
     }
     void TearDown() override {
-        engine::EngineTest::TearDown();
+        testsupport::EngineTest::TearDown();
         engine::Application::SetIsPlaying(false);
     }
 

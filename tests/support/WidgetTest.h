@@ -4,13 +4,12 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/FakeUiLinks.h"
+#include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,18 +26,12 @@ protected:
         UiTest::SetUp();
         links.Bind();
     }
-    void TearDown() override {
-        engine::Sdk::Reset();
-        game::NimboSdk::ResetInstance();
-        UiTest::TearDown();
-    }
 
     // A scripted SDK under the bridge, to read the analytics events the widgets send.
     engine::FakeSdk& UseFakeSdk() {
         sdk = std::make_shared<engine::FakeSdk>();
         engine::Sdk::SetBackend(sdk);
-        game::NimboSdk::ResetInstance();
-        game::NimboSdk::Instance().Init();
+        game::NimboSdk::Instance().Init();  // a bridge made before found no SDK and looks again
         return *sdk;
     }
     // The categories of the analytics events sent, in order.
@@ -49,18 +42,6 @@ protected:
             if (!call.args.empty())
                 if (const auto* s = std::get_if<std::string>(&call.args[0])) out.push_back(*s);
         return out;
-    }
-
-    static std::string ReadPackaged(const std::string& file) {
-        const char* packaged = std::getenv("GAME_RES_ROOT");
-        std::string path = std::string(packaged && *packaged ? packaged : "res") + "/" + file;
-        std::string text;
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            char buf[4096];
-            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
     }
 
     // A window opened by name; its template from inline text.
@@ -77,7 +58,7 @@ protected:
         CopyPackaged(path);
         prototypes_[name] = path;
     }
-    void CopyPackaged(const std::string& path) { res.Write(path + ".json", ReadPackaged(path + ".json")); }
+    void CopyPackaged(const std::string& path) { res.Write(path + ".json", ReadPackagedText(path + ".json")); }
     // The four pooled icons of the shared widgets.
     void AddItemIcons() {
         AddPackagedPrototype("Item_Normal", "UI/Widgets/Item_Normal");

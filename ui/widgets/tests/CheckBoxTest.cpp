@@ -14,10 +14,10 @@ namespace {
 using game::UI_CheckBox;
 using game::UI_CheckBoxGroup;
 
-class CheckBoxTest : public engine::EngineTest {
+class CheckBoxTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        testsupport::EngineTest::SetUp();
         checkedSprite = engine::Sprite::Create({}, engine::Rect(0, 0, 8, 8));
         uncheckedSprite = engine::Sprite::Create({}, engine::Rect(0, 0, 8, 8));
     }

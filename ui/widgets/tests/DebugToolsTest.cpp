@@ -32,20 +32,7 @@ ENGINE_REGISTER_TYPE(debugtest::Emitter)
 
 namespace {
 
-class DebugToolsTest : public testsupport::WidgetTest {
-protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        game::SDKHelper::Reset();
-        engine::ProjectSettings::Reset();
-    }
-    void TearDown() override {
-        game::SDKHelper::Reset();
-        game::SDKHelper::LocalConfigSource = nullptr;
-        engine::ProjectSettings::Reset();
-        WidgetTest::TearDown();
-    }
-};
+using DebugToolsTest = testsupport::WidgetTest;
 
 TEST_F(DebugToolsTest, ThePackagedToolHoldsTheBackupRemoteConfiguration) {
     CopyPackaged("UI/Widgets/DebugTool");

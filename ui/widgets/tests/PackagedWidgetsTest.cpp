@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/TestData.h"
 #include "tests/support/WidgetTest.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@ namespace {
 class PackagedWidgetsTest : public testsupport::WidgetTest {};
 
 TEST_F(PackagedWidgetsTest, EveryTemplateLoadsAndInstantiatesCleanly) {
-    const char* packaged = std::getenv("GAME_RES_ROOT");
-    const std::filesystem::path root = packaged && *packaged ? packaged : "res";
+    const std::filesystem::path root = testsupport::PackagedResRoot();
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(root / "UI/Widgets"))
         paths.push_back("UI/Widgets/" + entry.path().stem().string());
