@@ -466,6 +466,13 @@ public:
     // A link whose host and path are in the setting "comeBackDeepLinks".
     static bool IsComeBackLink(const std::string& url);
 
+    // ---- the local day (services/GameManagerNewDay.cpp) ----
+    // Starts watching: a countdown to the next local midnight; CheckLocalDayChange also runs on every return
+    // from the background. A new local date calls the save link's new-day step.
+    void WatchLocalDay();
+    void CheckLocalDayChange();
+    void RegisterNextLocalMidnight();
+
     // ---- app version, update check, display quality (services/GameManagerAppVersion.cpp) ----
     std::string AppVersion();
     static int AppVersionInt();
@@ -567,6 +574,9 @@ public:
     // loading scene (the first battle's curtain with `firstBattle`). Lacking the curtain, closing loads
     // "Scene_Loading" at once.
     void ShowCurtain(bool open, bool firstBattle = false);
+    // Waits for the timeline's end signal (mTLOverTag), at most its duration + 1 s of real time (10 s without a
+    // registered timeline).
+    engine::Routine WaitTimelineOver(std::string name);
     // Pitch 1 on the sound and music sources (the stored volumes stay).
     static void ResetSoundPitch();
     // Fills a loading bar by real time until it is full; a missing bar is full.
@@ -636,6 +646,8 @@ public:
     std::int64_t mLastUpdateTipTimestamp = 0;
     bool mIsShownUpdateTips_ = false;
     bool mStartLoading_ = false;
+    // The local date (yyyymmdd) the game last saw.
+    std::int64_t mWatchedLocalDate_ = 0;
     bool mStartLearning = false;
     bool IsPopUpRate = false;
     int TeachNeedIndex = 0;

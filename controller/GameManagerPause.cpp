@@ -17,6 +17,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     if (!pauseStatus) {
         isFirstResumeApplication = false;
         mSaveLink_->OnApplicationPause(false);
+        CheckLocalDayChange();
     }
     UI_Manager* ui = UI_Manager::GetInstance();
     if (pauseStatus || !ui || !mNeedShowPauseUIWhenLoseFocus_) return;

@@ -161,6 +161,7 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
         engine::Log::Warning("StartUp: no sign-in answer after 10 s, going on without one");
         LoginCallback(false);
     }
+    WatchLocalDay();
     co_await engine::WaitWhile([this] { return mBattleHooks_->IsSaveChoiceWindowOpen(); });
     co_await engine::WaitForSecondsRealtime(0.3);
     co_await engine::NextFrame();

@@ -22,6 +22,8 @@
 #include "ui/links/BattleLinks.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
+#include <memory>
+
 namespace game {
 
 namespace {
@@ -67,13 +69,15 @@ engine::Routine GameManager::WaitForRevive() {
         CreatePopUp("UI_GameOver");
     };
     if (mGameModeType_ == GameModeType::eEndlessMode || mGameModeType_ == GameModeType::eHonorRoadMode) {
-        int chosen = -1;
+        // Shared with the window, which may call back after this routine is gone.
+        auto picked = std::make_shared<int>(-1);
         if (!mBattleHooks_->GetEndlessRebirthablePlaneDataList().empty() && EndlessChangePlaneRemainingTime > 0) {
             engine::GameObject* window = CreatePopUp("UI_Endless_SelectPlane");
             if (auto* select = window ? window->GetComponent<IUI_Endless_SelectPlane>() : nullptr)
-                select->SetSelectCallback([&chosen](int index) { chosen = index; });
+                select->SetSelectCallback([picked](int index) { *picked = index; });
             co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
         }
+        const int chosen = *picked;
         auto& planes = mRunningData_->GetAllPlaneDataDic();
         const auto it = planes.find(chosen);
         if (chosen >= 0 && it != planes.end() && it->second) {

@@ -3,6 +3,7 @@
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Slider.h"
@@ -17,11 +18,8 @@ engine::GameObject* GameManager::CreatePopUp(const std::string& name) {
 }
 
 engine::Routine GameManager::WaitWindowGone(engine::Ref<engine::GameObject> window) {
-    // Gone once destroyed or taken off its layer; a window that could not be made is gone already.
-    co_await engine::WaitWhile([window] {
-        UI_Manager* ui = UI_Manager::GetInstance();
-        return window && ui && window->activeInHierarchy() && ui->IsWindowExist(window->name());
-    });
+    // Gone once destroyed or put away; a window that could not be made is gone already.
+    co_await engine::WaitWhile([window] { return window && window->activeInHierarchy(); });
 }
 
 void GameManager::ShowCurtain(bool open, bool firstBattle) {
@@ -55,6 +53,19 @@ engine::Routine GameManager::FillLoadingBar(engine::Ref<engine::Slider> bar) {
         bar->SetValue(bar->value() + static_cast<float>(engine::Time::unscaledDeltaTime()));
         co_await engine::NextFrame();
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+engine::Routine GameManager::WaitTimelineOver(std::string name) {
+    const ITimelineDirector* director = GetTimeLinePlayerByName(name);
+    // A closing signal that never comes (a timeline without its track, a broken asset) must not hold the battle.
+    const double limit = director ? director->GetDuration() + 1.0 : 10.0;
+    const double until = engine::Time::realtimeSinceStartup() + limit;
+    co_await engine::WaitUntil([this, until] { return mTLOverTag || engine::Time::realtimeSinceStartup() >= until; });
+    if (!mTLOverTag) engine::Log::Warning("WaitTimelineOver: " + name + " sent no end signal, going on");
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ public:
     virtual bool IsArchiveLoadError() const { return false; }
     // The packaged server configuration with the server clock, and the daily and weekly resets.
     virtual void LoadServerConfigurationAndResets() {}
+    // The local date changed while the game ran: the daily resets.
+    virtual void OnNewDay() {}
     // The text of that section; none without a save.
     virtual std::optional<std::string> ReadBattleSection(ArchiveData*, const std::string& field) const {
         (void)field;

@@ -28,20 +28,12 @@ using testsupport::Calls;
 
 class StartUpTest : public testsupport::ControllerTest {
 protected:
+    StartUpTest() { engine::Sdk::SetBackend(fake); }
     void SetUp() override {
         ControllerTest::SetUp();
-        fake = std::make_shared<engine::FakeSdk>();
-        engine::Sdk::SetBackend(fake);
-        NimboSdk::ResetInstance();
         NimboSdk::Instance().Init();
         auto hooks = std::make_unique<testsupport::RecordingBattleHooks>(&calls);
         gm->SetBattleHooks(std::move(hooks));
-    }
-    void TearDown() override {
-        engine::Sdk::Reset();
-        NimboSdk::ResetInstance();
-        NimboSdkListener::ClearAllEvents();
-        ControllerTest::TearDown();
     }
     bool RunChain() {
         bool done = false;
@@ -51,7 +43,7 @@ protected:
         }(gm, &done));
         return RunUntil([&] { return done; }, 3000);
     }
-    std::shared_ptr<engine::FakeSdk> fake;
+    std::shared_ptr<engine::FakeSdk> fake = std::make_shared<engine::FakeSdk>();
 };
 
 TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattle) {
@@ -157,7 +149,7 @@ TEST_F(StartUpTest, SignInHandlersAreConnectedOnceAndTheFirstNetworkReportIsIgno
     EXPECT_EQ(gm->mNetworkReports_, 0);
     NimboSdkListener::OnNetworkChangedEvent.Invoke(NimboSdk::NetworkStatus{});
     EXPECT_EQ(gm->mNetworkReports_, 1);
-    engine::ProjectSettings::Reset();
+    engine::ProjectSettings::Internal_Reset();
 }
 
 TEST_F(StartUpTest, ASignInThatNeverAnswersEndsAfterTenSeconds) {

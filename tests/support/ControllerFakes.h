@@ -62,6 +62,7 @@ public:
     std::string LoginUuid() const override { return loginUuid; }
     void LoadOrCreateArchieve(const std::string& uuid) override { Add("LoadOrCreateArchieve(" + uuid + ")"); }
     void LoadServerConfigurationAndResets() override { Add("LoadServerConfigurationAndResets()"); }
+    void OnNewDay() override { Add("OnNewDay()"); }
     // The battle sections as stored, by field.
     std::map<std::string, std::string> sections;
     void StoreBattleSection(game::ArchiveData*, const std::string& field, const std::string& text, bool dirty,

@@ -1,5 +1,7 @@
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "model/records/StageData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -181,6 +184,81 @@ TEST_F(WaveRules, ReturningFromTheBackgroundInABattleOpensOnePauseWindow) {
     EXPECT_FALSE(gm->isFirstResumeApplication);
     gm->OnApplicationQuit();
     EXPECT_EQ(Take(), testsupport::Calls{"OnApplicationQuit()"});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class BattleServices : public testsupport::BattleFlowTest {};
+
+TEST_F(BattleServices, ExperienceThatNeverArrivesHoldsTheNextWaveTwoSecondsAtMost) {
+    GameRunningData& m = *gm->GetRunningData();
+    m.mWillGetExpCount_ = 3;
+    m.mSavedLevelUpInfoList_ = {2, 3};
+    bool done = false;
+    gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+        co_await g->BattleHooks().DoGetExpAndLevelUpLogic();
+        *d = true;
+    }(gm, &done));
+    RunSeconds(1.5);
+    EXPECT_FALSE(done);
+    RunSeconds(0.6);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(m.mWillGetExpCount_, 0);
+    EXPECT_TRUE(m.mSavedLevelUpInfoList_.empty());
+    EXPECT_TRUE(log.Contains("experience still in flight"));
+}
+
+TEST_F(BattleServices, ATimelineWithoutItsEndSignalIsWaitedForItsDurationAndASecond) {
+    auto* director = Make("Cut")->AddComponent<testsupport::FakeTimelineDirector>();
+    director->duration = 2;
+    gm->RegisterTimeLinePlayer("Cut", director);
+    for (const auto& [name, expected] : {std::pair<std::string, double>{"Cut", 3.0}, {"Missing", 10.0}}) {
+        gm->SetTLOverTag(false);
+        bool done = false;
+        gm->StartCoroutine([](GameManager* g, std::string n, bool* d) -> engine::Routine {
+            co_await g->WaitTimelineOver(n);
+            *d = true;
+        }(gm, name, &done));
+        RunSeconds(expected - 0.2);
+        EXPECT_FALSE(done) << name;
+        RunSeconds(0.3);
+        EXPECT_TRUE(done) << name;
+    }
+    EXPECT_TRUE(log.Contains("sent no end signal"));
+}
+
+TEST_F(BattleServices, ASecondShakeStopsTheFirstAndTheCameraEndsAtRest) {
+    engine::GameObject* go = Make("Main Camera");
+    go->SetTag("MainCamera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    gm->ShakeCamera(1, engine::Vector3{1, 1, 0}, engine::Vector3{0, 0, 10}, 0);
+    RunSeconds(0.3);
+    gm->ShakeCamera(0.5f, engine::Vector3{0.5f, 0.5f, 0}, engine::Vector3{0, 0, 5}, 0.2f);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);  // the first is stopped at once, the second waits
+    RunSeconds(1);
+    const engine::Vector3 p = camera->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, 0);
+    EXPECT_FLOAT_EQ(p.y, 2.113f);
+    EXPECT_FLOAT_EQ(p.z, -5.64f);
+}
+
+TEST_F(BattleServices, ADayThatChangesWhileTheGameRunsStartsItsNewDay) {
+    engine::Clock::SetUtc(engine::CivilTime::Make(2024, 7, 1, 23, 59, 50));
+    gm->WatchLocalDay();
+    Take();
+    RunSeconds(9);
+    EXPECT_FALSE(Has(calls, "OnNewDay()"));
+    RunSeconds(3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnNewDay()"), 1);
+    // Back from the background on the same day: nothing; the next midnight is watched again.
+    gm->OnApplicationPause(false);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnNewDay()"), 1);
+    EXPECT_EQ(gm->mRegisterTimeCountDownTimes.count("NewLocalDay"), 1u);
 }
 
 }  // namespace
