@@ -1,6 +1,8 @@
 #include "controller/GameManager.h"
 
+#include "controller/GameManagerUiLink.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
+#include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
@@ -74,17 +76,28 @@ GameManager::Language GameManager::StartLanguage(engine::SystemLanguage system) 
 }
 
 GameManager::GameManager()
-    : mSaveLink_(SaveLinkSlot::Make()), mOnlineLink_(OnlineLinkSlot::Make()), mHooks_(ControllerHooksSlot::Make()) {}
+    : mSaveLink_(SaveLinkSlot::Make()),
+      mOnlineLink_(OnlineLinkSlot::Make()),
+      mHooks_(ControllerHooksSlot::Make()),
+      mBattleHooks_(BattleFlowHooksSlot::Make()) {}
 
 GameManager::~GameManager() = default;
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("DoLowMemoryLogic", &GameManager::DoLowMemoryLogic);
+    t.Routine("StartGame", &GameManager::StartGame);
+    t.Routine("NextWave", &GameManager::NextWave);
+    t.Routine("StartScrollMapGame", &GameManager::StartScrollMapGame);
+    t.Routine("NextPvpWave", &GameManager::NextPvpWave);
+    t.Routine("StartEndlessGame", &GameManager::StartEndlessGameRoutine);
+    t.Routine("NextEndlessWave", &GameManager::NextEndlessWaveRoutine);
+    t.Routine("BossAngry", &GameManager::BossAngryRoutine);
 }
 
 // ---- lifecycle ----
 
 void GameManager::Awake() {
+    mUiLink_ = BindUiLink(*this);
     mUuidData_ = mSaveLink_->LoadUuidArchive("Uuid");
     mRunningData_ = std::make_unique<GameRunningData>();
     if (!mDynamicAAAObj_ && SharedAttackerFactory) {
@@ -105,6 +118,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     mLowMemorySubscription_.Reset();
+    mUiLink_.reset();
     Singleton<GameManager>::OnDestroy();
 }
 
@@ -316,6 +330,18 @@ void GameManager::SetOnlineLink(std::unique_ptr<IOnlineLink> link) {
 void GameManager::SetHooks(std::unique_ptr<IControllerHooks> hooks) {
     mHooks_ = hooks ? std::move(hooks) : std::make_unique<NullControllerHooks>();
 }
+void GameManager::SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks) {
+    mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<NeutralBattleFlowHooks>();
+}
+engine::Routine GameManager::StartEndlessGameRoutine() {
+    co_await mBattleHooks_->StartEndlessGame();
+}
+engine::Routine GameManager::NextEndlessWaveRoutine() {
+    co_await mBattleHooks_->NextEndlessWave();
+}
+engine::Routine GameManager::BossAngryRoutine() {
+    co_await mBattleHooks_->BossAngry();
+}
 
 bool GameManager::IsArchiveLoaded() const {
     return mSaveLink_->IsArchiveLoaded();
@@ -412,12 +438,6 @@ void GameManager::CheckChestData() {
 }
 void GameManager::LoadEndlessData() {
     mHooks_->LoadEndlessData();
-}
-void GameManager::ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory) {
-    mHooks_->ChangeQuality(useHighQuality, forceChange, lowMemory);
-}
-void GameManager::ResetBattleWaveIndex() {
-    mHooks_->ResetBattleWaveIndex();
 }
 
 }  // namespace game

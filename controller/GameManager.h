@@ -2,6 +2,7 @@
 
 #include "controller/links/IPlayer.h"
 #include "controller/links/ITimelineDirector.h"
+#include "controller/links/IWaveController.h"
 #include "framework/ConfusionInt.h"
 #include "framework/Singleton.h"
 #include "framework/data/BulletGroupList.h"
@@ -19,10 +20,13 @@
 #include "platform/engine/TimeZone.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +37,9 @@
 #include <vector>
 
 class ActivityLevelStatus;
+namespace engine {
+class Slider;
+}
 
 namespace game {
 
@@ -43,6 +50,7 @@ class BundleContainer;
 class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
+class IBattleFlowHooks;
 class IControllerHooks;
 class IOnlineLink;
 class ISaveLink;
@@ -142,6 +150,9 @@ public:
         bool HasRequestLogin = false;
         int LuckDrawCount = 10;
         std::string mPlatform_ = "anonymous";
+        // The platform was cleared (a social sign-in without one): it reads as "taptap" from then on.
+        bool mPlatformSet_ = true;
+        bool mDeviceIdLogged_ = false;
         std::uint64_t BlackExpiredTime = 0;
         std::string BlackShowUid;
         bool isOpenChapterGift = false;
@@ -205,6 +216,8 @@ public:
     static inline bool& HasRequestLogin = StaticValues().HasRequestLogin;
     static inline int& LuckDrawCount = StaticValues().LuckDrawCount;
     static inline std::string& mPlatform_ = StaticValues().mPlatform_;
+    static inline bool& mPlatformSet_ = StaticValues().mPlatformSet_;
+    static inline bool& mDeviceIdLogged_ = StaticValues().mDeviceIdLogged_;
     static inline std::uint64_t& BlackExpiredTime = StaticValues().BlackExpiredTime;
     static inline std::string& BlackShowUid = StaticValues().BlackShowUid;
     static inline bool& isOpenChapterGift = StaticValues().isOpenChapterGift;
@@ -336,6 +349,13 @@ public:
     void LoadOrCreateArchieve(const std::string& uuid);
     void LoadArchiveData();
     bool ArchiveIsLoad() const { return IsArchiveLoaded(); }
+    // The battle-resume sections (battle/GameManagerBattleSave.cpp).
+    void SaveBattleData(ArchiveData* data, bool isDirectSave);
+    void SaveBattleDetailData(ArchiveData* data, bool isDirectSave);
+    void SaveExpeditionBattleData(ArchiveData* data, bool isDirectSave, bool isOutGame);
+    void LoadBattleData(ArchiveData* data);
+    void LoadBattleDetailData(ArchiveData* data);
+    void LoadBattleExpeditionData(ArchiveData* data);
     void doGetCoinReachValueDot(int coinCount);
     void doSaveGetDiamondValue(int diamondCount);
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
@@ -351,7 +371,6 @@ public:
     void CheckChestData();
     void LoadEndlessData();
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
-    void ResetBattleWaveIndex();
     // The endless run's wave table and its running wave; until endless mode lands no wave runs (-1, no extra
     // increase).
     const std::vector<EndlessWaveData>& GetAllEndlessWaveData() const { return mAllEndlessWaveDataList_; }
@@ -366,6 +385,8 @@ public:
     void SetSaveLink(std::unique_ptr<ISaveLink> link);
     void SetOnlineLink(std::unique_ptr<IOnlineLink> link);
     void SetHooks(std::unique_ptr<IControllerHooks> hooks);
+    IBattleFlowHooks& BattleHooks() const { return *mBattleHooks_; }
+    void SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks);
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
@@ -422,6 +443,150 @@ public:
     void PlayBGMInEndlessMode(bool isBoss);
     engine::Routine BeforeStartGame_LoadProtoTypeObject();
 
+    // ---- start-up chain (GameManagerStartUp.cpp) ----
+    // The whole chain the splash runs, with its progress bar; the boot scene runs it until the splash lands.
+    engine::Routine StartUpChain(engine::Ref<engine::Slider> bar);
+    engine::Routine LoadEditorData();
+    engine::Routine InitWhenGameStart(engine::Ref<engine::Slider> slider);
+    engine::Routine BeforeStartBattle_LoadProtoTypeObject();
+    void LoadEditorDataInTestScene();
+    void SetDataWhenAppStart();
+    void CheckShowVideoReviveAlways() { mShowVideoReviveAlways_ = true; }
+    // The loading scene's dispatch of the game state (eReadyPlay: the battle; eNormal, eEndPlay: the menu).
+
+    // ---- sign-in, identity and SDK hooks (services/GameManagerSignIn.cpp) ----
+    static std::string Platform();
+    // None is a cleared platform.
+    static void SetPlatform(std::optional<std::string> platform);
+    static std::string DeviceID();
+    static void UploadErrorMsg(const std::string& msg);
+    void ParseSDKExtraData();
+    void DoSdkPreparAndLogin();
+    // The SDK's sign-in; without an answer in 10 s of real time the game goes on as if it failed.
+    void StartSignIn();
+    void OnNetworkStatusChange(int status);
+    void OnDeepLinkReceived(const std::string& url);
+    void OnGoogleLogin(int type, const std::string& googleId);
+    void LoginCallback(bool isSuccess);
+    // A link whose host and path are in the setting "comeBackDeepLinks".
+    static bool IsComeBackLink(const std::string& url);
+
+    // ---- the local day (services/GameManagerNewDay.cpp) ----
+    // Starts watching: a countdown to the next local midnight; CheckLocalDayChange also runs on every return
+    // from the background. A new local date calls the save link's new-day step.
+    void WatchLocalDay();
+    void CheckLocalDayChange();
+    void RegisterNextLocalMidnight();
+
+    // ---- app version, update check, display quality (services/GameManagerAppVersion.cpp) ----
+    std::string AppVersion();
+    static int AppVersionInt();
+    static int versionStr2Int(const std::string& version);
+    void CheckAppUpdate();
+
+    // ---- battle start (battle/GameManagerBattleStart.cpp) ----
+    // Called by the loading scene's window in eReadyPlay: fills the bar, loads "Scene_Game" and starts or
+    // resumes the battle.
+    void DoReadyPlayLogic(engine::Slider* PB_Loading);
+    // What the loading scene runs for the game state it finds (eReadyPlay: the battle; eNormal, eEndPlay: the
+    // menu, re-selecting a normal stage after an activity or first-play battle).
+    void DoLoadingSceneLogic(engine::Slider* PB_Loading);
+    void DoGameFightingStartLogic();
+    void DoGameFightingResumeLogic();
+    void ResetStageFightingVars();
+    void InitGameModeObject();
+    void StartNormalWaveStage();
+    // Stage bundles come with asset delivery; until then every stage uses the packaged content.
+    void UpdateBundle();
+    void ReleaseBundle();
+    void InitNextScrollMapClip() {}
+    void ResetBattleData(bool save);
+    void SetLevelScore(int v) { mLevelScore_ = v; }
+    void SetLevelCombo(int v);
+    void SetLevelBossScore(int v) { mLevelBossScore_ = v; }
+    void SetLevelBossKillCount(int v) { mLevelBossKillCount_ = v; }
+    int GetLevelMaxCombo() const { return mLevelMaxCombo_.Value(); }
+    engine::Routine StartGame();
+    engine::Routine StartScrollMapGame();
+    engine::Routine InitPlayerDataInStartGame();
+    // Draws the candidate index of every wave of the current stage into BattleWaveIndexList.
+    void ResetBattleWaveIndex();
+
+    // ---- waves and stage completion (battle/GameManagerWaves.cpp) ----
+    // The candidates of one wave; none for a defend-mode sub-wave the text cannot supply.
+    std::optional<std::vector<std::string>> GetRandomWaveListByGameModeType(const std::string& randomStr,
+                                                                            const StageData& sd, int waveIndex);
+    engine::Routine CreateGameWave(int index);
+    engine::Routine CreateGameWaveInCommonMode(int index);
+    void CreateGameWaveInWorldBoss(int index);
+    void _CreateWaveControllerGameObject(engine::GameObject* prefab, int index, const std::string& dataPath);
+    void DoNextWaveLogic();
+    engine::Routine NextWave();
+    engine::Routine OnStageComplete();
+
+    // ---- death, revive, results and the menu (battle/GameManagerDeath.cpp) ----
+    void ShowPlayerDeadEffect();
+    engine::Routine WaitForRevive();
+    void Revived();
+    void BeforeBackMainMenuCallback();
+    void ChechFailPopGiftLogic();
+    void DoBackMainMenuLogic(engine::Slider* PB_Loading);
+    void ClearDataWhenBattleQuit();
+
+    // ---- bosses and battle queries (battle/GameManagerBosses.cpp) ----
+    void RegisterBoss(engine::Behaviour* e);
+    void UnregisterBoss(engine::Behaviour* e);
+    void CheckRegisterBoss();
+    int GetRegisterBossCount();
+    const std::set<engine::Ref<engine::Behaviour>>& GetRegistBoss() const { return mRegisterBossSaver_; }
+    bool IsBossWave(int waveIndex) const;
+    static bool IsChangeSceneMap(int stageIndex) { return stageIndex != 2 && (stageIndex - 2) % 10 == 0; }
+    bool IsNormalLevelStage(int stageIndex) const { return IsNormalModeType() && stageIndex == mCurrentStageIndex_; }
+    bool IsNotMode(std::initializer_list<GameModeType> gameModes) const;
+    bool IsExpeditionLevel() const;
+    bool IsPvpLevel() const;
+    int GetHonorRoadCompleteLevelNum() const { return mHonorRoadCompleteLevelNum_ + 1; }
+    void AddPlayerStatisticsDmg(float dmg) { mPlayerDmgStatisMap_[mCurrentWave_] += dmg; }
+    engine::Routine WaitPlayerGoOut();
+    engine::Routine NextPvpWave();
+    // Shakes the main camera (tween id 10000); `delay` seconds of real time first when above 0.
+    void ShakeCamera(float ShakeDuration, engine::Vector3 ShakePositionOffset_, engine::Vector3 ShakeRotationStrength,
+                     float delay);
+    engine::Routine ShakeCameraDelay(float d, engine::Vector3 offset, engine::Vector3 strength, float delay);
+    void ResetMainCameraPositionAndRotation();
+    // The endless routines by their names, as the endless mode's hooks run them.
+    engine::Routine StartEndlessGameRoutine();
+    engine::Routine NextEndlessWaveRoutine();
+    engine::Routine BossAngryRoutine();
+    // The wave index the PvP battle plays at counter-derived index `i` of a stage of `waveCount` waves: past
+    // the end its last five waves repeat in turn.
+    static int PvpWaveIndex(int i, int waveCount);
+
+    // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+    void PauseGame(bool isPause, float duration, engine::Ease easeType);
+    engine::GameObject* PopUpNetErrorUI(const std::string&) { return nullptr; }
+    void NetConnectingUIContinueShow(bool isShow) { mIsAlwaysShowConnecting_ = isShow; }
+
+    // ---- windows the flow opens ----
+    // A window on "PopUp", superposed; null when it cannot be made.
+    engine::GameObject* CreatePopUp(const std::string& name);
+    // Waits until the window of that name is gone; one that could not be made is gone already.
+    static engine::Routine WaitWindowGone(engine::Ref<engine::GameObject> window);
+    // The curtain "UI_LoadingSkelo": `open` shows it opening over the new scene; else it closes towards the
+    // loading scene (the first battle's curtain with `firstBattle`). Lacking the curtain, closing loads
+    // "Scene_Loading" at once.
+    void ShowCurtain(bool open, bool firstBattle = false);
+    // Waits for the timeline's end signal (mTLOverTag), at most its duration + 1 s of real time (10 s without a
+    // registered timeline).
+    engine::Routine WaitTimelineOver(std::string name);
+    // Pitch 1 on the sound and music sources (the stored volumes stay).
+    static void ResetSoundPitch();
+    // Fills a loading bar by real time until it is full; a missing bar is full.
+    static engine::Routine FillLoadingBar(engine::Ref<engine::Slider> bar);
+
     // ---- collected items, wave counter, one-hit-kill roll ----
     void AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool resumeBattle);
     int GetDropItemCountInBattleScene(int key) const;
@@ -456,6 +621,39 @@ public:
     bool mTLOverTag = false;
     bool IsMapSrollFasting = false;
     bool IsUnluckStage = false;
+    // The defend-mode tutorial was done.
+    bool mStage3TeachTag_ = false;
+    bool IsCompletedAllStage = false;
+    bool IsShowSpecialKAC2 = false;
+    bool mIsHaveShowSpecial = false;
+    bool mBossRushSkilllvReset_ = false;
+    int mHonorRoadCompleteLevelNum_ = 0;
+    // Failure-gift counters (other-info section), read by the menu to pick a gift window.
+    int mLevelFailTimes_ = 0;
+    int mPopUITypeIndex_ = 0;
+    int mPopUICycleIndex_ = 0;
+    bool mIsBuyEpicGift_ = false;
+    bool mIsBuyPerfectEpicGift_ = false;
+    // Stamps of the first start, all in seconds except the first start itself (ms, as every reader takes it).
+    std::int64_t mLastRiviveADTime_ = 0;
+    std::int64_t mWeaponEquipedTime_ = 0;
+    std::int64_t mPurpleSupplyCheckTime_ = 0;
+    std::uint64_t mFirstTimeStartApp_ = 0;
+    // The game pause's time-scale tween.
+    engine::Tween mGameTimeScaleTween_;
+    bool mIsAlwaysShowConnecting_ = false;
+    engine::Coroutine mShakeDelay_;
+    // SDK listener handlers, held once.
+    std::vector<engine::Subscription> mSdkSubscriptions_;
+    // Network reports passed on (the first after start is not).
+    int mNetworkReports_ = 0;
+    bool mComeBackTag_ = false;
+    std::int64_t mLastUpdateTipTimestamp = 0;
+    bool mIsShownUpdateTips_ = false;
+    bool mStartLoading_ = false;
+    // The local date (yyyymmdd) the game last saw.
+    std::int64_t mWatchedLocalDate_ = 0;
+    bool mStartLearning = false;
     bool IsPopUpRate = false;
     int TeachNeedIndex = 0;
 
@@ -861,6 +1059,9 @@ private:
     std::unique_ptr<ISaveLink> mSaveLink_;
     std::unique_ptr<IOnlineLink> mOnlineLink_;
     std::unique_ptr<IControllerHooks> mHooks_;
+    std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
+    // The controller as the ui layer reaches it, bound from creation to destruction.
+    std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;
     std::uint64_t mNextDelayToken_ = 0;
 };

@@ -113,6 +113,12 @@ public:
     // Records a better endless run (a higher wave, or the same wave in less time).
     bool UpdateEndlessData(int endlessWave, int time);
 
+    // The start of the game (GameRunningData_Start.cpp). Step A: the static tables, the bullet pictures, the
+    // planes and the default weapon. Step B: the record loaders registered with GameStartLoaders, in their
+    // order, and the new player's values. A missing table throws through to the controller's start routine.
+    void InitWhenGameStart();
+    void InitStaticGameData();
+    void InitWhenGameStartPartial();
     // Start-of-game loaders of the stage lists, battle levels, bullet pictures and planes.
     void InitStageData(const GameDataContainer& container);
     void AfterStageDataInit();

@@ -14,7 +14,7 @@ namespace game {
 enum class BeAttackEffectType;
 
 // Controller services that later parts of the controller build (battle texts, the endless chests and endless
-// tables, daily and weekly task progress, display quality, the wave-variant draw). Their callers are built
+// tables, daily and weekly task progress). Their callers are built
 // now and call the controller's operations of these names, which forward here until the real ones land.
 class IControllerHooks {
 public:
@@ -31,8 +31,6 @@ public:
     // `type` is a DailyTaskType.
     virtual void UpdateDailyTaskByType(int type, int count) = 0;
     virtual void UpdateWeekTaskProgress(int type, int count) = 0;
-    virtual void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory) = 0;
-    virtual void ResetBattleWaveIndex() = 0;
 };
 
 class NullControllerHooks final : public IControllerHooks {
@@ -46,8 +44,6 @@ public:
     void LoadEndlessData() override {}
     void UpdateDailyTaskByType(int, int) override {}
     void UpdateWeekTaskProgress(int, int) override {}
-    void ChangeQuality(bool, bool, bool) override {}
-    void ResetBattleWaveIndex() override {}
 };
 
 using ControllerHooksSlot = LinkSlot<IControllerHooks, NullControllerHooks>;

@@ -3,9 +3,11 @@
 namespace game {
 
 class HonorRoadEventData;
+class PlayerPlaneData;
 
 // What the controller and the player model ask of the player's fighter (the controller's `mPlayer_`). The
-// fighter component implements it; the controller holds it as `engine::Ref<IPlayer>`.
+// fighter component implements it; the controller holds it as `engine::Ref<IPlayer>`. The battle-flow members
+// have neutral bodies so a fighter that only shoots (tests, the model's pickups) needs none of them.
 class IPlayer {
 public:
     enum class ControlMode { eFollowFinger = 0, eOffsetFinger = 1 };
@@ -20,6 +22,23 @@ public:
     virtual int GetMaxHp() const = 0;
     // The active honor-road event of that `HonorRoadEventType`, or null.
     virtual const HonorRoadEventData* GetHonorRoadEventDataByEventType(int type) const = 0;
+
+    // `mInitDone_`: the plane has finished setting itself up.
+    virtual bool IsInitDone() const { return true; }
+    // `mIsPlayerCanControl_`.
+    virtual void SetPlayerCanControl(bool) {}
+    // `mIgnoreControlTimeScale_`: touch control keeps working at time scale 0.
+    virtual void SetIgnoreControlTimeScale(bool) {}
+    // Stops (true) or restarts the emitters of the plane and its wingmen.
+    virtual void SetEmitterPause(bool) {}
+    virtual void SetInvincible(bool, float) {}
+    // The hit-point setter a resumed battle uses.
+    virtual void SetPlayerHP(int) {}
+    virtual void RefreshPlayerData(bool, bool) {}
+    virtual void ChangePlaneData(PlayerPlaneData&) {}
+    // Back after death; the plane then calls GameManager::Revived().
+    virtual void revive() {}
+    virtual void DefenceInvincibleSheildExplode() {}
 };
 
 }  // namespace game

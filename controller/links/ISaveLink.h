@@ -3,6 +3,7 @@
 #include "controller/links/LinkSlot.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -33,6 +34,24 @@ public:
     virtual void UpLoadUserData(bool force) = 0;
     // Adds the item's kind (table id × 2^48 + row) to the kinds ever owned.
     virtual void RecordNewItem(const BaseItemData& data) = 0;
+
+    // The battle-resume sections ("_mBattleData_", "_mBattleDetailData_", "_mExpeditionBattleData_"): the
+    // controller builds their text; `dirty` marks the save changed, `writeNow` writes the file at once.
+    virtual void StoreBattleSection(ArchiveData*, const std::string& field, const std::string& text, bool dirty,
+                                    bool writeNow) {
+        (void)field, (void)text, (void)dirty, (void)writeNow;
+    }
+    // The login uuid of the identity file; empty when none is stored.
+    virtual std::string LoginUuid() const { return {}; }
+    // The packaged server configuration with the server clock, and the daily and weekly resets.
+    virtual void LoadServerConfigurationAndResets() {}
+    // The local date changed while the game ran: the daily resets.
+    virtual void OnNewDay() {}
+    // The text of that section; none without a save.
+    virtual std::optional<std::string> ReadBattleSection(ArchiveData*, const std::string& field) const {
+        (void)field;
+        return std::nullopt;
+    }
 
     virtual void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
     virtual void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
@@ -66,6 +85,8 @@ public:
     // Every copy of the open save failed to read: the game goes on from a new save.
     virtual bool IsArchiveLoadError() const = 0;
     // The moments the files reach storage: application pause and quit, the exit dialog, the battle-resume save.
+    // To the background (true) and at quit the sync version goes up, the full save fills the save object, and the
+    // player's save and the identity file are written when changed.
     virtual void OnApplicationPause(bool paused) = 0;
     virtual void OnApplicationQuit() = 0;
     virtual void SaveOnExitGame() = 0;

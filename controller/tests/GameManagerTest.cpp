@@ -225,15 +225,12 @@ TEST_F(GameManagerTest, SaveIsTheFullSaveAndOperationsForwardToTheirLinks) {
     gm->SaveItemData(nullptr, true, false);
     gm->SaveSupplyInfo(nullptr, true);
     gm->doGetCoinReachValueDot(6000);
-    gm->ChangeQuality(true, false, false);
-    gm->ResetBattleWaveIndex();
     EXPECT_EQ(calls, (Calls{"SaveArchiveData(true)", "Sync()", "UpLoadUserData(false)", "SaveItemData(true,false)",
-                            "SaveSupplyInfo(true)", "doGetCoinReachValueDot(6000)", "ChangeQuality(true,false,false)",
-                            "ResetBattleWaveIndex()"}));
+                            "SaveSupplyInfo(true)", "doGetCoinReachValueDot(6000)"}));
     gm->SetSaveLink(nullptr);
     gm->Save();
     EXPECT_FALSE(gm->IsArchiveLoaded());
-    EXPECT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls.size(), 6u);
 }
 
 // The scripted SDK goes in before the fixture makes the controller, so the bridge starts on it.
@@ -253,7 +250,7 @@ TEST_F(LowMemoryTest, WithinTenSecondsOnlyTheQualityDrops) {
     calls.clear();
     engine::Runtime::SendLowMemory();
     EXPECT_TRUE(gm->mTriggeredLowMemory);
-    EXPECT_EQ(calls, Calls{"ChangeQuality(false,true,false)"});
+    EXPECT_FALSE(gm->mUsingHighQuality);  // forced down at once
     EXPECT_EQ(fake->CallCount("trackEvent"), 0u);
 }
 
@@ -261,18 +258,18 @@ TEST_F(LowMemoryTest, LaterItReportsEightCharactersOfTheUuidAndCleansUp) {
     engine::Runtime::RunSeconds(11);
     calls.clear();
     engine::Runtime::SendLowMemory();
-    EXPECT_TRUE(calls.empty());  // the clean-up takes its frames first
+    EXPECT_TRUE(gm->mUsingHighQuality);  // the clean-up takes its frames first
     const auto sent = fake->CallsTo("trackEvent");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::get<std::string>(sent[0].args[0]), "OnLowMemory");
     EXPECT_EQ(std::get<std::string>(sent[0].args[1]), "model,Headless,uuid,01234567");
     RunFrames(3);
-    EXPECT_EQ(calls, Calls{"ChangeQuality(false,true,false)"});
-    calls.clear();
+    EXPECT_FALSE(gm->mUsingHighQuality);
+    gm->mUsingHighQuality = true;
     engine::Runtime::RunSeconds(5);
     engine::Runtime::SendLowMemory();
     EXPECT_EQ(fake->CallCount("trackEvent"), 1u);
-    EXPECT_EQ(calls, Calls{"ChangeQuality(false,true,false)"});
+    EXPECT_FALSE(gm->mUsingHighQuality);
 }
 
 TEST_F(LowMemoryTest, ADestroyedControllerNoLongerListens) {

@@ -3,21 +3,32 @@
 // Recording fakes of the controller's links to the subsystems built on it. Each writes one line per call into
 // `calls` ("SaveItemData(true,false)"), so a test compares what the controller or the model asked for.
 
+#include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IDropExp.h"
 #include "controller/links/IDroppedItem.h"
+#include "controller/links/IEnemy.h"
 #include "controller/links/IItemObject.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/IPlayer.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/ITimelineDirector.h"
+#include "controller/links/IUI_Endless_SelectPlane.h"
 #include "controller/links/IUI_GetNewPlane.h"
+#include "controller/links/IUI_LoadingSkelo.h"
 #include "controller/links/IUI_Supply.h"
+#include "controller/links/IWaveController.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/links/BattleLinks.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +57,21 @@ public:
     void SaveArchiveData(bool realSave) override { Add(fmt::format("SaveArchiveData({})", Flag(realSave))); }
     void UpLoadUserData(bool force) override { Add(fmt::format("UpLoadUserData({})", Flag(force))); }
     void RecordNewItem(const game::BaseItemData&) override { Add("RecordNewItem()"); }
+    std::string loginUuid;
+    std::string LoginUuid() const override { return loginUuid; }
+    void LoadServerConfigurationAndResets() override { Add("LoadServerConfigurationAndResets()"); }
+    void OnNewDay() override { Add("OnNewDay()"); }
+    // The battle sections as stored, by field.
+    std::map<std::string, std::string> sections;
+    void StoreBattleSection(game::ArchiveData*, const std::string& field, const std::string& text, bool dirty,
+                            bool writeNow) override {
+        sections[field] = text;
+        Add(fmt::format("StoreBattleSection({},{},{})", field, Flag(dirty), Flag(writeNow)));
+    }
+    std::optional<std::string> ReadBattleSection(game::ArchiveData*, const std::string& field) const override {
+        const auto it = sections.find(field);
+        return it == sections.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     void SaveOtherInfo(game::ArchiveData*, bool d, bool r) override { Add3("SaveOtherInfo", d, r); }
     void SaveEquipmentData(game::ArchiveData*, bool d, bool r) override { Add3("SaveEquipmentData", d, r); }
     void SaveItemData(game::ArchiveData*, bool d, bool r) override { Add3("SaveItemData", d, r); }
@@ -132,20 +158,118 @@ public:
     void UpdateWeekTaskProgress(int type, int count) override {
         Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
     }
-    void ChangeQuality(bool high, bool force, bool lowMemory) override {
-        Add(fmt::format("ChangeQuality({},{},{})", Flag(high), Flag(force), Flag(lowMemory)));
-    }
-    void ResetBattleWaveIndex() override { Add("ResetBattleWaveIndex()"); }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }
     Calls* calls_;
 };
 
+// The battle's later steps: each call is recorded by name; the routines keep their neutral behaviour.
+class RecordingBattleHooks : public game::IBattleFlowHooks {
+public:
+    explicit RecordingBattleHooks(Calls* calls) : calls_(calls) {}
+
+    // What the questions answer.
+    std::vector<std::shared_ptr<game::PlayerPlaneData>> rebirthablePlanes;
+    bool tutorialPlaneTakesOver = false;
+    bool specialGift = false;
+    std::vector<int> ownedPlanes;
+
+    void ShowCanvasBlack() override { Add("ShowCanvasBlack()"); }
+    void StartScrollLoopMapInScene() override { Add("StartScrollLoopMapInScene()"); }
+    engine::Routine PlayGameStartTimeline() override { return Note("PlayGameStartTimeline()"); }
+    engine::Routine ShowSelectSkillOnGameStart() override { return Note("ShowSelectSkillOnGameStart()"); }
+    engine::Routine ShowSelectSkillOnGameStartResume() override { return Note("ShowSelectSkillOnGameStartResume()"); }
+    engine::Routine DoShowAngleLogic() override { return Note("DoShowAngleLogic()"); }
+    engine::Routine DoShowDevilOrTurnTableLogic() override { return Note("DoShowDevilOrTurnTableLogic()"); }
+    engine::Routine DoShowShopInGame() override { return Note("DoShowShopInGame()"); }
+    void InitLoopMapSystem() override { Add("InitLoopMapSystem()"); }
+    std::vector<std::shared_ptr<game::PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() override {
+        return rebirthablePlanes;
+    }
+    bool CheckPopTutorialPlaneDialog() override { return tutorialPlaneTakesOver; }
+    bool HasSpecialGift() override { return specialGift; }
+    bool IsPlaneGot(int plane) override {
+        return std::find(ownedPlanes.begin(), ownedPlanes.end(), plane) != ownedPlanes.end();
+    }
+    void doLevelSuccessDot(bool success) override { Add(fmt::format("doLevelSuccessDot({})", Flag(success))); }
+    void TrackLevelEnd(int stage) override { Add(fmt::format("TrackLevelEnd({})", stage)); }
+    void InitAIData(engine::Object* asset) override { Add(fmt::format("InitAIData({})", asset ? "asset" : "null")); }
+    void StartAds() override { Add("StartAds()"); }
+
+private:
+    engine::Routine Note(std::string line) {
+        Add(std::move(line));
+        co_return;
+    }
+    void Add(std::string line) { calls_->push_back(std::move(line)); }
+    Calls* calls_;
+};
+
+// A wave template's root: `mTotalEnemyCount_` enemies; the test clears it with Finish().
+struct FakeWaveController : engine::Behaviour, game::IWaveController {
+    int mTotalEnemyCount_ = 1;
+    int killed = 0;
+    std::vector<std::function<void()>> handlers;
+    int GetTotalEnemyCount() const override { return mTotalEnemyCount_; }
+    void AddWaveFinishHandler(std::function<void()> handler) override { handlers.push_back(std::move(handler)); }
+    void KillAllEnemies() override { ++killed; }
+    void Finish() {
+        for (auto& h : std::vector<std::function<void()>>(handlers)) h();
+    }
+    static void Reflect(engine::TypeBuilder<FakeWaveController>& t) {
+        t.Field("mTotalEnemyCount_", &FakeWaveController::mTotalEnemyCount_);
+    }
+};
+
+struct FakeBoss : engine::Behaviour, game::IEnemy {
+    int hp = 10, maxHp = 10;
+    int GetHp() const override { return hp; }
+    int GetMaxHp() const override { return maxHp; }
+    void SetHp(int v) override { hp = v; }
+};
+
+// The curtain and the plane choice as their windows carry them.
+struct FakeLoadingSkelo : engine::Behaviour, game::IUI_LoadingSkelo {
+    static inline Calls* calls = nullptr;
+    void ShowOpen() override { Note("ShowOpen()"); }
+    void ShowClose() override { Note("ShowClose()"); }
+    void ShowFirstEnterBattle() override { Note("ShowFirstEnterBattle()"); }
+    void Note(const char* what) {
+        if (calls) calls->push_back(std::string("UI_LoadingSkelo.") + what);
+    }
+};
+
+struct FakeSelectPlane : engine::Behaviour, game::IUI_Endless_SelectPlane {
+    std::function<void(int)> callback;
+    void SetSelectCallback(std::function<void(int)> c) override { callback = std::move(c); }
+};
+
+// The battle HUD: while it lives it tells the controller it exists and how long the battle has run.
+struct FakeInGame : engine::Behaviour, game::IUI_InGame {
+    long long time = 0;
+    game::Link<game::IUI_InGame>::Binding binding = game::Link<game::IUI_InGame>::Bind(*this);
+    bool IsExist() const override { return true; }
+    long long mGameTime() const override { return time; }
+};
+
 // Scene components standing in for the fighter, the pickups, the windows and a timeline.
 struct FakePlayer : engine::Behaviour, game::IPlayer {
     Calls calls;
     int baseAttack = 0, hp = 0, maxHp = 0;
+    bool initDone = true;
+    bool IsInitDone() const override { return initDone; }
+    void SetEmitterPause(bool pause) override { calls.push_back(fmt::format("SetEmitterPause({})", Flag(pause))); }
+    void SetInvincible(bool on, float) override { calls.push_back(fmt::format("SetInvincible({})", Flag(on))); }
+    void SetPlayerHP(int v) override {
+        hp = v;
+        calls.push_back(fmt::format("SetPlayerHP({})", v));
+    }
+    void RefreshPlayerData(bool a, bool b) override {
+        calls.push_back(fmt::format("RefreshPlayerData({},{})", Flag(a), Flag(b)));
+    }
+    void ChangePlaneData(game::PlayerPlaneData&) override { calls.push_back("ChangePlaneData()"); }
+    void revive() override { calls.push_back("revive()"); }
     void SetControlMode(ControlMode mode) override {
         calls.push_back(fmt::format("SetControlMode({})", static_cast<int>(mode)));
     }

@@ -9,6 +9,8 @@ class IUI_InGame {
 public:
     virtual ~IUI_InGame() = default;
     virtual bool IsExist() const { return false; }
+    // The battle time the HUD has shown (`mGameTime_`).
+    virtual long long mGameTime() const { return 0; }
 };
 
 // A bullet emitter component as the frame-rate test panel writes it (`BulletEmitter`): the bullets per wave of

@@ -119,6 +119,8 @@ TEST_F(StageFlowTest, CollectedItemsAddUpPerKindAndTheResumeListFollows) {
 
 TEST_F(StageFlowTest, TheFirstPlayBattleBecomesStageZeroWhenItsFifthWaveStarts) {
     model().mAllStageDataList_ = {Stage(Mode::eNormalMode, 10)};
+    model().mAllStageDataList_[0]->mBattleWaveDataList_.resize(2);
+    model().mAllStageDataList_[0]->mBattleWaveDataList_[0].mWaveCreateRandomStr_ = "12";
     model().mFirstPlayModeDataList_ = {Stage(Mode::eFirstPlayMode, 5)};
     gm->mFirstPlayTag_ = true;
     gm->SetCurrentFirstPlayModeIndex(0);
@@ -131,7 +133,7 @@ TEST_F(StageFlowTest, TheFirstPlayBattleBecomesStageZeroWhenItsFifthWaveStarts) 
     gm->IncreaseWaveIndex();
     EXPECT_EQ(gm->mCurrentWave_, 6);
     EXPECT_EQ(model().mCurrentStageData_, model().mAllStageDataList_[0]);
-    EXPECT_EQ(calls, Calls{"ResetBattleWaveIndex()"});
+    EXPECT_EQ(gm->BattleWaveIndexList, (std::vector<int>{0, -1}));  // stage 0's waves drawn again
     EXPECT_FLOAT_EQ(gm->GetCurrentStageProgress(), 0.5f);
 }
 

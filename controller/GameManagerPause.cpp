@@ -1,0 +1,55 @@
+// Application pause, focus and quit, and the game pause (a tween of the global time scale).
+#include "controller/GameManager.h"
+#include "controller/links/ChangeResolutionByCheckFPSLink.h"
+#include "controller/links/ISaveLink.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/Tweens.h"
+#include "ui/UI_Manager.h"
+#include "ui/links/BattleLinks.h"
+
+namespace game {
+
+void GameManager::OnApplicationPause(bool pauseStatus) {
+    engine::Log::Info(std::string("OnApplicationPause ") + (pauseStatus ? "true" : "false"));
+    // To the background: the save link bumps the sync version, runs the full save and writes what changed.
+    if (pauseStatus) mSaveLink_->OnApplicationPause(true);
+    if (!pauseStatus) {
+        isFirstResumeApplication = false;
+        mSaveLink_->OnApplicationPause(false);
+        CheckLocalDayChange();
+    }
+    UI_Manager* ui = UI_Manager::GetInstance();
+    if (pauseStatus || !ui || !mNeedShowPauseUIWhenLoseFocus_) return;
+    if (!Link<IUI_InGame>::Get().IsExist()) return;
+    if (!ui->GetWindow<engine::GameObject>("UI_Pause", "TopMost"))
+        ui->CreateAndAddWindowByName<engine::GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    engine::Log::Info(std::string("OnApplicationFocus ") + (hasFocus ? "true" : "false"));
+}
+
+void GameManager::OnApplicationQuit() {
+    mSaveLink_->OnApplicationQuit();
+}
+
+void GameManager::PauseGame(bool isPause, float duration, engine::Ease easeType) {
+    if (mGameTimeScaleTween_) mGameTimeScaleTween_.Kill(false);
+    mGameTimeScaleTween_ = engine::Tween();
+    if (IPlayer* player = mPlayer_.get()) player->SetIgnoreControlTimeScale(isPause);
+    const auto get = [] { return static_cast<float>(engine::Time::timeScale()); };
+    const auto set = [](float v) { engine::Time::SetTimeScale(v); };
+    if (isPause) {
+        ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
+        mGameTimeScaleTween_ = engine::Tweens::To(get, set, 0.0f, duration).SetUpdate(true).SetEase(easeType);
+    } else {
+        mGameTimeScaleTween_ =
+            engine::Tweens::To(get, set, 1.0f, duration).SetUpdate(true).SetEase(easeType).OnComplete([] {
+                ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
+            });
+    }
+    mGameTimeScaleTween_.SetId("TimeScale");
+}
+
+}  // namespace game

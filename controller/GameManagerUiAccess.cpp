@@ -1,0 +1,59 @@
+#include "controller/GameManager.h"
+#include "controller/GameManagerUiLink.h"
+
+namespace game {
+
+bool GameManagerUiAccess::IsClickResponse(const GameManager& gm) {
+    return gm.IsClickResponse;
+}
+void GameManagerUiAccess::SetIsClickResponse(GameManager& gm, bool value) {
+    gm.IsClickResponse = value;
+}
+float GameManagerUiAccess::NotchAdaptY(const GameManager& gm) {
+    return gm.mNotchAdaptY_;
+}
+int GameManagerUiAccess::TeachNeedIndex(const GameManager& gm) {
+    return gm.TeachNeedIndex;
+}
+void GameManagerUiAccess::SetTeachNeedIndex(GameManager& gm, int value) {
+    gm.TeachNeedIndex = value;
+}
+void GameManagerUiAccess::Sync(GameManager& gm) {
+    gm.Sync();
+}
+void GameManagerUiAccess::SaveSection(GameManager& gm, int section, bool isDirectSave, bool realSave) {
+    using Writer = void (GameManager::*)(ArchiveData*, bool, bool);
+    static constexpr Writer kWriters[] = {&GameManager::SaveItemData, &GameManager::SaveEquipmentData,
+                                          &GameManager::SaveTaskData, &GameManager::SaveOtherInfo};
+    if (section < 0 || section >= static_cast<int>(std::size(kWriters))) return;
+    (gm.*kWriters[section])(gm.mArchiveData_.get(), isDirectSave, realSave);
+}
+void GameManagerUiAccess::UpLoadUserData(GameManager& gm, bool force) {
+    gm.UpLoadUserData(force);
+}
+std::uint64_t GameManagerUiAccess::GetTimeStamp(const GameManager& gm, bool bMilliseconds) {
+    return gm.GetTimeStamp(bMilliseconds);
+}
+int GameManagerUiAccess::HonorRoadCompleteLevelNum(const GameManager& gm) {
+    return gm.mHonorRoadCompleteLevelNum_;
+}
+void GameManagerUiAccess::SetHonorRoadCompleteLevelNum(GameManager& gm, int value) {
+    gm.mHonorRoadCompleteLevelNum_ = value;
+}
+void GameManagerUiAccess::SetCurrentWave(GameManager& gm, int wave) {
+    gm.mCurrentWave_ = wave;
+}
+int GameManagerUiAccess::GameModeType(const GameManager& gm) {
+    return static_cast<int>(gm.GetGameModeType());
+}
+void GameManagerUiAccess::SetCurrentActivityModeType(GameManager& gm, int type, bool srcSet) {
+    gm.SetCurrentActivityModeType(type, srcSet);
+}
+void GameManagerUiAccess::SetGameState(GameManager& gm, int state) {
+    gm.SetmGameState_(static_cast<GameManager::GameState>(state));
+}
+void GameManagerUiAccess::LoadEditorDataInTestScene(GameManager& gm) {
+    gm.LoadEditorDataInTestScene();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "controller/GameManagerUiLink.h"
+
+#include "ui/links/IGameManager.h"
+
+namespace game {
+
+namespace {
+
+using A = GameManagerUiAccess;
+
+class UiLink final : public IGameManager {
+public:
+    explicit UiLink(GameManager& gm) : gm_(gm), binding_(Link<IGameManager>::Bind(*this)) {}
+
+    bool IsClickResponse() const override { return A::IsClickResponse(gm_); }
+    void SetIsClickResponse(bool value) override { A::SetIsClickResponse(gm_, value); }
+    float mNotchAdaptY() const override { return A::NotchAdaptY(gm_); }
+    int TeachNeedIndex() const override { return A::TeachNeedIndex(gm_); }
+    void SetTeachNeedIndex(int value) override { A::SetTeachNeedIndex(gm_, value); }
+    void Sync() override { A::Sync(gm_); }
+    void SaveItemData(bool d, bool r) override { A::SaveSection(gm_, A::kItem, d, r); }
+    void SaveEquipmentData(bool d, bool r) override { A::SaveSection(gm_, A::kEquipment, d, r); }
+    void SaveTaskData(bool d, bool r) override { A::SaveSection(gm_, A::kTask, d, r); }
+    void SaveOtherInfo(bool d, bool r) override { A::SaveSection(gm_, A::kOtherInfo, d, r); }
+    void UpLoadUserData(bool force) override { A::UpLoadUserData(gm_, force); }
+    std::uint64_t GetTimeStamp(bool ms) const override { return A::GetTimeStamp(gm_, ms); }
+    int mHonorRoadCompleteLevelNum() const override { return A::HonorRoadCompleteLevelNum(gm_); }
+    void SetHonorRoadCompleteLevelNum(int value) override { A::SetHonorRoadCompleteLevelNum(gm_, value); }
+    void SetCurrentWave(int wave) override { A::SetCurrentWave(gm_, wave); }
+    int mGameModeType() const override { return A::GameModeType(gm_); }
+    void SetCurrentActivityModeType(int type, bool srcSet) override {
+        A::SetCurrentActivityModeType(gm_, type, srcSet);
+    }
+    void SetGameState(int state) override { A::SetGameState(gm_, state); }
+    void LoadEditorDataInTestScene() override { A::LoadEditorDataInTestScene(gm_); }
+
+private:
+    GameManager& gm_;
+    Link<IGameManager>::Binding binding_;
+};
+
+}  // namespace
+
+std::shared_ptr<void> BindUiLink(GameManager& gm) {
+    return std::make_shared<UiLink>(gm);
+}
+
+}  // namespace game

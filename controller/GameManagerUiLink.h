@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace game {
+
+class GameManager;
+
+// The controller as the ui layer reaches it (Link<IGameManager>). The ui layer's interface names its own item
+// enumerations, which the model also defines, so no source sees both: BindUiLink (GameManagerUiLink.cpp, ui
+// side) makes the binding, and reaches the controller only through the calls below (GameManagerUiAccess.cpp,
+// controller side). The binding lasts as long as the handle.
+std::shared_ptr<void> BindUiLink(GameManager& gm);
+
+struct GameManagerUiAccess {
+    static bool IsClickResponse(const GameManager& gm);
+    static void SetIsClickResponse(GameManager& gm, bool value);
+    static float NotchAdaptY(const GameManager& gm);
+    static int TeachNeedIndex(const GameManager& gm);
+    static void SetTeachNeedIndex(GameManager& gm, int value);
+    static void Sync(GameManager& gm);
+    static void SaveSection(GameManager& gm, int section, bool isDirectSave, bool realSave);
+    static void UpLoadUserData(GameManager& gm, bool force);
+    static std::uint64_t GetTimeStamp(const GameManager& gm, bool bMilliseconds);
+    static int HonorRoadCompleteLevelNum(const GameManager& gm);
+    static void SetHonorRoadCompleteLevelNum(GameManager& gm, int value);
+    static void SetCurrentWave(GameManager& gm, int wave);
+    static int GameModeType(const GameManager& gm);
+    static void SetCurrentActivityModeType(GameManager& gm, int type, bool srcSet);
+    static void SetGameState(GameManager& gm, int state);
+    static void LoadEditorDataInTestScene(GameManager& gm);
+    // The sections the widgets mark.
+    enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
+};
+
+}  // namespace game

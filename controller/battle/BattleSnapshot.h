@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class GameManager;
+
+// The resumable battle in the save: the battle section (progress, the battle-level state of the player model,
+// the stage skills taken, the items dropped, the open skill offers, the endless run) as one JSON object, its
+// detail section (the player's hit points) and the expedition battle section. Text in, text out: persistence
+// keeps the texts in the save object.
+class BattleSnapshot {
+public:
+    static std::string WriteBattle(const GameManager& gm);
+    // {"PlayerHp": hp}, or {} without a fighter.
+    static std::string WriteDetail(const GameManager& gm);
+    static std::string WriteExpedition(const GameManager& gm, bool isOutGame);
+
+    // Restores the battle section. Every list it fills is emptied first. Text that does not parse, or a saved
+    // mode, stage, wave, map, skill row or drop that cannot be, logs one line and clears the record, so no
+    // resume is offered.
+    static void ReadBattle(GameManager& gm, const std::string& text);
+    static void ReadDetail(GameManager& gm, const std::string& text);
+    static void ReadExpedition(GameManager& gm, const std::string& text);
+};
+
+}  // namespace game

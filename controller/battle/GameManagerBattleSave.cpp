@@ -1,0 +1,53 @@
+// The battle-resume sections of the save: when they are written and how they are read back (BattleSnapshot
+// builds and parses the texts).
+#include "controller/GameManager.h"
+#include "controller/battle/BattleSnapshot.h"
+#include "controller/links/ISaveLink.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kBattle = "_mBattleData_";
+constexpr const char* kDetail = "_mBattleDetailData_";
+constexpr const char* kExpedition = "_mExpeditionBattleData_";
+
+}  // namespace
+
+void GameManager::SaveBattleData(ArchiveData* data, bool isDirectSave) {
+    // Battles that are never resumed keep no battle section.
+    if (mFirstPlayTag_ || mGameModeType_ == GameModeType::eActivityMode ||
+        mGameModeType_ == GameModeType::eHonorRoadMode)
+        return;
+    mSaveLink_->StoreBattleSection(data, kBattle, BattleSnapshot::WriteBattle(*this), isDirectSave, isDirectSave);
+}
+
+void GameManager::SaveBattleDetailData(ArchiveData* data, bool isDirectSave) {
+    if (mFirstPlayTag_) return;
+    mSaveLink_->StoreBattleSection(data, kDetail, BattleSnapshot::WriteDetail(*this), isDirectSave, false);
+}
+
+void GameManager::SaveExpeditionBattleData(ArchiveData* data, bool isDirectSave, bool isOutGame) {
+    if (mGameModeType_ != GameModeType::eActivityMode) return;
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    if (stage && stage->mActivityType_ != ActivityType::eExpedition) return;
+    mSaveLink_->StoreBattleSection(data, kExpedition, BattleSnapshot::WriteExpedition(*this, isOutGame), isDirectSave,
+                                   false);
+    Sync();
+}
+
+void GameManager::LoadBattleData(ArchiveData* data) {
+    if (const auto text = mSaveLink_->ReadBattleSection(data, kBattle)) BattleSnapshot::ReadBattle(*this, *text);
+}
+
+void GameManager::LoadBattleDetailData(ArchiveData* data) {
+    if (const auto text = mSaveLink_->ReadBattleSection(data, kDetail)) BattleSnapshot::ReadDetail(*this, *text);
+}
+
+void GameManager::LoadBattleExpeditionData(ArchiveData* data) {
+    BattleSnapshot::ReadExpedition(*this, mSaveLink_->ReadBattleSection(data, kExpedition).value_or(""));
+}
+
+}  // namespace game

@@ -1,0 +1,339 @@
+// Waves and stage completion: the candidate list of a wave, its creation from the wave list's template, the
+// cleared wave, the next-wave routine and the stage-complete routine.
+#include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/ResourceRequest.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "ui/UI_Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+// Removes, for every entry already used, the first equal entry.
+void RemoveUsed(std::vector<std::string>& list, const std::set<std::string>& used) {
+    for (const std::string& u : used) {
+        if (const auto it = std::find(list.begin(), list.end(), u); it != list.end()) list.erase(it);
+    }
+}
+
+std::optional<int> ParseWhole(const std::string& s) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+// "Assets/Resources/Waves\\W1.prefab" -> "Waves/W1"; none for a path outside the packaged resources.
+std::optional<std::string> PackagedPath(const std::string& path, std::size_t extension) {
+    static constexpr std::string_view kPrefix = "Assets/Resources/";
+    if (path.rfind(kPrefix, 0) != 0 || path.size() < kPrefix.size() + extension) return std::nullopt;
+    std::string p = path.substr(kPrefix.size(), path.size() - kPrefix.size() - extension);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+}  // namespace
+
+engine::Routine IBattleFlowHooks::DoGetExpAndLevelUpLogic() {
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) co_return;
+    // Experience still flying to the fighter; a pickup that never arrives must not hold the battle.
+    const double until = engine::Time::realtimeSinceStartup() + 2.0;
+    co_await engine::WaitUntil(
+        [model, until] { return model->mWillGetExpCount_ <= 0 || engine::Time::realtimeSinceStartup() >= until; });
+    if (model->mWillGetExpCount_ > 0) {
+        engine::Log::Warning(fmt::format("DoGetExpAndLevelUpLogic: {} experience still in flight after 2 s, dropped",
+                                         model->mWillGetExpCount_));
+        model->mWillGetExpCount_ = 0;
+        model->mSavedLevelUpInfoList_.clear();
+    }
+}
+
+engine::Routine IBattleFlowHooks::StartEndlessGame() {
+    engine::Log::Info("StartEndlessGame: endless mode is not in this build");
+    co_return;
+}
+
+engine::Routine IBattleFlowHooks::NextEndlessWave() {
+    engine::Log::Info("NextEndlessWave: endless mode is not in this build");
+    co_return;
+}
+
+std::optional<std::vector<std::string>> GameManager::GetRandomWaveListByGameModeType(const std::string& randomStr,
+                                                                                     const StageData& sd,
+                                                                                     int waveIndex) {
+    if (randomStr.find('/') == std::string::npos) return std::vector<std::string>{randomStr};
+    std::vector<std::string> entries = Split(randomStr, '/');
+    if (mGameModeType_ == GameModeType::eDefendMode) {
+        const int n = static_cast<int>(entries.size());
+        const int R = waveIndex >= 0 && waveIndex < static_cast<int>(sd.mBattleWaveDataList_.size())
+                          ? sd.mBattleWaveDataList_[waveIndex].mSecondStepWaveRandomRange_
+                          : 0;
+        const int s = mCurrentWaveSecondStep_;
+        if (R > 0) {
+            if (R * (s + 1) > n) {
+                engine::Log::Error(fmt::format("防守关卡中 关卡{0} 波数{1}中数据异常 随机关卡数量不足支撑二阶随机",
+                                               sd.mIndex_, waveIndex));
+                return std::nullopt;
+            }
+            entries = std::vector<std::string>(entries.begin() + R * s, entries.begin() + R * (s + 1));
+        }
+        RemoveUsed(entries, mUsedWaveIndexSet);
+        return entries;
+    }
+    if (mGameModeType_ == GameModeType::eBossMode) {
+        mTempUseList_.clear();
+        if (entries.size() % 4 != 0) return entries;
+        for (const std::string& e : entries)
+            if (!mUsedWaveIndexSet.count(e)) mTempUseList_.push_back(e);
+        if (mTempUseList_.size() % 4 != 0 || mTempUseList_.empty() || randomStr.find(':') != std::string::npos)
+            return mTempUseList_;
+        // Every group may be drawn, the last one too.
+        const int groups = static_cast<int>(mTempUseList_.size() / 4);
+        const int k = engine::Random::Range(0, groups);
+        std::vector<std::string> group(mTempUseList_.begin() + 4 * k, mTempUseList_.begin() + 4 * k + 4);
+        mUsedWaveIndexSet.insert(group.begin(), group.end());
+        return group;
+    }
+    RemoveUsed(entries, mUsedWaveIndexSet);
+    return entries;
+}
+
+engine::Routine GameManager::CreateGameWave(int index) {
+    GetMoreBossTotalMaxHp = 0;
+    mDoDefendObjectControllerLogic_ = true;
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    if (!stage) {
+        engine::Log::Error(fmt::format("未发现第{0}关卡数据", mCurrentStageIndex_));
+        co_return;
+    }
+    if (mGameModeType_ == GameModeType::eActivityMode && stage->mActivityType_ == ActivityType::eWorldBoss) {
+        CreateGameWaveInWorldBoss(index);
+        co_return;
+    }
+    if (mGameModeType_ != GameModeType::eActivityMode && mGameModeType_ != GameModeType::eEndlessMode &&
+        mCurrentWaveSecondStep_ == 0)
+        mBattleHooks_->DoNormalStageDot();
+    if (index >= 0 && index < static_cast<int>(stage->mBattleWaveDataList_.size()))
+        co_await CreateGameWaveInCommonMode(index);
+}
+
+engine::Routine GameManager::CreateGameWaveInCommonMode(int index) {
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    if (!stage) co_return;
+    const std::string text = stage->mBattleWaveDataList_[index].mWaveCreateRandomStr_;
+    // A wave that cannot be made counts as cleared, so the battle moves on instead of waiting for ever.
+    const auto skip = [this] { DoNextWaveLogic(); };
+    if (text.empty()) {
+        engine::Log::Error(fmt::format("未发现第{0}关卡 第{1}波 随机波数文本数据", mCurrentStageIndex_, index));
+        skip();
+        co_return;
+    }
+    const auto list = GetRandomWaveListByGameModeType(text, *stage, index);
+    const auto fail = [&](const std::string& shown) {
+        engine::Log::Error(
+            fmt::format("第{0}关卡 第{1}波 随机波数文本数据异常 文本={2}", mCurrentStageIndex_, index, shown));
+        skip();
+    };
+    if (!list || list->empty()) {
+        fail(text);
+        co_return;
+    }
+    int k = index < static_cast<int>(BattleWaveIndexList.size()) ? BattleWaveIndexList[index] : 0;
+    if (k < 0 || k >= static_cast<int>(list->size())) k = 0;
+    std::string entry = (*list)[k];
+    mUsedWaveIndexSet.insert(entry);
+    if (entry.find(':') != std::string::npos) {
+        const auto parts = Split(entry, ':');
+        entry = parts[engine::Random::Range(0, static_cast<int>(parts.size()))];
+    }
+    const auto parsed = ParseWhole(entry);
+    if (!parsed) {
+        fail(entry);
+        co_return;
+    }
+    int n = *parsed;
+    if (IsPvpLevel()) {
+        int m = 0;
+        if (mBattleHooks_->IsInteractionSkillUsing(3, false))
+            m = mBattleHooks_->GetPvpRandomEnemyWaveIndex();
+        else if (mBattleHooks_->IsInteractionSkillUsing(8, false))
+            m = mBattleHooks_->GetPvpRandomBossWaveIndex();
+        if (m > 0) n = m;
+    }
+    if (!mAllWavesData_ || n < 0 || n >= static_cast<int>(mAllWavesData_->assetPaths.size())) {
+        engine::Log::Warning(
+            fmt::format("第{0}关卡 第{1}波: wave {2} is not in the wave list", mCurrentStageIndex_, index, n));
+        skip();
+        co_return;
+    }
+    const std::string path = mAllWavesData_->assetPaths[n];
+    engine::GameObject* prefab = nullptr;
+    // Stage bundles come with asset delivery; every stage here reads the packaged templates.
+    if (const auto resource = PackagedPath(path, 7)) {
+        const auto request = engine::Resources::LoadAsync<engine::GameObject>(*resource);
+        if (request) co_await request;
+        prefab = request ? request->GetAsset<engine::GameObject>() : nullptr;
+    }
+    if (!prefab) {
+        engine::Log::Warning(
+            fmt::format("第{0}关卡 第{1}波: no wave template at {2}", mCurrentStageIndex_, index, path));
+        skip();
+        co_return;
+    }
+    _CreateWaveControllerGameObject(prefab, index, path);
+}
+
+void GameManager::CreateGameWaveInWorldBoss(int) {
+    // The world-boss template comes from the activity bundle (asset delivery); without one there is none.
+}
+
+void GameManager::_CreateWaveControllerGameObject(engine::GameObject* prefab, int, const std::string& dataPath) {
+    mCurrentWaveController_.Reset();
+    if (!prefab) return;
+    engine::GameObject* go = engine::Object::Instantiate(prefab);
+    IWaveController* wave = go ? go->GetComponent<IWaveController>() : nullptr;
+    if (!wave) {
+        engine::Log::Warning("_CreateWaveControllerGameObject: no WaveController in " + dataPath);
+        DoNextWaveLogic();
+        return;
+    }
+    mCurrentWaveController_ = dynamic_cast<engine::Behaviour*>(wave);
+    go->transform()->SetPosition(engine::Vector3{0, 0, 0});
+    if (wave->GetTotalEnemyCount() < 1) {
+        DoNextWaveLogic();
+        return;
+    }
+    wave->AddWaveFinishHandler([this] { DoNextWaveLogic(); });
+}
+
+void GameManager::DoNextWaveLogic() {
+    if (mGameStateV_ == GameState::eEndPlay) {
+        mNeedShowPauseUIWhenLoseFocus_ = false;
+        return;
+    }
+    if (mGameModeType_ != GameModeType::eDefendMode) {
+        mBattleHooks_->doLevelSuccessDot(true);
+        if (mGameModeType_ == GameModeType::eEndlessMode) {
+            StartCoroutine("NextEndlessWave");
+        } else if (IsPvpLevel()) {
+            StartCoroutine("NextPvpWave");
+        } else {
+            // Free first: the routine may reach the stage's end (eFightEnd) before it first waits.
+            FightStatus = PlayerFightStatus::eFree;
+            StartCoroutine("NextWave");
+        }
+        return;
+    }
+    ++mCurrentWaveSecondStep_;
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    if (!stage) {
+        engine::Log::Error(fmt::format("未发现第{0}关卡数据", mCurrentStageIndex_));
+        return;
+    }
+    const int index = mCurrentWave_ - 2;
+    const int steps = index >= 0 && index < static_cast<int>(stage->mBattleWaveDataList_.size())
+                          ? stage->mBattleWaveDataList_[index].mSecondStepWaveCount_
+                          : 0;
+    if (mCurrentWaveSecondStep_ < steps) {
+        StartCoroutine(CreateGameWave(index));
+    } else {
+        mCurrentWaveSecondStep_ = 0;
+        StartCoroutine("NextWave");
+    }
+}
+
+engine::Routine GameManager::NextWave() {
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    if (!stage || stage->mStageDf_ != StageDifficulty::eHard) {
+        if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(true);
+    }
+    if (IsNormalModeType()) mBattleHooks_->TrackWavePassEvent(mCurrentStageIndex_, GetCurrentWaveIndex());
+    co_await mBattleHooks_->CheckFirstPlayTutorialDialog();
+    co_await mBattleHooks_->DoGetExpAndLevelUpLogic();
+    if (!mBattleHooks_->IsExpeditionActivityWaveOver()) {
+        if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
+    }
+    UI_Manager* ui = UI_Manager::GetInstance();
+    if (ui) ui->InvokeRefreshEvent("Hide", "UpdateBattleUI_ExpStatusChanged");
+    stage = mRunningData_->GetCurrentStageData();
+    if (!stage || stage->mWaveCount_ < mCurrentWave_) {
+        co_await OnStageComplete();
+        co_return;
+    }
+    IncreaseWaveIndex();
+    co_await mBattleHooks_->DoShowAngleLogic();
+    co_await engine::WaitForSecondsRealtime(1);
+    co_await mBattleHooks_->DoShowDevilOrTurnTableLogic();
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if (mGameModeType_ == GameModeType::eDefendMode) {
+        if (IPlayer* player = mPlayer_.get()) player->DefenceInvincibleSheildExplode();
+    }
+    if (IsBossWave(mCurrentWave_)) {
+        if (mGameModeType_ == GameModeType::eFirstPlayMode) {
+            // The tutorial boss's rage is scripted by a game variable; the warning dialog comes first.
+            co_await WaitWindowGone(engine::Ref<engine::GameObject>(CreatePopUp("UI_Dialog")));
+        }
+        PlayBGMInBattleScene(true);
+        co_await WaitWindowGone(engine::Ref<engine::GameObject>(CreatePopUp("UI_BossWarning")));
+    }
+    co_await engine::WaitForSecondsRealtime(0.3);
+    if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
+    SaveExpeditionBattleData(mArchiveData_.get(), true, false);
+    SaveBattleData(mArchiveData_.get(), true);
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    FightStatus = PlayerFightStatus::eFighting;
+    co_await CreateGameWave(mCurrentWave_ - 2);
+}
+
+engine::Routine GameManager::OnStageComplete() {
+    FightStatus = PlayerFightStatus::eFightEnd;
+    if (IPlayer* player = mPlayer_.get()) player->SetInvincible(true, 0);
+    IncreaseWaveIndex();
+    ResetBattleData(true);
+    SetmGameState_(GameState::ePlayingNotControl);
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    const bool scrollMap = stage && stage->mStageType_ == StageType::eScrollMap;
+    if (IsNotMode({GameModeType::eFirstPlayMode, GameModeType::eActivityMode}) && !scrollMap)
+        co_await mBattleHooks_->DoShowShopInGame();
+    if (IPlayer* player = mPlayer_.get()) player->SetInvincible(true, 0);
+    if (IsExpeditionLevel()) {
+        co_await engine::WaitForSeconds(1.2);
+        co_await WaitPlayerGoOut();
+        SaveExpeditionBattleData(mArchiveData_.get(), true, false);
+        mRunningData_->IsShowExpeditionMainUI = true;
+        mBattleHooks_->ExpeditionBattleOverDeal(true);
+        SetmGameState_(GameState::eEndPlay);
+        ShowCurtain(false);
+    } else {
+        co_await WaitPlayerGoOut();
+        CreatePopUp("UI_GameOver");
+    }
+    if (IsNormalModeType()) mBattleHooks_->TrackLevelEnd(mCurrentStageIndex_);
+}
+
+}  // namespace game

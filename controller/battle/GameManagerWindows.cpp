@@ -1,0 +1,71 @@
+// The windows the battle flow opens and waits for, and the transition curtain.
+#include "controller/GameManager.h"
+#include "controller/links/IUI_LoadingSkelo.h"
+#include "framework/sound/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Slider.h"
+#include "ui/UI_Manager.h"
+
+namespace game {
+
+engine::GameObject* GameManager::CreatePopUp(const std::string& name) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+              : nullptr;
+}
+
+engine::Routine GameManager::WaitWindowGone(engine::Ref<engine::GameObject> window) {
+    // Gone once destroyed or put away; a window that could not be made is gone already.
+    co_await engine::WaitWhile([window] { return window && window->activeInHierarchy(); });
+}
+
+void GameManager::ShowCurtain(bool open, bool firstBattle) {
+    engine::GameObject* window = CreatePopUp("UI_LoadingSkelo");
+    IUI_LoadingSkelo* curtain = window ? window->GetComponent<IUI_LoadingSkelo>() : nullptr;
+    if (!curtain) {
+        if (window) UI_Manager::GetInstance()->RemoveWindowByObj(window, true);
+        // Without the curtain's own animation the way on is the loading scene itself.
+        if (!open) engine::SceneManager::LoadScene("Scene_Loading");
+        return;
+    }
+    if (open)
+        curtain->ShowOpen();
+    else if (firstBattle)
+        curtain->ShowFirstEnterBattle();
+    else
+        curtain->ShowClose();
+}
+
+void GameManager::ResetSoundPitch() {
+    SoundManager* sound = SoundManager::GetInstance();
+    if (!sound) return;
+    // Pitch only: the player's stored volumes stay as they are.
+    for (engine::AudioSource* source : {sound->SoundSource(), sound->MusicSource()}) {
+        if (source) source->SetPitch(1);
+    }
+}
+
+engine::Routine GameManager::FillLoadingBar(engine::Ref<engine::Slider> bar) {
+    while (bar && bar->value() < 1) {
+        bar->SetValue(bar->value() + static_cast<float>(engine::Time::unscaledDeltaTime()));
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+engine::Routine GameManager::WaitTimelineOver(std::string name) {
+    const ITimelineDirector* director = GetTimeLinePlayerByName(name);
+    // A closing signal that never comes (a timeline without its track, a broken asset) must not hold the battle.
+    const double limit = director ? director->GetDuration() + 1.0 : 10.0;
+    const double until = engine::Time::realtimeSinceStartup() + limit;
+    co_await engine::WaitUntil([this, until] { return mTLOverTag || engine::Time::realtimeSinceStartup() >= until; });
+    if (!mTLOverTag) engine::Log::Warning("WaitTimelineOver: " + name + " sent no end signal, going on");
+}
+
+}  // namespace game

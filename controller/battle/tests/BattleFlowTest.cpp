@@ -1,0 +1,269 @@
+#include "tests/support/BattleFlowTest.h"
+
+#include "model/items/PlayerPlaneData.h"
+#include "platform/engine/Time.h"
+
+#include <gtest/gtest.h>
+
+ENGINE_REGISTER_TYPE(testsupport::FakeWaveController)
+ENGINE_REGISTER_TYPE(testsupport::FakeLoadingSkelo)
+ENGINE_REGISTER_TYPE(testsupport::FakeSelectPlane)
+ENGINE_REGISTER_TYPE(testsupport::FakeInGame)
+
+namespace game {
+namespace {
+
+using testsupport::Calls;
+using ActivityType = GameManager::ActivityType;
+
+class BattleFlow : public testsupport::BattleFlowTest {
+protected:
+    GameRunningData& model() { return *gm->GetRunningData(); }
+    // Clears the running wave and runs the next-wave routine until the next wave fights.
+    void ClearWave(int nextCounter) {
+        ASSERT_NE(Wave(), nullptr);
+        Wave()->Finish();
+        EXPECT_EQ(gm->FightStatus, Fight::eFree);
+        ASSERT_TRUE(RunUntilFighting(nextCounter)) << "counter " << gm->mCurrentWave_;
+    }
+};
+
+TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
+    Stages(4, 3);
+    Waves({2, 2, 2});
+    StartBattle(2);
+    EXPECT_EQ(gm->GetGameState(), State::eReadyPlay);
+    ASSERT_TRUE(RunUntilFighting(2));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Scene_Game");
+    EXPECT_EQ(gm->GetGameState(), State::ePlaying);
+    EXPECT_TRUE(gm->IsInFightScene);
+    EXPECT_FLOAT_EQ(static_cast<float>(engine::Time::timeScale()), 1.0f);
+    Calls start = Take();
+    // The ready-play save once the scene is reached, then, after the start choice, the first wave's: the battle
+    // section written at once, then the detail.
+    EXPECT_EQ(std::count(start.begin(), start.end(), "StoreBattleSection(_mBattleData_,true,true)"), 2);
+    const auto choice = std::find(start.begin(), start.end(), "ShowSelectSkillOnGameStart()");
+    ASSERT_LT(choice + 2, start.end());
+    EXPECT_EQ(*(choice + 1), "StoreBattleSection(_mBattleData_,true,true)");
+    EXPECT_EQ(*(choice + 2), "StoreBattleSection(_mBattleDetailData_,true,false)");
+    EXPECT_TRUE(Has(start, "InitLoopMapSystem()"));
+
+    ClearWave(3);
+    Calls next = Take();
+    EXPECT_TRUE(Has(next, "doLevelSuccessDot(true)"));
+    EXPECT_TRUE(Has(next, "DoShowAngleLogic()"));
+    EXPECT_TRUE(Has(next, "StoreBattleSection(_mBattleData_,true,true)"));
+    ClearWave(4);
+
+    Wave()->Finish();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }, 2000));
+    EXPECT_EQ(gm->mCurrentWave_, 5);
+    EXPECT_EQ(gm->FightStatus, Fight::eFightEnd);
+    EXPECT_EQ(gm->GetGameState(), State::ePlayingNotControl);
+    EXPECT_FALSE(gm->mInBattleTag_);  // the record was cleared and saved
+    const Calls end = Take();
+    EXPECT_TRUE(Has(end, "DoShowShopInGame()"));
+    EXPECT_TRUE(Has(end, "TrackLevelEnd(2)"));
+
+    // The results window books the outcome: the furthest stage was cleared, the next one is selected.
+    model().mKillMonsterCountInBattle_ = 5;
+    model().mKillBossCountInBattle_ = 1;
+    gm->BeforeBackMainMenuCallback();
+    EXPECT_EQ(model().mAchieveStage_, 3);
+    EXPECT_EQ(model().mAchieveWave_, 0);
+    EXPECT_TRUE(gm->IsUnluckStage);
+    EXPECT_EQ(gm->GetCurrentStageIndex(), 3);
+    EXPECT_EQ(model().mTotalKillCount_, 6);
+    const Calls booked = Take();
+    EXPECT_TRUE(Has(booked, "SaveStageProgress(true,false)"));
+    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(13,1)"));
+    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(3,5)"));
+    EXPECT_TRUE(Has(booked, "SavePlayerInfo(true,false)"));
+
+    // Leaving the results: eEndPlay, the loading scene takes the battle back to the menu.
+    Close("UI_GameOver");
+    gm->SetmGameState_(State::eEndPlay);
+    gm->DoLoadingSceneLogic(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Has(calls, "UI_LoadingSkelo.ShowOpen()"); }, 2000));
+    EXPECT_EQ(gm->GetGameState(), State::eNormal);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Scene_MainMenu");
+    EXPECT_EQ(gm->FightStatus, Fight::eNone);
+    EXPECT_FALSE(gm->IsInFightScene);
+}
+
+TEST_F(BattleFlow, AWaveWithoutEnemiesOrThatCannotBeMadeCountsAsCleared) {
+    Stages(1, 3);
+    // Wave 1 has no enemies; wave 2's entry is not in the wave list.
+    Waves({2, 0});
+    model().mAllStageDataList_[0]->mBattleWaveDataList_[2].mWaveCreateRandomStr_ = "7";
+    StartBattle(0);
+    ASSERT_TRUE(RunUntilFighting(2));
+    Wave()->Finish();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }, 3000));
+    EXPECT_EQ(gm->mCurrentWave_, 5);
+    EXPECT_TRUE(log.Contains("wave 7 is not in the wave list"));
+}
+
+TEST_F(BattleFlow, AWaveFinishedAfterTheBattleEndedStartsNothing) {
+    Stages(1, 3);
+    Waves({2, 2, 2});
+    StartBattle(0);
+    ASSERT_TRUE(RunUntilFighting(2));
+    testsupport::FakeWaveController* wave = Wave();
+    gm->SetmGameState_(State::eEndPlay);
+    gm->mNeedShowPauseUIWhenLoseFocus_ = true;
+    wave->Finish();
+    RunSeconds(5);
+    EXPECT_EQ(gm->mCurrentWave_, 2);
+    EXPECT_FALSE(gm->mNeedShowPauseUIWhenLoseFocus_);
+}
+
+TEST_F(BattleFlow, ANormalStageOffersOneReviveThenTheResults) {
+    Stages(1, 3);
+    Waves({2, 2, 2});
+    StartBattle(0);
+    ASSERT_TRUE(RunUntilFighting(2));
+    gm->ShowPlayerDeadEffect();
+    EXPECT_EQ(gm->GetGameState(), State::ePlayingNotControl);
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_Revive"); }));
+    EXPECT_TRUE(model().mRevivedTag);
+    Close("UI_Revive");
+    Take();
+    gm->Revived();
+    EXPECT_EQ(gm->GetGameState(), State::ePlaying);
+    EXPECT_EQ(Take(), (Calls{"StoreBattleSection(_mBattleData_,true,true)",
+                             "StoreBattleSection(_mBattleDetailData_,true,false)"}));
+    gm->ShowPlayerDeadEffect();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }));
+    EXPECT_FALSE(Window("UI_Revive"));
+    EXPECT_TRUE(Has(Take(), "doLevelSuccessDot(false)"));
+}
+
+TEST_F(BattleFlow, BossRushAndHonorRoadDeathsGoStraightToTheResults) {
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+    };
+    auto bossRush = std::make_shared<StageData>();
+    bossRush->mGameModeType_ = Mode::eActivityMode;
+    bossRush->mActivityType_ = ActivityType::eBossRush;
+    const Case cases[] = {
+        {"boss rush",
+         [&] {
+             model().mActivityModeDataList_ = {bossRush};
+             gm->SetCurrentActivityModeType(0, true);
+         }},
+        {"honor road without planes", [&] { gm->SetCurrentHonorRoadModeIndex(0); }},
+    };
+    model().mHonorRoadStageDataList_ = {std::make_shared<StageData>()};
+    for (const Case& c : cases) {
+        c.select();
+        gm->ResetStageFightingVars();
+        gm->ShowPlayerDeadEffect();
+        ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); })) << c.what;
+        EXPECT_FALSE(Window("UI_Revive")) << c.what;
+        Close("UI_GameOver");
+        RunFrames(1);
+    }
+}
+
+TEST_F(BattleFlow, EndlessDeathsChangePlaneTwiceThenShowTheResults) {
+    auto& planes = model().GetAllPlaneDataDic();
+    for (int i : {0, 1, 2}) {
+        planes[i] = std::make_shared<PlayerPlaneData>();
+        planes[i]->mDataIndex_ = i;
+    }
+    battle->rebirthablePlanes = {planes[1], planes[2]};
+    gm->SetCurrentStageEndless();
+    gm->ResetStageFightingVars();
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 2);
+    for (int choice : {1, 2}) {
+        gm->ShowPlayerDeadEffect();
+        ASSERT_TRUE(RunUntil([&] { return Window("UI_Endless_SelectPlane"); }));
+        UI_Manager::GetInstance()->GetWindow<testsupport::FakeSelectPlane>("UI_Endless_SelectPlane")->callback(choice);
+        Close("UI_Endless_SelectPlane");
+        RunFrames(2);
+        EXPECT_EQ(gm->EndlessRunningPlaneIndex, choice);
+    }
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 0);
+    EXPECT_EQ(std::count(player->calls.begin(), player->calls.end(), "revive()"), 2);
+    gm->ShowPlayerDeadEffect();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }));
+    EXPECT_FALSE(Window("UI_Endless_SelectPlane"));
+    EXPECT_EQ(gm->mEndlessRebirthedPlaneIndexes_.size(), 3u);
+}
+
+TEST_F(BattleFlow, AClosedPlaneChoiceWithoutAPickLeadsToTheResults) {
+    auto plane = std::make_shared<PlayerPlaneData>();
+    battle->rebirthablePlanes = {plane};
+    gm->SetCurrentStageEndless();
+    gm->ResetStageFightingVars();
+    gm->ShowPlayerDeadEffect();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_Endless_SelectPlane"); }));
+    Close("UI_Endless_SelectPlane");
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }));
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 2);
+}
+
+TEST_F(BattleFlow, FailureGiftCountersAndCycle) {
+    struct Case {
+        int stage;
+        bool epic, perfect;
+        int failures;
+        int cycleBefore;
+        int type, cycle;
+    };
+    // Counted failures on the furthest stage; a cycle step goes 1..4 and back to 1 without a special gift.
+    const Case cases[] = {
+        {3, false, false, 2, 0, 2, 0}, {3, true, false, 2, 0, 1, 1},   {7, false, false, 3, 2, 3, 2},
+        {7, false, true, 3, 2, 1, 3},  {5, false, false, 3, 3, 1, 1},  {2, false, false, 3, 0, 1, 1},
+        {1, false, false, 3, 0, 0, 0}, {15, false, false, 3, 0, 0, 0},
+    };
+    Stages(20, 10);
+    for (const Case& c : cases) {
+        gm->mLevelFailTimes_ = 0;
+        gm->mPopUITypeIndex_ = 0;
+        gm->mPopUICycleIndex_ = c.cycleBefore;
+        gm->mIsBuyEpicGift_ = c.epic;
+        gm->mIsBuyPerfectEpicGift_ = c.perfect;
+        gm->IsUnluckStage = false;
+        model().mAchieveStage_ = c.stage;
+        model().mAchieveWave_ = 0;
+        for (int i = 0; i < c.failures; ++i) {
+            gm->SetCurrentStageIndex(c.stage);
+            gm->mCurrentWave_ = 4;  // two waves passed: not cleared
+            gm->BeforeBackMainMenuCallback();
+        }
+        EXPECT_EQ(gm->mPopUITypeIndex_, c.type) << "stage " << c.stage;
+        EXPECT_EQ(gm->mPopUICycleIndex_, c.cycle) << "stage " << c.stage;
+        EXPECT_EQ(gm->mLevelFailTimes_, 0) << "stage " << c.stage;
+    }
+}
+
+TEST_F(BattleFlow, TheGiftCycleSkipsOwnedPlanesAndAMissingSpecialGift) {
+    gm->mPopUICycleIndex_ = 3;
+    battle->ownedPlanes = {6, 8, 11};
+    battle->specialGift = true;
+    gm->ChechFailPopGiftLogic();
+    EXPECT_EQ(gm->mPopUICycleIndex_, 4);
+    battle->specialGift = false;
+    gm->ChechFailPopGiftLogic();
+    EXPECT_EQ(gm->mPopUICycleIndex_, 1);
+}
+
+TEST_F(BattleFlow, ReplayingAnEarlierStageChangesNoProgressButCountsTheTask) {
+    Stages(4, 3);
+    model().mAchieveStage_ = 3;
+    model().mAchieveWave_ = 1;
+    gm->SetCurrentStageIndex(1);
+    gm->mCurrentWave_ = 5;
+    Take();
+    gm->BeforeBackMainMenuCallback();
+    EXPECT_EQ(model().mAchieveStage_, 3);
+    EXPECT_EQ(model().mAchieveWave_, 1);
+    EXPECT_FALSE(gm->IsUnluckStage);
+    EXPECT_EQ(Take(), (Calls{"UpdateDailyTaskByType(13,1)", "UpdateWeekTaskProgress(13,1)"}));
+}
+
+}  // namespace
+}  // namespace game

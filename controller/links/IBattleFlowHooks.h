@@ -1,0 +1,91 @@
+#pragma once
+
+#include "controller/links/LinkSlot.h"
+#include "platform/engine/Routine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Behaviour;
+class Object;
+}  // namespace engine
+
+namespace game {
+
+class PlayerPlaneData;
+
+// The steps of a battle that later parts of the game fill: presentation (opening, tutorials, supply events,
+// the in-battle shop, level-ups), drops, the endless mode, the other modes and their analytics. Each is a
+// virtual with a neutral body, so a part overrides only its own and the battle runs without the rest: routines
+// end at once, questions answer false or none. Installed like the other links (`BattleFlowHooksSlot`).
+class IBattleFlowHooks {
+public:
+    virtual ~IBattleFlowHooks() = default;
+
+    // ---- presentation ----
+    virtual void ShowCanvasBlack() {}
+    virtual void StartScrollLoopMapInScene() {}
+    virtual engine::Routine PlayGameStartTimeline() { co_return; }
+    virtual engine::Routine ShowSelectSkillOnGameStart() { co_return; }
+    virtual engine::Routine ShowSelectSkillOnGameStartResume() { co_return; }
+    virtual engine::Routine ShowFirstEnterTutorialDialog() { co_return; }
+    virtual engine::Routine ShowDefendModeTutorialDialog() { co_return; }
+    virtual engine::Routine CheckFirstPlayTutorialDialog() { co_return; }
+    virtual engine::Routine BossAngry() { co_return; }
+    virtual engine::Routine DoShowAngleLogic() { co_return; }
+    virtual engine::Routine DoShowDevilOrTurnTableLogic() { co_return; }
+    virtual engine::Routine DoShowShopInGame() { co_return; }
+    // Settles the experience in flight and the queued level-ups. The neutral one waits for the experience
+    // pickups still flying, at most 2 s of real time, and then drops what is left (see GameManagerWaves.cpp).
+    virtual engine::Routine DoGetExpAndLevelUpLogic();
+
+    // ---- drops (called by the enemies) ----
+    virtual void DoDropLogicBy(engine::Behaviour*) {}
+    virtual void DoExtraDropLogic(engine::Behaviour*) {}
+    virtual void DropExp(engine::Behaviour*, bool) {}
+    virtual void DropPvpSkill() {}
+
+    // ---- endless mode and loop maps ----
+    virtual engine::Routine StartEndlessGame();
+    virtual engine::Routine NextEndlessWave();
+    virtual void InitLoopMapSystem() {}
+    virtual void HideLoopMapSystem() {}
+    // The planes that may still fly in this endless or honor-road run.
+    virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() { return {}; }
+
+    // ---- other modes ----
+    virtual bool CheckPopTutorialPlaneDialog() { return false; }
+    virtual bool IsExpeditionActivityWaveOver() { return false; }
+    virtual void ExpeditionBattleOverDeal(bool) {}
+    virtual void ResetWorldBossData() {}
+    virtual bool IsInteractionSkillUsing(int, bool) { return false; }
+    virtual void UseInteractionSkillInWave() {}
+    virtual int GetPvpRandomEnemyWaveIndex() { return 0; }
+    virtual int GetPvpRandomBossWaveIndex() { return 0; }
+    // The gift-pack set of the server configuration carries a special gift.
+    virtual bool HasSpecialGift() { return false; }
+    // `IsPlaneGot(index)` of the menu services.
+    virtual bool IsPlaneGot(int) { return false; }
+
+    // ---- start-up (enemy AI, start-up screens, online services) ----
+    // The AI library asset (null when it is not one) for the enemies' AI manager.
+    virtual void InitAIData(engine::Object*) {}
+    virtual void StartAds() {}
+    virtual bool IsSaveChoiceWindowOpen() { return false; }
+    virtual void DoFirstTimeDotLogic(const std::string&) {}
+
+    // ---- analytics ----
+    virtual void doLevelSuccessDot(bool) {}
+    virtual void DoNormalStageDot() {}
+    virtual void TrackLevelStart(int) {}
+    virtual void TrackLevelEnd(int) {}
+    virtual void TrackWavePassEvent(int, int) {}
+};
+
+class NeutralBattleFlowHooks final : public IBattleFlowHooks {};
+
+using BattleFlowHooksSlot = LinkSlot<IBattleFlowHooks, NeutralBattleFlowHooks>;
+
+}  // namespace game

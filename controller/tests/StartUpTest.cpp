@@ -1,0 +1,200 @@
+#include "controller/GameManager.h"
+#include "framework/ScreenManager.h"
+#include "framework/data/GameDataAsset.h"
+#include "framework/sdk/NimboSdk.h"
+#include "framework/sdk/NimboSdkListener.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "model/records/StageData.h"
+#include "platform/engine/ProjectSettings.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
+#include "tests/support/ControllerTest.h"
+#include "tests/support/TempResRoot.h"
+#include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using testsupport::Calls;
+
+class StartUpTest : public testsupport::ControllerTest {
+protected:
+    StartUpTest() { engine::Sdk::SetBackend(fake); }
+    void SetUp() override {
+        ControllerTest::SetUp();
+        NimboSdk::Instance().Init();
+        auto hooks = std::make_unique<testsupport::RecordingBattleHooks>(&calls);
+        gm->SetBattleHooks(std::move(hooks));
+    }
+    bool RunChain() {
+        bool done = false;
+        gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+            co_await g->StartUpChain({});
+            *d = true;
+        }(gm, &done));
+        return RunUntil([&] { return done; }, 3000);
+    }
+    std::shared_ptr<engine::FakeSdk> fake = std::make_shared<engine::FakeSdk>();
+};
+
+TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattle) {
+    UI_Manager::OnInitializeLoad();
+    ASSERT_TRUE(RunChain());
+    GameRunningData& m = *gm->GetRunningData();
+    ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_ && gm->GetAllWaveData());
+    EXPECT_EQ(m.GoldCount(), 700);
+    EXPECT_EQ(m.DiamondCount(), 0);
+    EXPECT_EQ(m.mStamina(), 20);
+    EXPECT_EQ(m.mRankLevel_, 0);
+    EXPECT_EQ(m.mGetStaminaFreeTimes_, 5);
+    ASSERT_TRUE(m.mAllPlaneDataDic_.count(0));
+    EXPECT_TRUE(m.mAllPlaneDataDic_.at(0)->mGotTag_);
+    EXPECT_FALSE(m.mAllPlaneDataDic_.at(1)->mGotTag_);
+    const auto weapon = m.GetEquipmentByPos<BaseEquipmentData>(EquipGoodPos::eWeapon);
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->mDataTypeIndex_, 3);
+    EXPECT_EQ(weapon->mDataIndex_, 0);
+    EXPECT_FALSE(weapon->mNew_);
+    ASSERT_GE(m.mShowStageDataList_.size(), 2u);
+    EXPECT_EQ(m.mShowStageDataList_[0]->mWaveCount_, 10);
+    EXPECT_EQ(m.mShowStageDataList_[1]->mWaveCount_, 20);
+    // The chain's order: data, model and save, sign-in, server configuration, ads.
+    const auto at = [&](const std::string& line) {
+        return std::find(calls.begin(), calls.end(), line) - calls.begin();
+    };
+    const std::string open = "LoadOrCreateArchieve(" + GameManager::DeviceID() + ")";
+    EXPECT_LT(at("InitAIData(asset)"), at(open));
+    EXPECT_LT(at(open), at("LoadServerConfigurationAndResets()"));
+    EXPECT_LT(at("LoadServerConfigurationAndResets()"), at("StartAds()"));
+    EXPECT_LT(at("StartAds()"), static_cast<long>(calls.size()));
+    EXPECT_TRUE(GameManager::HasRequestLogin);
+    EXPECT_EQ(fake->CallCount("trackEvent"), 2u);  // start_loading, start_learning
+    // The first battle: its curtain has no animation here, so the loading scene comes at once.
+    EXPECT_TRUE(gm->mFirstPlayTag_);
+    ASSERT_TRUE(RunUntil([&] { return gm->GetGameState() == GameManager::GameState::ePlaying; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return engine::SceneManager::GetActiveScene()->name() == "Scene_Game"; }, 600));
+}
+
+TEST_F(StartUpTest, AReturningPlayerGoesToTheMenuAndLoadedContainersAreNotLoadedAgain) {
+    gm->mBattleTutorialMoveTag_ = true;
+    gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
+    gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+    const double before = engine::Time::time();
+    bool loaded = false;
+    gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+        co_await g->LoadEditorData();
+        *d = true;
+    }(gm, &loaded));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_LT(engine::Time::time() - before, 0.5);
+    ASSERT_TRUE(RunChain());
+    RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Scene_MainMenu");
+    EXPECT_FALSE(gm->mFirstPlayTag_);
+}
+
+TEST_F(StartUpTest, ADamagedContainerIsReportedAndTheChainGoesOnWithoutTheSave) {
+    testsupport::TempResRoot res;
+    res.Write("GameData.json", "{ not a container");
+    ASSERT_TRUE(RunChain()) << log.Text();
+    EXPECT_FALSE(gm->mEditorDataKesh_);
+    EXPECT_TRUE(log.Contains("the data container \"GameData\" did not load")) << log.Text();
+    // Without the first container the model's first block throws: no save was opened, the chain went on.
+    EXPECT_TRUE(log.Contains("InitWhenGameStart 1 Error |  Exception "));
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.rfind("LoadOrCreateArchieve", 0) == 0; }),
+              0);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LoadServerConfigurationAndResets()"), calls.end());
+    EXPECT_GE(fake->CallCount("trackEvent"), 1u);  // GameInitError
+}
+
+TEST_F(StartUpTest, FirstStartStampsAreTakenOnceAndTheFirstStartIsInMilliseconds) {
+    calls.clear();
+    gm->SetDataWhenAppStart();
+    EXPECT_EQ(gm->mFirstTimeStartApp_, static_cast<std::uint64_t>(kStartMs));
+    EXPECT_EQ(gm->mLastRiviveADTime_, kStartMs / 1000);
+    EXPECT_EQ(gm->mOfflineRewardSeconds_, kStartMs / 1000);
+    EXPECT_EQ(calls, (Calls{"SaveSupplyInfo(true)", "SaveOtherInfo(true,false)"}));
+    calls.clear();
+    engine::Clock::SetUtcMs(kStartMs + 60'000);
+    gm->mOfflineRewardSeconds_ = 0;
+    gm->SetDataWhenAppStart();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(gm->mFirstTimeStartApp_, static_cast<std::uint64_t>(kStartMs));
+    EXPECT_EQ(gm->mOfflineRewardSeconds_, kStartMs / 1000 + 60);
+}
+
+TEST_F(StartUpTest, SignInHandlersAreConnectedOnceAndTheFirstNetworkReportIsIgnored) {
+    engine::ProjectSettings::LoadFromText(R"({"comeBackDeepLinks": ["open/comeback"]})");
+    gm->DoSdkPreparAndLogin();
+    gm->DoSdkPreparAndLogin();
+    EXPECT_TRUE(GameManager::HasRequestLogin);
+    calls.clear();
+    NimboSdkListener::OnDeepLinkReceivedEvent.Invoke("game://elsewhere/path");
+    EXPECT_FALSE(gm->mComeBackTag_);
+    NimboSdkListener::OnDeepLinkReceivedEvent.Invoke("game://open/comeback/?from=mail");
+    NimboSdkListener::OnDeepLinkReceivedEvent.Invoke("game://open/comeback");
+    EXPECT_TRUE(gm->mComeBackTag_);
+    EXPECT_EQ(calls, (Calls{"SaveOtherInfo(true,false)", "Sync()"}));
+    NimboSdkListener::OnNetworkChangedEvent.Invoke(NimboSdk::NetworkStatus{});
+    EXPECT_EQ(gm->mNetworkReports_, 0);
+    NimboSdkListener::OnNetworkChangedEvent.Invoke(NimboSdk::NetworkStatus{});
+    EXPECT_EQ(gm->mNetworkReports_, 1);
+    engine::ProjectSettings::Internal_Reset();
+}
+
+TEST_F(StartUpTest, ASignInThatNeverAnswersEndsAfterTenSeconds) {
+    gm->StartSignIn();  // nothing listens for the answer
+    EXPECT_FALSE(GameManager::HasRequestLogin);
+    RunSeconds(9.5);
+    EXPECT_FALSE(GameManager::HasRequestLogin);
+    RunSeconds(1);
+    EXPECT_TRUE(GameManager::HasRequestLogin);
+    EXPECT_TRUE(log.Contains("no sign-in answer after 10 s"));
+}
+
+TEST_F(StartUpTest, PlatformDeviceIdVersionsAndQuality) {
+    GameManager::SetPlatform(std::nullopt);
+    EXPECT_EQ(GameManager::Platform(), "taptap");
+    EXPECT_EQ(GameManager::Platform(), "taptap");
+    log.Clear();
+    const std::string id = GameManager::DeviceID();
+    EXPECT_EQ(GameManager::DeviceID(), id);
+    EXPECT_EQ(log.Count("DeviceID"), 1u);
+    EXPECT_FALSE(log.Contains(id));
+    struct V {
+        const char* text;
+        int value;
+    };
+    for (const V v : {V{"1.2.10", 1210}, V{"2.0", 20}, V{"2.0.0", 200}, V{"", 0}, V{"Default", 0}, V{"1.x", 0}})
+        EXPECT_EQ(GameManager::versionStr2Int(v.text), v.value) << v.text;
+
+    ScreenManager::GetInstance()->Init(1080, 2340, 60, engine::Rect{});
+    struct Q {
+        bool lowMemory, high;
+        int w, h;
+    };
+    for (const Q q :
+         {Q{false, true, 810, 1755}, Q{false, false, 720, 1560}, Q{true, true, 720, 1560}, Q{true, false, 540, 1170}}) {
+        gm->mTriggeredLowMemory = q.lowMemory;
+        gm->ChangeQuality(q.high, true, false);
+        RunFrames(1);
+        EXPECT_EQ(engine::Screen::width(), q.w);
+        EXPECT_EQ(engine::Screen::height(), q.h);
+    }
+    log.Clear();
+    gm->ChangeQuality(false, false, false);  // already in use: nothing
+    EXPECT_FALSE(log.Contains("ChangeQuality"));
+}
+
+}  // namespace
+}  // namespace game

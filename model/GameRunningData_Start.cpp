@@ -1,0 +1,125 @@
+// The start of the game: step A (static tables, stages, battle levels, the bullet picture list, the planes and
+// the default weapon) and step B (the record loaders by name and the new player's values).
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/GameStartLoaders.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/BaseItemData.h"
+#include "platform/engine/Resources.h"
+
+namespace game {
+
+namespace {
+
+[[maybe_unused]] const bool kModelLoaders = [] {
+    GameStartLoaders::Register("InitTalentData", [](GameRunningData& m) { m.InitTalentData(); });
+    GameStartLoaders::Register("InitStageAwardData", [](GameRunningData& m) { m.InitStageAwardData(); });
+    GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
+    GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
+    return true;
+}();
+
+}  // namespace
+
+std::map<std::string, GameStartLoaders::Loader>& GameStartLoaders::Table() {
+    static std::map<std::string, Loader> table;
+    return table;
+}
+
+void GameStartLoaders::Register(const std::string& name, Loader loader) {
+    Table()[name] = std::move(loader);
+}
+
+void GameStartLoaders::Unregister(const std::string& name) {
+    Table().erase(name);
+}
+
+bool GameStartLoaders::IsRegistered(const std::string& name) {
+    return Table().count(name) != 0;
+}
+
+const std::vector<std::vector<std::string>>& GameStartLoaders::Order() {
+    static const std::vector<std::vector<std::string>> order = {
+        {"InitTalentData", "InitShopData", "InitQualityData", "InitEquipTypeIcon"},
+        {"InitStageAwardData", "InitLevelFundData", "InitShopEpicAward"},
+        {"InitPassAwardData",
+         "InitDailyTaskData",
+         "InitDailyExpAwardsData",
+         "InitChargePointInfos",
+         "InitStageLimitBuyGiftData",
+         "InitAvatarData",
+         "InitWeekTaskData",
+         "InitWorldBossConversion",
+         "InitExpeditionEventData",
+         "InitExpeditionModeBoxData",
+         "InitExpeditionDifficultyData",
+         "InitExpeditionAutoDifficultyData",
+         "InitHonorRoadEventData",
+         "InitHonorRoadLevelData",
+         "InitHonorRoadFixLevelStageSkill",
+         "InitEvolutionInfos",
+         "InitPvpLevelData",
+         "InitPvpRankScoreData",
+         "InitIncreaseDmgStageSkillData",
+         "InitPvpBattlePassData",
+         "InitPvpChatMessageData",
+         "InitBountyConfig"},
+    };
+    return order;
+}
+
+void GameStartLoaders::RunGroup(GameRunningData& model, int group) {
+    if (group < 0 || group >= static_cast<int>(Order().size())) return;
+    for (const std::string& name : Order()[group]) {
+        const auto it = Table().find(name);
+        if (it != Table().end() && it->second) it->second(model);
+    }
+}
+
+void GameRunningData::InitStaticGameData() {
+    GameManager* gm = mGM_();
+    const GameDataContainer* kesh = gm ? gm->GetKeshEditorData().get() : nullptr;
+    const GameDataContainer* vorn = gm ? gm->GetVornEditorData().get() : nullptr;
+    if (kesh) InitStageData(*kesh);
+    if (vorn) InitActivityModeGameData(*vorn);
+    if (vorn) InitFirstPlayStageData(*vorn);
+    if (kesh) InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(*kesh);
+    if (gm) gm->LoadEndlessData();
+    if (gm) gm->LoadChestData();
+    if (vorn) InitHonorRoadStageData(*vorn);
+}
+
+void GameRunningData::InitWhenGameStart() {
+    InitStaticGameData();
+    InitBulletEmitterCreatePathArray();
+    InitAllPlaneData();
+    auto weapon = std::dynamic_pointer_cast<BaseEquipmentData>(CreateBaseItem(3, 0, 1, 0, 0));
+    if (!weapon) return;
+    weapon->mNew_ = false;
+    AddBaseItemToStorage(weapon, true, "");
+    SetEquipmentToPos(EquipGoodPos::eWeapon, weapon);
+}
+
+void GameRunningData::InitWhenGameStartPartial() {
+    GameStartLoaders::RunGroup(*this, 0);
+    mRankLevel_ = 0;
+    mRankExp_ = 0;
+    SetmStamina(20);
+    mGold = 700;
+    mDiamond = 0;
+    const KeshGameData kesh = BaseItemData::GetKeshData();
+    maxStamina_ = kesh.GetGameDataInt(GameDataId::GD_TYPE_MainOption, 0, 25);
+    mStaminaRecoverTime_ = kesh.GetGameDataInt(GameDataId::GD_TYPE_MainOption, 0, 24);
+    GameManager* gm = mGM_();
+    mStaminaTimeStamp_ = gm ? static_cast<std::int64_t>(gm->GetTimeStamp(false)) : 0;
+    mGetStaminaFreeTimes_ = 5;
+    mVibrateTag_ = true;
+    GameStartLoaders::RunGroup(*this, 1);
+    mPassKillCount_ = 0;
+    mHasPassToken_ = false;
+    mNormalPassBit_ = 0;
+    mTokenPassBit_ = 0;
+    GameStartLoaders::RunGroup(*this, 2);
+}
+
+}  // namespace game
