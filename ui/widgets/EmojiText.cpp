@@ -1,9 +1,9 @@
 #include "ui/widgets/EmojiText.h"
 
 #include "framework/TextPattern.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Utf16.h"
-#include "platform/engine/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
