@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackKeyBattleTest,
                          ::testing::Values(BattleCase{"Battle", false, true, true},
                                            BattleCase{"PvpStage", true, true, false},
                                            BattleCase{"ClicksRefused", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(BackKeyControlTest, TopCloseActionRunsOnceWhileItsWindowIsClosing) {
     keys->registUIWindow(Make("UI_MainMenu"), [] {});

@@ -2,9 +2,9 @@
 
 #include "framework/Format.h"
 #include "framework/TransformExtension.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/Camera.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
