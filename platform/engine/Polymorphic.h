@@ -60,7 +60,7 @@ public:
     // warning and leave the record null (lists drop it).
     struct Placeholder {
         std::string what;
-        std::unique_ptr<B> (*make)(std::string missingType);
+        std::unique_ptr<B> (*make)(std::string_view missingType);
     };
     template <class Missing>
     static bool SetPlaceholder(std::string_view what) {
@@ -69,9 +69,9 @@ public:
             Log::Errorf("A placeholder for '{}' records is set twice; keeping the first", what);
             return false;
         }
-        PlaceholderSlot() = Placeholder{std::string(what), [](std::string missingType) -> std::unique_ptr<B> {
+        PlaceholderSlot() = Placeholder{std::string(what), [](std::string_view missingType) -> std::unique_ptr<B> {
                                             auto m = std::make_unique<Missing>();
-                                            m->missingType = std::move(missingType);
+                                            m->missingType = std::string(missingType);
                                             return m;
                                         }};
         return true;

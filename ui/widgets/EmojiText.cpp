@@ -56,7 +56,8 @@ void EmojiText::SetText(std::string value) {
     ClearText();
     for (int i = transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(transform()->GetChild(i)->gameObject());
-    std::string raw = mInputField_ && !mInputField_->text().empty() ? mInputField_->text() : std::move(value);
+    std::string raw = std::move(value);
+    if (mInputField_ && !mInputField_->text().empty()) raw = mInputField_->text();
     engine::Text::SetText(raw.empty() ? std::string() : ParserText(raw));
     if (gameObject()->activeInHierarchy()) SetVerticesDirty();
 }
@@ -173,8 +174,11 @@ void EmojiText::PlaceEmojis() {
         const std::size_t first = static_cast<std::size_t>(e.mPosIndex_) * 6;
         if (e.mPosIndex_ >= 0 && first < mVerts_.size()) {
             const engine::Vector3& p = mVerts_[first].position;
+            // Whole pixels: the offsets round down like the size they come from.
+            const int half = size / 2;
+            const int quarter = size / 4;
             go->transform()->SetLocalPosition(
-                {p.x + static_cast<float>(size / 2), p.y + static_cast<float>(size / 4), 0.0f});
+                {p.x + static_cast<float>(half), p.y + static_cast<float>(quarter), 0.0f});
         }
     }
 }
