@@ -405,6 +405,10 @@ GAME_SECTION_WRITER2(SaveWorldBossConversionData)
 #undef GAME_SECTION_WRITER3
 #undef GAME_SECTION_WRITER2
 
+void GameManager::SaveDailyVar(ArchiveData* archive, bool isDirectSave, bool realSave) {
+    mSaveLink_->SaveSection("SaveDailyVar", archive, isDirectSave, realSave);
+}
+
 void GameManager::doGetCoinReachValueDot(int coinCount) {
     mOnlineLink_->doGetCoinReachValueDot(coinCount);
 }

@@ -345,6 +345,8 @@ public:
     void SaveBountyMissionData(ArchiveData* archive, bool isDirectSave);
     void SaveTimeLinitBoxData(ArchiveData* archive, bool isDirectSave);
     void SaveWorldBossConversionData(ArchiveData* archive, bool isDirectSave);
+    // Stores nothing; with both flags it marks the save file changed.
+    void SaveDailyVar(ArchiveData* archive, bool isDirectSave, bool realSave);
     void SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave);
     void LoadOrCreateArchieve(const std::string& uuid);
     void LoadArchiveData();

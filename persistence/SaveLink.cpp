@@ -82,6 +82,11 @@ void SaveLink::Section(std::string_view id, ArchiveData* archive, bool isDirectS
 }
 
 void SaveLink::SaveSection(const std::string& saverName, ArchiveData* archive, bool isDirectSave, bool realSave) {
+    if (saverName == "SaveDailyVar") {
+        // Stores no text of its own: with both flags it only marks the file changed.
+        if (archive && isDirectSave && realSave) archive->Dirty();
+        return;
+    }
     if (const auto* slot = SectionRegistry::FindSaver(saverName)) {
         Section(slot->id, archive, isDirectSave, realSave);
     } else {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -98,6 +100,16 @@ TEST_F(SaveLifecycleTest, SectionsRunInTheirSlotsInLoadAndSaveOrder) {
     EXPECT_TRUE(Save().IsDirty());
     gm->SaveBountyMissionData(&Save(), false);  // ungated: stored on every call
     EXPECT_EQ(log.back(), "save _mBountyMissionData_");
+
+    // The daily saver stores nothing and marks the file only with both flags.
+    const std::pair<bool, bool> flags[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& [direct, real] : flags) {
+        Save().SaveIfDirty();
+        log.clear();
+        gm->SaveDailyVar(&Save(), direct, real);
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(Save().IsDirty(), direct && real) << direct << real;
+    }
 }
 
 TEST_F(SaveLifecycleTest, AnEmptySlotKeepsItsTextByteForByte) {
