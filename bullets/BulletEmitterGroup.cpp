@@ -26,7 +26,7 @@ AttackerAndAttackable* BulletEmitterGroup::GetAttackFamily() {
 
 #define GAME_GROUP_FAN_OUT(Setter, field)                       \
     void BulletEmitterGroup::Setter(float v) {                  \
-        field = v;                                              \
+        (field) = v;                                            \
         ForEachEmitter([v](BulletEmitter& e) { e.Setter(v); }); \
     }
 GAME_GROUP_FAN_OUT(SetSpeedFactor, mSpeedFactor_)

@@ -189,7 +189,9 @@ void BM_CollideBox2DTree(benchmark::State& state) {
     std::vector<b2Vec2> at;
     for (std::size_t i = 0; i < rec.maxBullets; ++i) {
         at.emplace_back(Parked(i), kFar);
-        proxies.push_back(tree.CreateProxy(BulletBox(at[i].x, at[i].y), reinterpret_cast<void*>(i)));
+        // The tree's user data carries the bullet's index, not an address.
+        proxies.push_back(tree.CreateProxy(BulletBox(at[i].x, at[i].y),
+                                           reinterpret_cast<void*>(i)));  // NOLINT(performance-no-int-to-ptr)
     }
     std::uint64_t checksum = 0;
     long long pairs = 0;

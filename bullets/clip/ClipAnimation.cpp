@@ -313,7 +313,7 @@ void ClipAnimation::MeshStep() {
     materialIndexBuffer.clear();
 
     const int n = data.GetFrameSpriteCount(frame);
-    const auto needed = static_cast<std::size_t>(4 * n);
+    const auto needed = 4 * static_cast<std::size_t>(n);
     if (vertexBuffer.size() < needed) {
         vertexBuffer.resize(needed);
         uvBuffer.resize(needed);
@@ -328,7 +328,7 @@ void ClipAnimation::MeshStep() {
     std::size_t submesh = 0;
     for (int k = 0; k < n; ++k) {
         const int sprite = first + k;
-        const auto b = static_cast<std::size_t>(4 * k);
+        const auto b = 4 * static_cast<std::size_t>(k);
         const int code = data.GetSpriteFlip(sprite);
         const engine::Vector2 p = data.GetSpritePosition(sprite);
         const int t = data.GetSpriteExDataIndex(sprite);

@@ -20,7 +20,7 @@ void ClipAnimationChangeActionMixBehaviour::PreviewEditModePose(engine::Playable
         player.SetOverrideActionData(-1, -1, ClipAnimation::PlayType::eCircle);
         return;
     }
-    const auto entry = static_cast<std::size_t>(2 * active);
+    const auto entry = 2 * static_cast<std::size_t>(active);
     const engine::Playable* input = playable.GetInput(active);
     const auto* settings = input ? input->GetBehaviour<ClipAnimationChangeActionBehaviour>() : nullptr;
     if (entry + 1 >= ClipStartEndTimeList_.size() || !settings) return;

@@ -74,7 +74,8 @@ SuitsByName SuitsOut(const ClipAnimationDataAsset& a) {
     return out;
 }
 
-void SuitsIn(ClipAnimationDataAsset& a, SuitsByName in) {
+// Field setters take their value by value; the lists are moved out of it.
+void SuitsIn(ClipAnimationDataAsset& a, SuitsByName in) {  // NOLINT(performance-unnecessary-value-param)
     a.SuitMaterialsDic_.clear();
     for (auto& [key, list] : in) {
         int slot = -1;

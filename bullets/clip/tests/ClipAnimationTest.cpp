@@ -225,7 +225,7 @@ TEST_F(ClipAnimationTest, MissingMaterialsAndBadActionsDrawNothing) {
 }
 
 TEST_F(ClipAnimationTest, DamagedAssetLeavesThePlayerIdle) {
-    auto* broken = cliptest::AssetOf("\x00\x01", "Broken");
+    auto* broken = cliptest::AssetOf(std::string("\x00\x01", 2), "Broken");
     auto* other = Make("Other")->AddComponent<ClipAnimation>();
     other->SetClipAnimationDataAsset_(broken);
     RunFrames(3);
