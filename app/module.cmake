@@ -27,11 +27,11 @@ endif()
 game_warnings(game)
 
 if(GAME_BUILD_TESTS)
-  # Checks of the whole engine layer, linked as the game links it.
+  # Checks of the whole engine layer and of the packaged content, linked as the game links it.
   file(GLOB app_test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/tests/*.cpp)
   add_executable(app_tests ${app_test_sources})
   target_link_libraries(app_tests PRIVATE test_support GTest::gmock GTest::gtest_main)
-  game_link_whole(app_tests engine_ui engine_sdk engine_anim engine_graph engine_physics engine_net)
+  game_link_whole(app_tests ${game_modules})
   game_warnings(app_tests)
   gtest_discover_tests(app_tests
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

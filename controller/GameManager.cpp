@@ -367,12 +367,6 @@ void GameManager::LoadOrCreateArchieve(const std::string& uuid) {
 void GameManager::LoadArchiveData() {
     mSaveLink_->LoadArchiveData();
 }
-void GameManager::OnApplicationPause(bool paused) {
-    mSaveLink_->OnApplicationPause(paused);
-}
-void GameManager::OnApplicationQuit() {
-    mSaveLink_->OnApplicationQuit();
-}
 
 #define GAME_SECTION_WRITER3(Name)                                                   \
     void GameManager::Name(ArchiveData* archive, bool isDirectSave, bool realSave) { \

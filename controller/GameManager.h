@@ -623,24 +623,12 @@ public:
     bool mTLOverTag = false;
     bool IsMapSrollFasting = false;
     bool IsUnluckStage = false;
-    // The defend-mode tutorial was done.
-    bool mStage3TeachTag_ = false;
-    bool IsCompletedAllStage = false;
     bool IsShowSpecialKAC2 = false;
-    bool mIsHaveShowSpecial = false;
     bool mBossRushSkilllvReset_ = false;
     int mHonorRoadCompleteLevelNum_ = 0;
-    // Failure-gift counters (other-info section), read by the menu to pick a gift window.
-    int mLevelFailTimes_ = 0;
-    int mPopUITypeIndex_ = 0;
-    int mPopUICycleIndex_ = 0;
-    bool mIsBuyEpicGift_ = false;
-    bool mIsBuyPerfectEpicGift_ = false;
-    // Stamps of the first start, all in seconds except the first start itself (ms, as every reader takes it).
-    std::int64_t mLastRiviveADTime_ = 0;
+    // Stamps kept by the battle flow (seconds).
     std::int64_t mWeaponEquipedTime_ = 0;
     std::int64_t mPurpleSupplyCheckTime_ = 0;
-    std::uint64_t mFirstTimeStartApp_ = 0;
     // The game pause's time-scale tween.
     engine::Tween mGameTimeScaleTween_;
     bool mIsAlwaysShowConnecting_ = false;
@@ -649,9 +637,6 @@ public:
     std::vector<engine::Subscription> mSdkSubscriptions_;
     // Network reports passed on (the first after start is not).
     int mNetworkReports_ = 0;
-    bool mComeBackTag_ = false;
-    std::int64_t mLastUpdateTipTimestamp = 0;
-    bool mIsShownUpdateTips_ = false;
     bool mStartLoading_ = false;
     // The local date (yyyymmdd) the game last saw.
     std::int64_t mWatchedLocalDate_ = 0;
@@ -1047,9 +1032,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    // The save files reach storage on pause and on quit.
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
 private:
     void AdvanceClocks();

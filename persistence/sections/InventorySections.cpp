@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 namespace game {
 namespace {
 
@@ -70,7 +72,7 @@ void EquipmentSection::Load(const SaveOwners& o, ArchiveData& archive) {
     auto& list = o.M.mAllEquipmentsList_;
     // However the reading ends, an empty storage is told to the analytics.
     struct EmptyReport {
-        const decltype(list)& l;
+        const std::remove_reference_t<decltype(list)>& l;
         ~EmptyReport() {
             if (l.empty()) NimboSdk::Instance().TrackEvent("LoadEquipmentData", "Count,0");
         }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    game::SDKHelper::Reset();
+    game::SDKHelper::Internal_Reset();
     game::SDKHelper::LocalConfigSource = [&text] { return std::optional<std::string>(text); };
     game::SDKHelper::GetRemoteConfigInt("banner_start");
     game::SDKHelper::GetRemoteConfigInt("inter_interval");

@@ -19,6 +19,10 @@
 #include <new>
 #include <vector>
 
+// GCC takes the free() of a replaced operator delete, once inlined into a delete expression, for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 
 std::atomic<long> gAllocations{0};

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(InputScript::lastFrame() >= 0);
     FUZZ_CHECK(InputScript::HasSteps() || InputScript::lastFrame() == 0);
     InputScript::Internal_Feed(InputScript::lastFrame());
-    engine::InputInjector::Clear();
-    InputScript::Clear();
+    engine::InputInjector::Internal_Reset();
+    InputScript::Internal_Reset();
     return 0;
 }

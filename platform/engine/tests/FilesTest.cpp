@@ -11,7 +11,7 @@ namespace {
 
 constexpr FileRoot P = FileRoot::Persistent;
 
-class FilesTest : public EngineTest {
+class FilesTest : public testsupport::EngineTest {
 protected:
     testsupport::TempPersistentRoot root;
 };

@@ -294,31 +294,6 @@ TEST_F(ResourcesTest, AFileThatRefersBackToItselfLoadsWithThatReferenceEmpty) {
 namespace engine::resources_test {
 namespace {
 
-// Every scene file shipped in res/ loads without a single warning.
-class ShippedScenesTest : public testsupport::EngineTest {};
-
-TEST_F(ShippedScenesTest, EveryShippedSceneLoadsCleanly) {
-    const fs::path folder = fs::path(Resources::Root()) / "Scenes";
-    ASSERT_TRUE(fs::is_directory(folder)) << folder;
-    int scenes = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string name = entry.path().stem().string();
-        SCOPED_TRACE(name);
-        log.Clear();
-        EXPECT_TRUE(SceneManager::LoadSceneNow(name));
-        EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
-        ++scenes;
-    }
-    EXPECT_GT(scenes, 0);
-}
-
-}  // namespace
-}  // namespace engine::resources_test
-
-namespace engine::resources_test {
-namespace {
-
 TEST(Texture2DTest, LoadImageReadsTheSizeFromPngAndJpegHeaders) {
     using namespace std::string_literals;
     const std::string png = "\x89PNG\r\n\x1a\n"s + "\0\0\0\x0dIHDR"s + "\0\0\x02\x80"s + "\0\0\x01\xe0"s + "\x08\x06"s;
