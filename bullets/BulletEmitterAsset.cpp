@@ -144,7 +144,8 @@ void BulletEmitterAsset::Clone(const BulletEmitterAsset* o) {
     // A kind of the same concrete type takes the other's values; any other is replaced by a copy.
     if (!o->mBulletAsset_) {
         mBulletAsset_.reset();
-    } else if (mBulletAsset_ && typeid(*mBulletAsset_) == typeid(*o->mBulletAsset_)) {
+    } else if (const BulletBaseAsset* mine = mBulletAsset_.get(), *theirs = o->mBulletAsset_.get();
+               mine && typeid(*mine) == typeid(*theirs)) {
         mBulletAsset_->Clone(o->mBulletAsset_.get());
     } else {
         mBulletAsset_ = o->mBulletAsset_->Clone();
