@@ -33,6 +33,7 @@ bool ReadFile(const fs::path& p, std::string& out) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     bool check = false;
     fs::path folder;

@@ -31,7 +31,7 @@ struct NotingSection {
                 if (field) seen = a.*field;
             },
             {},
-            [this, id](const SaveOwners&, int version) { log->push_back("fix " + std::to_string(version)); },
+            [this](const SaveOwners&, int version) { log->push_back("fix " + std::to_string(version)); },
         };
     }
 };

@@ -33,6 +33,7 @@ protected:
         subs.push_back(state.Complete.Subscribe(add("complete")));
         subs.push_back(state.End.Subscribe(add("end")));
     }
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     std::string Now() const { return std::to_string(static_cast<int>(clock * 100 + 0.5)); }
     void Step(AnimationState& state, double seconds, double dt = 0.125) {
         for (double t = 0; t < seconds - 1e-9; t += dt) {

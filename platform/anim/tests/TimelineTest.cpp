@@ -92,7 +92,7 @@ protected:
         testsupport::EngineTest::SetUp();
         g_calls.clear();
         res.Write("Timelines/Cutscene.json", kCutscene);
-        SignalReceiver::RegisterHandler("Test.Boss", [this](SignalReceiver&, const MessageArg& a) {
+        SignalReceiver::RegisterHandler("Test.Boss", [](SignalReceiver&, const MessageArg& a) {
             g_calls.push_back("boss signal " + std::to_string(std::get<int>(a)));
         });
     }
