@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bullets/tasks/FSM_BulletEmitterGroupAction_Base.h"
+
+namespace game {
+
+// Sets the group's frame counter.
+class FSM_BulletEmitterGroup_ChangeTimer_Action : public FSM_BulletEmitterGroupAction_Base {
+public:
+    engine::BBParameter<int> mDestTime_;
+
+    std::string name() const override { return "改变判定时间(int)"; }
+    std::string info() const override;
+    static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeTimer_Action>& t) {
+        t.Base<FSM_BulletEmitterGroupAction_Base>();
+        t.Field("mDestTime_", &FSM_BulletEmitterGroup_ChangeTimer_Action::mDestTime_);
+    }
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace game
