@@ -17,6 +17,7 @@ set(GAME_MODULE_FILES
   framework/sdk
   tools
   tools/clip
+  tools/ai
   ui
   model
   persistence
@@ -26,6 +27,7 @@ set(GAME_MODULE_FILES
   bullets/effects
   bullets/tasks
   battle
+  battle/enemies
   online
   screens
   app)
