@@ -1,5 +1,6 @@
 #include "battle/ai/tests/AITestSupport.h"
 #include "bullets/clip/VelkBinaryReader.h"
+#include "controller/links/IBattleFlowHooks.h"
 #include "platform/engine/TextAsset.h"
 
 #include <string>
@@ -111,6 +112,19 @@ TEST_F(AIContent, EveryShippedAIRunsOnItsOwnEnemyWithoutAWarning) {
     RunSeconds(2);
     EXPECT_EQ(std::count(enemies[boss]->calls.begin(), enemies[boss]->calls.end(), "die"), 1);
     EXPECT_EQ(log.Count("", engine::LogLevel::Warning), 0u) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AIContent, TheStartUpHookLoadsTheLibraryAndRegistersTheCreators) {
+    game::NeutralBattleFlowHooks hooks;
+    hooks.InitAIData(engine::Resources::Load<game::AIDataStruct>("AIData/AIBin").get());
+    EXPECT_GE(Library().FindAI("Boss"), 0);
+    EXPECT_TRUE(Library().GetAIActionUnitByRegister(21, game::AIAction(21)));
+    EXPECT_FALSE(Library().GetAIActionUnitByRegister(4, game::AIAction(4)));
+    EXPECT_FALSE(Library().GetAICondUnitByRegister(7, game::AICond(1, 7)));
 }
 
 }  // namespace
