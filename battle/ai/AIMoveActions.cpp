@@ -197,10 +197,14 @@ void AIMoveActionBase::FinishMove(AIMachine& m, AIContext& con, engine::Sequence
     move.Insert(0, CountDown(m, "__move_time__", duration));
     move.SetId(owner).SetLink(owner);
     if (auto* enemy = owner->GetComponent<IAIEnemy>()) {
-        enemy->mAI_Use_MoveSequence_.Kill();
-        enemy->mAI_Use_MoveSequence_ = move;
-        if (rotation) enemy->mAI_Use_RotateSequence_.Kill();
-        enemy->mAI_Use_RotateSequence_ = rotation;
+        if (engine::Sequence* kept = enemy->AI_MoveSequence()) {
+            kept->Kill();
+            *kept = move;
+        }
+        if (engine::Sequence* kept = enemy->AI_RotateSequence()) {
+            if (rotation) kept->Kill();
+            *kept = rotation;
+        }
     }
     if (rotation) rotation.SetId(owner).SetLink(owner);
 }
@@ -272,8 +276,10 @@ AIActionResult ActionChangeObjectDir::Execute(AIMachine& m, AIContext& con) {
             .Insert(0, CountDown(m, "__rotate_time__", mTime_));
     seq.SetId(owner).SetLink(owner);
     if (auto* enemy = owner->GetComponent<IAIEnemy>()) {
-        enemy->mAI_Use_RotateSequence_.Kill();
-        enemy->mAI_Use_RotateSequence_ = seq;
+        if (engine::Sequence* kept = enemy->AI_RotateSequence()) {
+            kept->Kill();
+            *kept = seq;
+        }
     }
     return AIActionResult::eActionNext;
 }

@@ -27,10 +27,10 @@ public:
     virtual void AI_DoDeadLogic() {}
     virtual void AI_SetCollidersEnable(bool /*enable*/) {}
     virtual void AI_SetPromoteFieldActive(bool /*active*/) {}
-
-    // The AI's current move and rotation, so that a new one can stop the previous one.
-    engine::Sequence mAI_Use_MoveSequence_;
-    engine::Sequence mAI_Use_RotateSequence_;
+    // Where the enemy keeps the AI's current move and rotation (`mAI_Use_MoveSequence_`,
+    // `mAI_Use_RotateSequence_`), so that a new one can stop the previous one; null: not kept.
+    virtual engine::Sequence* AI_MoveSequence() { return nullptr; }
+    virtual engine::Sequence* AI_RotateSequence() { return nullptr; }
 };
 
 }  // namespace game

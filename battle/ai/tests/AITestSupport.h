@@ -76,6 +76,11 @@ public:
     void AI_SetIgnoreAttackLogic(bool ignore, bool) override { calls.push_back(ignore ? "invincible" : "hittable"); }
     void AI_DoDeadLogic() override { calls.push_back("die"); }
     void AI_SetCollidersEnable(bool on) override { calls.push_back(on ? "colliders on" : "colliders off"); }
+    engine::Sequence* AI_MoveSequence() override { return &mAI_Use_MoveSequence_; }
+    engine::Sequence* AI_RotateSequence() override { return &mAI_Use_RotateSequence_; }
+
+    engine::Sequence mAI_Use_MoveSequence_;
+    engine::Sequence mAI_Use_RotateSequence_;
 };
 
 // The packaged record's parameter kinds with AIs of the test's own.
