@@ -31,7 +31,9 @@ void BM_FiftyEnemyAIs(benchmark::State& state) {
                          library.FindAI("Straight")};
     for (int i = 0; i < 50; ++i) {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
-        go->transform()->SetPosition({static_cast<float>(i % 10) * 0.5f - 2.5f, static_cast<float>(i / 10), 0});
+        const int column = i % 10;
+        const int row = i / 10;
+        go->transform()->SetPosition({static_cast<float>(column) * 0.5f - 2.5f, static_cast<float>(row), 0});
         go->AddComponent<BenchEnemy>();
         go->AddComponent<game::AIMachine>()->InitByAIIndex(kinds[i % 4]);
     }
