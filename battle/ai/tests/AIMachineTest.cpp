@@ -143,4 +143,19 @@ TEST_F(AIMachineRun, GuardsSkipTheRunAndMachinesOfOneAIStayApart) {
     EXPECT_EQ(a->GetContext().GetCounter(), 5u);
 }
 
+TEST_F(AIMachineRun, SecondDelaysAndAnAIWithoutGroups) {
+    Load({AI("Count", {G("S", {B({kAlways}, {Count("n"), A(1)})})}), AI("Nothing", {})});
+    game::AIMachine* m = Machine(0);
+    game::AIMachine* empty = Machine(1);
+    m->SetDelayTime(0.1f);
+    RunFrames(6);
+    EXPECT_EQ(m->GetContext().Get("n"), -1);
+    RunFrames(2);
+    EXPECT_EQ(m->GetContext().Get("n"), 1);
+    EXPECT_TRUE(empty->IsInit());
+    EXPECT_TRUE(empty->IsEmpty());
+    EXPECT_EQ(empty->GetCurrentGroupName(), "");
+    EXPECT_EQ(empty->GetContext().GetCounter(), 8u);
+}
+
 }  // namespace
