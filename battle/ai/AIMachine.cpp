@@ -8,8 +8,10 @@ namespace game {
 
 AIMachine::AIMachine() = default;
 
+// An object made inactive (a template) wakes the machine at its activation, possibly after InitByAIIndex: only
+// the owner is set here, so nothing the enemy set up meanwhile is lost.
 void AIMachine::Awake() {
-    mContext_ = AIContext(gameObject());
+    mContext_.mOwnerObject_ = gameObject();
 }
 
 void AIMachine::InitByAIIndex(int index) {

@@ -158,4 +158,17 @@ TEST_F(AIMachineRun, SecondDelaysAndAnAIWithoutGroups) {
     EXPECT_EQ(empty->GetContext().GetCounter(), 8u);
 }
 
+TEST_F(AIMachineRun, AMachineOnAnInactiveObjectKeepsWhatWasSetBeforeItWakes) {
+    Load({AI("Count", {G("S", {B({kAlways}, {Count("n"), A(1)})})})});
+    engine::GameObject* go = Make("Sleeping");
+    go->SetActive(false);
+    auto* m = go->AddComponent<game::AIMachine>();
+    m->InitByAIIndex(0);
+    m->GetContext().Set("n", 10);
+    go->SetActive(true);
+    EXPECT_EQ(m->GetContext().GetOwnerObject(), go);
+    RunFrames(1);
+    EXPECT_EQ(m->GetContext().Get("n"), 11);
+}
+
 }  // namespace
