@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
+#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -52,6 +53,7 @@ void UI_MainMenu::Awake() {
 void UI_MainMenu::Start() {
     UI_MainMenu_Generated::Start();
     if (GameManager* gm = GameManager::GetInstance()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
+    NimboSdk::Instance().HasPaid(-1);
     if (HVScrollView) HVPageInitPosition_ = HVScrollView->transform()->position();
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(

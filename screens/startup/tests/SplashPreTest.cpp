@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 namespace game {
 namespace {
@@ -84,6 +88,20 @@ TEST_F(SplashPreTest, WhenPlayIsBarredTheSplashHidesItsControlsAndGoesNowhere) {
     EXPECT_FALSE(splash->PB_Preload->gameObject()->activeSelf());
     for (const auto* button : {splash->Btn_Login.get(), splash->Btn_Login_Normal.get(), splash->Btn_Start.get()})
         EXPECT_FALSE(button->gameObject()->activeSelf());
+    engine::Application::SetIsPlaying(false);
+}
+
+TEST_F(SplashPreTest, AnUnreadableSaveIsReportedKeptAsideAndTheGameGoesOnToTheMenu) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "GameArchives";
+    fs::create_directories(folder);
+    const std::string name = GameManager::DeviceID();
+    for (const std::string& copy : {name, name + "bak"}) std::ofstream(folder / copy) << "aB19/!!!!! not a save";
+    ASSERT_TRUE(testsupport::BootToMainMenu()) << log.Text();
+    EXPECT_TRUE(log.Contains("the save could not be read whole")) << log.Text();
+    std::ifstream kept(folder / (name + ".damaged"));
+    ASSERT_TRUE(kept) << "the unreadable copy is kept aside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "aB19/!!!!! not a save");
     engine::Application::SetIsPlaying(false);
 }
 
