@@ -5,6 +5,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "screens/startup/LoadingTips.h"
 #include "screens/startup/UI_LoadingSkelo.h"
 #include "tests/support/EngineTest.h"
 #include "ui/BackKeyControl.h"
@@ -97,6 +98,21 @@ TEST_F(CurtainTest, FirstBattleFadeGoesOnToTheLoadingSceneEvenWithoutItsCanvasGr
         EXPECT_EQ(log.Contains("no canvas group on PanelBlack"), !withGroup);
         curtain = nullptr;
     }
+}
+
+TEST_F(CurtainTest, TheOpeningCurtainShowsTheTipPickedOnClosingAndNoExcludedRowIsPicked) {
+    for (int i = 0; i < 300; ++i) {
+        LoadingTips::RandGameTips();
+        ASSERT_FALSE(LoadingTips::IsExcludedRow(LoadingTips::CurrentRow())) << LoadingTips::CurrentRow();
+    }
+    curtain->ShowClose();
+    const std::string picked = curtain->Text_TMP_Tips->text();
+    EXPECT_FALSE(picked.empty());
+    auto* next = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_LoadingSkelo>(
+        "UI_LoadingSkelo", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(next, nullptr);
+    next->ShowOpen();
+    EXPECT_EQ(next->Text_TMP_Tips->text(), picked);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
+#include "ui/widgets/UI_Tips_Common.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,19 @@ TEST_F(MainMenuTest, InputIsTakenOnlyWhileNoShieldIsUp) {
     RunFrames(2);
     EXPECT_TRUE(caster->enabled());
     EXPECT_EQ(menu->mSheildCount, 0);
+}
+
+TEST_F(MainMenuTest, TheLockedActivityTabShowsComingSoonAndLeavesThePageAsItIs) {
+    HVPageView* pager = menu->PageView();
+    pager->OnPageLockEvent.Invoke(4, nullptr);
+    RunFrames(1);
+    auto* toast = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->Text_TMP_Tips);
+    EXPECT_EQ(toast->Text_TMP_Tips->text(), Localizer::Get("Text_ComingSoon"));
+    EXPECT_EQ(toast->Text_TMP_Tips->text(), "Coming soon");
+    EXPECT_EQ(pager->CurrentPage(), UI_MainMenu::kPlayPage);
+    EXPECT_EQ(menu->mLastMenuIndex, UI_MainMenu::kPlayPage);
 }
 
 TEST_F(MainMenuTest, ReturnRequestsTurnThePagerAndOpenTheirWindows) {
