@@ -351,6 +351,8 @@ public:
     void LoadOrCreateArchieve(const std::string& uuid);
     void LoadArchiveData();
     bool ArchiveIsLoad() const { return IsArchiveLoaded(); }
+    // The save was read with a damaged part (kept aside by the save files); the game goes on with what loaded.
+    bool ArchiveIsLoadError() const;
     // The battle-resume sections (battle/GameManagerBattleSave.cpp).
     void SaveBattleData(ArchiveData* data, bool isDirectSave);
     void SaveBattleDetailData(ArchiveData* data, bool isDirectSave);
@@ -762,6 +764,14 @@ public:
     float mMaxScreenY_ = 0;
     int mPlayerWarZoneID = -1;
     int mWillShowLeaderBoardIndex_ = -1;
+    // Pages the main menu opens on its next entry (left by a battle or a mode).
+    enum class BackMainMenuUpgradeOp { eNone = 0, eUpgradePlane = 1, eUpgradeTanlent = 2, eUpgradeEquip = 3 };
+    bool IsNeedShowActvityPage = false;
+    bool IsNeedShowMainEndlessUI = false;
+    bool IsNeedShowMainHonorRoadUI = false;
+    BackMainMenuUpgradeOp BackMainMenuIndex = BackMainMenuUpgradeOp::eNone;
+    // True while a main menu is up; the mail check runs only then.
+    bool IsCanCheckEmail = false;
     std::string mTestWavePath_;
     bool mIsTestStage_ = false;
     bool mIsTestApplicationLostFocus_ = false;
