@@ -1,5 +1,6 @@
 #include "battle/enemies/WaveController.h"
 
+#include "battle/enemies/EnemyExtension.h"
 #include "controller/GameManager.h"
 #include "controller/links/IPlayer.h"
 #include "controller/links/LinkObject.h"
@@ -77,6 +78,7 @@ void WaveController::Start() {
         engine::Log::Warning(fmt::format("WaveController: wave '{}' holds only traps and will not clear by itself",
                                          gameObject()->name()));
     }
+    EnemyExtension::AdjustEnemyProperty(mEnemiesList_);
     if (mBossTag_) BossHpBar("Show");
 }
 

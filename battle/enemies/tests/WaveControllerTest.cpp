@@ -2,6 +2,7 @@
 #include "framework/data/EnemyInfomation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "tests/support/ControllerTest.h"
 #include "tests/support/FakeBattleObject.h"
 #include "ui/UI_Manager.h"
@@ -208,6 +209,25 @@ TEST_F(WaveControllerTest, LastUnregisteredBossKillsTheWaveAndNotBefore) {
     EXPECT_EQ(members[1]->GetHp(), 0);
     EXPECT_EQ(members[2]->GetHp(), 0);
     EXPECT_TRUE(wave->IsEveryLivingBossDown());
+}
+
+TEST_F(WaveControllerTest, FirstNormalStageDoublesEachEnemysFirstCircle) {
+    struct Case {
+        int stage;
+        float radius;
+    };
+    for (const Case c : {Case{0, 0.6f}, Case{1, 0.3f}}) {
+        SCOPED_TRACE(c.stage);
+        members.clear();
+        gm->SetCurrentStageIndex(c.stage);
+        MakeWave({Kind::kOrdinary});
+        engine::GameObject* body = engine::GameObject::Create("Body", members[0]->transform());
+        auto* circle = body->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(0.3f);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(circle->radius(), c.radius);
+        engine::Object::DestroyImmediate(wave->gameObject());
+    }
 }
 
 }  // namespace
