@@ -1,10 +1,10 @@
 #include "battle/enemies/WaveController.h"
+#include "battle/enemies/tests/DyingEnemy.h"
 #include "framework/data/EnemyInfomation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "tests/support/ControllerTest.h"
-#include "tests/support/FakeBattleObject.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +16,7 @@ namespace {
 
 using game::WaveController;
 
-// A wave member that dies on demand the way enemies do: hit points gone, dead, then its death event.
-class DyingEnemy : public testsupport::FakeBattleObject {
-public:
-    void Die() {
-        SetHp(0);
-        SetDead(true);
-        OnDead.Invoke(gameObject());
-    }
-};
+using testsupport::DyingEnemy;
 
 enum class Kind { kOrdinary, kBoss, kTrap };
 
