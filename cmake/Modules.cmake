@@ -26,6 +26,7 @@ set(GAME_MODULE_FILES
   bullets/effects
   bullets/tasks
   battle
+  battle/enemies
   online
   screens
   app)
