@@ -47,6 +47,7 @@ public:
     virtual void DoExtraDropLogic(engine::Behaviour*) {}
     virtual void DropExp(engine::Behaviour*, bool) {}
     virtual void DropPvpSkill() {}
+    virtual void DoDropWorldBossCoin(engine::Behaviour*, int) {}
 
     // ---- endless mode and loop maps ----
     virtual engine::Routine StartEndlessGame();
