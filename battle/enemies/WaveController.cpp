@@ -1,5 +1,6 @@
 #include "battle/enemies/WaveController.h"
 
+#include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyExtension.h"
 #include "controller/GameManager.h"
 #include "controller/links/IPlayer.h"
@@ -175,6 +176,26 @@ engine::GameObject* WaveController::GetRandaomEnemyObject() const {
     return mQuickSerchEnemyObjectSaver_.items()[static_cast<std::size_t>(n)].get();
 }
 
+template <class Op>
+void WaveController::ForEachListedEnemy(int s, Op op) {
+    if (s > 1) return;
+    for (const auto& entry : std::vector(mEnemiesList_))
+        if (auto* enemy = dynamic_cast<Enemy*>(entry.get())) op(*enemy, s);
+}
+
+void WaveController::ControlAllBulletEmitter(int s) {
+    ForEachListedEnemy(s, [](Enemy& e, int v) { e.ControlAllBulletEmitter(v); });
+}
+void WaveController::ControlAISystem(int s) {
+    ForEachListedEnemy(s, [](Enemy& e, int v) { e.ControlAISystem(v); });
+}
+void WaveController::ControlAllColliders(int s) {
+    ForEachListedEnemy(s, [](Enemy& e, int v) { e.ControlAllColliders(v); });
+}
+void WaveController::ControlIgnoreAttack(int s) {
+    ForEachListedEnemy(s, [](Enemy& e, int v) { e.ControlIgnoreAttack(v); });
+}
+
 bool WaveController::IsEveryLivingBossDown() const {
     for (const auto& go : mQuickSerchEnemyObjectSaver_.items()) {
         if (!go || !IsBoss(go.get())) continue;
@@ -199,6 +220,10 @@ void WaveController::Reflect(engine::TypeBuilder<WaveController>& t) {
         .Field("mBossCount_", &WaveController::mBossCount_)
         .Field("mHadBossStage_", &WaveController::mHadBossStage_)
         .Field("mIsWaveFinshLogicCalled_", &WaveController::mIsWaveFinshLogicCalled_)
+        .Handler("ControlAllBulletEmitter", &WaveController::ControlAllBulletEmitter)
+        .Handler("ControlAISystem", &WaveController::ControlAISystem)
+        .Handler("ControlAllColliders", &WaveController::ControlAllColliders)
+        .Handler("ControlIgnoreAttack", &WaveController::ControlIgnoreAttack)
         .Handler("DoForceEndWaveLogic", &WaveController::DoForceEndWaveLogic);
 }
 

@@ -43,6 +43,11 @@ public:
     void DoEnemyReduceLogic(engine::GameObject* go);
     // A random living enemy, or null when none lives.
     engine::GameObject* GetRandaomEnemyObject() const;
+    // Whole-wave switches bound to editor events: 0 off, 1 on, anything above 1 does nothing.
+    void ControlAllBulletEmitter(int s);
+    void ControlAISystem(int s);
+    void ControlAllColliders(int s);
+    void ControlIgnoreAttack(int s);
     void DoWaveFinish();
     void DoForceEndWaveLogic();
     engine::Routine WaitToCheckPlayer();
@@ -66,6 +71,9 @@ protected:
 private:
     void Subscribe(AttackerAndAttackable* enemy);
     void OnWaveCleared();
+    // Calls `op(enemy, s)` on every listed entry that is still an enemy.
+    template <class Op>
+    void ForEachListedEnemy(int s, Op op);
 
     std::vector<engine::Subscription> deathSubscriptions_;
 };
