@@ -1,3 +1,4 @@
+#include "battle/enemies/Enemy.h"
 #include "battle/enemies/WaveController.h"
 #include "battle/enemies/tests/DyingEnemy.h"
 #include "framework/data/EnemyInfomation.h"
@@ -220,6 +221,29 @@ TEST_F(WaveControllerTest, FirstNormalStageDoublesEachEnemysFirstCircle) {
         EXPECT_FLOAT_EQ(circle->radius(), c.radius);
         engine::Object::DestroyImmediate(wave->gameObject());
     }
+}
+
+TEST_F(WaveControllerTest, ColliderSwitchReachesEveryListedEnemyAndTwoChangesNothing) {
+    engine::GameObject* root = engine::GameObject::Create("Wave");
+    wave = root->AddComponent<WaveController>();
+    std::vector<engine::CircleCollider2D*> circles;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Enemy", root->transform());
+        go->AddComponent<game::EnemyInfomation>()->isBoss = 1;
+        go->AddComponent<game::Enemy>()->mEnemyActiveType_ = game::Enemy::EnemyActiveType::eDirect;
+        circles.push_back(
+            engine::GameObject::Create("Body", go->transform())->AddComponent<engine::CircleCollider2D>());
+    }
+    wave->CheckAndAddEnemy();
+    RunFrames(2);
+    const auto enabled = [&] { return circles[0]->enabled() + circles[1]->enabled(); };
+    ASSERT_EQ(enabled(), 2);
+    wave->ControlAllColliders(0);
+    EXPECT_EQ(enabled(), 0);
+    wave->ControlAllColliders(2);
+    EXPECT_EQ(enabled(), 0);
+    wave->ControlAllColliders(1);
+    EXPECT_EQ(enabled(), 2);
 }
 
 }  // namespace
