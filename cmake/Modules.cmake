@@ -17,6 +17,7 @@ set(GAME_MODULE_FILES
   framework/sdk
   tools
   tools/clip
+  tools/ai
   ui
   model
   persistence

@@ -163,7 +163,7 @@ void Enemy::DoDeadLogic() {
             KillOthersNearBossIfLast(blur);
         for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
         engine::GameObject* explosion = EnemySupport::PooledPrototype("BossExplosionParticle");
-        if (engine::Behaviour* ai = mAICom_.get()) ai->SetEnabled(false);
+        if (AIMachine* ai = mAICom_.get()) ai->SetEnabled(false);
         if (engine::Behaviour* bt = mBTCom_.get()) bt->SetEnabled(false);
         StartCoroutine(DoBossShakeAndKill(blur));
         if (mShowBossDeadAnimation_ && mEnemyAnimatorController_)

@@ -4,6 +4,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +75,15 @@ public:
     virtual bool IsPlaneGot(int) { return false; }
 
     // ---- start-up (enemy AI, start-up screens, online services) ----
-    // The AI library asset (null when it is not one) for the enemies' AI manager.
-    virtual void InitAIData(engine::Object*) {}
+    // The AI library asset (null when it is not one) for the enemies' AI manager: handed to the loader the
+    // enemies' module installs (which also registers the AI's condition and action creators).
+    virtual void InitAIData(engine::Object* asset) {
+        if (const auto& load = AILibraryLoader()) load(asset);
+    }
+    static std::function<void(engine::Object*)>& AILibraryLoader() {
+        static std::function<void(engine::Object*)> loader;
+        return loader;
+    }
     virtual void StartAds() {}
     virtual bool IsSaveChoiceWindowOpen() { return false; }
     virtual void DoFirstTimeDotLogic(const std::string&) {}
