@@ -1,6 +1,9 @@
 #pragma once
 
 #include "battle/BattleObject.h"
+#include "battle/IBattleAI.h"
+#include "battle/ai/AIMachine.h"
+#include "battle/ai/IAIEnemy.h"
 #include "controller/links/IEnemy.h"
 #include "framework/data/EnemyInfomation.h"
 #include "platform/audio/AudioClip.h"
@@ -36,7 +39,7 @@ class PromoteFileld;
 // The battle body of every enemy, boss, trap and special enemy object: stats from its data-table row, one of
 // four ways of coming on stage, its per-frame life (effects, freezing, the hit flash, the attack rise, the
 // bank of its model), and its death with score, drops, wreckage or a boss's drawn-out end.
-class Enemy : public BattleObject, public IEnemy {
+class Enemy : public BattleObject, public IEnemy, public IAIEnemy, public IBattleAI {
 public:
     enum class EnemyActiveType { eNormal = 0, eActiveZone = 1, eAfterParticleByTimeLine = 2, eDirect = 3 };
     // Values of the info component's `mType`.
@@ -169,8 +172,6 @@ public:
     bool mShowBossDeadAnimation_ = false;
     std::int32_t mBossDeadAnimationIndex_ = 0;
     bool mIsUseDoDropLogic_ = true;
-    engine::Sequence mAI_Use_MoveSequence_;
-    engine::Sequence mAI_Use_RotateSequence_;
     engine::Ref<EnemyInfomation> mInfo_;
     engine::Ref<BulletEmitterGroup> mEmitterGroup_;
     engine::Ref<EnemyAnimatorController> mEnemyAnimatorController_;
@@ -187,7 +188,7 @@ public:
     engine::Ref<engine::GameObject> mActiveZoneCheckObject_;
     engine::Ref<engine::PlayableDirector> mPlayableDirector_;
     // The machine found before the first frame (the stat formula's, or the template's own).
-    engine::Ref<engine::Behaviour> mAICom_;
+    engine::Ref<AIMachine> mAICom_;
     engine::Ref<engine::Animator> mAnimator_;
     bool mCheckSceneCanDestoryObjectDestory_ = false;
     float mCheckSceneCanDestoryObjectDestoryTimer_ = 0;
@@ -224,6 +225,26 @@ public:
     engine::Ref<engine::GameObject> mSpecialParticle_;
 
     // Used by the AI
+    int AI_GetHp() const override { return mHp(); }
+    int AI_GetMaxHp() const override { return mMaxHp(); }
+    int AI_GetInfoType() const override { return mInfo_ ? mInfo_->mType : -1; }
+    bool AI_HasAnimatorController() const override;
+    bool AI_IsAnimationPlayOver() const override;
+    void AI_PlayAnimation(int action) override;
+    void AI_PlayAnimation(int emitterIndex, int action) override;
+    void AI_SetIgnoreAttackTime(float seconds, bool disableColliders) override {
+        SetIgnoreAttackTime(seconds, disableColliders);
+    }
+    void AI_SetIgnoreAttackLogic(bool ignore, bool keepColliders) override {
+        SetIgnoreAttackLogic(ignore, keepColliders);
+    }
+    void AI_DoDeadLogic() override { DoDeadLogic(); }
+    void AI_SetCollidersEnable(bool enable) override { SetCollidersEnable(enable); }
+
+    // ---- IBattleAI: the hit formula's damage counters live in the machine's blackboard ----
+    bool HasContext() const override { return static_cast<bool>(mAiMachine_); }
+    int GetContextInt(std::string_view name) const override;
+    void SetContextInt(std::string_view name, int value) override;
 
 protected:
     void Start() override;
@@ -240,7 +261,7 @@ private:
     void PlaceGroundMark(const engine::Vector3& pos, float size);
     void KillOthersNearBossIfLast(bool& blur);
     // The AI machine's side (EnemyAI.cpp).
-    engine::Behaviour* FindAIMachine();
+    AIMachine* FindAIMachine();
     void AddAIMachine(int aiIndex);
     // Switches the machine to its death state "_dead_"; false when it has none.
     bool ChangeAIToDeadGroup();
@@ -248,6 +269,8 @@ private:
     void AttachSpawner(int bulletGroup, int size);
 
     engine::Tween mActivateDelay_;
+    // The machine the stat formula added (the base's `mAiCom_` names this enemy, which answers for it).
+    engine::Ref<AIMachine> mAiMachine_;
     bool mPendingWreckFall_ = false;
     double mDeathTimelineTime_ = -1;
     std::vector<engine::Ref<BulletEmitterAsset>> mOwnEmitterAssets_;

@@ -1,11 +1,12 @@
 // The enemy's death: the hand-over to the AI's death state, score and combo, the death effect, drops, the
 // death-triggered battle skills, linked parts, wreckage and ground marks, and a boss's drawn-out end.
+#include "battle/BattleArea.h"
+#include "battle/ScratchAttackerLease.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyDeadShakeControl.h"
 #include "battle/enemies/EnemyFallOffZPosAdjust.h"
 #include "battle/enemies/EnemySupport.h"
-#include "bullets/BattleQueries.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
@@ -52,12 +53,6 @@ constexpr int kSpecialWreckColumn = 4;
 
 int EnemyLayerMask() {
     return engine::LayerMask::GetMask({"Enemy"});
-}
-
-// Copies the shared buffer: the hits below may run searches of their own.
-std::vector<engine::Ref<engine::Collider2D>> CollidersNear(const engine::Vector3& at, float radius, int mask) {
-    const auto found = BattleQueries::OverlapCircle({at.x, at.y}, radius, mask);
-    return {found.begin(), found.end()};
 }
 
 AttackerAndAttackable* TargetOf(const engine::Ref<engine::Collider2D>& c) {
@@ -168,7 +163,7 @@ void Enemy::DoDeadLogic() {
             KillOthersNearBossIfLast(blur);
         for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
         engine::GameObject* explosion = EnemySupport::PooledPrototype("BossExplosionParticle");
-        if (engine::Behaviour* ai = mAICom_.get()) ai->SetEnabled(false);
+        if (AIMachine* ai = mAICom_.get()) ai->SetEnabled(false);
         if (engine::Behaviour* bt = mBTCom_.get()) bt->SetEnabled(false);
         StartCoroutine(DoBossShakeAndKill(blur));
         if (mShowBossDeadAnimation_ && mEnemyAnimatorController_)
@@ -278,7 +273,8 @@ void Enemy::KillOthersNearBossIfLast(bool& blur) {
         blur = false;
         return;
     }
-    for (const auto& c : CollidersNear(transform()->position(), kBossKillAllRadius, EnemyLayerMask()))
+    const engine::Vector3 at = transform()->position();
+    for (const auto& c : BattleArea::Overlap({at.x, at.y}, kBossKillAllRadius, EnemyLayerMask()).colliders())
         if (AttackerAndAttackable* target = TargetOf(c)) target->SetHp(0);
     blur = true;
 }
@@ -408,8 +404,8 @@ void Enemy::DoCheckStageSkillLogic() {
         const float e = static_cast<float>(r->GetSkillAdditionVal(ds.type, ExtraSkillType::eExtra_SkillEffectRange));
         const float radius = static_cast<float>(skill->mLinkedEffectRadius_) * 0.0039f *
                              (e * 0.01f + static_cast<float>(skill->mValue_()) * 0.01f);
-        const auto colliders = CollidersNear(pos, radius, EnemyLayerMask());
-        AttackerAndAttackable* scratch = EnemySupport::ScratchAttacker();
+        const BattleArea area = BattleArea::Overlap({pos.x, pos.y}, radius, EnemyLayerMask());
+        ScratchAttackerLease scratch;
         if (scratch) {
             const float g = static_cast<float>(r->GetSkillAdditionVal(ds.type, ExtraSkillType::eExtra_SkillHurt));
             const float playerAttack = static_cast<float>(player->GetPlayerBaseAttackValue());
@@ -420,8 +416,7 @@ void Enemy::DoCheckStageSkillLogic() {
                 creator.mAttackValue_ = creator.mAttackChangeValue_ * playerAttack;
                 scratch->AddBufCreatorByType(creator);
             }
-            for (const auto& c : colliders)
-                if (AttackerAndAttackable* target = TargetOf(c)) target->DoBeAttackLogic(scratch);
+            area.HitEach(scratch.get());
         }
         if (engine::GameObject* fx = EnemySupport::PooledPrototype(ds.effect)) {
             fx->transform()->SetPosition(pos + engine::Vector3{0, 0, -0.15f});

@@ -195,7 +195,7 @@ void Enemy::ActiveEnemyByParticlePlay() {
 engine::Routine Enemy::DelayActiveAIMachine() {
     co_await engine::WaitForSeconds(0.2);
     if (!mTimeLineControlEmitter_)
-        if (engine::Behaviour* ai = mAICom_.get()) ai->SetEnabled(true);
+        if (AIMachine* ai = mAICom_.get()) ai->SetEnabled(true);
     co_await engine::NextFrame();
     if (!mTimeLineControlEmitter_) FirstPauseAllBulletEmittersAndGroup(false);
 }
@@ -278,7 +278,7 @@ void Enemy::ControlAllBulletEmitter(int s) {
 void Enemy::ControlAISystem(int s) {
     const Switch sw = SwitchOf(s);
     if (sw == Switch::kNone) return;
-    if (engine::Behaviour* ai = mAICom_.get()) ai->SetEnabled(sw == Switch::kOn);
+    if (AIMachine* ai = mAICom_.get()) ai->SetEnabled(sw == Switch::kOn);
 }
 
 void Enemy::ControlAllColliders(int s) {
@@ -326,7 +326,8 @@ void Enemy::SetmIsFreezeEmitAction(bool f) {
 }
 
 void Enemy::SetPauseAdditionScript(bool isPause) {
-    for (const engine::Ref<engine::Behaviour>* b : {&mAICom_, &mBumpCom_, &mFSMCom_, &mBTCom_})
+    if (AIMachine* ai = mAICom_.get()) ai->SetEnabled(!isPause);
+    for (const engine::Ref<engine::Behaviour>* b : {&mBumpCom_, &mFSMCom_, &mBTCom_})
         if (engine::Behaviour* behaviour = b->get()) behaviour->SetEnabled(!isPause);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/enemies/EnemySupport.h"
 
-#include "bullets/AttackerAndAttackable.h"
+#include "battle/BattleServices.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "controller/GameManager.h"
@@ -54,9 +54,7 @@ bool LeavesResources(std::string_view path) {
 }
 
 engine::GameObject* Pooled(engine::GameObject* prototype) {
-    if (!prototype) return nullptr;
-    PoolManager* pool = PoolManager::GetInstance();
-    return pool ? pool->GetPoolObject(prototype) : nullptr;
+    return BattleServices::FromPool(prototype);
 }
 
 }  // namespace
@@ -109,8 +107,7 @@ engine::AudioClip* EnemySupport::LoadClip(std::string_view path) {
 }
 
 engine::GameObject* EnemySupport::PooledPrototype(const std::string& name) {
-    GameManager* gm = GM();
-    return gm ? Pooled(gm->GetProtoTypeObject(name)) : nullptr;
+    return Pooled(BattleServices::Prototype(name));
 }
 
 engine::GameObject* EnemySupport::PooledPrototype(int index) {
@@ -124,18 +121,8 @@ engine::GameObject* EnemySupport::PooledResource(const std::string& path) {
     return Pooled(prototype.get());
 }
 
-AttackerAndAttackable* EnemySupport::ScratchAttacker() {
-    auto* scratch = dynamic_cast<AttackerAndAttackable*>(GameManager::GetDynamicAttackerAndAttackable());
-    if (scratch) scratch->Reset();
-    return scratch;
-}
-
 void EnemySupport::StoreToPool(engine::GameObject* obj) {
-    if (!obj) return;
-    if (PoolManager* pool = PoolManager::GetInstance())
-        pool->StoreObject(obj);
-    else
-        engine::Object::Destroy(obj);
+    BattleServices::StoreInPool(obj);
 }
 
 engine::Transform* EnemySupport::FindDescendant(engine::Transform* root, std::string_view name) {

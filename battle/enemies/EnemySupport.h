@@ -13,7 +13,6 @@ class Transform;
 
 namespace game {
 
-class AttackerAndAttackable;
 class BulletEmitter;
 class BulletEmitterAsset;
 class GameManager;
@@ -46,8 +45,6 @@ public:
     // A pooled instance of the template under res/ at `path`; null for an empty path or one that does not load.
     static engine::GameObject* PooledResource(const std::string& path);
     static void StoreToPool(engine::GameObject* obj);
-    // The controller's shared scratch attacker, reset for a new use; null without one.
-    static AttackerAndAttackable* ScratchAttacker();
     // The descendant of that name at any depth, or null.
     static engine::Transform* FindDescendant(engine::Transform* root, std::string_view name);
     // The last animator among the object's children that has a controller.

@@ -135,4 +135,40 @@ TEST_F(AIMoves, TurnsAndRotations) {
     EXPECT_NEAR(machine->transform()->eulerAngles().z, 150, 1e-3);
 }
 
+TEST_F(AIMoves, FacingTurningAndJumpingToThePlayer) {
+    engine::GameObject* plane = Make("Player");
+    plane->transform()->SetPosition({2, 0, 0});
+    gm->mPlayer_ = plane->AddComponent<testsupport::FakePlayer>();
+    // Facing is one step a run: frame time × speed of the way.
+    RunFrames(1);
+    Run(game::ActionFaceToTargetObject(0, 30));
+    EXPECT_NEAR(machine->transform()->eulerAngles().z, 90 * 0.5f, 1e-3);
+    // Turning towards the player eases in over the frames and then stops.
+    machine->transform()->SetEulerAngles({0, 0, 0});
+    Run(game::ActionTowardPlayer(60));
+    RunFrames(10);
+    const float partWay = machine->transform()->eulerAngles().z;
+    EXPECT_GT(partWay, 5);
+    EXPECT_LT(partWay, 89);
+    RunFrames(60);
+    EXPECT_NEAR(machine->transform()->eulerAngles().z, 90, 1);
+    machine->transform()->SetEulerAngles({0, 0, 0});
+    RunFrames(10);
+    EXPECT_NEAR(machine->transform()->eulerAngles().z, 0, 1e-3);
+    // The jump lands where the player was when it started, after the delay; a missing effect is no obstacle.
+    Run(game::ActionTeleportToPlayer("Missing/Effect", 50));
+    plane->transform()->SetPosition({-1, -1, 0});
+    RunFrames(29);
+    EXPECT_LT(Pos().magnitude(), 1e-5f);
+    RunFrames(2);
+    EXPECT_LT((Pos() - Vector3(2, 0, 0)).magnitude(), 1e-5f);
+}
+
+TEST_F(AIMoves, TurnsToItsDirectionOfMovement) {
+    Run(game::ActionChangeDirByMoveDir());
+    machine->transform()->SetPosition({1, 1, 0});
+    RunSeconds(0.05);
+    EXPECT_NEAR(machine->transform()->eulerAngles().z, 135, 1e-3);
+}
+
 }  // namespace

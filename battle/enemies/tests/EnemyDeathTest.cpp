@@ -1,14 +1,17 @@
+#include "battle/ai/AIDataManager.h"
 #include "battle/enemies/BulletEmitterBindDatas.h"
 #include "battle/enemies/tests/EnemyFixture.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
+#include "framework/data/AIDataStruct.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,43 @@ TEST_F(EnemyDeathTest, BoundSoundsGoIntoEachEmittersOwnCopyOfTheSharedAsset) {
     EXPECT_EQ(bound->GetEmitterByIndex(0)->BulletEmitterAsset_()->mEmitSoundClip_.get(), shot);
     EXPECT_EQ(bound->GetEmitterByIndex(1)->BulletEmitterAsset_()->mEmitSoundClip_.get(), special);
     EXPECT_EQ(plain->GetEmitterByIndex(0)->BulletEmitterAsset_(), shared);
+}
+
+class EnemyWithAITest : public EnemyDeathTest {
+protected:
+    void SetUp() override {
+        EnemyDeathTest::SetUp();
+        game::AIDataManager::InitFromPackagedAsset(engine::Resources::Load<game::AIDataStruct>("AIData/AIBin").get());
+        gm->SetBattleHooks(std::make_unique<testsupport::RecordingBattleHooks>(&calls));
+    }
+};
+
+TEST_F(EnemyWithAITest, ADirectEnemyHoldsItsMachineUntilSwitchedOn) {
+    Enemy* e = Spawn(kPlain, false, Active::eDirect);
+    RunFrames(2);
+    ASSERT_TRUE(e->mAICom_);
+    EXPECT_FALSE(e->mAICom_->enabled());
+    e->ControlAISystem(1);
+    EXPECT_TRUE(e->mAICom_->enabled());
+    e->ControlAISystem(2);  // neither on nor off
+    EXPECT_TRUE(e->mAICom_->enabled());
+}
+
+TEST_F(EnemyWithAITest, ABossWithADeathStateDiesThroughItAndEndsFourPointSixSecondsLater) {
+    Enemy* boss = Spawn(kBoss, true, Active::eDirect);
+    RunFrames(1);
+    ASSERT_TRUE(boss->mAICom_ && boss->mAICom_->FindGroup("_dead_"));
+    engine::Ref<engine::GameObject> obj(boss->gameObject());
+    boss->SetDead(true);
+    EXPECT_EQ(boss->mAICom_->GetCurrentGroupName(), "_dead_");
+    EXPECT_EQ(Count("DoDropLogicBy"), 0);  // the death state plays first
+    ASSERT_TRUE(RunUntil([&] { return Count("DoDropLogicBy") == 1; }, 1200));
+    EXPECT_EQ(gm->mLevelBossKillCount_.Value(), 1);
+    RunSeconds(4.5);
+    EXPECT_TRUE(obj);
+    RunSeconds(0.2);
+    EXPECT_FALSE(obj);
+    EXPECT_EQ(Count("DropExp(true)"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "battle/ai/AIDataManager.h"
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/tests/EnemyFixture.h"
+#include "bullets/BulletEmitterGroup.h"
+#include "framework/data/AIDataStruct.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "tests/support/TempResRoot.h"
 
@@ -189,6 +193,37 @@ TEST_F(EnemyHpBarTest, TrailingFillClosesInAStraightLineAndRestartsFromWhereItSt
     EXPECT_NEAR(bar->TrackBarFillAmount(), 0.4f, 1e-4);
     bar->SetPercent(40, 100);  // unchanged: no new trailing
     EXPECT_EQ(bar->trackTimer_, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace enemytest;
+
+TEST_F(EnemyTest, ShippedTemplatesMakeArmedEnemiesWithoutAWarning) {
+    game::AIDataManager::InitFromPackagedAsset(engine::Resources::Load<game::AIDataStruct>("AIData/AIBin").get());
+    log.Clear();
+    struct Case {
+        const char* path;
+        bool boss;
+        bool armed;
+    };
+    for (const Case c : {Case{"Enemies/Templates/Plain", false, true}, Case{"Enemies/Templates/Tough", false, true},
+                         Case{"Enemies/Templates/Trap", false, true}, Case{"Enemies/Templates/Boss", true, true},
+                         Case{"Enemies/Templates/Spawner", false, false}}) {
+        engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(c.path);
+        ASSERT_TRUE(prefab) << c.path;
+        engine::GameObject* made = engine::Object::Instantiate(prefab);
+        Enemy* e = made->GetComponent<Enemy>();
+        ASSERT_NE(e, nullptr) << c.path;
+        EXPECT_EQ(e->IsBossFamily(), c.boss) << c.path;
+        EXPECT_GE(e->GetMaxHp(), 1) << c.path;
+        EXPECT_EQ(e->mEmitterGroup_ && e->mEmitterGroup_->GetEmitterCount() > 0, c.armed) << c.path;
+        EXPECT_TRUE(e->mModelTransform_) << c.path;
+    }
+    RunSeconds(2);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
 }
 
 }  // namespace

@@ -230,7 +230,10 @@ TEST_F(WaveControllerTest, ColliderSwitchReachesEveryListedEnemyAndTwoChangesNot
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* go = engine::GameObject::Create("Enemy", root->transform());
         go->AddComponent<game::EnemyInfomation>()->isBoss = 1;
-        go->AddComponent<game::Enemy>()->mEnemyActiveType_ = game::Enemy::EnemyActiveType::eDirect;
+        auto* enemy = go->AddComponent<game::Enemy>();
+        enemy->mEnemyActiveType_ = game::Enemy::EnemyActiveType::eDirect;
+        enemy->SetMaxHp(100);
+        enemy->SetHp(100);
         circles.push_back(
             engine::GameObject::Create("Body", go->transform())->AddComponent<engine::CircleCollider2D>());
     }
