@@ -87,4 +87,16 @@ TEST_F(ShippedWavesTest, ATrapOnlyWaveIsRefused) {
     EXPECT_NE(problems[1].find("holds only traps"), std::string::npos);
 }
 
+TEST_F(ShippedWavesTest, TheBossWavesSpawnerAddsAnEnemyBesideItsBoss) {
+    engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Waves/Stage0_Wave2").get();
+    ASSERT_TRUE(prefab);
+    engine::Ref<WaveController> wave(engine::Object::Instantiate(prefab)->GetComponent<WaveController>());
+    gm->mCurrentWaveController_ = wave.get();
+    RunSeconds(1);
+    EXPECT_EQ(wave->mBossCount_, 1);
+    EXPECT_EQ(wave->mTotalEnemyCount_, 5);
+    EXPECT_EQ(wave->mEnemyCount_, 5);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
 }  // namespace
