@@ -566,6 +566,23 @@ public:
     // the end its last five waves repeat in turn.
     static int PvpWaveIndex(int i, int waveCount);
 
+    // ---- battle services the enemies call (battle/GameManagerEnemyServices.cpp) ----
+    void AddLevelScore(int v);
+    // Adds to the battle combo, tracking the highest.
+    void AddLevelCombo(int v);
+    int GetLevelCombo() const { return mLevelCombo_.Value(); }
+    void ChangeLevelBossScore(int v);
+    void ChangeLevelBossKillCount(int v);
+    // The normal, defend and boss modes let a purchase lower the difficulty.
+    bool IsPayChangeDifficultGameMode() const;
+    // Each write adds to the running total; writing 0 resets it.
+    void AtkWorldBossDamage(int v) { mAtkWorldBossDamage_ = v == 0 ? 0 : mAtkWorldBossDamage_ + v; }
+    void GetCoinByDamage(int v) { mGetCoinByDamage_ = v == 0 ? 0 : mGetCoinByDamage_ + v; }
+    // Drops `count` gold coins from the enemy (the drops' hook).
+    void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
+    // The pooled "HpRecoverParticle" at the transform (the player's when none is given).
+    void ShowHpRecoverEffect(engine::Transform* at, int hp, float factor);
+
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -707,6 +724,10 @@ public:
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
+    // A purchase lowered this battle's difficulty.
+    bool mIsPayChangeDifficulty_ = false;
+    int mAtkWorldBossDamage_ = 0;
+    int mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;
     bool IsTutorialPlaneAttackUp = false;
