@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/PackagedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -54,10 +55,14 @@ game::Player* FighterWithLoadout() {
 void BM_RefreshPlayerData(benchmark::State& state) {
     game::Player* player = FighterWithLoadout();
     const bool full = state.range(0) != 0;
+    player->RefreshPlayerData(full, full);  // buffers reach their size once
+    const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         player->RefreshPlayerData(full, full);
         benchmark::ClobberMemory();
     }
+    state.counters["allocs/refresh"] =
+        static_cast<double>(testsupport::AllocationCount() - before) / static_cast<double>(state.iterations());
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_RefreshPlayerData)->Arg(0)->Arg(1);

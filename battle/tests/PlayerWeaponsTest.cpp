@@ -176,6 +176,18 @@ TEST_F(PlayerWeaponsTest, DebuffTimeRefreshLengthensEffectsAndRaisesOnlyFireAtta
         const float fireAttack = plain.mAttackValue_ * (1.0f + static_cast<float>(element) * 0.01f);
         EXPECT_FLOAT_EQ(got.mAttackValue_, c.buf == BufType::eFire ? fireAttack : plain.mAttackValue_);
     }
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+
+    // A skill row without its table-8 link: one line, and an effect of zero values.
+    const auto unlinked = model->GetGettedStageSkillByType(S::eAddEmitterGroupMissileIce);
+    unlinked->mLinkedEffectDataIndex_ = 0;
+    unlinked->mLinkedValue1_ = 0;
+    p.ChangeAttachedBulletEmitterGroupDebufTimeRise();
+    EXPECT_EQ(log.WarningCount(), 1u) << log.Text();
+    const BufCreator& none = p.mAttachedBulletEmitterGroupSaver_.at(S::eAddEmitterGroupMissileIce)
+                                 ->GetBufCreatorByType(static_cast<int>(BufType::eIce));
+    EXPECT_FLOAT_EQ(none.mEffectHoldTime_, 0.0f);
+    EXPECT_FLOAT_EQ(none.mAttackChangeValue_, 0.0f);
 }
 
 }  // namespace
