@@ -15,13 +15,18 @@
 namespace {
 
 // Battle texts from a pool of plain text objects, as the battle canvas hands them out.
-class PooledTextHooks : public game::NullControllerHooks {
+class PooledTextHooks final : public game::IControllerHooks {
 public:
     explicit PooledTextHooks(engine::GameObject* prototype) : prototype_(prototype) {}
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
                                                                       game::BeAttackEffectType, bool) override {
         return game::PoolManager::GetInstance()->GetPoolObject(prototype_, true);
     }
+    void LoadChestData() override {}
+    void CheckChestData() override {}
+    void LoadEndlessData() override {}
+    void UpdateDailyTaskByType(int, int) override {}
+    void UpdateWeekTaskProgress(int, int) override {}
 
 private:
     engine::Ref<engine::GameObject> prototype_;

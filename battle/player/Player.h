@@ -90,6 +90,9 @@ public:
     void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
     bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
     void SetmIsFreezeEmitAction(bool freeze);
+    // The electric effect freezes firing while it lasts.
+    void AddBufEffectorByType(std::int32_t type, const BufEffector& be) override;
+    void RemoveBufEffectorByType(std::int32_t type) override;
     void ResettAllEmitters();
     void SetMainAndSideBulletEmitterGroupBulletBounceEdge();
     // The packaged resource of a stage-skill group index ("" for none), with the improvement appended.

@@ -333,6 +333,17 @@ void Player::SetmIsFreezeEmitAction(bool freeze) {
         SetObjectActive(group, !freeze && !mEmitterPause_);
 }
 
+void Player::AddBufEffectorByType(std::int32_t type, const BufEffector& be) {
+    BattleObject::AddBufEffectorByType(type, be);
+    if (type == static_cast<std::int32_t>(BufType::eElectric)) SetmIsFreezeEmitAction(true);
+}
+
+void Player::RemoveBufEffectorByType(std::int32_t type) {
+    const bool hadElectric = type == static_cast<std::int32_t>(BufType::eElectric) && HasBufEffectorByType(type);
+    BattleObject::RemoveBufEffectorByType(type);
+    if (hadElectric) SetmIsFreezeEmitAction(false);
+}
+
 void Player::ResettAllEmitters() {
     const auto reset = [](BulletEmitterGroup& g) { g.Reset(false); };
     ForGroup(mMainEmitterGroup_, reset);

@@ -103,7 +103,11 @@ TEST_F(PlayerWeaponsTest, PauseSwitchesSkillGroupsAndFreezeSilencesWeapons) {
     EXPECT_FALSE(p.mMainEmitterGroup_->IsPauseEmitters());
 
     // The electric effect's freeze: main, side and wingman groups stop shooting, extra wingmen go on.
-    p.SetmIsFreezeEmitAction(true);
+    BufEffector electric;
+    electric.mType_ = static_cast<int>(BufType::eElectric);
+    electric.mEffectHoldTime_ = 10;
+    p.AddBufEffectorByType(electric.mType_, electric);
+    EXPECT_TRUE(p.mIsFreezeEmitAction());
     EXPECT_TRUE(p.mMainEmitterGroup_->mIsPauseEmit());
     EXPECT_TRUE(p.mSideEmitterGroup_->mIsPauseEmit());
     EXPECT_TRUE(p.mLeftWingmanEmitterGroup_->mIsPauseEmit());
@@ -111,7 +115,8 @@ TEST_F(PlayerWeaponsTest, PauseSwitchesSkillGroupsAndFreezeSilencesWeapons) {
     EXPECT_FALSE(Active(rocket));
     // A plane paused while frozen stays paused when the freeze ends.
     p.SetEmitterPause(true);
-    p.SetmIsFreezeEmitAction(false);
+    p.RemoveBufEffectorByType(electric.mType_);
+    EXPECT_FALSE(p.mIsFreezeEmitAction());
     EXPECT_FALSE(p.mMainEmitterGroup_->mIsPauseEmit());
     EXPECT_TRUE(p.mMainEmitterGroup_->IsPauseEmitters());
     EXPECT_FALSE(Active(rocket));
