@@ -8,6 +8,7 @@
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameDataViews.h"
+#include "model/records/HonorRoadEventType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
@@ -91,6 +92,7 @@ public:
     enum class PlayerFightStatus { eNone = 0, eFree = 1, eFighting = 2, eFightEnd = 3 };
     enum class Language { English = 0, Chinese, TW, JA, KO, PT, FR, DE, RU, ES, ID, IT, AR, TR };
     using BeAttackEffectType = game::BeAttackEffectType;
+    using HonorRoadEventType = game::HonorRoadEventType;
     using PlayState = ITimelineDirector::PlayState;
 
     // A row of the endless wave table (first container, table 51) and one of its drops.

@@ -11,6 +11,7 @@
 #include "model/records/BattleWaveData.h"
 #include "model/records/DailyTaskType.h"
 #include "model/records/EvolutionData.h"
+#include "model/records/HonorRoadEventData.h"
 #include "model/records/PassAward.h"
 #include "model/records/PvpRankScoreData.h"
 #include "model/records/RankingShowData.h"
@@ -275,6 +276,9 @@ public:
     float GetPlayerBaseAtkSpeed();
     int GetPlayerMaxAtkInExpedition();
     std::shared_ptr<StageSkill> GetGettedStageSkillByType(StageSkillType type) const;
+    // The honor-road event record of that type (read from table 72 on first ask), or null when the table has
+    // no such row.
+    HonorRoadEventData* GetHonorRoadEventData(HonorRoadEventType type);
 
     // ---- talents (items/GameRunningData_Talents.cpp) ----
 
@@ -407,6 +411,7 @@ public:
     std::vector<int> mPlayerLevelUpNeedExpListInBattleScene_;
     std::map<int, std::vector<StageSkillType>> mPlayerLevelUpCanGetSkillsDic_;
     std::map<StageSkillType, std::shared_ptr<StageSkill>> mAllGettedStageSkillDic_;
+    std::map<HonorRoadEventType, HonorRoadEventData> mHonorRoadEventDataDic_;
     bool mEquipedEquipmentDirty_ = true;
     std::optional<std::map<int, std::tuple<int, int, int>>> mEquipExtraAdditionAttribute_;
     std::vector<StageSkillType> mAllGettedStageSkillTypeList_;

@@ -15,13 +15,18 @@
 namespace {
 
 // Battle texts from a pool of plain text objects, as the battle canvas hands them out.
-class PooledTextHooks : public game::NullControllerHooks {
+class PooledTextHooks : public game::IControllerHooks {
 public:
     explicit PooledTextHooks(engine::GameObject* prototype) : prototype_(prototype) {}
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
                                                                       game::BeAttackEffectType, bool) override {
         return game::PoolManager::GetInstance()->GetPoolObject(prototype_, true);
     }
+    void LoadChestData() override {}
+    void CheckChestData() override {}
+    void LoadEndlessData() override {}
+    void UpdateDailyTaskByType(int, int) override {}
+    void UpdateWeekTaskProgress(int, int) override {}
 
 private:
     engine::Ref<engine::GameObject> prototype_;
@@ -30,14 +35,16 @@ private:
 // One hit of the full formula on an enemy-like body: a bullet attacker with crit and coin chances, the
 // target's reductions and a running poison, the random addend and the floating text with its sequence.
 // A frame runs every 60 hits (outside the timing) so texts finish and go back to the pool.
-void BM_DoBeAttackLogic(benchmark::State& state) {
+void RunHits(benchmark::State& state, bool withText) {
     engine::Log::SetConsole(false);
     engine::Runtime::Reset();
     engine::Random::InitState(1);
     engine::GameObject* textPrototype = engine::GameObject::Create("TextProto");
     textPrototype->AddComponent<engine::Text>();
     textPrototype->SetActive(false);
-    game::ControllerHooksSlot::Install([textPrototype] { return std::make_unique<PooledTextHooks>(textPrototype); });
+    if (withText)
+        game::ControllerHooksSlot::Install(
+            [textPrototype] { return std::make_unique<PooledTextHooks>(textPrototype); });
     game::GameManager::LoadNewInstance();
 
     auto* target = engine::GameObject::Create("Enemy")->AddComponent<game::BattleObject>();
@@ -68,6 +75,15 @@ void BM_DoBeAttackLogic(benchmark::State& state) {
     game::ControllerHooksSlot::Install(nullptr);
     engine::Runtime::Reset();
 }
+void BM_DoBeAttackLogic(benchmark::State& state) {
+    RunHits(state, true);
+}
 BENCHMARK(BM_DoBeAttackLogic);
+
+// The same hits with no text object coming back: the rule alone.
+void BM_DoBeAttackLogicNoText(benchmark::State& state) {
+    RunHits(state, false);
+}
+BENCHMARK(BM_DoBeAttackLogicNoText);
 
 }  // namespace

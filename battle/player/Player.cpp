@@ -1,5 +1,9 @@
 #include "battle/player/Player.h"
 
+#include "bullets/BulletEmitterGroup.h"
+#include "bullets/BulletEmitterGroupAsset.h"
+#include "controller/GameManager.h"
+
 namespace game {
 
 Player::Player() = default;
@@ -17,8 +21,8 @@ int Player::GetHp() const {
 int Player::GetMaxHp() const {
     return mMaxHp();
 }
-const HonorRoadEventData* Player::GetHonorRoadEventDataByEventType(int /*type*/) const {
-    return nullptr;
+const HonorRoadEventData* Player::GetHonorRoadEventDataByEventType(int type) const {
+    return GetHonorRoadEvent(static_cast<HonorRoadEventType>(type));
 }
 bool Player::IsInitDone() const {
     return mInitDone_;
@@ -29,10 +33,8 @@ void Player::SetPlayerCanControl(bool canControl) {
 void Player::SetIgnoreControlTimeScale(bool ignore) {
     mIgnoreControlTimeScale_ = ignore;
 }
-void Player::SetEmitterPause(bool /*pause*/) {}
 void Player::SetInvincible(bool /*invincible*/, float /*time*/) {}
 void Player::SetPlayerHP(int /*hp*/) {}
-void Player::RefreshPlayerData(bool /*isStart*/, bool /*resetHp*/) {}
 void Player::ChangePlaneData(PlayerPlaneData& /*data*/) {}
 void Player::revive() {}
 void Player::DefenceInvincibleSheildExplode() {}
@@ -40,6 +42,7 @@ void Player::DefenceInvincibleSheildExplode() {}
 void Player::Reflect(engine::TypeBuilder<Player>& t) {
     t.Base<BattleObject>();
     t.Field("mPlayerBaseAttackValue_", &Player::mPlayerBaseAttackValue_);
+    t.Field("mHpBar_", &Player::mHpBar_);
 }
 
 }  // namespace game

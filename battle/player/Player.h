@@ -1,14 +1,37 @@
 #pragma once
 
 #include "battle/BattleObject.h"
+#include "battle/player/EquipExtraBuf.h"
+#include "battle/player/PlayerHpbar.h"
+#include "bullets/BulletEmitterGroup.h"
 #include "controller/links/IPlayer.h"
+#include "model/items/StageSkillType.h"
+#include "model/records/HonorRoadEventData.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Vector3.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 
-// The player's fighter: one per battle, the controller's `mPlayer_`.
+class BulletEmitterGroupAsset;
+class GameManager;
+class GameRunningData;
+class StageSkill;
+
+// The player's fighter: one per battle, the controller's `mPlayer_`. It takes its base values from the player
+// model at its first frame and turns the model, the battle's stage skills, equipment abilities, talents, plane
+// attributes, honor-road events and strengthen zones into the numbers its weapon groups and wingmen fire with
+// (`RefreshPlayerData`, run after every change of those inputs).
 class Player : public BattleObject, public IPlayer {
 public:
+    using EquipExtraBuf = game::EquipExtraBuf;
+
     Player();
     ~Player() override;
 
@@ -24,7 +47,7 @@ public:
     void SetEmitterPause(bool pause) override;
     void SetInvincible(bool invincible, float time) override;
     void SetPlayerHP(int hp) override;
-    void RefreshPlayerData(bool isStart, bool resetHp) override;
+    void RefreshPlayerData(bool resetEmitter, bool setEmitterResume) override;
     void ChangePlaneData(PlayerPlaneData& data) override;
     void revive() override;
     void DefenceInvincibleSheildExplode() override;
@@ -35,6 +58,159 @@ public:
 
     static void Reflect(engine::TypeBuilder<Player>& t);
 
+    // ---- creation, stats and loadout ----
+    void RegisterToGameManager();
+    void InitPlayerBaseData();
+    void InitReduceHurtValues();
+    // Max HP from the player model, HP kept consistent, then a full stat refresh.
+    void RefreshMaxHp(bool init);
+    // The wave-start fire-rate boost; a change of value refreshes (true, true).
+    void SetAdditionEmitSpeed(float v);
+    // `mAttackVal_`, and the main and side groups' attack.
+    void SetAttackValue(float v) override;
+    int GetBaseMaxHp() const { return mBaseMaxHp_; }
+    // The honor-road attribute bonus (`eAttributeDamage`) in percent, 0 without the event.
+    int GetBuffPropertyEnhanceValue() const;
+    // The active honor-road event of that type, or null.
+    const HonorRoadEventData* GetHonorRoadEvent(HonorRoadEventType type) const;
+    // Its signed percent, 0 without the event.
+    int HonorRoadSignedPercent(HonorRoadEventType type) const;
+
+    // ---- weapons and emitter groups ----
+    void InitPlayerEmitter();
+    void SetMainEmitterGroupByIndex(int index);
+    void SetSideEmitterGroupByIndex(int index);
+    // The group attached for a stage skill; null when that skill type already has one.
+    BulletEmitterGroup* AddEmitterGroupByStageSkillType(StageSkillType skillIndex, int emitterGroupIndex,
+                                                        int atkPermilliage, int improveV);
+    void AddFinalLaser();
+    void AddVariedArms();
+    void DoVariedArmsLogic();
+    void ChangeAttachedBulletEmitterGroupDebufTimeRise();
+    void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
+    void SetmIsFreezeEmitAction(bool freeze);
+    // The electric effect freezes firing while it lasts.
+    void AddBufEffectorByType(std::int32_t type, const BufEffector& be) override;
+    void RemoveBufEffectorByType(std::int32_t type) override;
+    void ResettAllEmitters();
+    void SetMainAndSideBulletEmitterGroupBulletBounceEdge();
+    // The packaged resource of a stage-skill group index ("" for none), with the improvement appended.
+    static std::string StageSkillGroupPath(int emitterGroupIndex, int improveV);
+
+    // ---- operations of later parts of the plane the start-up and the refresh call (empty until then) ----
+    // The plane model load (models and plane switch).
+    void LoadPlayerModel() {}
+    void InitArmorEffectObject() {}
+    // Wingman set-up.
+    void InitWingman() {}
+    // Every plane of a world-boss battle.
+    void InitWorldBossPlanes() {}
+    // Equipment and plane abilities granted at the start.
+    void InitEquipmentSkills() {}
+    // Field lasers' rate, and the rotating attackers.
+    void SetFieldLaserRate(float /*rate*/) {}
+    void RefreshRotateAttacker() {}
+    // Handlers of "RefreshPlayerControlTime" and "RefreshPlayerMoveSlowTime" (the per-frame step's), and their
+    // registration on the plane's object, which the start-up runs.
+    void RefreshPlayerControlTime(const std::string& controlTime);
+    void RefreshPlayerMoveSlowTime(const std::string& controlTime);
+    void RegisterControlEvents();
+
+    // The creation step, then the start-up sequence at the first frame.
+    void Awake() override;
+    void Start() override;
+
+    // ---- fields: creation, stats and loadout ----
+    engine::Ref<GameManager> mGameManager_;
+    engine::Ref<engine::Transform> mCurTransform_;
+    bool _isWorldBoss = false;
+    int mBaseMaxHp_ = 0;
+    int mPlayerLeftWingmanBaseAttackValue_ = 0;
+    int mPlayerRightWingmanBaseAttackValue_ = 0;
+    float mPlayerLeftWingmanCriValue_ = 0;
+    float mPlayerRightWingmanCriValue_ = 0;
+    float mPlayerLeftWingmanCriDmgValue = 0;
+    float mPlayerRightWingmanCriDmgValue = 0;
+    float mPlayerLeftWingmanInheritRate = 0;
+    float mPlayerRightWingmanInheritRate = 0;
+    float mLeftWingmanCumulativeDamagePercentValue = 0;
+    float mRightWingmanCumulativeDamagePercentValue = 0;
+    float mMainEmitterGroupCumulativeDamagePercentValue_ = 0;
+    float mDodgeChanceBakVal_ = 0;
+    float mAdditionEmitSpeed_ = 0;
+    float SkillAdditionAtkChangeValue = 0;
+    float zoneAtkRatio = 0;
+    float zoneDefRatio = 0;
+    float zoneAspRatio = 0;
+    float zoneLockTime = 0;
+    bool ZoneShowLockTag = false;
+    int mReduceHurtValue_ = 0;
+    float mReduceHurtPercentValue_ = 0;
+    int mBulletAttackerReduceHurtValue_ = 0;
+    float mBulletAttackerReduceHurtPercentValue_ = 0;
+    int mObjectAttackerReduceHurtValue_ = 0;
+    float mObjectAttackerReduceHurtPercentValue_ = 0;
+    float mBossAttackerReduceHurtPercentValue_ = 0;
+    float mMoveSpeedFactor = 1;
+    float mFreezeEffectTime = 1;
+    std::map<int, EquipExtraBuf> mEquipBufDict_;
+    float mRemainingGenXing = 0;
+    std::map<HonorRoadEventType, HonorRoadEventData> mAllHonorRoadEventTypeData_;
+    engine::Vector3 mDestPos_;
+    bool mVibrate_ = false;
+    float mAttackValue_ = 0;
+    float mRotateAttackerRotateSpeed_ = 1;
+    float mMainFieldReloadTime_ = 0.5f;
+    engine::Ref<PlayerHpbar> mHpBar_;
+
+    // ---- fields: weapons and emitter groups ----
+    engine::Ref<BulletEmitterGroup> mMainEmitterGroup_;
+    engine::Ref<BulletEmitterGroup> mSideEmitterGroup_;
+    std::map<int, engine::Ref<BulletEmitterGroup>> mAttackedExtraEmitterGroups;
+    std::map<StageSkillType, engine::Ref<BulletEmitterGroup>> mAttachedBulletEmitterGroupSaver_;
+    std::map<engine::Ref<BulletEmitterGroup>, float> mSpecialBulletEmitterGroupSaver_;
+    std::vector<engine::Ref<BulletEmitterGroup>> _ExPlaneBulletEmitterGroup;
+    std::vector<engine::Vector3> _ExPlanePosList;
+    std::unique_ptr<std::vector<engine::Ref<BulletEmitterGroupAsset>>> mBulletEmitterGroupAsset_;
+    bool mEmitterPause_ = false;
+    bool mIsFreezeEmitAction_ = false;
+
+    // ---- fields of the wingmen (their set-up comes later; empty until then) ----
+    engine::Ref<BulletEmitterGroup> mLeftWingmanEmitterGroup_;
+    engine::Ref<BulletEmitterGroup> mRightWingmanEmitterGroup_;
+    engine::Ref<AttackerAndAttackable> mLeftWingman_;
+    engine::Ref<AttackerAndAttackable> mRightWingman_;
+    std::vector<engine::Vector3> mExtraWingmanOffsetList_;
+    std::map<int, engine::Ref<engine::Transform>> mExtraWingmanTransforms_;
+    std::map<int, engine::Ref<BulletEmitterGroup>> mExtraWingmanEmitterGroups_;
+    std::map<int, engine::Ref<AttackerAndAttackable>> mExtraWingmanObjects_;
+
+private:
+    // The controller when one exists (a plane loaded without one, as a scene check does, makes none).
+    static GameManager* Controller();
+    GameRunningData* RunningData() const;
+    // V(k) and L(k) of the stat refresh: the held skill's value and level, 0 when not held.
+    int SkillValue(StageSkillType type) const;
+    int SkillLevel(StageSkillType type) const;
+    void ApplyHonorRoadEventsAtStart();
+    void SubscribeWaveStartBoost();
+    void CreateEquipExtraBufs();
+    void RefreshWorldBossNumbers();
+    void RefreshBattleNumbers();
+    void RefreshWingmen();
+    float WeaponFactor() const;
+    // A child group object of the plane at local zero, tagged as the plane's weapon.
+    BulletEmitterGroup* CreateChildGroup(const std::string& name);
+    // Gives the group the asset and makes its emitters, tagged as the plane's.
+    static void GiveGroupAsset(BulletEmitterGroup& group, BulletEmitterGroupAsset* asset);
+    // Column `column` of the equipped weapon's row of the second container's table 3; null (one log line)
+    // when the row lacks the column or its path loads no group asset.
+    BulletEmitterGroupAsset* LoadWeaponGroupAsset(int column) const;
+    template <class Fn>
+    void ForEachWingmanGroup(Fn&& fn);
+
+public:
     ControlMode mControlMode_ = ControlMode::eOffsetFinger;
     int mPlayerBaseAttackValue_ = 0;
     bool mInitDone_ = false;
