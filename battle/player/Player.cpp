@@ -30,12 +30,8 @@ void Player::SetIgnoreControlTimeScale(bool ignore) {
     mIgnoreControlTimeScale_ = ignore;
 }
 void Player::SetEmitterPause(bool /*pause*/) {}
-void Player::SetInvincible(bool /*invincible*/, float /*time*/) {}
-void Player::SetPlayerHP(int /*hp*/) {}
 void Player::RefreshPlayerData(bool /*isStart*/, bool /*resetHp*/) {}
 void Player::ChangePlaneData(PlayerPlaneData& /*data*/) {}
-void Player::revive() {}
-void Player::DefenceInvincibleSheildExplode() {}
 
 void Player::Reflect(engine::TypeBuilder<Player>& t) {
     t.Base<BattleObject>();
