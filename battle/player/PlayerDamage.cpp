@@ -233,7 +233,7 @@ bool Player::LevelupRecoverHp() {
 }
 
 void Player::SetPlayerHP(int hp) {
-    SetmHp(std::min(hp, mMaxHp()));
+    SetmHp(std::max(0, std::min(hp, mMaxHp())));
     RefreshHpBar();
     RefreshPlayerData(true, false);
     if (GameManager* gm = GM()) gm->SaveBattleDetailData(gm->mArchiveData_.get(), true);

@@ -1,7 +1,11 @@
 #include "battle/player/Executor.h"
 #include "battle/player/Player.h"
+#include "battle/player/PlayerBlindEffectTrigger.h"
 #include "battle/player/PlayerSlowMoveTrigger.h"
 #include "battle/player/tests/PlayerFixture.h"
+#include "bullets/BeAttackTrigger.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 #include "ui/UI_Manager.h"
 
@@ -9,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace playertest {
 namespace {
@@ -210,6 +215,32 @@ TEST_F(PlayerControl, ATapInASpeedUpSceneHidesTheSkipButtonAndRunsAtFour) {
     RunFrames(2);
     EXPECT_EQ(told, "notshow");
     EXPECT_EQ(TimeScale(), 4);
+}
+
+TEST_F(PlayerControl, ABlindingZoneTellsTheHudOnlyForThePlayersHitCollider) {
+    game::UI_Manager::OnInitializeLoad();
+    std::vector<std::string> told;
+    game::UI_Manager::GetInstance()->RegisterRefreshEvent(
+        Make("Hud"), [&told](const std::string& p) { told.push_back(p); }, "ShowBlindEffect");
+    const auto body = [this](const char* name, game::AttackerAndAttackable* target, float x) {
+        engine::GameObject* go = Make(name);
+        go->transform()->SetPosition({x, 0, 0});
+        go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+        go->AddComponent<engine::Rigidbody2D>()->SetIsKinematic(true);
+        go->AddComponent<game::BeAttackTrigger>()->mTaget_ = target;
+    };
+    body("PlaneHit", player, 0);
+    body("OtherHit", Make("Other")->AddComponent<game::AttackerAndAttackable>(), 5);
+    for (const float x : {0.0f, 5.0f}) {
+        engine::GameObject* zone = Make("BlindZone");
+        zone->transform()->SetPosition({x, 0, 0});
+        auto* box = zone->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({1, 1});
+        box->SetIsTrigger(true);
+        zone->AddComponent<game::PlayerBlindEffectTrigger>()->mBlindTime_ = 2.5f;
+    }
+    RunFrames(3);
+    EXPECT_EQ(told, std::vector<std::string>{"2.5"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace playertest {
@@ -123,6 +124,15 @@ TEST_F(PlayerDamage, AHitStartsTheProtectWindowDuringWhichHitsDoNothing) {
     RunFrames(31);
     EXPECT_FALSE(player->IsInBeAttackProtectState());
     EXPECT_TRUE(player->mColliderCom_->enabled());
+
+    // A charged rebound shield turns bullets away, not ramming bodies.
+    player->mReboundBullet_ = true;
+    game::AttackerAndAttackable* bullet = Make("Bullet")->AddComponent<game::AttackerAndAttackable>();
+    bullet->mIsBulletObject_ = true;
+    player->DoBeAttackLogic(bullet);
+    EXPECT_FALSE(player->IsInBeAttackProtectState());
+    player->DoBeAttackLogic(attacker);
+    EXPECT_TRUE(player->IsInBeAttackProtectState());
 }
 
 TEST_F(PlayerDamage, DeathFreezesTimeForThreeRealSeconds) {
