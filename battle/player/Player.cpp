@@ -36,6 +36,7 @@ void Player::ChangePlaneData(PlayerPlaneData& /*data*/) {}
 void Player::Reflect(engine::TypeBuilder<Player>& t) {
     t.Base<BattleObject>();
     t.Field("mPlayerBaseAttackValue_", &Player::mPlayerBaseAttackValue_);
+    ReflectControlAndDamage(t);
 }
 
 }  // namespace game

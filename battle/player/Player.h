@@ -76,6 +76,8 @@ public:
     // False when it was added already.
     bool AddExecutor(const std::shared_ptr<PlayerExecutor>& executor);
     void DoExecuteLogic();
+    // The steering and hit values a scene object sets (part of Reflect).
+    static void ReflectControlAndDamage(engine::TypeBuilder<Player>& t);
 
     // ---- hits, hit points, death and revive (PlayerDamage.cpp) ----
     // The fighter's side of a hit: protect time, rebound shield, dodge roll, shake, counter-effects.

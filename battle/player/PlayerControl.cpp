@@ -13,6 +13,7 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,20 @@ bool ParsePositiveSeconds(const std::string& text, float& seconds) {
 }
 
 }  // namespace
+
+void Player::ReflectControlAndDamage(engine::TypeBuilder<Player>& t) {
+    t.Field("mColliderCom_", &Player::mColliderCom_);
+    t.Field("mTimeScaleBack_", &Player::mTimeScaleBack_);
+    t.Field("mOutScreenCheckThreshold_", &Player::mOutScreenCheckThreshold_);
+    t.Field("mPlayerTouchOffset_", &Player::mPlayerTouchOffset_);
+    t.Field("mMoveSpeed_", &Player::mMoveSpeed_);
+    t.Field("mRotateSpeed_", &Player::mRotateSpeed_);
+    t.Field("mPlayerStayPosZ_", &Player::mPlayerStayPosZ_);
+    t.Field("mBeAttackProtectTime_", &Player::mBeAttackProtectTime_);
+    t.Field("mBeAtkShakeDuration_", &Player::mBeAtkShakeDuration_);
+    t.Field("mBeAtkShakePositionOffset_", &Player::mBeAtkShakePositionOffset_);
+    t.Field("mBeAtkShakeRotationStrength_", &Player::mBeAtkShakeRotationStrength_);
+}
 
 GameManager* Player::GM() {
     if (!mGameManager_) mGameManager_ = GameManager::GetInstance();
