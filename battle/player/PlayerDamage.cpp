@@ -52,7 +52,8 @@ constexpr int kHonorRoadRevive = 16;
 // ---- taking a hit ----
 
 void Player::DoBeAttackLogic(AttackerAndAttackable* data) {
-    if (!data || mBeAttackProtectTimer_ > 0) return;
+    // A dead plane takes nothing, not even the shake and the hurt sound.
+    if (!data || mBeAttackProtectTimer_ > 0 || mHp() < 1) return;
     if (mReboundBullet_ && !isReboundRecharge_ && data->IsBulletObject()) return;
     GameManager* gm = GM();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;

@@ -147,6 +147,8 @@ TEST_F(PlayerDamage, DeathFreezesTimeForThreeRealSeconds) {
     EXPECT_EQ(TimeScale(), 1);
     player->ChangePlayerHp(500);
     EXPECT_EQ(player->mHp(), 0) << "a change while dead is ignored";
+    player->DoBeAttackLogic(Make("Blast")->AddComponent<game::AttackerAndAttackable>());
+    EXPECT_FALSE(player->IsInBeAttackProtectState()) << "so is a hit";
 }
 
 TEST_F(PlayerDamage, ARebirthRevivesAtOnceShieldedForFiveSeconds) {
