@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
+#include "platform/audio/AudioLog.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tweens.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,26 @@ TEST_F(PlayerDamage, AHitStartsTheProtectWindowDuringWhichHitsDoNothing) {
     EXPECT_FALSE(player->IsInBeAttackProtectState());
     player->DoBeAttackLogic(attacker);
     EXPECT_TRUE(player->IsInBeAttackProtectState());
+}
+
+TEST_F(PlayerDamage, EachHitTakenPlaysOneOfTheFourHurtSounds) {
+    game::AttackerAndAttackable* attacker = Make("Enemy")->AddComponent<game::AttackerAndAttackable>();
+    RunFrames(1);
+    engine::AudioLog::Clear();
+    std::set<std::string> heard;
+    for (int i = 0; i < 12; ++i) {
+        player->DoBeAttackLogic(attacker);
+        player->DoBeAttackLogic(attacker);  // inside the protect window: silent
+        RunFrames(61);
+    }
+    std::size_t played = 0;
+    for (const std::string clip : {"hurt1", "hurt2", "hurt3", "hurt4"}) {
+        const std::size_t n = engine::AudioLog::Count("PlayOneShot", clip);
+        played += n;
+        if (n > 0) heard.insert(clip);
+    }
+    EXPECT_EQ(played, 12u);
+    EXPECT_GE(heard.size(), 3u);
 }
 
 TEST_F(PlayerDamage, DeathFreezesTimeForThreeRealSeconds) {
