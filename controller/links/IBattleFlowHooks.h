@@ -2,6 +2,7 @@
 
 #include "controller/links/LinkSlot.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     virtual void DoExtraDropLogic(engine::Behaviour*) {}
     virtual void DropExp(engine::Behaviour*, bool) {}
     virtual void DropPvpSkill() {}
+    // Extra coins a hit knocks out of a body (the attacker's drop-coin chance), at a world position.
+    virtual void DoDropExtraCoin(const engine::Vector3&, int) {}
 
     // ---- endless mode and loop maps ----
     virtual engine::Routine StartEndlessGame();
