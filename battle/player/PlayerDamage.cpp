@@ -74,7 +74,8 @@ void Player::DoBeAttackLogic(AttackerAndAttackable* data) {
             EffectStageSkillShockWave(static_cast<int>(type));
         EffectStageSkillBulletReflect(data->gameObject());
     }
-    SetBeAttackProtectTimer(mBeAttackProtectTime_, true);
+    // A hit that brought a rebirth leaves the revive's longer shield in place.
+    if (mBeAttackProtectTimer_ < mBeAttackProtectTime_) SetBeAttackProtectTimer(mBeAttackProtectTime_, true);
     if (SoundManager* sound = SoundManager::GetInstance())
         sound->PlaySoundFromResources(fmt::format("Sounds/hurt{}", engine::Random::Range(1, 5)), true);
     ContactCounterEffect(data);

@@ -175,7 +175,9 @@ TEST_F(PlayerDamage, DeathFreezesTimeForThreeRealSeconds) {
 
 TEST_F(PlayerDamage, ARebirthRevivesAtOnceShieldedForFiveSeconds) {
     gm->mPlayerRemainingRebornTime_ = 1;
-    player->ChangeHp(-5000, game::AttackerAndAttackable::HpChangeTag::eNone);
+    game::AttackerAndAttackable* blast = Make("Blast")->AddComponent<game::AttackerAndAttackable>();
+    blast->SetAttackValue(5000);
+    player->DoBeAttackLogic(blast);  // the lethal hit itself must not cut the shield short
     EXPECT_EQ(gm->mPlayerRemainingRebornTime_, 0);
     EXPECT_TRUE(player->gameObject()->activeSelf());
     EXPECT_EQ(player->mHp(), 1000);
