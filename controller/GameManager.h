@@ -553,6 +553,9 @@ public:
     bool IsPvpLevel() const;
     int GetHonorRoadCompleteLevelNum() const { return mHonorRoadCompleteLevelNum_ + 1; }
     void AddPlayerStatisticsDmg(float dmg) { mPlayerDmgStatisMap_[mCurrentWave_] += dmg; }
+    // The pooled "HpRecoverParticle" at the transform (the player's when null) and, for hp of at least 1, the
+    // floating "HpRecoverNum" with the amount; its timings are stretched by `factor`.
+    void ShowHpRecoverEffect(engine::Transform* trans, int hp, float factor);
     engine::Routine WaitPlayerGoOut();
     engine::Routine NextPvpWave();
     // Shakes the main camera (tween id 10000); `delay` seconds of real time first when above 0.
@@ -735,6 +738,8 @@ public:
     bool IsTutorialPlaneAttackUp = false;
     bool mTrialPlaneRevivedTag_ = false;
     bool mFirstReviveInFirstStage_ = false;
+    // The death after the first revive on the first stage has been counted (analytics).
+    bool mFirstReviveDeadWave_ = false;
     bool IsWillShowBuyPlane = false;
     bool hasBossRunAway = false;
     bool hasTransfigurated = false;

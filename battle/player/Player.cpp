@@ -33,16 +33,13 @@ void Player::SetPlayerCanControl(bool canControl) {
 void Player::SetIgnoreControlTimeScale(bool ignore) {
     mIgnoreControlTimeScale_ = ignore;
 }
-void Player::SetInvincible(bool /*invincible*/, float /*time*/) {}
-void Player::SetPlayerHP(int /*hp*/) {}
 void Player::ChangePlaneData(PlayerPlaneData& /*data*/) {}
-void Player::revive() {}
-void Player::DefenceInvincibleSheildExplode() {}
 
 void Player::Reflect(engine::TypeBuilder<Player>& t) {
     t.Base<BattleObject>();
     t.Field("mPlayerBaseAttackValue_", &Player::mPlayerBaseAttackValue_);
     t.Field("mHpBar_", &Player::mHpBar_);
+    ReflectControlAndDamage(t);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     virtual void ExpeditionBattleOverDeal(bool) {}
     virtual void ResetWorldBossData() {}
     virtual bool IsInteractionSkillUsing(int, bool) { return false; }
+    // The value (`mFloatVal_`) of the running interaction skill of that type, none when none runs.
+    virtual std::optional<float> GetUsingInteractionSkill(int, bool) { return std::nullopt; }
+    // Ends a running immediate interaction skill of that type.
+    virtual void RemoveUsingInteractionSkillInTime(int) {}
     virtual void UseInteractionSkillInWave() {}
     virtual int GetPvpRandomEnemyWaveIndex() { return 0; }
     virtual int GetPvpRandomBossWaveIndex() { return 0; }
