@@ -1,7 +1,8 @@
-// The enemy's side of its AI machine and the spawner of kind-11 enemies.
+// The enemy's side of its AI machine, and the spawner a kind-11 enemy carries.
 #include "battle/ai/AIMachine.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
+#include "battle/enemies/EnemyCreateMachine.h"
 
 #include <string>
 
@@ -61,7 +62,9 @@ void Enemy::AI_PlayAnimation(int emitterIndex, int action) {
         animator->PlayAnimation(emitterIndex, action);
 }
 
-// The spawner component comes with the boss-stage spawners.
-void Enemy::AttachSpawner(int, int) {}
+void Enemy::AttachSpawner(int bulletGroup, int size) {
+    if (GetComponent<EnemyCreateMachine>()) return;
+    AddComponent<EnemyCreateMachine>()->InitWith(bulletGroup, size);
+}
 
 }  // namespace game

@@ -34,6 +34,8 @@ protected:
         game::GameProtoObjectsManager::InitWhenEngineStart();
         gm->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
         gm->mEditorDataKesh_->LoadData(false);
+        gm->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+        gm->mEditorDataVorn_->LoadData(false);
         data().mStageEnemyHpRiseFactor_ = 0;
         data().mStageEnemyAtkRiseFactor_ = 0;
         ui = game::UI_Manager::GetInstance();
