@@ -28,6 +28,7 @@ set(GAME_MODULE_FILES
   battle
   online
   screens
+  screens/battle
   app)
 
 foreach(dir IN LISTS GAME_MODULE_FILES)
