@@ -122,7 +122,7 @@ function(game_module target)
 
   if(benches AND GAME_BUILD_BENCHMARKS)
     add_executable(${target}_bench ${benches})
-    target_link_libraries(${target}_bench PRIVATE test_support benchmark::benchmark_main)
+    target_link_libraries(${target}_bench PRIVATE test_support bench_allocations benchmark::benchmark_main)
     game_link_whole(${target}_bench ${target} ${GM_TEST_DEPS})
     game_warnings(${target}_bench)
   endif()

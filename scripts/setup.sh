@@ -16,7 +16,7 @@ case "${1:-}" in
   "" | dev | asan | release) ;;
   ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3) ;;
   fuzz | clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
-  bench) packages+=(libbox2d-dev libchipmunk-dev) ;;
+  bench) packages+=(libbox2d-dev libchipmunk-dev libbulletml-dev) ;;
   *)
     echo "setup: unknown preset $1" >&2
     exit 2

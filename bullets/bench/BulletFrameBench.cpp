@@ -15,39 +15,18 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/FakeEnemy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <random>
 #include <vector>
-
-// Every allocation of the process, so a frame can be shown to make none. (GCC takes the free() of a replaced
-// operator delete, once inlined into a delete expression, for a mismatch.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p);
-}
 
 namespace {
 
@@ -65,7 +44,7 @@ void BM_HeavyFrame(benchmark::State& state) {
     long long poolGrowth = 0;
     long long live = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = testsupport::AllocationCount();
         const int pooled = game::PoolManager::GetInstance()->ObjectCount();
         for (int f = 0; f < 3600; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -73,7 +52,7 @@ void BM_HeavyFrame(benchmark::State& state) {
             us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
             live += game::BulletSystem::Instance().LiveCount();
         }
-        allocations += g_allocations.load() - before;
+        allocations += testsupport::AllocationCount() - before;
         poolGrowth += game::PoolManager::GetInstance()->ObjectCount() - pooled;
     }
     std::sort(us.begin(), us.end());

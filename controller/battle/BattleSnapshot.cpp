@@ -124,6 +124,33 @@ void ReadKeys(const Json& o, GameManager& gm, std::initializer_list<const char*>
 }
 
 // The expedition section's scalars, shared by its writer and reader.
+// The battle section's counters, in their stored order.
+constexpr std::initializer_list<const char*> kRunKeys = {
+    "CurrentWaveSecondStep",
+    "EnemyBulletSpeedDownFactor",
+    "KillEnemyRecoveryHpVal",
+    "PlayerRemainingRebornTime",
+    "ExtraGenxingUsedTag",
+    "PlayerLevelInBattleScene",
+    "PlayerExpInBattleScene",
+    "PlayerGoldInBattleScene",
+    "DevilSelectedTime",
+    "IsPlayerLvMax",
+    "HpRecoverRisePercent",
+    "ExpRisePercent",
+    "MasterOption",
+    "GoldInBattle",
+    "RevivedTag",
+    "KillMonsterCountInBattle",
+    "KillBossCountInBattle",
+    "ExpInBattle",
+    "RefreshSkillByVideoTimes",
+    "SelectedTalentRandSkillTag",
+    "SelectedPlaneSkillRandSkillTag",
+};
+constexpr std::initializer_list<const char*> kEndlessKeys = {"BattleTime", "EndlessRemainingSelectPlaneTimes",
+                                                             "EndlessRunningPlaneIndex"};
+
 constexpr std::initializer_list<const char*> kExpeditionKeys = {
     "TrialPlaneRevivedTag",     "KillEnemyRecoveryHpVal", "PlayerLevelInBattleScene",
     "PlayerExpInBattleScene",   "DevilSelectedTime",      "IsPlayerLvMax",
@@ -206,32 +233,9 @@ void ReadBody(GameManager& gm, const Json& o) {
     Read(o, "BattleDataInitTag", gm.mBattleDataInitTag_);
     if (!gm.mBattleDataInitTag_) return;
 
-    ReadKeys(o, gm,
-             {"TrialPlaneRevivedTag",
-              "CurrentWaveSecondStep",
-              "EnemyBulletSpeedDownFactor",
-              "KillEnemyRecoveryHpVal",
-              "PlayerRemainingRebornTime",
-              "ExtraGenxingUsedTag",
-              "PlayerLevelInBattleScene",
-              "PlayerExpInBattleScene",
-              "PlayerGoldInBattleScene",
-              "DevilSelectedTime",
-              "IsPlayerLvMax",
-              "HpRecoverRisePercent",
-              "ExpRisePercent",
-              "MasterOption",
-              "GoldInBattle",
-              "RevivedTag",
-              "KillMonsterCountInBattle",
-              "KillBossCountInBattle",
-              "ExpInBattle",
-              "RefreshSkillByVideoTimes",
-              "SelectedTalentRandSkillTag",
-              "SelectedPlaneSkillRandSkillTag",
-              "BattleTime",
-              "EndlessRemainingSelectPlaneTimes",
-              "EndlessRunningPlaneIndex"});
+    ReadKeys(o, gm, {"TrialPlaneRevivedTag"});
+    ReadKeys(o, gm, kRunKeys);
+    ReadKeys(o, gm, kEndlessKeys);
     if (const auto map = Int(o, "EndlessMapIndex")) {
         if (*map < -1) throw BadValue("EndlessMapIndex");
         gm.mEndlessMapIndex_ = *map;
@@ -273,31 +277,10 @@ std::string BattleSnapshot::WriteBattle(const GameManager& gm) {
     Json o;
     WriteKeys(o, gm, {"InBattleTag", "BattleDataInitTag", "TrialPlaneRevivedTag", "CurrentStageIndex"});
     o["CurrentWave"] = gm.mCurrentWave_ - 1;
-    WriteKeys(o, gm,
-              {"CurrentWaveSecondStep",
-               "EnemyBulletSpeedDownFactor",
-               "KillEnemyRecoveryHpVal",
-               "PlayerRemainingRebornTime",
-               "ExtraGenxingUsedTag",
-               "PlayerLevelInBattleScene",
-               "PlayerExpInBattleScene",
-               "PlayerGoldInBattleScene",
-               "DevilSelectedTime",
-               "IsPlayerLvMax",
-               "HpRecoverRisePercent",
-               "ExpRisePercent",
-               "MasterOption",
-               "GoldInBattle",
-               "RevivedTag",
-               "KillMonsterCountInBattle",
-               "KillBossCountInBattle",
-               "ExpInBattle",
-               "RefreshSkillByVideoTimes",
-               "SelectedTalentRandSkillTag",
-               "SelectedPlaneSkillRandSkillTag",
-               "SelectedEndlessRandSkillTag"});
+    WriteKeys(o, gm, kRunKeys);
+    WriteKeys(o, gm, {"SelectedEndlessRandSkillTag"});
     o["GameModeType"] = static_cast<int>(gm.mGameModeType_);
-    WriteKeys(o, gm, {"BattleTime", "EndlessRemainingSelectPlaneTimes", "EndlessRunningPlaneIndex"});
+    WriteKeys(o, gm, kEndlessKeys);
     o["EndlessMapIndex"] = gm.mEndlessMapIndex_;
     o["EndlessRunningWaveIndex"] = gm.mEndlessRunnningWaveIndex;
     o["EndlessSelectedPlaneIndexes"] = gm.mEndlessRebirthedPlaneIndexes_;

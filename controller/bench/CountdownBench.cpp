@@ -1,34 +1,13 @@
 #include "controller/GameManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
-
-// Every heap allocation of the process is counted, so a benchmark can report those of its measured loop. The
-// replaced operators pair malloc with free, which GCC cannot see through once they are inlined.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -49,13 +28,13 @@ void BM_CountdownTick(benchmark::State& state) {
     game::GameManager* gm = ControllerWithCountdowns(static_cast<int>(state.range(0)));
     gm->mRegisterTimeContDownIntervalVar = 2;
     gm->DoRegisterCountDownEventUpdate();  // the scratch lists reach their size once
-    const long before = gAllocations.load();
+    const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         gm->mRegisterTimeContDownIntervalVar = 1;
         gm->DoRegisterCountDownEventUpdate();
     }
     state.counters["allocs/tick"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Runtime::Reset();
 }
@@ -64,13 +43,13 @@ BENCHMARK(BM_CountdownTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // A frame between ticks: the accumulator alone.
 void BM_CountdownFrameBetweenTicks(benchmark::State& state) {
     game::GameManager* gm = ControllerWithCountdowns(static_cast<int>(state.range(0)));
-    const long before = gAllocations.load();
+    const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         gm->mRegisterTimeContDownIntervalVar = 0;
         gm->DoRegisterCountDownEventUpdate();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - before) / static_cast<double>(state.iterations());
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_CountdownFrameBetweenTicks)->Arg(1000);

@@ -11,21 +11,15 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
-// GCC takes the free() of a replaced operator delete, once inlined into a delete expression, for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 game::ClipDescription BusyClip() {
     game::ClipDescription c;
@@ -67,12 +61,12 @@ void BM_ClipPlayersTick(benchmark::State& state) {
     };
     for (int i = 0; i < 16; ++i) tick();  // warm: every buffer at its largest
 
-    long allocations = 0;
+    long long allocations = 0;
     long ticks = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long long before = testsupport::AllocationCount();
         tick();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += testsupport::AllocationCount() - before;
         ++ticks;
     }
     state.counters["allocs_per_tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
@@ -83,15 +77,3 @@ void BM_ClipPlayersTick(benchmark::State& state) {
 BENCHMARK(BM_ClipPlayersTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}

@@ -7,36 +7,15 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <random>
 #include <vector>
-
-// Every allocation of the process, so a step can be shown to make none. (GCC takes the free() of a replaced
-// operator delete, once inlined into a delete expression, for a mismatch.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p);
-}
 
 namespace engine {
 namespace {
@@ -149,11 +128,11 @@ void RunSteps(benchmark::State& state, int playerBullets, bool shipsMove = false
         state.PauseTiming();
         battle.Move();
         if (shipsMove) battle.MoveShips();
-        const long long before = g_allocations.load();
+        const long long before = testsupport::AllocationCount();
         state.ResumeTiming();
         TimedStep();
         state.PauseTiming();
-        allocations += g_allocations.load() - before;
+        allocations += testsupport::AllocationCount() - before;
         events += static_cast<long long>(Physics2D::triggerEvents().size());
         contacts += Physics2D::contactCount();
         state.ResumeTiming();
@@ -216,7 +195,7 @@ void BM_QueriesAfterTheBulletsMoved(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         battle.Move();
-        const long long before = g_allocations.load();
+        const long long before = testsupport::AllocationCount();
         state.ResumeTiming();
         for (int i = 0; i < 10; ++i) {
             const float x = -kHalfWidth + 0.6f * static_cast<float>(i);
@@ -227,7 +206,7 @@ void BM_QueriesAfterTheBulletsMoved(benchmark::State& state) {
                 benchmark::DoNotOptimize(Physics2D::OverlapCircleNonAlloc({x, -2}, 1.0f, found, 1 << kEnemyBullet));
         }
         state.PauseTiming();
-        allocations += g_allocations.load() - before;
+        allocations += testsupport::AllocationCount() - before;
         state.ResumeTiming();
     }
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
