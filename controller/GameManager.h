@@ -762,6 +762,14 @@ public:
     float mMaxScreenY_ = 0;
     int mPlayerWarZoneID = -1;
     int mWillShowLeaderBoardIndex_ = -1;
+    // Pages the main menu opens on its next entry (left by a battle or a mode).
+    enum class BackMainMenuUpgradeOp { eNone = 0, eUpgradePlane = 1, eUpgradeTanlent = 2, eUpgradeEquip = 3 };
+    bool IsNeedShowActvityPage = false;
+    bool IsNeedShowMainEndlessUI = false;
+    bool IsNeedShowMainHonorRoadUI = false;
+    BackMainMenuUpgradeOp BackMainMenuIndex = BackMainMenuUpgradeOp::eNone;
+    // True while a main menu is up; the mail check runs only then.
+    bool IsCanCheckEmail = false;
     std::string mTestWavePath_;
     bool mIsTestStage_ = false;
     bool mIsTestApplicationLostFocus_ = false;
@@ -879,9 +887,6 @@ public:
     bool mCloseDailyReward_ = false;  // the daily reward was closed once
     int mEveryDayUseStamina_ = 20;    // stamina left to count towards "use_20energy" today
     bool mRevive_ = false;            // the battle used its revive
-    bool IsNeedShowMainEndlessUI = false;
-    bool IsNeedShowActvityPage = false;
-    bool IsNeedShowMainHonorRoadUI = false;
     int mEndlessMaxWave_ = 0;
     int mLastLevel_ = 0;
     int mLastWave_ = 0;

@@ -1,4 +1,5 @@
-# Holder classes of the play page and the battle screens; the hand-written classes derive from them.
+# Holder classes of the battle screens, and of the play page and the resume offer; the hand-written classes
+# derive from them.
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_GameOver.json
