@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "framework/Format.h"
+#include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
@@ -108,6 +109,7 @@ void UI_InGame::RegisterHandlers() {
          [this](const std::string& p) {
              if (BtnPause) BtnPause->SetInteractable(p == "Active");
          }},
+        {"UpdateBattleUI_ExpStatusChanged", [this](const std::string& p) { ExpStatusChanged(p); }},
         {"UpdateBattleUI_ExpCount",
          [this](const std::string&) {
              if (Text_ExpNum) Text_ExpNum->SetText(std::to_string(mGm->GetRunningData()->mExpInBattle_()));
@@ -151,12 +153,16 @@ void UI_InGame::FillAtBattleStart() {
         BossHP_FillArea->gameObject()->SetActive(true);
         BossHP_FillArea->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
     }
-    if (Text_TMP_Lvel) Text_TMP_Lvel->SetText(Format(Text_TMP_Lvel->text(), 1));
+    if (Text_TMP_Lvel) {
+        mLvFormatStr_ = Text_TMP_Lvel->text();
+        Text_TMP_Lvel->SetText(Format(mLvFormatStr_, 1));
+    }
     const bool scrollMap = stage && stage->mStageType_ == GameManager::StageType::eScrollMap;
     const bool noCrystals =
         (mGm->mGameModeType_ == Mode::eActivityMode && scrollMap) || mGm->mGameModeType_ == Mode::eFirstPlayMode;
     ScreenControls::SetShown(Exp, !noCrystals);
     if (Text_ExpNum) Text_ExpNum->SetText(std::to_string(model.mExpInBattle_()));
+    StartCoroutine(ExpChanged(0));
 
     if (mGm->mGameModeType_ == Mode::eEndlessMode) {
         ScreenControls::SetShown(BossRush_Time, true);
@@ -289,6 +295,67 @@ engine::Transform* UI_InGame::GetExpIconTransform() const {
     if (!Exp) return nullptr;
     if (Icon_Exp) return Icon_Exp->transform();
     return Exp->transform();
+}
+
+engine::Routine UI_InGame::ExpChanged(int option) {
+    if (!mGm) co_return;
+    GameRunningData& model = *mGm->GetRunningData();
+    if (mExpItemList_.empty() && Bg_ExpItem) {
+        engine::Transform* parent = Bg_ExpItem->transform()->parent();
+        for (int i = 0; i < mMaxExpCount_; ++i) {
+            engine::GameObject* slot = engine::Object::Instantiate(Bg_ExpItem->gameObject(), parent);
+            slot->SetActive(false);
+            if (engine::Transform* filled = slot->transform()->Find("ExpItem")) filled->gameObject()->SetActive(false);
+            mExpItemList_.emplace_back(slot);
+        }
+        ScreenControls::SetShown(LevelExp_ItemList, false);
+        ScreenControls::SetShown(Bg_ExpItem, false);
+    }
+    const int e = model.GetPlayerExpInBattleScene();
+    const int m = model.GetPlayerLevelInBattleScene() == 0 ? 0 : model.GetPlayerMaxExpInBattleScene();
+    for (int i = 0; i < static_cast<int>(mExpItemList_.size()); ++i) {
+        engine::GameObject* slot = mExpItemList_[static_cast<std::size_t>(i)].get();
+        if (!slot) continue;
+        const bool filled = i < e + option;
+        slot->SetActive(filled || i < m);
+        if (engine::Transform* item = slot->transform()->Find("ExpItem")) item->gameObject()->SetActive(filled);
+    }
+    if (option > 0) {
+        model.AddPlayerExpInBattleScene(option);
+        if (model.IsExistLevelUpInfoInBattleScene()) co_await engine::WaitForSeconds(1);
+        StartCoroutine(ExpChanged(0));
+        ScreenControls::SetShown(LevelExp_ItemList, true);
+        ScreenControls::SetShown(Text_TMP_Lvel, true);
+    }
+    RefreshLevelLabel();
+}
+
+void UI_InGame::RefreshLevelLabel() {
+    if (!Text_TMP_Lvel || !mGm) return;
+    const GameRunningData& model = *mGm->GetRunningData();
+    Text_TMP_Lvel->SetText(model.IsPlayerLvMaxInBattleScene()
+                               ? Localizer::Get("Text_Equip_LevelMax")
+                               : Format(mLvFormatStr_, model.GetPlayerLevelInBattleScene()));
+}
+
+void UI_InGame::ExpStatusChanged(const std::string& arg) {
+    if (mGm->mGameModeType_ == Mode::eHonorRoadMode) return;
+    if (arg == "Add") {
+        StartCoroutine(ExpChanged(1));
+    } else if (arg == "Show") {
+        ScreenControls::SetShown(LevelExp_ItemList, true);
+        RefreshLevelLabel();
+    } else if (arg == "Hide") {
+        ScreenControls::SetShown(LevelExp_ItemList, false);
+    }
+}
+
+engine::Transform* UI_InGame::GetCurExpTransform() const {
+    if (!mGm) return nullptr;
+    const int index = mGm->GetRunningData()->GetPlayerExpInBattleScene();
+    if (index < 0 || index >= static_cast<int>(mExpItemList_.size())) return nullptr;
+    engine::GameObject* slot = mExpItemList_[static_cast<std::size_t>(index)].get();
+    return slot ? slot->transform() : nullptr;
 }
 
 void UI_InGame::Update() {

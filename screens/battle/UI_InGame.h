@@ -2,6 +2,7 @@
 
 #include "ui_holders/UI_InGame_Generated.h"
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/Link.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Activity;
 
@@ -23,6 +25,8 @@ class UI_InGame : public UI_InGame_Generated, public IUI_InGame {
 public:
     static inline bool IsExist_ = false;
     static constexpr int kWorldBossActivityId = 5;
+
+    static constexpr int mMaxExpCount_ = 5;
 
     int maxWave = 50;
     float bossPercent_ = 0;
@@ -46,6 +50,11 @@ public:
     // The battle timer's text: minutes, seconds and milliseconds in boss rush, else hours, minutes and seconds.
     static std::string BattleTimeText(float seconds, bool bossRush);
     void ShowSelectSkillRlt(const std::string& text);
+    // The experience strip: option 0 redraws it, 1 adds one arriving crystal (and, after a level-up, redraws
+    // the new level's slots 1 s of game time later).
+    engine::Routine ExpChanged(int option);
+    // The slot the next crystal fills; null from the sixth crystal on.
+    engine::Transform* GetCurExpTransform() const;
     engine::Transform* GetExpIconTransform() const;
 
     static void Internal_Reset() { IsExist_ = false; }
@@ -63,9 +72,13 @@ private:
     void RefreshGold();
     void RefreshScore();
     void ShowOrHideBossHp(const std::string& arg);
+    void ExpStatusChanged(const std::string& arg);
+    void RefreshLevelLabel();
     bool IsWorldBossStage() const;
 
     GameManager* mGm = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> mExpItemList_;
+    std::string mLvFormatStr_;
     const Activity* _activity = nullptr;
     Link<IUI_InGame>::Binding binding_;
 };

@@ -85,6 +85,35 @@ TEST_F(UI_InGameTest, WaveAndGoldFollowTheBus) {
     EXPECT_EQ(hud->Text_TMP_Coin->text(), "321");
 }
 
+TEST_F(UI_InGameTest, ACrystalThatCompletesTheLevelFillsTheLastSlotThenShowsTheNextLevel) {
+    gm->SetCurrentStageIndex(0);  // three crystals a level on the first stage
+    Model().mPlayerLevelInBattleScene_ = 1;
+    Model().mPlayerExpInBattleScene_ = 2;
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->Text_TMP_Lvel && hud->LevelExp_ItemList);
+    const auto slots = [&] {
+        std::string shown;
+        const engine::Transform* strip = hud->LevelExp_ItemList->transform();
+        for (int i = 0; i < strip->childCount(); ++i) {
+            const engine::Transform* child = strip->GetChild(i);
+            const engine::GameObject* slot = child->gameObject();
+            if (slot->name() == "Bg_ExpItem" || slot->name() == "Text_TMP_Lvel") continue;
+            const engine::Transform* item = child->Find("ExpItem");
+            shown += !slot->activeSelf() ? '-' : item && item->gameObject()->activeSelf() ? 'x' : 'o';
+        }
+        return shown;
+    };
+    EXPECT_EQ(slots(), "xxo--");
+    EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.1");
+    Fire("UpdateBattleUI_ExpStatusChanged", "Add");
+    EXPECT_EQ(slots(), "xxx--");
+    RunSeconds(0.9);
+    EXPECT_EQ(slots(), "xxx--");
+    RunSeconds(0.2);
+    EXPECT_EQ(slots(), "ooo--");
+    EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.2");
+}
+
 TEST_F(UI_InGameTest, AWorldBossStageWithoutItsActivityHidesTheBossBar) {
     gm->SetCurrentStageIndex(0);
     StageData& stage = *Model().GetStageData(0);
