@@ -9,6 +9,6 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
 game_generate_ui_holders(screens
-  TEMPLATES res/UI/Widgets/Page_Play.json
+  TEMPLATES res/UI/Pages/Page_Play.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)

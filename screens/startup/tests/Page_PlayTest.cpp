@@ -20,7 +20,7 @@ using State = GameManager::GameState;
 class Page_PlayTest : public testsupport::ScreensTest {
 protected:
     Page_PlaySAComponent* MakePage() {
-        auto prefab = engine::Resources::Load<engine::GameObject>("UI/Widgets/Page_Play");
+        auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Play");
         if (!prefab) return nullptr;
         auto* page = engine::Object::Instantiate(prefab.get())->GetComponent<Page_PlaySAComponent>();
         RunFrames(1);
