@@ -911,6 +911,17 @@ public:
     int mShowChatPvpMainUIByTag_ = -1;
     std::int64_t mBountyMissionRefreshTimestamp_ = -1;
 
+    // The play page's start and the results' bookkeeping.
+    bool mStartPlay_ = false;         // the "start_play" event was sent
+    bool mClickStartBtn_ = false;     // the "click_play_tab" event was sent
+    bool mCloseDailyReward_ = false;  // the daily reward was closed once
+    int mEveryDayUseStamina_ = 20;    // stamina left to count towards "use_20energy" today
+    bool mRevive_ = false;            // the battle used its revive
+    int mEndlessMaxWave_ = 0;
+    int mLastLevel_ = 0;
+    int mLastWave_ = 0;
+    bool mIsPayChangeDifficulty_ = false;
+
     // Texts.
     std::string mNoticeMsg_;
     std::string appVersion_;
