@@ -17,6 +17,7 @@ set(GAME_MODULE_FILES
   framework/sdk
   tools
   tools/clip
+  tools/ai
   ui
   model
   persistence
@@ -26,6 +27,7 @@ set(GAME_MODULE_FILES
   bullets/effects
   bullets/tasks
   battle
+  battle/enemies
   online
   screens
   app)
@@ -33,5 +35,10 @@ set(GAME_MODULE_FILES
 foreach(dir IN LISTS GAME_MODULE_FILES)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
     include(${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
+    # Generated holder classes, one list per sub-folder, so the folders of one module keep their own.
+    file(GLOB holder_lists ${PROJECT_SOURCE_DIR}/${dir}/*/holders.cmake)
+    foreach(holders IN LISTS holder_lists)
+      include(${holders})
+    endforeach()
   endif()
 endforeach()

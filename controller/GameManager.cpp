@@ -346,6 +346,9 @@ engine::Routine GameManager::BossAngryRoutine() {
 bool GameManager::IsArchiveLoaded() const {
     return mSaveLink_->IsArchiveLoaded();
 }
+bool GameManager::ArchiveIsLoadError() const {
+    return mSaveLink_->IsArchiveLoadError();
+}
 void GameManager::Sync() {
     mSaveLink_->Sync();
 }

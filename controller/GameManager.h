@@ -8,6 +8,7 @@
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameDataViews.h"
+#include "model/records/HonorRoadEventType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
@@ -91,6 +92,7 @@ public:
     enum class PlayerFightStatus { eNone = 0, eFree = 1, eFighting = 2, eFightEnd = 3 };
     enum class Language { English = 0, Chinese, TW, JA, KO, PT, FR, DE, RU, ES, ID, IT, AR, TR };
     using BeAttackEffectType = game::BeAttackEffectType;
+    using HonorRoadEventType = game::HonorRoadEventType;
     using PlayState = ITimelineDirector::PlayState;
 
     // A row of the endless wave table (first container, table 51) and one of its drops.
@@ -351,6 +353,8 @@ public:
     void LoadOrCreateArchieve(const std::string& uuid);
     void LoadArchiveData();
     bool ArchiveIsLoad() const { return IsArchiveLoaded(); }
+    // The save was read with a damaged part (kept aside by the save files); the game goes on with what loaded.
+    bool ArchiveIsLoadError() const;
     // The battle-resume sections (battle/GameManagerBattleSave.cpp).
     void SaveBattleData(ArchiveData* data, bool isDirectSave);
     void SaveBattleDetailData(ArchiveData* data, bool isDirectSave);
@@ -549,6 +553,9 @@ public:
     bool IsPvpLevel() const;
     int GetHonorRoadCompleteLevelNum() const { return mHonorRoadCompleteLevelNum_ + 1; }
     void AddPlayerStatisticsDmg(float dmg) { mPlayerDmgStatisMap_[mCurrentWave_] += dmg; }
+    // The pooled "HpRecoverParticle" at the transform (the player's when null) and, for hp of at least 1, the
+    // floating "HpRecoverNum" with the amount; its timings are stretched by `factor`.
+    void ShowHpRecoverEffect(engine::Transform* trans, int hp, float factor);
     engine::Routine WaitPlayerGoOut();
     engine::Routine NextPvpWave();
     // Shakes the main camera (tween id 10000); `delay` seconds of real time first when above 0.
@@ -563,6 +570,23 @@ public:
     // The wave index the PvP battle plays at counter-derived index `i` of a stage of `waveCount` waves: past
     // the end its last five waves repeat in turn.
     static int PvpWaveIndex(int i, int waveCount);
+
+    // ---- battle services the enemies call (battle/GameManagerEnemyServices.cpp) ----
+    void AddLevelScore(int v);
+    // Adds to the battle combo, tracking the highest.
+    void AddLevelCombo(int v);
+    int GetLevelCombo() const { return mLevelCombo_.Value(); }
+    void ChangeLevelBossScore(int v);
+    void ChangeLevelBossKillCount(int v);
+    // The normal, defend and boss modes let a purchase lower the difficulty.
+    bool IsPayChangeDifficultGameMode() const;
+    // Each write adds to the running total; writing 0 resets it.
+    void AtkWorldBossDamage(int v) { mAtkWorldBossDamage_ = v == 0 ? 0 : mAtkWorldBossDamage_ + v; }
+    void GetCoinByDamage(int v) { mGetCoinByDamage_ = v == 0 ? 0 : mGetCoinByDamage_ + v; }
+    // Drops `count` gold coins from the enemy (the drops' hook).
+    void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
+    // The pooled "HpRecoverParticle" at the transform (the player's when none is given).
+    void ShowHpRecoverEffect(engine::Transform* at, int hp, float factor);
 
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
@@ -705,11 +729,17 @@ public:
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
+    // A purchase lowered this battle's difficulty.
+    bool mIsPayChangeDifficulty_ = false;
+    int mAtkWorldBossDamage_ = 0;
+    int mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;
     bool IsTutorialPlaneAttackUp = false;
     bool mTrialPlaneRevivedTag_ = false;
     bool mFirstReviveInFirstStage_ = false;
+    // The death after the first revive on the first stage has been counted (analytics).
+    bool mFirstReviveDeadWave_ = false;
     bool IsWillShowBuyPlane = false;
     bool hasBossRunAway = false;
     bool hasTransfigurated = false;
@@ -762,6 +792,14 @@ public:
     float mMaxScreenY_ = 0;
     int mPlayerWarZoneID = -1;
     int mWillShowLeaderBoardIndex_ = -1;
+    // Pages the main menu opens on its next entry (left by a battle or a mode).
+    enum class BackMainMenuUpgradeOp { eNone = 0, eUpgradePlane = 1, eUpgradeTanlent = 2, eUpgradeEquip = 3 };
+    bool IsNeedShowActvityPage = false;
+    bool IsNeedShowMainEndlessUI = false;
+    bool IsNeedShowMainHonorRoadUI = false;
+    BackMainMenuUpgradeOp BackMainMenuIndex = BackMainMenuUpgradeOp::eNone;
+    // True while a main menu is up; the mail check runs only then.
+    bool IsCanCheckEmail = false;
     std::string mTestWavePath_;
     bool mIsTestStage_ = false;
     bool mIsTestApplicationLostFocus_ = false;
@@ -872,6 +910,17 @@ public:
     int mPvpCoinPool_ = 100000;
     int mShowChatPvpMainUIByTag_ = -1;
     std::int64_t mBountyMissionRefreshTimestamp_ = -1;
+
+    // The play page's start and the results' bookkeeping.
+    bool mStartPlay_ = false;         // the "start_play" event was sent
+    bool mClickStartBtn_ = false;     // the "click_play_tab" event was sent
+    bool mCloseDailyReward_ = false;  // the daily reward was closed once
+    int mEveryDayUseStamina_ = 20;    // stamina left to count towards "use_20energy" today
+    bool mRevive_ = false;            // the battle used its revive
+    int mEndlessMaxWave_ = 0;
+    int mLastLevel_ = 0;
+    int mLastWave_ = 0;
+    bool mIsPayChangeDifficulty_ = false;
 
     // Texts.
     std::string mNoticeMsg_;

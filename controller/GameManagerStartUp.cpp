@@ -24,6 +24,9 @@ namespace game {
 
 namespace {
 
+// How long the start-up waits for the save and for the sign-in before going on without them.
+constexpr double kStartUpWaitSeconds = 10;
+
 void ReportInitError(const std::string& text) {
     engine::Log::Error(text);
     NimboSdk::Instance().TrackEvent("GameInitError", "");
@@ -140,6 +143,17 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
     co_await InitWhenGameStart(bar);
     engine::Log::Info("StartUp: BeforeStartGame_LoadProtoTypeObject");
     co_await BeforeStartGame_LoadProtoTypeObject();
+    // Bounded like the sign-in below: a save that never reports loaded counts as a failed sign-in, and the game
+    // goes on with the model as it stands (fresh, or what the backup gave); the unreadable file is kept aside.
+    {
+        const double until = engine::Time::realtimeSinceStartup() + kStartUpWaitSeconds;
+        co_await engine::WaitUntil(
+            [this, until] { return ArchiveIsLoad() || engine::Time::realtimeSinceStartup() >= until; });
+        if (!ArchiveIsLoad()) {
+            engine::Log::Error("StartUp: the save did not load within 10 s, going on without it");
+            LoginCallback(false);
+        }
+    }
     engine::Log::Info("StartUp: server configuration and resets");
     mSaveLink_->LoadServerConfigurationAndResets();
     mBattleHooks_->StartAds();
@@ -155,7 +169,7 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
     }
     engine::Log::Info("StartUp: waiting for the sign-in");
     // Bounded: a sign-in that was never started (its block failed) or never answers must not hold the game.
-    const double until = engine::Time::realtimeSinceStartup() + 10;
+    const double until = engine::Time::realtimeSinceStartup() + kStartUpWaitSeconds;
     co_await engine::WaitUntil([until] { return HasRequestLogin || engine::Time::realtimeSinceStartup() >= until; });
     if (!HasRequestLogin) {
         engine::Log::Warning("StartUp: no sign-in answer after 10 s, going on without one");

@@ -11,6 +11,7 @@
 #include "model/records/BattleWaveData.h"
 #include "model/records/DailyTaskType.h"
 #include "model/records/EvolutionData.h"
+#include "model/records/HonorRoadEventData.h"
 #include "model/records/PassAward.h"
 #include "model/records/PvpRankScoreData.h"
 #include "model/records/RankingShowData.h"
@@ -275,6 +276,9 @@ public:
     float GetPlayerBaseAtkSpeed();
     int GetPlayerMaxAtkInExpedition();
     std::shared_ptr<StageSkill> GetGettedStageSkillByType(StageSkillType type) const;
+    // The honor-road event record of that type (read from table 72 on first ask), or null when the table has
+    // no such row.
+    HonorRoadEventData* GetHonorRoadEventData(HonorRoadEventType type);
 
     // ---- talents (items/GameRunningData_Talents.cpp) ----
 
@@ -331,6 +335,20 @@ public:
     void SetCurrentFirstPlayModeStageData(int index);
     int GetStageWaveCountByIndex(int index) const;
     void StatisticsKillCount();
+    // The rank experience that rank `rank` needs to reach the next: first-container table 10, the row clamped to
+    // the table (0 without the table).
+    int GetRankUpgradeExp(int rank) const;
+    // Adds rank experience; each time it covers the need the rank goes up by one (the surplus carries over) and
+    // "RandLevelUp" fires. At the last rank the experience stops one short of the need.
+    void AddRankExp(int exp);
+    // The localised text of a row of the show-text table (second container, table 20).
+    std::string GetShowText(int row) const;
+    // The toast "UI_Tips_Common" with the row's show-text (nothing while a tutorial runs); with
+    // `canCheckPopGoldDiamond`, rows 4 (short of gold) and 7 (short of diamonds) also open their shop, and the
+    // answer is true when one was opened.
+    bool ShowTips(int row, bool canCheckPopGoldDiamond, const std::string& comeFrom);
+    // The toast with a given text, only when forced, not empty and no tutorial runs.
+    void ShowTips(const std::string& text, bool forceShow);
     // Daily-task progress; counted once the daily-task records are loaded (none are loaded here yet).
     void UpdateDailyTaskByType(DailyTaskType type, int count);
     void AddBattleTimeLimitBox(int index) { mBattleTimeLimitBoxList_.push_back(index); }
@@ -407,6 +425,7 @@ public:
     std::vector<int> mPlayerLevelUpNeedExpListInBattleScene_;
     std::map<int, std::vector<StageSkillType>> mPlayerLevelUpCanGetSkillsDic_;
     std::map<StageSkillType, std::shared_ptr<StageSkill>> mAllGettedStageSkillDic_;
+    std::map<HonorRoadEventType, HonorRoadEventData> mHonorRoadEventDataDic_;
     bool mEquipedEquipmentDirty_ = true;
     std::optional<std::map<int, std::tuple<int, int, int>>> mEquipExtraAdditionAttribute_;
     std::vector<StageSkillType> mAllGettedStageSkillTypeList_;

@@ -4,6 +4,7 @@
 
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunningData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -270,16 +271,9 @@ engine::CivilTime ServerClock::FromBinary(std::int64_t binary) {
 }
 
 std::string ServerClock::GetShowText(int row) {
-    const std::string fallback = "Show_Text_" + std::to_string(row);
     GameManager* gm = GameManager::GetInstance();
-    if (!gm || !gm->GetVornEditorData()) return Localizer::Get(fallback);
-    try {
-        const auto key = gm->GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_Text, row,
-                                                             VornGameDataId::GD_ID_Text_Text_Show_String);
-        return Localizer::Get(key);
-    } catch (const std::exception&) {
-        return Localizer::Get(fallback);
-    }
+    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    return model ? model->GetShowText(row) : Localizer::Get("Show_Text_" + std::to_string(row));
 }
 
 }  // namespace game

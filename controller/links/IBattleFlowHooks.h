@@ -2,8 +2,11 @@
 
 #include "controller/links/LinkSlot.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,9 @@ public:
     virtual void DoExtraDropLogic(engine::Behaviour*) {}
     virtual void DropExp(engine::Behaviour*, bool) {}
     virtual void DropPvpSkill() {}
+    // Extra coins a hit knocks out of a body (the attacker's drop-coin chance), at a world position.
+    virtual void DoDropExtraCoin(const engine::Vector3&, int) {}
+    virtual void DoDropWorldBossCoin(engine::Behaviour*, int) {}
 
     // ---- endless mode and loop maps ----
     virtual engine::Routine StartEndlessGame();
@@ -61,6 +67,10 @@ public:
     virtual void ExpeditionBattleOverDeal(bool) {}
     virtual void ResetWorldBossData() {}
     virtual bool IsInteractionSkillUsing(int, bool) { return false; }
+    // The value (`mFloatVal_`) of the running interaction skill of that type, none when none runs.
+    virtual std::optional<float> GetUsingInteractionSkill(int, bool) { return std::nullopt; }
+    // Ends a running immediate interaction skill of that type.
+    virtual void RemoveUsingInteractionSkillInTime(int) {}
     virtual void UseInteractionSkillInWave() {}
     virtual int GetPvpRandomEnemyWaveIndex() { return 0; }
     virtual int GetPvpRandomBossWaveIndex() { return 0; }
@@ -70,8 +80,15 @@ public:
     virtual bool IsPlaneGot(int) { return false; }
 
     // ---- start-up (enemy AI, start-up screens, online services) ----
-    // The AI library asset (null when it is not one) for the enemies' AI manager.
-    virtual void InitAIData(engine::Object*) {}
+    // The AI library asset (null when it is not one) for the enemies' AI manager: handed to the loader the
+    // enemies' module installs (which also registers the AI's condition and action creators).
+    virtual void InitAIData(engine::Object* asset) {
+        if (const auto& load = AILibraryLoader()) load(asset);
+    }
+    static std::function<void(engine::Object*)>& AILibraryLoader() {
+        static std::function<void(engine::Object*)> loader;
+        return loader;
+    }
     virtual void StartAds() {}
     virtual bool IsSaveChoiceWindowOpen() { return false; }
     virtual void DoFirstTimeDotLogic(const std::string&) {}

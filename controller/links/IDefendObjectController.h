@@ -6,6 +6,9 @@ namespace game {
 class IDefendObjectController {
 public:
     virtual ~IDefendObjectController() = default;
+
+    // Moves the object to the value over `seconds` (the enemy AI's control action).
+    virtual void SetPos(float /*value*/, float /*seconds*/) {}
 };
 
 }  // namespace game

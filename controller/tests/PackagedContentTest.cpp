@@ -1,5 +1,4 @@
 #include "controller/GameManager.h"
-#include "framework/data/GameDataAsset.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -10,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Resources.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/PackagedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,7 @@ class PackagedContentTest : public testsupport::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
-        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
-        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
-        gm->mEditorDataKesh_->LoadData(false);
-        gm->mEditorDataVorn_->LoadData(false);
+        ASSERT_TRUE(testsupport::LoadPackagedTables(*gm));
     }
 };
 

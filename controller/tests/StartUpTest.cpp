@@ -1,3 +1,4 @@
+#include "controller/GameBoot.h"
 #include "controller/GameManager.h"
 #include "framework/ScreenManager.h"
 #include "framework/data/GameDataAsset.h"
@@ -7,6 +8,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/records/StageData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -48,6 +50,10 @@ protected:
 
 TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattle) {
     UI_Manager::OnInitializeLoad();
+    // The packaged loading scene is driven by its window, a start-up screen; here its stand-in hands it on.
+    engine::SceneManager::RegisterScene("Scene_Loading", [](engine::Scene&) {
+        engine::GameObject::Create("Loading")->AddComponent<LoadingSceneLogic>();
+    });
     ASSERT_TRUE(RunChain());
     GameRunningData& m = *gm->GetRunningData();
     ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_ && gm->GetAllWaveData());
@@ -115,6 +121,26 @@ TEST_F(StartUpTest, ADamagedContainerIsReportedAndTheChainGoesOnWithoutTheSave) 
               0);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "LoadServerConfigurationAndResets()"), calls.end());
     EXPECT_GE(fake->CallCount("trackEvent"), 1u);  // GameInitError
+}
+
+TEST_F(StartUpTest, ASaveThatNeverLoadsEndsTheWaitAfterTenSecondsAsAFailedSignIn) {
+    save->archiveLoaded = false;
+    gm->mBattleTutorialMoveTag_ = true;
+    const double start = engine::Time::realtimeSinceStartup();
+    double configured = -1;
+    gm->StartCoroutine(gm->StartUpChain({}));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (configured < 0 &&
+                std::find(calls.begin(), calls.end(), "LoadServerConfigurationAndResets()") != calls.end())
+                configured = engine::Time::realtimeSinceStartup();
+            return engine::SceneManager::GetActiveScene()->name() == "Scene_MainMenu";
+        },
+        60 * 20));
+    EXPECT_GE(configured - start, 10.0);
+    EXPECT_LT(configured - start, 12.0);
+    EXPECT_TRUE(log.Contains("the save did not load within 10 s"));
+    EXPECT_TRUE(GameManager::HasRequestLogin);
 }
 
 TEST_F(StartUpTest, FirstStartStampsAreTakenOnceAndTheFirstStartIsInMilliseconds) {

@@ -51,8 +51,31 @@ engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registe
     }
     if (int* live = LiveCount(prefab)) ++*live;
     instance->SetActive(true);
-    mUsedPoolObjectDic_[instance] = pool;
+    MarkUsed(instance, pool);
     return instance.get();
+}
+
+void PoolManager::MarkUsed(const GoRef& instance, ObjectPool* pool) {
+    if (mSpareUsedNodes_.empty()) {
+        mUsedPoolObjectDic_[instance] = pool;
+        return;
+    }
+    auto node = std::move(mSpareUsedNodes_.back());
+    mSpareUsedNodes_.pop_back();
+    node.key() = instance;
+    node.mapped() = pool;
+    auto placed = mUsedPoolObjectDic_.insert(std::move(node));
+    if (!placed.inserted) {
+        placed.position->second = pool;
+        placed.node.key() = GoRef();
+        mSpareUsedNodes_.push_back(std::move(placed.node));
+    }
+}
+
+void PoolManager::ForgetUsed(std::unordered_map<GoRef, ObjectPool*>::iterator used) {
+    auto node = mUsedPoolObjectDic_.extract(used);
+    node.key() = GoRef();
+    mSpareUsedNodes_.push_back(std::move(node));
 }
 
 void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
@@ -64,7 +87,7 @@ void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
         obj->SetActive(false);
         if (int* live = LiveCount(pool->GetSrcKey())) --*live;
         pool->StorePoolObject(obj);
-        mUsedPoolObjectDic_.erase(used);
+        ForgetUsed(used);
     } else if (destoryWhenNotPoolObj && !mAllPoolObjectsHashset_.count(obj)) {
         engine::Object::Destroy(obj);
     }
@@ -75,7 +98,7 @@ void PoolManager::UnStoreObject(const GoRef& obj) {
     auto used = mUsedPoolObjectDic_.find(obj);
     if (used == mUsedPoolObjectDic_.end()) return;
     if (int* live = LiveCount(used->second->GetSrcKey())) --*live;
-    mUsedPoolObjectDic_.erase(used);
+    ForgetUsed(used);
 }
 
 void PoolManager::DestroyIdle(ObjectPool& pool, bool count) {
@@ -115,6 +138,7 @@ void PoolManager::ClearAll() {
     for (auto& [obj, pool] : mUsedPoolObjectDic_)
         if (obj) engine::Object::Destroy(obj);
     mUsedPoolObjectDic_.clear();
+    mSpareUsedNodes_.clear();
     for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, false);
     mObjectPoolsByPrefab_.clear();
     for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, false);

@@ -56,11 +56,15 @@ private:
 
     void DestroyIdle(ObjectPool& pool, bool count);
     void ClearNullKey() { mUsedPoolObjectDic_.erase(GoRef()); }
+    void MarkUsed(const GoRef& instance, ObjectPool* pool);
+    void ForgetUsed(std::unordered_map<GoRef, ObjectPool*>::iterator used);
     int* LiveCount(const GoRef& prefab);
 
     std::unordered_map<std::string, std::unique_ptr<ObjectPool>> mObjectPoolsByName_;
     std::unordered_map<GoRef, std::unique_ptr<ObjectPool>> mObjectPoolsByPrefab_;
     std::unordered_map<GoRef, ObjectPool*> mUsedPoolObjectDic_;
+    // Entries of returned instances, kept for the next spawn so the in-use map allocates nothing once warm.
+    std::vector<std::unordered_map<GoRef, ObjectPool*>::node_type> mSpareUsedNodes_;
     int mObjectCount_ = 0;
     std::unordered_map<GoRef, int> mHotLevelByPrefab_;
     // Templates in the order they were first used, with their names (the usage report follows it).

@@ -4,6 +4,7 @@
 #include "framework/data/GameDataContainer.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/TableLinks.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
@@ -215,6 +216,66 @@ bool StageSkill::Same(const std::shared_ptr<StageSkill>& a, const std::shared_pt
 bool StageSkill::IsShowGetEffectInfoWhenInGame() const {
     const int row = static_cast<int>(mSkillType_);
     return row < 58 || row > 65;
+}
+
+bool StageSkill::IsLvUpVaildStatic(StageSkillType type, SelectSkillType /*selectType*/) {
+    const GameRunningData* model = Model();
+    if (!model) return false;
+    if (model->mExcludeStageSkillSet_.count(type)) return false;
+    const auto held = [model](StageSkillType t) { return model->GetGettedStageSkillByType(t) != nullptr; };
+    if (const auto skill = model->GetGettedStageSkillByType(type);
+        skill && skill->mMaxLv_ > 0 && skill->mLv_ >= skill->mMaxLv_)
+        return false;
+    switch (type) {
+        case StageSkillType::eWingmanUpgrand:
+        case StageSkillType::eWingmanQuickShot:
+        case StageSkillType::eWingmanAtkUp:
+        case StageSkillType::eWingmanAtkSpeedUp:
+            return model->GetEquipmentByPos<BaseItemData>(EquipGoodPos::eLeftWingman) ||
+                   model->GetEquipmentByPos<BaseItemData>(EquipGoodPos::eRightWingman);
+        case StageSkillType::eAddRotateAttackerZone:
+            return held(StageSkillType::eAddRotateAttackerFire) || held(StageSkillType::eAddRotateAttackerIce) ||
+                   held(StageSkillType::eAddRotateAttackerElectric) || held(StageSkillType::eAddRotateAttackerPoison);
+        case StageSkillType::ePlayerHpChangeEffectAtk:
+            return !held(StageSkillType::ePlane_HpChangeEffectAtk);
+        case StageSkillType::ePlane_HpChangeEffectAtk:
+            return !held(StageSkillType::ePlayerHpChangeEffectAtk);
+        case StageSkillType::ePlayerDodgeBullet:
+            return !held(StageSkillType::ePlane_DodgeBullet);
+        case StageSkillType::ePlane_DodgeBullet:
+            return !held(StageSkillType::ePlayerDodgeBullet);
+        case StageSkillType::ePlayerExpRise: {
+            const StageData* stage = model->GetCurrentStageData();
+            return !stage || (stage->mStageType_ != GameManager::StageType::eScrollMap &&
+                              stage->mActivityType_ != GameManager::ActivityType::eBossRush);
+        }
+        default:
+            return true;
+    }
+}
+
+bool StageSkill::IsLvUpVaild(SelectSkillType selectType) const {
+    return IsUnlock() && IsLvUpVaildStatic(mSkillType_, selectType);
+}
+
+bool StageSkill::IsLvUpCurrentStageValid(SelectSkillType selectType) const {
+    const GameRunningData* model = Model();
+    const StageData* stage = model ? model->GetCurrentStageData() : nullptr;
+    bool unlocked = IsUnlock();
+    if (stage && stage->mActivityType_ == GameManager::ActivityType::eNormal) {
+        switch (stage->mStageDf_) {
+            case GameManager::StageDifficulty::eSimple:
+                unlocked = IsNormalValid();
+                break;
+            case GameManager::StageDifficulty::eHard:
+                unlocked = IsImprovedValid() || IsNormalValid();
+                break;
+            default:
+                unlocked = true;
+                break;
+        }
+    }
+    return unlocked && IsLvUpVaildStatic(mSkillType_, selectType);
 }
 
 }  // namespace game

@@ -83,6 +83,15 @@ public:
     bool IsUnlock() const { return IsUnlockImproved() || IsUnlockNormal(); }
     bool IsNormalValid() const;
     bool IsImprovedValid() const;
+    // The level-up validity rules, in order: the player model's exclusions, a held copy at its maximum
+    // level, the wingman kinds without an equipped wingman, the zone attacker without a rotating attacker,
+    // the pairs that exclude each other (36 and 60, 43 and 62), the experience kind on scrolling-map and
+    // boss-rush stages. The kind of offer asking does not change the answer.
+    static bool IsLvUpVaildStatic(StageSkillType type, SelectSkillType selectType);
+    // Unlocked, and valid by the static rules.
+    bool IsLvUpVaild(SelectSkillType selectType) const;
+    // Unlocked for the current stage (on a normal stage by its difficulty), and valid by the static rules.
+    bool IsLvUpCurrentStageValid(SelectSkillType selectType) const;
     // Gaining the skill shows a notice in battle; the plane-own kinds 58 to 65 gain silently.
     bool IsShowGetEffectInfoWhenInGame() const;
 

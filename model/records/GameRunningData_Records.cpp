@@ -154,3 +154,21 @@ void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
 }
 
 }  // namespace game
+
+namespace game {
+
+HonorRoadEventData* GameRunningData::GetHonorRoadEventData(HonorRoadEventType type) {
+    if (const auto it = mHonorRoadEventDataDic_.find(type); it != mHonorRoadEventDataDic_.end()) return &it->second;
+    GameManager* gm = mGM_();
+    const auto vorn = gm ? gm->GetVornEditorData() : engine::Ref<GameDataContainer>();
+    HonorRoadEventData record;
+    try {
+        if (!vorn || !record.Init(*vorn, type)) return nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("GetHonorRoadEventData {}: {}", static_cast<int>(type), e.what());
+        return nullptr;
+    }
+    return &mHonorRoadEventDataDic_.emplace(type, std::move(record)).first->second;
+}
+
+}  // namespace game

@@ -1,10 +1,10 @@
-#include "framework/data/GameDataAsset.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageAward.h"
 #include "model/records/StageData.h"
 #include "model/tests/ModelTest.h"
+#include "tests/support/PackagedTables.h"
 
 namespace game::modeltest {
 namespace {
@@ -15,11 +15,7 @@ class PackagedModelTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        gm->mEditorDataKesh_ = GameDataAsset::Load("GameData");
-        gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
-        ASSERT_TRUE(gm->mEditorDataKesh_ && gm->mEditorDataVorn_);
-        gm->mEditorDataKesh_->LoadData(false);
-        gm->mEditorDataVorn_->LoadData(false);
+        ASSERT_TRUE(testsupport::LoadPackagedTables(*gm));
         log.Clear();
     }
     int Rows(GameDataId table) const { return gm->GetKeshData().GetGameDataCount(table); }

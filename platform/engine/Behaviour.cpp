@@ -39,6 +39,7 @@ int Behaviour::executionOrder() const {
     if (!orderKnown_) {
         const TypeInfo* info = TypeRegistry::Of(this);
         executionOrder_ = info ? info->executionOrder : 0;
+        emptyHooks_ = info ? info->emptyFrameHooks : 0;
         orderKnown_ = true;
     }
     return executionOrder_;

@@ -16,7 +16,7 @@ namespace engine {
 // A component with an enabled flag, the lifecycle hooks and routines.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() { asBehaviour_ = this; }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -29,6 +29,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // A registered type that keeps these three empty is not called for them (see TypeInfo::emptyFrameHooks).
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -83,6 +84,7 @@ private:
 
     bool enabled_ = true;
     bool frameCalls_ = true;
+    mutable std::uint8_t emptyHooks_ = 0;  // of its type, known with the execution order
     bool awoken_ = false;
     bool started_ = false;
     bool engineEnabled_ = false;

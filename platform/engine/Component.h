@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -58,10 +59,15 @@ public:
     // Parent of an object through its transform (null for roots).
     static const GameObject* ParentObject(const GameObject* g);
 
+    // This component as a behaviour, or null: the activation walks ask it of every component.
+    Behaviour* AsBehaviour() const { return asBehaviour_; }
+
 private:
     friend class GameObject;
     friend class ObjectStore;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    Behaviour* asBehaviour_ = nullptr;
 };
 
 }  // namespace engine

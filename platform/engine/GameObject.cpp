@@ -117,7 +117,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     NoteComponentsChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (Behaviour* b = raw->AsBehaviour()) {
         Ref<Component> keep(raw);
         if (activeInHierarchy_) Lifecycle::OnAttached(b);
         return keep.get();
@@ -175,6 +175,15 @@ int GameObject::GetComponentIndex(const Component* c) const {
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i].get() == c) return static_cast<int>(i);
     return -1;
+}
+
+Component* GameObject::FindComponentInChildren(bool includeInactive, bool (*match)(Component*)) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    for (const auto& c : components_)
+        if (match(c.get())) return c.get();
+    for (Transform* child : transform_->children_)
+        if (Component* c = child->gameObject()->FindComponentInChildren(includeInactive, match)) return c;
+    return nullptr;
 }
 
 void GameObject::CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const {

@@ -110,6 +110,8 @@ private:
     Transform* ReplaceTransform(std::unique_ptr<Transform> t);
     // Pre-order over the subtree (self first).
     void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;
+    // Depth first, an object's components before its children's; the first that `match` takes, with no list.
+    Component* FindComponentInChildren(bool includeInactive, bool (*match)(Component*)) const;
     int DeliverMessage(std::string_view method, const MessageArg& arg);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -154,11 +156,9 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<Component*> all;
-    CollectComponentsInChildren(all, includeInactive);
-    for (Component* c : all)
-        if (T* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    Component* c =
+        FindComponentInChildren(includeInactive, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
+    return c ? dynamic_cast<T*>(c) : nullptr;
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "platform/engine/GameCall.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 
 #include <algorithm>
 
@@ -66,12 +67,40 @@ void CollectDeactivating(GameObject* g, std::vector<GameObject*>& out) {
     for (int i = 0; i < t->childCount(); ++i) CollectDeactivating(t->GetChild(i)->gameObject(), out);
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<GameObject*>& objs) {
-    std::vector<Ref<Behaviour>> out;
+void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Ref<Behaviour>>& out) {
     for (GameObject* g : objs)
-        for (Behaviour* b : g->GetComponents<Behaviour>()) out.emplace_back(b);
-    return out;
+        for (int i = 0, n = g->componentCount(); i < n; ++i)
+            if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out.emplace_back(b);
 }
+
+// A vector lent for one activation walk and given back cleared, so a pooled object's activation allocates
+// nothing once warm; walks nest (an OnEnable may activate another tree), each takes its own.
+template <class T>
+class Scratch {
+public:
+    Scratch() {
+        std::vector<std::vector<T>>& spare = Spare();
+        if (!spare.empty()) {
+            v_ = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~Scratch() {
+        v_.clear();
+        Spare().push_back(std::move(v_));
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return v_; }
+
+private:
+    static std::vector<std::vector<T>>& Spare() {
+        // Never destroyed: a walk may run during teardown at exit.
+        static auto* spare = new std::vector<std::vector<T>>();
+        return *spare;
+    }
+    std::vector<T> v_;
+};
 
 }  // namespace
 
@@ -108,11 +137,14 @@ void Lifecycle::ActivateComponent(Behaviour* b) {
 
 void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted) {
     ObjectStore::Scope scope;
-    std::vector<GameObject*> objs;
+    Scratch<GameObject*> objsScratch;
+    std::vector<GameObject*>& objs = *objsScratch;
     for (GameObject* r : roots) CollectActivating(r, objs);
     // Flags first: every object of the tree is active when the first Awake runs.
     for (GameObject* g : objs) g->activeInHierarchy_ = true;
-    std::vector<Ref<Behaviour>> list = BehavioursOf(objs);
+    Scratch<Ref<Behaviour>> listScratch;
+    std::vector<Ref<Behaviour>>& list = *listScratch;
+    BehavioursOf(objs, list);
     if (sorted)
         std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
             return a->executionOrder() < b->executionOrder();
@@ -127,10 +159,14 @@ void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
 
 void Lifecycle::DeactivateTree(GameObject* root) {
     ObjectStore::Scope scope;
-    std::vector<GameObject*> objs;
+    Scratch<GameObject*> objsScratch;
+    std::vector<GameObject*>& objs = *objsScratch;
     CollectDeactivating(root, objs);
     for (GameObject* g : objs) g->activeInHierarchy_ = false;
-    for (auto& r : BehavioursOf(objs)) {
+    Scratch<Ref<Behaviour>> listScratch;
+    std::vector<Ref<Behaviour>>& list = *listScratch;
+    BehavioursOf(objs, list);
+    for (auto& r : list) {
         Behaviour* b = r.get();
         if (!b) continue;
         Routines::StopAll(b);
@@ -168,6 +204,12 @@ void Lifecycle::CallOnDestroy(Behaviour* b) {
 void Lifecycle::AddToList(Behaviour* b) {
     LifecycleState& s = L();
     if (!b->frameCalls_) return;
+    // A type with no frame hook of its own never enters: pooled things come by the thousand.
+    b->executionOrder();
+    if (b->emptyHooks_ == TypeInfo::kAllFrameHooksEmpty) {
+        b->frameCalls_ = false;
+        return;
+    }
     b->listed_ = true;
     if (b->hasEntry_) return;
     b->hasEntry_ = true;
@@ -218,7 +260,7 @@ void Lifecycle::Compact() {
     }
 }
 
-void Lifecycle::Iterate(std::string_view hook, void (*call)(Behaviour*)) {
+void Lifecycle::Iterate(std::string_view hook, std::uint8_t emptyBit, void (*call)(Behaviour*)) {
     LifecycleState& s = L();
     ObjectStore::Scope scope;
     {
@@ -226,7 +268,8 @@ void Lifecycle::Iterate(std::string_view hook, void (*call)(Behaviour*)) {
         const size_t n = s.list.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = s.list[i].behaviour;
-            if (b && b->listed_ && b->started_ && !Dying(b)) GameCall::Run(b, hook, [call, b] { call(b); });
+            if (!b || !b->listed_ || !b->started_ || (b->emptyHooks_ & emptyBit) || Dying(b)) continue;
+            GameCall::Run(b, hook, [call, b] { call(b); });
         }
     }
     Compact();
@@ -263,13 +306,13 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    Iterate("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    Iterate("FixedUpdate", TypeInfo::kEmptyFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
 }
 void Lifecycle::RunUpdate() {
-    Iterate("Update", [](Behaviour* b) { b->Update(); });
+    Iterate("Update", TypeInfo::kEmptyUpdate, [](Behaviour* b) { b->Update(); });
 }
 void Lifecycle::RunLateUpdate() {
-    Iterate("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    Iterate("LateUpdate", TypeInfo::kEmptyLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Lifecycle::Broadcast(std::string_view hook, const std::function<void(Behaviour*)>& fn) {

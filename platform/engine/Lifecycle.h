@@ -97,7 +97,7 @@ private:
     static void AddToList(Behaviour* b);
     static void RemoveFromList(Behaviour* b);
     static void QueueStart(Behaviour* b);
-    static void Iterate(std::string_view hook, void (*call)(Behaviour*));
+    static void Iterate(std::string_view hook, std::uint8_t emptyBit, void (*call)(Behaviour*));
 };
 
 }  // namespace engine

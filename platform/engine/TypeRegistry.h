@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,12 @@ struct TypeInfo {
     std::map<std::string, RoutineFactory, std::less<>> routines;
     std::vector<FieldInfo> fields;  // own, in declaration order
     bool isRecord = false;          // a nested record: no factory, not found by name
+    // For a behaviour: the per-frame hooks it leaves to the base's empty ones, which the frame lists skip.
+    static constexpr std::uint8_t kEmptyFixedUpdate = 1;
+    static constexpr std::uint8_t kEmptyUpdate = 2;
+    static constexpr std::uint8_t kEmptyLateUpdate = 4;
+    static constexpr std::uint8_t kAllFrameHooksEmpty = 7;
+    std::uint8_t emptyFrameHooks = 0;
 
     const TypeInfo* base() const;
     // The bases' fields first, then the type's own.
@@ -357,10 +364,29 @@ void TypeBuilder<T>::InheritRecordFields() {
     }
 }
 
+class Behaviour;
+
+namespace detail {
+// `&T::Update` names the base's own hook exactly when no class down to T declares one; a hook redeclared
+// out of reach (protected) counts as declared.
+template <class T>
+constexpr std::uint8_t EmptyFrameHooks() {
+    using Hook = void (Behaviour::*)();
+    std::uint8_t empty = 0;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+        empty |= TypeInfo::kEmptyFixedUpdate;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) empty |= TypeInfo::kEmptyUpdate;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+        empty |= TypeInfo::kEmptyLateUpdate;
+    return empty;
+}
+}  // namespace detail
+
 template <class T>
 TypeInfo& TypeRegistry::Register(std::string_view name) {
     TypeInfo& info = Entry(std::type_index(typeid(T)));
     info.name = UnqualifiedName(name);
+    info.emptyFrameHooks = detail::EmptyFrameHooks<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> && std::is_base_of_v<Object, T>) {
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
     }

@@ -196,6 +196,12 @@ public:
     void TrackLevelEnd(int stage) override { Add(fmt::format("TrackLevelEnd({})", stage)); }
     void InitAIData(engine::Object* asset) override { Add(fmt::format("InitAIData({})", asset ? "asset" : "null")); }
     void StartAds() override { Add("StartAds()"); }
+    void DoDropLogicBy(engine::Behaviour*) override { Add("DoDropLogicBy"); }
+    void DoExtraDropLogic(engine::Behaviour*) override { Add("DoExtraDropLogic"); }
+    void DropExp(engine::Behaviour*, bool isBoss) override { Add(fmt::format("DropExp({})", Flag(isBoss))); }
+    void DoDropWorldBossCoin(engine::Behaviour*, int count) override {
+        Add(fmt::format("DoDropWorldBossCoin({})", count));
+    }
 
 private:
     engine::Routine Note(std::string line) {

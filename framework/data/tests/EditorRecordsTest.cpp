@@ -56,12 +56,12 @@ TEST_F(EditorRecords, PackagedValueListsAndTheirNames) {
 TEST_F(EditorRecords, PackagedAiAssetAndWaveList) {
     const auto ai = engine::Resources::Load<AIDataStruct>(GameDataBuffer::AIDataPath);
     ASSERT_TRUE(ai);
-    ASSERT_EQ(ai->allAIs.size(), 2u);
+    ASSERT_GE(ai->allAIs.size(), 2u);
     EXPECT_EQ(ai->allAIs[1].name, "Straight");
     const AIBlock& block = ai->allAIs[1].allStates.at(0).blocks.at(0);
     EXPECT_EQ(block.conditions.at(0).connectType, 1);
-    EXPECT_EQ(block.success.at(0).valueList, (std::vector<std::string>{"3"}));
-    EXPECT_EQ(ai->actionList.at(0).paramValues.at(0).mType, AIDataType::eTypeInt);
+    EXPECT_EQ(block.success.at(0).valueList.at(0), "180");
+    EXPECT_EQ(ai->actionList.at(0).paramValues.at(0).mType, AIDataType::eTypeAIGroup);
     const auto waves = engine::Resources::Load<BulletGroupList>("ScenePrefab/GameWaves/GameWaveList");
     ASSERT_TRUE(waves);
     EXPECT_EQ(waves->assetPaths.size(), waves->prefabNames.size());

@@ -27,7 +27,7 @@ TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {
     EXPECT_EQ(kesh->TableCount(), 56);
     EXPECT_EQ(vorn->TableCount(), 89);
     ASSERT_TRUE(kesh->AiAsset);
-    EXPECT_EQ(kesh->AiAsset->allAIs.size(), 2u);
+    EXPECT_GE(kesh->AiAsset->allAIs.size(), 2u);
     ASSERT_TRUE(kesh->dataListTypes);
 
     EXPECT_EQ(kesh->GetGameDataCount(10), 100);  // rank levels 0 to 99

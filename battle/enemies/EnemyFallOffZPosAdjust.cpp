@@ -1,0 +1,7 @@
+#include "battle/enemies/EnemyFallOffZPosAdjust.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(EnemyFallOffZPosAdjust)
+
+}  // namespace game

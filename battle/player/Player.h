@@ -1,0 +1,356 @@
+#pragma once
+
+#include "battle/BattleObject.h"
+#include "battle/player/EquipExtraBuf.h"
+#include "battle/player/Executor.h"
+#include "battle/player/PlayerHpbar.h"
+#include "bullets/BulletEmitterGroup.h"
+#include "controller/links/IPlayer.h"
+#include "model/items/StageSkillType.h"
+#include "model/records/HonorRoadEventData.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Vector3.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class BulletEmitterGroupAsset;
+class GameManager;
+class GameRunningData;
+class StageSkill;
+
+// The player's fighter: one per battle, the controller's `mPlayer_`. It takes its base values from the player
+// model at its first frame and turns the model, the battle's stage skills, equipment abilities, talents, plane
+// attributes, honor-road events and strengthen zones into the numbers its weapon groups and wingmen fire with
+// (`RefreshPlayerData`, run after every change of those inputs).
+class Player : public BattleObject, public IPlayer {
+public:
+    using EquipExtraBuf = game::EquipExtraBuf;
+
+    Player();
+    ~Player() override;
+
+    // ---- IPlayer ----
+    void SetControlMode(ControlMode mode) override;
+    int GetPlayerBaseAttackValue() const override;
+    int GetHp() const override;
+    int GetMaxHp() const override;
+    const HonorRoadEventData* GetHonorRoadEventDataByEventType(int type) const override;
+    bool IsInitDone() const override;
+    void SetPlayerCanControl(bool canControl) override;
+    void SetIgnoreControlTimeScale(bool ignore) override;
+    void SetEmitterPause(bool pause) override;
+    void SetInvincible(bool invincible, float time) override;
+    void SetPlayerHP(int hp) override;
+    void RefreshPlayerData(bool resetEmitter, bool setEmitterResume) override;
+    void ChangePlaneData(PlayerPlaneData& data) override;
+    void revive() override;
+    void DefenceInvincibleSheildExplode() override;
+
+    // The battle object's hit points (both bases name them).
+    int GetHp() override { return mHp(); }
+    int GetMaxHp() override { return mMaxHp(); }
+
+    static void Reflect(engine::TypeBuilder<Player>& t);
+
+    // ---- creation, stats and loadout ----
+    void RegisterToGameManager();
+    void InitPlayerBaseData();
+    void InitReduceHurtValues();
+    // Max HP from the player model, HP kept consistent, then a full stat refresh.
+    void RefreshMaxHp(bool init);
+    // The wave-start fire-rate boost; a change of value refreshes (true, true).
+    void SetAdditionEmitSpeed(float v);
+    // `mAttackVal_`, and the main and side groups' attack.
+    void SetAttackValue(float v) override;
+    int GetBaseMaxHp() const { return mBaseMaxHp_; }
+    // The honor-road attribute bonus (`eAttributeDamage`) in percent, 0 without the event.
+    int GetBuffPropertyEnhanceValue() const;
+    // The active honor-road event of that type, or null.
+    const HonorRoadEventData* GetHonorRoadEvent(HonorRoadEventType type) const;
+    // Its signed percent, 0 without the event.
+    int HonorRoadSignedPercent(HonorRoadEventType type) const;
+
+    // ---- weapons and emitter groups ----
+    void InitPlayerEmitter();
+    void SetMainEmitterGroupByIndex(int index);
+    void SetSideEmitterGroupByIndex(int index);
+    // The group attached for a stage skill; null when that skill type already has one.
+    BulletEmitterGroup* AddEmitterGroupByStageSkillType(StageSkillType skillIndex, int emitterGroupIndex,
+                                                        int atkPermilliage, int improveV);
+    void AddFinalLaser();
+    void AddVariedArms();
+    void DoVariedArmsLogic();
+    void ChangeAttachedBulletEmitterGroupDebufTimeRise();
+    void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
+    void SetmIsFreezeEmitAction(bool freeze);
+    // The electric effect freezes firing while it lasts.
+    void AddBufEffectorByType(std::int32_t type, const BufEffector& be) override;
+    void RemoveBufEffectorByType(std::int32_t type) override;
+    void ResettAllEmitters();
+    void SetMainAndSideBulletEmitterGroupBulletBounceEdge();
+    // The packaged resource of a stage-skill group index ("" for none), with the improvement appended.
+    static std::string StageSkillGroupPath(int emitterGroupIndex, int improveV);
+
+    // ---- operations of later parts of the plane the start-up and the refresh call (empty until then) ----
+    // The plane model load (models and plane switch).
+    void LoadPlayerModel() {}
+    void InitArmorEffectObject() {}
+    // Wingman set-up.
+    void InitWingman() {}
+    // Every plane of a world-boss battle.
+    void InitWorldBossPlanes() {}
+    // Equipment and plane abilities granted at the start.
+    void InitEquipmentSkills() {}
+    // Field lasers' rate, and the rotating attackers.
+    void SetFieldLaserRate(float /*rate*/) {}
+    void RefreshRotateAttacker() {}
+
+    // The creation step, then the start-up sequence at the first frame.
+    void Awake() override;
+    void Start() override;
+
+    // ---- fields: creation, stats and loadout ----
+    engine::Ref<GameManager> mGameManager_;
+    engine::Ref<engine::Transform> mCurTransform_;
+    bool _isWorldBoss = false;
+    int mBaseMaxHp_ = 0;
+    int mPlayerLeftWingmanBaseAttackValue_ = 0;
+    int mPlayerRightWingmanBaseAttackValue_ = 0;
+    float mPlayerLeftWingmanCriValue_ = 0;
+    float mPlayerRightWingmanCriValue_ = 0;
+    float mPlayerLeftWingmanCriDmgValue = 0;
+    float mPlayerRightWingmanCriDmgValue = 0;
+    float mPlayerLeftWingmanInheritRate = 0;
+    float mPlayerRightWingmanInheritRate = 0;
+    float mLeftWingmanCumulativeDamagePercentValue = 0;
+    float mRightWingmanCumulativeDamagePercentValue = 0;
+    float mMainEmitterGroupCumulativeDamagePercentValue_ = 0;
+    float mDodgeChanceBakVal_ = 0;
+    float mAdditionEmitSpeed_ = 0;
+    float SkillAdditionAtkChangeValue = 0;
+    float zoneAtkRatio = 0;
+    float zoneDefRatio = 0;
+    float zoneAspRatio = 0;
+    float zoneLockTime = 0;
+    bool ZoneShowLockTag = false;
+    int mReduceHurtValue_ = 0;
+    float mReduceHurtPercentValue_ = 0;
+    int mBulletAttackerReduceHurtValue_ = 0;
+    float mBulletAttackerReduceHurtPercentValue_ = 0;
+    int mObjectAttackerReduceHurtValue_ = 0;
+    float mObjectAttackerReduceHurtPercentValue_ = 0;
+    float mBossAttackerReduceHurtPercentValue_ = 0;
+    float mMoveSpeedFactor = 1;
+    float mFreezeEffectTime = 1;
+    std::map<int, EquipExtraBuf> mEquipBufDict_;
+    float mRemainingGenXing = 0;
+    std::map<HonorRoadEventType, HonorRoadEventData> mAllHonorRoadEventTypeData_;
+    engine::Vector3 mDestPos_;
+    bool mVibrate_ = false;
+    float mAttackValue_ = 0;
+    float mRotateAttackerRotateSpeed_ = 1;
+    float mMainFieldReloadTime_ = 0.5f;
+    engine::Ref<PlayerHpbar> mHpBar_;
+
+    // ---- fields: weapons and emitter groups ----
+    engine::Ref<BulletEmitterGroup> mMainEmitterGroup_;
+    engine::Ref<BulletEmitterGroup> mSideEmitterGroup_;
+    std::map<int, engine::Ref<BulletEmitterGroup>> mAttackedExtraEmitterGroups;
+    std::map<StageSkillType, engine::Ref<BulletEmitterGroup>> mAttachedBulletEmitterGroupSaver_;
+    std::map<engine::Ref<BulletEmitterGroup>, float> mSpecialBulletEmitterGroupSaver_;
+    std::vector<engine::Ref<BulletEmitterGroup>> _ExPlaneBulletEmitterGroup;
+    std::vector<engine::Vector3> _ExPlanePosList;
+    std::unique_ptr<std::vector<engine::Ref<BulletEmitterGroupAsset>>> mBulletEmitterGroupAsset_;
+    bool mEmitterPause_ = false;
+    bool mIsFreezeEmitAction_ = false;
+
+    // ---- fields of the wingmen (their set-up comes later; empty until then) ----
+    engine::Ref<BulletEmitterGroup> mLeftWingmanEmitterGroup_;
+    engine::Ref<BulletEmitterGroup> mRightWingmanEmitterGroup_;
+    engine::Ref<AttackerAndAttackable> mLeftWingman_;
+    engine::Ref<AttackerAndAttackable> mRightWingman_;
+    std::vector<engine::Vector3> mExtraWingmanOffsetList_;
+    std::map<int, engine::Ref<engine::Transform>> mExtraWingmanTransforms_;
+    std::map<int, engine::Ref<BulletEmitterGroup>> mExtraWingmanEmitterGroups_;
+    std::map<int, engine::Ref<AttackerAndAttackable>> mExtraWingmanObjects_;
+
+private:
+    // The controller when one exists (a plane loaded without one, as a scene check does, makes none).
+    static GameManager* Controller();
+    GameRunningData* RunningData() const;
+    // V(k) and L(k) of the stat refresh: the held skill's value and level, 0 when not held.
+    int SkillValue(StageSkillType type) const;
+    int SkillLevel(StageSkillType type) const;
+    void ApplyHonorRoadEventsAtStart();
+    void SubscribeWaveStartBoost();
+    void CreateEquipExtraBufs();
+    void RefreshWorldBossNumbers();
+    void RefreshBattleNumbers();
+    void RefreshWingmen();
+    float WeaponFactor() const;
+    // A child group object of the plane at local zero, tagged as the plane's weapon.
+    BulletEmitterGroup* CreateChildGroup(const std::string& name);
+    // Gives the group the asset and makes its emitters, tagged as the plane's.
+    static void GiveGroupAsset(BulletEmitterGroup& group, BulletEmitterGroupAsset* asset);
+    // Column `column` of the equipped weapon's row of the second container's table 3; null (one log line)
+    // when the row lacks the column or its path loads no group asset.
+    BulletEmitterGroupAsset* LoadWeaponGroupAsset(int column) const;
+    template <class Fn>
+    void ForEachWingmanGroup(Fn&& fn);
+
+public:
+    ControlMode mControlMode_ = ControlMode::eOffsetFinger;
+    int mPlayerBaseAttackValue_ = 0;
+    bool mInitDone_ = false;
+    bool mIsPlayerCanControl_ = true;
+    bool mIgnoreControlTimeScale_ = false;
+
+    // Per-frame step, touch control, damage and death
+public:
+    // A battle skill that acts on the frames the equipment effects act (the player is its argument).
+    using PlayerExecutor = Executor<Player*>;
+
+    // ---- per-frame step and steering (PlayerControl.cpp) ----
+    void DoPlayerControlLogic();
+    void DoPvpLogic(float dt);
+    void DoZoneShowLogic(float dt);
+    // Refresh-event handlers of "RefreshPlayerControlTime" and "RefreshPlayerMoveSlowTime": seconds of
+    // reversed (slowed) steering.
+    void RefreshPlayerControlTime(const std::string& controlTime);
+    void RefreshPlayerMoveSlowTime(const std::string& controlTime);
+    // Registers both handlers on the plane's object; the creation step runs it.
+    void RegisterControlEvents();
+    void PausePlayer();
+    float GetMoveSpeedFactor() const { return mMoveSpeedFactor; }
+    void SetMoveSpeedFactor(float factor) { mMoveSpeedFactor = factor; }
+    // False when it was added already.
+    bool AddExecutor(const std::shared_ptr<PlayerExecutor>& executor);
+    void DoExecuteLogic();
+    // The steering and hit values a scene object sets (part of Reflect).
+    static void ReflectControlAndDamage(engine::TypeBuilder<Player>& t);
+
+    // ---- hits, hit points, death and revive (PlayerDamage.cpp) ----
+    // The fighter's side of a hit: protect time, rebound shield, dodge roll, shake, counter-effects.
+    void DoBeAttackLogic(AttackerAndAttackable* data) override;
+    float CalculateFinalCostHp(float costHp, float ratio) override;
+    int GetReduceHurtValue() override { return mReduceHurtValue_; }
+    float GetReduceHurtPercentValue() override { return mReduceHurtPercentValue_ + zoneDefRatio * -0.01f; }
+    int GetBulletAttackerReduceHurtValue() override { return mBulletAttackerReduceHurtValue_; }
+    float GetBulletAttackerReduceHurtPercentValue() override { return mBulletAttackerReduceHurtPercentValue_; }
+    int GetObjectAttackerReduceHurtValue() override { return mObjectAttackerReduceHurtValue_; }
+    float GetObjectAttackerReduceHurtPercentValue() override { return mObjectAttackerReduceHurtPercentValue_; }
+    float GetBossReduceHurtPercentValue() override { return mBossAttackerReduceHurtPercentValue_; }
+    void ChangeHp(int v, HpChangeTag tag) override;
+    void SetHp(int v) override { SetPlayerHP(v); }
+    void SetDead(bool dead) override;
+    void ShowHpReduceText(int reduceV) override;
+    // A change of hit points (positive heals), death included.
+    void ChangePlayerHp(int hp);
+    void RecoveryHp(int hp, bool isPlaySound);
+    bool LevelupRecoverHp();
+    void SetBeAttackProtectTimer(float time, bool showBeAttackEffect);
+    float GetBeAttackProtectTimer() const { return mBeAttackProtectTimer_; }
+    bool IsInBeAttackProtectState() const { return mBeAttackProtectTimer_ > 0; }
+    void SetCannotBeAttack(bool canNot, bool showCannotBeAttackEffect);
+    void SetCannotBeAttack(bool canNot);
+    void DisableBeAttackEffect();
+    void InitInvincibleShield(float sTime);
+    // With the shield object, or the plain long protect time.
+    void SetInvincible(bool invincible, bool showShieldObj);
+    void InitDefenceInvincibleSheild();
+    void SetPlayerDodgeVal(float val) { SetDodgeChanceValue(val); }
+    void SetVisible();
+    void DoBeAttackProtectTimeLogic(float dt);
+
+    // Steering.
+    bool mHadTouchScreen_ = false;
+    engine::Ref<engine::Image> mTimeScaleBack_;
+    engine::Vector3 mTouchModeUseVec_;
+    float mOutScreenCheckThreshold_ = 0.05f;
+    engine::Vector3 mPlayerTouchOffset_{0, 0.35f, 0};
+    float mSlowMoveRate_ = 1;
+    float mSlowRevertRate_ = 10;
+    float mCurSlowMoveRate_ = 1;
+    int mSlowMoveCounter_ = 0;
+    float mTimeScale_ = 1;
+    engine::Color mTimeScaleBackColor_ = engine::Color::clear();
+    float mTimeScaleEffectDelayTime_ = 0.5f;
+    bool mIsCanTimeLineSpeedUp_ = false;
+    engine::Vector3 mDestPosBak_;
+    float mMoveSpeed_ = 1;
+    float mRotateSpeed_ = 1;
+    float mPlayerStayPosZ_ = 0;
+    bool mIsPlayerControl_ = false;
+    float mPlayerControlTime_ = 0;
+    bool mIsPlayerMoveSlow_ = false;
+    float mPlayerMoveSlowTime_ = 0;
+    // Insertion order, so a seeded battle replays.
+    std::vector<std::shared_ptr<PlayerExecutor>> mExecutors;
+
+    // Hits and hit points.
+    float mBeAttackProtectTimer_ = 0;
+    float mBeAttackProtectTime_ = 1;
+    bool mShowBeAttackEffect_ = false;
+    engine::Ref<engine::Collider2D> mColliderCom_;
+    bool mIsDodgeEffectRunning_ = false;
+    bool mIsTriggerLowHpProtect_ = false;
+    float mBeAtkShakeDuration_ = 0.2f;
+    engine::Vector3 mBeAtkShakePositionOffset_{0.08f, 0.08f, 0};
+    engine::Vector3 mBeAtkShakeRotationStrength_{0, 0, 2};
+    bool mExistBeAtkShockWave_ = false;
+    bool mReboundBullet_ = false;
+    bool isReboundRecharge_ = false;
+    engine::Ref<engine::GameObject> mInvincibleShieldObject_;
+    bool isDefenceInvincible = false;
+
+protected:
+    void Update() override;
+
+private:
+    GameManager* GM();
+    void DoUntouchSlowLogic(float s0, float dt);
+    void ShowTimeScaleBack(bool show);
+    void ApplyTimeScaleEffects(float scale);
+    void DoTouchSteeringLogic();
+    bool RaycastSteeringPlane(engine::Vector3& point) const;
+    engine::Vector3 OffsetModeTarget(const engine::Vector3& hit) const;
+    void DoMoveLogic(float s0);
+    void DoBankingLogic(float dt);
+    void StartDodgeRoll();
+    void ContactCounterEffect(AttackerAndAttackable* data);
+    void Die();
+    void UpdateFirstDeathFlags();
+    void BurstInvincibleShield();
+    void SetModelColor(const engine::Color& color);
+    void SetCompanionsActive(bool active);
+    void RefreshHpBar();
+    void SetHpBarVisible(bool visible);
+    // False when the event was not active.
+    bool RemoveHonorRoadEvent(int type);
+    // Steps of neighbouring features the frame calls; they arrive with those features.
+    void DoSyncBulletReflectLogic() {}
+    void DoWingmanLogic() {}
+    void DoFieldLaserLogic() {}
+    void DoRotateAttackerLogic() {}
+    void DoEquipBufLogic() {}
+    void DoReboundShieldLogic() {}
+    void DoRotateShieldLogic() {}
+    void DoCrosshairLogic() {}
+    void EffectStageSkillShockWave(int) {}
+    void EffectStageSkillBulletReflect(engine::GameObject*) {}
+};
+
+}  // namespace game

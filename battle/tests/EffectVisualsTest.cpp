@@ -1,0 +1,84 @@
+#include "battle/tests/BattleFixture.h"
+#include "framework/pool/PoolManager.h"
+#include "platform/engine/Color.h"
+#include "platform/ui/Text.h"
+#include "ui/GameProtoObjectsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace battletest {
+namespace {
+
+// The packaged prototype registry, so effects come from res/Battle/Effects by name.
+class EffectVisualsTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        game::GameProtoObjectsManager::GetInstance()->InitWhenGameProtoObjectsRefresh();
+    }
+    static int ChildrenNamed(engine::Transform* t, const std::string& name) {
+        int n = 0;
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::GameObject* child = t->GetChild(i)->gameObject();
+            n += child->activeSelf() && child->name().rfind(name, 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(EffectVisualsTest, AnEffectShowsAtEveryAnchorAndGoesWithTheEffect) {
+    engine::GameObject* left = Make("FX_Pos", target->transform());
+    engine::GameObject* right = Make("FX_Pos", target->transform());
+    right->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
+    target->Awake();
+    game::BufEffector fire;
+    fire.mType_ = 7, fire.mEffectHoldTime_ = 5, fire.mEffectTriggerDamageInterval_ = 1;
+    target->AddBufEffectorByType(7, fire);
+    ASSERT_EQ(target->mBufFxEffectObjects_[7].size(), 2u);
+    EXPECT_EQ(ChildrenNamed(left->transform(), "FX_DeBuff_Fire"), 1);
+    EXPECT_EQ(ChildrenNamed(right->transform(), "FX_DeBuff_Fire"), 1);
+    EXPECT_FLOAT_EQ(target->mBufFxEffectObjects_[7][1]->transform()->localScale().x, 2);
+    target->AddBufEffectorByType(7, fire);
+    EXPECT_EQ(target->mBufFxEffectObjects_[7].size(), 2u) << "one set of visuals per kind";
+
+    target->RemoveBufEffectorByType(7);
+    EXPECT_EQ(target->mBufFxEffectObjects_.count(7), 0u);
+    EXPECT_EQ(ChildrenNamed(left->transform(), "FX_DeBuff_Fire"), 0) << "back to the pool";
+}
+
+TEST_F(EffectVisualsTest, DeathReturnsEveryEffectAndZoneDamageHasNone) {
+    target->Awake();
+    game::BufEffector poison;
+    poison.mType_ = 6, poison.mEffectHoldTime_ = 5;
+    target->AddBufEffectorByType(6, poison);
+    game::BufEffector zone;
+    zone.mType_ = 5, zone.mEffectHoldTime_ = 5;
+    target->AddBufEffectorByType(5, zone);
+    EXPECT_EQ(target->mBufFxEffectObjects_.count(5), 0u);
+    ASSERT_EQ(target->mBufFxEffectObjects_[6].size(), 1u);
+    target->SetDead(true);
+    EXPECT_TRUE(target->mBufFxEffectObjects_.empty());
+    EXPECT_EQ(ChildrenNamed(target->transform(), "FX_DeBuff_Venom"), 0);
+}
+
+TEST_F(EffectVisualsTest, ATextIsAnimatedAndGivenBackWithItsColour) {
+    engine::GameObject* proto = Make("TextProto");
+    proto->AddComponent<engine::Text>()->SetColor(engine::Color(1, 0.5f, 0, 1));
+    engine::GameObject* text = game::PoolManager::GetInstance()->GetPoolObject(proto, true);
+    auto* label = text->GetComponent<engine::Text>();
+    hooks->battleText = text;
+    target->ShowCirtHpReduceText(250);
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(text->transform()->localPosition().y, 15);
+    RunSeconds(1.0);
+    EXPECT_LT(label->color().a, 1) << "fading";
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(label->color().a, 1) << "colour restored at the end";
+    EXPECT_FLOAT_EQ(label->color().g, 0.5f);
+    EXPECT_FALSE(text->activeSelf()) << "back in the pool";
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.2f);
+    EXPECT_EQ(calls.back(), "GetBattleEffectTextObjectAndAddToEffectCanvas(250,2,false)");
+}
+
+}  // namespace
+}  // namespace battletest

@@ -1,0 +1,91 @@
+#include "battle/player/ModelMaterialNode.h"
+#include "battle/player/Player.h"
+#include "battle/player/PlayerHpbar.h"
+#include "bullets/BeAttackTrigger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+class PlayerPiecesTest : public testsupport::EngineTest {
+protected:
+    static engine::SpriteRenderer* Sprite(engine::GameObject* parent, const char* name, float width) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
+        auto* r = go->AddComponent<engine::SpriteRenderer>();
+        r->SetSize({width, 0.1f});
+        return r;
+    }
+};
+
+TEST_F(PlayerPiecesTest, HpBarTrailsTheFillAndResizesWithMaximumHp) {
+    engine::GameObject* go = engine::GameObject::Create("HpBar");
+    auto* bar = go->AddComponent<PlayerHpbar>();
+    bar->mHpBg = Sprite(go, "Bg", 1.0f);
+    bar->mTrackBar = Sprite(go, "Track", 1.0f);
+    bar->mHpBar = Sprite(go, "Bar", 1.0f);
+    RunFrames(1);
+    ASSERT_TRUE(bar->isHpBarReady);
+
+    bar->SetPercent(50, 100);
+    EXPECT_FLOAT_EQ(bar->mHpBar->size().x, 0.5f);
+    RunFrames(30);
+    EXPECT_NEAR(bar->TrackFill(), 0.75f, 1e-5);  // a linear 60-frame catch-up
+    RunFrames(30);
+    EXPECT_NEAR(bar->TrackFill(), 0.5f, 1e-5);
+
+    // The first maximum is only stored; doubling it grows the bar to its 1.5 × cap over 30 frames.
+    bar->ChangeBarWidth(50, 100);
+    bar->ChangeBarWidth(100, 200);
+    RunFrames(30);
+    EXPECT_NEAR(bar->curBgWidth, 1.5f, 1e-5);
+    EXPECT_NEAR(bar->mHpBg->size().x, 1.5f, 1e-5);
+    EXPECT_NEAR(bar->mHpBg->transform()->localPosition().x, -0.5f * 0.025f, 1e-5);
+    EXPECT_NEAR(bar->mHpBar->size().x, 0.75f, 1e-5);
+    // Shrinking stops at 0.8 × the authored width.
+    bar->ChangeBarWidth(10, 20);
+    RunFrames(30);
+    EXPECT_NEAR(bar->curBgWidth, 0.8f, 1e-5);
+    // A maximum of 0 reads as an empty bar, not a division by zero.
+    bar->SetPercent(5, 0);
+    EXPECT_FLOAT_EQ(bar->percent_, 0.0f);
+}
+
+TEST_F(PlayerPiecesTest, MaterialNodeTintsItsOwnRendererCopy) {
+    auto* shared = engine::Object::New<engine::Material>();
+    engine::GameObject* go = engine::GameObject::Create("Model");
+    auto* mesh = go->AddComponent<engine::MeshRenderer>();
+    mesh->SetSharedMaterial(shared);
+    auto* node = go->AddComponent<ModelMaterialNode>();
+    node->mr = mesh;
+    node->SetColor({1, 1, 1, 0.25f});
+    node->SetFloat(0.6f);
+    EXPECT_FLOAT_EQ(mesh->material()->GetColor("_Color").a, 0.25f);
+    EXPECT_FLOAT_EQ(mesh->material()->GetFloat("_RGBChangeRate"), 0.6f);
+    EXPECT_FLOAT_EQ(shared->GetColor("_Color").a, 1.0f);
+    // Without renderers it does nothing.
+    engine::GameObject::Create("Empty")->AddComponent<ModelMaterialNode>()->SetColor({0, 0, 0, 0});
+}
+
+// The battle scene brings the fighter: its hit receiver points at it and its HP bar is wired.
+TEST_F(PlayerPiecesTest, TheBattleSceneHoldsTheWiredFighter) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    auto* player = engine::Object::FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->gameObject()->layer(), 9);
+    ASSERT_TRUE(player->mHpBar_);
+    EXPECT_TRUE(player->mHpBar_->mHpBar && player->mHpBar_->mTrackBar && player->mHpBar_->mHpBg);
+    const auto* trigger = player->GetComponent<BeAttackTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->mTaget_.get(), player);
+    EXPECT_NE(engine::Object::FindObjectOfType<ModelMaterialNode>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game

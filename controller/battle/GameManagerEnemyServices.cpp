@@ -1,0 +1,46 @@
+// The score, combo and boss counters, the paid difficulty, the world boss's damage and coins and the healing
+// effect: what the enemies call of the controller.
+#include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/LinkObject.h"
+#include "framework/pool/PoolManager.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+void GameManager::AddLevelScore(int v) {
+    mLevelScore_ = mLevelScore_.Value() + v;
+}
+
+void GameManager::AddLevelCombo(int v) {
+    SetLevelCombo(mLevelCombo_.Value() + v);
+}
+
+void GameManager::ChangeLevelBossScore(int v) {
+    mLevelBossScore_ = mLevelBossScore_.Value() + v;
+}
+
+void GameManager::ChangeLevelBossKillCount(int v) {
+    mLevelBossKillCount_ = mLevelBossKillCount_.Value() + v;
+}
+
+bool GameManager::IsPayChangeDifficultGameMode() const {
+    return mGameModeType_ == GameModeType::eNormalMode || mGameModeType_ == GameModeType::eDefendMode ||
+           mGameModeType_ == GameModeType::eBossMode;
+}
+
+void GameManager::DoDropWorldBossCoin(engine::Behaviour* enemy, int count) {
+    BattleHooks().DoDropWorldBossCoin(enemy, count);
+}
+
+void GameManager::ShowHpRecoverEffect(engine::Transform* at, int, float) {
+    if (!at)
+        if (const engine::GameObject* plane = GameObjectOf(mPlayer_.get())) at = plane->transform();
+    engine::GameObject* prototype = GetProtoTypeObject("HpRecoverParticle");
+    PoolManager* pool = prototype ? PoolManager::GetInstance() : nullptr;
+    engine::GameObject* effect = pool ? pool->GetPoolObject(prototype) : nullptr;
+    if (!effect || !at) return;
+    effect->transform()->SetPosition(at->position());
+}
+
+}  // namespace game

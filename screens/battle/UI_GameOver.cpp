@@ -1,0 +1,342 @@
+#include "screens/battle/UI_GameOver.h"
+
+#include "controller/GameManager.h"
+#include "framework/Format.h"
+#include "framework/sdk/AdvertisementHelper.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/ItemData.h"
+#include "model/items/StageSkill.h"
+#include "model/records/StageData.h"
+#include "platform/engine/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "screens/ScreenControls.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace game {
+
+namespace {
+
+using Mode = GameManager::GameModeType;
+
+constexpr int kItemTable = 11;
+constexpr int kGoldRow = 4;
+constexpr int kGuidanceRewardRow = 7;
+constexpr int kWorldBossCoinRow = 23;
+constexpr int kEndlessTitleText = 80;
+constexpr int kFirstPlayTitleText = 43;
+
+bool IsNormalMode(Mode m) {
+    return m == Mode::eNormalMode || m == Mode::eDefendMode || m == Mode::eBossMode;
+}
+
+void Track(const std::string& event, int value) {
+    NimboSdk::Instance().TrackEvent(event, "value," + std::to_string(value));
+}
+
+}  // namespace
+
+bool UI_GameOver::IsWorldBossStage() const {
+    return gm_->mGameModeType_ == Mode::eActivityMode && curStageData &&
+           curStageData->mActivityType_ == GameManager::ActivityType::eWorldBoss;
+}
+
+bool UI_GameOver::IsDayFirstPlay() const {
+    const Mode m = gm_->mGameModeType_;
+    return m != Mode::eActivityMode && m != Mode::eFirstPlayMode && !gm_->mEveryDayFirstPlayStage_;
+}
+
+void UI_GameOver::Init() {
+    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    model_ = gm_ ? gm_->GetRunningData() : nullptr;
+    if (!gm_ || !model_) {
+        engine::Log::Error("[ UI_GameOver:] no game controller; the results cannot be booked");
+        return;
+    }
+    GameManager::ResetSoundPitch();
+    if (auto* canvas = gameObject()->GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > 98) {
+        canvas->SetSortingOrder(1);
+        UI_Manager::ResetWindowsSortingOder(0);
+    }
+    gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
+    gm_->PauseGame(true, 0.01f, engine::Ease::Unset);
+
+    if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { ExitAndBackToMainMenu(); });
+    if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { mIsSkipStatAnim = true; });
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) {
+        back->registUIWindow(gameObject(), [this] {
+            if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
+        });
+    }
+    ScreenControls::SetShown(UpgradeControl, false);
+
+    model_->StatisticsKillCount();
+    curStageData = model_->GetCurrentStageData();
+    InitUI();
+    NewTeachingRelated();
+    InitGettedItems();
+    // The reveal that would run the exchange later is not on this window; the gold is granted with the rest so
+    // the save below holds it.
+    ExchangeExpForGold();
+
+    mTempSaveAchieveStage_ = model_->mAchieveStage_;
+    mTempSaveAchieveWave_ = model_->mAchieveWave_;
+    gm_->BeforeBackMainMenuCallback();
+    if (gm_->IsNormalModeType()) {
+        isNewPass = gm_->IsUnluckStage;
+        gm_->mIsPayChangeDifficulty_ = false;
+    }
+    ModeBookkeeping();
+
+    // Every grant and record first, then the full save, and only then the interrupted battle is dropped: its
+    // direct write carries the rewards to storage in the same file.
+    gm_->Sync();
+    gm_->UpLoadUserData(false);
+    gm_->ResetBattleData(true);
+}
+
+void UI_GameOver::InitUI() {
+    const Mode mode = gm_->mGameModeType_;
+    const int g = model_->GetPlayerGoldInBattleScene();
+    int gold = g;
+    if (!IsWorldBossStage()) {
+        const auto skill = model_->GetGettedStageSkillByType(StageSkillType::ePlane_CollectGold);
+        const float v = skill ? static_cast<float>(skill->mValue_()) : 0.0f;
+        const float r = model_->GetPlayerNormalLevelGoldRiseValue();
+        gold = static_cast<int>(std::ceil((v * 0.01f + r) * static_cast<float>(g)));
+        if (IsDayFirstPlay()) gold *= 2;
+    }
+    model_->SetmGoldInBattle_(gold);
+
+    if (Text_TMP_Stage) {
+        if (mode == Mode::eEndlessMode) {
+            Text_TMP_Stage->SetText(model_->GetShowText(kEndlessTitleText));
+        } else if (mode == Mode::eFirstPlayMode) {
+            Text_TMP_Stage->SetText(model_->GetShowText(kFirstPlayTitleText));
+        } else if (mode != Mode::eActivityMode && curStageData) {
+            Text_TMP_Stage->SetText(Format(Text_TMP_Stage->text(), curStageData->mSortId_ + 1));
+        }
+    }
+    if (Text_TMP_WaveNum) Text_TMP_WaveNum->SetText("0");
+
+    // Waves passed: the counter stands two ahead of the waves cleared, and a battle that ends in its first wave
+    // has passed none.
+    maxWave = std::max(0, gm_->mCurrentWave_ - 2);
+    willGetExp = curStageData ? curStageData->mBaseExp_ + maxWave * curStageData->mWaveExp_ : 0;
+    curExp = model_->mRankExp_;
+    rankLevel = model_->mRankLevel_ + 1;
+    rankExp = model_->GetRankUpgradeExp(model_->mRankLevel_);
+    model_->AddRankExp(willGetExp);
+    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(rankLevel));
+    ScreenControls::SetShown(Text_TMP_LevelExp, false);
+    if (LevelExp_FillArea) LevelExp_FillArea->SetValue(rankExp > 0 ? static_cast<float>(curExp) / rankExp : 0.0f);
+    ScreenControls::SetShown(TimeReward_Upgrade, false);
+    ScreenControls::SetShown(Talent_UpgradeValue, false);
+    ScreenControls::SetShown(Text_BeatPlayer, false);
+
+    if (gold <= 0) return;
+    if (IsNormalMode(mode)) {
+        Track("general_level_coins", gold);
+        if (curStageData && curStageData->mStageDf_ == GameManager::StageDifficulty::eHard)
+            Track("hawkmode_coins", gold);
+        gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "local_norml_game_over", gold, true);
+    } else if (mode == Mode::eActivityMode) {
+        Track("limited_level_coins", gold);
+        if (curStageData && curStageData->mActivityType_ == GameManager::ActivityType::eBossRush)
+            Track("bossrush_coins", gold);
+        gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "local_activity_game_over", gold, true);
+    } else if (mode == Mode::eEndlessMode) {
+        Track("endless_coins", gold);
+    }
+}
+
+void UI_GameOver::NewTeachingRelated() {
+    if (!gm_->IsNormalModeType()) return;
+    bool changed = false;
+    if (!gm_->mPlaySecondTimesGame_) {
+        gm_->mPlaySecondTimesGame_ = true;
+        changed = true;
+    }
+    const int sortId = curStageData ? curStageData->mSortId_ : -1;
+    if (!gm_->mEquipMenuOpenTag_ && sortId > 0) {
+        gm_->mEquipMenuOpenTag_ = true;
+        if (auto reward = model_->CreateBaseItem(kItemTable, kGuidanceRewardRow, 1, 0, 0))
+            model_->AddBaseItemToStorage(reward, true, "");
+        gm_->mIsNeedSyncGoods_ = true;
+        NimboSdk::Instance().TrackEvent("First_Level20", "teach,Lead1_0_20");
+        changed = true;
+    }
+    if (!gm_->mIsCanOpenIllegalWarZoneTag_ && sortId == 1 && maxWave > 29) {
+        gm_->mIsCanOpenIllegalWarZoneTag_ = true;
+        gm_->mEquipComposeDropTag_ = true;
+        changed = true;
+    }
+    if (changed) gm_->SaveOtherInfo(gm_->mArchiveData_.get(), true, false);
+}
+
+void UI_GameOver::InitGettedItems() {
+    mGettedItems_.clear();
+    mGettedEquipments_.clear();
+    const int gold = model_->mGoldInBattle_();
+    if (gold > 0) {
+        if (IsWorldBossStage()) {
+            if (auto coins = model_->CreateBaseItem(kItemTable, kWorldBossCoinRow, std::max(1, gold), 0, 0)) {
+                mGettedItems_.push_back(coins);
+                model_->AddBaseItemToStorage(coins, true, "");
+                gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eWorldBossCoin), "worldBoss_gameOver",
+                                            coins->mCount_(), false);
+            }
+        } else {
+            // On the day's first play the icon shows the gold before the doubling; the player gets it all.
+            const int shown = IsDayFirstPlay() ? gold / 2 : gold;
+            if (auto item = model_->CreateBaseItem(kItemTable, kGoldRow, shown, 0, 0)) mGettedItems_.push_back(item);
+            model_->ChangeGoldOrDiamondWithEventName(ItemType::eGold, gold, true, "");
+        }
+    }
+    GrantStageGoods();
+    GrantBattleDrops();
+    if (!mGettedEquipments_.empty()) {
+        gm_->doEquipmentChangeDot(true, "game_over", mGettedEquipments_);
+        gm_->mIsNeedSyncEquipments_ = true;
+    }
+    if (IsDayFirstPlay() && gm_->IsNormalModeType()) {
+        gm_->mEveryDayFirstPlayStage_ = true;
+        gm_->SaveOtherInfo(gm_->mArchiveData_.get(), true, false);
+    }
+}
+
+void UI_GameOver::GrantStageGoods() {
+    if (gm_->mGameModeType_ != Mode::eHonorRoadMode || !curStageData || maxWave != curStageData->mWaveCount_) return;
+    std::vector<std::shared_ptr<BaseItemData>> goods;
+    for (const auto& entry : curStageData->mOverGoodsList_) {
+        if (!entry) continue;
+        if (entry->mItemType_() == ItemType::eRandMaterial) {
+            for (const auto& drawn : entry->GetRandomList())
+                if (drawn) goods.push_back(drawn);
+        } else {
+            goods.push_back(entry);
+        }
+    }
+    for (const auto& good : goods) {
+        mGettedItems_.push_back(good);
+        const auto* item = dynamic_cast<const ItemData*>(good.get());
+        if (item && item->mItemType_() == ItemType::eDiamond) {
+            model_->ChangeGoldOrDiamondWithEventName(ItemType::eDiamond, good->mCount_(), false, "gem_HonorRoad");
+            continue;
+        }
+        model_->AddBaseItemToStorage(good, true, "");
+        gm_->GoodsChangeByTypeDoDot(good->mDataIndex_, "gameOver_Get", good->mCount_(), false);
+    }
+}
+
+void UI_GameOver::GrantBattleDrops() {
+    bool anyItem = false;
+    for (const auto& [key, drop] : model_->GetDroppedItemInBattleScene()) {
+        if (!drop) continue;
+        if (drop->mBaseItemType_ == BaseItemType::eEquipment) {
+            for (int i = 0; i < drop->mCount_(); ++i) {
+                auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(
+                    model_->CreateBaseItem(drop->mDataTypeIndex_, drop->mDataIndex_, 1, 0, 0));
+                if (!piece) continue;
+                mGettedEquipments_.push_back(piece);
+                model_->AddBaseItemToStorage(piece, true, "");
+            }
+        } else if (drop->mBaseItemType_ == BaseItemType::eItem) {
+            anyItem = true;
+            mGettedItems_.push_back(drop);
+            model_->AddBaseItemToStorage(drop, true, "");
+            gm_->GoodsChangeByTypeDoDot(drop->mDataIndex_, "gameOver_drop", drop->mCount_(), false);
+            if (drop->mDataIndex_ == static_cast<int>(ItemType::eChristmasStocking) && drop->mCount_() >= 1) {
+                const std::string value = "value," + std::to_string(drop->mCount_());
+                NimboSdk::Instance().TrackEvent("ChristmasLevel", value);
+                const Mode mode = gm_->mGameModeType_;
+                const char* second = curStageData && curStageData->mSortId_ == 0 ? "Christmas_Novice"
+                                     : mode == Mode::eBossMode                   ? "Christmas_BOSS"
+                                     : mode == Mode::eDefendMode                 ? "Christmas_defense"
+                                     : mode == Mode::eNormalMode                 ? "Christmas_usual"
+                                                                                 : nullptr;
+                if (second) NimboSdk::Instance().TrackEvent(second, value);
+            }
+        }
+    }
+    if (anyItem) gm_->mIsNeedSyncGoods_ = true;
+}
+
+void UI_GameOver::ExchangeExpForGold() {
+    const int crystals = model_->mExpInBattle_();
+    if (crystals <= 0) return;
+    int ratio = curStageData ? curStageData->mExpGemExchangeGoldRatio : 0;
+    if (ratio < 1) {
+        const StageData* best = model_->GetAchievedMaxStageData();
+        ratio = !best ? 10 : best->mExpGemExchangeGoldRatio >= 1 ? best->mExpGemExchangeGoldRatio : 50;
+    }
+    mExchangedGold_ = crystals * ratio;
+    if (auto item = ItemData::CreateGoldItem(mExchangedGold_)) mGettedItems_.push_back(item);
+    model_->ChangeGoldOrDiamondWithEventName(ItemType::eGold, mExchangedGold_, true, "");
+    gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "gameOver_expToCoin", mExchangedGold_, false);
+    model_->SetmExpInBattle_(0);
+}
+
+void UI_GameOver::ModeBookkeeping() {
+    const Mode mode = gm_->mGameModeType_;
+    const int waveCount = curStageData ? curStageData->mWaveCount_ : 0;
+    if (mode == Mode::eHonorRoadMode) gm_->IsNeedShowMainHonorRoadUI = true;
+    if (mode == Mode::eEndlessMode) {
+        gm_->IsNeedShowMainEndlessUI = true;
+        if (maxWave >= 5) gm_->mEndlessMaxWave_ = std::max(gm_->mEndlessMaxWave_, maxWave);
+    }
+    if (mode == Mode::eActivityMode) gm_->IsNeedShowActvityPage = true;
+    const bool countsFailures = mode != Mode::eActivityMode && mode != Mode::eFirstPlayMode;
+    if (curStageData && maxWave >= waveCount) {
+        if (countsFailures) {
+            gm_->mPassStageFailTimes_ = 0;
+            gm_->SaveOtherInfo(gm_->mArchiveData_.get(), true, false);
+        }
+        return;
+    }
+    if (!countsFailures) return;
+    if (gm_->mPassStageFailTimes_ != -1) {
+        gm_->mPassStageFailTimes_ = gm_->mPassStageFailTimes_ < 3 ? gm_->mPassStageFailTimes_ + 1 : 1;
+        gm_->SaveOtherInfo(gm_->mArchiveData_.get(), true, false);
+    }
+    gm_->mLastLevel_ = gm_->mCurrentStageIndex_;
+    gm_->mLastWave_ = maxWave + 1;
+    gm_->saveDotData(gm_->mArchiveData_.get(), true, false);
+}
+
+bool UI_GameOver::IsNewBest() const {
+    if (!gm_ || !gm_->IsNormalModeType() || !curStageData) return false;
+    return curStageData->mSortId_ >= mTempSaveAchieveStage_ && mTempSaveAchieveWave_ < maxWave;
+}
+
+void UI_GameOver::ExitAndBackToMainMenu() {
+    if (mIsExit || !gm_) return;
+    mIsExit = true;
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_GameOver", true);
+    gm_->SetmGameState_(GameManager::GameState::eEndPlay);
+    gm_->ShowCurtain(false);
+    AdvertisementHelper::ShowInterLevelEnd();
+}
+
+void UI_GameOver::OnDestroy() {
+    engine::Tweens::SetTimeScale(1);
+    if (gm_ && GameManager::IsInstantiated() && GameManager::GetInstance() == gm_)
+        gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_GameOver_Generated::OnDestroy();
+}
+
+void UI_GameOver::Reflect(engine::TypeBuilder<UI_GameOver>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_GameOver);
+
+}  // namespace game

@@ -1,0 +1,14 @@
+# Holder classes of the battle screens, and of the play page and the resume offer; the hand-written classes
+# derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_GameOver.json
+            res/UI/Windows/UI_ResumeGame.json
+            res/UI/Windows/UI_InGame.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Play.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

@@ -1,0 +1,131 @@
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
+#include "protocol/Plane.pb.h"
+#include "screens/battle/UI_InGame.h"
+#include "tests/support/ScreensTest.h"
+#include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr std::uint64_t kDayMs = 86'400'000;
+
+TEST(UI_InGameBars, WorldBossBarEmptiesOverTheActivityAndStaysWithinZeroAndOne) {
+    struct Case {
+        const char* what;
+        std::uint64_t startMs, endMs;
+        std::int64_t now;
+        float expected;
+    };
+    const Case cases[] = {
+        {"half way to a day before the end", 0, 3 * kDayMs, 86'400, 0.5f},
+        {"at the start", 0, 3 * kDayMs, 0, 1.0f},
+        {"before the start", 10 * kDayMs, 13 * kDayMs, 0, 1.0f},
+        {"past a day before the end", 0, 3 * kDayMs, 3 * 86'400, 0.0f},
+        {"an activity of exactly one day", 0, kDayMs, 100, 0.0f},
+        {"an activity shorter than a day", 0, kDayMs / 2, 100, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(UI_InGame::WorldBossPercent(c.startMs, c.endMs, c.now), c.expected) << c.what;
+}
+
+TEST(UI_InGameBars, BattleTimerByMode) {
+    EXPECT_EQ(UI_InGame::BattleTimeText(75.25f, true), "01:15:250");
+    EXPECT_EQ(UI_InGame::BattleTimeText(75.25f, false), "00:01:15");
+    EXPECT_EQ(UI_InGame::BattleTimeText(-3.0f, true), "00:00:000");
+    EXPECT_EQ(UI_InGame::BattleTimeText(3600.0f * 25 + 61, false), "01:01:01");
+}
+
+class UI_InGameTest : public testsupport::ScreensTest {
+protected:
+    UI_InGame* Open() {
+        auto* hud = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_InGame>(
+            "UI_InGame", "Common", UI_Manager::UIAddType::eSuperposition);
+        RunFrames(1);
+        return hud;
+    }
+    static void Fire(const std::string& group, const std::string& arg = {}) {
+        UI_Manager::GetInstance()->InvokeRefreshEvent(arg, group);
+    }
+};
+
+TEST_F(UI_InGameTest, TheTrailingBarClosesOnTheBossBarOverThirtyFrames) {
+    gm->SetCurrentStageIndex(0);
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->BossHP_FillArea && hud->BossHP_FillAre2);
+    EXPECT_TRUE(hud->IsExist());
+    hud->SetBossBloodPercent(1.0f, true);
+    Fire("UpdateBattleUI_BoosHP", "0.6");
+    EXPECT_FLOAT_EQ(hud->BossHP_FillArea->value(), 0.6f);
+    EXPECT_FLOAT_EQ(hud->BossHP_FillAre2->value(), 1.0f);
+    RunFrames(15);
+    EXPECT_NEAR(hud->BossHP_FillAre2->value(), 0.8f, 0.02f);
+    Fire("UpdateBattleUI_BoosHP", "0.6");  // the same fraction again changes nothing
+    RunFrames(15);
+    EXPECT_FLOAT_EQ(hud->BossHP_FillAre2->value(), 0.6f);
+    Fire("UpdateBattleUI_BoosHP", "not a number");
+    EXPECT_FLOAT_EQ(hud->BossHP_FillArea->value(), 0.6f);
+}
+
+TEST_F(UI_InGameTest, WaveAndGoldFollowTheBus) {
+    gm->SetCurrentStageIndex(0);
+    const int waves = Model().GetStageData(0)->mWaveCount_;
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->Text_TMP_Wave && hud->Text_TMP_Coin);
+    gm->mCurrentWave_ = 4;
+    Fire("UpdateBattleUI_Wave");
+    EXPECT_EQ(hud->Text_TMP_Wave->text(), "3/" + std::to_string(waves));
+    Model().SetPlayerGoldInBattleScene(321);
+    Fire("UpdateBattleUI_GoldAndExp");
+    EXPECT_EQ(hud->Text_TMP_Coin->text(), "321");
+}
+
+TEST_F(UI_InGameTest, ACrystalThatCompletesTheLevelFillsTheLastSlotThenShowsTheNextLevel) {
+    gm->SetCurrentStageIndex(0);  // three crystals a level on the first stage
+    Model().mPlayerLevelInBattleScene_ = 1;
+    Model().mPlayerExpInBattleScene_ = 2;
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->Text_TMP_Lvel && hud->LevelExp_ItemList);
+    const auto slots = [&] {
+        std::string shown;
+        const engine::Transform* strip = hud->LevelExp_ItemList->transform();
+        for (int i = 0; i < strip->childCount(); ++i) {
+            const engine::Transform* child = strip->GetChild(i);
+            const engine::GameObject* slot = child->gameObject();
+            if (slot->name() == "Bg_ExpItem" || slot->name() == "Text_TMP_Lvel") continue;
+            const engine::Transform* item = child->Find("ExpItem");
+            shown += !slot->activeSelf() ? '-' : item && item->gameObject()->activeSelf() ? 'x' : 'o';
+        }
+        return shown;
+    };
+    EXPECT_EQ(slots(), "xxo--");
+    EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.1");
+    Fire("UpdateBattleUI_ExpStatusChanged", "Add");
+    EXPECT_EQ(slots(), "xxx--");
+    RunSeconds(0.9);
+    EXPECT_EQ(slots(), "xxx--");
+    RunSeconds(0.2);
+    EXPECT_EQ(slots(), "ooo--");
+    EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.2");
+}
+
+TEST_F(UI_InGameTest, AWorldBossStageWithoutItsActivityHidesTheBossBar) {
+    gm->SetCurrentStageIndex(0);
+    StageData& stage = *Model().GetStageData(0);
+    stage.mActivityType_ = GameManager::ActivityType::eWorldBoss;
+    gm->mGameModeType_ = GameManager::GameModeType::eActivityMode;
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->BossHP_FillArea);
+    EXPECT_FALSE(hud->BossHP_FillArea->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->GetBossHpPercentByWorldBoss());
+    Fire("UpdateBattleUI_BoosHP", "0.3");
+    EXPECT_NE(hud->BossHP_FillArea->value(), 0.3f);
+}
+
+}  // namespace
+}  // namespace game

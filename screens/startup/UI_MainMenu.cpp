@@ -1,0 +1,318 @@
+#include "screens/startup/UI_MainMenu.h"
+
+#include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/ScrollRect.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/HVPageView.h"
+#include "ui/widgets/InputControl.h"
+#include "ui/widgets/UI_Tips_Common.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+// Where "ShowOrHideMainMenu" parks the pager while another screen covers the menu.
+constexpr engine::Vector3 kParkedPosition{0, 5000, 0};
+
+UI_Manager* Ui() {
+    return UI_Manager::GetInstance();
+}
+
+bool EqualsIgnoreCase(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+}  // namespace
+
+HVPageView* UI_MainMenu::PageView() {
+    return HVScrollView ? HVScrollView->GetComponent<HVPageView>() : nullptr;
+}
+
+void UI_MainMenu::Awake() {
+    UI_MainMenu_Generated::Awake();
+    if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
+}
+
+void UI_MainMenu::Start() {
+    UI_MainMenu_Generated::Start();
+    if (GameManager* gm = GameManager::GetInstance()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
+    NimboSdk::Instance().HasPaid(-1);
+    if (HVScrollView) HVPageInitPosition_ = HVScrollView->transform()->position();
+    if (UI_Manager* ui = Ui())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string& a) { OnShowOrHideMainMenu(a); }, "ShowOrHideMainMenu");
+}
+
+void UI_MainMenu::Init() {
+    GameManager* gm = GameManager::GetInstance();
+    if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) {
+        tutor->ForceEndTutorAppendCallback = [] {
+            HVPageView::sEnableTapAction_() = true;
+            HVPageView::sEnableDragAction() = true;
+            HVPageView::sTapControlRect_() = engine::Rect{};
+        };
+    }
+    if (gm) {
+        gm->UpLoadUserData(false);
+        gm->IsCanCheckEmail = true;
+    }
+    IsExist = true;
+    if (auto* canvas = gameObject()->GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > 0)
+        canvas->SetSortingOrder(0);
+    if (gm) {
+        gm->mBattleTutorialMoveTag_ = true;
+        gm->mFirstPlayTag_ = false;
+        const bool special = gm->IsShowSpecialKAC2 && !gm->mIsHaveShowSpecial;
+        const bool buyPlane = gm->IsWillShowBuyPlane;
+        const bool payer = gm->mIsPayPlayer_;
+        const bool buyPlaneCounts = buyPlane && (!special || payer);
+        // The offer itself belongs to the offer screens; whether it was bought is theirs to say, so it counts here.
+        const bool specialCounts = special && !(buyPlane && payer);
+        isHavePopUI =
+            buyPlaneCounts || specialCounts || gm->IsUnluckStage || gm->IsPopUpRate || !gm->mAutoPopToSignTag_;
+        AnswerReturnRequests();
+    }
+    RegisterBusHandlers();
+    AttachPager();
+    if (gm && gm->mEquipMenuOpenTag_) {
+        if (HVPageView* pager = PageView()) pager->OpenMenu(1);
+        if (!mStartTimingFreeBox) StartTimingFreeBox();
+    }
+    if (UI_Manager* ui = Ui())
+        ui->RegisterRefreshEvent(
+            gameObject(), [](const std::string&) {}, "BACK_END_REFRESH");
+    RunStartUpChain();
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    if (gm && !gm->mIsShownUpdateTips_) {
+        gm->PushActionDelaySeconds(
+            [] {
+                if (GameManager* g = GameManager::GetInstance()) g->CheckAppUpdate();
+            },
+            1);
+    }
+    if (gm && gm->mHaveSuperPlaneTag_) {
+        gm->mHaveSuperPlaneTag_ = false;
+        gm->saveDotData(gm->mArchiveData_.get(), true, false);
+    }
+    if (UI_Manager* ui = Ui()) {
+        ui->RegisterRefreshEvent(
+            gameObject(),
+            [this](const std::string& a) {
+                if (a == "Show")
+                    gameObject()->SetActive(true);
+                else if (a == "Hide")
+                    gameObject()->SetActive(false);
+            },
+            "RefreshMainMenuActive");
+    }
+    engine::Log::Info("Screen: main menu");
+}
+
+void UI_MainMenu::AnswerReturnRequests() {
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm->GetRunningData();
+    if (gm->mWillShowLeaderBoardIndex_ >= 0) StartCoroutine(ShowActivityPageAndPopupLeaderBoard());
+    if (gm->IsNeedShowActvityPage) {
+        gm->IsNeedShowActvityPage = false;
+        StartCoroutine(ShowActivityPage());
+    }
+    if (gm->IsNeedShowMainEndlessUI) StartCoroutine(ShowEndlessPage());
+    if (gm->IsNeedShowMainHonorRoadUI) StartCoroutine(ShowHonorRoadPage());
+    if (gm->BackMainMenuIndex != GameManager::BackMainMenuUpgradeOp::eNone) {
+        StartCoroutine(ShowUpgradePage(static_cast<int>(gm->BackMainMenuIndex)));
+        gm->BackMainMenuIndex = GameManager::BackMainMenuUpgradeOp::eNone;
+    }
+    if (model && model->IsShowExpeditionMainUI) StartCoroutine(ShowExpeditionPage());
+    if (gm->mShowChatPvpMainUIByTag_ == 0) StartCoroutine(ShowChatChannelPage());
+    if (gm->mShowChatPvpMainUIByTag_ == 1) StartCoroutine(ShowPvpActivityPage());
+}
+
+void UI_MainMenu::RegisterBusHandlers() {
+    UI_Manager* ui = Ui();
+    if (!ui) return;
+    engine::GameObject* self = gameObject();
+    ui->RegisterRefreshEvent(
+        self,
+        [this](const std::string& a) {
+            if (auto* caster = gameObject()->GetComponent<engine::GraphicRaycaster>()) caster->SetEnabled(a == "open");
+        },
+        "ShieldAllTouch");
+    ui->RegisterRefreshEvent(
+        self, [this](const std::string& a) { OnShieldAllInput(a); }, "ShieldAllInput");
+    // The badges, hints, chest timing and background of the menu belong to its badge screens; until they land
+    // their groups are answered with nothing beyond the state the menu keeps itself.
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "default");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "UpGradeTalent");
+    ui->RegisterRefreshEvent(
+        self,
+        [this](const std::string&) {
+            if (!mStartTimingFreeBox) StartTimingFreeBox();
+        },
+        "UpdateShopUI_RefreshKeyCount");
+    ui->RegisterRefreshEvent(
+        self,
+        [this](const std::string&) {
+            GameManager* gm = GameManager::GetInstance();
+            GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+            if (model && model->GoldCount() != mGoldNum) mGoldNum = model->GoldCount();
+        },
+        "default");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "EquipmentDataChangeTip");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "PlaneUpgrade");
+    ui->RegisterRefreshEvent(
+        self,
+        [this](const std::string&) {
+            GameManager* gm = GameManager::GetInstance();
+            if (!gm || !gm->mEquipMenuOpenTag_) return;
+            if (HVPageView* pager = PageView()) pager->OpenMenu(1);
+            if (!mStartTimingFreeBox) StartTimingFreeBox();
+        },
+        "CheckOpen");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "CheckLuckyEpicBoxData");
+    ui->RegisterRefreshEvent(
+        self, [this](const std::string&) { PlaceEnterLevelHint(); }, "RefreshEnterLevelHint");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "ShockMainMenu");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "RefreshStageBgShow");
+    ui->RegisterRefreshEvent(
+        self, [](const std::string&) {}, "LoginSuccess");
+    // Stand-in for the top bar's page switch until the top bar lands: a page in 0..4 other than the current.
+    if (Topbar) {
+        ui->RegisterRefreshEvent(
+            Topbar.get(),
+            [this](const std::string& a) {
+                HVPageView* pager = PageView();
+                const int page = std::atoi(a.c_str());
+                if (!pager || page < 0 || page >= pager->PageCount() || page == pager->CurrentPage()) return;
+                if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+                pager->SetCurrentPage(page);
+            },
+            "Topbar_SkipToPage");
+    }
+}
+
+void UI_MainMenu::OnShieldAllInput(const std::string& argument) {
+    if (!gameObject()) return;
+    mSheildCount = argument == "Open" ? std::max(0, mSheildCount - 1) : mSheildCount + 1;
+    const bool open = mSheildCount == 0;
+    if (auto* caster = gameObject()->GetComponent<engine::GraphicRaycaster>()) caster->SetEnabled(open);
+    if (InputControl::CheckInstance()) InputControl::Instance()->SetActive(open);
+}
+
+void UI_MainMenu::OnShowOrHideMainMenu(const std::string& argument) {
+    if (argument.empty() || !HVScrollView) return;
+    HVScrollView->transform()->SetPosition(EqualsIgnoreCase(argument, "show") ? HVPageInitPosition_ : kParkedPosition);
+}
+
+void UI_MainMenu::AttachPager() {
+    HVPageView* pager = PageView();
+    if (!pager) {
+        engine::Log::Warning("UI_MainMenu: no pager under HVScrollView");
+        return;
+    }
+    pageChangeListener_ =
+        pager->AddPageChangeListener([this](int page, bool locked) { return OnPageChange(page, locked); });
+    pagerSubscriptions_.push_back(
+        pager->OnPageEnterEvent.Subscribe([this](int page, engine::GameObject*) { OnPageEnter(page); }));
+    pagerSubscriptions_.push_back(pager->OnPageLockEvent.Subscribe([this](int, engine::GameObject*) { OnPageLock(); }));
+}
+
+void UI_MainMenu::DetachPager() {
+    pagerSubscriptions_.clear();
+    if (HVPageView* pager = PageView(); pager && pageChangeListener_ >= 0)
+        pager->RemovePageChangeListener(pageChangeListener_);
+    pageChangeListener_ = -1;
+}
+
+engine::ScrollRect* UI_MainMenu::OnPageChange(int page, bool) {
+    switch (page) {
+        case 4:
+            return Page_Activity ? Page_Activity->GetComponent<engine::ScrollRect>() : nullptr;
+        case 1:
+            if (Page_Equip)
+                if (engine::Transform* list = Page_Equip->transform()->Find("Scroll_View"))
+                    return list->gameObject()->GetComponent<engine::ScrollRect>();
+            return nullptr;
+        case 0:
+            return Page_Shop ? Page_Shop->GetComponent<engine::ScrollRect>() : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+void UI_MainMenu::OnPageLock() {
+    UI_Manager* ui = Ui();
+    auto* toast = ui ? ui->CreateAndAddWindowByName<UI_Tips_Common>("UI_Tips_Common", "TopMost",
+                                                                    UI_Manager::UIAddType::eSuperposition)
+                     : nullptr;
+    if (toast) toast->SetTipsText(Localizer::Get("Text_ComingSoon"));
+}
+
+void UI_MainMenu::OnPageEnter(int page) {
+    UI_Manager* ui = Ui();
+    const int last = mLastMenuIndex;
+    if (ui && page == 0) {
+        ui->InvokeRefreshEvent("", "ShopDodot");
+        ui->InvokeRefreshEvent("", "RefreshPageShop");
+    }
+    if (ui && page == 1) ui->InvokeRefreshEvent("", "UpdateEquipUI");
+    if (page == 3 || last == 3) {
+        if (mTalentMenuClickTip) mTalentMenuClickTip->SetActive(false);
+        mTalentMenuClickTip = nullptr;
+        if (ui) ui->InvokeRefreshEvent("", "RefreshTalentPage");
+    }
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (model && (model->mAchieveStage_ < 1 || (model->mAchieveStage_ == 1 && model->mAchieveWave_ < 1)))
+        PlaceEnterLevelHint();
+    mLastMenuIndex = page;
+}
+
+void UI_MainMenu::Update() {
+    // The daily-reset and shop-badge polls belong to the badge screens; the menu only keeps their clocks.
+    const float dt = static_cast<float>(engine::Time::deltaTime());
+    mShopCheckInterval += dt;
+    mCheckDailyResetTimer += dt;
+}
+
+void UI_MainMenu::OnDestroy() {
+    if (GameManager* gm = GameManager::GetInstance()) gm->IsCanCheckEmail = false;
+    IsExist = false;
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    UI_MainMenu_Generated::OnDestroy();
+    DetachPager();
+    if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
+}
+
+void UI_MainMenu::Reflect(engine::TypeBuilder<UI_MainMenu>& t) {
+    t.Base<UI_WindowBase>();
+    t.Field("mIconObjList", &UI_MainMenu::mIconObjList);
+    t.Field("EndlessPos", &UI_MainMenu::EndlessPos);
+}
+
+ENGINE_REGISTER_TYPE(UI_MainMenu);
+
+}  // namespace game

@@ -1,0 +1,298 @@
+// The main menu's routines: the page-entry routines that answer a battle's or a mode's return request, the
+// wait for a pager page, the start-up chain (new chapter, module announcements, forced tutorials, pop-up
+// check), the pop-up producers and the pointing marker.
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "screens/startup/UI_MainMenu.h"
+#include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
+#include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/HVPageView.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<UI_MainMenu::ModuleRow, static_cast<std::size_t>(UI_MainMenu::UnlockMenuModule::EModuleCount)>
+    kModules = {{{4, false},
+                 {8, false},
+                 {4, false},
+                 {3, false},
+                 {6, false},
+                 {5, false},
+                 {7, false},
+                 {9, false},
+                 {10, false},
+                 {3, true},
+                 {14, true},
+                 {15, false}}};
+
+constexpr int kAnnouncementPriority = 10000;
+constexpr float kAnnouncementGap = 1.2f;
+
+bool TutorRunning() {
+    UI_TutorManager* tutor = UI_TutorManager::GetInstance();
+    return tutor && tutor->IsTutoring();
+}
+
+// More than the main menu itself is open outside "TopMost".
+bool Busy() {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    return ui && ui->GetAllUIWindowCount() > 1;
+}
+
+}  // namespace
+
+const UI_MainMenu::ModuleRow& UI_MainMenu::ModuleTable(UnlockMenuModule module) {
+    return kModules.at(static_cast<std::size_t>(module));
+}
+
+engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    engine::GameObject* window =
+        ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+           : nullptr;
+    engine::Log::Info(window ? "Screen: " + name : "UI_MainMenu: window \"" + name + "\" did not open");
+    return window;
+}
+
+void UI_MainMenu::SkipToPage(int page) {
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(std::to_string(page), "Topbar_SkipToPage");
+}
+
+engine::Routine UI_MainMenu::ShowActivityPageAndPopupLeaderBoard() {
+    co_await engine::WaitForSeconds(0.2);
+    SkipToPage(4);
+    co_await engine::WaitForSeconds(0.3);
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm) co_return;
+    const int index = gm->mWillShowLeaderBoardIndex_;
+    if (index == 5) {
+        // The world boss's own window and its activity belong to the mode screens.
+        GameRunningData* model = gm->GetRunningData();
+        if (model && model->mActivities_) {
+            UI_Manager::ResetWindowsSortingOder(0);
+            OpenPopUp("UI_WorldBoss");
+        }
+        co_await engine::WaitForSeconds(0.1);
+    }
+    OpenPopUp("UI_Ranking");
+    gm->mWillShowLeaderBoardIndex_ = -1;
+}
+
+engine::Routine UI_MainMenu::ShowActivityPage() {
+    co_await engine::WaitForSeconds(0.2);
+    SkipToPage(4);
+}
+
+engine::Routine UI_MainMenu::ShowPageThenWindow(int page, std::string window, std::function<void(GameManager&)> done) {
+    co_await engine::WaitForSeconds(0.2);
+    SkipToPage(page);
+    co_await engine::WaitForSeconds(0.3);
+    OpenPopUp(window);
+    if (GameManager* gm = GameManager::GetInstance()) done(*gm);
+}
+
+engine::Routine UI_MainMenu::ShowEndlessPage() {
+    return ShowPageThenWindow(kPlayPage, "UI_Endless_Main",
+                              [](GameManager& gm) { gm.IsNeedShowMainEndlessUI = false; });
+}
+
+engine::Routine UI_MainMenu::ShowHonorRoadPage() {
+    return ShowPageThenWindow(kPlayPage, "UI_ProvingGround_Main",
+                              [](GameManager& gm) { gm.IsNeedShowMainHonorRoadUI = false; });
+}
+
+engine::Routine UI_MainMenu::ShowUpgradePage(int op) {
+    using Op = GameManager::BackMainMenuUpgradeOp;
+    co_await engine::WaitForSeconds(0.2);
+    const Op upgrade = static_cast<Op>(op);
+    SkipToPage(upgrade == Op::eUpgradeEquip || upgrade == Op::eUpgradePlane ? 1
+               : upgrade == Op::eUpgradeTanlent                             ? 3
+                                                                            : 0);
+    if (upgrade != Op::eUpgradePlane) co_return;
+    co_await engine::WaitForSeconds(0.4);
+    if (OpenPopUp("UI_SelectPlane") && Page_Equip)
+        if (engine::Transform* plane = Page_Equip->transform()->Find("mPlaneObj_Equip"))
+            plane->gameObject()->SetActive(false);
+}
+
+engine::Routine UI_MainMenu::ShowExpeditionPage() {
+    co_await engine::WaitForSeconds(0.2);
+    SkipToPage(4);
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) co_return;
+    // Without the server configuration's activity list the hub stays shut; the flag is cleared either way.
+    if (model->mActivities_) OpenPopUp("UI_Expedition_Main");
+    model->IsShowExpeditionMainUI = false;
+}
+
+engine::Routine UI_MainMenu::ShowChatChannelPage() {
+    return ShowPageThenWindow(kPlayPage, "UI_Chat_Channel", [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
+}
+
+engine::Routine UI_MainMenu::ShowPvpActivityPage() {
+    return ShowPageThenWindow(4, "UI_PvpMenu", [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
+}
+
+engine::Routine UI_MainMenu::WaitHvPageAction(int index, std::function<void()> action, float delay) {
+    bool seen = false;
+    while (!seen) {
+        seen = mLastMenuIndex == index;
+        co_await engine::NextFrame();
+    }
+    if (delay > 0) co_await engine::WaitForSecondsRealtime(delay);
+    if (action) action();
+}
+
+void UI_MainMenu::QueueModuleAnnouncement(int module, std::function<void()> callback) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    if (!ui) return;
+    ui->AddPopUiAction(
+        kAnnouncementPriority,
+        [module, callback]() -> UI_WindowBase* {
+            engine::GameObject* window = OpenPopUp("UI_Main_SkillEquip_Unlock");
+            UI_WindowBase* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
+            if (!base) return nullptr;
+            engine::Log::Info("UI_MainMenu: module " + std::to_string(module) + " unlocked");
+            if (callback) base->OnDestroyCallBack = callback;
+            return base;
+        },
+        kAnnouncementGap);
+}
+
+bool UI_MainMenu::CheckUnlockAndShowFlyEffect(std::function<void()> callback) {
+    if (!mModuleUnlockBuilt_) {
+        mModuleUnlockBuilt_ = true;
+        for (int m = 0; m < static_cast<int>(kModules.size()); ++m) {
+            const ModuleRow& row = kModules[static_cast<std::size_t>(m)];
+            (row.equipmentPage ? mModuleUnlockDic2 : mModuleUnlockDict)[row.unlockStage].push_back(m);
+        }
+    }
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return false;
+    const int stage = model->mAchieveStage_;
+    bool any = false;
+    if (auto it = mModuleUnlockDict.find(stage); it != mModuleUnlockDict.end()) {
+        for (std::size_t i = 0; i < it->second.size(); ++i)
+            QueueModuleAnnouncement(it->second[i], i + 1 == it->second.size() ? callback : nullptr);
+        any = any || !it->second.empty();
+    }
+    if (auto it = mModuleUnlockDic2.find(stage); it != mModuleUnlockDic2.end()) {
+        for (int module : it->second)
+            StartCoroutine(WaitHvPageAction(
+                1, [this, module] { QueueModuleAnnouncement(module, nullptr); }, kAnnouncementGap));
+        any = any || !it->second.empty();
+    }
+    return any;
+}
+
+void UI_MainMenu::RunStartUpChain() {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm) return;
+    engine::Ref<UI_MainMenu> self(this);
+    if (gm->IsUnluckStage) {
+        gm->IsUnluckStage = false;
+        StartCoroutine([](engine::Ref<UI_MainMenu> menu) -> engine::Routine {
+            co_await engine::WaitForSecondsRealtime(0.2);
+            UI_Manager* ui = UI_Manager::GetInstance();
+            if (!ui || !menu) co_return;
+            ui->AddPopUiAction(
+                kAnnouncementPriority,
+                [menu]() -> UI_WindowBase* {
+                    engine::GameObject* window = OpenPopUp("UI_StageUnlocked");
+                    UI_WindowBase* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
+                    if (!base) return nullptr;
+                    base->OnDestroyCallBack = [menu] {
+                        if (!menu) return;
+                        auto step3 = [menu] {
+                            if (!menu) return;
+                            menu->RunForcedTutorials();
+                            if (GameManager* g = GameManager::GetInstance())
+                                g->PushActionDelayFrame(
+                                    [menu] {
+                                        if (menu) menu->CheckUIPopLogic();
+                                    },
+                                    3);
+                        };
+                        // The play page's newcomer sign-in pop-up is its own; without it the chain goes on.
+                        if (!menu->CheckUnlockAndShowFlyEffect(step3)) step3();
+                    };
+                    return base;
+                },
+                0);
+        }(self));
+        return;
+    }
+    // The delayed check runs on the controller; a menu left within the second is not touched.
+    gm->PushActionDelaySeconds(
+        [self] {
+            if (self) self->CheckUIPopLogic();
+        },
+        1);
+}
+
+void UI_MainMenu::RunForcedTutorials() {
+    GameManager* gm = GameManager::GetInstance();
+    UI_TutorManager* tutor = UI_TutorManager::GetInstance();
+    if (!gm || !tutor) return;
+    // The idle-reward, open-box and talent tutorials are started by the controller's tutorial operations, which
+    // come with their screens; the fuse tutorial is a named tutorial of the runner.
+    if (!gm->mEquipComposeTeachTag_ && gm->mOpenTreasureBoxTag_ && gm->mIsCanOpenIllegalWarZoneTag_ && !Busy() &&
+        !gm->mNotCallForceTudor_ && !TutorRunning()) {
+        gm->mEquipComposeTeachTag_ = true;
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+        gm->Sync();
+        tutor->RunTutorWithName("Fuse");
+    }
+}
+
+void UI_MainMenu::CheckUIPopLogic() {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm) return;
+    if (NimboSdk::Instance().GetRemoteConfigInt("show_first_pack") == 0 && gm->IsWillShowBuyPlane &&
+        gm->IsShowSpecialKAC2 && !gm->mIsHaveShowSpecial) {
+        if (gm->mIsPayPlayer_)
+            gm->IsShowSpecialKAC2 = false;
+        else
+            gm->IsWillShowBuyPlane = false;
+    }
+    // The tutorial plane and the special offers are the offer screens'; the flags are consumed here so that a
+    // later entry does not count them again.
+    if (gm->IsWillShowBuyPlane) gm->IsWillShowBuyPlane = false;
+    RunForcedTutorials();
+}
+
+void UI_MainMenu::StartTimingFreeBox() {
+    mStartTimingFreeBox = true;
+}
+
+void UI_MainMenu::PlaceEnterLevelHint() {
+    if (!mPlayMenuClickTip) return;
+    HVPageView* pager = PageView();
+    const bool tutoring = TutorRunning();
+    if (pager && !tutoring) {
+        engine::GameObject* anchor = nullptr;
+        if (pager->CurrentPage() != kPlayPage) {
+            if (mIconObjList.size() > 2) anchor = mIconObjList[2].get();
+        } else if (Page_Play) {
+            if (engine::Transform* start = Page_Play->transform()->Find("Btn_StartGame")) anchor = start->gameObject();
+        }
+        if (anchor) {
+            mPlayMenuClickTip->transform()->SetParent(anchor->transform(), false);
+            mPlayMenuClickTip->transform()->SetLocalPosition({0, 0, 0});
+            mPlayMenuClickTip->transform()->SetLocalScale({1, 1, 1});
+            mPlayMenuClickTip->SetActive(true);
+        }
+    }
+    if (tutoring) mPlayMenuClickTip->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "screens/startup/UI_ResumeGame.h"
+
+#include "controller/GameManager.h"
+#include "ui/BackKeyControl.h"
+#include "ui/tutorial/UI_TutorManager.h"
+
+namespace game {
+
+namespace {
+
+GameManager* Controller() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+bool IsTutoring() {
+    return UI_TutorManager::IsInstantiated() && UI_TutorManager::GetInstance()->IsTutoring();
+}
+
+}  // namespace
+
+void UI_ResumeGame::Init() {
+    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
+    if (Btn_Cancel) Btn_Cancel->onClick().AddListener([this] { Cancel(); });
+    BackKeyControl::GetInstance()->registUIWindow(gameObject(), [this] { Cancel(); });
+}
+
+void UI_ResumeGame::DisableButtons() {
+    if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
+    if (Btn_Cancel) Btn_Cancel->SetInteractable(false);
+}
+
+void UI_ResumeGame::Confirm() {
+    if (answered_) return;
+    answered_ = true;
+    DisableButtons();
+    Close(true);
+    if (GameManager* gm = Controller()) {
+        gm->SetmGameState_(GameManager::GameState::eReadyPlay);
+        gm->mResumeGameTag = true;
+        gm->ShowCurtain(false);
+    }
+}
+
+void UI_ResumeGame::Cancel() {
+    if (answered_) return;
+    answered_ = true;
+    DisableButtons();
+    Close(true);
+    if (GameManager* gm = Controller()) gm->ResetBattleData(true);
+}
+
+void UI_ResumeGame::Update() {
+    // A tutorial owns the screen: the offer steps aside and comes again at the next visit of the page.
+    if (!answered_ && IsTutoring()) {
+        answered_ = true;
+        Close(true);
+    }
+}
+
+void UI_ResumeGame::OnDestroy() {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_ResumeGame_Generated::OnDestroy();
+}
+
+void UI_ResumeGame::Reflect(engine::TypeBuilder<UI_ResumeGame>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_ResumeGame);
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "screens/startup/UI_Splash.h"
+
+#include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "ui/UI_Base.h"
+#include "ui/UI_Manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+
+template <class T>
+void SetActive(const engine::Ref<T>& control, bool on) {
+    if (control) control->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void UI_Splash::Init() {
+    engine::Log::Info("Screen: splash");
+    IsExist = true;
+    engine::Input::SetMultiTouchEnabled(false);
+    mGm_ = GameManager::LoadNewInstance();
+    if (!GameManager::IsCanPlay) {
+        SetActive(Btn_Login, false);
+        SetActive(Btn_Login_Normal, false);
+        SetActive(Btn_Start, false);
+        SetActive(PB_Preload, false);
+        return;
+    }
+    if (PB_Preload) PB_Preload->SetValue(0);
+    Localizer::AddDynamicSource("Localizations/LocalizationGameData");
+    Localizer::AddDynamicSource("Localizations/DialogLocalization");
+    ShowGameTips();
+    CheckNotch();
+    // The login-completed analytics belong to the online services, not in this build; nothing raises the group.
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(
+            gameObject(), [](const std::string&) {}, "LoginSuccess");
+    StartCoroutine(DoPreloadLogic());
+    engine::Time::SetTargetFrameRate(60);
+}
+
+engine::Routine UI_Splash::DoPreloadLogic() {
+    mHadDoPreloadLogic_ = true;
+    if (PB_Preload) {
+        PB_Preload->gameObject()->SetActive(true);
+        if (UI_Base* base = PB_Preload->gameObject()->GetComponent<UI_Base>()) base->RunEnterAction(false);
+    }
+    SetActive(Btn_Login, false);
+    SetActive(Btn_Login_Normal, false);
+    SetActive(Btn_Start, false);
+    SetActive(Text_Downloaded, false);
+    SetActive(Text_Download, false);
+    if (!mGm_) co_return;
+    // The controller's chain runs the preload in its order (data, start with the bar, prototypes, the save and
+    // the server configuration, ads, the analytics flags, the full bar, the sign-in, the save-conflict dialog)
+    // and leaves for the menu or the first battle.
+    co_await mGm_->StartUpChain(PB_Preload);
+}
+
+void UI_Splash::ShowGameTips() {
+    if (!Text_TMP_Tips) return;
+    Text_TMP_Tips->gameObject()->SetActive(true);
+    const int n = engine::Random::Range(1, kTipCount + 1);
+    Text_TMP_Tips->SetText(Localizer::Get("Splash_Tips_" + std::to_string(n)));
+}
+
+void UI_Splash::CheckNotch() {
+    if (!mGm_ || !NimboSdk::Instance().HasNotch()) return;
+    auto* rect = engine::RectTransform::Of(this);
+    if (!rect) return;
+    const float h =
+        std::max(engine::Screen::height() * 0.04f, static_cast<float>(NimboSdk::Instance().GetNotchHeight()));
+    engine::Vector2 top, below;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {0, 0}, nullptr, top);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {0, h}, nullptr, below);
+    mGm_->mNotchAdaptY_ = below.y - top.y;
+}
+
+void UI_Splash::Update() {
+    ShowArchiveErrorOnce();
+    mTimer_ += static_cast<float>(engine::Time::deltaTime());
+    if (mTimer_ > kTipSeconds && !archiveErrorShown_) {
+        mTimer_ = 0;
+        ShowGameTips();
+    }
+}
+
+void UI_Splash::ShowArchiveErrorOnce() {
+    if (archiveErrorShown_ || !mGm_ || !mGm_->ArchiveIsLoad() || !mGm_->ArchiveIsLoadError()) return;
+    archiveErrorShown_ = true;
+    // The unreadable copy was kept aside by the save files; the player goes on from what could be read.
+    engine::Log::Error("UI_Splash: the save could not be read whole; going on from the backup or a fresh save");
+    if (Text_TMP_Tips) {
+        Text_TMP_Tips->gameObject()->SetActive(true);
+        Text_TMP_Tips->SetText(Localizer::Get("Splash_SaveLoadError"));
+    }
+}
+
+void UI_Splash::OnDestroy() {
+    IsExist = false;
+    UI_Splash_Generated::OnDestroy();
+}
+
+void UI_Splash::Reflect(engine::TypeBuilder<UI_Splash>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_Splash);
+
+}  // namespace game

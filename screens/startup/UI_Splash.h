@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui_holders/UI_Splash_Generated.h"
+
+#include "controller/GameManager.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// The splash: a progress bar and rotating tips while the controller's start-up chain loads the data, the
+// player and the save, signs in and applies the packaged server configuration; it then leaves for the menu,
+// or for a new player into the first battle.
+class UI_Splash : public UI_Splash_Generated {
+public:
+    static constexpr float kTipSeconds = 2.0f;
+    static constexpr int kTipCount = 9;
+
+    static inline bool IsExist = false;
+
+    float mTimer_ = 0;
+    bool mHadDoPreloadLogic_ = false;
+    engine::Ref<GameManager> mGm_;
+    bool mIsLogin_ = false;
+    bool mGoLogin_ = false;
+    bool mIsIdCardVerifiedSuccess_ = false;
+
+    void Init() override;
+    engine::Routine DoPreloadLogic();
+    void ShowGameTips();
+    void CheckNotch();
+
+    static void Reflect(engine::TypeBuilder<UI_Splash>& t);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ShowArchiveErrorOnce();
+    bool archiveErrorShown_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+# Holder classes of the start-up and main menu windows; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_SplashPre.json
+            res/UI/Windows/UI_Splash.json
+            res/UI/Windows/UI_Loading.json
+            res/UI/Windows/UI_LoadingSkelo.json
+            res/UI/Windows/UI_MainMenu.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)

@@ -1,0 +1,177 @@
+#include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "screens/startup/UI_MainMenu.h"
+#include "screens/startup/UI_Splash.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/MenuBoot.h"
+#include "tests/support/TempPersistentRoot.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/HVPageView.h"
+#include "ui/widgets/UI_Tips_Common.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using testsupport::ActiveSceneName;
+
+// The packaged game booted from its first scene to the main menu, once per test.
+class MainMenuTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::BootToMainMenu()) << ActiveSceneName() << "\n" << log.Text();
+        gm = GameManager::GetInstance();
+        menu = Menu();
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::SetIsPlaying(false);
+    }
+    static UI_MainMenu* Menu() { return UI_Manager::GetInstance()->GetWindow<UI_MainMenu>("UI_MainMenu"); }
+    // A new entry into the menu, as a return from a battle makes it.
+    bool ReenterMenu() {
+        engine::SceneManager::LoadScene("Scene_MainMenu");
+        RunFrames(2);
+        menu = Menu();
+        return menu != nullptr;
+    }
+    bool Open(const std::string& window) const { return UI_Manager::GetInstance()->IsWindowExist(window); }
+
+    testsupport::TempPersistentRoot data;
+    GameManager* gm = nullptr;
+    UI_MainMenu* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, TheFirstSceneLeadsThroughTheSplashToTheMenuOnItsPlayPage) {
+    EXPECT_FALSE(UI_Splash::IsExist);
+    EXPECT_TRUE(UI_MainMenu::IsExist);
+    EXPECT_TRUE(gm->mBattleTutorialMoveTag_);
+    EXPECT_FALSE(gm->mFirstPlayTag_);
+    EXPECT_TRUE(gm->GetKeshEditorData() && gm->GetVornEditorData());
+    ASSERT_NE(menu->PageView(), nullptr);
+    EXPECT_EQ(menu->PageView()->CurrentPage(), UI_MainMenu::kPlayPage);
+    EXPECT_TRUE(log.Contains("Screen: main menu"));
+    EXPECT_TRUE(log.Contains("Placeholder page: Page_Play"));
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    // Leaving the menu clears what only a live menu may say.
+    engine::SceneManager::LoadScene("Scene_Splash");
+    RunFrames(2);
+    EXPECT_FALSE(UI_MainMenu::IsExist);
+    EXPECT_FALSE(gm->IsCanCheckEmail);
+}
+
+TEST_F(MainMenuTest, InputIsTakenOnlyWhileNoShieldIsUp) {
+    auto* caster = menu->gameObject()->GetComponent<engine::GraphicRaycaster>();
+    ASSERT_NE(caster, nullptr);
+    UI_Manager* ui = UI_Manager::GetInstance();
+    struct Step {
+        const char* argument;
+        int times;
+        int count;
+    } steps[] = {{"Close", 4, 4}, {"Open", 3, 1}, {"Open", 1, 0}, {"Open", 2, 0}, {"anything", 1, 1}, {"Open", 1, 0}};
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.times; ++i) ui->InvokeRefreshEvent(s.argument, "ShieldAllInput");
+        EXPECT_EQ(menu->mSheildCount, s.count) << s.argument;
+        EXPECT_EQ(caster->enabled(), s.count == 0) << s.argument;
+    }
+    // A pop-up raises a shield for its life.
+    UI_Manager::GetInstance()->CreateAndAddWindowByName<engine::GameObject>("UI_Tips_ExitGame", "PopUp",
+                                                                            UI_Manager::UIAddType::eSuperposition);
+    RunFrames(2);
+    EXPECT_FALSE(caster->enabled());
+    ui->RemoveWindowByName("PopUp", "UI_Tips_ExitGame", true);
+    RunFrames(2);
+    EXPECT_TRUE(caster->enabled());
+    EXPECT_EQ(menu->mSheildCount, 0);
+}
+
+TEST_F(MainMenuTest, TheLockedActivityTabShowsComingSoonAndLeavesThePageAsItIs) {
+    HVPageView* pager = menu->PageView();
+    pager->OnPageLockEvent.Invoke(4, nullptr);
+    RunFrames(1);
+    auto* toast = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->Text_TMP_Tips);
+    EXPECT_EQ(toast->Text_TMP_Tips->text(), Localizer::Get("Text_ComingSoon"));
+    EXPECT_EQ(toast->Text_TMP_Tips->text(), "Coming soon");
+    EXPECT_EQ(pager->CurrentPage(), UI_MainMenu::kPlayPage);
+    EXPECT_EQ(menu->mLastMenuIndex, UI_MainMenu::kPlayPage);
+}
+
+TEST_F(MainMenuTest, ReturnRequestsTurnThePagerAndOpenTheirWindows) {
+    using Op = GameManager::BackMainMenuUpgradeOp;
+    struct Case {
+        const char* name;
+        std::function<void(GameManager&)> request;
+        int page;
+        const char* window;  // opened after the page switch, or null
+        double windowAfter;  // seconds from the entry
+    } cases[] = {
+        {"talent upgrade", [](GameManager& g) { g.BackMainMenuIndex = Op::eUpgradeTanlent; }, 3, nullptr, 0},
+        {"plane upgrade", [](GameManager& g) { g.BackMainMenuIndex = Op::eUpgradePlane; }, 1, "UI_SelectPlane", 0.6},
+        {"leaderboard", [](GameManager& g) { g.mWillShowLeaderBoardIndex_ = 2; }, 4, "UI_Ranking", 0.5},
+        {"activity page", [](GameManager& g) { g.IsNeedShowActvityPage = true; }, 4, nullptr, 0},
+        {"endless hub", [](GameManager& g) { g.IsNeedShowMainEndlessUI = true; }, 2, "UI_Endless_Main", 0.5},
+        {"PvP menu", [](GameManager& g) { g.mShowChatPvpMainUIByTag_ = 1; }, 4, "UI_PvpMenu", 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request(*gm);
+        ASSERT_TRUE(ReenterMenu());
+        ASSERT_TRUE(RunUntil([&] { return menu->PageView()->CurrentPage() == c.page; }, 30));
+        if (c.window) {
+            EXPECT_FALSE(Open(c.window));
+            RunSeconds(c.windowAfter + 0.1);
+            EXPECT_TRUE(Open(c.window));
+        }
+        RunSeconds(1);
+        EXPECT_EQ(menu->mLastMenuIndex, c.page);
+    }
+    EXPECT_EQ(gm->BackMainMenuIndex, Op::eNone);
+    EXPECT_EQ(gm->mWillShowLeaderBoardIndex_, -1);
+    EXPECT_FALSE(gm->IsNeedShowActvityPage);
+    EXPECT_FALSE(gm->IsNeedShowMainEndlessUI);
+    EXPECT_EQ(gm->mShowChatPvpMainUIByTag_, -1);
+}
+
+TEST_F(MainMenuTest, AStageUnlockAnnouncesTheChapterThenEachModuleOfTheStageInTurn) {
+    gm->IsUnluckStage = true;
+    gm->GetRunningData()->mAchieveStage_ = 4;
+    ASSERT_TRUE(ReenterMenu());
+    EXPECT_FALSE(gm->IsUnluckStage);
+    ASSERT_TRUE(RunUntil([&] { return Open("UI_StageUnlocked"); }, 60));
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_StageUnlocked", true);
+    // Stage 4 brings the first skill slot and endless: one announcement at a time, 1.2 s after the last closed.
+    std::vector<std::string> seen;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return Open("UI_Main_SkillEquip_Unlock"); }, 120)) << i;
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Main_SkillEquip_Unlock", true);
+        RunFrames(1);
+    }
+    RunSeconds(3);
+    EXPECT_FALSE(Open("UI_Main_SkillEquip_Unlock"));
+    EXPECT_TRUE(log.Contains("module 0 unlocked"));
+    EXPECT_TRUE(log.Contains("module 2 unlocked"));
+}
+
+TEST_F(MainMenuTest, TheLoadingSceneReachedInAPlayingStateGoesBackToTheMenu) {
+    gm->SetmGameState_(GameManager::GameState::ePlaying);
+    engine::SceneManager::LoadScene("Scene_Loading");
+    RunFrames(2);
+    ASSERT_EQ(ActiveSceneName(), "Scene_Loading");
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneName() == "Scene_MainMenu" && Menu(); }, 60 * 10));
+    EXPECT_TRUE(log.Contains("reached in a playing state"));
+}
+
+}  // namespace
+}  // namespace game

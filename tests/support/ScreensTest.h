@@ -1,0 +1,50 @@
+#pragma once
+
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
+#include "tests/support/ControllerTest.h"
+#include "ui/UI_Manager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+// The game as a returning player finds it on the packaged content: the start-up chain run to the main menu
+// (both containers, the model's records, the save opened through the recording link), the packaged window
+// registries and scenes, and the SDK on its scripted fake.
+class ScreensTest : public ControllerTest {
+protected:
+    ScreensTest() { engine::Sdk::SetBackend(sdk); }
+    void SetUp() override {
+        ControllerTest::SetUp();
+        game::NimboSdk::Instance().Init();
+        gm->SetBattleHooks(std::make_unique<RecordingBattleHooks>(&calls));
+        game::UI_Manager::OnInitializeLoad();
+        gm->mBattleTutorialMoveTag_ = true;
+        bool done = false;
+        gm->StartCoroutine([](game::GameManager* g, bool* d) -> engine::Routine {
+            co_await g->StartUpChain({});
+            *d = true;
+        }(gm, &done));
+        ASSERT_TRUE(RunUntil([&] { return done && ActiveScene() == "Scene_MainMenu"; }, 3000));
+        calls.clear();
+    }
+    static std::string ActiveScene() {
+        const engine::Scene* s = engine::SceneManager::GetActiveScene();
+        return s ? s->name() : std::string();
+    }
+    static bool Window(const std::string& name) { return game::UI_Manager::GetInstance()->IsWindowExist(name); }
+    game::GameRunningData& Model() const { return *gm->GetRunningData(); }
+    // Position of the first recorded call equal to `line`; the call count when there is none.
+    long At(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) - calls.begin(); }
+
+    std::shared_ptr<engine::FakeSdk> sdk = std::make_shared<engine::FakeSdk>();
+};
+
+}  // namespace testsupport
