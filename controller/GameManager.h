@@ -585,8 +585,6 @@ public:
     void GetCoinByDamage(int v) { mGetCoinByDamage_ = v == 0 ? 0 : mGetCoinByDamage_ + v; }
     // Drops `count` gold coins from the enemy (the drops' hook).
     void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
-    // The pooled "HpRecoverParticle" at the transform (the player's when none is given).
-    void ShowHpRecoverEffect(engine::Transform* at, int hp, float factor);
 
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
@@ -920,7 +918,6 @@ public:
     int mEndlessMaxWave_ = 0;
     int mLastLevel_ = 0;
     int mLastWave_ = 0;
-    bool mIsPayChangeDifficulty_ = false;
 
     // Texts.
     std::string mNoticeMsg_;

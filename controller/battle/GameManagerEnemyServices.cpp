@@ -33,14 +33,4 @@ void GameManager::DoDropWorldBossCoin(engine::Behaviour* enemy, int count) {
     BattleHooks().DoDropWorldBossCoin(enemy, count);
 }
 
-void GameManager::ShowHpRecoverEffect(engine::Transform* at, int, float) {
-    if (!at)
-        if (const engine::GameObject* plane = GameObjectOf(mPlayer_.get())) at = plane->transform();
-    engine::GameObject* prototype = GetProtoTypeObject("HpRecoverParticle");
-    PoolManager* pool = prototype ? PoolManager::GetInstance() : nullptr;
-    engine::GameObject* effect = pool ? pool->GetPoolObject(prototype) : nullptr;
-    if (!effect || !at) return;
-    effect->transform()->SetPosition(at->position());
-}
-
 }  // namespace game

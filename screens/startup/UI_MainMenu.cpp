@@ -5,6 +5,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -47,7 +48,20 @@ HVPageView* UI_MainMenu::PageView() {
 
 void UI_MainMenu::Awake() {
     UI_MainMenu_Generated::Awake();
+    HostPlayPage();
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
+}
+
+// The play page is a template of its own, made under the pager's third page.
+void UI_MainMenu::HostPlayPage() {
+    if (!Page_Play) return;
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Play");
+    if (!prefab) {
+        engine::Log::Warning("UI_MainMenu: the play page template \"UI/Pages/Page_Play\" is missing");
+        return;
+    }
+    engine::GameObject* page = engine::Object::Instantiate(prefab.get(), Page_Play->transform());
+    if (page) page->SetName("Page_Play");
 }
 
 void UI_MainMenu::Start() {

@@ -108,6 +108,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HostPlayPage();
     void RegisterBusHandlers();
     void AnswerReturnRequests();
     void AttachPager();

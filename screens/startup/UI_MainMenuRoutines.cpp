@@ -283,7 +283,8 @@ void UI_MainMenu::PlaceEnterLevelHint() {
         if (pager->CurrentPage() != kPlayPage) {
             if (mIconObjList.size() > 2) anchor = mIconObjList[2].get();
         } else if (Page_Play) {
-            if (engine::Transform* start = Page_Play->transform()->Find("Btn_StartGame")) anchor = start->gameObject();
+            if (engine::Transform* start = Page_Play->transform()->Find("Page_Play/Btn_StartGame"))
+                anchor = start->gameObject();
         }
         if (anchor) {
             mPlayMenuClickTip->transform()->SetParent(anchor->transform(), false);

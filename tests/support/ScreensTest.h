@@ -33,6 +33,7 @@ protected:
             *d = true;
         }(gm, &done));
         ASSERT_TRUE(RunUntil([&] { return done && ActiveScene() == "Scene_MainMenu"; }, 3000));
+        RunFrames(2);  // the menu's own start-up calls come before what a test records
         calls.clear();
     }
     static std::string ActiveScene() {

@@ -3,6 +3,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "screens/startup/UI_Splash.h"
 #include "tests/support/EngineTest.h"
@@ -60,7 +61,8 @@ TEST_F(MainMenuTest, TheFirstSceneLeadsThroughTheSplashToTheMenuOnItsPlayPage) {
     ASSERT_NE(menu->PageView(), nullptr);
     EXPECT_EQ(menu->PageView()->CurrentPage(), UI_MainMenu::kPlayPage);
     EXPECT_TRUE(log.Contains("Screen: main menu"));
-    EXPECT_TRUE(log.Contains("Placeholder page: Page_Play"));
+    ASSERT_TRUE(menu->Page_Play);
+    EXPECT_NE(menu->Page_Play->GetComponentInChildren<Page_PlaySAComponent>(), nullptr);
     EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
     EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
     // Leaving the menu clears what only a live menu may say.
