@@ -46,7 +46,7 @@ struct ValidityCase {
 
 class ValidityTest : public StageSkillTest, public ::testing::WithParamInterface<ValidityCase> {
 public:
-    void Setup(const std::function<void(StageSkillTest&)>& f) { f(*this); }
+    void Prepare(const std::function<void(StageSkillTest&)>& f) { f(*this); }
     using StageSkillTest::Held;
     using StageSkillTest::model;
     using StageSkillTest::StageOfActivity;
@@ -54,7 +54,7 @@ public:
 
 TEST_P(ValidityTest, AnswersTheStaticRules) {
     const ValidityCase& c = GetParam();
-    Setup(c.setup);
+    Prepare(c.setup);
     EXPECT_EQ(game::StageSkill::IsLvUpVaildStatic(c.kind, Select::kNormal), c.valid);
     EXPECT_EQ(game::StageSkill::IsLvUpVaildStatic(c.kind, Select::kDevil), c.valid) << "the offer kind never matters";
 }

@@ -161,7 +161,7 @@ TEST_F(PlayerControl, ExecutorsStandStillInDeepSlowMotion) {
 
 TEST_F(PlayerControl, OverlappingSlowZonesHoldTheRateUntilThePlaneLeavesBoth) {
     player->SetPlayerCanControl(false);  // the plane stays where the test puts it
-    const auto zone = [this](float x) {
+    const auto zone = [](float x) {
         auto* z = Make("SlowZone")->AddComponent<game::PlayerSlowMoveTrigger>();
         z->transform()->SetPosition({x, 0, 0});
         z->mSlowRate_ = 0.3f;
@@ -222,7 +222,7 @@ TEST_F(PlayerControl, ABlindingZoneTellsTheHudOnlyForThePlayersHitCollider) {
     std::vector<std::string> told;
     game::UI_Manager::GetInstance()->RegisterRefreshEvent(
         Make("Hud"), [&told](const std::string& p) { told.push_back(p); }, "ShowBlindEffect");
-    const auto body = [this](const char* name, game::AttackerAndAttackable* target, float x) {
+    const auto body = [](const char* name, game::AttackerAndAttackable* target, float x) {
         engine::GameObject* go = Make(name);
         go->transform()->SetPosition({x, 0, 0});
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
