@@ -6,6 +6,8 @@
 #include "controller/links/IPlayer.h"
 #include "controller/links/LinkObject.h"
 #include "framework/data/EnemyInfomation.h"
+#include "model/records/HonorRoadEventData.h"
+#include "model/records/HonorRoadEventType.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -119,10 +121,25 @@ void WaveController::AddDynamicEnemy(AttackerAndAttackable* enemy) {
 void WaveController::DoEnemyReduceLogic(engine::GameObject* go) {
     --mEnemyCount_;
     mQuickSerchEnemyObjectSaver_.Remove(go);
-    // The honour-road attack increase per kill waits for the honour-road records, which this build lacks.
+    RaiseAttackOfTheLiving();
     if (mHadBossStage_ && IsBoss(go)) --mBossCount_;
     if (mEnemyCount_ >= 1 && (mBossCount_ >= 1 || !mHadBossStage_)) return;
     OnWaveCleared();
+}
+
+// With the plane's honour-road event "attack up as enemies fall", every death raises the attack of those left by
+// the kills so far times the event's signed percent, so the rise accumulates.
+void WaveController::RaiseAttackOfTheLiving() {
+    GameManager* gm = GameManager::GetInstance();
+    const IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
+    const HonorRoadEventData* event =
+        player ? player->GetHonorRoadEventDataByEventType(static_cast<int>(HonorRoadEventType::eAtkUpByEnemyLess))
+               : nullptr;
+    if (!event) return;
+    const int change = (mTotalEnemyCount_ - mEnemyCount_) * event->SignedPercent();
+    for (const auto& item : mQuickSerchEnemyObjectSaver_.items())
+        if (item)
+            if (Enemy* enemy = item->GetComponent<Enemy>()) enemy->ChangeAtkValue(change);
 }
 
 void WaveController::OnWaveCleared() {

@@ -41,6 +41,7 @@ public:
     void AddDynamicEnemy(AttackerAndAttackable* enemy);
     // The death handler on each counted enemy's OnDead.
     void DoEnemyReduceLogic(engine::GameObject* go);
+    void RaiseAttackOfTheLiving();
     // A random living enemy, or null when none lives.
     engine::GameObject* GetRandaomEnemyObject() const;
     // Whole-wave switches bound to editor events: 0 off, 1 on, anything above 1 does nothing.

@@ -18,6 +18,7 @@
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "controller/links/IUI_Supply.h"
 #include "controller/links/IWaveController.h"
+#include "model/records/HonorRoadEventData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/links/BattleLinks.h"
@@ -282,7 +283,12 @@ struct FakePlayer : engine::Behaviour, game::IPlayer {
     int GetPlayerBaseAttackValue() const override { return baseAttack; }
     int GetHp() const override { return hp; }
     int GetMaxHp() const override { return maxHp; }
-    const game::HonorRoadEventData* GetHonorRoadEventDataByEventType(int) const override { return nullptr; }
+    // The honour-road events the plane carries, by type.
+    std::map<int, game::HonorRoadEventData> honorRoad;
+    const game::HonorRoadEventData* GetHonorRoadEventDataByEventType(int type) const override {
+        const auto it = honorRoad.find(type);
+        return it == honorRoad.end() ? nullptr : &it->second;
+    }
 };
 
 struct FakeDroppedItem : engine::Behaviour, game::IDroppedItem {

@@ -1,17 +1,21 @@
 #include "battle/ai/AIDataManager.h"
 #include "battle/enemies/BulletEmitterBindDatas.h"
+#include "battle/enemies/WaveController.h"
 #include "battle/enemies/tests/EnemyFixture.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
 #include "framework/data/AIDataStruct.h"
+#include "model/records/HonorRoadEventData.h"
+#include "model/records/HonorRoadEventType.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -178,3 +182,41 @@ TEST_F(EnemyWithAITest, ABossWithADeathStateDiesThroughItAndEndsFourPointSixSeco
 }
 
 }  // namespace
+
+namespace enemytest {
+namespace {
+
+// With the plane's "attack up as enemies fall" event (buff 10 %), each death raises the attack of the enemies
+// left by the kills so far: plain attack 40, then +10 % of it, then +20 % more.
+TEST_F(EnemyTest, EachDeathRaisesTheAttackOfTheLivingUnderTheHonourRoadEvent) {
+    engine::GameObject* plane = Make("Player");
+    auto* player = plane->AddComponent<testsupport::FakePlayer>();
+    game::HonorRoadEventData event;
+    event.mBuffType_ = game::HonorRoadEventData::BuffType::eBuff;
+    event.mBuffValue_ = 10;
+    player->honorRoad[static_cast<int>(game::HonorRoadEventType::eAtkUpByEnemyLess)] = event;
+    gm->mPlayer_ = player;
+
+    engine::GameObject* root = Make("Wave");
+    std::vector<Enemy*> enemies;
+    for (int i = 0; i < 3; ++i) {
+        Enemy* e = Spawn(kPlain, false);
+        e->transform()->SetParent(root->transform(), false);
+        enemies.push_back(e);
+    }
+    auto* wave = root->AddComponent<game::WaveController>();
+    wave->CheckAndAddEnemy();
+    RunFrames(2);
+    const float base = enemies[2]->GetAttackValue();
+    ASSERT_GT(base, 0);
+
+    enemies[0]->SetDead(true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(enemies[2]->GetAttackValue(), base * 1.1f);
+    enemies[1]->SetDead(true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(enemies[2]->GetAttackValue(), base * 1.3f);
+}
+
+}  // namespace
+}  // namespace enemytest
