@@ -1,6 +1,7 @@
 #include "battle/GenerateReboundPhysicObject.h"
 
 #include "battle/BattleServices.h"
+#include "bullets/BulletEnumUtility.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -16,7 +17,7 @@ namespace game {
 namespace {
 
 // The 3D playfield surface the corner rays hit.
-constexpr int kPlayfieldSurfaceMask = 1 << 8;
+constexpr int kPlayfieldSurfaceMask = 1 << BattleLayer::ePlayField;
 constexpr float kCornerRayLength = 20;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bullets/BulletEnumUtility.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
@@ -38,7 +39,7 @@ public:
     int mLayerMaskB_ = 18;
     int mLayerOutScreen_ = 20;
     float mGenerateZoneThreshold_ = 3;
-    int mLayerEnemyActiveMask_ = 21;
+    int mLayerEnemyActiveMask_ = BattleLayer::eEnemyActiveZone;
     float mActiveZoneThreshold_ = 3;
     float mActiveZoneOffsetY_ = -1.5f;
     float mActiveZoneWidthChange_ = 0;

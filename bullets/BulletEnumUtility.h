@@ -53,6 +53,7 @@ enum class CollisionLayer : std::int32_t {
 
 // Layer numbers, for the rules that test one layer.
 struct BattleLayer {
+    static constexpr int ePlayField = 8;  // the 3D surface that steering and the playfield corners cast against
     static constexpr int ePlayer = 9;
     static constexpr int eEnemy = 10;
     static constexpr int ePlayerNormalBullet = 11;
@@ -63,6 +64,10 @@ struct BattleLayer {
     static constexpr int eScreenColliderT = 17;
     static constexpr int eScreenColliderB = 18;
     static constexpr int eOutScreen = 20;
+    static constexpr int eEnemyActiveZone = 21;
+    static constexpr int eGround = 22;  // what wreckage lands on, with eSpecialGround
+    static constexpr int eActiveZoneProbe = 26;
+    static constexpr int eSpecialGround = 30;
     // Layers 15..18 as a mask.
     static constexpr std::int32_t kScreenEdgeMask = 0x78000;
 

@@ -10,6 +10,7 @@
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
+#include "bullets/BulletEnumUtility.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IPlayer.h"
@@ -41,8 +42,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGroundLayer = 22;
-constexpr int kSpecialGroundLayer = 30;
 constexpr int kBulletWipePrototype = 99;
 constexpr int kDeathBoomPrototype = 79;
 constexpr int kDeathBoomAltPrototype = 80;
@@ -295,8 +294,8 @@ void Enemy::FallWreck() {
     const int side = engine::Random::Range(0, 2);
     const engine::Vector3 at = carrier->transform()->position();
     std::array<engine::Ref<engine::Collider2D>, 20> hits{};
-    const int n =
-        engine::Physics2D::OverlapPointNonAlloc({at.x, at.y}, hits, (1 << kGroundLayer) | (1 << kSpecialGroundLayer));
+    const int n = engine::Physics2D::OverlapPointNonAlloc(
+        {at.x, at.y}, hits, (1 << BattleLayer::eGround) | (1 << BattleLayer::eSpecialGround));
     if (n <= 0) {
         if (smoke) EnemySupport::StoreToPool(smoke);
         engine::Object::Destroy(gameObject());
@@ -337,7 +336,7 @@ void Enemy::FallWreck() {
 
 void Enemy::LandWreck(engine::Ref<engine::GameObject> carrier, engine::Ref<engine::GameObject> smoke, int groundLayer) {
     const engine::Vector3 p = carrier ? carrier->transform()->position() : transform()->position();
-    if (groundLayer == kGroundLayer) {
+    if (groundLayer == BattleLayer::eGround) {
         if (engine::GameObject* mark = EnemySupport::PooledPrototype("BoomMark")) {
             mark->transform()->SetParent(MarkParent(true), true);
             mark->transform()->SetPosition(p);
@@ -365,7 +364,7 @@ void Enemy::LandWreck(engine::Ref<engine::GameObject> carrier, engine::Ref<engin
 
 void Enemy::AddBoomMarkObject(const engine::Vector3& pos) {
     std::array<engine::Ref<engine::Collider2D>, 20> hits{};
-    const int n = engine::Physics2D::OverlapPointNonAlloc({pos.x, pos.y}, hits, 1 << kGroundLayer);
+    const int n = engine::Physics2D::OverlapPointNonAlloc({pos.x, pos.y}, hits, 1 << BattleLayer::eGround);
     if (n <= 0) {
         GameManager* gm = EnemySupport::GM();
         const std::string path = gm ? SpecialWreckPath(gm->GetCurrentStageIndex()) : std::string();

@@ -10,6 +10,7 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "bullets/BulletEmitterGroup.h"
+#include "bullets/BulletEnumUtility.h"
 #include "bullets/effects/ParticleSystemExtend.h"
 #include "controller/GameManager.h"
 #include "framework/data/EnemyInfomation.h"
@@ -36,8 +37,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kActiveZoneProbeLayer = 26;
 
 bool IsIce(int t) {
     return t == static_cast<int>(BufType::eIce) || t == static_cast<int>(BufType::eIceFromEquip);
@@ -93,7 +92,7 @@ void Enemy::Start() {
             Hide();
             engine::GameObject* probe = engine::GameObject::Create("ActiveZoneCheck", transform()->parent());
             probe->transform()->SetPosition(transform()->position());
-            probe->SetLayer(kActiveZoneProbeLayer);
+            probe->SetLayer(BattleLayer::eActiveZoneProbe);
             probe->AddComponent<BeAttackTrigger>()->mTaget_ = this;
             probe->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
             auto* circle = probe->AddComponent<engine::CircleCollider2D>();

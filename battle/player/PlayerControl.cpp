@@ -1,6 +1,7 @@
 // The fighter's per-frame step: touch steering in its two modes, the untouched slow motion, banking and the
 // PvP steering nuisances.
 #include "battle/player/Player.h"
+#include "bullets/BulletEnumUtility.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/sound/SoundManager.h"
@@ -26,7 +27,7 @@ namespace game {
 
 namespace {
 
-constexpr int kSteeringPlaneMask = 1 << 8;
+constexpr int kSteeringPlaneMask = 1 << BattleLayer::ePlayField;
 constexpr float kSteeringRayLength = 10000;
 // The PvP interaction skill that slows the steering.
 constexpr int kMoveSlowSkill = 6;

@@ -62,11 +62,7 @@ void BulletEmitterPropertyChange::OnExecute() {
         EndAction(true);
         return;
     }
-    tween.OnComplete([this, event, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired() || !isRunning()) return;
-        SendEvent(event);
-        EndAction(true);
-    });
+    tween.OnComplete(EndActionLater(event));
 }
 
 std::string BulletEmitterPropertyChange::InfoSubject() const {

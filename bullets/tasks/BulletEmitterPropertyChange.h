@@ -4,7 +4,6 @@
 #include "platform/graph/BBParameter.h"
 #include "platform/tween/Ease.h"
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -39,10 +38,6 @@ protected:
     virtual float AbsoluteAngleShift() const { return 0; }
     // "[{label}]" or "[{label}随机值]".
     virtual std::string InfoSubject() const;
-
-private:
-    // Dies with the task: a tween outliving it finishes without it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

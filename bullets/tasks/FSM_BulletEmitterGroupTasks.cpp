@@ -62,9 +62,7 @@ void GroupTravelChange::EndWith(const engine::Tween& tween) {
         EndAction(true);
         return;
     }
-    tween.OnComplete([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired() && isRunning()) EndAction(true);
-    });
+    tween.OnComplete(EndActionLater());
 }
 
 std::string GroupTravelChange::InfoText(const char* subject) const {

@@ -3,8 +3,6 @@
 #include "bullets/tasks/FSM_BulletEmitterGroupAction_Base.h"
 #include "platform/tween/Tween.h"
 
-#include <memory>
-
 namespace game {
 
 // What the turn and speed changes share: a goal absolute or relative to the value at the start, reached
@@ -23,9 +21,6 @@ protected:
     std::string InfoText(const char* subject) const;
     // Ends now, or when `tween` completes while this run lasts.
     void EndWith(const engine::Tween& tween);
-
-private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Turns the group's direction of travel (clockwise from +x) and its object's z rotation with it.

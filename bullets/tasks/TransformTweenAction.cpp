@@ -16,11 +16,7 @@ void TransformTweenAction::OnExecute() {
         EndAction(true);
         return;
     }
-    tween.OnComplete([this, event = finishEvent.value(), alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired() || !isRunning()) return;
-        SendEvent(event);
-        EndAction(true);
-    });
+    tween.OnComplete(EndActionLater(finishEvent.value()));
 }
 
 void TransformTweenAction::Reflect(engine::TypeBuilder<TransformTweenAction>& t) {

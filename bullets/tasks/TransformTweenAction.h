@@ -6,7 +6,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -36,10 +35,6 @@ protected:
     void OnExecute() override;
     // Starts the tween on the agent (never null here); an empty handle ends the task at once.
     virtual engine::Tween StartTween(engine::Transform* target) = 0;
-
-private:
-    // Dies with the task: a tween outliving it finishes without it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The move actions: the common settings and whole-number snapping.

@@ -47,4 +47,18 @@ void ActionTaskBase::Reset() {
     if (status_ != Status::Running) status_ = Status::Resting;
 }
 
+std::function<void()> ActionTaskBase::EndActionLater() {
+    return [this, alive = std::weak_ptr<bool>(life_.alive)] {
+        if (!alive.expired() && isRunning()) EndAction(true);
+    };
+}
+
+std::function<void()> ActionTaskBase::EndActionLater(std::string eventName) {
+    return [this, eventName = std::move(eventName), alive = std::weak_ptr<bool>(life_.alive)] {
+        if (alive.expired() || !isRunning()) return;
+        SendEvent(eventName);
+        EndAction(true);
+    };
+}
+
 }  // namespace engine

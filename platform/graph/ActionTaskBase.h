@@ -2,6 +2,8 @@
 
 #include "platform/graph/Task.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -39,8 +41,23 @@ protected:
     void EndAction(bool success = true);
     // True while OnStop runs for an interruption rather than an EndAction.
     bool WasInterrupted() const { return interrupted_; }
+    // For something that finishes later (a tween's completion): ends the run with success, after sending
+    // `eventName` in the second form, but only while this task exists and that run is still going.
+    std::function<void()> EndActionLater();
+    std::function<void()> EndActionLater(std::string eventName);
 
 private:
+    // Dies with its task; a copy of the task gets a token of its own, and an assigned task keeps its own.
+    struct LifeToken {
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        LifeToken() = default;
+        LifeToken(const LifeToken&) : LifeToken() {}
+        LifeToken& operator=(const LifeToken& other) {
+            if (this != &other) alive = std::make_shared<bool>(true);
+            return *this;
+        }
+    };
+    LifeToken life_;
     Status status_ = Status::Resting;
     double elapsed_ = 0;
     bool paused_ = false;
