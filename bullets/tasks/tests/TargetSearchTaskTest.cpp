@@ -7,6 +7,7 @@
 #include "platform/graph/FSM.h"
 #include "platform/graph/FSMOwner.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempResRoot.h"
 
@@ -103,6 +104,23 @@ TEST_F(TargetSearchTaskTest, NoTargetTurnsToTheSetAngleOnlyWhenAsked) {
     RunFrames(2);
     EXPECT_NEAR(Z(idle), 0, 1e-3);
     EXPECT_NEAR(Z(back), 45, 1e-3);
+}
+
+TEST_F(TargetSearchTaskTest, In3DTheRotationBlendsTowardLookingAtTheTarget) {
+    engine::GameObject* target = Make("Target");
+    target->SetLayer(kLayer);
+    target->transform()->SetPosition({0, 0, 4});
+    target->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    target = Make("Side");  // farther, on the right: not the nearest
+    target->SetLayer(kLayer);
+    target->transform()->SetPosition({6, 0, 0});
+    target->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    engine::GameObject* g = Start(Face("FSM_FaceToObject_Action", 1000, 30, 3, 20, R"(, "mUse2DPhysics_": false)"));
+    g->transform()->SetEulerAngles({0, 90, 0});
+    RunFrames(1);
+    const engine::Vector3 forward = g->transform()->forward();  // no offset in 3D
+    EXPECT_NEAR(forward.x, 0, 1e-3);
+    EXPECT_NEAR(forward.z, 1, 1e-3);
 }
 
 TEST_F(TargetSearchTaskTest, PickRuleComparesAgainstTheTruncatedBest) {
