@@ -8,6 +8,7 @@
 #include "platform/graph/FSMOwner.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempResRoot.h"
 
@@ -205,6 +206,18 @@ TEST_F(TargetSearchTaskTest, DashWithoutATargetGoesToTheOriginAndBack) {
     EXPECT_NEAR((g->transform()->position() - engine::Vector3(2, 3, 0)).magnitude(), 0, 1e-3);
     EXPECT_NEAR(Z(g), 0, 1e-2);
     EXPECT_EQ(owner->currentStateName(), "After");
+}
+
+TEST_F(TargetSearchTaskTest, TheDashIsPausedWithTheTweensTaggedWithItsObject) {
+    engine::GameObject* g = Start(Dash(0, false), {2, 3, 0});
+    RunSeconds(0.25);
+    engine::Tweens::Pause(g);  // as a frozen group does
+    const engine::Vector3 held = g->transform()->position();
+    RunSeconds(0.5);
+    EXPECT_EQ(g->transform()->position(), held);
+    engine::Tweens::Play(g);
+    RunSeconds(0.3);
+    EXPECT_NEAR(g->transform()->position().magnitude(), 0, 1e-3);
 }
 
 TEST_F(TargetSearchTaskTest, TheBackCurveBulgesAwayFromTheStartSide) {
