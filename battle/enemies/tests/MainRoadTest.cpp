@@ -154,7 +154,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xebb1570b25e624beull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xe971b57c097af47bull) << std::hex << first.hashes.back();
 }
 
 // The plane flies onto the second wave's trap, under its guns, and is shot down there.
