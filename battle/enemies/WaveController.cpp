@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UI_Manager.h"
@@ -34,6 +35,10 @@ bool IsTrap(const engine::GameObject* go) {
     return info && info->mType == WaveController::kTrapType;
 }
 
+// The enemies' count of ended ignore-hits times is per wave; a fresh runtime starts it at zero too.
+[[maybe_unused]] const bool kResetHooks =
+    (engine::Runtime::AddResetHook(&Enemy::ResetEnemyIgnoreAtkFinishedCounter), true);
+
 void BossHpBar(const char* shown) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(shown, kBossHpEvent);
 }
@@ -42,6 +47,8 @@ void BossHpBar(const char* shown) {
 
 void WaveController::Awake() {
     transform()->SetPosition(engine::Vector3{0, -0.3f, 0});
+    // The first enemy of this wave whose ignore-hits time ends announces it ("NewWaveStart").
+    Enemy::ResetEnemyIgnoreAtkFinishedCounter();
 }
 
 void WaveController::Start() {

@@ -4,6 +4,8 @@
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/EnemyInfomation.h"
 #include "framework/data/GameDataAsset.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,21 @@ std::string ResourcePath(std::string path) {
     path = path.substr(kPrefix.size(), path.size() - kPrefix.size() - kExtension.size());
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+// Every wave number a candidate text ("a/b:c") can draw; -1 for a piece that is not a number.
+std::set<int> Candidates(const std::string& text) {
+    std::set<int> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find_first_of("/:", start);
+        const std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        int v = -1;
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+        out.insert(ec == std::errc() && end == piece.data() + piece.size() && !piece.empty() ? v : -1);
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
 }
 
 class ShippedWavesTest : public testsupport::PackagedTablesTest {
@@ -71,6 +90,39 @@ TEST_F(ShippedWavesTest, EveryWaveOfTheListShipsClean) {
         ASSERT_FALSE(path.empty()) << entry;
         const auto problems = Problems(path);
         EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+    }
+}
+
+// The first stage flies to its end on the packaged tables: each of its waves draws only waves the list ships
+// clean, and its last wave is a boss's.
+TEST_F(ShippedWavesTest, EveryWaveOfTheFirstStageDrawsAShippedWaveAndItEndsOnABoss) {
+    const auto list = engine::Resources::Load<game::BulletGroupList>("ScenePrefab/GameWaves/GameWaveList");
+    ASSERT_TRUE(list);
+    game::GameRunningData* model = gm->GetRunningData();
+    model->InitStageData(*gm->mEditorDataKesh_);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    ASSERT_FALSE(model->GetShowStageData().empty());
+    const game::StageData& stage = *model->GetShowStageData()[0];
+    ASSERT_EQ(stage.mBattleWaveDataList_.size(), 10u);
+    const int listed = static_cast<int>(list->assetPaths.size());
+    for (std::size_t w = 0; w < stage.mBattleWaveDataList_.size(); ++w) {
+        const std::string& text = stage.mBattleWaveDataList_[w].mWaveCreateRandomStr_;
+        SCOPED_TRACE(fmt::format("wave {} draws \"{}\"", w, text));
+        for (const int n : Candidates(text)) {
+            ASSERT_TRUE(n >= 0 && n < listed) << n << " is not in the wave list of " << listed;
+            const std::string path = ResourcePath(list->assetPaths[n]);
+            const auto problems = Problems(path);
+            EXPECT_TRUE(problems.empty()) << fmt::format("{}", fmt::join(problems, "\n"));
+            if (w + 1 != stage.mBattleWaveDataList_.size()) continue;
+            const auto* wave = engine::Resources::Load<engine::GameObject>(path)->GetComponent<WaveController>();
+            EXPECT_TRUE(std::any_of(wave->mEnemiesList_.begin(), wave->mEnemiesList_.end(),
+                                    [](const auto& e) {
+                                        const auto* info =
+                                            e ? e->template GetComponent<game::EnemyInfomation>() : nullptr;
+                                        return info && info->isBoss == 0;
+                                    }))
+                << path << " holds no boss";
+        }
     }
 }
 

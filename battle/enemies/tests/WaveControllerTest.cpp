@@ -249,4 +249,29 @@ TEST_F(WaveControllerTest, ColliderSwitchReachesEveryListedEnemyAndTwoChangesNot
     EXPECT_EQ(enabled(), 2);
 }
 
+// The first enemy of each wave whose ignore-hits time ends announces that wave, the next wave too.
+TEST_F(WaveControllerTest, EachWaveIsAnnouncedOnceByItsFirstEnemyOutOfItsIgnoreTime) {
+    std::vector<std::string> heard;
+    game::UI_Manager::GetInstance()->RegisterRefreshEvent(
+        plane, [&heard](const std::string& p) { heard.push_back(p); }, "PlayerEvent");
+    for (int w = 1; w <= 2; ++w) {
+        engine::GameObject* root = engine::GameObject::Create("Wave");
+        root->AddComponent<WaveController>();
+        std::vector<game::Enemy*> enemies;
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* go = engine::GameObject::Create("Enemy", root->transform());
+            go->AddComponent<game::EnemyInfomation>()->isBoss = 1;
+            enemies.push_back(go->AddComponent<game::Enemy>());
+            enemies.back()->mEnemyActiveType_ = game::Enemy::EnemyActiveType::eDirect;
+            enemies.back()->SetMaxHp(100);
+            enemies.back()->SetHp(100);
+        }
+        RunFrames(1);
+        for (game::Enemy* e : enemies) e->SetIgnoreAttackTime(0.1f, true);
+        RunSeconds(0.5);
+        EXPECT_EQ(heard, std::vector<std::string>(static_cast<std::size_t>(w), "NewWaveStart")) << "wave " << w;
+        engine::Object::DestroyImmediate(root);
+    }
+}
+
 }  // namespace
