@@ -1,6 +1,7 @@
 #include "battle/BattleObject.h"
 
 #include "battle/BattleArea.h"
+#include "battle/BattleFloatingText.h"
 #include "battle/BattleServices.h"
 #include "battle/ScratchAttackerLease.h"
 #include "bullets/BeAttackTrigger.h"
@@ -375,19 +376,19 @@ void BattleObject::ReturnAllBufFx() {
 // ---- floating texts ----
 
 void BattleObject::ShowHpReduceText(int v) {
-    BattleServices::ShowBattleText(transform(), std::to_string(v), BeAttackEffectType::eEnemyBeAttack);
+    BattleFloatingText::Show(transform(), std::to_string(v), BeAttackEffectType::eEnemyBeAttack);
 }
 
 void BattleObject::ShowCirtHpReduceText(int v) {
-    BattleServices::ShowBattleText(transform(), std::to_string(v), BeAttackEffectType::eEnemyCritBeAttack);
+    BattleFloatingText::Show(transform(), std::to_string(v), BeAttackEffectType::eEnemyCritBeAttack);
 }
 
 void BattleObject::ShowDodgeText(const std::string& text) {
-    BattleServices::ShowBattleText(transform(), text, BeAttackEffectType::eMiss);
+    BattleFloatingText::Show(transform(), text, BeAttackEffectType::eMiss);
 }
 
 void BattleObject::ShowOneHitKillText(const std::string* text) {
-    BattleServices::ShowBattleText(transform(), text ? *text : std::string(), BeAttackEffectType::eWeak);
+    BattleFloatingText::Show(transform(), text ? *text : std::string(), BeAttackEffectType::eWeak);
 }
 
 void BattleObject::Reflect(engine::TypeBuilder<BattleObject>& t) {

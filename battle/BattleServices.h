@@ -8,7 +8,6 @@
 
 namespace engine {
 class GameObject;
-class Transform;
 }  // namespace engine
 
 namespace game {
@@ -32,8 +31,6 @@ public:
     static engine::GameObject* Prototype(const std::string& name);
     static engine::GameObject* FromPool(engine::GameObject* prototype);
     static void StoreInPool(engine::GameObject* obj);
-    // A floating battle text of `kind` at `at`, animated as that kind animates, back to the pool at its end.
-    static void ShowBattleText(engine::Transform* at, const std::string& text, BeAttackEffectType kind);
 };
 
 }  // namespace game

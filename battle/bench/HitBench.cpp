@@ -7,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Text.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,8 @@ private:
 
 // One hit of the full formula on an enemy-like body: a bullet attacker with crit and coin chances, the
 // target's reductions and a running poison, the random addend and the floating text with its sequence.
-// A frame runs every 60 hits (outside the timing) so texts finish and go back to the pool.
+// A frame runs every 60 hits (outside the timing, its allocations not counted) so texts finish and go back to
+// the pool; "allocs/hit" counts the heap allocations of the hits alone.
 void RunHits(benchmark::State& state, bool withText) {
     engine::Log::SetConsole(false);
     engine::Runtime::Reset();
@@ -62,16 +64,28 @@ void RunHits(benchmark::State& state, bool withText) {
     attacker->SetCritAttackChangeValue(1.5f);
     attacker->SetAttackedDropCoinChangeValue(0.01f);
 
+    // Two seconds of hits first, so the pool holds as many texts as are ever alive at once (the longest lasts
+    // 1.85 s) and the figures are those of a warm battle.
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int i = 0; i < 60; ++i) target->DoBeAttackLogic(attacker);
+        engine::Runtime::Step(1.0 / 60);
+    }
     int hits = 0;
+    long long frameAllocations = 0;
+    const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         target->DoBeAttackLogic(attacker);
         if (++hits % 60 == 0) {
             state.PauseTiming();
+            const long long frameStart = testsupport::AllocationCount();
             engine::Runtime::Step(1.0 / 60);
+            frameAllocations += testsupport::AllocationCount() - frameStart;
             state.ResumeTiming();
         }
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/hit"] = static_cast<double>(testsupport::AllocationCount() - before - frameAllocations) /
+                                   static_cast<double>(state.iterations());
     game::ControllerHooksSlot::Install(nullptr);
     engine::Runtime::Reset();
 }

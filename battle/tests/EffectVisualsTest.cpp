@@ -78,6 +78,17 @@ TEST_F(EffectVisualsTest, ATextIsAnimatedAndGivenBackWithItsColour) {
     EXPECT_FALSE(text->activeSelf()) << "back in the pool";
     EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.2f);
     EXPECT_EQ(calls.back(), "GetBattleEffectTextObjectAndAddToEffectCanvas(250,2,false)");
+
+    // The same object handed out again in another colour gets that colour back at the end of its next text.
+    ASSERT_EQ(game::PoolManager::GetInstance()->GetPoolObject(proto, true), text);
+    label->SetColor(engine::Color(0, 1, 0, 1));
+    target->ShowDodgeText("Miss");
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 2.5f);
+    RunSeconds(0.5);
+    EXPECT_LT(label->color().a, 1) << "fading";
+    RunSeconds(1.0);
+    EXPECT_FALSE(text->activeSelf()) << "back in the pool";
+    EXPECT_EQ(label->color(), engine::Color(0, 1, 0, 1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameCall.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -73,34 +74,10 @@ void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Ref<Behaviou
             if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out.emplace_back(b);
 }
 
-// A vector lent for one activation walk and given back cleared, so a pooled object's activation allocates
-// nothing once warm; walks nest (an OnEnable may activate another tree), each takes its own.
+// Activation walks borrow their vectors, so a pooled object's activation allocates nothing once warm; walks nest
+// (an OnEnable may activate another tree), each takes its own.
 template <class T>
-class Scratch {
-public:
-    Scratch() {
-        std::vector<std::vector<T>>& spare = Spare();
-        if (!spare.empty()) {
-            v_ = std::move(spare.back());
-            spare.pop_back();
-        }
-    }
-    ~Scratch() {
-        v_.clear();
-        Spare().push_back(std::move(v_));
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::vector<T>& operator*() { return v_; }
-
-private:
-    static std::vector<std::vector<T>>& Spare() {
-        // Never destroyed: a walk may run during teardown at exit.
-        static auto* spare = new std::vector<std::vector<T>>();
-        return *spare;
-    }
-    std::vector<T> v_;
-};
+using Scratch = ScratchVector<T>;
 
 }  // namespace
 

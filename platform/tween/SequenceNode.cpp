@@ -1,11 +1,19 @@
 #include "platform/tween/SequenceNode.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SpareVectors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+// Item lists outlive their sequences, so effects that build the same small sequence over and over reuse them.
+SequenceNode::SequenceNode() : items_(SpareVectors<Item>::Take()) {}
+
+SequenceNode::~SequenceNode() {
+    SpareVectors<Item>::Give(std::move(items_));
+}
 
 bool SequenceNode::IsLocked() const {
     if (startupDone || startFired) {
@@ -98,12 +106,12 @@ void SequenceNode::SweepLoop(int loop, double from, double to, bool includeStart
     }
 }
 
-std::vector<double> SequenceNode::Cuts(double lo, double hi) const {
-    std::vector<double> cuts;
+void SequenceNode::Cuts(double lo, double hi, std::vector<double>& cuts) const {
     auto add = [&](double t) {
         if (t > lo && t < hi) cuts.push_back(t);
     };
-    std::vector<double> inner;
+    ScratchVector<double> innerScratch;
+    std::vector<double>& inner = *innerScratch;
     for (const auto& item : items_) {
         add(item.start);
         add(item.end);
@@ -116,7 +124,6 @@ std::vector<double> SequenceNode::Cuts(double lo, double hi) const {
     }
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    return cuts;
 }
 
 void SequenceNode::EventTimes(double from, double to, std::vector<double>& out) const {
@@ -125,7 +132,9 @@ void SequenceNode::EventTimes(double from, double to, std::vector<double>& out) 
     int first = std::max(0, static_cast<int>(std::floor(from / duration)));
     int last = static_cast<int>(std::floor(to / duration));
     if (loops >= 0) last = std::min(last, std::max(loops, 1) - 1);
-    std::vector<double> local = Cuts(0.0, duration);
+    ScratchVector<double> localScratch;
+    std::vector<double>& local = *localScratch;
+    Cuts(0.0, duration, local);
     local.push_back(0.0);
     for (int k = first; k <= last; ++k) {
         for (double u : local) {
@@ -137,7 +146,9 @@ void SequenceNode::EventTimes(double from, double to, std::vector<double>& out) 
 }
 
 void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackMode mode) {
-    std::vector<double> cuts = Cuts(a, b);
+    ScratchVector<double> cutsScratch;
+    std::vector<double>& cuts = *cutsScratch;
+    Cuts(a, b, cuts);
     cuts.push_back(b);
     bool inc = includeStart;
     double lo = a;
@@ -154,7 +165,9 @@ void SequenceNode::SweepForward(double a, double b, bool includeStart, CallbackM
 }
 
 void SequenceNode::SweepBackward(double a, double b, CallbackMode mode) {
-    std::vector<double> cuts = Cuts(b, a);
+    ScratchVector<double> cutsScratch;
+    std::vector<double>& cuts = *cutsScratch;
+    Cuts(b, a, cuts);
     std::reverse(cuts.begin(), cuts.end());
     cuts.push_back(b);
     double hi = a;
@@ -208,6 +221,14 @@ void SequenceNode::ShiftRuns(float runs) {
     float childRuns = runs * NetRuns();
     for (const auto& item : items_) {
         if (item.tween && !item.tween->killed) item.tween->ShiftRuns(childRuns);
+    }
+}
+
+void SequenceNode::ResetToUnstarted() {
+    TweenNode::ResetToUnstarted();
+    increment_ = 0;
+    for (const auto& item : items_) {
+        if (item.tween && !item.tween->killed) item.tween->ResetToUnstarted();
     }
 }
 

@@ -19,10 +19,16 @@ public:
         std::function<void()> callback;
     };
 
+    SequenceNode();
+    ~SequenceNode() override;
+    SequenceNode(const SequenceNode&) = delete;
+    SequenceNode& operator=(const SequenceNode&) = delete;
+
     bool IsSequence() const override { return true; }
     void SweepLoop(int loop, double from, double to, bool includeStart, CallbackMode mode) override;
     void RewindChildren(int loop) override;
     void ShiftRuns(float runs) override;
+    void ResetToUnstarted() override;
 
     // Placement; false (and nothing changes) when the sequence has already started.
     bool Insert(double at, TweenNode* child);
@@ -39,8 +45,9 @@ private:
     void Place(Item item);
     void Shift(double by);
     double ToTimeline(int loop, double pos) const;
-    // Item boundaries strictly inside (lo, hi) of one loop's timeline, nested sequences' events included, sorted.
-    std::vector<double> Cuts(double lo, double hi) const;
+    // Adds the item boundaries strictly inside (lo, hi) of one loop's timeline to `cuts` (empty), nested
+    // sequences' events included, sorted.
+    void Cuts(double lo, double hi, std::vector<double>& cuts) const;
     // This sequence's event times (loops included) strictly inside (from, to); none when its timeline is eased.
     void EventTimes(double from, double to, std::vector<double>& out) const;
     void SweepForward(double a, double b, bool includeStart, CallbackMode mode);

@@ -89,6 +89,10 @@ void TweenHandle::Restart(bool includeDelay) const {
     n->playing = true;
 }
 
+void TweenHandle::Replay() const {
+    if (TweenNode* n = node(); n && !n->parent) n->ResetToUnstarted();
+}
+
 void TweenHandle::Pause() const {
     if (TweenNode* n = node(); n && !n->parent) n->playing = false;
 }

@@ -40,6 +40,9 @@ public:
     // Jumps to the end and fires OnComplete; sequence callbacks on the way only with `withCallbacks`.
     void Complete(bool withCallbacks = false) const;
     void Restart(bool includeDelay = true) const;
+    // Plays a kept root tween (`SetAutoKill(false)`) again as if just made: start values are read anew at the
+    // next advance and OnStart fires again, so a pooled effect reuses its sequence instead of building one.
+    void Replay() const;
     void Rewind(bool includeDelay = true) const;
     void Pause() const;
     void Play() const;

@@ -6,8 +6,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace engine {
+
+namespace {
+
+// Freed node blocks by size class. Bounded per class, so a burst of tweens does not keep its memory for good.
+constexpr std::size_t kBlockGrain = 16;
+constexpr std::size_t kLargestBlock = 1024;
+constexpr std::size_t kKeptPerClass = 8192;
+
+std::size_t BlockClass(std::size_t size) {
+    return (size + kBlockGrain - 1) / kBlockGrain;
+}
+
+std::vector<void*>& FreeBlocks(std::size_t blockClass) {
+    // Never destroyed: nodes may be freed from other statics' destructors at exit.
+    static auto* lists = new std::vector<void*>[kLargestBlock / kBlockGrain + 1];
+    return lists[blockClass];
+}
+
+}  // namespace
+
+void* TweenNode::operator new(std::size_t size) {
+    if (size > kLargestBlock) return ::operator new(size);
+    std::vector<void*>& list = FreeBlocks(BlockClass(size));
+    if (list.empty()) return ::operator new(BlockClass(size) * kBlockGrain);
+    void* block = list.back();
+    list.pop_back();
+    return block;
+}
+
+void TweenNode::operator delete(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (size <= kLargestBlock) {
+        std::vector<void*>& list = FreeBlocks(BlockClass(size));
+        if (list.size() < kKeptPerClass) {
+            try {
+                list.push_back(memory);
+                return;
+            } catch (const std::bad_alloc&) {
+                // Out of memory for the list itself: the block goes back to the heap.
+            }
+        }
+    }
+    ::operator delete(memory);
+}
 
 ENGINE_REGISTER_ENUM_NAMES(LoopType, {{"Restart", LoopType::Restart},
                                       {"Yoyo", LoopType::Yoyo},
@@ -161,6 +207,19 @@ void TweenNode::Unapply() {
     completedLoops = 0;
     position = 0.0;
     ApplyState(0, 0.0, false);
+}
+
+void TweenNode::ResetToUnstarted() {
+    playing = true;
+    startupDone = false;
+    startFired = false;
+    complete = false;
+    sweepAtStart = true;
+    completedLoops = 0;
+    position = 0.0;
+    runShift = 0.0f;
+    elapsedDelay = 0.0;
+    delayComplete = delay <= 0.0;
 }
 
 void TweenNode::Rewind(bool includeDelay) {

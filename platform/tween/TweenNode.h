@@ -6,6 +6,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -33,6 +34,10 @@ public:
 
     virtual ~TweenNode() = default;
 
+    // Node memory is recycled by size: effects start and finish short tweens by the hundred every second.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     virtual bool IsSequence() const { return false; }
     // Reads start values; false means the target is gone and the tween must end silently.
     virtual bool Startup() { return true; }
@@ -55,6 +60,9 @@ public:
     // A root tween's frame step.
     void Advance(double dt);
     void Rewind(bool includeDelay);
+    // Back to a never-run state with the same settings, callbacks and children: start values are read again
+    // at the next advance (a kept tween replayed for a pooled effect).
+    virtual void ResetToUnstarted();
     // Puts a completed zero-length tween back to its start state, silently (a sequence rewinding past it).
     void Unapply();
 

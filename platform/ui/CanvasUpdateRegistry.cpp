@@ -12,14 +12,19 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
+// Each queue has a number that changes whenever it is taken for processing or reset; an item remembers the
+// number of the queue it went into, so queueing it again is a comparison instead of a search.
 struct Queues {
     std::vector<Ref<RectTransform>> layout;
     std::vector<Ref<Graphic>> graphics;
+    std::uint32_t layoutQueue = 1;
+    std::uint32_t graphicsQueue = 1;
     bool rebuildingLayout = false;
 };
 
@@ -28,10 +33,19 @@ Queues& queues() {
     return q;
 }
 
+// Takes the queue for processing, leaving a new empty one that keeps the old storage when it comes back.
 template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    Ref<T> ref(item);
-    if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+std::vector<Ref<T>> TakeQueue(std::vector<Ref<T>>& queue, std::uint32_t& number) {
+    std::vector<Ref<T>> taken;
+    taken.swap(queue);
+    ++number;
+    return taken;
+}
+
+template <class T>
+void ReturnStorage(std::vector<Ref<T>>& queue, std::vector<Ref<T>>& taken) {
+    taken.clear();
+    if (queue.empty() && queue.capacity() < taken.capacity()) queue.swap(taken);
 }
 
 int Depth(const Transform* t) {
@@ -47,9 +61,12 @@ void CanvasUpdateRegistry::EnsureInstalled() {
         Runtime::AddSystem(
             FramePhase::Render, "ui.canvas", [] { Canvas::ForceUpdateCanvases(); }, -100);
         Runtime::AddResetHook([] {
-            queues().layout.clear();
-            queues().graphics.clear();
-            queues().rebuildingLayout = false;
+            Queues& q = queues();
+            q.layout.clear();
+            q.graphics.clear();
+            ++q.layoutQueue;
+            ++q.graphicsQueue;
+            q.rebuildingLayout = false;
         });
         return true;
     }();
@@ -59,13 +76,19 @@ void CanvasUpdateRegistry::EnsureInstalled() {
 void CanvasUpdateRegistry::RegisterLayoutRebuild(RectTransform* root) {
     if (!root) return;
     EnsureInstalled();
-    AddOnce(queues().layout, root);
+    Queues& q = queues();
+    if (root->layoutQueuedIn_ == q.layoutQueue) return;
+    root->layoutQueuedIn_ = q.layoutQueue;
+    q.layout.emplace_back(root);
 }
 
 void CanvasUpdateRegistry::RegisterGraphicRebuild(Graphic* g) {
     if (!g) return;
     EnsureInstalled();
-    AddOnce(queues().graphics, g);
+    Queues& q = queues();
+    if (g->rebuildQueuedIn_ == q.graphicsQueue) return;
+    g->rebuildQueuedIn_ = q.graphicsQueue;
+    q.graphics.emplace_back(g);
 }
 
 bool CanvasUpdateRegistry::IsRebuildingLayout() {
@@ -76,8 +99,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     Queues& q = queues();
     LayoutGroup::MarkChangedGroups();
     // Parents first, so a nested root queued as well is laid out inside its settled parent.
-    std::vector<Ref<RectTransform>> layout;
-    layout.swap(q.layout);
+    std::vector<Ref<RectTransform>> layout = TakeQueue(q.layout, q.layoutQueue);
     std::stable_sort(layout.begin(), layout.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
         return Depth(a.get()) < Depth(b.get());
     });
@@ -91,11 +113,12 @@ void CanvasUpdateRegistry::PerformUpdate() {
                               [&r] { LayoutRebuilder::ForceRebuildLayoutImmediate(r.get()); });
         }
     }
-    std::vector<Ref<Graphic>> graphics;
-    graphics.swap(q.graphics);
+    ReturnStorage(q.layout, layout);
+    std::vector<Ref<Graphic>> graphics = TakeQueue(q.graphics, q.graphicsQueue);
     for (const Ref<Graphic>& g : graphics) {
         if (g && g->isActiveAndEnabled()) g->Rebuild();
     }
+    ReturnStorage(q.graphics, graphics);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/VertexHelper.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -75,7 +76,10 @@ protected:
     bool maskable_ = true;
 
 private:
+    friend class CanvasUpdateRegistry;
+
     std::vector<UIVertex> vertices_;
+    std::uint32_t rebuildQueuedIn_ = 0;  // the registry's queue this graphic is in, if it is the current one
     bool verticesDirty_ = true;
     int builtRectVersion_ = -1;
     float rendererAlpha_ = 1.0f;

@@ -7,6 +7,7 @@
 #include "platform/engine/Vector3.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -70,6 +71,8 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend class CanvasUpdateRegistry;
+
     Vector2 AnchorReference(const Rect& parent) const;
     Vector2 SizeIn(const Rect& parent) const;
     // Runs a change of this rectangle while keeping every child's anchored position.
@@ -90,6 +93,7 @@ private:
     mutable Ref<Transform> shadowParent_;
     mutable bool applied_ = false;
     int rectVersion_ = 0;
+    std::uint32_t layoutQueuedIn_ = 0;  // the registry's layout queue this root is in, if it is the current one
 };
 
 }  // namespace engine

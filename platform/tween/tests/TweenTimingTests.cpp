@@ -335,6 +335,48 @@ TEST_F(TweenTiming, KillWithAndWithoutCompleteAndBulkControlById) {
     EXPECT_TRUE(Tweens::IsTweening("10000", true));
 }
 
+TEST_F(TweenTiming, ASequenceBuiltFromRecycledPartsStartsClean) {
+    // Node memory and item lists of finished sequences serve the next ones: nothing of the first may show.
+    float x = 0, y = 0;
+    auto first = Tweens::Sequence().Append(Linear(x, 1, 0.5f)).AppendCallback(Note("first callback"));
+    first.SetLoops(2).SetId("first").OnComplete(Note("first complete"));
+    Run(1.5);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(events, (std::vector<std::string>{"first callback", "first callback", "first complete"}));
+    events.clear();
+    x = 5;
+
+    auto second = Tweens::Sequence().Append(Linear(y, 2, 0.5f));
+    second.OnComplete(Note("second complete"));
+    EXPECT_FALSE(first) << "the stale handle stays stale when its memory is reused";
+    first.Kill(true);
+    EXPECT_FALSE(Tweens::IsTweening("first"));
+    EXPECT_DOUBLE_EQ(second.Duration(), 0.5);
+    Run(0.25);
+    EXPECT_NEAR(y, 1.0f, 1e-4f);
+    EXPECT_EQ(x, 5.0f) << "the first sequence's tween is not run again";
+    Run(0.5);
+    EXPECT_EQ(y, 2.0f);
+    EXPECT_FALSE(second) << "killed on completion";
+    EXPECT_EQ(events, (std::vector<std::string>{"second complete"}));
+}
+
+TEST_F(TweenTiming, AKeptSequenceReplaysFromWhereItsTargetNowIs) {
+    float x = 0;
+    auto seq = Tweens::Sequence().Append(Linear(x, 1, 0.5f).SetRelative()).AppendCallback(Note("end"));
+    seq.SetAutoKill(false).OnStart(Note("start")).OnComplete(Note("complete"));
+    Run(1);
+    EXPECT_EQ(x, 1.0f);
+    ASSERT_TRUE(seq) << "kept after completing";
+    x = 10;
+    seq.Replay();
+    Run(0.25);
+    EXPECT_NEAR(x, 10.5f, 1e-4f) << "the start value is read anew";
+    Run(0.5);
+    EXPECT_EQ(x, 11.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "end", "complete", "start", "end", "complete"}));
+}
+
 TEST_F(TweenTiming, StartValuesRelativeFromSnappingAndIntegers) {
     float x = 2;
     Linear(x, 3, 1).SetRelative().SetDelay(0.5f);

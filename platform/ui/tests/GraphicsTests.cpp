@@ -1,6 +1,7 @@
 #include "platform/engine/SortingLayer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Shadow.h"
@@ -10,6 +11,13 @@
 
 namespace engine::testing_ui {
 namespace {
+
+// Counts the mesh builds of the graphic it sits beside.
+class BuildCounter : public BaseMeshEffect {
+public:
+    void ModifyMesh(VertexHelper&) override { ++builds; }
+    int builds = 0;
+};
 
 class GraphicsTest : public testsupport::UiFixture {
 protected:
@@ -77,5 +85,28 @@ TEST_F(GraphicsTest, SortingLayersOrderCanvasesBeforeTheirOrder) {
     EXPECT_EQ(log.Count("Unknown sorting layer \"Missing\""), 1u);
 }
 
+TEST_F(GraphicsTest, AGraphicIsRebuiltOncePerUpdateHoweverOftenItIsMarked) {
+    Image* img = Sized({10, 10});
+    auto* counter = img->gameObject()->AddComponent<BuildCounter>();
+    CanvasUpdateRegistry::PerformUpdate();
+    const int first = counter->builds;
+    EXPECT_EQ(first, 1);
+    for (float a : {0.1f, 0.2f, 0.3f}) img->SetColor(Color(1, 1, 1, a));
+    CanvasUpdateRegistry::PerformUpdate();
+    EXPECT_EQ(counter->builds, first + 1) << "three marks, one build";
+    CanvasUpdateRegistry::PerformUpdate();
+    EXPECT_EQ(counter->builds, first + 1) << "nothing marked";
+    img->SetColor(Color::white());
+    CanvasUpdateRegistry::PerformUpdate();
+    EXPECT_EQ(counter->builds, first + 2) << "marked again after an update";
+    // Switched off and on again (a pooled object coming back): queued again and rebuilt.
+    img->gameObject()->SetActive(false);
+    img->gameObject()->SetActive(true);
+    CanvasUpdateRegistry::PerformUpdate();
+    EXPECT_EQ(counter->builds, first + 3);
+}
+
 }  // namespace
 }  // namespace engine::testing_ui
+
+ENGINE_REGISTER_TYPE(engine::testing_ui::BuildCounter)
