@@ -6,6 +6,7 @@
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/EnemySupport.h"
 #include "battle/enemies/ModelFindNode.h"
+#include "battle/player/ModelMaterialNode.h"
 #include "bullets/AttackTrigger.h"
 #include "bullets/BEG_BE_FaceToTarget.h"
 #include "bullets/BeAttackTrigger.h"
@@ -17,6 +18,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
+#include "model/records/HonorRoadEventData.h"
 #include "model/records/StageData.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PlayableDirector.h"
@@ -38,6 +40,12 @@
 #include <cmath>
 
 namespace game {
+
+namespace {
+
+using Skill = EnemySupport::InteractionSkillType;
+
+}  // namespace
 
 Enemy::Enemy() = default;
 Enemy::~Enemy() = default;
@@ -76,6 +84,9 @@ void Enemy::Awake() {
         animCtrl->InitData();
         mEnemyAnimatorControllerLocalPos_ = animCtrl->transform()->localPosition();
     }
+    mModelMaterialNode_.clear();
+    for (ModelMaterialNode* node : GetComponentsInChildren<ModelMaterialNode>(true))
+        mModelMaterialNode_.push_back(node);
     mEmitterGroup_ = GetComponent<BulletEmitterGroup>();
     mPlayableDirector_ = GetComponent<engine::PlayableDirector>();
     mHpPos_ = EnemySupport::FindDescendant(transform(), "EnemyHP_Pos");
@@ -220,10 +231,21 @@ void Enemy::InitBaseEnemyProperties(int type, int index) {
     // 6.
     if (gm && gm->IsPayChangeDifficultGameMode() && gm->mIsPayChangeDifficulty_)
         hp = static_cast<int>(static_cast<float>(hp) * 0.9f);
-    // 7. and 10.: the PvP interaction skills come with the fighter's interaction abilities.
+    // 7.
+    if (const auto rise = EnemySupport::UsingInteractionSkill(Skill::eRiseEnemyHpByPercent))
+        hp = static_cast<int>((*rise * 0.01f + 1) * static_cast<float>(hp));
     // 8.
     attack *= static_cast<float>(mAtkAdjustPercent_) / 100.0f;
-    // 9. the honor-road leader events come with the fighter's honor-road records.
+    // 9. the plane's leader events make a boss tougher (buff) or weaker (debuff)
+    if (mIsBoss()) {
+        if (const HonorRoadEventData* e = EnemySupport::PlayerHonorRoadEvent(HonorRoadEventType::eLeaderHp))
+            hp += static_cast<int>(static_cast<float>(hp) * static_cast<float>(e->SignedPercent()) * 0.01f);
+        if (const HonorRoadEventData* e = EnemySupport::PlayerHonorRoadEvent(HonorRoadEventType::eLeaderAttack))
+            attack += attack * static_cast<float>(e->SignedPercent()) * 0.01f;
+    }
+    // 10.
+    if (const auto rise = EnemySupport::UsingInteractionSkill(Skill::eRiseEnemyAtkByPercent))
+        attack = std::trunc(attack * (*rise * 0.01f + 1));
     setHp(hp);
     SetAttackValue(attack);
     // 11.
@@ -268,7 +290,9 @@ void Enemy::UpAttackValueOverTime(float dt) {
     if (mUpAttackValTimeInterval_ > 0) return;
     mUpAttackValTimeInterval_ = 20;
     ++mUpAttackTimes_;
-    // The rise itself is an honor-road event of the fighter; it comes with the fighter's honor-road records.
+    // The n-th rise adds n times the event's percent.
+    if (const HonorRoadEventData* e = EnemySupport::PlayerHonorRoadEvent(HonorRoadEventType::eAtkUpByTime))
+        ChangeAtkValue(e->SignedPercent() * mUpAttackTimes_);
 }
 
 void Enemy::Reflect(engine::TypeBuilder<Enemy>& t) {

@@ -34,6 +34,7 @@ class BulletEmitterGroup;
 class EnemyAnimatorController;
 class EnemyFallOffZPosAdjust;
 class EnemyHpBar;
+class ModelMaterialNode;
 class PromoteFileld;
 
 // The battle body of every enemy, boss, trap and special enemy object: stats from its data-table row, one of
@@ -209,7 +210,7 @@ public:
     bool mIsFreezeMoveAction_ = false;
     std::unique_ptr<std::map<int, float>> mBossBufCountDownTimeDict_;
     engine::Ref<EnemyFallOffZPosAdjust> mEnemyFallOffZPosAdjust_;
-    std::vector<engine::Ref<engine::Behaviour>> mModelMaterialNode_;
+    std::vector<engine::Ref<ModelMaterialNode>> mModelMaterialNode_;
     float mBeHitTimer_ = 0;
     float mBeHitPlaySoundTImer_ = 0;
     engine::Vector3 mEnemyAnimatorControllerLocalPos_{};

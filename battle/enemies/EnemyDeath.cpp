@@ -1,12 +1,14 @@
 // The enemy's death: the hand-over to the AI's death state, score and combo, the death effect, drops, the
 // death-triggered battle skills, linked parts, wreckage and ground marks, and a boss's drawn-out end.
 #include "battle/BattleArea.h"
+#include "battle/BulletClearObject.h"
 #include "battle/ScratchAttackerLease.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyDeadShakeControl.h"
 #include "battle/enemies/EnemyFallOffZPosAdjust.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/enemies/WaveController.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
@@ -150,8 +152,14 @@ void Enemy::DoDeadLogic() {
     mUpdateLiveTime_ = false;
     const bool boss = mIsBoss();
     if (boss) {
-        if (engine::GameObject* wipe = EnemySupport::PooledPrototype(kBulletWipePrototype))
-            wipe->transform()->SetPosition(pos);
+        if (engine::GameObject* wipe = EnemySupport::PooledPrototype(kBulletWipePrototype)) {
+            if (BulletClearObject* clear = wipe->GetComponent<BulletClearObject>()) {
+                wipe->transform()->SetPosition(pos);
+                clear->Execute();
+            } else {
+                EnemySupport::StoreToPool(wipe);
+            }
+        }
         if (gm) {
             gm->AddLevelCombo(1);
             gm->ChangeLevelBossScore(GetRemainScore());
@@ -263,12 +271,10 @@ void Enemy::DoDeadLogic() {
 }
 
 void Enemy::KillOthersNearBossIfLast(bool& blur) {
+    // The bosses of the running wave decide; without a wave there is nobody to wait for.
     GameManager* gm = EnemySupport::GM();
-    bool anyBossAlive = false;
-    if (gm)
-        for (const auto& b : gm->GetRegistBoss())
-            if (auto* boss = dynamic_cast<IEnemy*>(b.get()); boss && boss->GetHp() >= 1) anyBossAlive = true;
-    if (anyBossAlive) {
+    const auto* wave = gm ? dynamic_cast<const WaveController*>(gm->mCurrentWaveController_.get()) : nullptr;
+    if (wave && !wave->IsEveryLivingBossDown()) {
         blur = false;
         return;
     }

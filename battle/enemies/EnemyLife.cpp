@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/player/ModelMaterialNode.h"
 #include "bullets/AttackTrigger.h"
 #include "bullets/BEG_BE_FaceToTarget.h"
 #include "bullets/BeAttackTrigger.h"
@@ -126,6 +127,9 @@ void Enemy::Start() {
     if (GameManager* gm = EnemySupport::GM()) SetSpeedFactor(gm->mEnemyBulletSpeedDownFactor_);
     if (BulletEmitterGroup* group = mEmitterGroup_.get()) group->SetSpeedFactor(GetSpeedFactor());
     AddSpecialParticle();
+    if (const auto seconds =
+            EnemySupport::UsingInteractionSkill(EnemySupport::InteractionSkillType::eRiseEnemyInvincibleTime))
+        SetIgnoreAttackTime(*seconds, false);
 }
 
 void Enemy::Hide() {
@@ -505,6 +509,10 @@ void Enemy::Update() {
         mBeHitTimer_ = 0;
         mModelShaderTimer_ = 0;
     }
+    // 3 at the hit, back to 1 at rest.
+    const float flash = mBeHitTimer_ * 2 + 1;
+    for (const auto& n : mModelMaterialNode_)
+        if (ModelMaterialNode* node = n.get()) node->SetFloat(flash);
     ++mModelShaderTimer_;
 }
 

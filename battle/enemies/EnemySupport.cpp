@@ -4,6 +4,8 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/IPlayer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/pool/PoolManager.h"
 #include "platform/anim/Animator.h"
@@ -61,6 +63,19 @@ engine::GameObject* Pooled(engine::GameObject* prototype) {
 
 GameManager* EnemySupport::GM() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+std::optional<float> EnemySupport::UsingInteractionSkill(InteractionSkillType type) {
+    GameManager* gm = GM();
+    const int t = static_cast<int>(type);
+    if (!gm || !gm->BattleHooks().IsInteractionSkillUsing(t, false)) return std::nullopt;
+    return gm->BattleHooks().GetUsingInteractionSkill(t, false);
+}
+
+const HonorRoadEventData* EnemySupport::PlayerHonorRoadEvent(HonorRoadEventType type) {
+    GameManager* gm = GM();
+    const IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
+    return player ? player->GetHonorRoadEventDataByEventType(static_cast<int>(type)) : nullptr;
 }
 
 void EnemySupport::Refresh(const std::string& group, const std::string& parameter) {

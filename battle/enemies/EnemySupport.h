@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/records/HonorRoadEventType.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@ namespace game {
 class BulletEmitter;
 class BulletEmitterAsset;
 class GameManager;
+class HonorRoadEventData;
 
 // What the enemies ask of the controller, the data tables, the HUD and the resources, each answering a safe
 // default when the service is missing (tests without a controller or a table).
@@ -31,6 +35,16 @@ public:
 
     // The live controller, or null; never makes one.
     static GameManager* GM();
+    // The PvP interaction skills (types of `InteractionSkill`) that act on enemies.
+    enum class InteractionSkillType {
+        eRiseEnemyHpByPercent = 0,
+        eRiseEnemyInvincibleTime = 1,
+        eRiseEnemyAtkByPercent = 2
+    };
+    // The value of the PvP interaction skill of that type running for the wave, none when none runs.
+    static std::optional<float> UsingInteractionSkill(InteractionSkillType type);
+    // The plane's honour-road event of that type, or null (no controller, no plane, no such event).
+    static const HonorRoadEventData* PlayerHonorRoadEvent(HonorRoadEventType type);
     // Raises the HUD's refresh event group with a text argument.
     static void Refresh(const std::string& group, const std::string& parameter);
     // Columns 4, 5, 7 and 14 of first-container table `type`, row `index`; a missing row logs and reads zero.

@@ -1,6 +1,7 @@
 #include "bullets/tasks/BulletEmitterPropertyAccess.h"
 
 #include "bullets/NormalBulletAsset.h"
+#include "platform/engine/EnumNames.h"
 
 #include <cstdint>
 
@@ -124,3 +125,18 @@ std::string BulletEmitterPropertyAccess::Label(BulletEmitterProperty p) {
 }
 
 }  // namespace game
+
+// Graph files may name the property: "mChangeProperty_": "eEmitAngle_".
+ENGINE_REGISTER_ENUM_NAMES(game::BulletEmitterProperty,
+                           {{"eLiveTime_", game::BulletEmitterProperty::eLiveTime_},
+                            {"eCreateBulletRadius_", game::BulletEmitterProperty::eCreateBulletRadius_},
+                            {"eCreateBulletAngle_", game::BulletEmitterProperty::eCreateBulletAngle_},
+                            {"eCreateDelayTime_", game::BulletEmitterProperty::eCreateDelayTime_},
+                            {"eEmitCountOneWave_", game::BulletEmitterProperty::eEmitCountOneWave_},
+                            {"eEmitAngle_", game::BulletEmitterProperty::eEmitAngle_},
+                            {"eEmitRange_", game::BulletEmitterProperty::eEmitRange_},
+                            {"eEmitCount_", game::BulletEmitterProperty::eEmitCount_},
+                            {"eEmitIntervalTimeEachWave_", game::BulletEmitterProperty::eEmitIntervalTimeEachWave_},
+                            {"eEmitCountEachWave_", game::BulletEmitterProperty::eEmitCountEachWave_},
+                            {"eEmitIntervalTimeEachBullet_", game::BulletEmitterProperty::eEmitIntervalTimeEachBullet_},
+                            {"eNormalBulletStartSpeed_", game::BulletEmitterProperty::eNormalBulletStartSpeed_}});

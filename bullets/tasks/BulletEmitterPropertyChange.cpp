@@ -1,5 +1,6 @@
 #include "bullets/tasks/BulletEmitterPropertyChange.h"
 
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "platform/tween/Tweens.h"
 
 #include <fmt/format.h>
@@ -83,15 +84,18 @@ std::string BulletEmitterPropertyChange::info() const {
 void BulletEmitterPropertyChange::Reflect(engine::TypeBuilder<BulletEmitterPropertyChange>& t) {
     using C = BulletEmitterPropertyChange;
     t.Base<FSM_BulletEmitterAction_Base>();
-    t.Field("mChangeProperty_", &C::mChangeProperty_);
-    t.Field("mDestChangeFloat_", &C::mDestChangeFloat_);
-    t.Field("mDestChangeInt_", &C::mDestChangeInt_);
-    t.Field("mRelativeChange_", &C::mRelativeChange_);
-    t.Field("mDuration_", &C::mDuration_);
-    t.Field("delay", &C::delay);
-    t.Field("ease", &C::ease);
-    t.Field("waitFinish", &C::waitFinish);
-    t.Field("finishEvent", &C::finishEvent);
+    t.Field("mChangeProperty_", &C::mChangeProperty_)
+        .With(Label("发射器属性:"), EnumValueDropDownAttribute("BulletEmitterPropertyNames"));
+    t.Field("mDestChangeFloat_", &C::mDestChangeFloat_)
+        .With(Label("目标变化值:"), HideIfAttribute("mChangeProperty_", "showIntProperty"));
+    t.Field("mDestChangeInt_", &C::mDestChangeInt_)
+        .With(Label("目标变化值:"), ShowIfAttribute("mChangeProperty_", "showIntProperty"));
+    t.Field("mRelativeChange_", &C::mRelativeChange_).With(Label("是否相对变化:"));
+    t.Field("mDuration_", &C::mDuration_).With(Label("变化时间:"), MinBBParameterValueAttribute(0));
+    t.Field("delay", &C::delay).With(Label("延时时间:"), MinBBParameterValueAttribute(0));
+    t.Field("ease", &C::ease).With(Label("缓动类型:"), ShowIfAttribute("mDuration_", "checkFunc"));
+    t.Field("waitFinish", &C::waitFinish).With(Label("等待行为结束:"));
+    t.Field("finishEvent", &C::finishEvent).With(Label("结束时调用事件名称:"));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "bullets/tasks/BulletEmitterPropertyCheck.h"
 
+#include "bullets/tasks/TaskFieldAttributes.h"
+
 #include <fmt/format.h>
 
 namespace game {
@@ -25,11 +27,15 @@ std::string BulletEmitterPropertyCheck::info() const {
 void BulletEmitterPropertyCheck::Reflect(engine::TypeBuilder<BulletEmitterPropertyCheck>& t) {
     using C = BulletEmitterPropertyCheck;
     t.Base<FSM_BulletEmitterCondition_Base>();
-    t.Field("mChangeProperty_", &C::mChangeProperty_);
-    t.Field("checkType", &C::checkType);
-    t.Field("mCheckFloat_", &C::mCheckFloat_);
-    t.Field("mCheckInt_", &C::mCheckInt_);
-    t.Field("mThreshold_", &C::mThreshold_);
+    t.Field("mChangeProperty_", &C::mChangeProperty_)
+        .With(Label("发射器属性:"), EnumValueDropDownAttribute("BulletEmitterPropertyNames"));
+    t.Field("checkType", &C::checkType).With(Label("判定方式:"));
+    t.Field("mCheckFloat_", &C::mCheckFloat_)
+        .With(Label("判定值:"), HideIfAttribute("mChangeProperty_", "showIntProperty"));
+    t.Field("mCheckInt_", &C::mCheckInt_)
+        .With(Label("判定值:"), ShowIfAttribute("mChangeProperty_", "showIntProperty"));
+    t.Field("mThreshold_", &C::mThreshold_)
+        .With(Label("判定阈值:"), HideIfAttribute("mChangeProperty_", "showIntProperty"));
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "bullets/tasks/FSM_BulletEmitterGroup_TestDeltaTimer_Condition.h"
 #include "bullets/tasks/GroupEmitterCheck.h"
 #include "bullets/tasks/GroupTravelChange.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/tween/Tweens.h"
 
@@ -74,10 +75,21 @@ std::string GroupTravelChange::InfoText(const char* subject) const {
 void GroupTravelChange::Reflect(engine::TypeBuilder<GroupTravelChange>& t) {
     using C = GroupTravelChange;
     t.Base<FSM_BulletEmitterGroupAction_Base>();
-    t.Field("mIsRelativeChange_", &C::mIsRelativeChange_);
-    t.Field("mTime_", &C::mTime_);
-    t.Field("mValue_", &C::mValue_);
-    t.Field("mWaitEndAction_", &C::mWaitEndAction_);
+    t.Field("mIsRelativeChange_", &C::mIsRelativeChange_).With(Label("是否相对变化:"));
+    t.Field("mTime_", &C::mTime_).With(Label("变化时间(帧数):"));
+    t.Field("mWaitEndAction_", &C::mWaitEndAction_).With(Label("等待动作完成:"));
+}
+
+void FSM_BulletEmitterGroup_ChangeMoveAngle_Action::Reflect(
+    engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveAngle_Action>& t) {
+    t.Base<GroupTravelChange>();
+    t.Field("mValue_", &GroupTravelChange::mValue_).With(Label("角度变化值:"));
+}
+
+void FSM_BulletEmitterGroup_ChangeMoveSpeed_Action::Reflect(
+    engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveSpeed_Action>& t) {
+    t.Base<GroupTravelChange>();
+    t.Field("mValue_", &GroupTravelChange::mValue_).With(Label("速度变化值:"));
 }
 
 void FSM_BulletEmitterGroup_ChangeMoveAngle_Action::OnExecute() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupAction_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     std::string info() const override;
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeDeltaTimer_Action>& t) {
         t.Base<FSM_BulletEmitterGroupAction_Base>();
-        t.Field("mDestTime_", &FSM_BulletEmitterGroup_ChangeDeltaTimer_Action::mDestTime_);
+        t.Field("mDestTime_", &FSM_BulletEmitterGroup_ChangeDeltaTimer_Action::mDestTime_).With(Label("目标时间:"));
     }
 
 protected:

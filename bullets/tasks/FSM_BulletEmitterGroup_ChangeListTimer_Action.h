@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupAction_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeListTimer_Action>& t) {
         using C = FSM_BulletEmitterGroup_ChangeListTimer_Action;
         t.Base<FSM_BulletEmitterGroupAction_Base>();
-        t.Field("mCheckIndex_", &C::mCheckIndex_);
-        t.Field("mDestTime_", &C::mDestTime_);
+        t.Field("mCheckIndex_", &C::mCheckIndex_).With(Label("目标索引:"));
+        t.Field("mDestTime_", &C::mDestTime_).With(Label("目标时间:"));
     }
 
 protected:

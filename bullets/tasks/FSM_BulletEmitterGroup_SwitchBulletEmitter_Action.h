@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupAction_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_SwitchBulletEmitter_Action>& t) {
         using C = FSM_BulletEmitterGroup_SwitchBulletEmitter_Action;
         t.Base<FSM_BulletEmitterGroupAction_Base>();
-        t.Field("mActive_", &C::mActive_);
-        t.Field("mResetEmitter_", &C::mResetEmitter_);
-        t.Field("mIndex_", &C::mIndex_);
+        t.Field("mActive_", &C::mActive_).With(Label("是否激活:"));
+        t.Field("mResetEmitter_", &C::mResetEmitter_).With(Label("是否重置发射器"));
+        t.Field("mIndex_", &C::mIndex_).With(Label("发射器序号:"));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupCondition_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_TestCheckListTimer_Condition>& t) {
         using C = FSM_BulletEmitterGroup_TestCheckListTimer_Condition;
         t.Base<FSM_BulletEmitterGroupCondition_Base>();
-        t.Field("mCheckIndex_", &C::mCheckIndex_);
-        t.Field("mCheckTime_", &C::mCheckTime_);
+        t.Field("mCheckIndex_", &C::mCheckIndex_).With(Label("目标索引:"));
+        t.Field("mCheckTime_", &C::mCheckTime_).With(Label("目标时间:"));
     }
 
 protected:

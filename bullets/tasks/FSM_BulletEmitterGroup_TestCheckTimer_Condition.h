@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupCondition_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_TestCheckTimer_Condition>& t) {
         using C = FSM_BulletEmitterGroup_TestCheckTimer_Condition;
         t.Base<FSM_BulletEmitterGroupCondition_Base>();
-        t.Field("mCheckTime_", &C::mCheckTime_);
-        t.Field("checkType", &C::checkType);
+        t.Field("mCheckTime_", &C::mCheckTime_).With(Label("目标时间:"));
+        t.Field("checkType", &C::checkType).With(Label("判定方式:"));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupCondition_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_TestDeltaTimer_Condition>& t) {
         using C = FSM_BulletEmitterGroup_TestDeltaTimer_Condition;
         t.Base<FSM_BulletEmitterGroupCondition_Base>();
-        t.Field("mCheckTime_", &C::mCheckTime_);
-        t.Field("checkType", &C::checkType);
-        t.Field("mThreshold_", &C::mThreshold_);
+        t.Field("mCheckTime_", &C::mCheckTime_).With(Label("目标时间:"));
+        t.Field("checkType", &C::checkType).With(Label("判定方式:"));
+        t.Field("mThreshold_", &C::mThreshold_).With(Label("判定阈值:"));
     }
 
 protected:

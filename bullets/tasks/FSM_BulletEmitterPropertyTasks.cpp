@@ -6,6 +6,7 @@
 #include "bullets/tasks/FSM_BulletEmitter_CheckBasePropertyRandomValue_Condition.h"
 #include "bullets/tasks/FSM_BulletEmitter_CheckBasePropertyUseRandom_Condition.h"
 #include "bullets/tasks/FSM_BulletEmitter_CheckBaseProperty_Condition.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 #include <fmt/format.h>
 
@@ -30,9 +31,10 @@ void FSM_BulletEmitter_ChangeBasePropertyUseRandom::Reflect(
     engine::TypeBuilder<FSM_BulletEmitter_ChangeBasePropertyUseRandom>& t) {
     using T = FSM_BulletEmitter_ChangeBasePropertyUseRandom;
     t.Base<FSM_BulletEmitterAction_Base>();
-    t.Field("mChangeProperty_", &T::mChangeProperty_);
-    t.Field("mUseInvertRandom_", &T::mUseInvertRandom_);
-    t.Field("mUseRandom_", &T::mUseRandom_);
+    t.Field("mChangeProperty_", &T::mChangeProperty_)
+        .With(Label("发射器属性:"), EnumValueDropDownAttribute("BulletEmitterPropertyNames"));
+    t.Field("mUseInvertRandom_", &T::mUseInvertRandom_).With(Label("是否取反"));
+    t.Field("mUseRandom_", &T::mUseRandom_).With(Label("是否随机:"), ShowIfAttribute("mUseInvertRandom_", "checkFunc"));
 }
 
 }  // namespace game

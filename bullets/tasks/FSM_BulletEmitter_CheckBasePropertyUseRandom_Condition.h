@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterCondition_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "platform/graph/BBParameter.h"
 
 #include <fmt/format.h>
@@ -21,8 +22,9 @@ public:
     static void Reflect(engine::TypeBuilder<FSM_BulletEmitter_CheckBasePropertyUseRandom_Condition>& t) {
         using C = FSM_BulletEmitter_CheckBasePropertyUseRandom_Condition;
         t.Base<FSM_BulletEmitterCondition_Base>();
-        t.Field("mChangeProperty_", &C::mChangeProperty_);
-        t.Field("mCheckBoolean_", &C::mCheckBoolean_);
+        t.Field("mChangeProperty_", &C::mChangeProperty_)
+            .With(Label("发射器属性:"), EnumValueDropDownAttribute("BulletEmitterPropertyNames"));
+        t.Field("mCheckBoolean_", &C::mCheckBoolean_).With(Label("随机判定值:"));
     }
 
 protected:

@@ -1,6 +1,7 @@
 // The move and turn actions, the integer remainder check, and their registration.
 #include "bullets/tasks/FSM_ModInt_Condition.h"
 #include "bullets/tasks/FSM_MoveObjectEx_Action.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "bullets/tasks/TransformAxisMove.h"
 #include "bullets/tasks/TransformRotate.h"
 #include "platform/engine/StringFormat.h"
@@ -36,8 +37,8 @@ engine::Tween FSM_MoveObjectEx_Action::StartTween(engine::Transform* target) {
 void FSM_MoveObjectEx_Action::Reflect(engine::TypeBuilder<FSM_MoveObjectEx_Action>& t) {
     using C = FSM_MoveObjectEx_Action;
     t.Base<TransformMoveAction>();
-    t.Field("destination", &C::destination);
-    t.Field("destinationPosition", &C::destinationPosition);
+    t.Field("destination", &C::destination).With(Label("目标移动对象:"));
+    t.Field("destinationPosition", &C::destinationPosition).With(Label("目标移动值:"));
     t.Field("toVector", &C::toVector);
 }
 
@@ -66,7 +67,8 @@ engine::Tween TransformRotate::StartTween(engine::Transform* target) {
 
 void TransformRotate::Reflect(engine::TypeBuilder<TransformRotate>& t) {
     t.Base<TransformTweenAction>();
-    t.Field("destinationRotation", &TransformRotate::destinationRotation);
+    t.Field("destinationRotation", &TransformRotate::destinationRotation).With(Label("目标旋转值:"));
+    CommonFields(t, {"旋转坐标系:", "是否相对旋转:", "旋转时间:"});
     t.Field("toVector", &TransformRotate::toVector);
 }
 
@@ -88,10 +90,10 @@ std::string FSM_ModInt_Condition::info() const {
 void FSM_ModInt_Condition::Reflect(engine::TypeBuilder<FSM_ModInt_Condition>& t) {
     using C = FSM_ModInt_Condition;
     t.Base<engine::ConditionTask<engine::GameObject>>();
-    t.Field("mSrcInt", &C::mSrcInt);
-    t.Field("mModInt", &C::mModInt);
-    t.Field("checkType", &C::checkType);
-    t.Field("mDestInt", &C::mDestInt);
+    t.Field("mSrcInt", &C::mSrcInt).With(Label("原数据"));
+    t.Field("mModInt", &C::mModInt).With(Label("取模数据"));
+    t.Field("checkType", &C::checkType).With(Label("判断方式:"));
+    t.Field("mDestInt", &C::mDestInt).With(Label("判断数据:"));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bullets/tasks/FSM_BulletEmitterGroupCondition_Base.h"
+#include "bullets/tasks/TaskFieldAttributes.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<GroupEmitterCheck>& t) {
         t.Base<FSM_BulletEmitterGroupCondition_Base>();
-        t.Field("mIndex_", &GroupEmitterCheck::mIndex_);
+        t.Field("mIndex_", &GroupEmitterCheck::mIndex_).With(Label("发射器序号:"));
     }
 };
 

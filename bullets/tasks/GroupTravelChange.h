@@ -28,9 +28,7 @@ class FSM_BulletEmitterGroup_ChangeMoveAngle_Action : public GroupTravelChange {
 public:
     std::string name() const override { return "改变移动角度"; }
     std::string info() const override { return InfoText("改变发射器组移动角度"); }
-    static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveAngle_Action>& t) {
-        t.Base<GroupTravelChange>();
-    }
+    static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveAngle_Action>& t);
 
 protected:
     void OnExecute() override;
@@ -43,9 +41,7 @@ public:
 
     std::string name() const override { return "改变移动速度"; }
     std::string info() const override { return InfoText("改变发射器组移动速度"); }
-    static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveSpeed_Action>& t) {
-        t.Base<GroupTravelChange>();
-    }
+    static void Reflect(engine::TypeBuilder<FSM_BulletEmitterGroup_ChangeMoveSpeed_Action>& t);
 
 protected:
     void OnExecute() override;

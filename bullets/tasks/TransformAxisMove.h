@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "bullets/tasks/TransformTweenAction.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -13,7 +14,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<TransformAxisMove>& t) {
         t.Base<TransformMoveAction>();
-        t.Field("destinationPosition", &TransformAxisMove::destinationPosition);
+        t.Field("destinationPosition", &TransformAxisMove::destinationPosition).With(Label("目标移动值:"));
     }
 
 protected:

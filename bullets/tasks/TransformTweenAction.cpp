@@ -1,5 +1,6 @@
 #include "bullets/tasks/TransformTweenAction.h"
 
+#include "bullets/tasks/TaskFieldAttributes.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
@@ -20,20 +21,12 @@ void TransformTweenAction::OnExecute() {
 }
 
 void TransformTweenAction::Reflect(engine::TypeBuilder<TransformTweenAction>& t) {
-    using C = TransformTweenAction;
     t.Base<engine::ActionTask<engine::Transform>>();
-    t.Field("space", &C::space);
-    t.Field("mRelativeMove_", &C::mRelativeMove_);
-    t.Field("duration", &C::duration);
-    t.Field("ease", &C::ease);
-    t.Field("delay", &C::delay);
-    t.Field("waitFinish", &C::waitFinish);
-    t.Field("finishEvent", &C::finishEvent);
 }
 
 void TransformMoveAction::Reflect(engine::TypeBuilder<TransformMoveAction>& t) {
     t.Base<TransformTweenAction>();
-    t.Field("snapping", &TransformMoveAction::snapping);
+    CommonFields(t, {"移动坐标系:", "是否相对移动:", "移动时间:"}, &TransformMoveAction::snapping);
 }
 
 }  // namespace game

@@ -34,12 +34,26 @@ using RoutineFactory = std::function<Routine(Object* self, const MessageArg& arg
 // field a clone must not inherit, such as a clock flag). Instantiate and other copies take every field.
 enum class OnClone { Copy, KeepDefault };
 
+// Data that tools read off a field (an editor label, a bound, a drop-down); the running game never does.
+struct FieldAttribute {
+    virtual ~FieldAttribute() = default;
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const nlohmann::json& value, ReadContext& ctx)> read;
     std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
     std::function<void(const void* src, void* dst, const CopyContext& ctx)> copy;
     OnClone onClone = OnClone::Copy;
+    std::vector<std::shared_ptr<const FieldAttribute>> attributes;  // in declaration order
+
+    // The first attribute of kind A, or null.
+    template <class A>
+    const A* Attribute() const {
+        for (const auto& a : attributes)
+            if (const auto* found = dynamic_cast<const A*>(a.get())) return found;
+        return nullptr;
+    }
 };
 
 struct TypeInfo {
@@ -250,6 +264,15 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // Attaches attributes to the field declared last.
+    template <class... A>
+    TypeBuilder& With(A... attributes) {
+        static_assert((std::is_base_of_v<FieldAttribute, A> && ...), "field attributes derive from FieldAttribute");
+        if (info_.fields.empty()) return *this;
+        auto& list = info_.fields.back().attributes;
+        (list.push_back(std::make_shared<const A>(std::move(attributes))), ...);
+        return *this;
+    }
     // A serialised value behind a getter and a setter (for state kept in another form).
     template <class G, class S>
     TypeBuilder& Property(std::string name, G getter, S setter, OnClone onClone = OnClone::Copy) {
@@ -360,6 +383,7 @@ void TypeBuilder<T>::InheritRecordFields() {
             copy(toConstBase(src), toBase(dst), ctx);
         };
         f.onClone = base->onClone;
+        f.attributes = base->attributes;
         info_.fields.insert(info_.fields.begin() + static_cast<std::ptrdiff_t>(inherited_++), std::move(f));
     }
 }

@@ -61,4 +61,10 @@ std::function<void()> ActionTaskBase::EndActionLater(std::string eventName) {
     };
 }
 
+std::function<void()> ActionTaskBase::WhileAlive(std::function<void()> fn) const {
+    return [fn = std::move(fn), alive = std::weak_ptr<bool>(life_.alive)] {
+        if (!alive.expired()) fn();
+    };
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ protected:
     // `eventName` in the second form, but only while this task exists and that run is still going.
     std::function<void()> EndActionLater();
     std::function<void()> EndActionLater(std::string eventName);
+    // `fn`, called only while this task exists: for the steps of a tween that may outlive its task.
+    std::function<void()> WhileAlive(std::function<void()> fn) const;
 
 private:
     // Dies with its task; a copy of the task gets a token of its own, and an assigned task keeps its own.

@@ -7,14 +7,20 @@ namespace engine {
 
 Status BTAction::Tick(BehaviourTree&, double dt) {
     auto* a = static_cast<ActionTaskBase*>(action.get());
-    if (a->isRunning()) return a->Update(dt);
-    a->Reset();
-    const Status s = a->Execute();
-    if (s != Status::Running) a->Reset();
+    Status s;
+    if (running_) {
+        s = a->isRunning() ? a->Update(dt) : a->status();
+    } else {
+        a->Reset();
+        s = a->Execute();
+    }
+    running_ = s == Status::Running;
+    if (!running_) a->Reset();
     return s;
 }
 
 void BTAction::Reset() {
+    running_ = false;
     static_cast<ActionTaskBase*>(action.get())->Stop();
 }
 

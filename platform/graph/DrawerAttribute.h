@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/engine/TypeRegistry.h"
+
 namespace engine {
 
 // Base of the editor attributes that tasks attach to their fields (drop-downs, show/hide rules,
 // bounds). The runtime never reads them; `priority` orders the drawers of one field.
-class DrawerAttribute {
+class DrawerAttribute : public FieldAttribute {
 public:
-    virtual ~DrawerAttribute() = default;
     virtual int priority() const { return 0; }
 };
 

@@ -88,6 +88,29 @@ TEST_F(TransformTaskTest, WorldMoveUnderAMovedTurnedParentEndsAtTheWorldGoal) {
     EXPECT_NEAR(h->transform()->position().x, 4, 1e-4);
 }
 
+TEST_F(TransformTaskTest, MoveTowardAnObjectEndsAtItsWorldPositionLessTheDrop) {
+    engine::GameObject* goal = Make("Goal");
+    goal->transform()->SetPosition({3, 4, 0});
+    engine::GameObject* parent = Make("Parent");
+    parent->transform()->SetLocalPosition({10, -3, 2});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    struct Case {
+        int space;
+        engine::Transform* parent;
+    };
+    const Case cases[] = {{1, nullptr}, {0, nullptr}, {1, parent->transform()}, {0, parent->transform()}};
+    for (const Case& c : cases) {
+        engine::GameObject* g =
+            Start(Move("FSM_MoveObjectEx_Action", R"("destination": {"name": "goal"})", c.space, false), c.parent);
+        owner->blackboard.AddVariable<engine::Ref<engine::GameObject>>("goal", goal);
+        RunSeconds(1);
+        const std::string what = fmt::format("space {} parent {}", c.space, c.parent != nullptr);
+        ExpectNear(g->transform()->position(), {3, 3.7f, 0}, what);
+        if (!c.parent) ExpectNear(g->transform()->localPosition(), {3, 3.7f, 0}, what);
+        engine::Object::DestroyImmediate(g);
+    }
+}
+
 TEST_F(TransformTaskTest, BlendableTurnsAddUpAndPlainTurnsDoNot) {
     const std::string turn = R"({{"$type": "{}", "destinationRotation": {{"value": {{"x": 0, "y": 0, "z": 90}}}},
         "space": 1}})";

@@ -1,5 +1,5 @@
 // Graph assets from arbitrary bytes: reading, checking, binding and a few ticks must never crash.
-// seeds: platform/graph/tests/*.cpp
+// seeds: platform/graph/tests/*.cpp res/Bullets/Graphs/*.json
 // dict: json
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace engine::bt_test {
@@ -38,8 +39,23 @@ protected:
     bool OnCheck() override { return agent()->allowed; }
 };
 
+// Ends when the test calls `finish`, between ticks.
+class Later : public ActionTask<Counter> {
+public:
+    static inline std::function<void()> finish;
+    static inline int executions = 0;
+    static void Reflect(TypeBuilder<Later>& t) { t.Base<ActionTask<Counter>>(); }
+
+protected:
+    void OnExecute() override {
+        ++executions;
+        finish = EndActionLater();
+    }
+};
+
 }  // namespace engine::bt_test
 
+ENGINE_REGISTER_TASK(engine::bt_test::Later)
 ENGINE_REGISTER_TYPE(engine::bt_test::Counter)
 ENGINE_REGISTER_TASK(engine::bt_test::Count)
 ENGINE_REGISTER_TASK(engine::bt_test::Allowed)
@@ -93,6 +109,25 @@ TEST_F(BehaviourTreeTest, FailedConditionEndsTheSequenceAndAnUnknownNodeRefusesT
     EXPECT_FALSE(owner->isRunning());
     EXPECT_EQ(log.ErrorCount(), 1u);
     EXPECT_TRUE(log.Contains("unknown node type \"BTShuffle\"")) << log.Text();
+}
+
+TEST_F(BehaviourTreeTest, AnActionEndedBetweenTicksIsAnsweredNotStartedAgain) {
+    res.Write("Graphs/Later.json", R"({"$type": "BehaviourTree", "root": {"$type": "BTSequencer", "children": [
+        {"$type": "BTAction", "action": {"$type": "Later"}}, {"$type": "BTAction", "action": {"$type": "Count"}}]}})");
+    Later::executions = 0;
+    GameObject* g = Make();
+    auto* counter = g->AddComponent<Counter>();
+    auto* owner = g->AddComponent<BehaviourTreeOwner>();
+    owner->repeat = false;
+    owner->SetGraph(Resources::Load<Graph>("Graphs/Later"));
+    RunFrames(3);
+    EXPECT_EQ(Later::executions, 1);
+    EXPECT_EQ(counter->runs, 0);
+    Later::finish();
+    RunFrames(1);
+    EXPECT_EQ(Later::executions, 1);
+    EXPECT_EQ(counter->runs, 1);
+    Later::finish = nullptr;
 }
 
 TEST(OperationToolsTest, ComparisonsWithTheFloatThreshold) {
