@@ -1,0 +1,172 @@
+// The seeded main road: the packaged battle scene and plane, the first stage's packaged waves with their AI-driven
+// enemies and emitters, steered by an input script from res/InputScripts/. The run replays hash for hash.
+#include "battle/GenerateReboundPhysicObject.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/enemies/WaveController.h"
+#include "battle/player/Player.h"
+#include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/IPlayer.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/InputScript.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "tests/support/AIMachineFold.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/ControllerTest.h"
+#include "ui/GameProtoObjectsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Fight = game::GameManager::PlayerFightStatus;
+
+// The battle's later steps left neutral, but for the opening: the battle scenery's opening timeline ends by
+// resuming the plane's weapons, which a fresh start leaves paused.
+class RoadHooks : public game::IBattleFlowHooks {
+public:
+    engine::Routine PlayGameStartTimeline() override {
+        game::GameManager* gm = game::GameManager::GetInstance();
+        if (game::IPlayer* player = gm ? gm->mPlayer_.get() : nullptr) player->SetEmitterPause(false);
+        co_return;
+    }
+};
+
+struct Road {
+    std::vector<std::uint64_t> hashes;
+    int clears = 0;       // waves that logged "Wave Clear!"
+    int kills = 0;        // enemies shot down (dead at 0 HP, not gone off the screen)
+    int hitsTaken = 0;    // frames the plane's HP fell
+    int deathFrame = -1;  // the frame the plane's HP reached 0
+    int deathWave = -1;   // the wave counter then (2 is the first wave)
+    int lastWave = 0;     // the wave counter at the end
+    int firstHp = 0;
+};
+
+class MainRoadTest : public testsupport::ControllerTest {
+protected:
+    // The stage scenery: the battle camera at rest where the controller puts it back after every shake (a
+    // perspective view tilted 20° down on the playfield), the layer-8 steering surface, and the playfield measured
+    // from them (limits, screen bands, activation band).
+    void Scenery() {
+        engine::GameObject* eye = Make("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<engine::Camera>()->orthographic = false;
+        gm->ResetMainCameraPositionAndRotation();
+        engine::GameObject* surface = Make("SteeringSurface");
+        surface->SetLayer(8);
+        surface->AddComponent<engine::BoxCollider>()->SetSize({40, 40, 0.01f});
+        Make("Bounds")->AddComponent<game::GenerateReboundPhysicObject>();
+    }
+
+    // A new player's start: the packaged tables, wave list and AI library through the start-up's loader, the
+    // model's start with the default weapon, stage 0 chosen; then the battle scene and the fight's start.
+    Road Fly(std::uint32_t seed, const std::string& scriptName, int frames) {
+        engine::Runtime::Reset();
+        ControllerTest::SetUp();
+        gm->SetBattleHooks(std::make_unique<RoadHooks>());
+        game::GameProtoObjectsManager::InitWhenEngineStart();
+        engine::Random::InitState(seed);
+        bool loaded = false;
+        gm->StartCoroutine([](game::GameManager* g, bool* done) -> engine::Routine {
+            co_await g->LoadEditorData();
+            *done = true;
+        }(gm, &loaded));
+        EXPECT_TRUE(RunUntil([&] { return loaded; }, 600));
+        game::GameRunningData* model = gm->GetRunningData();
+        model->InitWhenGameStart();
+        model->InitWhenGameStartPartial();
+        model->InitStageData(*gm->mEditorDataKesh_);
+        gm->SetCurrentStageIndex(0);
+        // The packaged battle scene, whatever stand-in an earlier test of this binary registered under its name.
+        engine::SceneManager::RegisterScene("Scene_Game", [](engine::Scene& scene) {
+            const auto& load = engine::SceneManager::GetFileLoader();
+            EXPECT_TRUE(load && load(scene, "Scene_Game"));
+        });
+        EXPECT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
+        Scenery();
+        const auto script = engine::Resources::Load<engine::TextAsset>("InputScripts/" + scriptName);
+        EXPECT_TRUE(script && engine::InputScript::Parse(script->text(), scriptName)) << scriptName;
+        gm->DoGameFightingStartLogic();
+
+        auto* player = engine::Object::FindObjectOfType<game::Player>();
+        EXPECT_NE(player, nullptr);
+        Road road;
+        int lastHp = -1;
+        // Deaths at 0 HP; an enemy gone off the screen dies with HP left.
+        auto kills = std::make_shared<int>(0);
+        std::set<int> heard;
+        std::vector<engine::Subscription> deaths;
+        std::set<int> clearedWaves;  // a wave cleared again (a death after its boss's) is one wave
+        std::size_t clearLines = 0;
+        log.Clear();
+        for (int f = 0; f < frames; ++f) {
+            RunFrames(1);
+            road.hashes.push_back(testsupport::BattleStateHash::Of<testsupport::AIMachineFold>());
+            if (!player) continue;
+            const int hp = player->mHp();
+            if (f == 0) road.firstHp = hp;
+            if (lastHp >= 0 && hp < lastHp) ++road.hitsTaken;
+            if (hp < 1 && road.deathFrame < 0) {
+                road.deathFrame = f;
+                road.deathWave = gm->mCurrentWave_;
+            }
+            lastHp = hp;
+            if (log.Count("Wave Clear!") > clearLines) {
+                clearLines = log.Count("Wave Clear!");
+                clearedWaves.insert(gm->mCurrentWave_);
+            }
+            for (game::Enemy* e : engine::Object::FindObjectsOfType<game::Enemy>())
+                if (heard.insert(e->GetInstanceID()).second)
+                    deaths.push_back(e->OnDead.Subscribe([kills, e](engine::GameObject*) {
+                        if (e->mHp() < 1) ++*kills;
+                    }));
+        }
+        road.clears = static_cast<int>(clearedWaves.size());
+        road.lastWave = gm->mCurrentWave_;
+        road.kills = *kills;
+        return road;
+    }
+};
+
+// Three waves flown to their clears: four entrants, a wave with a trap, the boss with its spawner. The plane
+// shoots enemies down and is hit, and survives.
+TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
+    constexpr int kFrames = 3400;
+    const Road first = Fly(19, "MainRoadClear", kFrames);
+    EXPECT_EQ(first.clears, 3);
+    EXPECT_EQ(first.lastWave, 5) << "the fourth wave has begun";
+    EXPECT_GE(first.kills, 5);
+    EXPECT_GT(first.hitsTaken, 0);
+    EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
+    const Road again = Fly(19, "MainRoadClear", kFrames);
+    EXPECT_EQ(again.hashes, first.hashes);
+    EXPECT_EQ(first.hashes.back(), 0xebb1570b25e624beull) << std::hex << first.hashes.back();
+}
+
+// The plane flies onto the second wave's trap, under its guns, and is shot down there.
+TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
+    constexpr int kFrames = 2400;
+    const Road first = Fly(19, "MainRoadDeath", kFrames);
+    EXPECT_EQ(first.clears, 1);
+    EXPECT_GE(first.deathFrame, 0);
+    EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
+    const Road again = Fly(19, "MainRoadDeath", kFrames);
+    EXPECT_EQ(again.hashes, first.hashes);
+    EXPECT_EQ(first.hashes.back(), 0x61bb25f65c25d2eeull) << std::hex << first.hashes.back();
+}
+
+}  // namespace
