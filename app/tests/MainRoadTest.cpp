@@ -1,6 +1,7 @@
 // The packaged main road, headless and seeded, as the run command plays it: the first scene through the splash to
-// the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script;
-// then a second boot that continues from the save the first one wrote.
+// the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script
+// until the plane is shot down, the revive offer given up, the results booked and the way back to the menu; then a
+// second boot that continues from the save the first one wrote.
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ struct RoadRun {
     bool pastTutorial = false;
     bool inBattle = false;
     int stamina = 0;
+    int gold = 0;
+    int rankExp = 0;
+    int achieveStage = 0;
+    int achieveWave = 0;
+    std::optional<game::RoadLog::Booking> booking;
     std::uint64_t hash = 0;  // the battle's state hash when the run ended, the screens and the frame count
 };
 
@@ -44,7 +51,7 @@ protected:
     // One process start on the test's save folder: boots "Scene_Boot" and steps frames as the game does until the
     // script quits, `until` holds or `maxFrames` pass; then quits as the game does.
     static RoadRun Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until = {},
-                        int maxFrames = 60 * 60) {
+                        int maxFrames = 60 * 90) {
         engine::Runtime::Reset();
         engine::Application::SetIsPlaying(true);
         engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
@@ -66,10 +73,16 @@ protected:
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
+        run.booking = road.booking();
         if (game::GameManager* gm = game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
             run.inBattle = gm->mInBattleTag_;
-            run.stamina = gm->GetRunningData()->mStamina();
+            const game::GameRunningData& model = *gm->GetRunningData();
+            run.stamina = model.mStamina();
+            run.gold = model.GoldCount();
+            run.rankExp = model.mRankExp_;
+            run.achieveStage = model.mAchieveStage_;
+            run.achieveWave = model.mAchieveWave_;
         }
         std::uint64_t h = testsupport::BattleStateHash::Of();
         const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -83,23 +96,43 @@ protected:
     }
 };
 
-TEST_F(MainRoadTest, TheScriptedRoadStartsStageOneWithItsStaminaAndASecondBootContinuesFromTheSave) {
+// The road flies stage 1 until the third wave's boss shoots the plane down, gives up the revive, and the results
+// book the two waves cleared; their OK leads back to the menu.
+TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootContinuesFromTheSave) {
     testsupport::TempPersistentRoot data;
     const RoadRun first = Boot(true);
     EXPECT_TRUE(first.quit) << "the script ends the run with its quit";
-    EXPECT_EQ(first.screens,
-              (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading", "battle"}));
-    EXPECT_TRUE(first.inBattle);
+    EXPECT_EQ(first.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading",
+                                                       "battle", "results", "loading", "main menu", "play page"}));
+    EXPECT_FALSE(first.inBattle) << "the results end the battle";
     EXPECT_EQ(first.stamina, 15) << "a fresh save's 20 less the stage's 5";
+    ASSERT_TRUE(first.booking.has_value());
+    const game::RoadLog::Booking& b = *first.booking;
+    EXPECT_EQ(b.stage, 1);
+    EXPECT_FALSE(b.cleared);
+    EXPECT_EQ(b.wavesPassed, 2);
+    EXPECT_EQ(b.waveCount, 10);
+    EXPECT_GT(b.score, 0) << "the plane shot enemies down";
+    EXPECT_EQ(b.experience, 60);
+    EXPECT_EQ(b.gold, 0) << "no coins are dropped yet, and a failed stage pays no stage gold";
+    EXPECT_TRUE(b.saveWritten);
+    EXPECT_EQ(first.achieveStage, 0);
+    EXPECT_EQ(first.achieveWave, 2) << "the best progress of stage 1: two waves";
     ASSERT_FALSE(first.saveFile.empty());
     EXPECT_TRUE(std::filesystem::exists(first.saveFile));
 
-    // A second process start on the same folder: the saved progress takes the menu branch, not the first battle.
+    // A second process start on the same folder: the saved progress takes the menu branch, not the first battle,
+    // and finds the booked progress, gold and experience.
     const RoadRun second =
         Boot(false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; });
     EXPECT_EQ(second.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page"}));
     EXPECT_TRUE(second.pastTutorial);
+    EXPECT_FALSE(second.inBattle) << "no battle is left to resume";
     EXPECT_EQ(second.stamina, first.stamina);
+    EXPECT_EQ(second.gold, first.gold);
+    EXPECT_EQ(second.rankExp, first.rankExp);
+    EXPECT_EQ(second.achieveStage, first.achieveStage);
+    EXPECT_EQ(second.achieveWave, first.achieveWave);
     EXPECT_EQ(second.saveFile, first.saveFile);
 }
 
@@ -110,7 +143,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x5d63bda02422cb98ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x29b71e296cedba46ull) << std::hex << hashes[0];
 }
 
 }  // namespace
