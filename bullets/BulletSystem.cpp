@@ -87,6 +87,29 @@ NormalBullet* BulletSystem::Resolve(std::uint32_t slot, std::uint32_t generation
     return f.listed && f.generation == generation ? f.bullet : nullptr;
 }
 
+namespace {
+
+constexpr std::size_t kRecordAhead = 32;
+constexpr std::size_t kTransformAhead = 16;
+
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
+// What the straight step reads and writes of a transform: its change flag, local placement and versions.
+inline void PrefetchTransform(const engine::Transform* t) {
+    if (!t) return;
+    const char* c = reinterpret_cast<const char*>(&t->hasChanged);
+    Prefetch(c);
+    Prefetch(c + 64);
+}
+
+}  // namespace
+
 void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     // The full step of NormalBullet::StepFlight with every switched-off branch left out, in the same order and
     // with the same arithmetic, so both give the same floats.
@@ -106,7 +129,7 @@ void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     f.timer += dt;
     const float s = dt * f.currentSpeed;
     const engine::Vector3 move = f.normal * s;
-    f.transform->SetLocalPosition(f.transform->localPosition() + move);
+    f.transform->MoveLocalPosition(move);
     if (f.liveTime > 0 && f.timer > f.liveTime) f.bullet->SetDead(true, BulletDeadTriggerType::eLiveTimeEnd);
 }
 
@@ -114,6 +137,10 @@ void BulletSystem::Step(float dt) {
     // Bullets listed during the loop (none are, but deaths may make emitters) wait for the next frame.
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Records and transforms are spread over memory: ask early for the record a few bullets ahead, and
+        // for the transform of one nearer (its record has arrived by then).
+        if (i + kRecordAhead < n) Prefetch(&Flight(order_[i + kRecordAhead].slot));
+        if (i + kTransformAhead < n) PrefetchTransform(Flight(order_[i + kTransformAhead].slot).transform);
         const Entry e = order_[i];
         if (!IsCurrent(e)) continue;
         BulletFlight& f = Flight(e.slot);

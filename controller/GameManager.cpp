@@ -1,8 +1,10 @@
 #include "controller/GameManager.h"
 
 #include "controller/GameManagerUiLink.h"
+#include "controller/links/BundleContainer.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/IBulletEmitterSpawner.h"
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
@@ -79,7 +81,9 @@ GameManager::GameManager()
     : mSaveLink_(SaveLinkSlot::Make()),
       mOnlineLink_(OnlineLinkSlot::Make()),
       mHooks_(ControllerHooksSlot::Make()),
-      mBattleHooks_(BattleFlowHooksSlot::Make()) {}
+      mBattleHooks_(BattleFlowHooksSlot::Make()),
+      mBundleLink_(AssetBundleLinkSlot::Make()),
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {}
 
 GameManager::~GameManager() = default;
 

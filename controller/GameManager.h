@@ -48,6 +48,8 @@ class ArchiveData;
 class BaseEquipmentData;
 class BaseItemData;
 class BundleContainer;
+class IAssetBundleLink;
+class IBulletEmitterSpawner;
 class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
@@ -362,6 +364,11 @@ public:
     void LoadBattleData(ArchiveData* data);
     void LoadBattleDetailData(ArchiveData* data);
     void LoadBattleExpeditionData(ArchiveData* data);
+    // The expedition section at its start values.
+    void ResetExpeditionBattleData(ArchiveData* data, bool isDirectSave);
+    // The extra copy into the expedition section, once per process; and back into the extra-copy fields.
+    void SaveBattleExpeditionDataExtra(ArchiveData* data, bool isDirectSave);
+    void LoadBattleExpeditionDataExtra(ArchiveData* data);
     void doGetCoinReachValueDot(int coinCount);
     void doSaveGetDiamondValue(int diamondCount);
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
@@ -393,6 +400,9 @@ public:
     void SetHooks(std::unique_ptr<IControllerHooks> hooks);
     IBattleFlowHooks& BattleHooks() const { return *mBattleHooks_; }
     void SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks);
+    IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
+    void SetBundleLink(std::unique_ptr<IAssetBundleLink> link);
+    void SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner);
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
@@ -476,6 +486,34 @@ public:
     void LoginCallback(bool isSuccess);
     // A link whose host and path are in the setting "comeBackDeepLinks".
     static bool IsComeBackLink(const std::string& url);
+    // The identity file's login uuid and open id (through the save link); the setters write only a new value.
+    static std::string LoginUuid();
+    static void SetLoginUuid(const std::string& uuid);
+    static std::string LoginOpenID();
+    static void SetLoginOpenID(const std::string& openId);
+    // Whether the splash offers the sign-in that allows anonymous accounts: no controller or identity file, or
+    // an account without a social binding.
+    static bool IsShowAnonymousLogin();
+    // The "username" of the SDK's profile; empty when the profile has no such text.
+    std::string GetLoginUserName() const;
+    // Social sign-in and sign-out exist only on the China channel (GAME_CN 1).
+    void Login();
+    void Logout();
+    // A re-login under a social account: binds the account to an id and restarts the game at the splash.
+    void LoginByOpenIdGoSplash(const std::string& openId, const std::optional<std::string>& platform);
+    void LoginByOpenId(const std::string&, const std::string&) {}
+    void LoginByUUid(const std::string&) {}
+    bool IsNeedVipCompensation() const { return mIsNeedVipCompensation; }
+    // Stores the flag, makes the compensation mail when it is set, and marks the other-info section.
+    void SetIsNeedVipCompensation(bool value);
+    // The start-up's VIP movie-ticket mails (online services).
+    void GeneratorVip20MovieTicket();
+    void GenerateVipMovieTickets();
+    void GeneratePayOrderMail() {}
+    const std::string& NoticeMsg() const { return mNoticeMsg_; }
+    void SetNoticeMsg(const std::string& msg);
+    // A new notice record for the player model's notice check; an empty text clears the notice.
+    void SetNotice(const std::string& msg, int type);
 
     // ---- the local day (services/GameManagerNewDay.cpp) ----
     // Starts watching: a countdown to the next local midnight; CheckLocalDayChange also runs on every return
@@ -505,7 +543,11 @@ public:
     // Stage bundles come with asset delivery; until then every stage uses the packaged content.
     void UpdateBundle();
     void ReleaseBundle();
-    void InitNextScrollMapClip() {}
+    // Called by the scrolling map when it needs the next clip of a multi-clip stage: the clip joins on where
+    // the previous one ends.
+    void InitNextScrollMapClip();
+    // Places the clip template of `path` from the stage bundle at the origin; null when there is none.
+    engine::GameObject* PlaceStageClip(const std::string& path);
     void ResetBattleData(bool save);
     void SetLevelScore(int v) { mLevelScore_ = v; }
     void SetLevelCombo(int v);
@@ -563,6 +605,12 @@ public:
                      float delay);
     engine::Routine ShakeCameraDelay(float d, engine::Vector3 offset, engine::Vector3 strength, float delay);
     void ResetMainCameraPositionAndRotation();
+    // A one-off emitter of entry `index` of the bullet-group list at `worldPos`, armed like `aaa`; null when
+    // the entry, its path or its asset is missing.
+    engine::GameObject* CreateBulletEmitter(int index, engine::Behaviour* aaa, engine::Vector3 worldPos,
+                                            bool forceDestory);
+    // The warning animation "Skelo/InGame/yujing/Skelo_Warning" at the origin after 2 s of game time.
+    engine::Routine LoadAsyncSkeloData();
     // The endless routines by their names, as the endless mode's hooks run them.
     engine::Routine StartEndlessGameRoutine();
     engine::Routine NextEndlessWaveRoutine();
@@ -592,7 +640,10 @@ public:
     void OnApplicationQuit() override;
     void PauseGame(bool isPause, float duration, engine::Ease easeType);
     engine::GameObject* PopUpNetErrorUI(const std::string&) { return nullptr; }
-    void NetConnectingUIContinueShow(bool isShow) { mIsAlwaysShowConnecting_ = isShow; }
+    // Keeps the connecting mask up while `isShow`: a request to remove it is then ignored.
+    void NetConnectingUIContinueShow(bool isShow);
+    // Shows (made once) or removes the connecting mask "UI_Tips_Network_Connect" on "TopMost".
+    void PopUpNetConnectingUI(bool isRemove, const std::string& msg);
 
     // ---- windows the flow opens ----
     // A window on "PopUp", superposed; null when it cannot be made.
@@ -654,6 +705,7 @@ public:
     // The game pause's time-scale tween.
     engine::Tween mGameTimeScaleTween_;
     bool mIsAlwaysShowConnecting_ = false;
+    engine::Ref<engine::GameObject> mNetConnectingUI_;
     engine::Coroutine mShakeDelay_;
     // SDK listener handlers, held once.
     std::vector<engine::Subscription> mSdkSubscriptions_;
@@ -762,6 +814,18 @@ public:
     std::vector<std::array<int, 3>> mDropItemList_;
     std::map<int, std::shared_ptr<StageSkill>> ExpeditionAllGetSkillDic_;
     bool misSaveExtra_ = false;
+    // The expedition extra copy: the expedition battle as the server's player snapshot exchanges it.
+    bool mSilverRevivedTagE_ = false;
+    float mKillEnemyRecoveryHpValE_ = 0;
+    int mPlayerLevelInBattleSceneE_ = 1;
+    int mPlayerExpInBattleSceneE_ = 0;
+    int mDevilSelectedTimeE_ = 0;
+    bool mIsPlayerLvMaxE_ = false;
+    int mHpRecoverRisePercentE_ = 0;
+    int mExpRisePercentE_ = 0;
+    int mExpInBattleE_ = 0;
+    int mPlayerRemainingRebornTimeE_ = 0;
+    std::vector<int> mGettedStageSkillIndexListE_;
 
     // Clock and frame counters.
     std::uint64_t mSyncTime_ = 0;
@@ -1002,6 +1066,8 @@ public:
     bool mIsPayPlayer_ = false;
     bool mIsBoughtSuperValue = false;
     bool mIsNeedVipCompensation = false;
+    // Set by the save loader when it migrates an older save.
+    bool IsNeedCheckVipCompensate = false;
     bool mComeBackTag_ = false;
     int mComeBackStateNum_ = 0;
     bool mLevelFundDailyMarkTag_ = false;
@@ -1090,6 +1156,8 @@ private:
     std::unique_ptr<IOnlineLink> mOnlineLink_;
     std::unique_ptr<IControllerHooks> mHooks_;
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
+    std::unique_ptr<IAssetBundleLink> mBundleLink_;
+    std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;
     // The controller as the ui layer reaches it, bound from creation to destruction.
     std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;

@@ -2,6 +2,7 @@
 #include "controller/GameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/ISaveLink.h"
+#include "controller/links/IUI_Tips_Network_Connect.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
@@ -50,6 +51,32 @@ void GameManager::PauseGame(bool isPause, float duration, engine::Ease easeType)
             });
     }
     mGameTimeScaleTween_.SetId("TimeScale");
+}
+
+void GameManager::NetConnectingUIContinueShow(bool isShow) {
+    mIsAlwaysShowConnecting_ = isShow;
+    if (isShow) PopUpNetConnectingUI(false, "");
+}
+
+void GameManager::PopUpNetConnectingUI(bool isRemove, const std::string& msg) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    if (!ui) return;
+    constexpr const char* kWindow = "UI_Tips_Network_Connect";
+    if (!isRemove) {
+        if (mNetConnectingUI_) return;
+        mNetConnectingUI_ =
+            ui->CreateAndAddWindowByName<engine::GameObject>(kWindow, "TopMost", UI_Manager::UIAddType::eSuperposition);
+        if (auto* notice = mNetConnectingUI_ ? mNetConnectingUI_->GetComponent<IUI_Tips_Network_Connect>() : nullptr)
+            notice->InitText(msg);
+        return;
+    }
+    // The back end's resync keeps the mask up until it switches the flag off.
+    if (mIsAlwaysShowConnecting_) return;
+    if (mNetConnectingUI_)
+        ui->RemoveWindowByObj(mNetConnectingUI_.get(), true);
+    else
+        ui->RemoveWindowByName("TopMost", kWindow, true);
+    mNetConnectingUI_.Reset();
 }
 
 }  // namespace game

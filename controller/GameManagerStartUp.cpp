@@ -104,6 +104,9 @@ engine::Routine GameManager::InitWhenGameStart(engine::Ref<engine::Slider> slide
         co_await engine::NextFrame();
     }
     try {
+        GeneratorVip20MovieTicket();
+        GeneratePayOrderMail();
+        GenerateVipMovieTickets();
         SetDataWhenAppStart();
         CheckShowVideoReviveAlways();
     } catch (const std::exception& e) {

@@ -1,7 +1,5 @@
 #include "framework/ConfusionInt.h"
 
-#include "platform/engine/Random.h"
-
 #include <limits>
 
 namespace game {
@@ -14,6 +12,13 @@ int32_t SubWrap(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+// Offsets come from the disguise's own generator: the game's random stream is for gameplay draws, and a write of
+// hit points or a count must not shift them (a seeded battle would replay differently).
+int32_t DrawOffset(std::mt19937& rand) {
+    std::uniform_int_distribution<int32_t> offsets(-ConfusionInt::kOffsetBound, ConfusionInt::kOffsetBound - 1);
+    return offsets(rand);
+}
+
 }  // namespace
 
 std::mt19937& ConfusionInt::Rand() {
@@ -22,8 +27,7 @@ std::mt19937& ConfusionInt::Rand() {
 }
 
 ConfusionInt::ConfusionInt(int32_t val) {
-    std::uniform_int_distribution<int32_t> offsets(-kOffsetBound, kOffsetBound - 1);
-    mRandomVal_ = offsets(Rand());
+    mRandomVal_ = DrawOffset(Rand());
     mBaseVal_ = AddWrap(val, mRandomVal_);
 }
 
@@ -38,7 +42,7 @@ void ConfusionInt::SetValue(int32_t value) {
             mRandomSelectType_ = 2;
             break;
         default:
-            mRandomVal_ = engine::Random::Range(-kOffsetBound, kOffsetBound);
+            mRandomVal_ = DrawOffset(Rand());
             mBaseVal_ = AddWrap(value, mRandomVal_);
             mRandomSelectType_ = 0;
             break;

@@ -9,7 +9,9 @@
 #include "persistence/SaveReports.h"
 #include "persistence/ServerClock.h"
 #include "persistence/UuidArchiveData.h"
+#include "persistence/config/ServerConfig.h"
 #include "platform/engine/Log.h"
+#include "protocol/Plane.pb.h"
 
 #include <algorithm>
 
@@ -73,6 +75,58 @@ bool SaveLink::IsArchiveLoadError() const {
 void SaveLink::Sync() {
     GameManager* gm = GM();
     if (gm && gm->mUuidData_) gm->mUuidData_->SetSyncVersion(gm->mUuidData_->SyncVersion() + 1);
+}
+
+std::string SaveLink::LoginUuid() const {
+    GameManager* gm = GM();
+    return gm && gm->mUuidData_ ? gm->mUuidData_->LoginUUID() : std::string();
+}
+
+void SaveLink::SetLoginUuid(const std::string& uuid) {
+    GameManager* gm = GM();
+    if (!gm || !gm->mUuidData_) return;
+    gm->mUuidData_->SetLoginUUID(uuid);
+    if (gm->mArchiveData_) gm->mArchiveData_->Dirty();
+}
+
+std::string SaveLink::LoginOpenID() const {
+    GameManager* gm = GM();
+    return gm && gm->mUuidData_ ? gm->mUuidData_->LoginOpenId() : std::string();
+}
+
+void SaveLink::SetLoginOpenID(const std::string& openId) {
+    GameManager* gm = GM();
+    if (gm && gm->mUuidData_) gm->mUuidData_->SetLoginOpenId(openId);
+}
+
+bool SaveLink::IsBindOpenId(const std::string& uuid) const {
+    GameManager* gm = GM();
+    return gm && gm->mUuidData_ && gm->mUuidData_->IsBindOpenId(uuid);
+}
+
+std::string SaveLink::FindMappedUUid(const std::string& openId, const std::string& platform,
+                                     const std::string& defaultID) {
+    GameManager* gm = GM();
+    return gm && gm->mUuidData_ ? gm->mUuidData_->FindMappedUUid(openId, platform, defaultID) : defaultID;
+}
+
+void SaveLink::MarkSocialSignIn(const std::string& platform) {
+    GameManager* gm = GM();
+    if (!gm || !gm->mUuidData_) return;
+    gm->mUuidData_->_Platform_CN = platform;
+    gm->mUuidData_->_IsHadOpenID_CN = "true";
+    gm->mUuidData_->Dirty();
+}
+
+void SaveLink::CheckNotice(const std::string& msg, int type) {
+    if (msg.empty()) {
+        ServerConfig::CheckNotice(nullptr);
+        return;
+    }
+    auto notice = std::make_shared<::Notice>();
+    notice->set_msg(msg);
+    notice->set_type(static_cast<std::uint32_t>(type));
+    ServerConfig::CheckNotice(notice);
 }
 
 void SaveLink::Section(std::string_view id, ArchiveData* archive, bool isDirectSave, bool realSave) {

@@ -27,6 +27,15 @@ public:
     std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string& fileName) override;
     bool IsArchiveLoaded() const override;
     void Sync() override;
+    std::string LoginUuid() const override;
+    void SetLoginUuid(const std::string& uuid) override;
+    std::string LoginOpenID() const override;
+    void SetLoginOpenID(const std::string& openId) override;
+    bool IsBindOpenId(const std::string& uuid) const override;
+    std::string FindMappedUUid(const std::string& openId, const std::string& platform,
+                               const std::string& defaultID) override;
+    void MarkSocialSignIn(const std::string& platform) override;
+    void CheckNotice(const std::string& msg, int type) override;
     // The key of a kind of thing in the kinds ever owned: table id × 2^48, OR-combined with the row.
     static std::int64_t OwnedItemKey(int tableId, int row);
     void SaveArchiveData(bool realSave) override;

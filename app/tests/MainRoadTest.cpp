@@ -143,7 +143,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x29b71e296cedba46ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xf9c7d2971e0c4b49ull) << std::hex << hashes[0];
 }
 
 }  // namespace

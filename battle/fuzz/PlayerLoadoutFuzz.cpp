@@ -1,6 +1,7 @@
 // The fighter's loadout over the packaged tables with damaged references: any bytes pick the weapon row, the
 // upgrade levels, the effect rows the equipment abilities link, the stage-skill group indexes and improvement
-// values and the honor-road events. Rows, columns and paths the tables do not hold must give a log line and a
+// values, the honor-road events and the stage skills granted (any row, damaged effect links and base values).
+// Rows, columns and paths the tables do not hold must give a log line and a
 // default, never a crash or an out-of-range read.
 // seeds: battle/tests/*.cpp
 #include "battle/player/Player.h"
@@ -82,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         player->ChangeAttachedBulletEmitterGroupDebufTimeRise();
         player->RefreshPlayerData(true, true);
         (void)model->GetHonorRoadEventData(static_cast<game::HonorRoadEventType>(in.Next()));
+        const int row = in.Next() & 0x7f;
+        if (auto granted = game::BaseItemData::CreateBaseItem<game::StageSkill>(game::ItemTable::kStageSkill, row)) {
+            granted->mLinkedEffectDataIndex_ = in.Next();
+            granted->mBaseVal_ = in.Next();
+            model->mAllGettedStageSkillDic_[granted->mSkillType_] = granted;
+            granted->Execute();
+        }
     }
     engine::Object::DestroyImmediate(go);
     return 0;

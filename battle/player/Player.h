@@ -28,6 +28,7 @@ namespace game {
 class BulletEmitterGroupAsset;
 class GameManager;
 class GameRunningData;
+class Plantom;
 class StageSkill;
 
 // The player's fighter: one per battle, the controller's `mPlayer_`. It takes its base values from the player
@@ -116,7 +117,31 @@ public:
     void InitEquipmentSkills() {}
     // Field lasers' rate, and the rotating attackers.
     void SetFieldLaserRate(float /*rate*/) {}
-    void RefreshRotateAttacker() {}
+    virtual void RefreshRotateAttacker() {}
+
+    // ---- operations the battle-level skills call, of features that come later (empty until then) ----
+    // Extra wingmen of that index beside each equipped wingman.
+    virtual void AddWingmanEmitterGroupByIndex(int /*index*/) {}
+    // A field-laser ring of that elemental effect.
+    virtual void AddFieldLaserCreator(BufType /*bufType*/, StageSkill& /*ss*/) {}
+    // A pair of rotating attackers of that elemental effect.
+    virtual void AddRotateAttacker(BufType /*bt*/, StageSkill& /*st*/) {}
+    virtual void InitReboundShield(StageSkill& /*skill*/) {}
+    virtual void AddWipeBulletObject() {}
+    virtual void InitRotateShield(StageSkill& /*skill*/) {}
+    virtual void AddForceShield() {}
+    virtual void InitSkillBulletReflect() {}
+    virtual void AddCrosshairToPlayer() {}
+    // Existing field lasers take the longer effect time of the debuff-time skill.
+    virtual void ChangeExistFieldLaserHoldTime() {}
+    virtual void AddStrengthenZone(StageSkillType /*sType*/) {}
+
+    // ---- phantom copies ----
+    // A phantom copy following `followObj` with that share of the attack, tagged as the plane's weapon; null
+    // when the current plane's row names no model or the equipped weapon's row no start-level group.
+    virtual Plantom* CreatePlantom(engine::GameObject* followObj, float atkRatio);
+    // The copies in the order they were made; absent until the first.
+    std::unique_ptr<std::vector<engine::Ref<Plantom>>> Plantoms;
 
     // The creation step, then the start-up sequence at the first frame.
     void Awake() override;

@@ -1,5 +1,6 @@
 // The fighter's side of a hit: protect time, the dodge roll, the reduction by missing hit points, every change
 // of hit points with its rescues, death with its time freeze, revive and invincibility.
+#include "battle/player/BattleStageSkills.h"
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
 #include "framework/VornExtensions.h"
@@ -58,7 +59,9 @@ void Player::DoBeAttackLogic(AttackerAndAttackable* data) {
     GameManager* gm = GM();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model)
-        if (const auto skill = model->GetGettedStageSkillByType(StageSkillType::eAtkUpByHurt)) skill->Execute();
+        if (const auto skill = std::dynamic_pointer_cast<AtkUpByHurtStageSkill>(
+                model->GetGettedStageSkillByType(StageSkillType::eAtkUpByHurt)))
+            skill->Execute(nullptr);
     // A hit the formula refuses must not look dodged from an earlier one.
     mIsDodgeOneAtkTime_ = false;
     BattleObject::DoBeAttackLogic(data);

@@ -1,10 +1,13 @@
+#include "battle/RotationLock.h"
 #include "battle/player/Player.h"
+#include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UI_Manager.h"
@@ -266,6 +269,16 @@ void Player::RefreshPlayerData(bool resetEmitter, bool setEmitterResume) {
     if (resetEmitter) ResettAllEmitters();
     if (setEmitterResume) SetEmitterPause(false);
     SetMainAndSideBulletEmitterGroupBulletBounceEdge();
+    // The wingmen bank as they follow; their emitters keep firing along the holders' axes.
+    ForEachWingmanGroup([](BulletEmitterGroup& group) {
+        for (const auto& emitter : group.mBulletEmitterObjects_) {
+            if (!emitter) continue;
+            engine::GameObject* go = emitter->gameObject();
+            auto* lock = go->GetComponent<RotationLock>();
+            if (!lock) lock = go->AddComponent<RotationLock>();
+            lock->SetLockRotation(engine::Vector3::zero());
+        }
+    });
 }
 
 void Player::RefreshWorldBossNumbers() {

@@ -1,3 +1,4 @@
+#include "battle/player/BattleStageSkills.h"
 #include "battle/player/Player.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
@@ -69,26 +70,6 @@ std::string KindName(S kind) {
         if (entry.kind == kind) return entry.name;
     return std::to_string(static_cast<int>(kind));
 }
-
-// The elemental effect of each elemental attached group.
-struct ElementalKind {
-    S kind;
-    BufType buf;
-};
-constexpr ElementalKind kElementalKinds[] = {
-    {S::eAddEmitterGroupMissileFire, BufType::eFire},
-    {S::eRocketFire, BufType::eFire},
-    {S::eFireChain, BufType::eFire},
-    {S::eAddEmitterGroupMissileIce, BufType::eIce},
-    {S::eRocketIce, BufType::eIce},
-    {S::eIceChain, BufType::eIce},
-    {S::eAddEmitterGroupMissileElectric, BufType::eElectric},
-    {S::eRocketEle, BufType::eElectric},
-    {S::eEleChain, BufType::eElectric},
-    {S::eAddEmitterGroupMissilePoison, BufType::ePoison},
-    {S::eRocketVen, BufType::ePoison},
-    {S::eVanChain, BufType::ePoison},
-};
 
 BulletEmitterGroupAsset* LoadGroupAsset(const std::string& path) {
     return path.empty() ? nullptr : engine::Resources::Load<BulletEmitterGroupAsset>(path).get();
@@ -271,25 +252,26 @@ void Player::ChangeAttachedBulletEmitterGroupDebufTimeRise() {
     const int v = SkillValue(S::ePlane_DebufTimeRise);
     const int b = GetBuffPropertyEnhanceValue();
     const int element = rd->GetPlaneAttributeVal(PlaneExtraABType::pabElement);
-    for (const ElementalKind& entry : kElementalKinds) {
-        const auto it = mAttachedBulletEmitterGroupSaver_.find(entry.kind);
-        const auto skill = rd->GetGettedStageSkillByType(entry.kind);
-        if (it == mAttachedBulletEmitterGroupSaver_.end() || !it->second || !skill) continue;
+    for (const auto& [kind, group] : mAttachedBulletEmitterGroupSaver_) {
+        const BattleStageSkills::SkillWeapon* entry = BattleStageSkills::FindSkillWeapon(kind);
+        const auto skill = rd->GetGettedStageSkillByType(kind);
+        if (!entry || entry->buf == BufType::eZoneDamage || !group || !skill) continue;
         if (skill->mLinkedEffectDataIndex_ == 0 && skill->mLinkedValue1_ == 0)
             engine::Log::Warningf(
                 "Player stage skill {} (table 15 row {}) links no effect row of table 8; "
                 "its effect values are 0",
-                static_cast<int>(entry.kind), skill->mDataIndex_);
+                static_cast<int>(kind), skill->mDataIndex_);
         BufCreator bc;
         try {
-            bc = GameRunningData::CreateBufCreatorFrom(static_cast<int>(entry.buf), *skill);
+            bc = GameRunningData::CreateBufCreatorFrom(static_cast<int>(entry->buf), *skill);
         } catch (const std::exception& e) {
-            engine::Log::Warningf("Player stage skill {}: {}", static_cast<int>(entry.kind), e.what());
+            engine::Log::Warningf("Player stage skill {}: {}", static_cast<int>(kind), e.what());
             continue;
         }
-        if (entry.buf == BufType::eFire) bc.mAttackValue_ += bc.mAttackValue_ * static_cast<float>(b + element) * 0.01f;
+        if (entry->buf == BufType::eFire)
+            bc.mAttackValue_ += bc.mAttackValue_ * static_cast<float>(b + element) * 0.01f;
         bc.mEffectHoldTime_ += bc.mEffectHoldTime_ * static_cast<float>(v + b) * 0.01f;
-        it->second->SetBufCreatorByType(bc);
+        group->SetBufCreatorByType(bc);
     }
 }
 

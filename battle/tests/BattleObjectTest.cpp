@@ -204,6 +204,15 @@ protected:
         BattleTest::SetUp();
         engine::Physics2D::SetLayerCollisionMask(11, 1 << 10);
     }
+    // Scripts exactly `draws` zero draws; Used() is true when the hits made exactly those (a draw beyond the
+    // script would advance the stream).
+    void Draws(std::size_t draws) {
+        engine::Random::Script(std::vector<double>(draws, 0.0));
+        stream = engine::Random::state();
+    }
+    bool Used() const { return engine::Random::ScriptRemaining() == 0 && engine::Random::state() == stream; }
+    engine::Random::State stream{};
+
     void ZoneCreator(game::AttackerAndAttackable& a) {
         game::BufCreator zone;
         zone.mType_ = static_cast<int>(BufType::eZoneDamage);
@@ -218,14 +227,17 @@ TEST_F(ZoneTest, ZoneDamageNeedsTheExplodingMissileSkill) {
     Target* near = Body("Near", 0.5f);
     Target* far = Body("Far", 3);
     engine::Physics2D::SyncTransforms();
-    engine::Random::Script({0});
+    // Each hit draws its random addend once, and nothing else draws.
+    Draws(1);
     hit->DoBeAttackLogic(attacker);
+    EXPECT_TRUE(Used());
     EXPECT_EQ(near->GetHp(), 1000) << "no explosion without the skill";
     EXPECT_EQ(hit->GetBufEffectorCount(), 0) << "an explosion adds no effector";
 
     HoldSkill(game::StageSkillType::eAddEmitterGroupMissileExplode);
-    engine::Random::Script(std::vector<double>(10, 0.0));
+    Draws(3);  // the hit and the explosion's two
     hit->DoBeAttackLogic(attacker);
+    EXPECT_TRUE(Used());
     EXPECT_EQ(far->GetHp(), 1000);
     EXPECT_EQ(near->GetHp(), 900);
     EXPECT_EQ(hit->GetHp(), 1000 - 100 - 100 - 100) << "the hit, then its own explosion's share, then the hit's loss";
@@ -246,11 +258,13 @@ TEST_F(ZoneTest, AnExplosionInsideAnAreaLoopLeavesTheLoopAndItsAttackerIntact) {
     outer->gameObject()->SetLayer(11);
     outer->SetAttackValue(50);
     ZoneCreator(*outer.get());
-    // Every random addend 0.
-    engine::Random::Script(std::vector<double>(100, 0.0));
+    // Every random addend 0: six hits of the loop, and the explosions' eight (two around body 0 and its
+    // neighbour each, one around each of the other four bodies).
+    Draws(14);
     const game::BattleArea area = game::BattleArea::Overlap(engine::Vector2(4, 0), 5, 1 << 10);
     ASSERT_EQ(area.count(), 6);
     area.HitEach(outer.get());
+    EXPECT_TRUE(Used()) << "one draw a hit";
 
     for (Target* b : bodies) EXPECT_LT(b->GetHp(), 1000) << "every body of the loop was reached";
     EXPECT_FLOAT_EQ(outer->GetAttackValue(), 50) << "the outer attacker was not reset by the explosions";

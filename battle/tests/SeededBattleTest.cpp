@@ -70,7 +70,7 @@ TEST_F(SeededBattleTest, TheSameSeedGivesTheSameBattleEveryFrame) {
     ASSERT_EQ(first.size(), again.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], again[i]) << "frame " << i + 1;
     EXPECT_NE(Run(12).back(), first.back());
-    EXPECT_EQ(first.back(), 903654007911502570ull) << std::hex << first.back();
+    EXPECT_EQ(first.back(), 6977167914655515692ull) << std::hex << first.back();
 }
 
 }  // namespace

@@ -157,6 +157,23 @@ constexpr std::initializer_list<const char*> kExpeditionKeys = {
     "HpRecoverRisePercent",     "ExpRisePercent",         "ExpInBattle",
     "PlayerRemainingRebornTime"};
 
+// The extra copy's scalars: the expedition section's keys, each on its extra-copy field.
+const std::vector<std::pair<const char*, Field>>& ExtraFields() {
+    static const std::vector<std::pair<const char*, Field>> fields = {
+        {"SilverRevivedTag", Of(&GameManager::mSilverRevivedTagE_)},
+        {"KillEnemyRecoveryHpVal", Of(&GameManager::mKillEnemyRecoveryHpValE_)},
+        {"PlayerLevelInBattleScene", Of(&GameManager::mPlayerLevelInBattleSceneE_)},
+        {"PlayerExpInBattleScene", Of(&GameManager::mPlayerExpInBattleSceneE_)},
+        {"DevilSelectedTime", Of(&GameManager::mDevilSelectedTimeE_)},
+        {"IsPlayerLvMax", Of(&GameManager::mIsPlayerLvMaxE_)},
+        {"HpRecoverRisePercent", Of(&GameManager::mHpRecoverRisePercentE_)},
+        {"ExpRisePercent", Of(&GameManager::mExpRisePercentE_)},
+        {"ExpInBattle", Of(&GameManager::mExpInBattleE_)},
+        {"PlayerRemainingRebornTime", Of(&GameManager::mPlayerRemainingRebornTimeE_)},
+    };
+    return fields;
+}
+
 Json SkillArray(const std::vector<int>& rows) {
     Json a = Json::array();
     for (const int r : rows) a.push_back(Json{{"SkillIndex", r}});
@@ -318,6 +335,29 @@ std::string BattleSnapshot::WriteExpedition(const GameManager& gm, bool isOutGam
     return o.dump();
 }
 
+std::string BattleSnapshot::WriteExpeditionExtra(const GameManager& gm) {
+    Json o;
+    for (const auto& [key, field] : ExtraFields()) o[key] = field.get(gm);
+    o["StageSkills"] = SkillArray(gm.mGettedStageSkillIndexListE_);
+    return o.dump();
+}
+
+std::string BattleSnapshot::WriteExpeditionReset() {
+    Json o;
+    o["SilverRevivedTag"] = false;
+    o["KillEnemyRecoveryHpVal"] = 0;
+    o["PlayerLevelInBattleScene"] = 1;
+    o["PlayerExpInBattleScene"] = 0;
+    o["DevilSelectedTime"] = 0;
+    o["IsPlayerLvMax"] = false;
+    o["HpRecoverRisePercent"] = 0;
+    o["ExpRisePercent"] = 0;
+    o["ExpInBattle"] = 0;
+    o["PlayerRemainingRebornTime"] = 0;
+    o["StageSkills"] = Json::array();
+    return o.dump();
+}
+
 void BattleSnapshot::ReadBattle(GameManager& gm, const std::string& text) {
     try {
         const Json o = Json::parse(text);
@@ -365,6 +405,27 @@ void BattleSnapshot::ReadExpedition(GameManager& gm, const std::string& text) {
                     held = std::dynamic_pointer_cast<StageSkill>(m.CreateBaseItem(15, row, 1, 1, 0));
                     if (!held) gm.ExpeditionAllGetSkillDic_.erase(row);
                 }
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("LoadBattleDetailData Error | Exception :") + e.what());
+    }
+}
+
+void BattleSnapshot::ReadExpeditionExtra(GameManager& gm, const std::string& text) {
+    if (text.empty()) return;
+    try {
+        const Json o = Json::parse(text);
+        if (!o.is_object()) return;
+        for (const auto& [key, field] : ExtraFields()) {
+            if (const auto it = o.find(key); it != o.end()) field.set(gm, *it);
+        }
+        gm.mGettedStageSkillIndexListE_.clear();
+        if (const auto it = o.find("StageSkills"); it != o.end() && it->is_array()) {
+            for (const Json& e : *it) {
+                int row = -1;
+                if (!e.is_object() || !e.contains("SkillIndex") || !Assign(e["SkillIndex"], row)) continue;
+                if (IsSkillRow(gm, row)) gm.mGettedStageSkillIndexListE_.push_back(row);
             }
         }
     } catch (const std::exception& e) {

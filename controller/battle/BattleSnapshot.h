@@ -16,6 +16,10 @@ public:
     // {"PlayerHp": hp}, or {} without a fighter.
     static std::string WriteDetail(const GameManager& gm);
     static std::string WriteExpedition(const GameManager& gm, bool isOutGame);
+    // The expedition section from the extra-copy fields, and at its start values ("SilverRevivedTag" in place
+    // of "TrialPlaneRevivedTag" in both).
+    static std::string WriteExpeditionExtra(const GameManager& gm);
+    static std::string WriteExpeditionReset();
 
     // Restores the battle section. Every list it fills is emptied first. Text that does not parse, or a saved
     // mode, stage, wave, map, skill row or drop that cannot be, logs one line and clears the record, so no
@@ -23,6 +27,8 @@ public:
     static void ReadBattle(GameManager& gm, const std::string& text);
     static void ReadDetail(GameManager& gm, const std::string& text);
     static void ReadExpedition(GameManager& gm, const std::string& text);
+    // Into the extra-copy fields; the skill list is emptied after the scalars and filled from "StageSkills".
+    static void ReadExpeditionExtra(GameManager& gm, const std::string& text);
 };
 
 }  // namespace game

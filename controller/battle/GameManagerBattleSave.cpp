@@ -50,4 +50,19 @@ void GameManager::LoadBattleExpeditionData(ArchiveData* data) {
     BattleSnapshot::ReadExpedition(*this, mSaveLink_->ReadBattleSection(data, kExpedition).value_or(""));
 }
 
+void GameManager::ResetExpeditionBattleData(ArchiveData* data, bool isDirectSave) {
+    mSaveLink_->StoreBattleSection(data, kExpedition, BattleSnapshot::WriteExpeditionReset(), isDirectSave, false);
+}
+
+void GameManager::SaveBattleExpeditionDataExtra(ArchiveData* data, bool isDirectSave) {
+    // Once per process: the server's copy is taken over at the first merge only.
+    if (misSaveExtra_) return;
+    misSaveExtra_ = true;
+    mSaveLink_->StoreBattleSection(data, kExpedition, BattleSnapshot::WriteExpeditionExtra(*this), isDirectSave, false);
+}
+
+void GameManager::LoadBattleExpeditionDataExtra(ArchiveData* data) {
+    BattleSnapshot::ReadExpeditionExtra(*this, mSaveLink_->ReadBattleSection(data, kExpedition).value_or(""));
+}
+
 }  // namespace game

@@ -162,7 +162,14 @@ void GameManager::DoGameFightingStartLogic() {
         InitGameModeObject();
         mIsInMulitClipStage_ = stage->mIsMulitClipStage_;
         UpdateBundle();
-        // Scrolling-map clips come from stage bundles (asset delivery); without one the map brings nothing.
+        // The clip comes from the stage bundle; a stage without one starts with no map.
+        const auto& clips = stage->mMulitClipPrefabPathArray_;
+        const std::string path = !mIsInMulitClipStage_ ? stage->mStageRunningPrefabPath_
+                                 : mMulitClipIndex_ >= 0 && mMulitClipIndex_ < static_cast<int>(clips.size())
+                                     ? clips[mMulitClipIndex_]
+                                     : std::string();
+        engine::GameObject* clip = PlaceStageClip(path);
+        if (clip && mIsInMulitClipStage_) mCurrentMulitClipObject_ = clip;
         StartCoroutine("StartScrollMapGame");
     } else if (stage->mStageType_ == StageType::eNormalWave) {
         StartNormalWaveStage();
@@ -209,14 +216,6 @@ void GameManager::InitGameModeObject() {
     engine::GameObject* go = engine::Object::Instantiate(prefab);
     if (auto* defend = go ? go->GetComponent<IDefendObjectController>() : nullptr)
         mDefendObjectController_ = dynamic_cast<engine::Behaviour*>(defend);
-}
-
-void GameManager::UpdateBundle() {
-    ReleaseBundle();
-}
-
-void GameManager::ReleaseBundle() {
-    bundleContainer.reset();
 }
 
 void GameManager::ResetBattleWaveIndex() {

@@ -208,10 +208,6 @@ engine::Routine GameManager::CreateGameWaveInCommonMode(int index) {
     _CreateWaveControllerGameObject(prefab, index, path);
 }
 
-void GameManager::CreateGameWaveInWorldBoss(int) {
-    // The world-boss template comes from the activity bundle (asset delivery); without one there is none.
-}
-
 void GameManager::_CreateWaveControllerGameObject(engine::GameObject* prefab, int, const std::string& dataPath) {
     mCurrentWaveController_.Reset();
     if (!prefab) return;

@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::BattleSnapshot::ReadBattle(*gm, text);
     game::BattleSnapshot::ReadDetail(*gm, text);
     game::BattleSnapshot::ReadExpedition(*gm, text);
+    game::BattleSnapshot::ReadExpeditionExtra(*gm, text);
     // Whatever was restored writes itself back and reads back the same.
     const std::string again = game::BattleSnapshot::WriteBattle(*gm);
     game::BattleSnapshot::ReadBattle(*gm, again);

@@ -27,6 +27,19 @@ public:
     virtual void DoSaveGoodsGetValue(const BaseItemData& data) = 0;
     virtual void doEquipmentChangeDot(bool isAdd, const std::string& action,
                                       const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) = 0;
+
+    // The start-up's VIP movie-ticket grants: the local mail with 20 tickets for a pending compensation (nothing
+    // while the flag is off or the server clock is not known), and the subscription's ticket mails.
+    virtual void GeneratorVip20MovieTicket() {}
+    virtual void GenerateVipMovieTickets() {}
+    // The purchase results the SDK reports.
+    virtual void OnPaymentResult(int result, int billingId) { (void)result, (void)billingId; }
+    virtual void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {
+        (void)result, (void)billingId, (void)payload;
+    }
+    // Restarts the game at the splash for a new identity, from the backend facade (which outlives the
+    // controller): the data bundles unloaded, "Scene_Splash" loaded, the controller's object destroyed.
+    virtual void GoSplash() {}
 };
 
 // Offline: no identity, no counters.

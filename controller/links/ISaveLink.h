@@ -43,6 +43,25 @@ public:
     }
     // The login uuid of the identity file; empty when none is stored.
     virtual std::string LoginUuid() const { return {}; }
+    // The identity file's login uuid (the player's save is marked changed as well) and open id, written at once.
+    virtual void SetLoginUuid(const std::string& uuid) { (void)uuid; }
+    virtual std::string LoginOpenID() const { return {}; }
+    virtual void SetLoginOpenID(const std::string& openId) { (void)openId; }
+    // The uuid has a social-account binding in the identity file.
+    virtual bool IsBindOpenId(const std::string& uuid) const {
+        (void)uuid;
+        return false;
+    }
+    // The uuid for a social sign-in: the account's binding, else `defaultID` when free, else a new id.
+    virtual std::string FindMappedUUid(const std::string& openId, const std::string& platform,
+                                       const std::string& defaultID) {
+        (void)openId, (void)platform;
+        return defaultID;
+    }
+    // Records a social sign-in on `platform` in the identity file and marks it changed.
+    virtual void MarkSocialSignIn(const std::string& platform) { (void)platform; }
+    // The notice check with a new notice record of that text and type; an empty text clears the notice.
+    virtual void CheckNotice(const std::string& msg, int type) { (void)msg, (void)type; }
     // The packaged server configuration with the server clock, and the daily and weekly resets.
     virtual void LoadServerConfigurationAndResets() {}
     // The local date changed while the game ran: the daily resets.

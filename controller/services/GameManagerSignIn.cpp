@@ -1,10 +1,14 @@
 // Sign-in, identity and the SDK's event hooks.
 #include "controller/GameManager.h"
+#include "controller/links/IOnlineLink.h"
+#include "controller/links/ISaveLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -15,6 +19,11 @@ namespace {
 // A sign-in the SDK never answers must not hold the splash for ever.
 constexpr float kSignInTimeoutSeconds = 10;
 constexpr const char* kSignInTimeoutKey = "SignInTimeout";
+
+// The controller when one exists; the identity is read through it, never made for it.
+GameManager* Existing() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 
 // "scheme://host/path?query#part" -> "host/path" (no trailing slash).
 std::string HostAndPath(const std::string& url) {
@@ -69,13 +78,18 @@ void GameManager::DoSdkPreparAndLogin() {
     mSdkSubscriptions_.push_back(NimboSdkListener::OnLoginGoogleEvent.Subscribe(
         [this](NimboSdk::GoogleEventType type, const std::string& id) { OnGoogleLogin(static_cast<int>(type), id); }));
     mSdkSubscriptions_.push_back(NimboSdkListener::OnPaymentEvent.Subscribe(
-        [](NimboSdk::PaymentResult, int payId) { engine::Log::Info("OnPaymentResult " + std::to_string(payId)); }));
+        [this](NimboSdk::PaymentResult r, int payId) { mOnlineLink_->OnPaymentResult(static_cast<int>(r), payId); }));
     mSdkSubscriptions_.push_back(NimboSdkListener::OnPaymentWithPayloadEvent.Subscribe(
-        [](NimboSdk::PaymentResult, int payId, const std::string&) {
-            engine::Log::Info("OnPaymentResultWithPayload " + std::to_string(payId));
+        [this](NimboSdk::PaymentResult r, int payId, const std::string& payload) {
+            mOnlineLink_->OnPaymentResultWithPayload(static_cast<int>(r), payId, payload);
         }));
     engine::Log::Info("DoSdkPreparAndLogin: sign-in");
     mRunningData_->mMedalGotTag_ = NimboSdk::Instance().CheckSubscriptionActive(32) ? 2 : 0;
+    if (IsNeedCheckVipCompensate && (mRunningData_->mMedalGotTag_ > 0 || mRunningData_->mMedalGotTagNew_ > 0)) {
+        mIsNeedVipCompensation = true;
+        GeneratorVip20MovieTicket();
+        SaveOtherInfo(mArchiveData_.get(), true, false);
+    }
     StartSignIn();
 }
 
@@ -131,6 +145,83 @@ void GameManager::OnGoogleLogin(int type, const std::string& googleId) {
 void GameManager::LoginCallback(bool) {
     HasRequestLogin = true;
     StopDelayActionByName(kSignInTimeoutKey);
+}
+
+std::string GameManager::LoginUuid() {
+    const GameManager* gm = Existing();
+    return gm ? gm->mSaveLink_->LoginUuid() : std::string();
+}
+
+std::string GameManager::LoginOpenID() {
+    const GameManager* gm = Existing();
+    return gm ? gm->mSaveLink_->LoginOpenID() : std::string();
+}
+
+// The identity file is written only for a new value.
+void GameManager::SetLoginUuid(const std::string& uuid) {
+    if (GameManager* gm = Existing(); gm && LoginUuid() != uuid) gm->mSaveLink_->SetLoginUuid(uuid);
+}
+
+void GameManager::SetLoginOpenID(const std::string& openId) {
+    if (GameManager* gm = Existing(); gm && LoginOpenID() != openId) gm->mSaveLink_->SetLoginOpenID(openId);
+}
+
+bool GameManager::IsShowAnonymousLogin() {
+    GameManager* gm = Existing();
+    if (!gm || !gm->mUuidData_) return true;
+    std::string uuid = gm->mSaveLink_->LoginUuid();
+    if (uuid.empty()) uuid = DeviceID();
+    return !gm->mSaveLink_->IsBindOpenId(uuid);
+}
+
+std::string GameManager::GetLoginUserName() const {
+    const std::string me = NimboSdk::Instance().Me();
+    engine::Log::Info("GetLoginUserName: profile of " + std::to_string(me.size()) + " characters");
+    const nlohmann::json profile = nlohmann::json::parse(me, nullptr, false);
+    if (!profile.is_object()) return {};
+    const auto name = profile.find("username");
+    return name != profile.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
+void GameManager::Login() {
+    if (GAME_CN == 1) NimboSdk::Instance().Login();
+}
+
+void GameManager::Logout() {
+    if (GAME_CN == 1) NimboSdk::Instance().Logout();
+}
+
+void GameManager::LoginByOpenIdGoSplash(const std::string& openId, const std::optional<std::string>& platform) {
+    SetPlatform(platform);
+    SetLoginOpenID(openId);
+    std::string fallback = LoginUuid();
+    if (fallback.empty()) fallback = DeviceID();
+    SetLoginUuid(mSaveLink_->FindMappedUUid(LoginOpenID(), Platform(), fallback));
+    mSaveLink_->MarkSocialSignIn(Platform());
+    mOnlineLink_->GoSplash();
+}
+
+void GameManager::SetIsNeedVipCompensation(bool value) {
+    mIsNeedVipCompensation = value;
+    if (value) GeneratorVip20MovieTicket();
+    SaveOtherInfo(mArchiveData_.get(), true, false);
+}
+
+void GameManager::GeneratorVip20MovieTicket() {
+    mOnlineLink_->GeneratorVip20MovieTicket();
+}
+
+void GameManager::GenerateVipMovieTickets() {
+    mOnlineLink_->GenerateVipMovieTickets();
+}
+
+void GameManager::SetNoticeMsg(const std::string& msg) {
+    mNoticeMsg_ = msg;
+    SaveOtherInfo(mArchiveData_.get(), true, false);
+}
+
+void GameManager::SetNotice(const std::string& msg, int type) {
+    mSaveLink_->CheckNotice(msg, type);
 }
 
 }  // namespace game

@@ -79,7 +79,9 @@ TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattl
     };
     const std::string open = "LoadOrCreateArchieve(" + GameManager::DeviceID() + ")";
     EXPECT_LT(at("InitAIData(asset)"), at(open));
-    EXPECT_LT(at(open), at("LoadServerConfigurationAndResets()"));
+    EXPECT_LT(at(open), at("GeneratorVip20MovieTicket()"));
+    EXPECT_LT(at("GeneratorVip20MovieTicket()"), at("GenerateVipMovieTickets()"));
+    EXPECT_LT(at("GenerateVipMovieTickets()"), at("LoadServerConfigurationAndResets()"));
     EXPECT_LT(at("LoadServerConfigurationAndResets()"), at("StartAds()"));
     EXPECT_LT(at("StartAds()"), static_cast<long>(calls.size()));
     EXPECT_TRUE(GameManager::HasRequestLogin);
@@ -220,6 +222,98 @@ TEST_F(StartUpTest, PlatformDeviceIdVersionsAndQuality) {
     log.Clear();
     gm->ChangeQuality(false, false, false);  // already in use: nothing
     EXPECT_FALSE(log.Contains("ChangeQuality"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SignInTest : public StartUpTest {
+protected:
+    bool Has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
+};
+
+TEST_F(SignInTest, TheVipCompensationMailIsMadeOnlyForAMigratedSaveOfASubscriber) {
+    struct Case {
+        bool migrated, subscribed;
+        int medalNew;
+        bool mail;
+    };
+    const Case cases[] = {
+        {false, true, 0, false},
+        {true, false, 0, false},
+        {true, true, 0, true},
+        {true, false, 1, true},
+    };
+    for (const Case& c : cases) {
+        gm->IsNeedCheckVipCompensate = c.migrated;
+        gm->mIsNeedVipCompensation = false;
+        gm->GetRunningData()->mMedalGotTagNew_ = c.medalNew;
+        fake->Answer("isSubscriptionActive", c.subscribed);
+        calls.clear();
+        gm->DoSdkPreparAndLogin();
+        EXPECT_EQ(gm->GetRunningData()->mMedalGotTag_, c.subscribed ? 2 : 0);
+        EXPECT_EQ(gm->IsNeedVipCompensation(), c.mail);
+        EXPECT_EQ(Has("GeneratorVip20MovieTicket()"), c.mail) << c.migrated << c.subscribed << c.medalNew;
+        EXPECT_EQ(Has("SaveOtherInfo(true,false)"), c.mail);
+    }
+    calls.clear();
+    gm->SetIsNeedVipCompensation(false);
+    gm->SetIsNeedVipCompensation(true);
+    EXPECT_EQ(calls, (Calls{"SaveOtherInfo(true,false)", "GeneratorVip20MovieTicket()", "SaveOtherInfo(true,false)"}));
+}
+
+TEST_F(SignInTest, PurchaseResultsReachTheOnlineServicesOnceHoweverOftenTheHooksAreConnected) {
+    gm->DoSdkPreparAndLogin();
+    gm->DoSdkPreparAndLogin();
+    calls.clear();
+    NimboSdkListener::OnPaymentEvent.Invoke(NimboSdk::PaymentResult::Success, 7);
+    NimboSdkListener::OnPaymentWithPayloadEvent.Invoke(NimboSdk::PaymentResult::Cancel, 8, "p");
+    EXPECT_EQ(calls, (Calls{"OnPaymentResult(1,7)", "OnPaymentResultWithPayload(3,8,p)"}));
+}
+
+TEST_F(SignInTest, ASocialReLoginBindsTheAccountAndRestartsAtTheSplash) {
+    const std::string device = GameManager::DeviceID();
+    save->mappedUuid = "0123456789abcdef0123456789abcdef";
+    calls.clear();
+    gm->LoginByOpenIdGoSplash("open-7", "google");
+    EXPECT_EQ(calls,
+              (Calls{"SetLoginOpenID(open-7)", "FindMappedUUid(open-7,google," + device + ")",
+                     "SetLoginUuid(0123456789abcdef0123456789abcdef)", "MarkSocialSignIn(google)", "GoSplash()"}));
+    EXPECT_EQ(GameManager::Platform(), "google");
+    EXPECT_EQ(GameManager::LoginUuid(), save->mappedUuid);
+    // The same values again write nothing.
+    calls.clear();
+    GameManager::SetLoginUuid(save->mappedUuid);
+    GameManager::SetLoginOpenID("open-7");
+    EXPECT_TRUE(calls.empty());
+    // Without an identity file the splash offers the anonymous sign-in.
+    EXPECT_TRUE(GameManager::IsShowAnonymousLogin());
+}
+
+TEST_F(SignInTest, TheUserNameIsTheProfilesUsernameText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"username": "ann", "id": 4})", "ann"},
+        {R"({"username": 5})", ""},
+        {R"(["username"])", ""},
+        {"not json", ""},
+        {"", ""},
+    };
+    for (const auto& [profile, name] : cases) {
+        fake->Answer("me", std::string(profile));
+        EXPECT_EQ(gm->GetLoginUserName(), name) << profile;
+    }
+}
+
+TEST_F(SignInTest, NoticesGoToTheNoticeCheckAndTheShownOneIsSaved) {
+    calls.clear();
+    gm->SetNoticeMsg("maintenance");
+    gm->SetNotice("update", 3);
+    gm->SetNotice("", 1);
+    EXPECT_EQ(gm->NoticeMsg(), "maintenance");
+    EXPECT_EQ(calls, (Calls{"SaveOtherInfo(true,false)", "CheckNotice(update,3)", "CheckNotice(,1)"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/ConfusionInt.h"
 #include "framework/EncryptInt.h"
+#include "platform/engine/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,18 @@ TEST(ConfusionIntTest, RoundTripsAtTheExtremesThroughEveryWriteStep) {
             }
         }
     }
+}
+
+// Hit points and counts are disguised: their writes must leave the game's random stream alone, or a seeded
+// battle would draw differently depending on how often a value was written.
+TEST(ConfusionIntTest, WritesNeverDrawFromTheGamesRandomStream) {
+    engine::Random::InitState(7);
+    const engine::Random::State before = engine::Random::state();
+    ConfusionInt c(5);
+    for (int step = 0; step < 9; ++step) c.SetValue(step);
+    EXPECT_EQ(c.Value(), 8);
+    EXPECT_EQ(engine::Random::state(), before);
+    engine::Random::Internal_Reset();
 }
 
 TEST(ConfusionIntTest, ArithmeticEdgeCasesNeverRaise) {

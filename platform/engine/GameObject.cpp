@@ -193,6 +193,14 @@ void GameObject::CollectComponentsInChildren(std::vector<Component*>& out, bool 
         child->gameObject()->CollectComponentsInChildren(out, includeInactive);
 }
 
+void GameObject::VisitComponentsInChildren(bool includeInactive, void (*visit)(Component*, void*),
+                                           void* context) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) visit(c.get(), context);
+    for (Transform* child : transform_->children_)
+        child->gameObject()->VisitComponentsInChildren(includeInactive, visit, context);
+}
+
 // ---- finding ----
 
 namespace {

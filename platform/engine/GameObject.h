@@ -61,6 +61,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out` (cleared first), for callers that keep their list.
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
@@ -112,6 +115,8 @@ private:
     void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;
     // Depth first, an object's components before its children's; the first that `match` takes, with no list.
     Component* FindComponentInChildren(bool includeInactive, bool (*match)(Component*)) const;
+    // The same order as CollectComponentsInChildren, each handed to `visit` with `context`.
+    void VisitComponentsInChildren(bool includeInactive, void (*visit)(Component*, void*), void* context) const;
     int DeliverMessage(std::string_view method, const MessageArg& arg);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -169,6 +174,17 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     for (Component* c : all)
         if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    out.clear();
+    VisitComponentsInChildren(
+        includeInactive,
+        [](Component* c, void* list) {
+            if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(list)->push_back(t);
+        },
+        &out);
 }
 
 template <class T>

@@ -135,7 +135,7 @@ void Lifecycle::ActivateComponent(Behaviour* b) {
     if (b->enabled_ && !b->engineEnabled_) Enable(b);
 }
 
-void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted) {
+void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
     ObjectStore::Scope scope;
     Scratch<GameObject*> objsScratch;
     std::vector<GameObject*>& objs = *objsScratch;
@@ -154,7 +154,7 @@ void Lifecycle::ActivateRoots(const std::vector<GameObject*>& roots, bool sorted
 }
 
 void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
-    ActivateRoots({root}, sorted);
+    ActivateRoots(std::span<GameObject* const>(&root, 1), sorted);
 }
 
 void Lifecycle::DeactivateTree(GameObject* root) {

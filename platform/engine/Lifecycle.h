@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -68,7 +69,7 @@ public:
     // Activation and deactivation of a subtree whose root just changed state.
     // `sorted` awakes by execution order (scene loads), else pre-order.
     static void ActivateTree(GameObject* root, bool sorted = false);
-    static void ActivateRoots(const std::vector<GameObject*>& roots, bool sorted);
+    static void ActivateRoots(std::span<GameObject* const> roots, bool sorted);
     static void DeactivateTree(GameObject* root);
     static bool ComputeActive(const GameObject* g);
 

@@ -76,6 +76,12 @@ struct Change {
 
 struct StepState {
     std::vector<Renderer*> list;
+    int steppers = 0;  // listed renderers with a step of their own
+    std::vector<Ref<Renderer>> stepping;
+    bool steppingBusy = false;
+    // The view epoch at which every listed renderer was found invisible for want of views; while no view
+    // comes, nothing listed can be visible.
+    std::uint64_t allHiddenEpoch = 0;
     std::vector<Ref<Renderer>> leaving;  // disabled while visible
     std::vector<View> views;
     std::vector<View> scratchViews;
@@ -95,6 +101,8 @@ void Install() {
             // Every renderer has left the list through OnDisable by now.
             StepState& s = S();
             s.list.clear();
+            s.steppers = 0;
+            s.allHiddenEpoch = 0;
             s.leaving.clear();
             s.views.clear();
             ++s.viewEpoch;
@@ -128,6 +136,9 @@ void RenderStep::Add(Renderer* r) {
     r->listIndex_ = static_cast<int>(s.list.size());
     r->seenViewEpoch_ = 0;  // checked afresh
     s.list.push_back(r);
+    if (r->hasRenderStep_) ++s.steppers;
+    // A renderer enabled again before its leaving was seen keeps its visible flag: look at everything again.
+    if (r->visible_) s.allHiddenEpoch = 0;
 }
 
 void RenderStep::Remove(Renderer* r) {
@@ -138,6 +149,7 @@ void RenderStep::Remove(Renderer* r) {
     s.list[at]->listIndex_ = static_cast<int>(at);
     s.list.pop_back();
     r->listIndex_ = -1;
+    if (r->hasRenderStep_) --s.steppers;
     if (r->visible_) s.leaving.emplace_back(r);
 }
 
@@ -154,12 +166,19 @@ void RenderStep::Run() {
     }
     s.leaving.clear();
 
-    // The renderers' own step may enable or disable renderers: walk a copy.
-    if (!s.list.empty()) {
-        std::vector<Ref<Renderer>> stepping(s.list.begin(), s.list.end());
+    // The renderers' own step may enable or disable renderers: walk a copy (a nested run takes its own).
+    if (s.steppers > 0) {
+        std::vector<Ref<Renderer>> nested;
+        const bool outer = !s.steppingBusy;
+        std::vector<Ref<Renderer>>& stepping = outer ? s.stepping : nested;
+        stepping.clear();
+        for (Renderer* r : s.list)
+            if (r->hasRenderStep_) stepping.emplace_back(r);
+        s.steppingBusy = true;
         for (const Ref<Renderer>& ref : stepping)
             if (Renderer* r = ref.get(); r && r->listIndex_ >= 0)
                 GameCall::Run(r, "OnRenderStep", [r] { r->OnRenderStep(); });
+        if (outer) s.steppingBusy = false;
     }
 
     s.scratchViews.clear();
@@ -169,7 +188,12 @@ void RenderStep::Run() {
         ++s.viewEpoch;
     }
 
-    for (Renderer* r : s.list) {
+    // Without a view nothing is visible: once every listed renderer has been found so, there is nothing to
+    // look at until a view comes (a new epoch) or a still-visible renderer is listed again.
+    const bool noViews = s.views.empty();
+    const std::size_t looked = noViews && s.allHiddenEpoch == s.viewEpoch ? 0 : s.list.size();
+    for (std::size_t i = 0; i < looked; ++i) {
+        Renderer* r = s.list[i];
         const GameObject* go = r->gameObject();
         const std::uint64_t tv = go->transform()->changeVersion();
         const int layer = go->layer();
@@ -196,11 +220,18 @@ void RenderStep::Run() {
         }
     }
 
+    if (noViews) s.allHiddenEpoch = s.viewEpoch;
+
     std::sort(s.changes.begin(), s.changes.end(), [](const Change& a, const Change& b) { return a.id < b.id; });
     // Handlers may step renderers again (a nested Run): deliver from a list of our own.
     std::vector<Change> changes;
     changes.swap(s.changes);
     for (const Change& c : changes) Deliver(c);
+    // Kept for the next run unless a nested one has taken a list meanwhile.
+    if (s.changes.capacity() == 0) {
+        changes.clear();
+        s.changes.swap(changes);
+    }
 }
 
 }  // namespace engine

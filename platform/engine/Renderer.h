@@ -70,8 +70,10 @@ protected:
     void MarkBoundsDirty() { ++boundsVersion_; }
     // For bounds that follow something else (a mesh): a value that changes whenever it does.
     virtual std::uint64_t ExternalBoundsVersion() const { return 0; }
-    // Once per render step while enabled, before visibility is checked (trails add their points here).
+    // Once per render step while enabled, before visibility is checked (trails add their points here). Only
+    // renderers that say so in their constructor (SetHasRenderStep) are called.
     virtual void OnRenderStep() {}
+    void SetHasRenderStep() { hasRenderStep_ = true; }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -95,6 +97,7 @@ private:
     MaterialPropertyBlock block_;
 
     // Render-step state.
+    bool hasRenderStep_ = false;
     bool visible_ = false;
     int listIndex_ = -1;
     std::uint64_t boundsVersion_ = 1;

@@ -13,6 +13,8 @@ namespace engine {
 // drop off the tail.
 class TrailRenderer : public StrokeRenderer {
 public:
+    TrailRenderer() { SetHasRenderStep(); }
+
     float time() const { return time_; }
     void SetTime(float t) { time_ = t; }
     float minVertexDistance() const { return minVertexDistance_; }

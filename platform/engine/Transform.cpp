@@ -9,30 +9,14 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t g_globalVersion = 1;
-}
-
 Transform::~Transform() = default;
 
-std::uint64_t Transform::globalChangeVersion() {
-    return g_globalVersion;
-}
-
 void Transform::MarkDirtyRecursive() {
-    // A dirty node's descendants are dirty too, and its version moved since it was last read.
     hasChanged = true;
     if (dirty_) return;
     dirty_ = true;
     ++version_;
     for (Transform* c : children_) c->MarkDirtyRecursive();
-}
-
-void Transform::MarkChanged() {
-    ++g_globalVersion;
-    ++localChanges_;
-    MarkDirtyRecursive();
-    OnTransformChanged();
 }
 
 // Position and rotation only: the matrix is built when something asks for it (a moving root reads its place
@@ -173,7 +157,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (GameObject* g = gameObject(); g && g->scene_) {
         g->scene_->MoveRoot(g, index);
     }
-    ++g_globalVersion;
+    ++globalVersion_;
     hasChanged = true;
     OnTransformChanged();
 }

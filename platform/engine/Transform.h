@@ -26,6 +26,11 @@ public:
     void SetPosition(const Vector3& p);
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
+    // SetLocalPosition(localPosition() + delta), inline for movers that step thousands of transforms a frame.
+    void MoveLocalPosition(const Vector3& delta) {
+        localPosition_ = localPosition_ + delta;
+        MarkChanged();
+    }
     Quaternion rotation() const {
         if (dirty_) RefreshWorld();
         return worldRotation_;
@@ -92,7 +97,7 @@ public:
     // anything: a watcher of a root reads it and the local values, and nothing is computed.
     std::uint64_t localChangeCount() const { return localChanges_; }
     // Bumped by every transform change anywhere.
-    static std::uint64_t globalChangeVersion();
+    static std::uint64_t globalChangeVersion() { return globalVersion_; }
 
     bool hasChanged = false;  // set on every change; cleared by whoever watches
 
@@ -100,7 +105,14 @@ protected:
     // Derived transforms (rect transforms) hear of placement changes.
     virtual void OnTransformChanged() {}
     virtual void OnTransformParentChanged() {}
-    void MarkChanged();
+    void MarkChanged() {
+        ++globalVersion_;
+        ++localChanges_;
+        hasChanged = true;
+        // A dirty node's descendants are dirty too, and its version moved since it was last read.
+        if (!dirty_) MarkDirtyRecursive();
+        OnTransformChanged();
+    }
 
 private:
     friend class GameObject;
@@ -114,6 +126,8 @@ private:
     // Moves this subtree into `scene`.
     void SetSceneRecursive(class Scene* scene);
     void RemoveFromParentList();
+
+    static inline std::uint64_t globalVersion_ = 1;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

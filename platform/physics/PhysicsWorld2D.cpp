@@ -297,8 +297,11 @@ void PhysicsWorld2D::ResolveBody(int index) {
 
 void PhysicsWorld2D::RefreshBodies(GameObject* root) {
     if (count_ == 0) return;
-    for (Collider2D* c : root->GetComponentsInChildren<Collider2D>(true))
+    // Nothing below calls out of the world, so one kept list serves every call.
+    root->GetComponentsInChildren<Collider2D>(true, bodyScratch_);
+    for (Collider2D* c : bodyScratch_)
         if (c->proxy_ >= 0) ResolveBody(c->proxy_);
+    bodyScratch_.clear();
 }
 
 Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D* c) {

@@ -223,6 +223,7 @@ private:
     std::uint64_t mutations_ = 0;            // proxies added or removed: indices held from before are stale
     std::vector<Ref<Component>> receivers_;  // a stack: nested deliveries push above
     std::vector<Found> found_;
+    std::vector<Collider2D*> bodyScratch_;
     PointBuffer2D scratchLocal_;
     PointBuffer2D scratchWorld_;
 };

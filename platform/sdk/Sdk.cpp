@@ -87,6 +87,11 @@ std::size_t Sdk::PendingMessageCount() {
 
 std::size_t Sdk::DeliverMessages() {
     auto& s = State();
+    {
+        // Most frames bring none, and even an empty deque allocates.
+        std::lock_guard lock(s.mutex);
+        if (s.queue.empty()) return 0;
+    }
     std::deque<SdkMessage> batch;
     Deliverer deliverer;
     {

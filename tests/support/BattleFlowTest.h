@@ -113,7 +113,9 @@ private:
                                      {{"$type": "UI_Window", "autoRegister_": false}}{}]}})",
                                                            name, extra));
         };
-        for (const char* name : {"UI_BossWarning", "UI_GameOver", "UI_Revive", "UI_Pause", "UI_Dialog"}) add(name, "");
+        for (const char* name :
+             {"UI_BossWarning", "UI_GameOver", "UI_Revive", "UI_Pause", "UI_Dialog", "UI_Tips_Network_Connect"})
+            add(name, "");
         add("UI_LoadingSkelo", R"(, {"$type": "FakeLoadingSkelo"})");
         add("UI_Endless_SelectPlane", R"(, {"$type": "FakeSelectPlane"})");
         add("UI_InGame", R"(, {"$type": "FakeInGame"})");

@@ -3,7 +3,9 @@
 // Recording fakes of the controller's links to the subsystems built on it. Each writes one line per call into
 // `calls` ("SaveItemData(true,false)"), so a test compares what the controller or the model asked for.
 
+#include "controller/links/BundleContainer.h"
 #include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/IBulletEmitterSpawner.h"
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IDropExp.h"
 #include "controller/links/IDroppedItem.h"
@@ -60,6 +62,29 @@ public:
     void RecordNewItem(const game::BaseItemData&) override { Add("RecordNewItem()"); }
     std::string loginUuid;
     std::string LoginUuid() const override { return loginUuid; }
+    void SetLoginUuid(const std::string& uuid) override {
+        loginUuid = uuid;
+        Add(fmt::format("SetLoginUuid({})", uuid));
+    }
+    std::string loginOpenId;
+    std::string LoginOpenID() const override { return loginOpenId; }
+    void SetLoginOpenID(const std::string& openId) override {
+        loginOpenId = openId;
+        Add(fmt::format("SetLoginOpenID({})", openId));
+    }
+    // Uuids with a social binding, and what FindMappedUUid answers (the default id when empty).
+    std::vector<std::string> boundUuids;
+    std::string mappedUuid;
+    bool IsBindOpenId(const std::string& uuid) const override {
+        return std::find(boundUuids.begin(), boundUuids.end(), uuid) != boundUuids.end();
+    }
+    std::string FindMappedUUid(const std::string& openId, const std::string& platform,
+                               const std::string& defaultID) override {
+        Add(fmt::format("FindMappedUUid({},{},{})", openId, platform, defaultID));
+        return mappedUuid.empty() ? defaultID : mappedUuid;
+    }
+    void MarkSocialSignIn(const std::string& platform) override { Add(fmt::format("MarkSocialSignIn({})", platform)); }
+    void CheckNotice(const std::string& msg, int type) override { Add(fmt::format("CheckNotice({},{})", msg, type)); }
     void LoadServerConfigurationAndResets() override { Add("LoadServerConfigurationAndResets()"); }
     void OnNewDay() override { Add("OnNewDay()"); }
     // The battle sections as stored, by field.
@@ -130,6 +155,15 @@ public:
                               const std::vector<std::shared_ptr<game::BaseEquipmentData>>& equipments) override {
         Add(fmt::format("doEquipmentChangeDot({},{},{})", Flag(isAdd), action, equipments.size()));
     }
+    void GeneratorVip20MovieTicket() override { Add("GeneratorVip20MovieTicket()"); }
+    void GenerateVipMovieTickets() override { Add("GenerateVipMovieTickets()"); }
+    void OnPaymentResult(int result, int billingId) override {
+        Add(fmt::format("OnPaymentResult({},{})", result, billingId));
+    }
+    void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) override {
+        Add(fmt::format("OnPaymentResultWithPayload({},{},{})", result, billingId, payload));
+    }
+    void GoSplash() override { Add("GoSplash()"); }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }
@@ -356,6 +390,71 @@ struct FakeTimelineDirector : engine::Behaviour, game::ITimelineDirector {
     double GetDuration() const override { return duration; }
     void Evaluate() override { calls.push_back(fmt::format("Evaluate({:.3f})", time)); }
     bool IsManualUpdate() const override { return manual; }
+};
+
+// A stage bundle whose templates are the objects put in `templates` by path; it records its unloading.
+class FakeBundleContainer : public game::BundleContainer {
+public:
+    FakeBundleContainer(Calls* calls, std::string name) : calls_(calls), name_(std::move(name)) {}
+
+    std::map<std::string, engine::GameObject*> templates;
+
+    engine::GameObject* LoadActivityGameObject(const std::string& path) override {
+        const auto it = templates.find(path);
+        return it == templates.end() ? nullptr : it->second;
+    }
+    void UnInit() override { calls_->push_back(fmt::format("UnInit({})", name_)); }
+
+private:
+    Calls* calls_;
+    std::string name_;
+};
+
+// Answers every container question with one shared container named after the question.
+class RecordingAssetBundleLink : public game::IAssetBundleLink {
+public:
+    explicit RecordingAssetBundleLink(Calls* calls) : calls_(calls) {}
+
+    // The container every question answers; null answers none.
+    std::shared_ptr<FakeBundleContainer> container;
+
+    std::shared_ptr<game::BundleContainer> GetStageContainer(int i) override { return Ask("GetStageContainer", i); }
+    std::shared_ptr<game::BundleContainer> GetActivityContainer(int i) override {
+        return Ask("GetActivityContainer", i);
+    }
+    std::shared_ptr<game::BundleContainer> GetEndlessStageContainer(int i) override {
+        return Ask("GetEndlessStageContainer", i);
+    }
+    std::shared_ptr<game::BundleContainer> GetBossRushStageContainer(int i) override {
+        return Ask("GetBossRushStageContainer", i);
+    }
+    std::shared_ptr<game::BundleContainer> GetExpeditionStageContainer(int i) override {
+        return Ask("GetExpeditionStageContainer", i);
+    }
+    std::shared_ptr<game::BundleContainer> GetHonorRoadContainer(int i) override {
+        return Ask("GetHonorRoadContainer", i);
+    }
+
+private:
+    std::shared_ptr<game::BundleContainer> Ask(const char* what, int i) {
+        calls_->push_back(fmt::format("{}({})", what, i));
+        return container;
+    }
+    Calls* calls_;
+};
+
+class RecordingBulletEmitterSpawner : public game::IBulletEmitterSpawner {
+public:
+    explicit RecordingBulletEmitterSpawner(Calls* calls) : calls_(calls) {}
+
+    engine::GameObject* Spawn(const std::string& resourcePath, engine::Behaviour*, const engine::Vector3& at,
+                              bool forceDestroy) override {
+        calls_->push_back(fmt::format("Spawn({},{},{},{},{})", resourcePath, at.x, at.y, at.z, Flag(forceDestroy)));
+        return nullptr;
+    }
+
+private:
+    Calls* calls_;
 };
 
 }  // namespace testsupport

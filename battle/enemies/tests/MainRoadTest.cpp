@@ -139,7 +139,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x250d1a83191d48d5ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xaf1fb9f506cdcd25ull) << std::hex << first.hashes.back();
 }
 
 // The plane flies onto the second wave's trap, under its guns, and is shot down there.
@@ -151,7 +151,7 @@ TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
     EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x61bb25f65c25d2eeull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x77d50f4347ad6796ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

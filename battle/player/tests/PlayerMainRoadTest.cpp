@@ -142,7 +142,7 @@ TEST_F(PlayerMainRoad, ASeededRunKillsTheTargetsDiesRevivesDiesAgainAndReplays) 
     EXPECT_EQ(again.hashes, first.hashes);
     const Road other = Run(12, kFrames);
     EXPECT_NE(other.hashes[600], first.hashes[600]);
-    EXPECT_EQ(first.hashes[600], 0x381016c7ae76941aull) << std::hex << first.hashes[600];
+    EXPECT_EQ(first.hashes[600], 0xa9a336c8431cc347ull) << std::hex << first.hashes[600];
 }
 
 }  // namespace

@@ -197,5 +197,43 @@ TEST_F(BattleResume, WhichBattlesKeepWhichSections) {
     EXPECT_EQ(Section("_mBattleDetailData_"), "{}");
 }
 
+TEST_F(BattleResume, TheExpeditionExtraCopyIsWrittenOncePerProcessAndReadBackIntoItsOwnFields) {
+    gm->mSilverRevivedTagE_ = true;
+    gm->mKillEnemyRecoveryHpValE_ = 1.5f;
+    gm->mPlayerLevelInBattleSceneE_ = 4;
+    gm->mExpInBattleE_ = 90;
+    gm->mGettedStageSkillIndexListE_ = {5, 5, 33};
+    gm->mTrialPlaneRevivedTag_ = false;
+    gm->SaveBattleExpeditionDataExtra(nullptr, true);
+    const std::string written = Section("_mExpeditionBattleData_");
+    EXPECT_EQ(written, R"({"SilverRevivedTag":true,"KillEnemyRecoveryHpVal":1.5,"PlayerLevelInBattleScene":4,)"
+                       R"("PlayerExpInBattleScene":0,"DevilSelectedTime":0,"IsPlayerLvMax":false,)"
+                       R"("HpRecoverRisePercent":0,"ExpRisePercent":0,"ExpInBattle":90,"PlayerRemainingRebornTime":0,)"
+                       R"("StageSkills":[{"SkillIndex":5},{"SkillIndex":5},{"SkillIndex":33}]})");
+    gm->mExpInBattleE_ = 1;
+    gm->SaveBattleExpeditionDataExtra(nullptr, true);
+    EXPECT_EQ(Section("_mExpeditionBattleData_"), written);
+
+    // Read back: the extra fields only, the list emptied first; the in-battle reader leaves the trial-plane tag.
+    gm->mGettedStageSkillIndexListE_ = {33};
+    gm->mSilverRevivedTagE_ = false;
+    gm->LoadBattleExpeditionDataExtra(nullptr);
+    EXPECT_TRUE(gm->mSilverRevivedTagE_);
+    EXPECT_EQ(gm->mExpInBattleE_, 90);
+    EXPECT_EQ(gm->mGettedStageSkillIndexListE_, (std::vector<int>{5, 5, 33}));
+    gm->LoadBattleExpeditionData(nullptr);
+    EXPECT_FALSE(gm->mTrialPlaneRevivedTag_);
+    EXPECT_EQ(gm->mExpeditionGettedSkillIndexList_, (std::vector<int>{5, 5, 33}));
+    EXPECT_EQ(gm->ExpeditionAllGetSkillDic_.size(), 2u);
+
+    gm->ResetExpeditionBattleData(nullptr, true);
+    gm->LoadBattleExpeditionDataExtra(nullptr);
+    EXPECT_FALSE(gm->mSilverRevivedTagE_);
+    EXPECT_EQ(gm->mPlayerLevelInBattleSceneE_, 1);
+    EXPECT_TRUE(gm->mGettedStageSkillIndexListE_.empty());
+    BattleSnapshot::ReadExpeditionExtra(*gm, "{broken");
+    EXPECT_TRUE(log.Contains("LoadBattleDetailData Error | Exception :"));
+}
+
 }  // namespace
 }  // namespace game

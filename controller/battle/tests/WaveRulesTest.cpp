@@ -261,5 +261,27 @@ TEST_F(BattleServices, ADayThatChangesWhileTheGameRunsStartsItsNewDay) {
     EXPECT_EQ(gm->mRegisterTimeCountDownTimes.count("NewLocalDay"), 1u);
 }
 
+TEST_F(WaveRules, TheConnectingMaskIsMadeOnceAndStaysWhileTheBackEndKeepsIt) {
+    const auto masks = [] {
+        int n = 0;
+        const engine::Transform* top = UI_Manager::GetInstance()->GetLayerNode("TopMost")->transform();
+        for (int i = 0; i < top->childCount(); ++i)
+            n += top->GetChild(i)->gameObject()->name().rfind("UI_Tips_Network_Connect", 0) == 0;
+        return n;
+    };
+    gm->PopUpNetConnectingUI(false, "");
+    gm->NetConnectingUIContinueShow(true);
+    EXPECT_EQ(masks(), 1);
+    gm->PopUpNetConnectingUI(true, "");
+    RunFrames(1);
+    EXPECT_EQ(masks(), 1);
+    gm->NetConnectingUIContinueShow(false);
+    gm->PopUpNetConnectingUI(true, "");
+    RunFrames(1);
+    EXPECT_EQ(masks(), 0);
+    gm->PopUpNetConnectingUI(false, "");
+    EXPECT_EQ(masks(), 1);
+}
+
 }  // namespace
 }  // namespace game

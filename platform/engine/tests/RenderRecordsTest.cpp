@@ -218,6 +218,30 @@ TEST_F(RenderRecordsTest, VisibilityFollowsCamerasTheirMasksAndWhatIsDrawn) {
     EXPECT_TRUE(higher->isVisible());
 }
 
+TEST_F(RenderRecordsTest, WithoutCamerasNothingStaysVisibleAndACameraSeesAgain) {
+    Camera* cam = MakeCamera();
+    SpriteRenderer* a = MakeSprite("A", Vector3(0, 0, 0));
+    SpriteRenderer* b = MakeSprite("B", Vector3(1, 0, 0));
+    RunFrames(1);
+    ASSERT_TRUE(a->isVisible() && b->isVisible());
+
+    // Disabled while visible, enabled again before the step that would report it, as the camera goes.
+    calls.clear();
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    cam->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A invisible", "B invisible"}));
+    calls.clear();
+    a->transform()->SetPosition(Vector3(0, 1, 0));
+    RunFrames(2);
+    EXPECT_TRUE(calls.empty());
+
+    cam->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A visible", "B visible"}));
+}
+
 TEST_F(RenderRecordsTest, CameraTargetTextureGivesItsPixelSize) {
     Camera* cam = MakeCamera();
     EXPECT_EQ(cam->pixelWidth(), 1080);
