@@ -1,5 +1,7 @@
 // The game, headless: boots the first scene and steps fixed 1/60 s frames until
 // a time limit, a quit request or the end of an input script, then reports.
+// Without --input it plays the packaged main road (res/InputScripts/MainRoad.txt):
+// it prints each screen as it comes up and, at the end, what the results booked.
 
 #include "framework/sdk/NimboFakeDevice.h"
 #include "platform/engine/Application.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "screens/road/RoadLog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +37,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 struct Options {
-    double seconds = 10;
-    std::string input;
+    std::optional<double> seconds;  // none: until the input script ends
+    std::string input;              // empty: the packaged main road
+    bool newPlayer = false;
     std::string scene = "Scene_Boot";
     std::string res;
     std::string data;
@@ -74,12 +79,19 @@ bool ToNumber(const std::string& s, double& out) {
 
 const std::vector<Option>& Table() {
     static const std::vector<Option> options = {
-        {"--seconds", "S", "stop after S seconds of game time (default 10)",
-         [](Options& o, const std::string& v) { return ToNumber(v, o.seconds) && o.seconds >= 0; }},
+        {"--seconds", "S", "stop after S seconds of game time (default: when the input script ends)",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             return ToNumber(v, s) && s >= 0 && (o.seconds = s, true);
+         }},
         {"--input", "FILE",
          "play an input script (\"frame 30 tap 540 960\", \"frame 90 key Escape\"); "
-         "the run ends after its last line",
-         [](Options& o, const std::string& v) { return o.input = v, true; }},
+         "the run ends after its last line (default: the packaged main road, res/InputScripts/MainRoad.txt)",
+         [](Options& o, const std::string& v) { return o.input = v, !v.empty(); }},
+        {"--new-player", nullptr,
+         "a fresh save starts in the first battle (by default the run plays a player past its tutorial, "
+         "so the splash leads to the main menu)",
+         [](Options& o, const std::string&) { return o.newPlayer = true; }},
         {"--scene", "NAME", "first scene (default Scene_Boot)",
          [](Options& o, const std::string& v) { return o.scene = v, !v.empty(); }},
         {"--res", "DIR", "resource root (default $GAME_RES_ROOT or res)",
@@ -164,7 +176,14 @@ int main(int argc, char** argv) {
     if (options.seeded) Random::InitState(options.seed);
     Sdk::SetBackend(Backends().at(options.sdk)());
     // Bad lines are logged and skipped; only a script with nothing to play stops the run.
-    if (!options.input.empty() && !InputScript::Load(options.input) && !InputScript::HasSteps()) return 2;
+    if (options.input.empty()) {
+        if (!game::RoadLog::LoadPackagedScript()) return 2;
+    } else if (!InputScript::Load(options.input) && !InputScript::HasSteps()) {
+        return 2;
+    }
+    game::RoadLog road;
+    road.SetReturningPlayer(!options.newPlayer);
+    road.SetPrinter([](const std::string& line) { std::printf("%s\n", line.c_str()); });
 
     Log::Infof("game: headless, first scene {}, resources {}, sdk {}", options.scene, Resources::Root(),
                Sdk::Backend().Name());
@@ -176,9 +195,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int frameLimit = static_cast<int>(std::lround(options.seconds / kFrame));
+    const long long frameLimit = options.seconds ? std::llround(*options.seconds / kFrame) : -1;
     const char* reason = "time limit";
-    int frames = 0;
+    long long frames = 0;
     while (true) {
         if (Application::IsQuitRequested()) {
             reason = "quit";
@@ -188,11 +207,14 @@ int main(int argc, char** argv) {
             reason = "end of input script";
             break;
         }
-        if (frames >= frameLimit) break;
+        if (frameLimit >= 0 && frames >= frameLimit) break;
         Runtime::Step(kFrame);
+        road.Observe();
         ++frames;
     }
     Log::Infof("game: {} frames, {:.2f} s of game time, ended by {}", frames, Time::time(), reason);
+    for (const std::string& line : road.Summary()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
     if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
     // Quitting sends OnApplicationQuit and then saves the preferences, so changes made on quit are kept.
     Runtime::Quit();

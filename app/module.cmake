@@ -42,3 +42,12 @@ if(GAME_BUILD_TESTS)
                    -DSCENES=${PROJECT_SOURCE_DIR}/app/tests/data/Scenes -DWORK=${CMAKE_CURRENT_BINARY_DIR}/ThrowingRun
                    -P ${PROJECT_SOURCE_DIR}/app/tests/ThrowingRun.cmake)
 endif()
+
+if(GAME_BUILD_BENCHMARKS)
+  # Whole runs of the packaged game (run by hand, never by CTest).
+  file(GLOB app_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/bench/*.cpp)
+  add_executable(app_bench ${app_bench_sources})
+  target_link_libraries(app_bench PRIVATE test_support benchmark::benchmark_main)
+  game_link_whole(app_bench ${game_modules})
+  game_warnings(app_bench)
+endif()

@@ -249,6 +249,9 @@ engine::Routine GameManager::StartGame() {
     co_await InitPlayerDataInStartGame();
     mBattleHooks_->StartScrollLoopMapInScene();
     co_await mBattleHooks_->PlayGameStartTimeline();
+    // The opening timeline's end resumes the weapons; scenery without one must not leave the plane unarmed.
+    if (!GetTimeLinePlayerByName("PlayerEnter"))
+        if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     if (!mBattleTutorialMoveTag_) {
         mBattleHooks_->TrackLevelStart(0);
         co_await mBattleHooks_->ShowFirstEnterTutorialDialog();

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_GameOver.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/ISaveLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
@@ -100,6 +101,8 @@ void UI_GameOver::Init() {
     gm_->Sync();
     gm_->UpLoadUserData(false);
     gm_->ResetBattleData(true);
+    // Written to the file now, not at the next pause or quit: a crash on the way back must not lose the rewards.
+    gm_->SaveLink().SaveBattleResume();
 }
 
 void UI_GameOver::InitUI() {

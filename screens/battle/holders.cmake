@@ -5,6 +5,7 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_GameOver.json
             res/UI/Windows/UI_ResumeGame.json
             res/UI/Windows/UI_InGame.json
+            res/UI/Windows/UI_Revive.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -58,20 +58,6 @@ struct Road {
 
 class MainRoadTest : public testsupport::ControllerTest {
 protected:
-    // The stage scenery: the battle camera at rest where the controller puts it back after every shake (a
-    // perspective view tilted 20° down on the playfield), the layer-8 steering surface, and the playfield measured
-    // from them (limits, screen bands, activation band).
-    void Scenery() {
-        engine::GameObject* eye = Make("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<engine::Camera>()->orthographic = false;
-        gm->ResetMainCameraPositionAndRotation();
-        engine::GameObject* surface = Make("SteeringSurface");
-        surface->SetLayer(8);
-        surface->AddComponent<engine::BoxCollider>()->SetSize({40, 40, 0.01f});
-        Make("Bounds")->AddComponent<game::GenerateReboundPhysicObject>();
-    }
-
     // A new player's start: the packaged tables, wave list and AI library through the start-up's loader, the
     // model's start with the default weapon, stage 0 chosen; then the battle scene and the fight's start.
     Road Fly(std::uint32_t seed, const std::string& scriptName, int frames) {
@@ -97,7 +83,6 @@ protected:
             EXPECT_TRUE(load && load(scene, "Scene_Game"));
         });
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
-        Scenery();
         const auto script = engine::Resources::Load<engine::TextAsset>("InputScripts/" + scriptName);
         EXPECT_TRUE(script && engine::InputScript::Parse(script->text(), scriptName)) << scriptName;
         gm->DoGameFightingStartLogic();
@@ -154,7 +139,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xe971b57c097af47bull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xaf1fb9f506cdcd25ull) << std::hex << first.hashes.back();
 }
 
 // The plane flies onto the second wave's trap, under its guns, and is shot down there.
@@ -166,7 +151,7 @@ TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
     EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x61bb25f65c25d2eeull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x77d50f4347ad6796ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/BattleFlowTest.h"
 
+#include "controller/links/DirectorTimeline.h"
 #include "model/items/PlayerPlaneData.h"
 #include "platform/engine/Time.h"
 
@@ -116,6 +117,37 @@ TEST_F(BattleFlow, AWaveFinishedAfterTheBattleEndedStartsNothing) {
     RunSeconds(5);
     EXPECT_EQ(gm->mCurrentWave_, 2);
     EXPECT_FALSE(gm->mNeedShowPauseUIWhenLoseFocus_);
+}
+
+// The start pauses the plane's weapons for the opening timeline, whose end resumes them; without an opening in
+// the scenery the start resumes them itself, or the plane would fly the whole battle unarmed.
+class BattleOpening : public testsupport::BattleFlowTest {
+protected:
+    // The plane's pause calls of the start, up to the first wave's fight.
+    Calls StartWith(bool opening) {
+        Stages(1, 3);
+        Waves({2, 2, 2});
+        if (opening) {
+            engine::GameObject* holder = Make("PlayerEnter");
+            engine::Object::DontDestroyOnLoad(holder);
+            gm->RegisterTimeLinePlayer("PlayerEnter", holder->AddComponent<game::DirectorTimeline>());
+        }
+        player->calls.clear();
+        StartBattle(0);
+        EXPECT_TRUE(RunUntilFighting(2));
+        Calls pauses;
+        for (const std::string& c : player->calls)
+            if (c.rfind("SetEmitterPause", 0) == 0) pauses.push_back(c);
+        return pauses;
+    }
+};
+
+TEST_F(BattleOpening, WithoutAnOpeningTheStartResumesTheWeapons) {
+    EXPECT_EQ(StartWith(false), (Calls{"SetEmitterPause(true)", "SetEmitterPause(false)"}));
+}
+
+TEST_F(BattleOpening, AnOpeningLeavesTheResumeToItsEnd) {
+    EXPECT_EQ(StartWith(true), (Calls{"SetEmitterPause(true)"}));
 }
 
 TEST_F(BattleFlow, ANormalStageOffersOneReviveThenTheResults) {

@@ -1,0 +1,149 @@
+// The packaged main road, headless and seeded, as the run command plays it: the first scene through the splash to
+// the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script
+// until the plane is shot down, the revive offer given up, the results booked and the way back to the menu; then a
+// second boot that continues from the save the first one wrote.
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/Sdk.h"
+#include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempPersistentRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RoadRun {
+    std::vector<std::string> screens;
+    std::string saveFile;
+    bool quit = false;  // ended by the script's quit
+    bool pastTutorial = false;
+    bool inBattle = false;
+    int stamina = 0;
+    int gold = 0;
+    int rankExp = 0;
+    int achieveStage = 0;
+    int achieveWave = 0;
+    std::optional<game::RoadLog::Booking> booking;
+    std::uint64_t hash = 0;  // the battle's state hash when the run ended, the screens and the frame count
+};
+
+class MainRoadTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::SetIsPlaying(false);
+    }
+
+    // One process start on the test's save folder: boots "Scene_Boot" and steps frames as the game does until the
+    // script quits, `until` holds or `maxFrames` pass; then quits as the game does.
+    static RoadRun Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until = {},
+                        int maxFrames = 60 * 90) {
+        engine::Runtime::Reset();
+        engine::Application::SetIsPlaying(true);
+        engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
+        engine::Random::InitState(7);
+        if (playRoad) {
+            EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
+        }
+        game::RoadLog road;
+        road.SetReturningPlayer(playRoad);  // the second start must find the player's progress in the save
+        RoadRun run;
+        engine::Runtime::Boot("Scene_Boot");
+        for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
+            if (engine::Application::IsQuitRequested()) {
+                run.quit = true;
+                break;
+            }
+            engine::Runtime::Step(1.0 / 60.0);
+            road.Observe();
+        }
+        run.screens = road.screens();
+        run.saveFile = road.SaveFile();
+        run.booking = road.booking();
+        if (game::GameManager* gm = game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr) {
+            run.pastTutorial = gm->mBattleTutorialMoveTag_;
+            run.inBattle = gm->mInBattleTag_;
+            const game::GameRunningData& model = *gm->GetRunningData();
+            run.stamina = model.mStamina();
+            run.gold = model.GoldCount();
+            run.rankExp = model.mRankExp_;
+            run.achieveStage = model.mAchieveStage_;
+            run.achieveWave = model.mAchieveWave_;
+        }
+        std::uint64_t h = testsupport::BattleStateHash::Of();
+        const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        for (const std::string& s : run.screens)
+            for (const char c : s) mix(static_cast<unsigned char>(c));
+        mix(static_cast<std::uint64_t>(run.stamina));
+        mix(static_cast<std::uint64_t>(engine::Time::frameCount()));
+        run.hash = h;
+        engine::Runtime::Quit();
+        return run;
+    }
+};
+
+// The road flies stage 1 until the third wave's boss shoots the plane down, gives up the revive, and the results
+// book the two waves cleared; their OK leads back to the menu.
+TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootContinuesFromTheSave) {
+    testsupport::TempPersistentRoot data;
+    const RoadRun first = Boot(true);
+    EXPECT_TRUE(first.quit) << "the script ends the run with its quit";
+    EXPECT_EQ(first.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading",
+                                                       "battle", "results", "loading", "main menu", "play page"}));
+    EXPECT_FALSE(first.inBattle) << "the results end the battle";
+    EXPECT_EQ(first.stamina, 15) << "a fresh save's 20 less the stage's 5";
+    ASSERT_TRUE(first.booking.has_value());
+    const game::RoadLog::Booking& b = *first.booking;
+    EXPECT_EQ(b.stage, 1);
+    EXPECT_FALSE(b.cleared);
+    EXPECT_EQ(b.wavesPassed, 2);
+    EXPECT_EQ(b.waveCount, 10);
+    EXPECT_GT(b.score, 0) << "the plane shot enemies down";
+    EXPECT_EQ(b.experience, 60);
+    EXPECT_EQ(b.gold, 0) << "no coins are dropped yet, and a failed stage pays no stage gold";
+    EXPECT_TRUE(b.saveWritten);
+    EXPECT_EQ(first.achieveStage, 0);
+    EXPECT_EQ(first.achieveWave, 2) << "the best progress of stage 1: two waves";
+    ASSERT_FALSE(first.saveFile.empty());
+    EXPECT_TRUE(std::filesystem::exists(first.saveFile));
+
+    // A second process start on the same folder: the saved progress takes the menu branch, not the first battle,
+    // and finds the booked progress, gold and experience.
+    const RoadRun second =
+        Boot(false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; });
+    EXPECT_EQ(second.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page"}));
+    EXPECT_TRUE(second.pastTutorial);
+    EXPECT_FALSE(second.inBattle) << "no battle is left to resume";
+    EXPECT_EQ(second.stamina, first.stamina);
+    EXPECT_EQ(second.gold, first.gold);
+    EXPECT_EQ(second.rankExp, first.rankExp);
+    EXPECT_EQ(second.achieveStage, first.achieveStage);
+    EXPECT_EQ(second.achieveWave, first.achieveWave);
+    EXPECT_EQ(second.saveFile, first.saveFile);
+}
+
+TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
+    std::uint64_t hashes[2] = {};
+    for (std::uint64_t& h : hashes) {
+        testsupport::TempPersistentRoot data;
+        h = Boot(true).hash;
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+    EXPECT_EQ(hashes[0], 0xf9c7d2971e0c4b49ull) << std::hex << hashes[0];
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "screens/road/RoadLog.h"
+
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/items/ItemData.h"
+#include "model/records/StageData.h"
+#include "persistence/ArchiveData.h"
+#include "platform/engine/InputScript.h"
+#include "platform/engine/Resources.h"
+#include "screens/battle/UI_GameOver.h"
+#include "screens/startup/UI_MainMenu.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/HVPageView.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+struct Screen {
+    const char* name;
+    bool (*isUp)(UI_Manager&);
+};
+
+bool Window(UI_Manager& ui, const char* name) {
+    return ui.IsWindowExist(name);
+}
+
+// In the order the road meets them, so two that come up in one frame are listed as the player sees them.
+const Screen kScreens[] = {
+    {"first scene", [](UI_Manager& ui) { return Window(ui, "UI_SplashPre"); }},
+    {"splash", [](UI_Manager& ui) { return Window(ui, "UI_Splash"); }},
+    {"main menu", [](UI_Manager& ui) { return Window(ui, "UI_MainMenu"); }},
+    {"play page",
+     [](UI_Manager& ui) {
+         auto* menu = ui.GetWindow<UI_MainMenu>("UI_MainMenu");
+         HVPageView* pager = menu ? menu->PageView() : nullptr;
+         return pager && pager->CurrentPage() == UI_MainMenu::kPlayPage;
+     }},
+    {"loading", [](UI_Manager& ui) { return Window(ui, "UI_Loading"); }},
+    {"battle", [](UI_Manager& ui) { return Window(ui, "UI_InGame"); }},
+    {"results", [](UI_Manager& ui) { return Window(ui, "UI_GameOver"); }},
+};
+
+constexpr std::size_t kBattle = 5;
+constexpr std::size_t kResults = 6;
+
+std::optional<std::filesystem::file_time_type> WriteTime(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+bool RoadLog::LoadPackagedScript() {
+    std::string file;
+    const std::optional<std::string> script = engine::Resources::ReadText(kPackagedScript, &file);
+    if (!script) return false;
+    // Bad lines are logged and skipped; only a script with nothing to play fails.
+    return engine::InputScript::Parse(*script, file) || engine::InputScript::HasSteps();
+}
+
+void RoadLog::Observe() {
+    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    if (gm && gm->ArchiveIsLoad()) {
+        if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;
+        marked_ = true;
+        if (saveFile_.empty() && gm->mArchiveData_) saveFile_ = gm->mArchiveData_->mSavedFilePath();
+    }
+    UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
+    if (!ui) return;
+    shown_.resize(std::size(kScreens));
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        const bool up = kScreens[i].isUp(*ui);
+        if (up && !shown_[i]) {
+            if (i == kBattle && gm && gm->GetRunningData()) goldAtBattle_ = gm->GetRunningData()->GoldCount();
+            if (i == kResults) BookResults();
+            Reached(kScreens[i].name);
+        }
+        shown_[i] = up;
+    }
+    // The results book in the frame their window opens: the write time seen the frame before tells their write.
+    if (shown_[kBattle] && !shown_[kResults] && !saveFile_.empty()) saveTime_ = WriteTime(saveFile_);
+}
+
+void RoadLog::Reached(const std::string& name) {
+    screens_.push_back(name);
+    if (print_) print_("Screen: " + name);
+}
+
+void RoadLog::BookResults() {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    const UI_GameOver* results = ui ? ui->GetWindow<UI_GameOver>("UI_GameOver") : nullptr;
+    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    if (!results || !gm || !gm->GetRunningData()) return;
+    Booking b;
+    if (const StageData* stage = results->curStageData) {
+        b.stage = stage->mSortId_ + 1;
+        b.waveCount = stage->mWaveCount_;
+    }
+    b.wavesPassed = results->maxWave;
+    b.cleared = results->curStageData && b.wavesPassed >= b.waveCount;
+    b.score = gm->mLevelScore_.Value();
+    b.gold = gm->GetRunningData()->GoldCount() - goldAtBattle_;
+    b.experience = results->willGetExp;
+    b.drops = static_cast<int>(results->mGettedEquipments_.size());
+    for (const auto& item : results->mGettedItems_)
+        if (item && item->mBaseItemType_ == BaseItemType::eItem &&
+            item->mDataIndex_ != static_cast<int>(ItemType::eGold))
+            ++b.drops;
+    const auto now = WriteTime(saveFile_);
+    b.saveWritten = now && (!saveTime_ || *now != *saveTime_);
+    booking_ = b;
+}
+
+std::vector<std::string> RoadLog::Summary() const {
+    std::vector<std::string> lines;
+    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    if (!booking_ && gm && gm->mInBattleTag_) {
+        const int shown = gm->GetRunningData() && gm->GetRunningData()->GetCurrentStageData()
+                              ? gm->GetRunningData()->GetCurrentStageData()->mSortId_ + 1
+                              : gm->mCurrentStageIndex_ + 1;
+        lines.push_back(
+            fmt::format("Result: the run ended during stage {} (wave {}), score {}; the battle is kept "
+                        "to resume",
+                        shown, std::max(1, gm->mCurrentWave_ - 1), gm->mLevelScore_.Value()));
+    } else if (!booking_) {
+        lines.push_back("Result: no battle was booked");
+    } else {
+        const Booking& b = *booking_;
+        lines.push_back(fmt::format("Result: stage {} {} ({} of {} waves), score {}", b.stage,
+                                    b.cleared ? "cleared" : "failed", b.wavesPassed, b.waveCount, b.score));
+        lines.push_back(fmt::format("Gained: {} gold, {} experience, {} drops", b.gold, b.experience, b.drops));
+    }
+    if (saveFile_.empty())
+        lines.push_back("Save: not loaded");
+    else
+        lines.push_back(fmt::format("Save: {}{}", saveFile_.string(),
+                                    booking_ && booking_->saveWritten ? " (written with the results)" : ""));
+    return lines;
+}
+
+}  // namespace game

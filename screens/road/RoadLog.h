@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// What a headless run of the main road went through, for the run's printed lines and its end-to-end test: the
+// screens in the order they came up and what the results window booked. Observe() after every frame.
+class RoadLog {
+public:
+    struct Booking {
+        int stage = 0;  // as shown: the stage's sort id + 1
+        bool cleared = false;
+        int wavesPassed = 0;
+        int waveCount = 0;
+        int score = 0;
+        int gold = 0;  // the model's gold once the results are booked less its gold when the battle began
+        int experience = 0;
+        int drops = 0;             // items and equipment the results granted, gold excluded
+        bool saveWritten = false;  // the save file changed in the frame the results were booked
+    };
+
+    static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
+    // Loads the packaged input script of the road (res/InputScripts/MainRoad.txt) into the engine's script
+    // player; false when it is missing or has nothing to play.
+    static bool LoadPackagedScript();
+
+    // A returning player: once the save has loaded, the first battle's tutorial counts as played, so the splash
+    // leads to the main menu rather than into the first battle.
+    void SetReturningPlayer(bool on) { returning_ = on; }
+    // Called with "Screen: <name>" as each screen comes up.
+    void SetPrinter(std::function<void(const std::string&)> print) { print_ = std::move(print); }
+
+    void Observe();
+
+    const std::vector<std::string>& screens() const { return screens_; }
+    const std::optional<Booking>& booking() const { return booking_; }
+    // The player's save file (known once the save has loaded).
+    std::string SaveFile() const { return saveFile_.string(); }
+    // The run's closing lines: the stage result, score, gold and experience gained, drops, the save file.
+    std::vector<std::string> Summary() const;
+
+private:
+    void Reached(const std::string& name);
+    void BookResults();
+
+    bool returning_ = false;
+    bool marked_ = false;
+    std::function<void(const std::string&)> print_;
+    std::vector<std::string> screens_;
+    std::vector<bool> shown_;
+    std::optional<Booking> booking_;
+    int goldAtBattle_ = 0;
+    std::filesystem::path saveFile_;
+    std::optional<std::filesystem::file_time_type> saveTime_;  // as last seen during the battle
+};
+
+}  // namespace game
