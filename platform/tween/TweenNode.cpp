@@ -30,7 +30,7 @@ std::vector<void*>& FreeBlocks(std::size_t blockClass) {
 
 }  // namespace
 
-void* TweenNode::operator new(std::size_t size) {
+void* TweenNode::operator new(std::size_t size) {  // NOLINT(misc-new-delete-overloads)
     if (size > kLargestBlock) return ::operator new(size);
     std::vector<void*>& list = FreeBlocks(BlockClass(size));
     if (list.empty()) return ::operator new(BlockClass(size) * kBlockGrain);

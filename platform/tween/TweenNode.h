@@ -35,7 +35,8 @@ public:
     virtual ~TweenNode() = default;
 
     // Node memory is recycled by size: effects start and finish short tweens by the hundred every second.
-    static void* operator new(std::size_t size);
+    // The sized delete below is its pair: an unsized one would be chosen first and lose the block's size.
+    static void* operator new(std::size_t size);  // NOLINT(misc-new-delete-overloads)
     static void operator delete(void* memory, std::size_t size) noexcept;
 
     virtual bool IsSequence() const { return false; }

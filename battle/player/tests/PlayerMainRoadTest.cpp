@@ -79,9 +79,11 @@ protected:
     Road Run(int seed, int frames) {
         engine::Runtime::Reset();
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
-        // This run flies a plane of its own: the scene's packaged one goes.
-        if (engine::GameObject* packaged = engine::GameObject::Find("PlayerPlane"))
-            engine::Object::DestroyImmediate(packaged);
+        // This run flies a plane of its own, with the fixture's camera, steering surface and playfield: the scene's
+        // packaged ones go.
+        for (const char* name : {"PlayerPlane", "Main Camera", "SteeringSurface", "Bounds"})
+            if (engine::GameObject* packaged = engine::GameObject::Find(name))
+                engine::Object::DestroyImmediate(packaged);
         PlayerFixture::SetUp();  // controller, camera, steering surface, playfield and plane, in the battle scene
         engine::Random::InitState(seed);
         engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("Bullets/Templates/ScreenEdges"));
