@@ -327,4 +327,25 @@ void SaveLink::SaveBattleResume() {
     gm->mArchiveData_->SaveIfDirty();
 }
 
+void SaveLink::StoreBattleSection(ArchiveData* archive, const std::string& field, const std::string& text, bool dirty,
+                                  bool writeNow) {
+    if (!archive) return;
+    const auto slot = ArchiveData::FindTextField(field);
+    if (!slot) {
+        engine::Log::Errorf("StoreBattleSection: the save has no section {}", field);
+        return;
+    }
+    archive->*slot = text;
+    if (dirty) archive->Dirty();
+    // Only a save that was read (or made new) may be written: anything else would overwrite the player's file.
+    if (writeNow && archive->IsLoad()) archive->SaveIfDirty();
+}
+
+std::optional<std::string> SaveLink::ReadBattleSection(ArchiveData* archive, const std::string& field) const {
+    if (!archive) return std::nullopt;
+    const auto slot = ArchiveData::FindTextField(field);
+    if (!slot) return std::nullopt;
+    return archive->*slot;
+}
+
 }  // namespace game

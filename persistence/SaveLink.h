@@ -71,6 +71,9 @@ public:
     void OnApplicationQuit() override;
     void SaveOnExitGame() override;
     void SaveBattleResume() override;
+    void StoreBattleSection(ArchiveData* archive, const std::string& field, const std::string& text, bool dirty,
+                            bool writeNow) override;
+    std::optional<std::string> ReadBattleSection(ArchiveData* archive, const std::string& field) const override;
 
     // The name a player save may have: "Default" or 1 to 64 of [0-9A-Za-z_-], not "Uuid" and not ending like a
     // sibling copy ("bak", "temp"); anything else is replaced by the device id.

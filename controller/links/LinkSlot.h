@@ -14,6 +14,8 @@ public:
     using Factory = std::function<std::unique_ptr<I>()>;
 
     static void Install(Factory factory) { Installed() = std::move(factory); }
+    // Installs `factory` and gives back the one it replaces, so a test can put the program's own back.
+    static Factory Exchange(Factory factory) { return std::exchange(Installed(), std::move(factory)); }
     static std::unique_ptr<I> Make() {
         if (const Factory& f = Installed()) {
             if (auto made = f()) return made;

@@ -218,6 +218,20 @@ TEST_F(SaveLifecycleTest, AnUnreadableSaveIsReportedAndPlayGoesOnFromANewSave) {
     EXPECT_FALSE(gm->SaveLink().IsArchiveLoadError());
 }
 
+TEST_F(SaveLifecycleTest, TheBattleResumeSectionsReachTheFileAndReadBack) {
+    Open();
+    gm->mFirstPlayTag_ = false;
+    gm->mGameModeType_ = GameManager::GameModeType::eNormalMode;
+    gm->SaveBattleData(&Save(), true);
+    const std::string stored = Save()._mBattleData_;
+    ASSERT_FALSE(stored.empty());
+    EXPECT_TRUE(Exists(kUuid)) << "a direct battle save writes the file at once";
+    Restart();
+    EXPECT_EQ(Save()._mBattleData_, stored);
+    EXPECT_EQ(gm->SaveLink().ReadBattleSection(&Save(), "_mBattleData_"), stored);
+    EXPECT_EQ(gm->SaveLink().ReadBattleSection(&Save(), "_noSuchSection_"), std::nullopt);
+}
+
 TEST_F(SaveLifecycleTest, ASwitchOfUuidWritesTheOldSaveAndResetsTheModel) {
     std::vector<std::string> log;
     NotingSection task{&log, "account A"};

@@ -24,17 +24,17 @@ protected:
         FrameworkTest::SetUp();
         engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
         engine::Clock::SetUtcMs(kStartMs);
-        game::SaveLinkSlot::Install([this] {
+        programSaveLink_ = game::SaveLinkSlot::Exchange([this] {
             auto link = std::make_unique<RecordingSaveLink>(&calls);
             save = link.get();
             return link;
         });
-        game::OnlineLinkSlot::Install([this] {
+        programOnlineLink_ = game::OnlineLinkSlot::Exchange([this] {
             auto link = std::make_unique<RecordingOnlineLink>(&calls);
             online = link.get();
             return link;
         });
-        game::ControllerHooksSlot::Install([this] {
+        programHooks_ = game::ControllerHooksSlot::Exchange([this] {
             auto link = std::make_unique<RecordingControllerHooks>(&calls);
             hooks = link.get();
             return link;
@@ -43,12 +43,19 @@ protected:
     }
     void TearDown() override {
         FrameworkTest::TearDown();
-        // The slots are start-up wiring, not state a reset takes back: give back what this fixture installed.
-        game::SaveLinkSlot::Install(nullptr);
-        game::OnlineLinkSlot::Install(nullptr);
-        game::ControllerHooksSlot::Install(nullptr);
+        // The slots are start-up wiring, not state a reset takes back: put back what the program installed, so a
+        // later test in this process gets the real links (the saves' own link among them).
+        game::SaveLinkSlot::Install(std::move(programSaveLink_));
+        game::OnlineLinkSlot::Install(std::move(programOnlineLink_));
+        game::ControllerHooksSlot::Install(std::move(programHooks_));
     }
 
+private:
+    game::SaveLinkSlot::Factory programSaveLink_;
+    game::OnlineLinkSlot::Factory programOnlineLink_;
+    game::ControllerHooksSlot::Factory programHooks_;
+
+protected:
     Calls calls;
     RecordingSaveLink* save = nullptr;
     RecordingOnlineLink* online = nullptr;
