@@ -25,7 +25,9 @@ protected:
         gm = GameManager::LoadNewInstance();
         gm->LoadEditorDataInTestScene();
         engine::SceneManager::RegisterScene("Menu", [](engine::Scene&) {});
-        engine::SceneManager::RegisterScene("Scene_Loading", [this](engine::Scene&) { ++loadingScenes; });
+        // Registered scenes outlive the fixture, so the builder counts into a static, never into this object.
+        loadingScenes = 0;
+        engine::SceneManager::RegisterScene("Scene_Loading", [](engine::Scene&) { ++loadingScenes; });
         engine::SceneManager::LoadScene("Menu");
         RunFrames(1);
         curtain = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_LoadingSkelo>(
@@ -40,7 +42,7 @@ protected:
 
     GameManager* gm = nullptr;
     UI_LoadingSkelo* curtain = nullptr;
-    int loadingScenes = 0;
+    static inline int loadingScenes = 0;
 };
 
 TEST_F(CurtainTest, OpeningActsOnceOnlyAfterLoadingOpenHasPlayedThrough) {
