@@ -70,6 +70,8 @@ NormalBullet::NormalBullet()
 }
 
 NormalBullet::~NormalBullet() {
+    // The record is reused by the next bullet: the transform (if it still lives) takes its position back.
+    if (engine::Transform* t = mFlight_.place.bound) t->UnbindSource();
     BulletSystem::Instance().Release(mFlightSlot_);
 }
 
@@ -545,6 +547,8 @@ void NormalBullet::DoSequenceSpriteLogic(float dt) {
 void NormalBullet::Awake() {
     mCurTrans_ = transform();
     mFlight_.transform = transform();
+    // The position lives in the flight record from now on (not for a transform with children).
+    transform()->BindSource(&mFlight_.place);
     BattleQueries::TakeOwnCollider(*gameObject(), mColliderCom_);
     if (!mUseCustomSpriteNode_) mSpriteRendererCom_ = GetComponent<engine::SpriteRenderer>();
 }
