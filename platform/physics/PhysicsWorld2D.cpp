@@ -461,6 +461,14 @@ void PhysicsWorld2D::Sync() {
         // A child adds its parent's version.
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
+        if (h.circle && parent == h.parent && above == h.seenParent && !h.dirty) {
+            // Moved under a parent that did not (pooled bullets fly under the pool's node): the parent's settled
+            // matrix places it, as its own position would, and its world cache waits for whoever reads it.
+            h.seenLocal = local;
+            PlaceCircle(h, parent->TransformPoint(t->localPosition()), t->lossyScale(), boxes[i]);
+            moved |= 1u << h.layer;
+            continue;
+        }
         if (parent != h.parent) {
             h.parent = parent;
             ResolveBody(i);
