@@ -186,6 +186,7 @@ public:
 
     static inline std::string country;
     static inline std::set<int> bought;
+    static inline bool newcomerSignIn = false;  // the play page queues its sign-in pop-up
 
     void TimedRefreshStartOrResume() override { Add("TimedRefreshStartOrResume"); }
     void TimedRefreshPause() override { Add("TimedRefreshPause"); }
@@ -210,7 +211,7 @@ public:
     }
     bool AutoPopNewComerSign() override {
         Add("AutoPopNewComerSign");
-        return false;
+        return newcomerSignIn;
     }
     void ScrollStageGiftRect() override { Add("ScrollStageGiftRect"); }
     void HideActivityNewUnlockMark() override { Add("HideActivityNewUnlockMark"); }
@@ -244,6 +245,7 @@ protected:
     void SetUp() override {
         RecordingMenuServices::country.clear();
         RecordingMenuServices::bought.clear();
+        RecordingMenuServices::newcomerSignIn = false;
         previous_ = MainMenuServicesSlot::Exchange([this] { return std::make_unique<RecordingMenuServices>(&calls); });
         MainMenuTest::SetUp();
     }
@@ -365,6 +367,24 @@ TEST_F(MainMenuServicesTest, TheSpecialOfferCountsAsAnEntryPopUpUntilTheOfferOfT
         EXPECT_EQ(menu->isHavePopUI, c.expected);
         const Calls made = Take();
         EXPECT_NE(std::find(made.begin(), made.end(), c.asked), made.end());
+    }
+}
+
+// On an open equipment page the entry tries the fuse tutorial 1.2 s later by itself, unless an entry pop-up is
+// expected (the play page's sign-in pop-up holds the pop-up check back here).
+TEST_F(MainMenuServicesTest, AnEntryOnAnOpenEquipmentPageStartsTheFuseTutorialUnlessAPopUpIsDue) {
+    RecordingMenuServices::newcomerSignIn = true;
+    for (const bool popUpDue : {true, false}) {
+        SCOPED_TRACE(popUpDue);
+        gm->mEquipMenuOpenTag_ = gm->mOpenTreasureBoxTag_ = gm->mIsCanOpenIllegalWarZoneTag_ = true;
+        gm->mEquipComposeTeachTag_ = gm->mNotCallForceTudor_ = false;
+        gm->mAutoPopToSignTag_ = !popUpDue;
+        ASSERT_TRUE(ReenterMenu());
+        EXPECT_EQ(menu->isHavePopUI, popUpDue);
+        RunSeconds(1.1);
+        EXPECT_FALSE(gm->mEquipComposeTeachTag_);
+        RunSeconds(0.2);
+        EXPECT_EQ(gm->mEquipComposeTeachTag_, !popUpDue);
     }
 }
 
