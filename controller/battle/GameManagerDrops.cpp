@@ -32,7 +32,7 @@ bool IsActivityStage(const StageData* stage, GameManager::ActivityType type) {
     return stage && stage->mActivityType_ == type;
 }
 
-// `control` coins spread by ± `spread` when a count is set (at least 1), else none.
+// The fixed count ± its spread when a count is set (at least 1); a spread of 0 or less draws nothing.
 std::optional<int> ControlledCount(const IEnemy::DropTraits& e) {
     if (e.goldControlDropCount < 1) return std::nullopt;
     const int spread = e.goldControlDropRandomCount;
@@ -71,6 +71,8 @@ void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int drop
     if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropExtraCoin(worldPos, dropCount);
 }
 
+// Gold, then the wave experience. Recovery objects, the heal on a kill, the kill milestone, the random and
+// first-clear drops and the PvP skill pair come with their pickups.
 void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     if (!enemy || !mRunningData_) return;
     const auto* body = dynamic_cast<const IEnemy*>(enemy);
@@ -78,8 +80,6 @@ void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     const engine::Vector3 pos = enemy->transform()->position();
     const StageData* stage = mRunningData_->GetCurrentStageData();
     const bool waveExp = !e.isBoss && e.infoType != kNoExpInfoType && !e.dontDropExp;
-    // Recovery objects, the heal on a kill, the kill milestone, the random and first-clear drops and the PvP
-    // skill pair come with their pickups.
     const bool gold = e.goldDropPossible && mGameModeType_ != GameModeType::eHonorRoadMode &&
                       !IsActivityStage(stage, ActivityType::ePvp);
     if (!gold) {

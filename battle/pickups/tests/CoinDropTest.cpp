@@ -6,6 +6,7 @@
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ControllerTest.h"
 #include "ui/GameProtoObjectsManager.h"
@@ -105,7 +106,7 @@ struct KillCase {
 const KillCase kKills[] = {
     {"FixedCount", {false, true, 3, 0, 3, false}, Mode::eNormalMode, {}, -1, -1, -1, 3, 3, 2, 6, true, 0.2},
     {"FixedCountSpread", {false, true, 3, 1, 3, false}, Mode::eNormalMode, {}, -1, -1, -1, 2, 4, 1, 6, true, 0.2},
-    {"DefaultTwoToFour", {false, true, 0, 0, 3, false}, Mode::eNormalMode, {}, -1, -1, -1, 2, 4, 2, 6, true, 0.2},
+    {"DefaultTwoToFour", {false, true, 0, 0, 3, false}, Mode::eNormalMode, {}, -1, -1, -1, 2, 4, 1, 6, true, 0.2},
     {"StageValueAndCounts",
      {false, true, 0, 0, 3, false},
      Mode::eNormalMode,
@@ -223,6 +224,18 @@ TEST_F(CoinDropTest, CoinValuesWanderByOneAndStayAboveZero) {
         EXPECT_GE(coin->GetValue(), 1);
         EXPECT_LE(coin->GetValue(), 2);
     }
+}
+
+TEST_F(CoinDropTest, EachCoinStepsFromTheLastAndStopsOneAboveTheWave) {
+    // Per coin: its step (−1, 0, +1 as a third of [0, 1]), then its two start speeds.
+    engine::Random::Script({0.99, 0.5, 0.5, 0.99, 0.5, 0.5, 0.0, 0.5, 0.5});
+    Kill({false, true, 3, 0, 3, false});
+    RunFrames(3);
+    EXPECT_EQ(engine::Random::ScriptRemaining(), 0u);
+    std::vector<int> values;
+    for (const game::DroppedItem* coin : Coins()) values.push_back(coin->GetValue());
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<int>{5, 6, 6})) << "5 + 1, capped at 6, then 6 − 1";
 }
 
 struct CollectCase {
