@@ -139,19 +139,19 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xaf1fb9f506cdcd25ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xc06622beba7d9107ull) << std::hex << first.hashes.back();
 }
 
-// The plane flies onto the second wave's trap, under its guns, and is shot down there.
-TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
-    constexpr int kFrames = 2400;
+// The plane flies the first two waves, then holds still under the third wave's boss and is shot down there.
+TEST_F(MainRoadTest, AScriptedPlaneDiesUnderTheThirdWavesBossAndReplays) {
+    constexpr int kFrames = 3000;
     const Road first = Fly(19, "MainRoadDeath", kFrames);
-    EXPECT_EQ(first.clears, 1);
+    EXPECT_EQ(first.clears, 2);
     EXPECT_GE(first.deathFrame, 0);
-    EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
+    EXPECT_EQ(first.deathWave, 4) << "the wave counter of the third wave";
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x77d50f4347ad6796ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x6143d376064a0e5full) << std::hex << first.hashes.back();
 }
 
 }  // namespace
