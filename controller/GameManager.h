@@ -634,6 +634,15 @@ public:
     // Drops `count` gold coins from the enemy (the drops' hook).
     void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
 
+    // ---- drops (battle/GameManagerDrops.cpp) ----
+    // The kill drop of a dead enemy (an `IEnemy`): its gold coins and, for a plain enemy, the wave experience.
+    void DoDropLogicBy(engine::Behaviour* enemy);
+    // Places `dropCount` pooled coins around `goldV` at `worldPos`, one every `waitTime` seconds of game time
+    // (one a frame when 0), scattered `offsetX` wide.
+    engine::Routine DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime, float offsetX);
+    // Coins a hit knocks out of a body, worth the wave's coin value.
+    void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
+
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
