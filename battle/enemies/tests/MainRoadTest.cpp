@@ -143,11 +143,11 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0x95fd2ab8c0bd1aaeull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xdca9768106f2fd32ull) << std::hex << first.hashes.back();
 }
 
-// The plane flies the first two waves, then holds still under the third wave's boss and is shot down there.
-TEST_F(MainRoadTest, AScriptedPlaneDiesUnderTheThirdWavesBossAndReplays) {
+// The plane keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there.
+TEST_F(MainRoadTest, AScriptedPlaneIsShotDownByTheThirdWavesBossAndReplays) {
     constexpr int kFrames = 3000;
     const Road first = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(first.clears, 2);
@@ -156,7 +156,7 @@ TEST_F(MainRoadTest, AScriptedPlaneDiesUnderTheThirdWavesBossAndReplays) {
     EXPECT_GT(first.gold, 0);
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x035d0b0d0d31b44cull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xab17cddc6f9bc4deull) << std::hex << first.hashes.back();
 }
 
 }  // namespace
