@@ -30,7 +30,8 @@ public:
     // ---- presentation ----
     virtual void ShowCanvasBlack() {}
     virtual void StartScrollLoopMapInScene() {}
-    virtual engine::Routine PlayGameStartTimeline() { co_return; }
+    // The neutral one plays the plane's entry "PlayerEnter" and ends at once (GameManagerBattleStart.cpp).
+    virtual engine::Routine PlayGameStartTimeline();
     virtual engine::Routine ShowSelectSkillOnGameStart() { co_return; }
     virtual engine::Routine ShowSelectSkillOnGameStartResume() { co_return; }
     virtual engine::Routine ShowFirstEnterTutorialDialog() { co_return; }
