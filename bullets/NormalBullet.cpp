@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace game {
 
@@ -178,7 +179,10 @@ void NormalBullet::InitBy(engine::Transform* creator, const NormalBulletAsset& a
         }
     }
     // 6. The relay through which others hit this bullet.
-    if (auto* relay = GetComponent<BeAttackTriggerBullet>()) {
+    // The relay found or added at an earlier spawn is still the object's first unless it was removed.
+    BeAttackTriggerBullet* relay = mBeAttackTriggerBullet_.get();
+    if (!relay || relay->gameObject() != gameObject()) relay = GetComponent<BeAttackTriggerBullet>();
+    if (relay) {
         relay->SetEnabled(mVaildCollideTime_ > 0);
         relay->mTaget_ = this;
         mBeAttackTriggerBullet_ = relay;
@@ -540,6 +544,16 @@ void NormalBullet::DoSequenceSpriteLogic(float dt) {
     if (static_cast<std::size_t>(mSequenceSpriteIndex_) >= count)
         mSequenceSpriteIndex_ = mSequencePlayType_ == SequencePlayType::eCircle ? 0 : static_cast<int>(count) - 1;
     mSpriteRendererCom_->SetSprite(mSequenceSprites_[static_cast<std::size_t>(mSequenceSpriteIndex_)]);
+}
+
+NormalBullet* NormalBullet::On(const engine::GameObject* go) {
+    if (!go) return nullptr;
+    // The class is final, so an exact type test finds what a cast would, without walking class trees.
+    for (int i = 0, n = go->componentCount(); i < n; ++i) {
+        engine::Component* c = go->GetComponentAtIndex(i);
+        if (typeid(*c) == typeid(NormalBullet)) return static_cast<NormalBullet*>(c);
+    }
+    return nullptr;
 }
 
 void NormalBullet::Awake() {
