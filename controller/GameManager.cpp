@@ -83,7 +83,12 @@ GameManager::GameManager()
       mHooks_(ControllerHooksSlot::Make()),
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
-      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {}
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+    // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
+    SetTimeLineEndAction("PlayerEnter", [this] {
+        if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
+    });
+}
 
 GameManager::~GameManager() = default;
 

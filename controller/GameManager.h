@@ -449,10 +449,18 @@ public:
     void RegisterTimeLinePlayer(const std::string& name, ITimelineDirector* pd);
     void UnRegisterTimeLinePlayer(const std::string& name);
     ITimelineDirector* GetTimeLinePlayerByName(const std::string& name) const;
+    // Plays the named timeline; when it stops, its end action runs. With no timeline of the name registered
+    // (scenery without that cut scene) it logs once and runs the end action at once.
     void PlayTimeLine(const std::string& name);
+    // What the end of the named timeline does; an empty action removes it. The controller registers
+    // "PlayerEnter" (the plane's entry), whose end resumes the plane's weapons.
+    void SetTimeLineEndAction(const std::string& name, std::function<void()> action);
     void PauseOrResumeTimeLine(bool pause);
     void SetTLOverTag(bool isOver) { mTLOverTag = isOver; }
     engine::Routine PlayTimeCoroutine(double d, engine::Ref<ITimelineDirector> pd);
+    // Runs the end action of `name` once `pd` has stopped or is gone.
+    engine::Routine WaitTimeLineEnd(std::string name, engine::Ref<ITimelineDirector> pd);
+    void RunTimeLineEnd(const std::string& name);
     void PlaySound(int seID);
     void PlayMusic(int seID, bool loop);
     void PlayBGMInBattleScene(bool isBoss);
@@ -634,6 +642,15 @@ public:
     // Drops `count` gold coins from the enemy (the drops' hook).
     void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
 
+    // ---- drops (battle/GameManagerDrops.cpp) ----
+    // The kill drop of a dead enemy (an `IEnemy`): its gold coins and, for a plain enemy, the wave experience.
+    void DoDropLogicBy(engine::Behaviour* enemy);
+    // Places `dropCount` pooled coins around `goldV` at `worldPos`, one every `waitTime` seconds of game time
+    // (one a frame when 0), scattered `offsetX` wide.
+    engine::Routine DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime, float offsetX);
+    // Coins a hit knocks out of a body, worth the wave's coin value.
+    void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
+
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -749,6 +766,8 @@ public:
     std::vector<int> BattleWaveIndexList;
     std::map<engine::Ref<engine::Material>, int> mSceneBackgroundUseMaterialSaver_;
     std::map<std::string, engine::Ref<ITimelineDirector>> mTimelinePlayerList;
+    std::map<std::string, std::function<void()>> mTimeLineEndActions_;
+    std::set<std::string> mMissingTimeLinesLogged_;
     std::map<std::string, PlayState> mTimelineStateWithName_{{"Devil", PlayState::Paused},
                                                              {"Angel", PlayState::Paused}};
     std::map<int, float> mPlayerDmgStatisMap_;

@@ -114,7 +114,7 @@ TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootConti
     EXPECT_EQ(b.waveCount, 10);
     EXPECT_GT(b.score, 0) << "the plane shot enemies down";
     EXPECT_EQ(b.experience, 60);
-    EXPECT_EQ(b.gold, 0) << "no coins are dropped yet, and a failed stage pays no stage gold";
+    EXPECT_GT(b.gold, 0) << "the kills' coins reached the battle gold (a failed stage adds no stage gold)";
     EXPECT_TRUE(b.saveWritten);
     EXPECT_EQ(first.achieveStage, 0);
     EXPECT_EQ(first.achieveWave, 2) << "the best progress of stage 1: two waves";
@@ -143,7 +143,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xf9c7d2971e0c4b49ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xe8f113fa375404f9ull) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -64,6 +64,15 @@ int Enemy::InfoType() const {
     return info ? info->mType : 0;
 }
 
+IEnemy::DropTraits Enemy::GetDropTraits() const {
+    return {mIsBoss(),
+            mGoldDropPossible_,
+            mGoldControlDropCount_,
+            mGoldControlDropRandomCount_,
+            InfoType(),
+            CheckAdditionTag(AdditionTag::eDontDropExp)};
+}
+
 // ---- creation ----
 
 void Enemy::Awake() {

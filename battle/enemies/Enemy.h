@@ -85,6 +85,7 @@ public:
     int GetHp() const override { return mHp(); }
     int GetMaxHp() const override { return mMaxHp(); }
     void SetHp(int hp) override { SetmHp(hp); }
+    DropTraits GetDropTraits() const override;
 
     // ---- data, stats and creation ----
     bool mIsBoss() const;

@@ -238,6 +238,13 @@ void GameManager::ResetBattleWaveIndex() {
     mUsedWaveIndexSet.clear();
 }
 
+// The neutral opening presents nothing and holds nothing, but flies the plane in: the end of its entry (at once
+// in scenery without one) resumes the weapons the start paused.
+engine::Routine IBattleFlowHooks::PlayGameStartTimeline() {
+    if (GameManager* gm = GameManager::GetInstance()) gm->PlayTimeLine("PlayerEnter");
+    co_return;
+}
+
 engine::Routine GameManager::StartGame() {
     FightStatus = PlayerFightStatus::eFree;
     ResetBattleWaveIndex();
@@ -249,9 +256,6 @@ engine::Routine GameManager::StartGame() {
     co_await InitPlayerDataInStartGame();
     mBattleHooks_->StartScrollLoopMapInScene();
     co_await mBattleHooks_->PlayGameStartTimeline();
-    // The opening timeline's end resumes the weapons; scenery without one must not leave the plane unarmed.
-    if (!GetTimeLinePlayerByName("PlayerEnter"))
-        if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     if (!mBattleTutorialMoveTag_) {
         mBattleHooks_->TrackLevelStart(0);
         co_await mBattleHooks_->ShowFirstEnterTutorialDialog();

@@ -80,6 +80,12 @@ void GameManager::PlayTimeLine(const std::string& name) {
         ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
         director->Play();
         if (director->IsManualUpdate()) StartCoroutine(PlayTimeCoroutine(director->GetDuration(), director));
+        if (mTimeLineEndActions_.count(name)) StartCoroutine(WaitTimeLineEnd(name, director));
+    } else {
+        // Scenery without the cut scene: what its end does must still happen, or the battle waits on it.
+        if (mMissingTimeLinesLogged_.insert(name).second)
+            engine::Log::Info("PlayTimeLine: no timeline \"" + name + "\" in the scene, its end runs at once");
+        RunTimeLineEnd(name);
     }
     if (auto* source = GetRegisterGameObject<engine::AudioSource>("MainAudioSource")) {
         const SoundManager* sound = SoundManager::GetInstance();
@@ -100,6 +106,25 @@ engine::Routine GameManager::PlayTimeCoroutine(double d, engine::Ref<ITimelineDi
         }
         co_await engine::NextFrame();
     }
+}
+
+void GameManager::SetTimeLineEndAction(const std::string& name, std::function<void()> action) {
+    if (action)
+        mTimeLineEndActions_[name] = std::move(action);
+    else
+        mTimeLineEndActions_.erase(name);
+}
+
+engine::Routine GameManager::WaitTimeLineEnd(std::string name, engine::Ref<ITimelineDirector> pd) {
+    while (pd && pd->IsPlaying()) co_await engine::NextFrame();
+    RunTimeLineEnd(name);
+}
+
+void GameManager::RunTimeLineEnd(const std::string& name) {
+    const auto it = mTimeLineEndActions_.find(name);
+    if (it == mTimeLineEndActions_.end()) return;
+    const std::function<void()> action = it->second;  // the action may replace itself
+    action();
 }
 
 void GameManager::PauseOrResumeTimeLine(bool pause) {

@@ -46,4 +46,9 @@ bool DirectorTimeline::IsManualUpdate() const {
     return d && d->timeUpdateMode == engine::PlayableDirector::DirectorUpdateMode::Manual;
 }
 
+bool DirectorTimeline::IsPlaying() const {
+    const auto* d = Director();
+    return d && d->IsGraphValid();
+}
+
 }  // namespace game

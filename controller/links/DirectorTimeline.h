@@ -21,6 +21,7 @@ public:
     double GetDuration() const override;
     void Evaluate() override;
     bool IsManualUpdate() const override;
+    bool IsPlaying() const override;
 
     static void Reflect(engine::TypeBuilder<DirectorTimeline>& t);
 

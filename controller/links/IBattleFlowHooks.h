@@ -30,7 +30,8 @@ public:
     // ---- presentation ----
     virtual void ShowCanvasBlack() {}
     virtual void StartScrollLoopMapInScene() {}
-    virtual engine::Routine PlayGameStartTimeline() { co_return; }
+    // The neutral one plays the plane's entry "PlayerEnter" and ends at once (GameManagerBattleStart.cpp).
+    virtual engine::Routine PlayGameStartTimeline();
     virtual engine::Routine ShowSelectSkillOnGameStart() { co_return; }
     virtual engine::Routine ShowSelectSkillOnGameStartResume() { co_return; }
     virtual engine::Routine ShowFirstEnterTutorialDialog() { co_return; }
@@ -45,12 +46,13 @@ public:
     virtual engine::Routine DoGetExpAndLevelUpLogic();
 
     // ---- drops (called by the enemies) ----
-    virtual void DoDropLogicBy(engine::Behaviour*) {}
+    // The kill drop and the extra coins go to the controller's drop service (controller/battle/GameManagerDrops.cpp).
+    virtual void DoDropLogicBy(engine::Behaviour* enemy);
     virtual void DoExtraDropLogic(engine::Behaviour*) {}
     virtual void DropExp(engine::Behaviour*, bool) {}
     virtual void DropPvpSkill() {}
     // Extra coins a hit knocks out of a body (the attacker's drop-coin chance), at a world position.
-    virtual void DoDropExtraCoin(const engine::Vector3&, int) {}
+    virtual void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
     virtual void DoDropWorldBossCoin(engine::Behaviour*, int) {}
 
     // ---- endless mode and loop maps ----

@@ -19,6 +19,8 @@ public:
     virtual void Evaluate() = 0;
     // The director is stepped by its owner instead of the engine.
     virtual bool IsManualUpdate() const = 0;
+    // Played and not stopped since (a paused timeline still plays); a timeline that ends stops itself.
+    virtual bool IsPlaying() const = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "persistence/config/DailyResets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -18,8 +19,10 @@
 #include "ui/widgets/UI_Tips_Common.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 namespace game {
 
@@ -31,6 +34,12 @@ constexpr engine::Vector3 kParkedPosition{0, 5000, 0};
 UI_Manager* Ui() {
     return UI_Manager::GetInstance();
 }
+
+// Countries whose special offer is the second one (charge type 26); the others get charge type 25.
+constexpr std::array<std::string_view, 11> kSecondOfferCountries = {"DE", "SE", "AU", "US", "JP", "KR",
+                                                                    "GB", "FR", "IT", "ES", "TW"};
+constexpr int kSpecialGift = 25;
+constexpr int kSpecialGift2 = 26;
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -48,6 +57,7 @@ HVPageView* UI_MainMenu::PageView() {
 
 void UI_MainMenu::Awake() {
     UI_MainMenu_Generated::Awake();
+    services_ = MainMenuServicesSlot::Make();
     HostPlayPage();
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }
@@ -68,6 +78,7 @@ void UI_MainMenu::Start() {
     UI_MainMenu_Generated::Start();
     if (GameManager* gm = GameManager::GetInstance()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
     NimboSdk::Instance().HasPaid(-1);
+    services_->TimedRefreshStartOrResume();
     if (HVScrollView) HVPageInitPosition_ = HVScrollView->transform()->position();
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
@@ -76,6 +87,7 @@ void UI_MainMenu::Start() {
 
 void UI_MainMenu::Init() {
     GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) {
         tutor->ForceEndTutorAppendCallback = [] {
             HVPageView::sEnableTapAction_() = true;
@@ -97,23 +109,51 @@ void UI_MainMenu::Init() {
         const bool buyPlane = gm->IsWillShowBuyPlane;
         const bool payer = gm->mIsPayPlayer_;
         const bool buyPlaneCounts = buyPlane && (!special || payer);
-        // The offer itself belongs to the offer screens; whether it was bought is theirs to say, so it counts here.
-        const bool specialCounts = special && !(buyPlane && payer);
+        bool specialCounts = special && !(buyPlane && payer);
+        if (specialCounts) {
+            const std::string country = services_->Country();
+            const bool second = std::find(kSecondOfferCountries.begin(), kSecondOfferCountries.end(), country) !=
+                                kSecondOfferCountries.end();
+            specialCounts = !services_->IsPayedByChargeType(second ? kSpecialGift2 : kSpecialGift);
+        }
         isHavePopUI =
             buyPlaneCounts || specialCounts || gm->IsUnluckStage || gm->IsPopUpRate || !gm->mAutoPopToSignTag_;
         AnswerReturnRequests();
     }
     RegisterBusHandlers();
+    if (gm) {
+        gm->GeneratorVip20MovieTicket();
+        gm->GeneratePayOrderMail();
+        gm->GenerateVipMovieTickets();
+    }
+    RegisterCheckHandlers();
+    services_->RefreshBgShow(*this);
     AttachPager();
+    services_->RefreshTalentUpgradeTip(*this);
+    services_->CheckLuckyEpicBox(*this);
+    if (model) netGiftData = model->mPaymentKAC_;
     if (gm && gm->mEquipMenuOpenTag_) {
         if (HVPageView* pager = PageView()) pager->OpenMenu(1);
+        services_->RefreshAssemblyNewTip(*this);
+        StartCoroutine(EarlyFuseTutorial());
         if (!mStartTimingFreeBox) StartTimingFreeBox();
+    } else {
+        services_->CheckEquipMenuOpen(*this);
     }
+    services_->DoAutoRefreshBountyMission();
+    services_->ParsePaymentData(false);
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
-            gameObject(), [](const std::string&) {}, "BACK_END_REFRESH");
+            gameObject(), [this](const std::string&) { services_->RefreshNotice(); }, "BACK_END_REFRESH");
+    services_->RefreshNotice();
     RunStartUpChain();
+    services_->DoAFDotPointLogic();
+    if (UI_Manager* ui = Ui())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { services_->DoAFDotPointLogic(); }, "LoginSuccess");
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    services_->RefreshBlackTip();
+    services_->RefreshCurrentLimited();
     if (gm && !gm->mIsShownUpdateTips_) {
         gm->PushActionDelaySeconds(
             [] {
@@ -121,10 +161,18 @@ void UI_MainMenu::Init() {
             },
             1);
     }
+    DailyResets::CheckBattlePass();
+    services_->RefreshActivityUnlockMark(*this);
+    if (UI_Manager* ui = Ui(); ui && Mark_Hint_Activity)
+        ui->RegisterRefreshEvent(
+            Mark_Hint_Activity.get(), [this](const std::string&) { services_->RefreshActivityUnlockMark(*this); },
+            "RefreshActivityUnlockHint");
+    services_->StartEnterLevelHintLoop(*this);
     if (gm && gm->mHaveSuperPlaneTag_) {
         gm->mHaveSuperPlaneTag_ = false;
         gm->saveDotData(gm->mArchiveData_.get(), true, false);
     }
+    services_->DoPopGiftUIByLevelFail(*this);
     if (UI_Manager* ui = Ui()) {
         ui->RegisterRefreshEvent(
             gameObject(),
@@ -136,6 +184,8 @@ void UI_MainMenu::Init() {
             },
             "RefreshMainMenuActive");
     }
+    if (model && model->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine)
+        if (HVPageView* pager = PageView()) pager->OpenMenu(1);
     engine::Log::Info("Screen: main menu");
 }
 
@@ -170,12 +220,10 @@ void UI_MainMenu::RegisterBusHandlers() {
         "ShieldAllTouch");
     ui->RegisterRefreshEvent(
         self, [this](const std::string& a) { OnShieldAllInput(a); }, "ShieldAllInput");
-    // The badges, hints, chest timing and background of the menu belong to its badge screens; until they land
-    // their groups are answered with nothing beyond the state the menu keeps itself.
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "default");
+        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, "default");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "UpGradeTalent");
+        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, "UpGradeTalent");
     ui->RegisterRefreshEvent(
         self,
         [this](const std::string&) {
@@ -187,32 +235,31 @@ void UI_MainMenu::RegisterBusHandlers() {
         [this](const std::string&) {
             GameManager* gm = GameManager::GetInstance();
             GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-            if (model && model->GoldCount() != mGoldNum) mGoldNum = model->GoldCount();
+            if (!model || model->GoldCount() == mGoldNum) return;
+            mGoldNum = model->GoldCount();
+            services_->RefreshAssemblyNewTip(*this);
         },
         "default");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "EquipmentDataChangeTip");
+        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); }, "EquipmentDataChangeTip");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "PlaneUpgrade");
+        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); }, "PlaneUpgrade");
+}
+
+void UI_MainMenu::RegisterCheckHandlers() {
+    UI_Manager* ui = Ui();
+    if (!ui) return;
+    engine::GameObject* self = gameObject();
     ui->RegisterRefreshEvent(
-        self,
-        [this](const std::string&) {
-            GameManager* gm = GameManager::GetInstance();
-            if (!gm || !gm->mEquipMenuOpenTag_) return;
-            if (HVPageView* pager = PageView()) pager->OpenMenu(1);
-            if (!mStartTimingFreeBox) StartTimingFreeBox();
-        },
-        "CheckOpen");
+        self, [this](const std::string&) { OnCheckOpen(); }, "CheckOpen");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "CheckLuckyEpicBoxData");
+        self, [this](const std::string&) { services_->CheckLuckyEpicBox(*this); }, "CheckLuckyEpicBoxData");
     ui->RegisterRefreshEvent(
         self, [this](const std::string&) { PlaceEnterLevelHint(); }, "RefreshEnterLevelHint");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "ShockMainMenu");
+        self, [this](const std::string&) { services_->ShockMainMenu(*this); }, "ShockMainMenu");
     ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "RefreshStageBgShow");
-    ui->RegisterRefreshEvent(
-        self, [](const std::string&) {}, "LoginSuccess");
+        self, [this](const std::string&) { services_->RefreshBgShow(*this); }, "RefreshStageBgShow");
     // Stand-in for the top bar's page switch until the top bar lands: a page in 0..4 other than the current.
     if (Topbar) {
         ui->RegisterRefreshEvent(
@@ -226,6 +273,20 @@ void UI_MainMenu::RegisterBusHandlers() {
             },
             "Topbar_SkipToPage");
     }
+}
+
+void UI_MainMenu::OnCheckOpen() {
+    services_->CheckEquipMenuOpen(*this);
+    services_->RefreshTalentUpgradeTip(*this);
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm) return;
+    gm->GeneratorVip20MovieTicket();
+    gm->GeneratePayOrderMail();
+    gm->GenerateVipMovieTickets();
+    if (!gm->mEquipMenuOpenTag_) return;
+    if (HVPageView* pager = PageView()) pager->OpenMenu(1);
+    services_->RefreshAssemblyNewTip(*this);
+    if (!mStartTimingFreeBox) StartTimingFreeBox();
 }
 
 void UI_MainMenu::OnShieldAllInput(const std::string& argument) {
@@ -287,29 +348,49 @@ void UI_MainMenu::OnPageLock() {
 
 void UI_MainMenu::OnPageEnter(int page) {
     UI_Manager* ui = Ui();
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const int last = mLastMenuIndex;
-    if (ui && page == 0) {
-        ui->InvokeRefreshEvent("", "ShopDodot");
-        ui->InvokeRefreshEvent("", "RefreshPageShop");
+    if (page == 0) {
+        services_->ParsePaymentData(false);
+        if (ui) {
+            ui->InvokeRefreshEvent("", "ShopDodot");
+            ui->InvokeRefreshEvent("", "RefreshPageShop");
+        }
+        services_->ScrollStageGiftRect();
     }
-    if (ui && page == 1) ui->InvokeRefreshEvent("", "UpdateEquipUI");
+    if (page == 1 || last == 1) {
+        if (ui && page == 1) ui->InvokeRefreshEvent("", "UpdateEquipUI");
+        if (mPlayMenuClickTip && gm && !gm->mEquipMenuOpenTag_) mPlayMenuClickTip->SetActive(page == 1);
+        services_->RefreshAssemblyNewTip(*this);
+    }
     if (page == 3 || last == 3) {
         if (mTalentMenuClickTip) mTalentMenuClickTip->SetActive(false);
         mTalentMenuClickTip = nullptr;
         if (ui) ui->InvokeRefreshEvent("", "RefreshTalentPage");
     }
-    GameManager* gm = GameManager::GetInstance();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if ((page == 4 || last == 4) && mPlayMenuClickTip && gm && !gm->mActivityMenuOpenTag_) {
+        if (page == 4)
+            mPlayMenuClickTip->SetActive(true);
+        else if (page != 1 || gm->mEquipMenuOpenTag_)
+            mPlayMenuClickTip->SetActive(false);
+    }
     if (model && (model->mAchieveStage_ < 1 || (model->mAchieveStage_ == 1 && model->mAchieveWave_ < 1)))
         PlaceEnterLevelHint();
     mLastMenuIndex = page;
+    services_->OnPageEnterEvents(*this, page, last);
+    if (page == 4) {
+        services_->HideActivityNewUnlockMark();
+        services_->RefreshActivityUnlockMark(*this);
+    }
+    if (page == kPlayPage) services_->CheckPlayPageSpecialOffer(*this);
 }
 
 void UI_MainMenu::Update() {
-    // The daily-reset and shop-badge polls belong to the badge screens; the menu only keeps their clocks.
     const float dt = static_cast<float>(engine::Time::deltaTime());
     mShopCheckInterval += dt;
     mCheckDailyResetTimer += dt;
+    services_->PollDailyResetAndShopBadge(*this);
 }
 
 void UI_MainMenu::OnDestroy() {
@@ -319,6 +400,7 @@ void UI_MainMenu::OnDestroy() {
     UI_MainMenu_Generated::OnDestroy();
     DetachPager();
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
+    services_->TimedRefreshPause();
 }
 
 void UI_MainMenu::Reflect(engine::TypeBuilder<UI_MainMenu>& t) {

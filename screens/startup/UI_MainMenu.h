@@ -7,11 +7,15 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
+#include "screens/startup/IMainMenuServices.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class PaymentKAC;
 
 namespace engine {
 class ScrollRect;
@@ -74,9 +78,12 @@ public:
     bool mStartTimingFreeBox = false;
     float mShopCheckInterval = 2;
     float mCheckDailyResetTimer = 0;
+    std::shared_ptr<PaymentKAC> netGiftData;
 
     void Init() override;
     HVPageView* PageView();
+    // The services of later parts the menu calls (made from `MainMenuServicesSlot` when the window is created).
+    IMainMenuServices& Services() { return *services_; }
 
     // Bus handlers with an argument worth testing.
     void OnShieldAllInput(const std::string& argument);
@@ -116,8 +123,17 @@ private:
     engine::ScrollRect* OnPageChange(int page, bool locked);
     void OnPageEnter(int page);
     void OnPageLock();
+    void RegisterCheckHandlers();
     void RunStartUpChain();
-    void RunForcedTutorials();
+    // The forced tutorials; `popCheck`: as the pop-up check tries them (the curtain is not counted as busy, and
+    // the talent tutorial needs a second game and no tutorial running).
+    void RunForcedTutorials(bool popCheck);
+    // Starts the fuse tutorial when its flags allow it and nothing else is open (`busy`); `early`: the entry's own
+    // check, which an expected entry pop-up also holds back.
+    bool TryFuseTutorial(bool early, bool busy);
+    // The fuse tutorial of an entry on an open equipment page, 1.2 s (scaled) after the initialisation.
+    engine::Routine EarlyFuseTutorial();
+    void OnCheckOpen();
     void PlaceEnterLevelHint();
     void SkipToPage(int page);
     // 0.2 s, the page, 0.3 s, the window, then `done` clears the request.
@@ -126,6 +142,7 @@ private:
     static engine::GameObject* OpenPopUp(const std::string& name);
     void QueueModuleAnnouncement(int module, std::function<void()> callback);
 
+    std::unique_ptr<IMainMenuServices> services_ = std::make_unique<NeutralMainMenuServices>();
     int pageChangeListener_ = -1;
     std::vector<engine::Subscription> pagerSubscriptions_;
 };

@@ -6,6 +6,10 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "protocol/Plane.pb.h"
+#include "screens/links/IUI_Expedition_Main.h"
+#include "screens/links/IUI_Ranking.h"
+#include "screens/links/IUI_WorldBoss.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -40,10 +44,27 @@ bool TutorRunning() {
     return tutor && tutor->IsTutoring();
 }
 
-// More than the main menu itself is open outside "TopMost".
-bool Busy() {
+// More than the main menu itself is open outside "TopMost"; `curtain`: the transition curtain counts too.
+bool Busy(bool curtain = true) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui && ui->GetAllUIWindowCount() > 1;
+    if (!ui) return false;
+    const int others = curtain || !ui->IsWindowExist("UI_LoadingSkelo") ? 0 : 1;
+    return ui->GetAllUIWindowCount() - others > 1;
+}
+
+const Activity* FindActivity(const GameRunningData& model, std::uint32_t id) {
+    if (!model.mActivities_) return nullptr;
+    for (const Activity& a : *model.mActivities_)
+        if (a.activityid() == id) return &a;
+    return nullptr;
+}
+
+// The window's own interface, or null (logged) when its screen is not built yet and the window opened alone.
+template <class Link>
+Link* WindowLink(engine::GameObject* window, const char* call) {
+    Link* link = window ? window->GetComponent<Link>() : nullptr;
+    if (window && !link) engine::Log::Debug(std::string("UI_MainMenu: ") + call + " is not built yet");
+    return link;
 }
 
 }  // namespace
@@ -77,11 +98,15 @@ engine::Routine UI_MainMenu::ShowActivityPageAndPopupLeaderBoard() {
         GameRunningData* model = gm->GetRunningData();
         if (model && model->mActivities_) {
             UI_Manager::ResetWindowsSortingOder(0);
-            OpenPopUp("UI_WorldBoss");
+            engine::GameObject* window = OpenPopUp("UI_WorldBoss");
+            if (const Activity* boss = FindActivity(*model, 5))
+                if (auto* hub = WindowLink<IUI_WorldBoss>(window, "UI_WorldBoss.OnInit")) hub->OnInit(*boss);
         }
         co_await engine::WaitForSeconds(0.1);
+        if (!(gm = GameManager::GetInstance())) co_return;
     }
-    OpenPopUp("UI_Ranking");
+    if (auto* ranking = WindowLink<IUI_Ranking>(OpenPopUp("UI_Ranking"), "UI_Ranking.InitRankIndex"))
+        ranking->InitRankIndex(index);
     gm->mWillShowLeaderBoardIndex_ = -1;
 }
 
@@ -129,7 +154,12 @@ engine::Routine UI_MainMenu::ShowExpeditionPage() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) co_return;
     // Without the server configuration's activity list the hub stays shut; the flag is cleared either way.
-    if (model->mActivities_) OpenPopUp("UI_Expedition_Main");
+    if (model->mActivities_) {
+        auto* hub =
+            WindowLink<IUI_Expedition_Main>(OpenPopUp("UI_Expedition_Main"), "UI_Expedition_Main.SetActivityEndTime");
+        const Activity* expedition = FindActivity(*model, 8);
+        if (hub && expedition) hub->SetActivityEndTime(expedition->endtime(), false);
+    }
     model->IsShowExpeditionMainUI = false;
 }
 
@@ -196,9 +226,19 @@ bool UI_MainMenu::CheckUnlockAndShowFlyEffect(std::function<void()> callback) {
 
 void UI_MainMenu::RunStartUpChain() {
     GameManager* gm = GameManager::GetInstance();
-    if (!gm) return;
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return;
     engine::Ref<UI_MainMenu> self(this);
-    if (gm->IsUnluckStage) {
+    // The first entry after every stage was cleared catches up with stages added since.
+    bool chapterDue = false;
+    if (gm->mFirstGoToMainMenuTag && gm->IsCompletedAllStage &&
+        model->GetAllStagesCount() - 1 >= model->mAchieveStage_) {
+        gm->IsCompletedAllStage = false;
+        gm->mCurrentStageIndex_ = model->mAchieveStage_;
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+        chapterDue = true;
+    }
+    if (gm->IsUnluckStage || chapterDue) {
         gm->IsUnluckStage = false;
         StartCoroutine([](engine::Ref<UI_MainMenu> menu) -> engine::Routine {
             co_await engine::WaitForSecondsRealtime(0.2);
@@ -214,7 +254,7 @@ void UI_MainMenu::RunStartUpChain() {
                         if (!menu) return;
                         auto step3 = [menu] {
                             if (!menu) return;
-                            menu->RunForcedTutorials();
+                            menu->RunForcedTutorials(false);
                             if (GameManager* g = GameManager::GetInstance())
                                 g->PushActionDelayFrame(
                                     [menu] {
@@ -222,8 +262,9 @@ void UI_MainMenu::RunStartUpChain() {
                                     },
                                     3);
                         };
-                        // The play page's newcomer sign-in pop-up is its own; without it the chain goes on.
-                        if (!menu->CheckUnlockAndShowFlyEffect(step3)) step3();
+                        // The play page's sign-in pop-up, when it opens, runs the tutorial check itself.
+                        if (!menu->CheckUnlockAndShowFlyEffect(step3) && !menu->Services().AutoPopNewComerSign())
+                            step3();
                     };
                     return base;
                 },
@@ -231,6 +272,7 @@ void UI_MainMenu::RunStartUpChain() {
         }(self));
         return;
     }
+    if (services_->AutoPopNewComerSign()) return;
     // The delayed check runs on the controller; a menu left within the second is not touched.
     gm->PushActionDelaySeconds(
         [self] {
@@ -239,38 +281,79 @@ void UI_MainMenu::RunStartUpChain() {
         1);
 }
 
-void UI_MainMenu::RunForcedTutorials() {
+void UI_MainMenu::RunForcedTutorials(bool popCheck) {
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model || gm->mNotCallForceTudor_) return;
+    const bool busy = Busy(!popCheck);
+    const TalentUpgradeData& talent = model->GetTalentUpgradeData();
+    const bool goldForTalent = model->GoldCount() >= talent.mCostGold_;
+    bool tried = false;
+    if (goldForTalent && !gm->mTalentTimeCollectTeachTag_ && !busy && talent.mNextLv_ == 1) services_->RunTutorAFK();
+    if (!gm->mOpenTreasureBoxTag_ && gm->mEquipMenuOpenTag_ && !busy && !TutorRunning()) {
+        services_->CheckAndPopOpenBoxTutor();
+        tried = true;
+    }
+    if (!tried && goldForTalent && model->mAchieveStage_ < 1 && !gm->mOpenTreasureBoxTag_ && !gm->mTalentMenuTipsTag_ &&
+        !busy && talent.mNextLv_ == 2 && (!popCheck || (gm->mPlaySecondTimesGame_ && !TutorRunning()))) {
+        services_->RunTutorTalent();
+        tried = true;
+    }
+    if (!tried) TryFuseTutorial(false, busy);
+}
+
+engine::Routine UI_MainMenu::EarlyFuseTutorial() {
+    co_await engine::WaitForSeconds(1.2);
+    TryFuseTutorial(true, Busy());
+}
+
+bool UI_MainMenu::TryFuseTutorial(bool early, bool busy) {
     GameManager* gm = GameManager::GetInstance();
     UI_TutorManager* tutor = UI_TutorManager::GetInstance();
-    if (!gm || !tutor) return;
-    // The idle-reward, open-box and talent tutorials are started by the controller's tutorial operations, which
-    // come with their screens; the fuse tutorial is a named tutorial of the runner.
-    if (!gm->mEquipComposeTeachTag_ && gm->mOpenTreasureBoxTag_ && gm->mIsCanOpenIllegalWarZoneTag_ && !Busy() &&
-        !gm->mNotCallForceTudor_ && !TutorRunning()) {
-        gm->mEquipComposeTeachTag_ = true;
-        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
-        gm->Sync();
-        tutor->RunTutorWithName("Fuse");
-    }
+    if (!gm || !tutor) return false;
+    if (gm->mEquipComposeTeachTag_ || !gm->mOpenTreasureBoxTag_ || !gm->mIsCanOpenIllegalWarZoneTag_ ||
+        (early && isHavePopUI) || gm->mNotCallForceTudor_ || busy || TutorRunning())
+        return false;
+    gm->mEquipComposeTeachTag_ = true;
+    gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+    gm->Sync();
+    tutor->RunTutorWithName("Fuse");
+    return true;
 }
 
 void UI_MainMenu::CheckUIPopLogic() {
     GameManager* gm = GameManager::GetInstance();
     if (!gm) return;
-    if (NimboSdk::Instance().GetRemoteConfigInt("show_first_pack") == 0 && gm->IsWillShowBuyPlane &&
-        gm->IsShowSpecialKAC2 && !gm->mIsHaveShowSpecial) {
+    const int firstPack = NimboSdk::Instance().GetRemoteConfigInt("show_first_pack");
+    if (firstPack == 0 && gm->IsWillShowBuyPlane && gm->IsShowSpecialKAC2 && !gm->mIsHaveShowSpecial) {
         if (gm->mIsPayPlayer_)
             gm->IsShowSpecialKAC2 = false;
         else
             gm->IsWillShowBuyPlane = false;
     }
-    // The tutorial plane and the special offers are the offer screens'; the flags are consumed here so that a
-    // later entry does not count them again.
-    if (gm->IsWillShowBuyPlane) gm->IsWillShowBuyPlane = false;
-    RunForcedTutorials();
+    if (gm->IsWillShowBuyPlane) {
+        gm->IsWillShowBuyPlane = false;
+        services_->CheckPopBuyTutorialPlane();
+    }
+    RunForcedTutorials(true);
+    // Each offer waits for the tutorial's end and then for the play page. The first-pack offer's own conditions
+    // (a first failure this run, nothing bought) are the special offer's to check.
+    engine::Ref<UI_MainMenu> self(this);
+    const auto onPlayPage = [self] {
+        if (!self) return;
+        self->StartCoroutine(self->WaitHvPageAction(
+            kPlayPage,
+            [self] {
+                if (self) self->Services().PopSpecialGift(*self);
+            },
+            0));
+    };
+    if (gm->IsShowSpecialKAC2 && !gm->mIsHaveShowSpecial && firstPack == 0) services_->DoActionWhenTutorEnd(onPlayPage);
+    if (firstPack == 1) services_->DoActionWhenTutorEnd(onPlayPage);
 }
 
 void UI_MainMenu::StartTimingFreeBox() {
+    services_->StartTimingFreeBox(*this);
     mStartTimingFreeBox = true;
 }
 

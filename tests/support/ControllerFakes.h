@@ -212,7 +212,10 @@ public:
 
     void ShowCanvasBlack() override { Add("ShowCanvasBlack()"); }
     void StartScrollLoopMapInScene() override { Add("StartScrollLoopMapInScene()"); }
-    engine::Routine PlayGameStartTimeline() override { return Note("PlayGameStartTimeline()"); }
+    engine::Routine PlayGameStartTimeline() override {
+        Add("PlayGameStartTimeline()");
+        return IBattleFlowHooks::PlayGameStartTimeline();
+    }
     engine::Routine ShowSelectSkillOnGameStart() override { return Note("ShowSelectSkillOnGameStart()"); }
     engine::Routine ShowSelectSkillOnGameStartResume() override { return Note("ShowSelectSkillOnGameStartResume()"); }
     engine::Routine DoShowAngleLogic() override { return Note("DoShowAngleLogic()"); }
@@ -382,14 +385,21 @@ struct FakeGetNewPlaneWindow : engine::Behaviour, game::IUI_GetNewPlane {
 struct FakeTimelineDirector : engine::Behaviour, game::ITimelineDirector {
     Calls calls;
     double time = 0, duration = 1;
-    bool manual = false;
-    void Play() override { calls.push_back("Play()"); }
-    void Stop() override { calls.push_back("Stop()"); }
+    bool manual = false, playing = false;
+    void Play() override {
+        calls.push_back("Play()");
+        playing = true;
+    }
+    void Stop() override {
+        calls.push_back("Stop()");
+        playing = false;
+    }
     double GetTime() const override { return time; }
     void SetTime(double t) override { time = t; }
     double GetDuration() const override { return duration; }
     void Evaluate() override { calls.push_back(fmt::format("Evaluate({:.3f})", time)); }
     bool IsManualUpdate() const override { return manual; }
+    bool IsPlaying() const override { return playing; }
 };
 
 // A stage bundle whose templates are the objects put in `templates` by path; it records its unloading.

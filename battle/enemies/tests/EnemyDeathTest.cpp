@@ -6,6 +6,7 @@
 #include "bullets/BulletEmitterAsset.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
+#include "controller/links/IDroppedItem.h"
 #include "framework/data/AIDataStruct.h"
 #include "model/records/HonorRoadEventData.h"
 #include "model/records/HonorRoadEventType.h"
@@ -80,6 +81,32 @@ TEST_F(EnemyDeathTest, AnEnemyDiesOnceAndItsDropsRunOnce) {
     RunFrames(1);
     EXPECT_FALSE(obj);
     EXPECT_EQ(data().mKillMonsterCountInBattle_, 1);
+}
+
+TEST_F(EnemyDeathTest, AKilledEnemyLeavesItsCoinsThroughTheControllersDrops) {
+    struct Case {
+        bool goldDropPossible;
+        int controlCount;
+        std::size_t coins;
+    };
+    // The program's own drop hooks; a wave worth 5 a coin; no plane, so the coins stay on the field.
+    gm->mMinScreenY_ = -50;
+    data().mStageGoldValue_ = 5;
+    for (const Case c : {Case{true, 3, 3}, Case{false, 3, 0}}) {
+        data().mRegisterGoldObjectSet_.clear();
+        Enemy* e = Spawn(kPlain, false);
+        e->mGoldDropPossible_ = c.goldDropPossible;
+        e->mGoldControlDropCount_ = c.controlCount;
+        RunFrames(1);
+        e->SetDead(true);
+        RunFrames(3);
+        EXPECT_EQ(data().mRegisterGoldObjectSet_.size(), c.coins) << "gold possible " << c.goldDropPossible;
+        for (const auto& coin : data().mRegisterGoldObjectSet_) {
+            ASSERT_TRUE(coin);
+            EXPECT_GE(coin->GetValue(), 2);
+            EXPECT_LE(coin->GetValue(), 6);
+        }
+    }
 }
 
 TEST_F(EnemyDeathTest, AFallingWreckWithoutGroundIsRemovedAtOnce) {

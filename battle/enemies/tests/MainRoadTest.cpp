@@ -54,6 +54,7 @@ struct Road {
     int deathWave = -1;   // the wave counter then (2 is the first wave)
     int lastWave = 0;     // the wave counter at the end
     int firstHp = 0;
+    int gold = 0;  // the battle's gold: coins of the kills that reached the HUD's counter
 };
 
 class MainRoadTest : public testsupport::ControllerTest {
@@ -120,6 +121,7 @@ protected:
                         if (e->mHp() < 1) ++*kills;
                     }));
         }
+        road.gold = model->GetPlayerGoldInBattleScene();
         road.clears = static_cast<int>(clearedWaves.size());
         road.lastWave = gm->mCurrentWave_;
         road.kills = *kills;
@@ -137,21 +139,24 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     EXPECT_GE(first.kills, 5);
     EXPECT_GT(first.hitsTaken, 0);
     EXPECT_LT(first.deathFrame, 0) << "shot down in wave " << first.deathWave - 1;
+    EXPECT_GT(first.gold, 0) << "the kills' coins count into the battle's gold";
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xaf1fb9f506cdcd25ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(again.gold, first.gold);
+    EXPECT_EQ(first.hashes.back(), 0xdca9768106f2fd32ull) << std::hex << first.hashes.back();
 }
 
-// The plane flies onto the second wave's trap, under its guns, and is shot down there.
-TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
-    constexpr int kFrames = 2400;
+// The plane keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there.
+TEST_F(MainRoadTest, AScriptedPlaneIsShotDownByTheThirdWavesBossAndReplays) {
+    constexpr int kFrames = 3000;
     const Road first = Fly(19, "MainRoadDeath", kFrames);
-    EXPECT_EQ(first.clears, 1);
+    EXPECT_EQ(first.clears, 2);
     EXPECT_GE(first.deathFrame, 0);
-    EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
+    EXPECT_EQ(first.deathWave, 4) << "the wave counter of the third wave";
+    EXPECT_GT(first.gold, 0);
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x77d50f4347ad6796ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xab17cddc6f9bc4deull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

@@ -204,6 +204,23 @@ TEST_F(PlayerDamage, ARebirthRevivesAtOnceShieldedForFiveSeconds) {
     EXPECT_FALSE(player->IsInBeAttackProtectState());
 }
 
+// A revive pauses the weapons while the plane's entry flies it in; the entry's end resumes them, at once in
+// scenery without one.
+TEST_F(PlayerDamage, ARevivedPlaneShootsAgainWhenItsEntryEnds) {
+    player->revive();
+    EXPECT_FALSE(player->mEmitterPause_);
+
+    auto* entry = Make("PlayerEnter")->AddComponent<testsupport::FakeTimelineDirector>();
+    gm->RegisterTimeLinePlayer("PlayerEnter", entry);
+    player->revive();
+    EXPECT_TRUE(player->mEmitterPause_);
+    RunFrames(30);
+    EXPECT_TRUE(player->mEmitterPause_);
+    entry->Stop();
+    RunFrames(1);
+    EXPECT_FALSE(player->mEmitterPause_);
+}
+
 TEST_F(PlayerDamage, HealsStopAtTheMaximumAndCountNothingAsDamage) {
     player->SetmHp(900);
     player->RecoveryHp(500, false);

@@ -119,10 +119,12 @@ TEST_F(BattleFlow, AWaveFinishedAfterTheBattleEndedStartsNothing) {
     EXPECT_FALSE(gm->mNeedShowPauseUIWhenLoseFocus_);
 }
 
-// The start pauses the plane's weapons for the opening timeline, whose end resumes them; without an opening in
-// the scenery the start resumes them itself, or the plane would fly the whole battle unarmed.
+// The start pauses the plane's weapons for its entry timeline, whose end resumes them; scenery without one
+// resumes them at once, or the plane would fly the whole battle unarmed.
 class BattleOpening : public testsupport::BattleFlowTest {
 protected:
+    testsupport::FakeTimelineDirector* entry = nullptr;
+
     // The plane's pause calls of the start, up to the first wave's fight.
     Calls StartWith(bool opening) {
         Stages(1, 3);
@@ -130,11 +132,15 @@ protected:
         if (opening) {
             engine::GameObject* holder = Make("PlayerEnter");
             engine::Object::DontDestroyOnLoad(holder);
-            gm->RegisterTimeLinePlayer("PlayerEnter", holder->AddComponent<game::DirectorTimeline>());
+            entry = holder->AddComponent<testsupport::FakeTimelineDirector>();
+            gm->RegisterTimeLinePlayer("PlayerEnter", entry);
         }
         player->calls.clear();
         StartBattle(0);
         EXPECT_TRUE(RunUntilFighting(2));
+        return Pauses();
+    }
+    Calls Pauses() const {
         Calls pauses;
         for (const std::string& c : player->calls)
             if (c.rfind("SetEmitterPause", 0) == 0) pauses.push_back(c);
@@ -144,10 +150,17 @@ protected:
 
 TEST_F(BattleOpening, WithoutAnOpeningTheStartResumesTheWeapons) {
     EXPECT_EQ(StartWith(false), (Calls{"SetEmitterPause(true)", "SetEmitterPause(false)"}));
+    EXPECT_EQ(log.Count("no timeline \"PlayerEnter\""), 1u);
 }
 
-TEST_F(BattleOpening, AnOpeningLeavesTheResumeToItsEnd) {
+TEST_F(BattleOpening, AnOpeningResumesTheWeaponsAtItsEnd) {
     EXPECT_EQ(StartWith(true), (Calls{"SetEmitterPause(true)"}));
+    EXPECT_EQ(entry->calls, Calls{"Play()"});
+    RunFrames(30);
+    EXPECT_EQ(Pauses(), (Calls{"SetEmitterPause(true)"}));
+    entry->Stop();  // the engine stops a timeline at its end
+    RunFrames(1);
+    EXPECT_EQ(Pauses(), (Calls{"SetEmitterPause(true)", "SetEmitterPause(false)"}));
 }
 
 TEST_F(BattleFlow, ANormalStageOffersOneReviveThenTheResults) {

@@ -90,6 +90,35 @@ TEST_F(SceneServicesTest, AManualTimelineIsSteppedByScaledTimeAndStandsStillWhil
                                       "Evaluate(0.033)", "Evaluate(0.042)", "Evaluate(0.050)", "Stop()"}));
 }
 
+TEST_F(SceneServicesTest, ATimelinesEndActionRunsWhenItStopsOrAtOnceWhenTheSceneHasNone) {
+    int ends = 0;
+    gm->SetTimeLineEndAction("Angel", [&] { ++ends; });
+    gm->PlayTimeLine("Angel");
+    gm->PlayTimeLine("Angel");
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(log.Count("no timeline \"Angel\""), 1u);  // logged once per name
+
+    auto* angel = Make("Angel")->AddComponent<FakeTimelineDirector>();
+    angel->manual = true;
+    angel->duration = 0.05;
+    gm->RegisterTimeLinePlayer("Angel", angel);
+    gm->PlayTimeLine("Angel");
+    RunFrames(2);
+    EXPECT_EQ(ends, 2);
+    RunFrames(3);
+    EXPECT_FALSE(angel->playing);
+    EXPECT_EQ(ends, 3);
+
+    gm->PlayTimeLine("Angel");  // a timeline gone while it plays ends too
+    engine::Object::DestroyImmediate(angel);
+    RunFrames(1);
+    EXPECT_EQ(ends, 4);
+
+    gm->SetTimeLineEndAction("Angel", nullptr);
+    gm->PlayTimeLine("Angel");
+    EXPECT_EQ(ends, 4);
+}
+
 TEST_F(SceneServicesTest, EndlessMusicStartsOnceForTheSamePath) {
     gm->mEndlessBatlleMusicPath_ = "Sounds/Music/bgm_battle";
     gm->PlayBGMInEndlessMode(false);
@@ -129,8 +158,10 @@ TEST_F(SceneServicesTest, TheEnginesDirectorPlaysARegisteredTimelineStepByStepIn
     EXPECT_EQ(director->state(), engine::PlayableDirector::PlayState::Playing);
     RunFrames(2);
     EXPECT_NEAR(director->time(), 2.0 / 60.0, 1e-9);
+    EXPECT_TRUE(timeline->IsPlaying());
     RunFrames(3);
     EXPECT_EQ(director->state(), engine::PlayableDirector::PlayState::Paused);  // stopped at its end
+    EXPECT_FALSE(timeline->IsPlaying());
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
 
     engine::Object::DestroyImmediate(director);  // a timeline without a director does nothing

@@ -3,6 +3,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "screens/startup/IMainMenuServices.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "screens/startup/UI_Splash.h"
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -173,6 +177,237 @@ TEST_F(MainMenuTest, TheLoadingSceneReachedInAPlayingStateGoesBackToTheMenu) {
     ASSERT_EQ(ActiveSceneName(), "Scene_Loading");
     ASSERT_TRUE(RunUntil([&] { return ActiveSceneName() == "Scene_MainMenu" && Menu(); }, 60 * 10));
     EXPECT_TRUE(log.Contains("reached in a playing state"));
+}
+
+// Records the menu's calls into the services of later parts, by name.
+class RecordingMenuServices final : public IMainMenuServices {
+public:
+    explicit RecordingMenuServices(std::vector<std::string>* calls) : calls_(calls) {}
+
+    static inline std::string country;
+    static inline std::set<int> bought;
+    static inline bool newcomerSignIn = false;  // the play page queues its sign-in pop-up
+
+    void TimedRefreshStartOrResume() override { Add("TimedRefreshStartOrResume"); }
+    void TimedRefreshPause() override { Add("TimedRefreshPause"); }
+    std::string Country() override { return country; }
+    bool IsPayedByChargeType(int type) override {
+        Add("IsPayedByChargeType(" + std::to_string(type) + ")");
+        return bought.count(type) > 0;
+    }
+    void DoAutoRefreshBountyMission() override { Add("DoAutoRefreshBountyMission"); }
+    void ParsePaymentData(bool) override { Add("ParsePaymentData"); }
+    void RefreshNotice() override { Add("RefreshNotice"); }
+    void DoAFDotPointLogic() override { Add("DoAFDotPointLogic"); }
+    void RefreshBlackTip() override { Add("RefreshBlackTip"); }
+    void RefreshCurrentLimited() override { Add("RefreshCurrentLimited"); }
+    void CheckPopBuyTutorialPlane() override { Add("CheckPopBuyTutorialPlane"); }
+    void RunTutorAFK() override { Add("RunTutorAFK"); }
+    void CheckAndPopOpenBoxTutor() override { Add("CheckAndPopOpenBoxTutor"); }
+    void RunTutorTalent() override { Add("RunTutorTalent"); }
+    void DoActionWhenTutorEnd(std::function<void()> action) override {
+        Add("DoActionWhenTutorEnd");
+        action();
+    }
+    bool AutoPopNewComerSign() override {
+        Add("AutoPopNewComerSign");
+        return newcomerSignIn;
+    }
+    void ScrollStageGiftRect() override { Add("ScrollStageGiftRect"); }
+    void HideActivityNewUnlockMark() override { Add("HideActivityNewUnlockMark"); }
+    void RefreshTalentUpgradeTip(UI_MainMenu&) override { Add("RefreshTalentUpgradeTip"); }
+    void RefreshAssemblyNewTip(UI_MainMenu&) override { Add("RefreshAssemblyNewTip"); }
+    void CheckLuckyEpicBox(UI_MainMenu&) override { Add("CheckLuckyEpicBox"); }
+    void RefreshActivityUnlockMark(UI_MainMenu&) override { Add("RefreshActivityUnlockMark"); }
+    void RefreshBgShow(UI_MainMenu&) override { Add("RefreshBgShow"); }
+    void CheckEquipMenuOpen(UI_MainMenu&) override { Add("CheckEquipMenuOpen"); }
+    void ShockMainMenu(UI_MainMenu&) override { Add("ShockMainMenu"); }
+    void StartTimingFreeBox(UI_MainMenu&) override { Add("StartTimingFreeBox"); }
+    void StartEnterLevelHintLoop(UI_MainMenu&) override { Add("StartEnterLevelHintLoop"); }
+    void PollDailyResetAndShopBadge(UI_MainMenu&) override {}  // every frame
+    void DoPopGiftUIByLevelFail(UI_MainMenu&) override { Add("DoPopGiftUIByLevelFail"); }
+    void PopSpecialGift(UI_MainMenu&) override { Add("PopSpecialGift"); }
+    void CheckPlayPageSpecialOffer(UI_MainMenu&) override { Add("CheckPlayPageSpecialOffer"); }
+    void OnPageEnterEvents(UI_MainMenu&, int page, int last) override {
+        Add("OnPageEnterEvents(" + std::to_string(page) + "," + std::to_string(last) + ")");
+    }
+
+private:
+    void Add(std::string call) { calls_->push_back(std::move(call)); }
+    std::vector<std::string>* calls_;
+};
+
+// The menu booted with the recording services in place of the neutral ones.
+class MainMenuServicesTest : public MainMenuTest {
+protected:
+    using Calls = std::vector<std::string>;
+
+    void SetUp() override {
+        RecordingMenuServices::country.clear();
+        RecordingMenuServices::bought.clear();
+        RecordingMenuServices::newcomerSignIn = false;
+        previous_ = MainMenuServicesSlot::Exchange([this] { return std::make_unique<RecordingMenuServices>(&calls); });
+        MainMenuTest::SetUp();
+    }
+    void TearDown() override {
+        MainMenuTest::TearDown();
+        MainMenuServicesSlot::Exchange(std::move(previous_));
+    }
+    Calls Take() { return std::exchange(calls, {}); }
+
+    Calls calls;
+
+private:
+    MainMenuServicesSlot::Factory previous_;
+};
+
+TEST_F(MainMenuServicesTest, AnEntryCallsTheLaterServicesInItsOrder) {
+    // The initialisation, the start, then the pop-up check a second later: a new player with the gold for a
+    // talent is due the idle-reward tutorial.
+    const Calls entry = {"RefreshBgShow",
+                         "RefreshTalentUpgradeTip",
+                         "CheckLuckyEpicBox",
+                         "CheckEquipMenuOpen",
+                         "DoAutoRefreshBountyMission",
+                         "ParsePaymentData",
+                         "RefreshNotice",
+                         "AutoPopNewComerSign",
+                         "DoAFDotPointLogic",
+                         "RefreshBlackTip",
+                         "RefreshCurrentLimited",
+                         "RefreshActivityUnlockMark",
+                         "StartEnterLevelHintLoop",
+                         "DoPopGiftUIByLevelFail",
+                         "TimedRefreshStartOrResume",
+                         "RunTutorAFK"};
+    RunSeconds(1.5);
+    EXPECT_EQ(Take(), entry);
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+
+    ASSERT_TRUE(ReenterMenu());
+    RunSeconds(1.5);
+    Calls again = Take();
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), "TimedRefreshPause") << "the old menu's destruction";
+    again.erase(again.begin());
+    EXPECT_EQ(again, entry);
+}
+
+TEST_F(MainMenuServicesTest, BusGroupsAndPageEntriesReachTheirServices) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    RunSeconds(1.5);
+    Take();
+    menu->mGoldNum = gm->GetRunningData()->GoldCount();
+    const struct {
+        const char* group;
+        Calls calls;
+    } cases[] = {
+        {"default", {"RefreshTalentUpgradeTip"}},  // gold as last seen: no equipment badge refresh
+        {"UpGradeTalent", {"RefreshTalentUpgradeTip"}},
+        {"EquipmentDataChangeTip", {"RefreshAssemblyNewTip"}},
+        {"PlaneUpgrade", {"RefreshAssemblyNewTip"}},
+        {"CheckOpen", {"CheckEquipMenuOpen", "RefreshTalentUpgradeTip"}},
+        {"CheckLuckyEpicBoxData", {"CheckLuckyEpicBox"}},
+        {"ShockMainMenu", {"ShockMainMenu"}},
+        {"RefreshStageBgShow", {"RefreshBgShow"}},
+        {"BACK_END_REFRESH", {"RefreshNotice"}},
+        {"LoginSuccess", {"DoAFDotPointLogic"}},
+        {"RefreshActivityUnlockHint", {"RefreshActivityUnlockMark"}},
+        {"UpdateShopUI_RefreshKeyCount", {"StartTimingFreeBox"}},
+        {"UpdateShopUI_RefreshKeyCount", {}},  // the timing starts once
+    };
+    for (const auto& c : cases) {
+        ui->InvokeRefreshEvent("", c.group);
+        EXPECT_EQ(Take(), c.calls) << c.group;
+    }
+    gm->mEquipMenuOpenTag_ = true;
+    ui->InvokeRefreshEvent("", "CheckOpen");
+    EXPECT_EQ(Take(), (Calls{"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshAssemblyNewTip"}));
+    gm->mEquipMenuOpenTag_ = false;
+
+    const struct {
+        int page;
+        Calls calls;
+    } pages[] = {
+        {0, {"ParsePaymentData", "ScrollStageGiftRect", "OnPageEnterEvents(0,2)"}},
+        {4, {"OnPageEnterEvents(4,0)", "HideActivityNewUnlockMark", "RefreshActivityUnlockMark"}},
+        {2, {"OnPageEnterEvents(2,4)", "CheckPlayPageSpecialOffer"}},
+    };
+    for (const auto& p : pages) {
+        ui->InvokeRefreshEvent(std::to_string(p.page), "Topbar_SkipToPage");
+        ASSERT_TRUE(RunUntil([&] { return menu->mLastMenuIndex == p.page; }, 120)) << p.page;
+        RunFrames(1);
+        EXPECT_EQ(Take(), p.calls) << p.page;
+    }
+}
+
+TEST_F(MainMenuServicesTest, TheSpecialOfferCountsAsAnEntryPopUpUntilTheOfferOfTheCountryIsBought) {
+    const struct {
+        const char* country;
+        int bought;
+        const char* asked;
+        bool expected;
+    } cases[] = {
+        {"US", 26, "IsPayedByChargeType(26)", false},
+        {"US", 25, "IsPayedByChargeType(26)", true},
+        {"", 25, "IsPayedByChargeType(25)", false},
+        {"CN", 0, "IsPayedByChargeType(25)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        gm->IsShowSpecialKAC2 = true;
+        gm->mIsHaveShowSpecial = false;
+        gm->IsWillShowBuyPlane = false;
+        gm->mAutoPopToSignTag_ = true;
+        gm->IsPopUpRate = false;
+        RecordingMenuServices::country = c.country;
+        RecordingMenuServices::bought = {c.bought};
+        Take();
+        ASSERT_TRUE(ReenterMenu());
+        EXPECT_EQ(menu->isHavePopUI, c.expected);
+        const Calls made = Take();
+        EXPECT_NE(std::find(made.begin(), made.end(), c.asked), made.end());
+    }
+}
+
+// On an open equipment page the entry tries the fuse tutorial 1.2 s later by itself, unless an entry pop-up is
+// expected (the play page's sign-in pop-up holds the pop-up check back here).
+TEST_F(MainMenuServicesTest, AnEntryOnAnOpenEquipmentPageStartsTheFuseTutorialUnlessAPopUpIsDue) {
+    RecordingMenuServices::newcomerSignIn = true;
+    for (const bool popUpDue : {true, false}) {
+        SCOPED_TRACE(popUpDue);
+        gm->mEquipMenuOpenTag_ = gm->mOpenTreasureBoxTag_ = gm->mIsCanOpenIllegalWarZoneTag_ = true;
+        gm->mEquipComposeTeachTag_ = gm->mNotCallForceTudor_ = false;
+        gm->mAutoPopToSignTag_ = !popUpDue;
+        ASSERT_TRUE(ReenterMenu());
+        EXPECT_EQ(menu->isHavePopUI, popUpDue);
+        RunSeconds(1.1);
+        EXPECT_FALSE(gm->mEquipComposeTeachTag_);
+        RunSeconds(0.2);
+        EXPECT_EQ(gm->mEquipComposeTeachTag_, !popUpDue);
+    }
+}
+
+TEST_F(MainMenuServicesTest, TheFirstEntryAfterEveryStageWasClearedAnnouncesStagesAddedSince) {
+    GameRunningData* model = gm->GetRunningData();
+    ASSERT_GE(model->GetAllStagesCount(), 2);
+    model->mAchieveStage_ = model->GetAllStagesCount() - 1;
+    gm->IsCompletedAllStage = true;
+    gm->mFirstGoToMainMenuTag = true;
+    gm->IsUnluckStage = false;
+    ASSERT_TRUE(ReenterMenu());
+    EXPECT_FALSE(gm->IsCompletedAllStage);
+    EXPECT_EQ(gm->mCurrentStageIndex_, model->mAchieveStage_);
+    ASSERT_TRUE(RunUntil([&] { return Open("UI_StageUnlocked"); }, 60));
+
+    // Past the last stage there is nothing to catch up with.
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_StageUnlocked", true);
+    model->mAchieveStage_ = model->GetAllStagesCount();
+    gm->IsCompletedAllStage = true;
+    ASSERT_TRUE(ReenterMenu());
+    EXPECT_TRUE(gm->IsCompletedAllStage);
+    RunSeconds(1);
+    EXPECT_FALSE(Open("UI_StageUnlocked"));
 }
 
 }  // namespace

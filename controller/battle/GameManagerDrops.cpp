@@ -1,0 +1,148 @@
+// The drop service: what a killed or hit enemy leaves behind. Built so far: the gold coins of a kill and of a
+// hit, and the wave experience a plain kill asks for.
+#include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/IDroppedItem.h"
+#include "controller/links/IEnemy.h"
+#include "framework/pool/PoolManager.h"
+#include "model/GameRunningData.h"
+#include "model/records/StageData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+constexpr int kGoldCoinPrototype = 83;
+constexpr int kWorldBossCoinPrototype = 85;
+// Enemies of this information type leave no experience.
+constexpr int kNoExpInfoType = 6;
+constexpr int kBossDefaultCoinCount = 50;
+constexpr int kBossRushBossCoinValue = 20;
+constexpr float kBossCoinInterval = 0.06f;
+
+bool IsActivityStage(const StageData* stage, GameManager::ActivityType type) {
+    return stage && stage->mActivityType_ == type;
+}
+
+// The fixed count ± its spread when a count is set (at least 1); a spread of 0 or less draws nothing.
+std::optional<int> ControlledCount(const IEnemy::DropTraits& e) {
+    if (e.goldControlDropCount < 1) return std::nullopt;
+    const int spread = e.goldControlDropRandomCount;
+    if (spread <= 0) return e.goldControlDropCount;
+    return e.goldControlDropCount + engine::Random::Range(0, 2 * spread) - spread;
+}
+
+void PlaceCoin(GameManager& gm, int prototypeIndex, const engine::Vector3& worldPos, int value, float offsetX,
+               IDroppedItem::CoinType type, bool& logged) {
+    // One line a drop, however many of its coins cannot be made.
+    const auto fail = [&](const char* why) {
+        if (!logged) engine::Log::Warning(fmt::format("DoDropGoldLogic: prototype {} {}", prototypeIndex, why));
+        logged = true;
+    };
+    engine::GameObject* prototype = gm.GetProtoTypeObject(prototypeIndex);
+    if (!prototype) return fail("is missing, no coin");
+    PoolManager* pool = PoolManager::GetInstance();
+    engine::GameObject* go = pool ? pool->GetPoolObject(engine::Ref<engine::GameObject>(prototype), true) : nullptr;
+    if (!go) return fail("gave no pool instance, no coin");
+    auto* coin = go->GetComponent<IDroppedItem>();
+    if (!coin) {
+        pool->StoreObject(engine::Ref<engine::GameObject>(go), true);
+        return fail("carries no coin component, no coin");
+    }
+    if (GameRunningData* model = gm.GetRunningData()) model->RegisterDropGoldObjectInBattleScene(coin);
+    coin->Init(worldPos, value, offsetX, type);
+}
+
+}  // namespace
+
+void IBattleFlowHooks::DoDropLogicBy(engine::Behaviour* enemy) {
+    if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropLogicBy(enemy);
+}
+
+void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) {
+    if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropExtraCoin(worldPos, dropCount);
+}
+
+// Gold, then the wave experience. Recovery objects, the heal on a kill, the kill milestone, the random and
+// first-clear drops and the PvP skill pair come with their pickups.
+void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
+    if (!enemy || !mRunningData_) return;
+    const auto* body = dynamic_cast<const IEnemy*>(enemy);
+    const IEnemy::DropTraits e = body ? body->GetDropTraits() : IEnemy::DropTraits{};
+    const engine::Vector3 pos = enemy->transform()->position();
+    const StageData* stage = mRunningData_->GetCurrentStageData();
+    const bool waveExp = !e.isBoss && e.infoType != kNoExpInfoType && !e.dontDropExp;
+    const bool gold = e.goldDropPossible && mGameModeType_ != GameModeType::eHonorRoadMode &&
+                      !IsActivityStage(stage, ActivityType::ePvp);
+    if (!gold) {
+        if (waveExp) BattleHooks().DropExp(enemy, false);
+        return;
+    }
+    const int stageGold = mRunningData_->mStageGoldValue_;
+    int value = mGameModeType_ == GameModeType::eActivityMode
+                    ? static_cast<int>(stageGold * (mRunningData_->mAchieveStage_ + 1) * 0.01)
+                    : stageGold;
+    int minCount = -1;
+    int maxCount = -1;
+    if (stage && stage->mDropGoldEachEnemy_ > 0) {
+        value = stage->mDropGoldEachEnemy_;
+        minCount = stage->mDropGoldMinCount_;
+        maxCount = stage->mDropGoldMaxCount_;
+    }
+    if (e.isBoss) {
+        const int count = ControlledCount(e).value_or(kBossDefaultCoinCount);
+        if (mGameModeType_ == GameModeType::eActivityMode && IsActivityStage(stage, ActivityType::eBossRush))
+            value = kBossRushBossCoinValue;
+        StartCoroutine(DoDropGoldLogic(value, pos, count, kBossCoinInterval, 1));
+        return;
+    }
+    int count = 0;
+    if (const auto controlled = ControlledCount(e)) {
+        count = *controlled;
+    } else if (minCount >= 1 && maxCount >= 1) {
+        count = engine::Random::Range(minCount, maxCount);
+    } else {
+        count = engine::Random::Range(2, 5);
+    }
+    StartCoroutine(DoDropGoldLogic(value, pos, count, 0, 0));
+    if (waveExp) BattleHooks().DropExp(enemy, false);
+}
+
+engine::Routine GameManager::DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime,
+                                             float offsetX) {
+    const StageData* stage = mRunningData_ ? mRunningData_->GetCurrentStageData() : nullptr;
+    const bool worldBoss = IsActivityStage(stage, ActivityType::eWorldBoss);
+    const bool fixedValue = worldBoss || IsActivityStage(stage, ActivityType::eBossRush);
+    const int prototypeIndex = worldBoss ? kWorldBossCoinPrototype : kGoldCoinPrototype;
+    const auto type = worldBoss ? IDroppedItem::CoinType::eWorldBossCoin : IDroppedItem::CoinType::eNormalGold;
+    int value = goldV;
+    bool logged = false;
+    for (int i = 0; i < dropCount; ++i) {
+        value = fixedValue ? goldV : std::min(std::max(1, value + engine::Random::Range(0, 3) - 1), goldV + 1);
+        PlaceCoin(*this, prototypeIndex, worldPos, value, offsetX, type, logged);
+        if (i + 1 == dropCount) break;
+        if (waitTime > 0)
+            co_await engine::WaitForSeconds(waitTime);
+        else
+            co_await engine::NextFrame();
+    }
+}
+
+void GameManager::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) {
+    if (!mRunningData_ || dropCount < 1) return;
+    const int stageGold = mRunningData_->mStageGoldValue_;
+    const int value = mGameModeType_ == GameModeType::eActivityMode
+                          ? static_cast<int>(stageGold * (mRunningData_->mRankLevel_ + 1) * 0.01)
+                          : stageGold;
+    StartCoroutine(DoDropGoldLogic(value, worldPos, dropCount, 0, 0));
+}
+
+}  // namespace game
