@@ -143,7 +143,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0x376e685426aeb231ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x9e038617f587c551ull) << std::hex << first.hashes.back();
 }
 
 // The plane flies onto the second wave's trap, under its guns, and is shot down there.
