@@ -27,9 +27,11 @@ public:
     }
 };
 
-// The same relay on bullets that other bullets can hit.
+// The same relay on bullets that other bullets can hit. Bullets and lasers hit through it; a body's contact
+// trigger does not (a bullet flying into a ramming enemy would otherwise be used up before it hits the body).
 class BeAttackTriggerBullet : public BeAttackTrigger {
 public:
+    BeAttackTriggerBullet() { mIgnoreTriggerEffect_ = true; }
     void BeAttack(AttackerAndAttackable* data) override { BeAttackTrigger::BeAttack(data); }
     static void Reflect(engine::TypeBuilder<BeAttackTriggerBullet>& t) { t.Base<BeAttackTrigger>(); }
 };

@@ -186,6 +186,29 @@ TEST_F(BulletsTest, RelaysDecideHitsAndCallbacks) {
     }
 }
 
+// An enemy whose body both takes hits and rams: a player's bullet flying through it must spend its one hit on the
+// body, not be used up by the body's contact trigger first; enemy bullets' relays stay hittable by bullets.
+TEST_F(BulletsTest, ABulletPassingABodyWithAContactTriggerHitsTheBodyOnce) {
+    auto* enemy = Body({0, 0, 0});
+    engine::GameObject* body = enemy->BeAttackTrigger()->gameObject();
+    body->AddComponent<engine::Rigidbody2D>()->SetIsKinematic(true);
+    body->AddComponent<game::AttackTrigger>()->mTarget_ = enemy;
+    auto kind = BulletKind(BulletTemplate(), 6);
+    kind->mVaildCollideTime_ = 1;
+    game::NormalBullet* b = Shoot(*kind, {0, -1, 0}, {0, 1, 0}, 11);
+    ASSERT_NE(b->GetComponent<game::BeAttackTriggerBullet>(), nullptr);
+    int deaths = 0;
+    engine::Subscription token = b->OnDead.Subscribe([&](engine::GameObject*) { ++deaths; });
+    RunFrames(30);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(deaths, 1);
+
+    auto* shooter = Make("Shooter")->AddComponent<AttackerAndAttackable>();
+    game::NormalBullet* hittable = Shoot(*kind, {5, 0, 0}, {0, 1, 0}, 13);
+    hittable->GetComponent<game::BeAttackTriggerBullet>()->BeAttack(shooter);
+    EXPECT_EQ(hittable->GetCollideTimer(), 1) << "a bullet's relay still passes hits on";
+}
+
 TEST_F(BulletsTest, ARelayWhoseTargetIsGonePassesNothingOn) {
     auto* target = Make("T")->AddComponent<testsupport::FakeEnemy>();
     game::BeAttackTrigger* relay = target->BeAttackTrigger();

@@ -143,20 +143,20 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0x9e038617f587c551ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x723055976dda781aull) << std::hex << first.hashes.back();
 }
 
-// The plane flies onto the second wave's trap, under its guns, and is shot down there.
-TEST_F(MainRoadTest, AScriptedPlaneDiesInTheSecondWaveAndReplays) {
-    constexpr int kFrames = 2400;
+// The plane keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there.
+TEST_F(MainRoadTest, AScriptedPlaneIsShotDownByTheThirdWavesBossAndReplays) {
+    constexpr int kFrames = 3000;
     const Road first = Fly(19, "MainRoadDeath", kFrames);
-    EXPECT_EQ(first.clears, 1);
+    EXPECT_EQ(first.clears, 2);
     EXPECT_GE(first.deathFrame, 0);
-    EXPECT_EQ(first.deathWave, 3) << "the wave counter of the second wave";
+    EXPECT_EQ(first.deathWave, 4) << "the wave counter of the third wave";
     EXPECT_GT(first.gold, 0);
     const Road again = Fly(19, "MainRoadDeath", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x833e3b23cb7754bbull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xab17cddc6f9bc4deull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "battle/enemies/WaveController.h"
 #include "battle/enemies/tests/PackagedTablesTest.h"
+#include "bullets/BulletEmitterAsset.h"
+#include "bullets/BulletEmitterGroup.h"
+#include "bullets/BulletEmitterGroupAsset.h"
 #include "controller/GameManager.h"
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/EnemyInfomation.h"
@@ -53,8 +56,9 @@ std::set<int> Candidates(const std::string& text) {
 class ShippedWavesTest : public testsupport::PackagedTablesTest {
 protected:
     // What is wrong with the wave template at `path`, one line each; nothing for a wave fit to ship: it loads,
-    // its stored total is the length of its list, something in it counts toward the clear, and making it and
-    // running its first second logs no warning.
+    // its stored total is the length of its list, something in it counts toward the clear, no enemy fires a
+    // homing shot (a plane that keeps moving must be able to dodge every shot), and making it and running its
+    // first second logs no warning.
     std::vector<std::string> Problems(const std::string& path) {
         std::vector<std::string> out;
         const auto fail = [&](const std::string& what) { out.push_back(path + ": " + what); };
@@ -71,6 +75,13 @@ protected:
             return e && (!info || info->mType != WaveController::kTrapType);
         });
         if (!counts) fail("nothing in it counts toward the clear");
+        for (const game::BulletEmitterGroup* group : prefab->GetComponentsInChildren<game::BulletEmitterGroup>(true)) {
+            const game::BulletEmitterGroupAsset* asset = group->mBulletEmitterGroupAsset_.get();
+            for (std::size_t i = 0; asset && i < asset->mAllEmitters_.size(); ++i)
+                if (const auto* emitter = asset->mAllEmitters_[i].mBulletEmitterAsset_.get();
+                    emitter && emitter->mEnableFollowMode_)
+                    fail(group->gameObject()->name() + "'s emitter " + std::to_string(i) + " homes in on the plane");
+        }
         log.Clear();
         engine::GameObject* wave = engine::Object::Instantiate(prefab);
         RunSeconds(1);
