@@ -17,6 +17,17 @@ struct DeathCount {
     explicit DeathCount(game::NormalBullet* b) : token(b->OnDead.Subscribe([this](engine::GameObject*) { ++n; })) {}
 };
 
+TEST_F(BulletsTest, BulletComponentLookupFindsWhatGetComponentFinds) {
+    game::NormalBullet* shot = Shoot(*BulletKind(BulletTemplate(), 1), {});
+    EXPECT_EQ(game::NormalBullet::On(shot->gameObject()), shot);
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    EXPECT_EQ(game::NormalBullet::On(plain), nullptr);
+    auto* first = plain->AddComponent<game::NormalBullet>();
+    plain->AddComponent<game::NormalBullet>();
+    EXPECT_EQ(game::NormalBullet::On(plain), first);
+    EXPECT_EQ(game::NormalBullet::On(nullptr), nullptr);
+}
+
 TEST_F(BulletsTest, AccelerationStepsAWholeSpeedPerIntervalUpToTheEndSpeed) {
     auto kind = BulletKind(BulletTemplate(), 3);
     kind->mEndSpeed_ = 5;
