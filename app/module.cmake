@@ -33,6 +33,8 @@ if(GAME_BUILD_TESTS)
   target_link_libraries(app_tests PRIVATE test_support GTest::gmock GTest::gtest_main)
   game_link_whole(app_tests ${game_modules})
   game_warnings(app_tests)
+  # The run command's test starts the game beside it.
+  add_dependencies(app_tests game)
   gtest_discover_tests(app_tests
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GAME_RES_ROOT=${PROJECT_SOURCE_DIR}/res"

@@ -1,12 +1,18 @@
+#include "battle/EnemyAndBulletCheck.h"
 #include "battle/player/ModelMaterialNode.h"
 #include "battle/player/Player.h"
 #include "battle/player/PlayerHpbar.h"
 #include "bullets/BeAttackTrigger.h"
+#include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "tests/support/ControllerTest.h"
 #include "tests/support/EngineTest.h"
+#include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,54 @@ TEST_F(PlayerPiecesTest, TheBattleSceneHoldsTheWiredFighter) {
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->mTaget_.get(), player);
     EXPECT_NE(engine::Object::FindObjectOfType<ModelMaterialNode>(), nullptr);
+}
+
+// The battle scene over a controller with the packaged tables, as a battle starts it.
+class BattleSceneTest : public testsupport::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        gm->LoadEditorDataInTestScene();
+        GameProtoObjectsManager::InitWhenEngineStart();
+    }
+};
+
+// The scene's battle aids: the warning ring leaves the plane once started and follows it, registered by name;
+// effects and floating texts find their parents by name.
+TEST_F(BattleSceneTest, TheRingFollowsThePlaneAndEffectsAndTextsFindTheirRegisteredParents) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
+    auto* player = engine::Object::FindObjectOfType<Player>();
+    auto* ring = engine::Object::FindObjectOfType<EnemyAndBulletCheck>();
+    ASSERT_TRUE(player && ring);
+    ASSERT_EQ(ring->transform()->parent(), player->transform()) << "authored on the plane";
+    ASSERT_TRUE(ring->mShowObject_);
+    EXPECT_FALSE(ring->mShowObject_->activeSelf());
+    RunFrames(1);
+    ASSERT_EQ(gm->mPlayer_.get(), player) << log.Text();
+    EXPECT_EQ(gm->GetRegisterGameObject("EnemyAndBulletCheck"), ring->gameObject());
+    EXPECT_EQ(ring->transform()->parent(), nullptr);
+    ASSERT_TRUE(ring->mCollider2D_);
+    EXPECT_TRUE(ring->mCollider2D_->isTrigger());
+    EXPECT_GT(ring->mCollider2D_->radius(), 0.25f) << "wider than the plane's own hit circle";
+    player->transform()->SetPosition({1.5f, -2, 0});
+    player->mDestPos_ = player->transform()->position();
+    RunFrames(2);
+    const engine::Vector3 at = player->transform()->position();
+    EXPECT_NEAR(at.x, 1.5f, 0.1f) << "the plane moved";
+    EXPECT_NEAR(ring->transform()->position().x, at.x, 1e-5);
+    EXPECT_NEAR(ring->transform()->position().y, at.y, 1e-5);
+
+    engine::GameObject* canvas = gm->GetRegisterGameObject("BattleShowCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_NE(canvas->GetComponent<engine::Canvas>(), nullptr);
+    engine::GameObject* effects = gm->GetRegisterGameObject("EffectNode");
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->transform()->childCount(), 0);
+    gm->ShowPlayerDeadEffect();
+    ASSERT_EQ(effects->transform()->childCount(), 1) << log.Text();
+    engine::Transform* boom = effects->transform()->GetChild(0);
+    EXPECT_NEAR(boom->position().x, at.x, 1e-5);
+    EXPECT_FLOAT_EQ(boom->localScale().x, 2);
 }
 
 }  // namespace

@@ -114,6 +114,68 @@ TEST_F(UI_InGameTest, ACrystalThatCompletesTheLevelFillsTheLastSlotThenShowsTheN
     EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.2");
 }
 
+// The pause button stays off for the battle's opening 2.8 s of game time; then it opens "UI_Pause" on "TopMost" and
+// the pause on focus loss comes back. "Active_Btn" switches it either way.
+TEST_F(UI_InGameTest, ThePauseButtonWaitsOutTheOpeningThenOpensThePauseWindow) {
+    gm->SetCurrentStageIndex(0);
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->BtnPause);
+    EXPECT_FALSE(hud->BtnPause->interactable());
+    EXPECT_FALSE(gm->mNeedShowPauseUIWhenLoseFocus_);
+    RunSeconds(2.7);
+    EXPECT_FALSE(hud->BtnPause->interactable());
+    RunSeconds(0.2);
+    EXPECT_TRUE(hud->BtnPause->interactable());
+    EXPECT_TRUE(gm->mNeedShowPauseUIWhenLoseFocus_);
+    EXPECT_FALSE(UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Pause", "TopMost"));
+    hud->BtnPause->onClick().Invoke();
+    EXPECT_TRUE(UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Pause", "TopMost"));
+    Fire("Active_Btn", "Inactive");
+    EXPECT_FALSE(hud->BtnPause->interactable());
+    Fire("Active_Btn", "Active");
+    EXPECT_TRUE(hud->BtnPause->interactable());
+}
+
+// Score and combo show on scroll-map stages only; a normal-wave stage hides them and leaves their texts alone.
+TEST_F(UI_InGameTest, TheScoreAndComboFollowTheControllerOnScrollMapStages) {
+    for (const auto type : {GameManager::StageType::eScrollMap, GameManager::StageType::eNormalWave}) {
+        const bool scroll = type == GameManager::StageType::eScrollMap;
+        SCOPED_TRACE(scroll ? "scroll map" : "normal waves");
+        gm->SetCurrentStageIndex(0);
+        Model().GetStageData(0)->mStageType_ = type;
+        gm->SetLevelScore(0);
+        gm->mLevelCombo_ = 0;
+        UI_InGame* hud = Open();
+        ASSERT_TRUE(hud && hud->Combo && hud->Text_TMP_TotalScore && hud->Text_TMP_Combo);
+        EXPECT_EQ(hud->Combo->activeSelf(), scroll);
+        const std::string designed = hud->Text_TMP_TotalScore->text();
+        gm->SetLevelScore(1234);
+        gm->mLevelCombo_ = 3;
+        Fire("RefreshScore");
+        EXPECT_EQ(hud->Text_TMP_TotalScore->text(), scroll ? "000001234" : designed);
+        if (scroll) {
+            EXPECT_EQ(hud->Text_TMP_Combo->text(), "x3");
+        }
+        UI_Manager::GetInstance()->RemoveWindowByName("Common", "UI_InGame", true);
+        RunFrames(1);
+    }
+}
+
+// The skill banner takes "name|description"; a text without the bar is logged and shows nothing.
+TEST_F(UI_InGameTest, TheSkillBannerShowsTheGrantedSkillsNameAndDescription) {
+    gm->SetCurrentStageIndex(0);
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->Bg_GetSkill && hud->Skill_Name && hud->Skill_Desc);
+    hud->Bg_GetSkill->gameObject()->SetActive(false);
+    Fire("GetSkillShow", "no bar here");
+    EXPECT_FALSE(hud->Bg_GetSkill->gameObject()->activeSelf());
+    EXPECT_TRUE(log.Contains("UI_InGame-ShowSelectSkillRlt_Err"));
+    Fire("GetSkillShow", "Fire Missile|Attack +20%");
+    EXPECT_TRUE(hud->Bg_GetSkill->gameObject()->activeSelf());
+    EXPECT_EQ(hud->Skill_Name->text(), "Fire Missile");
+    EXPECT_EQ(hud->Skill_Desc->text(), "Attack +20%");
+}
+
 TEST_F(UI_InGameTest, AWorldBossStageWithoutItsActivityHidesTheBossBar) {
     gm->SetCurrentStageIndex(0);
     StageData& stage = *Model().GetStageData(0);

@@ -46,15 +46,22 @@ protected:
 };
 
 TEST_F(CurtainTest, OpeningActsOnceOnlyAfterLoadingOpenHasPlayedThrough) {
+    // A second curtain made after this one: an action that ran twice would remove it too.
+    auto* next = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_LoadingSkelo>(
+        "UI_LoadingSkelo", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(next, nullptr);
+    const engine::Ref<UI_LoadingSkelo> opening(curtain);
     curtain->ShowOpen();
     // The idle state loops every 0.25 s while the curtain waits its half second: it must not count as done.
     RunSeconds(0.5);
-    EXPECT_TRUE(CurtainAlive());
+    EXPECT_TRUE(opening);
     EXPECT_FALSE(curtain->OpTag);
     RunFrames(2);
     EXPECT_EQ(curtain->AwaitedState(), "Loading_Open");
-    EXPECT_TRUE(CurtainAlive());
-    ASSERT_TRUE(RunUntil([&] { return !CurtainAlive(); }, 60));
+    EXPECT_TRUE(opening);
+    ASSERT_TRUE(RunUntil([&] { return !opening; }, 60));
+    RunSeconds(2);
+    EXPECT_EQ(UI_Manager::GetInstance()->GetWindow<UI_LoadingSkelo>("UI_LoadingSkelo"), next);
     EXPECT_EQ(loadingScenes, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "protocol/Plane.pb.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_ResumeGame.h"
 #include "tests/support/ScreensTest.h"
@@ -28,6 +29,10 @@ protected:
     }
     UI_ResumeGame* ResumeWindow() const {
         return UI_Manager::GetInstance()->GetWindow<UI_ResumeGame>("UI_ResumeGame", "PopUp");
+    }
+    template <class T>
+    static bool Shown(const engine::Ref<T>& control) {
+        return control && control->gameObject()->activeSelf();
     }
     static bool Toast() {
         return UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Tips_Common", "TopMost") != nullptr;
@@ -138,6 +143,46 @@ TEST_F(Page_PlayTest, TheDropDownIgnoresTapsWhileItAnimatesAndItsButtonsCloseIt)
     RunSeconds(0.35);
     EXPECT_FALSE(bg->activeSelf());
     EXPECT_FALSE(page->isOnMenuActTag);
+}
+
+// The menu opener counts mails and unread support messages together; each badge shows only with something to
+// count, and "RefreshMailTips" recounts.
+TEST_F(Page_PlayTest, MailAndSupportBadgesShowTheirCounts) {
+    Page_PlaySAComponent* page = MakePage();
+    ASSERT_TRUE(page && page->Mark_HintNum_Mail && page->Mark_HintNum_Unfold && page->Mark_HintNum_ContactUs);
+    struct Case {
+        int mails, unread;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{0, 2}, Case{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.mails << " mails, " << c.unread << " unread");
+        Model().mEmails_ = std::make_shared<std::vector<Email>>(static_cast<std::size_t>(c.mails));
+        page->mContactUsUnreadMsgCount_ = c.unread;
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshMailTips");
+        EXPECT_EQ(Shown(page->Mark_HintNum_Mail), c.mails > 0);
+        EXPECT_EQ(Shown(page->Mark_HintNum_ContactUs), c.unread > 0);
+        EXPECT_EQ(Shown(page->Mark_HintNum_Unfold), c.mails + c.unread > 0);
+        EXPECT_EQ(page->Text_TMP_Num_Mail->text(), std::to_string(c.mails));
+        EXPECT_EQ(page->Text_TMP->text(), std::to_string(c.unread));
+        EXPECT_EQ(page->Text_TMP_Num_Unfold->text(), std::to_string(c.mails + c.unread));
+    }
+    Model().mEmails_ = nullptr;  // no mail list counts as none
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshMailTips");
+    EXPECT_EQ(page->Text_TMP_Num_Mail->text(), "0");
+}
+
+// The mode and login badges start hidden; the bounty badge comes with its bus group and goes with a tap.
+TEST_F(Page_PlayTest, ModeBadgesStartHiddenAndTheBountyBadgeFollowsItsGroupAndButton) {
+    Page_PlaySAComponent* page = MakePage();
+    ASSERT_TRUE(page && page->Mark_Hint_FormationCruise && page->Btn_FormationCruise);
+    for (const auto* mark : {&page->Mark_Hint_Endless, &page->Mark_Hint_Ground, &page->Mark_Hint_TimingLogin,
+                             &page->Mark_Hint_FormationCruise}) {
+        ASSERT_TRUE(*mark);
+        EXPECT_FALSE(Shown(*mark)) << (*mark)->gameObject()->name();
+    }
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UI_ShowBountyMissionRedPoint");
+    EXPECT_TRUE(Shown(page->Mark_Hint_FormationCruise));
+    page->Btn_FormationCruise->onClick().Invoke();
+    EXPECT_FALSE(Shown(page->Mark_Hint_FormationCruise));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -88,6 +90,38 @@ TEST_F(SplashPreTest, WhenPlayIsBarredTheSplashHidesItsControlsAndGoesNowhere) {
     EXPECT_FALSE(splash->PB_Preload->gameObject()->activeSelf());
     for (const auto* button : {splash->Btn_Login.get(), splash->Btn_Login_Normal.get(), splash->Btn_Start.get()})
         EXPECT_FALSE(button->gameObject()->activeSelf());
+    engine::Application::SetIsPlaying(false);
+}
+
+// The splash shows a new packaged tip every 2 s of game time for as long as it stays (here a barred start holds it).
+TEST_F(SplashPreTest, TheSplashShowsAnotherTipEveryTwoSeconds) {
+    engine::Application::SetIsPlaying(true);
+    engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
+    GameManager::IsCanPlay = false;
+    engine::Runtime::Boot("Scene_Boot");
+    ASSERT_TRUE(RunUntil([] { return testsupport::ActiveSceneName() == "Scene_Splash"; }, 120));
+    auto* splash = UI_Manager::GetInstance()->GetWindow<UI_Splash>("UI_Splash");
+    ASSERT_TRUE(splash && splash->Text_TMP_Tips);
+    std::set<std::string> tips;
+    for (int n = 1; n <= UI_Splash::kTipCount; ++n) {
+        const std::string key = "Splash_Tips_" + std::to_string(n);
+        ASSERT_NE(Localizer::Get(key), key) << "packaged";
+        tips.insert(Localizer::Get(key));
+    }
+    ASSERT_EQ(tips.size(), static_cast<std::size_t>(UI_Splash::kTipCount)) << "nine distinct packaged tips";
+    // Each frame the tip is blanked, so a frame whose text is back had a tip shown.
+    std::vector<int> shownAt;
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        splash->Text_TMP_Tips->SetText("");
+        RunFrames(1);
+        const std::string text = splash->Text_TMP_Tips->text();
+        if (text.empty()) continue;
+        EXPECT_TRUE(tips.count(text)) << text;
+        EXPECT_TRUE(splash->Text_TMP_Tips->gameObject()->activeSelf());
+        shownAt.push_back(frame);
+    }
+    ASSERT_EQ(shownAt.size(), 3u);
+    for (std::size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 120, 1);
     engine::Application::SetIsPlaying(false);
 }
 
