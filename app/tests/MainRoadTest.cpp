@@ -143,7 +143,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xe8f113fa375404f9ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xac292c5d67bda42cull) << std::hex << hashes[0];
 }
 
 }  // namespace

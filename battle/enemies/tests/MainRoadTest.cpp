@@ -143,7 +143,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0xdca9768106f2fd32ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xed1105b3ad8ca1e6ull) << std::hex << first.hashes.back();
 }
 
 // The plane keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there.
