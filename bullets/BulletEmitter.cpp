@@ -316,7 +316,7 @@ void BulletEmitter::FireShot(bool emitPaused) {
         }
         engine::GameObject* bullet =
             kind->GetBullet(this, this, world, local, transform(), D, rotation, layer, mScaleRatio_);
-        NormalBullet* nb = bullet ? bullet->GetComponent<NormalBullet>() : nullptr;
+        NormalBullet* nb = NormalBullet::On(bullet);
         if (bullet && mHadRebound_ && nb) nb->mHadRebound_ = true;
         if (BulletEmitCallBack_) BulletEmitCallBack_();
         if (mIsCrosshairLuckTarget && nb) {

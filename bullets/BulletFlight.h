@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/TransformSource.h"
 #include "platform/engine/Vector3.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ struct BulletFlight {
     float accSpeed = 0;
     float endSpeed = 0;
     std::int32_t tickCounter = 0;
+    // The bullet's local position: its transform is bound to it and reads it from here, so the straight step
+    // moves the bullet without touching the transform.
+    engine::TransformSource place;
     engine::Transform* transform = nullptr;
     NormalBullet* bullet = nullptr;
 

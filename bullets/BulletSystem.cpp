@@ -90,22 +90,16 @@ NormalBullet* BulletSystem::Resolve(std::uint32_t slot, std::uint32_t generation
 namespace {
 
 constexpr std::size_t kRecordAhead = 32;
-constexpr std::size_t kTransformAhead = 16;
 
-inline void Prefetch(const void* p) {
+// A record spans two cache lines.
+inline void PrefetchRecord(const BulletFlight* f) {
 #if defined(__GNUC__)
-    __builtin_prefetch(p, 1);
+    const char* c = reinterpret_cast<const char*>(f);
+    __builtin_prefetch(c, 1);
+    __builtin_prefetch(c + sizeof(BulletFlight) - 1, 1);
 #else
-    (void)p;
+    (void)f;
 #endif
-}
-
-// What the straight step reads and writes of a transform: its change flag, local placement and versions.
-inline void PrefetchTransform(const engine::Transform* t) {
-    if (!t) return;
-    const char* c = reinterpret_cast<const char*>(&t->hasChanged);
-    Prefetch(c);
-    Prefetch(c + 64);
 }
 
 }  // namespace
@@ -129,7 +123,11 @@ void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     f.timer += dt;
     const float s = dt * f.currentSpeed;
     const engine::Vector3 move = f.normal * s;
-    f.transform->MoveLocalPosition(move);
+    // A bullet whose transform took a child moves it the slow way.
+    if (f.place.bound)
+        f.place.Move(move);
+    else
+        f.transform->MoveLocalPosition(move);
     if (f.liveTime > 0 && f.timer > f.liveTime) f.bullet->SetDead(true, BulletDeadTriggerType::eLiveTimeEnd);
 }
 
@@ -137,10 +135,8 @@ void BulletSystem::Step(float dt) {
     // Bullets listed during the loop (none are, but deaths may make emitters) wait for the next frame.
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Records and transforms are spread over memory: ask early for the record a few bullets ahead, and
-        // for the transform of one nearer (its record has arrived by then).
-        if (i + kRecordAhead < n) Prefetch(&Flight(order_[i + kRecordAhead].slot));
-        if (i + kTransformAhead < n) PrefetchTransform(Flight(order_[i + kTransformAhead].slot).transform);
+        // Spawn order is not slot order once slots are reused: ask early for the record a few bullets ahead.
+        if (i + kRecordAhead < n) PrefetchRecord(&Flight(order_[i + kRecordAhead].slot));
         const Entry e = order_[i];
         if (!IsCurrent(e)) continue;
         BulletFlight& f = Flight(e.slot);

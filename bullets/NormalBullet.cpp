@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace game {
 
@@ -70,6 +71,8 @@ NormalBullet::NormalBullet()
 }
 
 NormalBullet::~NormalBullet() {
+    // The record is reused by the next bullet: the transform (if it still lives) takes its position back.
+    if (engine::Transform* t = mFlight_.place.bound) t->UnbindSource();
     BulletSystem::Instance().Release(mFlightSlot_);
 }
 
@@ -178,7 +181,10 @@ void NormalBullet::InitBy(engine::Transform* creator, const NormalBulletAsset& a
         }
     }
     // 6. The relay through which others hit this bullet.
-    if (auto* relay = GetComponent<BeAttackTriggerBullet>()) {
+    // The relay found or added at an earlier spawn is still the object's first unless it was removed.
+    BeAttackTriggerBullet* relay = mBeAttackTriggerBullet_.get();
+    if (!relay || relay->gameObject() != gameObject()) relay = GetComponent<BeAttackTriggerBullet>();
+    if (relay) {
         relay->SetEnabled(mVaildCollideTime_ > 0);
         relay->mTaget_ = this;
         mBeAttackTriggerBullet_ = relay;
@@ -542,9 +548,21 @@ void NormalBullet::DoSequenceSpriteLogic(float dt) {
     mSpriteRendererCom_->SetSprite(mSequenceSprites_[static_cast<std::size_t>(mSequenceSpriteIndex_)]);
 }
 
+NormalBullet* NormalBullet::On(const engine::GameObject* go) {
+    if (!go) return nullptr;
+    // The class is final, so an exact type test finds what a cast would, without walking class trees.
+    for (int i = 0, n = go->componentCount(); i < n; ++i) {
+        engine::Component* c = go->GetComponentAtIndex(i);
+        if (typeid(*c) == typeid(NormalBullet)) return static_cast<NormalBullet*>(c);
+    }
+    return nullptr;
+}
+
 void NormalBullet::Awake() {
     mCurTrans_ = transform();
     mFlight_.transform = transform();
+    // The position lives in the flight record from now on (not for a transform with children).
+    transform()->BindSource(&mFlight_.place);
     BattleQueries::TakeOwnCollider(*gameObject(), mColliderCom_);
     if (!mUseCustomSpriteNode_) mSpriteRendererCom_ = GetComponent<engine::SpriteRenderer>();
 }

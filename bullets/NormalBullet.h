@@ -32,7 +32,7 @@ class NormalBulletAsset;
 // system, hitting through its trigger collider, hit through its relay, bouncing off the screen edges, homing,
 // orbiting, returning to its creator or flying to a locked point, and on death making its death effect and
 // emitters and going back to the pool. The flight fields are references into the system's record.
-class NormalBullet : public AttackerAndAttackable {
+class NormalBullet final : public AttackerAndAttackable {
 public:
     struct GameObjectHideData {
         engine::Ref<engine::GameObject> Key;
@@ -169,6 +169,8 @@ public:
 
     // One frame of flight: the full step, for every kind of bullet.
     void StepFlight(float dt);
+    // The object's first bullet component, or null: GetComponent<NormalBullet> at a fraction of its cost.
+    static NormalBullet* On(const engine::GameObject* go);
     // The system's handle of this bullet while it is in flight.
     BulletHandle Handle() const { return BulletSystem::Instance().HandleOf(mFlightSlot_); }
     const BulletFlight& Flight() const { return mFlight_; }

@@ -2,7 +2,6 @@
 
 #include "bullets/BulletEmitterAsset.h"
 #include "bullets/NormalBullet.h"
-#include "framework/pool/PoolManager.h"
 
 namespace game {
 
@@ -58,9 +57,9 @@ engine::GameObject* NormalBulletAsset::GetBullet(AttackerAndAttackable* emitter,
     if (!mPrototypeObject_) return nullptr;
     PoolManager* pool = PoolManager::GetInstance();
     if (!pool) return nullptr;
-    engine::GameObject* go = pool->GetPoolObject(mPrototypeObject_, true);
+    engine::GameObject* go = pool->GetPoolObject(mPrototypeObject_, mPool_, true);
     if (!go) return nullptr;
-    auto* bullet = go->GetComponent<NormalBullet>();
+    auto* bullet = NormalBullet::On(go);
     if (!bullet) return go;
 
     bullet->Reset();

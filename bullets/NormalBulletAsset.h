@@ -2,6 +2,7 @@
 
 #include "bullets/BulletBaseAsset.h"
 #include "bullets/BulletEnumUtility.h"
+#include "framework/pool/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
@@ -84,6 +85,10 @@ public:
     void RefreshLayerNames() const {}
 
     static void Reflect(engine::TypeBuilder<NormalBulletAsset>& t);
+
+private:
+    // The pool of `mPrototypeObject_`, remembered between shots.
+    PoolHandle mPool_;
 };
 
 }  // namespace game

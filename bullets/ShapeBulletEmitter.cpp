@@ -21,7 +21,7 @@ void ShapeBulletEmitter::Update() {
                 mAsset_->GetBullet(this, this, transform()->position(), transform()->localPosition(), transform(),
                                    n.normalized(), engine::Quaternion::Euler(n.x, n.y, n.z), 0, 1);
             // An entry that gets no bullet is skipped; the figure goes on.
-            if (NormalBullet* bullet = go ? go->GetComponent<NormalBullet>() : nullptr) {
+            if (NormalBullet* bullet = NormalBullet::On(go)) {
                 bullet->Pause();
                 engine::TransformTweens::Move(bullet->transform(), e.mPosition_, e.mToPositionTime_);
                 mUsedBullets_.emplace_back(bullet);

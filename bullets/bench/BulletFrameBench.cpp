@@ -26,38 +26,78 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <sys/resource.h>
+#include <time.h>
 #include <vector>
 
 namespace {
 
 using namespace bullets_bench;
 
+// This thread's CPU time in microseconds: what the frame cost, whoever else the machine ran meanwhile.
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
+// Times this thread was switched out (voluntarily or not) so far.
+long ThreadSwitches() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
+}
+
+double Percentile(std::vector<double> v, int percent) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * static_cast<std::size_t>(percent) / 100];
+}
+
 // Whole frames of the heavy battle (emitters, bullets, physics, contacts, hits) after a 6 s warm-up, 3,600
-// timed one by one. Counters: median and p99 frame in microseconds, live bullets, heap allocations and pool
-// objects made while timed.
+// timed one by one. Counters: median and p99 frame in microseconds, wall clock and this thread's CPU time;
+// frames during which the thread was switched out and the wall p99 of the others; live bullets, heap
+// allocations and pool objects made while timed.
 void BM_HeavyFrame(benchmark::State& state) {
     HeavyBattle battle;
     engine::Runtime::RunFrames(360, kFrame);
     std::vector<double> us;
+    std::vector<double> cpu;
+    std::vector<double> unswitched;
     us.reserve(3600);
+    cpu.reserve(3600);
+    unswitched.reserve(3600);
     long long allocations = 0;
     long long poolGrowth = 0;
     long long live = 0;
+    long long switchedFrames = 0;
     for (auto _ : state) {
         const long long before = testsupport::AllocationCount();
         const int pooled = game::PoolManager::GetInstance()->ObjectCount();
         for (int f = 0; f < 3600; ++f) {
+            const long s0 = ThreadSwitches();
+            const double c0 = ThreadCpuMicros();
             const auto t0 = std::chrono::steady_clock::now();
             engine::Runtime::RunFrames(1, kFrame);
-            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            const double wall =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            cpu.push_back(ThreadCpuMicros() - c0);
+            us.push_back(wall);
+            if (ThreadSwitches() != s0)
+                ++switchedFrames;
+            else
+                unswitched.push_back(wall);
             live += game::BulletSystem::Instance().LiveCount();
         }
         allocations += testsupport::AllocationCount() - before;
         poolGrowth += game::PoolManager::GetInstance()->ObjectCount() - pooled;
     }
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["median_us"] = Percentile(us, 50);
+    state.counters["p99_us"] = Percentile(us, 99);
+    state.counters["cpu_median_us"] = Percentile(cpu, 50);
+    state.counters["cpu_p99_us"] = Percentile(cpu, 99);
+    state.counters["switched_frames"] = static_cast<double>(switchedFrames);
+    state.counters["unswitched_p99_us"] = Percentile(unswitched, 99);
     state.counters["live"] = static_cast<double>(live) / static_cast<double>(us.size());
     state.counters["allocs"] = static_cast<double>(allocations);
     state.counters["pool_growth"] = static_cast<double>(poolGrowth);

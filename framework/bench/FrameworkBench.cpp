@@ -12,21 +12,24 @@
 
 namespace {
 
-// A bullet's life: taken from its pool and returned, with no instantiation once the pool is warm.
+// A bullet's life: taken from its pool and returned, with no instantiation once the pool is warm; the second
+// argument 1 takes through a remembered pool handle, as the bullet kinds do.
 void BM_PoolTakeAndStore(benchmark::State& state) {
     engine::Log::SetConsole(false);
     engine::Runtime::Reset();
     game::PoolManager* pool = game::PoolManager::GetInstance();
     engine::Ref<engine::GameObject> bullet = engine::GameObject::Create("Bullet");
     std::vector<engine::GameObject*> live(static_cast<std::size_t>(state.range(0)));
+    const bool remembered = state.range(1) != 0;
+    game::PoolHandle handle;
     for (auto _ : state) {
-        for (auto& b : live) b = pool->GetPoolObject(bullet);
+        for (auto& b : live) b = remembered ? pool->GetPoolObject(bullet, handle) : pool->GetPoolObject(bullet);
         for (auto* b : live) pool->StoreObject(b);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::Runtime::Reset();
 }
-BENCHMARK(BM_PoolTakeAndStore)->Arg(64)->Arg(1024);
+BENCHMARK(BM_PoolTakeAndStore)->ArgsProduct({{64, 1024}, {0, 1}});
 
 void BM_CsvTable(benchmark::State& state) {
     std::string text = "KEY,English,AR\n";

@@ -22,6 +22,9 @@ public:
 
     std::function<void(engine::GameObject*)> mCreateFunc_;
 
+    // The template's live count in the manager, kept beside the pool so a take or a store finds it directly.
+    int* mLiveCount_ = nullptr;
+
 private:
     engine::Ref<engine::GameObject> mSrcKeyGO_;
     std::vector<engine::Ref<engine::GameObject>> mObjPool_;

@@ -12,9 +12,15 @@ ENGINE_REGISTER_TYPE(game::PoolManager)
 
 namespace game {
 
-int* PoolManager::LiveCount(const GoRef& prefab) {
-    auto it = mHotLevelByPrefab_.find(prefab);
-    return it == mHotLevelByPrefab_.end() ? nullptr : &it->second;
+namespace {
+
+// Bumped whenever a manager forgets its pools, so every remembered PoolHandle goes stale at once.
+std::uint32_t g_poolGeneration = 1;
+
+}  // namespace
+
+PoolManager::~PoolManager() {
+    ++g_poolGeneration;
 }
 
 int PoolManager::HotLevel(const GoRef& prefab) const {
@@ -22,16 +28,36 @@ int PoolManager::HotLevel(const GoRef& prefab) const {
     return it == mHotLevelByPrefab_.end() ? 0 : it->second;
 }
 
+ObjectPool* PoolManager::FindPool(const GoRef& prefab, bool registerPool) {
+    auto it = mObjectPoolsByPrefab_.find(prefab);
+    if (it != mObjectPoolsByPrefab_.end()) return it->second.get();
+    if (!registerPool) return nullptr;
+    it = mObjectPoolsByPrefab_.emplace(prefab, std::make_unique<ObjectPool>(prefab)).first;
+    auto [live, made] = mHotLevelByPrefab_.emplace(prefab, 0);
+    if (made) mHotLevelOrder_.emplace_back(prefab, prefab->name());
+    // Map entries keep their address until the maps are cleared, which forgets the pools too.
+    it->second->mLiveCount_ = &live->second;
+    return it->second.get();
+}
+
 engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registerPool) {
     if (!prefab) return nullptr;
-    auto it = mObjectPoolsByPrefab_.find(prefab);
-    if (it == mObjectPoolsByPrefab_.end()) {
-        if (!registerPool) return nullptr;
-        it = mObjectPoolsByPrefab_.emplace(prefab, std::make_unique<ObjectPool>(prefab)).first;
-        if (mHotLevelByPrefab_.emplace(prefab, 0).second) mHotLevelOrder_.emplace_back(prefab, prefab->name());
-    }
-    ObjectPool* pool = it->second.get();
+    ObjectPool* pool = FindPool(prefab, registerPool);
+    return pool ? TakeFrom(*pool, prefab) : nullptr;
+}
 
+engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, PoolHandle& cache, bool registerPool) {
+    if (!prefab) return nullptr;
+    if (cache.owner != this || cache.generation != g_poolGeneration || cache.prefabId != prefab.InstanceID() ||
+        !cache.pool) {
+        cache = PoolHandle{this, FindPool(prefab, registerPool), g_poolGeneration, prefab.InstanceID()};
+        if (!cache.pool) return nullptr;
+    }
+    return TakeFrom(*cache.pool, prefab);
+}
+
+engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab) {
+    ObjectPool* pool = &from;
     // Idle instances destroyed meanwhile are dropped, and the next one is tried.
     GoRef instance = pool->GetPoolObject();
     while (!instance && !pool->Idle().empty()) instance = pool->GetPoolObject();
@@ -49,7 +75,7 @@ engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, bool registe
         }
         mAllPoolObjectsHashset_.insert(instance);
     }
-    if (int* live = LiveCount(prefab)) ++*live;
+    if (int* live = pool->mLiveCount_) ++*live;
     instance->SetActive(true);
     MarkUsed(instance, pool);
     return instance.get();
@@ -85,7 +111,7 @@ void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
         ObjectPool* pool = used->second;
         obj->transform()->SetParent(transform(), true);
         obj->SetActive(false);
-        if (int* live = LiveCount(pool->GetSrcKey())) --*live;
+        if (int* live = pool->mLiveCount_) --*live;
         pool->StorePoolObject(obj);
         ForgetUsed(used);
     } else if (destoryWhenNotPoolObj && !mAllPoolObjectsHashset_.count(obj)) {
@@ -97,7 +123,7 @@ void PoolManager::UnStoreObject(const GoRef& obj) {
     // The entry goes even when its object is already gone, so dead instances never stay counted as in use.
     auto used = mUsedPoolObjectDic_.find(obj);
     if (used == mUsedPoolObjectDic_.end()) return;
-    if (int* live = LiveCount(used->second->GetSrcKey())) --*live;
+    if (int* live = used->second->mLiveCount_) --*live;
     ForgetUsed(used);
 }
 
@@ -148,6 +174,7 @@ void PoolManager::ClearAll() {
     mHotLevelByPrefab_.clear();
     mHotLevelOrder_.clear();
     mHotLevelByName_.clear();
+    ++g_poolGeneration;
 }
 
 std::string PoolManager::GetPoolUsageInfo() {

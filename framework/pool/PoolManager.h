@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,17 @@
 
 namespace game {
 
+class PoolManager;
 class PoolObjectAutoDestory;
+
+// A caller's remembered pool of one template: takes through it skip the lookup by template. It goes stale when
+// the manager forgets its pools (ClearAll, the manager's end) and is then looked up and filled again.
+struct PoolHandle {
+    const PoolManager* owner = nullptr;
+    ObjectPool* pool = nullptr;
+    std::uint32_t generation = 0;
+    int prefabId = 0;
+};
 
 // Keeps the idle instances of each template inactive under its own object and hands them out again instead of
 // instantiating anew. Every instance it makes carries a PoolObjectAutoDestory, so destruction elsewhere is
@@ -26,6 +37,9 @@ public:
 
     // An active instance of `prefab` (placed where it was stored or made; the caller places it), or null.
     engine::GameObject* GetPoolObject(const engine::Ref<engine::GameObject>& prefab, bool registerPool = true);
+    // The same through `cache`, which is filled on the first take and after the pools were forgotten.
+    engine::GameObject* GetPoolObject(const engine::Ref<engine::GameObject>& prefab, PoolHandle& cache,
+                                      bool registerPool = true);
     void StoreObject(const engine::Ref<engine::GameObject>& obj, bool destoryWhenNotPoolObj = true);
     // Forgets a handed-out instance that is being destroyed elsewhere.
     void UnStoreObject(const engine::Ref<engine::GameObject>& obj);
@@ -47,6 +61,7 @@ public:
     std::function<void(const std::string&)> ExceptionUploadCallBack;
 
     void OnDestroy() override;
+    ~PoolManager() override;
 
 protected:
     void Start() override {}
@@ -54,11 +69,12 @@ protected:
 private:
     using GoRef = engine::Ref<engine::GameObject>;
 
+    ObjectPool* FindPool(const GoRef& prefab, bool registerPool);
+    engine::GameObject* TakeFrom(ObjectPool& pool, const GoRef& prefab);
     void DestroyIdle(ObjectPool& pool, bool count);
     void ClearNullKey() { mUsedPoolObjectDic_.erase(GoRef()); }
     void MarkUsed(const GoRef& instance, ObjectPool* pool);
     void ForgetUsed(std::unordered_map<GoRef, ObjectPool*>::iterator used);
-    int* LiveCount(const GoRef& prefab);
 
     std::unordered_map<std::string, std::unique_ptr<ObjectPool>> mObjectPoolsByName_;
     std::unordered_map<GoRef, std::unique_ptr<ObjectPool>> mObjectPoolsByPrefab_;

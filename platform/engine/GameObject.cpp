@@ -46,6 +46,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     if (parent && !ObjectStore::IsDestroying(parent)) {
         g->scene_ = parent->gameObject()->scene_;
         g->transform_->parent_ = parent;
+        parent->UnbindSource();  // a source's moves would not reach the new child
         parent->children_.push_back(g->transform_);
     } else {
         g->scene_ = SceneManager::TargetSceneForNewObjects();
@@ -146,7 +147,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* old = transform_;
     Transform* raw = t.get();
     raw->gameObject_ = this;
-    raw->localPosition_ = old->localPosition_;
+    raw->localPosition_ = old->localPosition();
     raw->localRotation_ = old->localRotation_;
     raw->localScale_ = old->localScale_;
     raw->parent_ = old->parent_;

@@ -6,13 +6,44 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    UnbindSource();
+}
+
+bool Transform::BindSource(TransformSource* source) {
+    if (source == source_) return source != nullptr;
+    if (!source || source->bound || !children_.empty() || typeid(*this) != typeid(Transform)) return false;
+    UnbindSource();
+    source->localPosition = localPosition_;
+    source->moves = 0;
+    source->bound = this;
+    source_ = source;
+    seenMoves_ = 0;
+    clearedMoves_ = 0;
+    return true;
+}
+
+void Transform::UnbindSource() {
+    TransformSource* s = source_;
+    if (!s) return;
+    // The moves not yet seen become what a write would have left: counted, dirty, changed.
+    if (s->moves != seenMoves_ && !dirty_) {
+        dirty_ = true;
+        ++version_;
+    }
+    if (s->moves != clearedMoves_) hasChanged_ = true;
+    localChanges_ += s->moves;
+    localPosition_ = s->localPosition;
+    s->bound = nullptr;
+    source_ = nullptr;
+}
 
 void Transform::MarkDirtyRecursive() {
-    hasChanged = true;
+    hasChanged_ = true;
     if (dirty_) return;
     dirty_ = true;
     ++version_;
@@ -22,14 +53,22 @@ void Transform::MarkDirtyRecursive() {
 // Position and rotation only: the matrix is built when something asks for it (a moving root reads its place
 // without one).
 void Transform::RefreshWorld() const {
+    if (source_ && source_->moves != seenMoves_) {
+        // The source moved since the last read: the version steps once, as a write would have stepped it.
+        seenMoves_ = source_->moves;
+        if (!dirty_) {
+            dirty_ = true;
+            ++version_;
+        }
+    }
     if (!dirty_) return;
     if (parent_) {
         parent_->RefreshMatrix();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
+        worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(Local());
     } else {
         worldRotation_ = localRotation_;
-        worldPosition_ = localPosition_;
+        worldPosition_ = Local();
     }
     dirty_ = false;
     matrixDirty_ = true;
@@ -38,7 +77,7 @@ void Transform::RefreshWorld() const {
 void Transform::RefreshMatrix() const {
     RefreshWorld();
     if (!matrixDirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Matrix4x4 local = Matrix4x4::TRS(Local(), localRotation_, localScale_);
     if (parent_) parent_->RefreshMatrix();
     localToWorld_ = parent_ ? parent_->localToWorld_ * local : local;
     matrixDirty_ = false;
@@ -49,7 +88,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
-    localPosition_ = p;
+    Local() = p;
     MarkChanged();
 }
 
@@ -75,17 +114,17 @@ Vector3 Transform::ParentedLossyScale() const {
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     if (parent_) {
-        localPosition_ = parent_->InverseTransformPoint(p);
+        Local() = parent_->InverseTransformPoint(p);
         localRotation_ = (Quaternion::Inverse(parent_->rotation()) * q).normalized();
     } else {
-        localPosition_ = p;
+        Local() = p;
         localRotation_ = q.normalized();
     }
     MarkChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    localPosition_ = p;
+    Local() = p;
     localRotation_ = q.normalized();
     MarkChanged();
 }
@@ -158,7 +197,7 @@ void Transform::SetSiblingIndex(int index) {
         g->scene_->MoveRoot(g, index);
     }
     ++globalVersion_;
-    hasChanged = true;
+    hasChanged_ = true;
     OnTransformChanged();
 }
 
@@ -189,6 +228,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     RemoveFromParentList();
     parent_ = p;
     if (p) {
+        p->UnbindSource();  // a source's moves would not reach the new child
         p->children_.push_back(this);
         if (p->gameObject()->scene_ != g->scene_) SetSceneRecursive(p->gameObject()->scene_);
     } else if (g->scene_) {
@@ -197,13 +237,13 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
 
     if (worldPositionStays) {
         if (p) {
-            localPosition_ = p->InverseTransformPoint(worldPos);
+            Local() = p->InverseTransformPoint(worldPos);
             localRotation_ = (Quaternion::Inverse(p->rotation()) * worldRot).normalized();
             const Vector3 ps = p->lossyScale();
             auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
             localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
         } else {
-            localPosition_ = worldPos;
+            Local() = worldPos;
             localRotation_ = worldRot;
             localScale_ = worldScale;
         }

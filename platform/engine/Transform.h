@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/TransformSource.h"
 #include "platform/engine/Vector3.h"
 
 #include <cstdint>
@@ -20,19 +21,19 @@ public:
     ~Transform() override;
 
     Vector3 position() const {
-        if (dirty_) RefreshWorld();
+        if (Stale()) RefreshWorld();
         return worldPosition_;
     }
     void SetPosition(const Vector3& p);
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localPosition() const { return Local(); }
     void SetLocalPosition(const Vector3& p);
     // SetLocalPosition(localPosition() + delta), inline for movers that step thousands of transforms a frame.
     void MoveLocalPosition(const Vector3& delta) {
-        localPosition_ = localPosition_ + delta;
+        Local() = Local() + delta;
         MarkChanged();
     }
     Quaternion rotation() const {
-        if (dirty_) RefreshWorld();
+        if (Stale()) RefreshWorld();
         return worldRotation_;
     }
     void SetRotation(const Quaternion& q);
@@ -90,16 +91,33 @@ public:
     // change, re-parenting). Caches compare it to notice.
     std::uint64_t changeVersion() const {
         // Reading settles the cache, so the next change anywhere above bumps it again.
-        if (dirty_) RefreshWorld();
+        if (Stale()) RefreshWorld();
         return version_;
     }
     // Bumped by every change of this transform's own local placement (not by its parents'), without settling
     // anything: a watcher of a root reads it and the local values, and nothing is computed.
-    std::uint64_t localChangeCount() const { return localChanges_; }
+    std::uint64_t localChangeCount() const { return source_ ? localChanges_ + source_->moves : localChanges_; }
     // Bumped by every transform change anywhere.
-    static std::uint64_t globalChangeVersion() { return globalVersion_; }
+    static std::uint64_t globalChangeVersion() { return globalVersion_ + TransformSource::totalMoves; }
 
-    bool hasChanged = false;  // set on every change; cleared by whoever watches
+    // Set on every change; cleared by whoever watches.
+    bool hasChanged() const { return hasChanged_ || (source_ && source_->moves != clearedMoves_); }
+    void SetHasChanged(bool changed) {
+        hasChanged_ = changed;
+        if (source_) clearedMoves_ = source_->moves;
+    }
+
+    // Keeps this transform's local position in `source` (its mover's storage) from now on: the source takes the
+    // current value, and every read and write of the position goes there. Refused (false) for a transform with
+    // children (they would not hear the source's moves) and for derived transforms (they hear every change).
+    // A transform unbinds itself when it gets a child, is replaced or destroyed, clearing `source->bound`.
+    bool BindSource(TransformSource* source);
+    // Takes the position back; the source no longer moves this transform.
+    void UnbindSource();
+    const TransformSource* source() const { return source_; }
+    // The first of the fields a placement reader touches (local placement, parent, change counts, source):
+    // for readers that prefetch transforms.
+    const void* placementLine() const { return &hasChanged_; }
 
 protected:
     // Derived transforms (rect transforms) hear of placement changes.
@@ -108,7 +126,7 @@ protected:
     void MarkChanged() {
         ++globalVersion_;
         ++localChanges_;
-        hasChanged = true;
+        hasChanged_ = true;
         // A dirty node's descendants are dirty too, and its version moved since it was last read.
         if (!dirty_) MarkDirtyRecursive();
         OnTransformChanged();
@@ -119,6 +137,10 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class ObjectStore;
+    Vector3& Local() { return source_ ? source_->localPosition : localPosition_; }
+    const Vector3& Local() const { return source_ ? source_->localPosition : localPosition_; }
+    // The world cache is out of date: a change marked, or moves made in the source since it was settled.
+    bool Stale() const { return dirty_ || (source_ && source_->moves != seenMoves_); }
     void RefreshWorld() const;
     void RefreshMatrix() const;
     Vector3 ParentedLossyScale() const;
@@ -129,12 +151,16 @@ private:
 
     static inline std::uint64_t globalVersion_ = 1;
 
-    Vector3 localPosition_;
+    bool hasChanged_ = false;
+    Vector3 localPosition_;  // while a source is bound, its value is the position and this one is stale
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     // Beside the local placement and the parent: a watcher of a root reads one cache line.
     std::uint64_t localChanges_ = 1;
+    TransformSource* source_ = nullptr;
+    mutable std::uint32_t seenMoves_ = 0;  // the source's moves when the world cache was last settled
+    std::uint32_t clearedMoves_ = 0;       // the source's moves when hasChanged was last cleared
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;

@@ -35,13 +35,22 @@ std::uint64_t Reversed(std::uint64_t key) {
     return key << 32 | key >> 32;
 }
 
-// What the sync reads of a transform: its local placement, parent and change count, declared right after its
-// public `hasChanged` flag (64 bytes, at most two cache lines).
+// What the sync reads of a transform: its local placement, parent, change count and position source, declared
+// together (at most two cache lines).
 void PrefetchPlacement(const Transform* t) {
 #if defined(__GNUC__)
-    const char* c = reinterpret_cast<const char*>(&t->hasChanged);
+    const char* c = static_cast<const char*>(t->placementLine());
     __builtin_prefetch(c);
     __builtin_prefetch(c + 63);
+#else
+    (void)t;
+#endif
+}
+
+// A transform whose position lives in its mover's record: that record too (its transform has arrived by now).
+void PrefetchSource(const Transform* t) {
+#if defined(__GNUC__)
+    if (const TransformSource* s = t->source()) __builtin_prefetch(s);
 #else
     (void)t;
 #endif
@@ -434,6 +443,7 @@ void PhysicsWorld2D::Sync() {
         Hot& h = hot[i];
         // The transforms live all over the heap: ask for those a few proxies ahead early.
         PrefetchPlacement(hot[i + 8 < count ? i + 8 : i].transform);
+        PrefetchSource(hot[i + 4 < count ? i + 4 : i].transform);
         const Transform* t = h.transform;
         Transform* parent = t->parent();
         const std::uint64_t local = t->localChangeCount();
@@ -451,6 +461,14 @@ void PhysicsWorld2D::Sync() {
         // A child adds its parent's version.
         const std::uint64_t above = parent ? parent->changeVersion() : 0;
         if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
+        if (h.circle && parent == h.parent && above == h.seenParent && !h.dirty) {
+            // Moved under a parent that did not (pooled bullets fly under the pool's node): the parent's settled
+            // matrix places it, as its own position would, and its world cache waits for whoever reads it.
+            h.seenLocal = local;
+            PlaceCircle(h, parent->TransformPoint(t->localPosition()), t->lossyScale(), boxes[i]);
+            moved |= 1u << h.layer;
+            continue;
+        }
         if (parent != h.parent) {
             h.parent = parent;
             ResolveBody(i);

@@ -134,6 +134,31 @@ TEST_F(PoolManagerTest, ClearAllAndUsageReport) {
     EXPECT_FALSE(last);
 }
 
+TEST_F(PoolManagerTest, RememberedPoolIsTheTemplatesAndGoesStaleWithClearAll) {
+    PoolHandle cache;
+    EXPECT_EQ(pool->GetPoolObject(bullet, cache, false), nullptr);  // no pool yet, none made
+    GameObject* first = pool->GetPoolObject(bullet, cache);
+    pool->StoreObject(first);
+    EXPECT_EQ(pool->GetPoolObject(bullet, cache), first);
+    EXPECT_EQ(pool->HotLevel(bullet), 1);
+    pool->StoreObject(first);
+    EXPECT_EQ(pool->HotLevel(bullet), 0);
+    EXPECT_EQ(pool->GetPoolObject(bullet), first);  // the lookup by template shares the pool
+
+    pool->ClearAll();  // frees the pool the handle points at
+    RunFrames(1);
+    Ref<GameObject> fresh = pool->GetPoolObject(bullet, cache);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(pool->HotLevel(bullet), 1);
+    pool->StoreObject(fresh);
+    EXPECT_EQ(pool->GetPoolObject(bullet), fresh.get());
+
+    Ref<GameObject> other = Make("Other");  // another template through the same handle
+    EXPECT_NE(pool->GetPoolObject(other, cache), nullptr);
+    EXPECT_EQ(pool->HotLevel(other), 1);
+    EXPECT_EQ(pool->HotLevel(bullet), 1);
+}
+
 TEST_F(PoolManagerTest, ManagerDestructionClosesItAndLeavesInstancesAlone) {
     Ref<GameObject> used = pool->GetPoolObject(bullet);
     Object::Destroy(pool->gameObject());

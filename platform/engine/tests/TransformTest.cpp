@@ -1,7 +1,11 @@
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformSource.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -125,6 +129,161 @@ TEST_F(TransformTest, ADerivedTransformReplacesThePlainOneInPlace) {
     EXPECT_EQ(fancy->GetChild(0), child);
     EXPECT_EQ(g->AddComponent<FancyTransform>(), fancy) << "asking again answers the one it has";
     EXPECT_EQ(g->componentCount(), 1);
+}
+
+// What any reader can see of a transform, and what the last step did to the global change count.
+struct Seen {
+    Vector3 position, local;
+    Quaternion rotation;
+    std::uint64_t localChanges, version, globalStep;
+    bool changed;
+};
+
+Seen Observe(const Transform& t, std::uint64_t globalStep) {
+    return {t.position(),      t.localPosition(), t.rotation(),  t.localChangeCount(),
+            t.changeVersion(), globalStep,        t.hasChanged()};
+}
+
+// Bit for bit, not within Vector3's tolerance.
+void ExpectExact(const Vector3& a, const Vector3& b) {
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.z, b.z);
+}
+
+void ExpectSame(const Seen& a, const Seen& b, const char* step) {
+    SCOPED_TRACE(step);
+    ExpectExact(a.position, b.position);
+    ExpectExact(a.local, b.local);
+    EXPECT_EQ(a.rotation.x, b.rotation.x);
+    EXPECT_EQ(a.rotation.z, b.rotation.z);
+    EXPECT_EQ(a.rotation.w, b.rotation.w);
+    EXPECT_EQ(a.localChanges, b.localChanges);
+    EXPECT_EQ(a.version, b.version);
+    EXPECT_EQ(a.globalStep, b.globalStep);
+    EXPECT_EQ(a.changed, b.changed);
+}
+
+// Twins under twin parents, one moved by MoveLocalPosition and one by its bound source: every step must leave
+// both looking the same to every reader, including the counts watchers compare.
+TEST_F(TransformTest, ASourceMovedTransformReadsAsAWrittenOne) {
+    Transform* pa = Make("PA")->transform();
+    Transform* pb = Make("PB")->transform();
+    Transform* a = Make("A", pa)->transform();
+    Transform* b = Make("B", pb)->transform();
+    TransformSource source;
+    a->SetLocalPosition({1, 2, 0});
+    b->SetLocalPosition({1, 2, 0});
+    ASSERT_TRUE(b->BindSource(&source));
+    EXPECT_EQ(source.bound, b);
+    EXPECT_EQ(source.localPosition, Vector3(1, 2, 0)) << "the source takes the current position";
+
+    struct Step {
+        const char* name;
+        std::function<void(Transform* parent, Transform* t, bool viaSource)> apply;
+        bool read;  // read after the step (reads settle the caches)
+    };
+    auto move = [&](Transform* t, bool viaSource, Vector3 d) {
+        if (viaSource)
+            source.Move(d);
+        else
+            t->MoveLocalPosition(d);
+    };
+    const std::vector<Step> steps = {
+        {"one move",
+         [&](Transform*, Transform* t, bool s) {
+             move(t, s, {0.25f, 0, 0});
+         },
+         true},
+        {"unread moves",
+         [&](Transform*, Transform* t, bool s) {
+             move(t, s, {0, 0.5f, 0});
+         },
+         false},
+        {"two moves then a read",
+         [&](Transform*, Transform* t, bool s) {
+             move(t, s, {0.1f, 0.1f, 0});
+             move(t, s, {-0.3f, 0.7f, 0});
+         },
+         true},
+        {"parent moved and turned, then a move",
+         [&](Transform* p, Transform* t, bool s) {
+             p->SetPositionAndRotation({3, -1, 0}, Quaternion::Euler(0, 0, 30));
+             move(t, s, {1, 0, 0});
+         },
+         true},
+        {"a move, then the parent",
+         [&](Transform* p, Transform* t, bool s) {
+             move(t, s, {0, -2, 0});
+             p->SetPosition({4, 4, 0});
+         },
+         true},
+        {"a write through the transform",
+         [&](Transform*, Transform* t, bool) {
+             t->SetPosition({7, 8, 0});
+         },
+         true},
+        {"a move, then the flag cleared",
+         [&](Transform*, Transform* t, bool s) {
+             move(t, s, {1, 1, 0});
+             t->SetHasChanged(false);
+         },
+         true},
+        {"a move after the clear",
+         [&](Transform*, Transform* t, bool s) {
+             move(t, s, {0.5f, 0, 0});
+         },
+         true},
+        {"a turn and a move",
+         [&](Transform*, Transform* t, bool s) {
+             t->Rotate({0, 0, 45});
+             move(t, s, {0, 1, 0});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        std::uint64_t g0 = Transform::globalChangeVersion();
+        step.apply(pa, a, false);
+        const std::uint64_t ga = Transform::globalChangeVersion() - g0;
+        g0 = Transform::globalChangeVersion();
+        step.apply(pb, b, true);
+        const std::uint64_t gb = Transform::globalChangeVersion() - g0;
+        EXPECT_EQ(ga, gb) << step.name;
+        if (step.read) ExpectSame(Observe(*a, ga), Observe(*b, gb), step.name);
+    }
+    ExpectExact(source.localPosition, b->localPosition());  // writes land in the source
+
+    // A child would not hear the source: the transform takes its position back and is written as usual.
+    source.Move({1, 0, 0});
+    a->MoveLocalPosition({1, 0, 0});
+    Make("Child", b);
+    EXPECT_EQ(source.bound, nullptr);
+    EXPECT_EQ(b->source(), nullptr);
+    ExpectSame(Observe(*a, 0), Observe(*b, 0), "unbound by a child");
+    a->MoveLocalPosition({0, 1, 0});
+    b->MoveLocalPosition({0, 1, 0});
+    ExpectSame(Observe(*a, 0), Observe(*b, 0), "written after unbinding");
+}
+
+TEST_F(TransformTest, SourcesAreRefusedWhereTheirMovesWouldGoUnheard) {
+    TransformSource source;
+    Transform* parent = Make("Parent")->transform();
+    Make("Child", parent);
+    EXPECT_FALSE(parent->BindSource(&source)) << "children";
+    EXPECT_FALSE(Make("Fancy")->AddComponent<FancyTransform>()->BindSource(&source)) << "a derived transform";
+    EXPECT_EQ(source.bound, nullptr);
+
+    Transform* t = Make("T")->transform();
+    ASSERT_TRUE(t->BindSource(&source));
+    EXPECT_FALSE(Make("Other")->transform()->BindSource(&source)) << "one transform a source";
+    // Becoming a parent by SetParent unbinds too.
+    Make("Late")->transform()->SetParent(t);
+    EXPECT_EQ(source.bound, nullptr);
+
+    Transform* doomed = Make("Doomed")->transform();
+    ASSERT_TRUE(doomed->BindSource(&source));
+    Object::DestroyImmediate(doomed->gameObject());
+    EXPECT_EQ(source.bound, nullptr) << "a destroyed transform lets its source go";
 }
 
 }  // namespace
