@@ -643,11 +643,15 @@ public:
     void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
 
     // ---- drops (battle/GameManagerDrops.cpp) ----
-    // The kill drop of a dead enemy (an `IEnemy`): its gold coins and, for a plain enemy, the wave experience.
+    // The kill drop of a dead enemy (an `IEnemy`): healing orbs, the kill heal, its gold coins and, for a plain
+    // enemy, the wave experience.
     void DoDropLogicBy(engine::Behaviour* enemy);
     // Places `dropCount` pooled coins around `goldV` at `worldPos`, one every `waitTime` seconds of game time
     // (one a frame when 0), scattered `offsetX` wide.
     engine::Routine DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime, float offsetX);
+    // Places one healing orb ("ScenePrefab/HpRecoverObject") at `pos` after `delay` seconds of game time, counted
+    // against the wave's allowance.
+    engine::Routine DropHpObject(engine::Vector3 pos, float delay);
     // Coins a hit knocks out of a body, worth the wave's coin value.
     void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
 

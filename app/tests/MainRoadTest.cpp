@@ -1,7 +1,7 @@
 // The packaged main road, headless and seeded, as the run command plays it: the first scene through the splash to
 // the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script
-// until the plane is shot down, the revive offer given up, the results booked and the way back to the menu; then a
-// second boot that continues from the save the first one wrote.
+// through the stage's ten waves and its last boss, the results booked and the way back to the menu; then a second
+// boot that continues from the save the first one wrote.
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
@@ -38,11 +38,15 @@ struct RoadRun {
     int achieveStage = 0;
     int achieveWave = 0;
     std::optional<game::RoadLog::Booking> booking;
+    int goldAtBoot = -1;  // the model's gold once the save has loaded
     std::uint64_t hash = 0;  // the battle's state hash when the run ended, the screens and the frame count
 };
 
 class MainRoadTest : public testsupport::EngineTest {
 protected:
+    // Longer than the packaged script, which ends the run with its quit.
+    static constexpr int kRoadFrames = 60 * 300;
+
     void TearDown() override {
         EngineTest::TearDown();
         engine::Application::SetIsPlaying(false);
@@ -51,7 +55,7 @@ protected:
     // One process start on the test's save folder: boots "Scene_Boot" and steps frames as the game does until the
     // script quits, `until` holds or `maxFrames` pass; then quits as the game does.
     static RoadRun Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until = {},
-                        int maxFrames = 60 * 90) {
+                        int maxFrames = kRoadFrames) {
         engine::Runtime::Reset();
         engine::Application::SetIsPlaying(true);
         engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
@@ -70,6 +74,9 @@ protected:
             }
             engine::Runtime::Step(1.0 / 60.0);
             road.Observe();
+            if (run.goldAtBoot < 0 && game::GameManager::IsInstantiated() &&
+                game::GameManager::GetInstance()->ArchiveIsLoad())
+                run.goldAtBoot = game::GameManager::GetInstance()->GetRunningData()->GoldCount();
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
@@ -96,9 +103,9 @@ protected:
     }
 };
 
-// The road flies stage 1 until the third wave's boss shoots the plane down, gives up the revive, and the results
-// book the two waves cleared; their OK leads back to the menu.
-TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootContinuesFromTheSave) {
+// The road flies the ten waves of stage 1 and its last boss; the results book the cleared stage with its rewards
+// and write the save; their OK leads back to the menu.
+TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromTheSave) {
     testsupport::TempPersistentRoot data;
     const RoadRun first = Boot(true);
     EXPECT_TRUE(first.quit) << "the script ends the run with its quit";
@@ -109,20 +116,21 @@ TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootConti
     ASSERT_TRUE(first.booking.has_value());
     const game::RoadLog::Booking& b = *first.booking;
     EXPECT_EQ(b.stage, 1);
-    EXPECT_FALSE(b.cleared);
-    EXPECT_EQ(b.wavesPassed, 2);
+    EXPECT_TRUE(b.cleared);
+    EXPECT_EQ(b.wavesPassed, 10);
     EXPECT_EQ(b.waveCount, 10);
     EXPECT_GT(b.score, 0) << "the plane shot enemies down";
-    EXPECT_EQ(b.experience, 60);
-    EXPECT_GT(b.gold, 0) << "the kills' coins reached the battle gold (a failed stage adds no stage gold)";
+    EXPECT_EQ(b.experience, 50 + 10 * 5) << "the stage's base and ten waves' experience";
+    EXPECT_GT(b.gold, 0) << "the kills' coins reached the battle gold";
+    EXPECT_EQ(first.gold, first.goldAtBoot + b.gold) << "the booked gold is the model's";
     EXPECT_TRUE(b.saveWritten);
-    EXPECT_EQ(first.achieveStage, 0);
-    EXPECT_EQ(first.achieveWave, 2) << "the best progress of stage 1: two waves";
+    EXPECT_EQ(first.achieveStage, 1) << "stage 1 counts as cleared: the progress stands at the next stage";
+    EXPECT_EQ(first.achieveWave, 0);
     ASSERT_FALSE(first.saveFile.empty());
     EXPECT_TRUE(std::filesystem::exists(first.saveFile));
 
     // A second process start on the same folder: the saved progress takes the menu branch, not the first battle,
-    // and finds the booked progress, gold and experience.
+    // and finds the cleared stage, the gold and the experience.
     const RoadRun second =
         Boot(false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; });
     EXPECT_EQ(second.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page"}));
@@ -131,7 +139,7 @@ TEST_F(MainRoadTest, TheScriptedRoadFliesStageOneToTheResultsAndASecondBootConti
     EXPECT_EQ(second.stamina, first.stamina);
     EXPECT_EQ(second.gold, first.gold);
     EXPECT_EQ(second.rankExp, first.rankExp);
-    EXPECT_EQ(second.achieveStage, first.achieveStage);
+    EXPECT_EQ(second.achieveStage, 1);
     EXPECT_EQ(second.achieveWave, first.achieveWave);
     EXPECT_EQ(second.saveFile, first.saveFile);
 }
@@ -143,7 +151,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xe8f113fa375404f9ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xd8b1f65287c1b3c2ull) << std::hex << hashes[0];
 }
 
 }  // namespace

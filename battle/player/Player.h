@@ -284,7 +284,7 @@ public:
     void ShowHpReduceText(int reduceV) override;
     // A change of hit points (positive heals), death included.
     void ChangePlayerHp(int hp);
-    void RecoveryHp(int hp, bool isPlaySound);
+    void RecoveryHp(int hp, bool isPlaySound) override;
     bool LevelupRecoverHp();
     void SetBeAttackProtectTimer(float time, bool showBeAttackEffect);
     float GetBeAttackProtectTimer() const { return mBeAttackProtectTimer_; }

@@ -1,14 +1,16 @@
-// The drop service: what a killed or hit enemy leaves behind. Built so far: the gold coins of a kill and of a
-// hit, and the wave experience a plain kill asks for.
+// The drop service: what a killed or hit enemy leaves behind. Built so far: the healing orbs and the kill heal,
+// the gold coins of a kill and of a hit, and the wave experience a plain kill asks for.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IDroppedItem.h"
 #include "controller/links/IEnemy.h"
+#include "controller/links/IPlayer.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 
 #include <fmt/format.h>
@@ -27,6 +29,13 @@ constexpr int kNoExpInfoType = 6;
 constexpr int kBossDefaultCoinCount = 50;
 constexpr int kBossRushBossCoinValue = 20;
 constexpr float kBossCoinInterval = 0.06f;
+// Enemies of this information type always leave a healing orb.
+constexpr int kHealInfoType = 5;
+// A boss's second orb follows its first after this many seconds.
+constexpr float kBossSecondOrbDelay = 0.3f;
+// A plain kill may leave an orb only while the plane is at or below this percent of its HP.
+constexpr float kOrbHpPercent = 50;
+constexpr const char* kHpRecoverObjectPath = "ScenePrefab/HpRecoverObject";
 
 bool IsActivityStage(const StageData* stage, GameManager::ActivityType type) {
     return stage && stage->mActivityType_ == type;
@@ -61,7 +70,43 @@ void PlaceCoin(GameManager& gm, int prototypeIndex, const engine::Vector3& world
     coin->Init(worldPos, value, offsetX, type);
 }
 
+// The kill's healing orbs, then its heal on a kill.
+void DropHealing(GameManager& gm, const IEnemy::DropTraits& e, const engine::Vector3& pos) {
+    GameRunningData& model = *gm.GetRunningData();
+    if (e.infoType == kHealInfoType) {
+        gm.StartCoroutine(gm.DropHpObject(pos, 0));
+    } else if (e.isBoss && !gm.IsPvpLevel()) {
+        gm.StartCoroutine(gm.DropHpObject(pos, 0));
+        gm.StartCoroutine(gm.DropHpObject(pos, kBossSecondOrbDelay));
+    } else if (IPlayer* plane = gm.mPlayer_.get(); plane && plane->GetMaxHp() > 0) {
+        const float percent = static_cast<float>(plane->GetHp()) * 100 / static_cast<float>(plane->GetMaxHp());
+        if (percent <= kOrbHpPercent &&
+            model.mCurDroppedHpRecoveryObjectCount_ < model.mCurMaxDroppedHpRecoveryObjectCount_ &&
+            model.mCurDropHpRecoveryObjectVal_ > engine::Random::Range(0, 100))
+            gm.StartCoroutine(gm.DropHpObject(pos, 0));
+    }
+    if (gm.mKillEnemyRecoveryHpVal_ > 0) {
+        if (IPlayer* plane = gm.mPlayer_.get()) {
+            const float hp = gm.mKillEnemyRecoveryHpVal_ * static_cast<float>(model.GetPlayerBaseMaxHp()) / 100 *
+                             (1 + model.GetPlayerBaseDropRecoveryRiseValue());
+            plane->RecoveryHp(static_cast<int>(hp), false);
+        }
+    }
+}
+
 }  // namespace
+
+engine::Routine GameManager::DropHpObject(engine::Vector3 pos, float delay) {
+    if (delay > 0) co_await engine::WaitForSeconds(delay);
+    if (mRunningData_) ++mRunningData_->mCurDroppedHpRecoveryObjectCount_;
+    const auto prefab = engine::Resources::Load<engine::GameObject>(kHpRecoverObjectPath);
+    if (!prefab) {
+        engine::Log::Warning(
+            fmt::format("DropHpObject: \"{}\" is not a scene object, no healing orb", kHpRecoverObjectPath));
+        co_return;
+    }
+    if (engine::GameObject* orb = engine::Object::Instantiate(prefab)) orb->transform()->SetPosition(pos);
+}
 
 void IBattleFlowHooks::DoDropLogicBy(engine::Behaviour* enemy) {
     if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropLogicBy(enemy);
@@ -71,14 +116,15 @@ void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int drop
     if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropExtraCoin(worldPos, dropCount);
 }
 
-// Gold, then the wave experience. Recovery objects, the heal on a kill, the kill milestone, the random and
-// first-clear drops and the PvP skill pair come with their pickups.
+// Healing, gold, then the wave experience. The kill milestone, the random and first-clear drops and the PvP skill
+// pair come with their pickups.
 void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     if (!enemy || !mRunningData_) return;
     const auto* body = dynamic_cast<const IEnemy*>(enemy);
     const IEnemy::DropTraits e = body ? body->GetDropTraits() : IEnemy::DropTraits{};
     const engine::Vector3 pos = enemy->transform()->position();
     const StageData* stage = mRunningData_->GetCurrentStageData();
+    DropHealing(*this, e, pos);
     const bool waveExp = !e.isBoss && e.infoType != kNoExpInfoType && !e.dontDropExp;
     const bool gold = e.goldDropPossible && mGameModeType_ != GameModeType::eHonorRoadMode &&
                       !IsActivityStage(stage, ActivityType::ePvp);

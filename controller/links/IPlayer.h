@@ -34,6 +34,8 @@ public:
     virtual void SetInvincible(bool, float) {}
     // The hit-point setter a resumed battle uses.
     virtual void SetPlayerHP(int) {}
+    // Heals by `hp`, with the recovery sound when asked.
+    virtual void RecoveryHp(int /*hp*/, bool /*isPlaySound*/) {}
     virtual void RefreshPlayerData(bool, bool) {}
     virtual void ChangePlaneData(PlayerPlaneData&) {}
     // Back after death; the plane then calls GameManager::Revived().

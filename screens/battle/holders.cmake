@@ -6,6 +6,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_ResumeGame.json
             res/UI/Windows/UI_InGame.json
             res/UI/Windows/UI_Revive.json
+            res/UI/Windows/UI_BossWarning.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -81,10 +81,20 @@ void RoadLog::Observe() {
         const bool up = kScreens[i].isUp(*ui);
         if (up && !shown_[i]) {
             if (i == kBattle && gm && gm->GetRunningData()) goldAtBattle_ = gm->GetRunningData()->GoldCount();
-            if (i == kResults) BookResults();
+            if (i == kResults) resultsToBook_ = true;
             Reached(kScreens[i].name);
         }
         shown_[i] = up;
+    }
+    // The results book their rewards when they start, which for a window opened late in a frame is the next one.
+    if (resultsToBook_) {
+        const UI_GameOver* results = ui->GetWindow<UI_GameOver>("UI_GameOver");
+        if (!results) {
+            resultsToBook_ = false;
+        } else if (results->HasStarted()) {
+            resultsToBook_ = false;
+            BookResults();
+        }
     }
     // The results book in the frame their window opens: the write time seen the frame before tells their write.
     if (shown_[kBattle] && !shown_[kResults] && !saveFile_.empty()) saveTime_ = WriteTime(saveFile_);

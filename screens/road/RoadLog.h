@@ -55,6 +55,8 @@ private:
     std::vector<bool> shown_;
     std::optional<Booking> booking_;
     int goldAtBattle_ = 0;
+    // The results window is up and has not booked yet.
+    bool resultsToBook_ = false;
     std::filesystem::path saveFile_;
     std::optional<std::filesystem::file_time_type> saveTime_;  // as last seen during the battle
 };

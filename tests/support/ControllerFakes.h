@@ -313,6 +313,10 @@ struct FakePlayer : engine::Behaviour, game::IPlayer {
         calls.push_back(fmt::format("RefreshPlayerData({},{})", Flag(a), Flag(b)));
     }
     void ChangePlaneData(game::PlayerPlaneData&) override { calls.push_back("ChangePlaneData()"); }
+    void RecoveryHp(int v, bool sound) override {
+        hp += v;
+        calls.push_back(fmt::format("RecoveryHp({},{})", v, Flag(sound)));
+    }
     void revive() override { calls.push_back("revive()"); }
     void SetControlMode(ControlMode mode) override {
         calls.push_back(fmt::format("SetControlMode({})", static_cast<int>(mode)));

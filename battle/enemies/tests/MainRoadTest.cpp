@@ -60,8 +60,9 @@ struct Road {
 class MainRoadTest : public testsupport::ControllerTest {
 protected:
     // A new player's start: the packaged tables, wave list and AI library through the start-up's loader, the
-    // model's start with the default weapon, stage 0 chosen; then the battle scene and the fight's start.
-    Road Fly(std::uint32_t seed, const std::string& scriptName, int frames) {
+    // model's start with the default weapon, stage 0 chosen; then the battle scene and the fight's start. A
+    // `planeHp` above 0 caps the plane's HP there (its heals stop there too).
+    Road Fly(std::uint32_t seed, const std::string& scriptName, int frames, int planeHp = 0) {
         engine::Runtime::Reset();
         ControllerTest::SetUp();
         gm->SetBattleHooks(std::make_unique<RoadHooks>());
@@ -103,6 +104,11 @@ protected:
             RunFrames(1);
             road.hashes.push_back(testsupport::BattleStateHash::Of<testsupport::AIMachineFold>());
             if (!player) continue;
+            // After the plane's own start, which sets its HP from the model.
+            if (f == 0 && planeHp > 0) {
+                player->SetmMaxHp(planeHp);
+                player->SetmHp(planeHp);
+            }
             const int hp = player->mHp();
             if (f == 0) road.firstHp = hp;
             if (lastHp >= 0 && hp < lastHp) ++road.hitsTaken;
@@ -143,20 +149,21 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0x723055976dda781aull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x10d858776a836ea9ull) << std::hex << first.hashes.back();
 }
 
-// The plane keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there.
+// A plane of 100 HP keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there (at the
+// new player's 300 HP the healing orbs and the softer first stage carry it through).
 TEST_F(MainRoadTest, AScriptedPlaneIsShotDownByTheThirdWavesBossAndReplays) {
     constexpr int kFrames = 3000;
-    const Road first = Fly(19, "MainRoadDeath", kFrames);
+    const Road first = Fly(19, "MainRoadDeath", kFrames, 100);
     EXPECT_EQ(first.clears, 2);
     EXPECT_GE(first.deathFrame, 0);
     EXPECT_EQ(first.deathWave, 4) << "the wave counter of the third wave";
     EXPECT_GT(first.gold, 0);
-    const Road again = Fly(19, "MainRoadDeath", kFrames);
+    const Road again = Fly(19, "MainRoadDeath", kFrames, 100);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xab17cddc6f9bc4deull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x20cb175630cfbcd2ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "battle/pickups/DroppedItem.h"
+#include "battle/pickups/tests/DropSource.h"
 #include "battle/tests/BattleFixture.h"
 #include "controller/GameManager.h"
 #include "controller/links/IEnemy.h"
@@ -26,14 +27,7 @@ using Mode = GameManager::GameModeType;
 using Activity = GameManager::ActivityType;
 using Traits = game::IEnemy::DropTraits;
 
-// A dead enemy as the kill drop reads it.
-struct DropSource : engine::Behaviour, game::IEnemy {
-    Traits traits;
-    int GetHp() const override { return 0; }
-    int GetMaxHp() const override { return 1; }
-    void SetHp(int) override {}
-    Traits GetDropTraits() const override { return traits; }
-};
+using pickuptest::DropSource;
 
 // The packaged coin prototypes and data tables, a wave worth 5 gold a coin, the HUD's coin counter up left; no plane
 // unless a test puts one, so dropped coins stay free (the playfield's floor is far below).
