@@ -196,6 +196,20 @@ const std::vector<TriggerCase> kCases = {
      {
          {Nothing, {"|", "Wing enter Rock", "Ship enter Rock", "Rock enter Wing"}},
      }},
+    {"AChildReachesItsParentsHandlersOnceTheParentsBodyComes",
+     [](PhysicsTest& t) {
+         auto& f = static_cast<TriggerEvents&>(t);
+         GameObject* ship = f.Place("Ship", {.at = {0, 0}});
+         f.Circle("Wing", {.at = {0, 0}, .body = false, .recorder = false})->transform()->SetParent(ship->transform());
+         f.Circle("Rock", {.at = {0.5f, 0}});
+         ship->GetComponent<Rigidbody2D>()->SetEnabled(false);
+     },
+     {
+         {Nothing, {"|", "Rock enter Wing"}},
+         {[] { Get("Ship")->GetComponent<Rigidbody2D>()->SetEnabled(true); },
+          {"|", "Ship stay Rock", "Rock stay Wing"}},
+         {[] { Get("Ship")->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"|", "Rock stay Wing"}},
+     }},
     {"RotatedAndScaledShapes",
      [](PhysicsTest& t) {
          auto& f = static_cast<TriggerEvents&>(t);
