@@ -58,10 +58,9 @@ private:
 
     // World state.
     int proxy_ = -1;
-    std::uint32_t serial_ = 0;                   // bumped at each enabling: a contact from before is over
-    std::uint64_t handlersSeenAt_ = 0;           // component change count the flag below was read at (0: never)
-    bool hasHandlers_ = false;                   // trigger handlers on this object or its body's
-    const Rigidbody2D* handlersBody_ = nullptr;  // the body whose object was read with it
+    std::uint32_t serial_ = 0;          // bumped at each enabling: a contact from before is over
+    std::uint64_t handlersSeenAt_ = 0;  // component change count the flag below was read at (0: never)
+    bool hasHandlers_ = false;          // trigger handlers on this object or its body's
 };
 
 }  // namespace engine

@@ -299,7 +299,8 @@ void PhysicsWorld2D::ResolveBody(int index) {
     Rigidbody2D* b = k.object->GetComponentInParent<Rigidbody2D>(true);
     k.body = b && b->IsEngineEnabled() ? b : nullptr;
     hot_[static_cast<std::size_t>(index)].bodyId = k.body ? k.body->GetInstanceID() : 0;
-    // Its body's object may hold other handlers: the collider's own flag names the body it was read with.
+    // Its body's object may hold other handlers.
+    k.collider->handlersSeenAt_ = 0;
     handlerFlags_[static_cast<std::size_t>(index)] = 0;
 }
 
@@ -849,12 +850,11 @@ bool PhysicsWorld2D::HasHandlers(Collider2D* c, int proxy) {
         const std::uint64_t f = handlerFlags_[static_cast<std::size_t>(proxy)];
         if (f >> 1 == components) return f & 1u;
     }
-    const Rigidbody2D* body = BodyOf(c);
-    if (c->handlersSeenAt_ != components || c->handlersBody_ != body) {
+    if (c->handlersSeenAt_ != components) {
         GameObject* go = c->gameObject();
+        const Rigidbody2D* body = BodyOf(c);
         GameObject* bodyObject = body && body->gameObject() != go ? body->gameObject() : nullptr;
         c->handlersSeenAt_ = components;
-        c->handlersBody_ = body;
         c->hasHandlers_ = false;
         for (GameObject* g : {go, bodyObject})
             for (int i = 0; g && i < g->componentCount() && !c->hasHandlers_; ++i)
