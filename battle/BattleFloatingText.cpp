@@ -8,6 +8,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTweens.h"
 
+#include <typeinfo>
+
 namespace game {
 
 // How each kind of floating text grows and fades.
@@ -47,7 +49,7 @@ void BattleFloatingText::Show(engine::Transform* at, const std::string& text, Be
     if (!gm || !style || !at) return;
     engine::GameObject* obj = gm->GetBattleEffectTextObjectAndAddToEffectCanvas(at, text, kind, false);
     if (!obj) return;
-    auto* self = obj->GetComponent<BattleFloatingText>();
+    BattleFloatingText* self = On(obj);
     if (!self) self = obj->AddComponent<BattleFloatingText>();
     engine::Transform* t = obj->transform();
     if (style->raise) {
@@ -56,9 +58,23 @@ void BattleFloatingText::Show(engine::Transform* at, const std::string& text, Be
         t->SetLocalPosition(p);
     }
     t->SetLocalScale(engine::Vector3(style->startScale, style->startScale, style->startScale));
-    engine::Graphic* graphic = obj->GetComponentInChildren<engine::Graphic>();
+    engine::Graphic* graphic = self->FindGraphic();
     self->mColour_ = graphic ? graphic->color() : engine::Color::white();
     self->Play(static_cast<int>(style - kStyles), graphic);
+}
+
+BattleFloatingText* BattleFloatingText::On(engine::GameObject* obj) {
+    for (int i = 0, n = obj->componentCount(); i < n; ++i) {
+        engine::Component* c = obj->GetComponentAtIndex(i);
+        if (typeid(*c) == typeid(BattleFloatingText)) return static_cast<BattleFloatingText*>(c);
+    }
+    return nullptr;
+}
+
+engine::Graphic* BattleFloatingText::FindGraphic() {
+    engine::Graphic* kept = mGraphic_.get();
+    if (kept && kept->gameObject() == gameObject()) return kept;
+    return gameObject()->GetComponentInChildren<engine::Graphic>();
 }
 
 void BattleFloatingText::Play(int kindIndex, engine::Graphic* graphic) {

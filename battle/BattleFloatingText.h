@@ -22,7 +22,7 @@ struct FloatingTextStyle;
 // grows and fades as its kind does, then gets its colour back and returns to the pool. The component rides on
 // every text object the texts have used: it keeps the object's sequence (replayed when the object shows the
 // same kind again, so a warm battle builds none) and the colour the end of it puts back.
-class BattleFloatingText : public engine::Behaviour {
+class BattleFloatingText final : public engine::Behaviour {
 public:
     BattleFloatingText() { SkipFrameCalls(); }
 
@@ -35,6 +35,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The component on a text object, found by its exact type: no cast walks the hierarchies of the others.
+    static BattleFloatingText* On(engine::GameObject* obj);
+    // The object's first graphic in its children, as GetComponentInChildren finds it: the one found last time
+    // while it lives on the object itself (components are only ever appended, so nothing can come before it).
+    engine::Graphic* FindGraphic();
     void Play(int kindIndex, engine::Graphic* graphic);
     void KillSequences();
     void Finish();

@@ -104,7 +104,35 @@ inline void PrefetchRecord(const BulletFlight* f) {
 
 }  // namespace
 
-void BulletSystem::StepStraight(BulletFlight& f, float dt) {
+namespace {
+
+// The straight step's rare turns, kept out of the loop so the common path inlines into it.
+#if defined(__GNUC__)
+#define BULLETS_COLD [[gnu::noinline, gnu::cold]]
+#else
+#define BULLETS_COLD
+#endif
+
+BULLETS_COLD void Accelerate(BulletFlight& f) {
+    if (f.accSpeed > 0)
+        f.currentSpeed = std::min(f.currentSpeed + f.accSpeed, f.endSpeed);
+    else if (f.accSpeed < 0)
+        f.currentSpeed = std::max(f.currentSpeed + f.accSpeed, f.endSpeed);
+}
+
+BULLETS_COLD void MoveUnbound(const BulletFlight& f, const engine::Vector3& move) {
+    f.transform->MoveLocalPosition(move);
+}
+
+BULLETS_COLD void EndLife(const BulletFlight& f) {
+    f.bullet->SetDead(true, BulletDeadTriggerType::eLiveTimeEnd);
+}
+
+#undef BULLETS_COLD
+
+}  // namespace
+
+inline void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     // The full step of NormalBullet::StepFlight with every switched-off branch left out, in the same order and
     // with the same arithmetic, so both give the same floats.
     ++f.tickCounter;
@@ -112,10 +140,7 @@ void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     if (f.isSpeedNeedChange) {
         if (f.accTimer >= f.accTime) {
             f.accTimer = 0;
-            if (f.accSpeed > 0)
-                f.currentSpeed = std::min(f.currentSpeed + f.accSpeed, f.endSpeed);
-            else if (f.accSpeed < 0)
-                f.currentSpeed = std::max(f.currentSpeed + f.accSpeed, f.endSpeed);
+            if (f.accSpeed != 0) Accelerate(f);
         } else {
             f.accTimer += dt;
         }
@@ -127,8 +152,8 @@ void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     if (f.place.bound)
         f.place.Move(move);
     else
-        f.transform->MoveLocalPosition(move);
-    if (f.liveTime > 0 && f.timer > f.liveTime) f.bullet->SetDead(true, BulletDeadTriggerType::eLiveTimeEnd);
+        MoveUnbound(f, move);
+    if (f.liveTime > 0 && f.timer > f.liveTime) EndLife(f);
 }
 
 void BulletSystem::Step(float dt) {

@@ -46,11 +46,10 @@ public:
     StepMode stepMode() const { return mode_; }
     void SetStepMode(StepMode m) { mode_ = m; }
 
-    // The short path: the same arithmetic as the bullet's full step for a straight flier.
-    static void StepStraight(BulletFlight& f, float dt);
-
 private:
     BulletSystem();
+    // The short path: the same arithmetic as the bullet's full step for a straight flier (inlined into Step).
+    static void StepStraight(BulletFlight& f, float dt);
     void Clear();
     void Compact();
 

@@ -1,6 +1,7 @@
 #include "battle/tests/BattleFixture.h"
 #include "framework/pool/PoolManager.h"
 #include "platform/engine/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/GameProtoObjectsManager.h"
 
@@ -89,6 +90,41 @@ TEST_F(EffectVisualsTest, ATextIsAnimatedAndGivenBackWithItsColour) {
     RunSeconds(1.0);
     EXPECT_FALSE(text->activeSelf()) << "back in the pool";
     EXPECT_EQ(label->color(), engine::Color(0, 1, 0, 1));
+}
+
+TEST_F(EffectVisualsTest, AReturnedTextReplaysItsKindAndFollowsAGraphicThatChanged) {
+    engine::GameObject* proto = Make("TextProto");
+    proto->AddComponent<engine::Text>();
+    auto* pool = game::PoolManager::GetInstance();
+    engine::GameObject* text = pool->GetPoolObject(proto, true);
+    hooks->battleText = text;
+    target->ShowHpReduceText(5);
+    RunSeconds(1.5);
+    ASSERT_FALSE(text->activeSelf());
+
+    // The same kind again on the same object: its kept sequence runs from the new start.
+    ASSERT_EQ(pool->GetPoolObject(proto, true), text);
+    text->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
+    target->ShowHpReduceText(6);
+    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 0.3f);
+    RunSeconds(0.5);
+    EXPECT_GT(text->transform()->localPosition().y, 115.0f) << "moving up from where it was placed";
+    EXPECT_LT(text->GetComponent<engine::Text>()->color().a, 1) << "fading";
+    RunSeconds(1.0);
+    ASSERT_FALSE(text->activeSelf());
+    EXPECT_FLOAT_EQ(text->GetComponent<engine::Text>()->color().a, 1);
+
+    // Its graphic replaced while it waited: the next text fades and restores the new one.
+    ASSERT_EQ(pool->GetPoolObject(proto, true), text);
+    engine::Object::DestroyImmediate(text->GetComponent<engine::Text>());
+    auto* image = text->AddComponent<engine::Image>();
+    image->SetColor(engine::Color(0, 0, 1, 1));
+    target->ShowHpReduceText(7);
+    RunSeconds(0.5);
+    EXPECT_LT(image->color().a, 1) << "the new graphic fades";
+    RunSeconds(1.0);
+    EXPECT_FALSE(text->activeSelf());
+    EXPECT_EQ(image->color(), engine::Color(0, 0, 1, 1));
 }
 
 }  // namespace

@@ -162,6 +162,31 @@ TEST_F(PlayerLoadoutTest, WingmenTakeTheirSlotsValues) {
     EXPECT_FLOAT_EQ(p.mRightWingmanEmitterGroup_->mAttackVal_, 0.0f);
 }
 
+// Side-weapon upgrades past 100 % (10 a level) and quick shots past 1/0.15 levels (15 % each) would make a
+// weapon's attack negative: a group never heals what it hits.
+TEST_F(PlayerLoadoutTest, OverUpgradedWeaponsAttackWithNothingRatherThanHeal) {
+    struct Case {
+        S kind;
+        int level;
+        bool mainZero;
+    };
+    for (const Case c : {Case{S::ePlayerSideWeaponUpgrand, 12, false}, Case{S::ePlayerQuickShot, 8, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        model->mAllGettedStageSkillDic_.clear();
+        Player& p = Fly();
+        p.SetSideEmitterGroupByIndex(0);
+        ASSERT_TRUE(p.mSideEmitterGroup_);
+        Hold(c.kind, c.level);
+        p.RefreshPlayerData(false, false);
+        EXPECT_FLOAT_EQ(p.mSideEmitterGroup_->mAttackVal_, 0.0f);
+        if (c.mainZero)
+            EXPECT_FLOAT_EQ(p.mMainEmitterGroup_->mAttackVal_, 0.0f);
+        else
+            EXPECT_GT(p.mMainEmitterGroup_->mAttackVal_, 0.0f);
+        engine::Object::DestroyImmediate(p.gameObject());
+    }
+}
+
 TEST_F(PlayerLoadoutTest, WaveStartBoostRestartsOnEachWave) {
     EquipDefaultWeapon();
     SetExtraAbility(X::eExtraLimitedSpeed, 20);

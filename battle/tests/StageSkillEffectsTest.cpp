@@ -248,6 +248,31 @@ TEST_F(StageSkillEffectsTest, AHitBoostsTheAttackUntilThreePointThreeSecondsAfte
     EXPECT_FLOAT_EQ(p.SkillAdditionAtkChangeValue, 0) << "the second hit's reset finds it off";
 }
 
+// Dodge = the start-up value + the HP-dependent term of 38 + the bullet-dodge term of 43 or 62, whatever the
+// order of grants and refreshes; three grants count the held level once, not 1 + 2 + 3 times.
+TEST_F(StageSkillEffectsTest, BulletDodgeGrantsCountTheirLevelOnceAndSurviveTheHpDodgeRefresh) {
+    for (const S dodgeKind : {S::ePlayerDodgeBullet, S::ePlane_DodgeBullet}) {
+        for (const bool hpDodge : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(dodgeKind) * 10 + hpDodge);
+            model->mAllGettedStageSkillDic_.clear();
+            Player& p = Fly();
+            p.SetmHp(p.GetMaxHp() / 2);
+            if (hpDodge) Hold(S::ePlayerHpChangeEffectDodge, 1);
+            p.RefreshPlayerData(false, false);
+            const float before = p.mDodgeChanceVal_;
+            std::shared_ptr<StageSkill> held;
+            for (int grant = 0; grant < 3; ++grant) held = Grant(dodgeKind);
+            const float term = static_cast<float>(held->mValue_()) / 100.0f;
+            ASSERT_GT(term, 0);
+            EXPECT_EQ(held->mValue_(), held->mLv_ * held->mBaseVal_);
+            EXPECT_FLOAT_EQ(p.mDodgeChanceVal_, before + term);
+            p.RefreshPlayerData(true, true);
+            EXPECT_FLOAT_EQ(p.mDodgeChanceVal_, before + term) << "a later refresh keeps the term";
+            engine::Object::DestroyImmediate(p.gameObject());
+        }
+    }
+}
+
 TEST_F(StageSkillEffectsTest, TheDamageRangeRegistersOnceAndGivesOneCopyPerTarget) {
     Player& p = Fly();
     auto* body = engine::GameObject::Create("Body")->AddComponent<AttackerAndAttackable>();

@@ -133,6 +133,39 @@ TEST_F(StageSkillTest, CurrentStageValidityByDifficulty) {
     EXPECT_FALSE(skill->IsLvUpCurrentStageValid(Select::kNormal)) << "no improved version either";
 }
 
+// Value = level × base value, the improved one where it is valid for the best and the current stage; the plain
+// rule raises a level below 1 to 1 (and keeps it), the improved rule takes the level as it is.
+TEST_F(StageSkillTest, TheValueIsLevelTimesTheBaseOrTheValidImprovedBase) {
+    struct Case {
+        const char* name;
+        int lv;
+        bool improved;
+        int improvedUnlock;
+        int value, baseVal, lvAfter;
+    };
+    const Case cases[] = {
+        {"plain", 3, false, 0, 15, 5, 3},
+        {"level 0 counts as 1", 0, false, 0, 5, 5, 1},
+        {"negative level counts as 1", -2, false, 0, 5, 5, 1},
+        {"improved", 2, true, 4, 16, 8, 2},
+        {"improved at level 0", 0, true, 4, 0, 8, 0},
+        {"improved beyond the best stage", 2, true, 11, 10, 5, 2},
+        {"improved beyond the current stage", 2, true, 6, 10, 5, 2},
+    };
+    StageOfActivity(game::GameManager::ActivityType::eNormal);
+    model().GetCurrentStageData()->mSortId_ = 4;  // reaches unlock stages up to 5
+    model().mAchieveStage_ = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto skill = Skill(K::ePlayerAtkUpNormal, 5, c.lv);
+        if (c.improved) skill->mImprovedInfo = game::StageSkillImprovedInfo{"", "", 8, c.improvedUnlock};
+        EXPECT_EQ(skill->mValue_(), c.value);
+        EXPECT_EQ(skill->GetBaseVal(), c.baseVal);
+        EXPECT_EQ(skill->GetImprovedValue(), c.baseVal == 8);
+        EXPECT_EQ(skill->mLv_, c.lvAfter);
+    }
+}
+
 TEST_F(StageSkillTest, RowsTwoEightyThreeAndEightySixMakeTheirClasses) {
     EXPECT_NE(game::StageSkill::CreateStageSkill<game::UpgradeWingmanStageSkill>(2), nullptr);
     EXPECT_NE(game::StageSkill::CreateStageSkill<game::IncreaseDmgStageSkill>(83), nullptr);

@@ -63,6 +63,23 @@ TEST_F(BulletsTest, EffectCopiesKeepOwnEntriesUnlessClearedAndRunningEffectsAreN
     EXPECT_EQ(target->GetBufEffectorCount(), 2);
 }
 
+TEST_F(BulletsTest, AnAbsentEffectKeyAnswersNoneAndAddsNothing) {
+    auto* a = Make("A")->AddComponent<AttackerAndAttackable>();
+    for (bool withOthers : {false, true}) {
+        SCOPED_TRACE(withOthers);
+        if (withOthers) {
+            a->AddBufCreatorByType({1, 10, 0, 0, 0, 0});
+            a->AddBufEffectorByType(1, {});
+        }
+        EXPECT_EQ(a->GetBufCreatorByType(3), game::BufCreator{});
+        EXPECT_EQ(a->GetBufEffectorByType(3), nullptr);
+        EXPECT_FALSE(a->IsTypeOfBufCreatorExist(3));
+        EXPECT_FALSE(a->HasBufEffectorByType(3));
+        EXPECT_EQ(a->GetBufCreatorCount(), withOthers ? 1 : 0);
+        EXPECT_EQ(a->GetBufEffectorCount(), withOthers ? 1 : 0);
+    }
+}
+
 TEST_F(BulletsTest, AdditionTagsWrapAndAttackerKindsFollowTheLayers) {
     auto* a = Make("A")->AddComponent<AttackerAndAttackable>();
     a->AddAdditionTag(32);

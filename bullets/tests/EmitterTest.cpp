@@ -1,3 +1,4 @@
+#include "bullets/RayLaserAssert.h"
 #include "bullets/tests/BulletsFixture.h"
 
 #include <cmath>
@@ -104,6 +105,29 @@ TEST_F(BulletsTest, WavesOfShotsKeepTheirIntervalsAndAnInactiveEmitterStaysOff) 
         } else {
             EXPECT_FALSE(ref);
         }
+    }
+}
+
+TEST_F(BulletsTest, AResetRestartsTheWaveCountUnlessTheKindKeepsIt) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<game::BulletBaseAsset> kind;
+        int countAfterReset;
+    };
+    const std::vector<Case> cases = {{"no kind", nullptr, 0},
+                                     {"bullets", BulletKind(BulletTemplate(), 0), 0},
+                                     {"ray", std::make_shared<game::RayLaserAssert>(), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* asset = EmitterAsset(c.kind);
+        asset->mEmitCount_ = 5;
+        asset->mEmitIntervalTimeEachWave_ = 0.5f;
+        game::BulletEmitter* e = Emitter(asset);
+        RunFrames(40);  // two waves
+        ASSERT_EQ(e->mEmitCounter_, 2);
+        e->Reset(true);
+        EXPECT_EQ(e->mEmitCounter_, c.countAfterReset);
+        engine::Object::DestroyImmediate(e->gameObject());
     }
 }
 

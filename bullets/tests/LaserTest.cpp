@@ -1,3 +1,4 @@
+#include "bullets/FlexibleLaserCollisionCheck.h"
 #include "bullets/NormalLaser.h"
 #include "bullets/NormalLaserAsset.h"
 #include "bullets/RayLaser.h"
@@ -99,6 +100,28 @@ TEST_F(LaserTest, ABeamHitsATargetAtContactAndThenOncePerInterval) {
     }
 }
 
+TEST_F(LaserTest, EachTargetOfABeamWaitsOutItsOwnInterval) {
+    auto* first = Body({0, 3, 0});
+    auto* second = Body({50, 6, 0});
+    auto kind = Beam(10, true);
+    kind->mAttackEffectCheckTimer_ = 0.5f;
+    Fire<game::NormalLaser>(*kind, Owner());
+    RunSeconds(0.25);
+    // The second arrives halfway through the first's wait: it is hit at once, not on the first's clock.
+    second->transform()->SetPosition({0, 6, 0});
+    const double arrived = engine::Time::time();
+    RunSeconds(1.8);
+    for (const testsupport::FakeEnemy* enemy : {first, second}) {
+        ASSERT_GE(enemy->hits.size(), 3u);
+        for (double gap : Gaps(*enemy)) {
+            EXPECT_GE(gap, 0.5 - 1e-6);
+            EXPECT_LE(gap, 0.5 + 0.02 + 1.0 / 60 + 1e-6);
+        }
+    }
+    EXPECT_LT(first->hits.front().time, 0.1);
+    EXPECT_LE(second->hits.front().time - arrived, 2.0 / 60 + 1e-6);
+}
+
 TEST_F(LaserTest, WidthsGrowHoldAndNarrowOrHoldForGood) {
     struct Sample {
         double at;
@@ -151,6 +174,66 @@ TEST_F(LaserTest, ABouncingBeamShowsOneSegmentPerBounceAndEndsAtTheLastWall) {
     EXPECT_NEAR(laser->mColliderPoints2_[1].x, 2 + r * std::sqrt(0.5f), 1e-3f);
     EXPECT_LT(laser->mColliderPoints2_[2].x, -1.5f);
     EXPECT_GT(laser->mColliderPoints2_[3].x, 1.5f);  // the third cast still met a wall: the path ends there
+}
+
+// A rope trailing its emitter: `nodes` nodes over the beam's length, its own collider object only when asked.
+std::shared_ptr<game::NormalLaserAsset> Rope(int nodes, bool collider) {
+    auto a = std::make_shared<game::NormalLaserAsset>();
+    a->mIsFlexible_ = true;
+    a->mFlexibleClipCount_ = nodes;
+    a->mFlexibleMovementRate_ = 0.5f;
+    a->mFlexibleRotationRate_ = 0.5f;
+    a->mMaxLength_ = 10;
+    a->mIsGenerateCollider_ = collider;
+    a->mStartWidth_ = a->mHoldWidth_ = 0.2f;
+    return a;
+}
+
+TEST_F(LaserTest, ARopeWithItsColliderHitsWhatItTouches) {
+    auto* enemy = Body({0, 3, 0});
+    auto* laser = Fire<game::NormalLaser>(*Rope(20, true), Owner(10));
+    ASSERT_TRUE(laser->mFlexibleColliderObject_);
+    EXPECT_TRUE(laser->mFlexibleColliderObject_->GetComponent<game::FlexibleLaserCollisionCheck>());
+    RunSeconds(0.5);
+    ASSERT_FALSE(enemy->hits.empty());
+    EXPECT_EQ(enemy->hits.front().attacker.get(), laser);
+    EXPECT_FLOAT_EQ(enemy->hits.front().attack, 10);
+}
+
+TEST_F(LaserTest, ARopeWithoutAColliderIsDrawnAndHitsNothing) {
+    auto* enemy = Body({0, 3, 0});
+    game::BulletEmitter* owner = Owner();
+    auto* laser = Fire<game::NormalLaser>(*Rope(20, false), owner);
+    RunFrames(1);
+    EXPECT_FALSE(laser->mFlexibleColliderObject_);
+    const engine::LineRenderer* line = laser->mLineRendererCom_.get();
+    ASSERT_EQ(line->positionCount(), 20);
+    EXPECT_NEAR(line->GetPosition(19).y, 9.5f, 1e-3f);
+    // The rope's head follows the emitter, the rest trails it.
+    owner->transform()->SetPosition({1, 0, 0});
+    RunFrames(1);
+    EXPECT_NEAR(line->GetPosition(0).x, 1, 1e-4f);
+    EXPECT_LT(line->GetPosition(19).x, 1);
+    RunSeconds(1);
+    EXPECT_TRUE(enemy->hits.empty());
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+}
+
+TEST_F(LaserTest, OverLongRopesAndBouncesAreCutToTheirCapsWithALogLineEach) {
+    auto* rope = Fire<game::NormalLaser>(*Rope(100000, true), Owner());
+    EXPECT_EQ(rope->mFlexibleMainTransforms_.size(), static_cast<std::size_t>(game::NormalLaser::kMaxFlexibleNodes));
+    EXPECT_EQ(rope->mLineRendererCom_->positionCount(), game::NormalLaser::kMaxFlexibleNodes);
+    EXPECT_EQ(rope->mCollider2D_->pointCount(), game::NormalLaser::kMaxFlexibleNodes);
+    RunFrames(2);
+
+    auto bounce = Beam(20, false);
+    bounce->mUseScreenReboundMode_ = true;
+    bounce->mScreenReboundTime_ = 100000;
+    auto* beam = Fire<game::NormalLaser>(*bounce, Owner());
+    EXPECT_EQ(beam->mScreenReboundTime_, game::NormalLaser::kMaxReboundTimes);
+    EXPECT_EQ(beam->mLaserSegmentObjectList_.size(), static_cast<std::size_t>(game::NormalLaser::kMaxReboundTimes + 1));
+    RunFrames(2);
+    EXPECT_EQ(log.Count("rope nodes and"), 2u) << log.Text();
 }
 
 TEST_F(LaserTest, AttackPercentScalesTheEmittersAttack) {

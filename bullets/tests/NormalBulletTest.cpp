@@ -89,17 +89,19 @@ TEST_F(BulletsTest, ATakenBackHitLetsTheBulletGoOn) {
 
 TEST_F(BulletsTest, ResistingBulletsBurnLifetimeByTheHittersAttack) {
     struct Case {
+        float life;
         float attack;
         float lifeAfter;
         bool dead;
     };
-    for (const Case c : {Case{60, 1, false}, Case{120, 0, true}}) {
-        SCOPED_TRACE(c.attack);
+    // An unlimited bullet (lifetime 0) dies at its first such hit, however weak.
+    for (const Case c : {Case{2, 60, 1, false}, Case{2, 120, 0, true}, Case{0, 1, 0, true}}) {
+        SCOPED_TRACE(c.life * 1000 + c.attack);
         engine::GameObject* prototype = BulletTemplate();
         prototype->AddComponent<game::BulletResistProperty>();
         auto kind = BulletKind(prototype, 0);
         kind->mVaildCollideTime_ = 1;
-        kind->mLiveTime_ = 2;
+        kind->mLiveTime_ = c.life;
         game::NormalBullet* b = Shoot(*kind, {});
         DeathCount deaths(b);
         auto* hitter = Make("Hitter")->AddComponent<game::AttackerAndAttackable>();
@@ -224,6 +226,26 @@ TEST_F(BulletsTest, ARotatingBulletClosesItsCircle) {
     EXPECT_NEAR((b->transform()->position() - start).magnitude(), 2, 0.05f);
     RunFrames(30);
     EXPECT_NEAR((b->transform()->position() - start).magnitude(), 0, 0.05f);
+}
+
+TEST_F(BulletsTest, AnOrbitWithoutARadiusIsOffAndTheBulletFliesStraight) {
+    for (const float radius : {0.0f, -1.0f}) {
+        SCOPED_TRACE(radius);
+        engine::Runtime::Reset();
+        auto plain = BulletKind(BulletTemplate(), 3);
+        auto orbiting = BulletKind(BulletTemplate(), 3);
+        orbiting->mEnableRotateMode_ = true;
+        orbiting->mRotateRadius_ = radius;
+        orbiting->mRotateSpeed_ = 0.1f;
+        game::NormalBullet* reference = Shoot(*plain, {2, 0, 0});
+        game::NormalBullet* b = Shoot(*orbiting, {});
+        EXPECT_FALSE(b->mUseRotateMode_);
+        RunFrames(30);  // 3 units/s for half a second
+        const engine::Vector3 p = b->transform()->position();
+        EXPECT_NEAR(p.x, 0, 1e-5f);
+        EXPECT_NEAR(p.y, reference->transform()->position().y, 1e-5f);
+        EXPECT_NEAR(p.y, 1.5f, 1e-3f);
+    }
 }
 
 TEST_F(BulletsTest, ABulletDiesOnceWhenItsLifeAndItsLockedPointEndInOneFrame) {

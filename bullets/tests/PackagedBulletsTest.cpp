@@ -57,8 +57,10 @@ TEST_F(BulletsTest, ADamagedPatternLoadsWhatItCanAndFiresEmptyShots) {
     EXPECT_EQ(broken->mEmitRange_, 90);
     EXPECT_EQ(broken->mEmitCountOneWave_, 1);  // the default survives the wrong type
     EXPECT_FALSE(broken->mBulletAsset_);       // an unknown kind leaves the slot empty
-    EXPECT_TRUE(log.Contains("mEmitCountOneWave_", engine::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("NoSuchBullet", engine::LogLevel::Warning));
+    // One line each, naming the file and the field.
+    EXPECT_EQ(log.Count("mEmitCountOneWave_", engine::LogLevel::Warning), 1u) << log.Text();
+    EXPECT_EQ(log.Count("NoSuchBullet", engine::LogLevel::Warning), 1u) << log.Text();
+    EXPECT_EQ(log.Count("Broken", engine::LogLevel::Warning), 2u) << log.Text();
 
     auto orphan = engine::Resources::Load<game::BulletEmitterAsset>("Orphan");
     ASSERT_TRUE(orphan);
@@ -67,6 +69,7 @@ TEST_F(BulletsTest, ADamagedPatternLoadsWhatItCanAndFiresEmptyShots) {
     Emitter(orphan.get());
     RunFrames(30);
     EXPECT_EQ(game::BulletSystem::Instance().LiveCount(), 0);
+    EXPECT_EQ(log.Count("mEmitCountOneWave_", engine::LogLevel::Warning), 1u) << "firing logs nothing more";
 }
 
 TEST_F(BulletsTest, GetEmitterByIndexAnswersNoneOutsideTheList) {

@@ -7,9 +7,10 @@
 namespace bullets_test {
 namespace {
 
-TEST_F(BulletsTest, AFigureReleasesEntryByEntryAndTakesOffTogether) {
-    auto* shape = Make("Shape")->AddComponent<game::ShapeBulletEmitter>();
-    shape->mAsset_ = BulletKind(BulletTemplate(), 3);
+// Three entries at 0, 0.2 and 0.2 s, each moved in 0.5 s to x = -1, 0 and 1.
+game::ShapeBulletEmitter* Figure(std::shared_ptr<game::BulletBaseAsset> kind) {
+    auto* shape = BulletsTest::Make("Shape")->AddComponent<game::ShapeBulletEmitter>();
+    shape->mAsset_ = std::move(kind);
     for (int i = 0; i < 3; ++i) {
         game::ShapeBulletEmitter::ShapeBulletData e;
         e.mTime_ = i == 0 ? 0.0f : 0.2f;
@@ -18,6 +19,11 @@ TEST_F(BulletsTest, AFigureReleasesEntryByEntryAndTakesOffTogether) {
         e.mNormal_ = engine::Vector3(0, 1, 0);
         shape->mData_.push_back(e);
     }
+    return shape;
+}
+
+TEST_F(BulletsTest, AFigureReleasesEntryByEntryAndTakesOffTogether) {
+    Figure(BulletKind(BulletTemplate(), 3));
     std::vector<int> released;
     int takeOff = -1;
     for (int frame = 1; frame <= 90 && takeOff < 0; ++frame) {
@@ -45,6 +51,24 @@ TEST_F(BulletsTest, AFigureWithoutBulletsOrEntriesReleasesNothing) {
     noEntries->mAsset_ = BulletKind(BulletTemplate(), 3);
     RunFrames(30);
     EXPECT_TRUE(Live().empty());
+}
+
+TEST_F(BulletsTest, AFigureEntryThatGetsNoBulletIsSkippedWhileTheOthersFly) {
+    auto kind = BulletKind(BulletTemplate(), 3);
+    auto* shape = Figure(kind);
+    RunFrames(1);
+    ASSERT_EQ(Live().size(), 1u);
+    // The middle entry's template is missing.
+    shape->mAsset_ = BulletKind(nullptr, 3);
+    ASSERT_TRUE(RunUntil([&] { return shape->mIndex_ == 2; }, 30));
+    EXPECT_EQ(Live().size(), 1u);
+    shape->mAsset_ = kind;
+    ASSERT_TRUE(RunUntil([&] { return Live().size() == 2; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return !Live().front()->isPauseLogic_; }, 60)) << "the figure takes off";
+    const auto live = Live();
+    EXPECT_FALSE(live.back()->isPauseLogic_);
+    EXPECT_NEAR(live[0]->transform()->position().x, -1, 0.1f);
+    EXPECT_NEAR(live[1]->transform()->position().x, 1, 0.1f);
 }
 
 // One full-rate turn of a facing component at the origin towards what it finds on layer 10.

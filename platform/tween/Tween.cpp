@@ -79,6 +79,7 @@ void TweenHandle::Rewind(bool includeDelay) const {
     TweenManager::Busy busy;
     n->Rewind(includeDelay);
     n->playing = false;
+    TweenManager::Instance().Wake(n);
 }
 
 void TweenHandle::Restart(bool includeDelay) const {
@@ -87,10 +88,14 @@ void TweenHandle::Restart(bool includeDelay) const {
     TweenManager::Busy busy;
     n->Rewind(includeDelay);
     n->playing = true;
+    TweenManager::Instance().Wake(n);
 }
 
 void TweenHandle::Replay() const {
-    if (TweenNode* n = node(); n && !n->parent) n->ResetToUnstarted();
+    if (TweenNode* n = node(); n && !n->parent) {
+        n->ResetToUnstarted();
+        TweenManager::Instance().Wake(n);
+    }
 }
 
 void TweenHandle::Pause() const {
@@ -118,6 +123,7 @@ void TweenHandle::Goto(double seconds, bool andPlay) const {
     n->GotoFull(seconds, CallbackMode::None);
     if (n->killed) return;
     n->playing = andPlay && !n->complete;
+    TweenManager::Instance().Wake(n);
 }
 
 Sequence::Sequence(TweenNode* n) : TweenOptions<Sequence>(n && n->IsSequence() ? n : nullptr) {}

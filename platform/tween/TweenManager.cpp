@@ -37,6 +37,7 @@ void TweenManager::Adopt(std::unique_ptr<TweenNode> node) {
         slots_.emplace_back();
     }
     node->slot = index;
+    node->creation = ++nextCreation_;
     roots_.push_back(node.get());
     slots_[index].node = std::move(node);
 }
@@ -51,8 +52,29 @@ uint32_t TweenManager::GenerationOf(const TweenNode* node) const {
     return node && node->slot < slots_.size() ? slots_[node->slot].generation : 0;
 }
 
+void TweenManager::Park(TweenNode* node) {
+    node->parked = true;
+    node->parkIndex = static_cast<uint32_t>(parked_.size());
+    parked_.push_back(node);
+}
+
+void TweenManager::Unpark(TweenNode* node) {
+    TweenNode* last = parked_.back();
+    parked_[node->parkIndex] = last;
+    last->parkIndex = node->parkIndex;
+    parked_.pop_back();
+    node->parked = false;
+    roots_.push_back(node);
+}
+
+void TweenManager::Wake(TweenNode* node) {
+    if (node && node->parked && !node->complete && !node->killed) Unpark(node);
+}
+
 void TweenManager::MarkKilled(TweenNode* node) {
     if (node->killed) return;
+    // Back among the stepped roots, where compaction frees the dead.
+    if (node->parked) Unpark(node);
     node->killed = true;
     node->playing = false;
     ++slots_[node->slot].generation;
@@ -97,15 +119,25 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     if (updating_) return;
     ScopedFlag updating(updating_);
     Busy busy;
-    // Tweens created by callbacks during this step wait for the next one.
-    size_t count = roots_.size();
+    // Tweens created (or woken) by callbacks during this step wait for the next one. Kept roots that have
+    // finished leave the walk, so a pool of finished effects costs the frame nothing.
+    const size_t count = roots_.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         TweenNode* node = roots_[i];
-        if (node->killed || node->parent || !node->playing) continue;
+        const bool live = !node->killed && !node->parent;
+        if (live && node->complete) {
+            Park(node);
+            continue;
+        }
+        roots_[kept++] = node;
+        if (!live || !node->playing) continue;
         double dt = (node->ignoreTimeScale ? unscaledDelta : scaledDelta) * timeScale_ * node->timeScale;
         // Callbacks contain their own exceptions; one from a getter or setter leaves the tween half applied.
         if (!GameCall::Run("tween getter or setter", [node, dt] { node->Advance(dt); })) KillSilently(node);
     }
+    roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(kept),
+                 roots_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TweenManager::Free(TweenNode* node) {
@@ -131,6 +163,11 @@ void TweenManager::Compact() {
 }
 
 void TweenManager::Clear() {
+    for (TweenNode* n : parked_) {
+        n->parked = false;
+        roots_.push_back(n);
+    }
+    parked_.clear();
     for (TweenNode* n : roots_) {
         if (!n->parent) MarkKilled(n);
     }
@@ -139,24 +176,34 @@ void TweenManager::Clear() {
     random_ = kDefaultSeed;
 }
 
-std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const {
+template <class Keep>
+std::vector<TweenNode*> TweenManager::RootsWhere(Keep keep) const {
     std::vector<TweenNode*> out;
-    if (idOrTarget.IsEmpty()) return out;
-    for (TweenNode* n : roots_) {
-        if (n->killed || n->parent) continue;
-        int key = idOrTarget.objectId();
-        bool byTarget = key != 0 && (n->targetId == key || n->targetOwnerId == key);
-        if (n->id == idOrTarget || byTarget) out.push_back(n);
-    }
+    bool ordered = true;
+    auto take = [&](TweenNode* n) {
+        if (n->killed || n->parent || !keep(n)) return;
+        ordered = ordered && (out.empty() || out.back()->creation < n->creation);
+        out.push_back(n);
+    };
+    for (TweenNode* n : roots_) take(n);
+    for (TweenNode* n : parked_) take(n);
+    if (!ordered)
+        std::sort(out.begin(), out.end(),
+                  [](const TweenNode* a, const TweenNode* b) { return a->creation < b->creation; });
     return out;
 }
 
+std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const {
+    if (idOrTarget.IsEmpty()) return {};
+    const int key = idOrTarget.objectId();
+    return RootsWhere([&](const TweenNode* n) {
+        bool byTarget = key != 0 && (n->targetId == key || n->targetOwnerId == key);
+        return n->id == idOrTarget || byTarget;
+    });
+}
+
 std::vector<TweenNode*> TweenManager::Roots() const {
-    std::vector<TweenNode*> out;
-    for (TweenNode* n : roots_) {
-        if (!n->killed && !n->parent) out.push_back(n);
-    }
-    return out;
+    return RootsWhere([](const TweenNode*) { return true; });
 }
 
 int TweenManager::ActiveCount() const {

@@ -27,6 +27,10 @@ public:
     TweenNode* Resolve(uint32_t slot, uint32_t generation) const;
     uint32_t GenerationOf(const TweenNode* node) const;
 
+    // A kept root tween that has finished waits outside the frame step; a control that takes it out of its
+    // finished state (replay, restart, rewind, goto) puts it back, after the tweens playing meanwhile.
+    void Wake(TweenNode* node);
+
     // Kills a root tween (completing it first when asked and it can end); nested tweens follow their sequence.
     void Kill(TweenNode* node, bool complete);
     // Ends a tween tree whose objects are gone: no callback runs.
@@ -69,13 +73,20 @@ private:
 
     TweenManager() = default;
     void Adopt(std::unique_ptr<TweenNode> node);
+    void Park(TweenNode* node);
+    void Unpark(TweenNode* node);
+    // Every root, stepped or parked, that passes `keep`, in creation order.
+    template <class Keep>
+    std::vector<TweenNode*> RootsWhere(Keep keep) const;
     void MarkKilled(TweenNode* node);
     void Free(TweenNode* node);
     void Compact();
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<TweenNode*> roots_;
+    std::vector<TweenNode*> roots_;   // stepped every frame, in order of (re)start
+    std::vector<TweenNode*> parked_;  // finished kept roots, in no order (each knows its index)
+    uint64_t nextCreation_ = 0;
     int busy_ = 0;
     bool updating_ = false;
     bool dirty_ = false;

@@ -116,6 +116,9 @@ public:
     double position = 0.0;
     float runShift = 0.0f;  // whole runs added by incremental parent sequences
     uint32_t slot = 0;
+    uint64_t creation = 0;  // order of creation among all tweens
+    bool parked = false;    // a finished kept root out of the frame step
+    uint32_t parkIndex = 0;
 
 protected:
     // Fires a callback (one that throws is logged); false if it killed this tween.

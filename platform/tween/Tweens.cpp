@@ -171,6 +171,7 @@ int Tweens::Restart(const TweenId& idOrTarget) {
     return ForMatching(idOrTarget, [](TweenNode* n) {
         n->Rewind(true);
         n->playing = true;
+        M().Wake(n);
     });
 }
 

@@ -24,21 +24,29 @@ protected:
         FrameworkTest::SetUp();
         engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
         engine::Clock::SetUtcMs(kStartMs);
-        programSaveLink_ = game::SaveLinkSlot::Exchange([this] {
+        auto saveLink = game::SaveLinkSlot::Exchange([this] {
             auto link = std::make_unique<RecordingSaveLink>(&calls);
             save = link.get();
             return link;
         });
-        programOnlineLink_ = game::OnlineLinkSlot::Exchange([this] {
+        auto onlineLink = game::OnlineLinkSlot::Exchange([this] {
             auto link = std::make_unique<RecordingOnlineLink>(&calls);
             online = link.get();
             return link;
         });
-        programHooks_ = game::ControllerHooksSlot::Exchange([this] {
+        auto controllerHooks = game::ControllerHooksSlot::Exchange([this] {
             auto link = std::make_unique<RecordingControllerHooks>(&calls);
             hooks = link.get();
             return link;
         });
+        // A test that sets up again (a second run in one test) must still put back the program's links, not
+        // its own first recording ones, which would outlive this fixture.
+        if (!linksExchanged_) {
+            programSaveLink_ = std::move(saveLink);
+            programOnlineLink_ = std::move(onlineLink);
+            programHooks_ = std::move(controllerHooks);
+            linksExchanged_ = true;
+        }
         gm = game::GameManager::LoadNewInstance();
     }
     void TearDown() override {
@@ -48,12 +56,14 @@ protected:
         game::SaveLinkSlot::Install(std::move(programSaveLink_));
         game::OnlineLinkSlot::Install(std::move(programOnlineLink_));
         game::ControllerHooksSlot::Install(std::move(programHooks_));
+        linksExchanged_ = false;
     }
 
 private:
     game::SaveLinkSlot::Factory programSaveLink_;
     game::OnlineLinkSlot::Factory programOnlineLink_;
     game::ControllerHooksSlot::Factory programHooks_;
+    bool linksExchanged_ = false;
 
 protected:
     Calls calls;

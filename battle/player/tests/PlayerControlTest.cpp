@@ -4,6 +4,7 @@
 #include "battle/player/PlayerSlowMoveTrigger.h"
 #include "battle/player/tests/PlayerFixture.h"
 #include "bullets/BeAttackTrigger.h"
+#include "framework/sound/SoundManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
@@ -134,6 +135,15 @@ TEST_F(PlayerControl, SlowMotionWaitsWhileWeaponsArePausedAndLetsGoWhenSwitchedO
     EXPECT_LT(TimeScale(), 0.1f);
     EXPECT_TRUE(tint->activeSelf());
     EXPECT_GT(player->mTimeScaleBack_->color().a, 0.5f);
+    // Effects, sound and music quieter and lower with the time scale s.
+    const auto effects = [&](float s) {
+        game::SoundManager* sound = game::SoundManager::GetInstance();
+        EXPECT_FLOAT_EQ(sound->GetSoundVolume(), 0.5f * s + 0.5f);
+        EXPECT_FLOAT_EQ(sound->GetMusicVolume(), 0.7f * s + 0.3f);
+        EXPECT_FLOAT_EQ(sound->SoundSource()->pitch(), 0.5f * s + 0.5f);
+        EXPECT_NEAR(player->mTimeScaleBack_->color().a, (1 - s) * 0.6060606f, 1e-6f);
+    };
+    effects(player->mTimeScale_);
 
     gm->mEnableUntouchSlow_ = false;
     const double held = engine::Time::timeScale();
@@ -141,6 +151,7 @@ TEST_F(PlayerControl, SlowMotionWaitsWhileWeaponsArePausedAndLetsGoWhenSwitchedO
     EXPECT_FALSE(tint->activeSelf());
     EXPECT_EQ(player->mTimeScale_, 1);
     EXPECT_EQ(engine::Time::timeScale(), held) << "the time scale is left to others";
+    effects(1);
 }
 
 struct CountingExecutor : game::Executor<game::Player*> {

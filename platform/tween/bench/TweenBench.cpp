@@ -69,5 +69,37 @@ void BM_CreateAndCompleteFiveThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndCompleteFiveThousand);
 
+// A frame of a battle whose effects keep their sequences: 20,000 kept sequences that have finished (pooled texts
+// waiting to be shown again), 1,000 playing ones and 100 short tweens started and dying each frame.
+void BM_FrameWithKeptFinishedSequences(benchmark::State& state) {
+    Tweens::Clear();
+    constexpr int kKept = 20000;
+    constexpr int kPlaying = 1000;
+    std::vector<float> floats(kKept);
+    std::vector<engine::Sequence> kept;
+    kept.reserve(kKept);
+    for (int i = 0; i < kKept; ++i) {
+        auto to = [&floats, i](float end, float time) {
+            return Tweens::To([&floats, i] { return floats[i]; }, [&floats, i](float v) { floats[i] = v; }, end, time);
+        };
+        engine::Sequence s = Tweens::Sequence();
+        s.Append(to(1.0f, 0.15f)).Append(to(0.0f, 0.8f)).Insert(0.15f, to(2.0f, 0.8f)).SetAutoKill(false);
+        if (i < kPlaying) s.SetLoops(-1);
+        kept.push_back(s);
+    }
+    // Run the finite ones out: they stay, finished, until replayed.
+    for (int f = 0; f < 60; ++f) Tweens::Update(1.0 / 60.0, 1.0 / 60.0);
+    float scratch = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            Tweens::To([&scratch] { return scratch; }, [&scratch](float v) { scratch = v; }, 1.0f, 0.05f);
+        Tweens::Update(1.0 / 60.0, 1.0 / 60.0);
+        benchmark::DoNotOptimize(floats.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    Tweens::Clear();
+}
+BENCHMARK(BM_FrameWithKeptFinishedSequences);
+
 }  // namespace
 }  // namespace engine

@@ -377,6 +377,38 @@ TEST_F(TweenTiming, AKeptSequenceReplaysFromWhereItsTargetNowIs) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end", "complete", "start", "end", "complete"}));
 }
 
+TEST_F(TweenTiming, FinishedKeptTweensWaitUntilAControlWakesThemAndBulkControlStillReachesThem) {
+    float a = 0, b = 0, c = 0, d = 0;
+    auto ta = Linear(a, 1, 0.1f).SetAutoKill(false).SetId("kept").OnKill(Note("a killed"));
+    Linear(b, 1, 5).SetId("kept").OnKill(Note("b killed"));
+    auto tc = Linear(c, 1, 0.1f).SetAutoKill(false).SetId("kept").OnKill(Note("c killed"));
+    auto td = Linear(d, 1, 0.1f).SetAutoKill(false);
+    Run(0.5);  // a, c and d finished some frames ago
+    EXPECT_EQ(Tweens::ActiveCount(), 4) << "kept tweens count while they wait";
+    EXPECT_TRUE(Tweens::IsTweening("kept"));
+
+    a = 5;
+    ta.Replay();
+    tc.Goto(0.05, true);
+    td.Rewind();
+    EXPECT_EQ(d, 0.0f);
+    td.Play();
+    Run(0.05);
+    EXPECT_NEAR(a, 3.0f, 1e-4f) << "replayed from where its value now is";
+    EXPECT_NEAR(c, 1.0f, 1e-4f);
+    EXPECT_NEAR(d, 0.5f, 1e-4f);
+    Run(0.5);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(d, 1.0f);
+
+    // Waiting or woken, bulk control reaches them in the order they were made.
+    EXPECT_EQ(Tweens::Kill("kept"), 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"a killed", "b killed", "c killed"}));
+    EXPECT_FALSE(ta);
+    td.Kill();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTiming, StartValuesRelativeFromSnappingAndIntegers) {
     float x = 2;
     Linear(x, 3, 1).SetRelative().SetDelay(0.5f);
