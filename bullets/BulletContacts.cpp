@@ -27,7 +27,7 @@ void BulletContacts::DeliverLastStep() {
         if (!collider || !other) continue;
         engine::GameObject* g = collider->gameObject();
         if (!BattleLayer::IsBullet(g->layer())) continue;
-        if (NormalBullet* bullet = g->GetComponent<NormalBullet>()) bullet->TriggerEnter2D(other);
+        if (NormalBullet* bullet = NormalBullet::On(g)) bullet->TriggerEnter2D(other);
     }
 }
 

@@ -304,9 +304,22 @@ void PhysicsWorld2D::ResolveBody(int index) {
     handlerFlags_[static_cast<std::size_t>(index)] = 0;
 }
 
-void PhysicsWorld2D::RefreshBodies(GameObject* root) {
+void PhysicsWorld2D::RefreshBodies(Rigidbody2D& body) {
     if (count_ == 0) return;
+    const GameObject* root = body.gameObject();
     // Nothing below calls out of the world, so one kept list serves every call.
+    if (root->transform()->childCount() == 0) {
+        // A childless object's colliders change only with its components, so its body keeps what it found.
+        const std::uint64_t seen = GameObject::componentChangeCount();
+        if (body.collidersOf_ != root || body.collidersSeenAt_ != seen) {
+            root->GetComponentsInChildren<Collider2D>(true, body.collidersFound_);
+            body.collidersOf_ = root;
+            body.collidersSeenAt_ = seen;
+        }
+        for (Collider2D* c : body.collidersFound_)
+            if (c->proxy_ >= 0) ResolveBody(c->proxy_);
+        return;
+    }
     root->GetComponentsInChildren<Collider2D>(true, bodyScratch_);
     for (Collider2D* c : bodyScratch_)
         if (c->proxy_ >= 0) ResolveBody(c->proxy_);

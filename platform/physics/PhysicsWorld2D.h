@@ -37,8 +37,8 @@ public:
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
     void MarkShapeDirty(Collider2D* c);
-    // Colliders at or below `root` look up their body again.
-    void RefreshBodies(GameObject* root);
+    // Colliders at or below the body's object look up their body again.
+    void RefreshBodies(Rigidbody2D& body);
     // Delivers the remaining exits of a collider being destroyed.
     void ColliderDestroyed(Collider2D* c);
     Rigidbody2D* BodyOf(const Collider2D* c);

@@ -24,11 +24,11 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::OnEnable() {
-    PhysicsWorld2D::Get().RefreshBodies(gameObject());
+    PhysicsWorld2D::Get().RefreshBodies(*this);
 }
 
 void Rigidbody2D::OnDisable() {
-    PhysicsWorld2D::Get().RefreshBodies(gameObject());
+    PhysicsWorld2D::Get().RefreshBodies(*this);
 }
 
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {

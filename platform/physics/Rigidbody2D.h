@@ -4,7 +4,13 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
+
+class Collider2D;
+class GameObject;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
@@ -30,7 +36,14 @@ protected:
     void OnDisable() final;
 
 private:
+    friend class PhysicsWorld2D;
+
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+    // The colliders on a childless object, as the world last found them: pooled bodies are enabled and disabled
+    // far more often than their objects gain or lose components. Valid while no component anywhere changed.
+    std::vector<Collider2D*> collidersFound_;
+    const GameObject* collidersOf_ = nullptr;
+    std::uint64_t collidersSeenAt_ = 0;
 };
 
 }  // namespace engine

@@ -148,6 +148,23 @@ const std::vector<TriggerCase> kCases = {
          {[] { Get("B")->AddComponent<Rigidbody2D>(); }, {"|", "A enter B", "B enter A"}},
          {[] { Get("B")->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"|", "A exit B", "B exit A"}},
      }},
+    // A body remembers its object's colliders between toggles; one added since must still follow it.
+    {"ABodyTogglesTheCollidersAddedSinceItLastLooked",
+     [](PhysicsTest& t) {
+         auto& f = static_cast<TriggerEvents&>(t);
+         f.Circle("A", {.at = {0, 0}, .body = false});
+         f.Circle("B", {.at = {3, 0}});
+     },
+     {
+         {Nothing, {"|"}},
+         {[] {
+              Get("B")->GetComponent<Rigidbody2D>()->SetEnabled(false);
+              Get("B")->GetComponent<Rigidbody2D>()->SetEnabled(true);
+          },
+          {"|"}},
+         {[] { Get("B")->AddComponent<CircleCollider2D>()->SetRadius(4); }, {"|", "A enter B", "B enter A"}},
+         {[] { Get("B")->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"|", "A exit B", "B exit A"}},
+     }},
     {"SolidsWithBodiesDoNotReportWithoutATrigger",
      [](PhysicsTest& t) {
          auto& f = static_cast<TriggerEvents&>(t);
@@ -178,6 +195,20 @@ const std::vector<TriggerCase> kCases = {
      },
      {
          {Nothing, {"|", "Wing enter Rock", "Ship enter Rock", "Rock enter Wing"}},
+     }},
+    {"AChildReachesItsParentsHandlersOnceTheParentsBodyComes",
+     [](PhysicsTest& t) {
+         auto& f = static_cast<TriggerEvents&>(t);
+         GameObject* ship = f.Place("Ship", {.at = {0, 0}});
+         f.Circle("Wing", {.at = {0, 0}, .body = false, .recorder = false})->transform()->SetParent(ship->transform());
+         f.Circle("Rock", {.at = {0.5f, 0}});
+         ship->GetComponent<Rigidbody2D>()->SetEnabled(false);
+     },
+     {
+         {Nothing, {"|", "Rock enter Wing"}},
+         {[] { Get("Ship")->GetComponent<Rigidbody2D>()->SetEnabled(true); },
+          {"|", "Ship stay Rock", "Rock stay Wing"}},
+         {[] { Get("Ship")->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"|", "Rock stay Wing"}},
      }},
     {"RotatedAndScaledShapes",
      [](PhysicsTest& t) {
