@@ -38,7 +38,7 @@ struct RoadRun {
     int achieveStage = 0;
     int achieveWave = 0;
     std::optional<game::RoadLog::Booking> booking;
-    int goldAtBoot = -1;  // the model's gold once the save has loaded
+    int goldAtBoot = -1;     // the model's gold once the save has loaded
     std::uint64_t hash = 0;  // the battle's state hash when the run ended, the screens and the frame count
 };
 
