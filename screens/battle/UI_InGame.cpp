@@ -1,16 +1,21 @@
 #include "screens/battle/UI_InGame.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/LinkObject.h"
 #include "framework/Format.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
@@ -30,6 +35,14 @@ using ActType = GameManager::ActivityType;
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr float kPauseLockSeconds = 2.8f;
+constexpr int kBlindHoleTweenId = 0x426c6e64;  // "Blnd": the hole's scale tweens, stopped as one
+constexpr float kBlindHoleOpenScale = 3;
+constexpr float kBlindHoleOpenSeconds = 0.5f;
+constexpr float kBlindHoleCloseSeconds = 1;
+// Battle drops are kept by table and row; the chests are rows of the item table.
+constexpr int kItemTable = 11;
+constexpr int kBronzeChestItem = 21 | (kItemTable << 16);
+constexpr int kGoldChestItem = 22 | (kItemTable << 16);
 
 std::optional<float> ParseFloat(std::string_view s) {
     float v = 0;
@@ -42,6 +55,7 @@ std::optional<float> ParseFloat(std::string_view s) {
 
 void UI_InGame::Init() {
     IsExist_ = true;
+    if (BarttleBlindHole) mBlindHoleScale_ = BarttleBlindHole->transform()->localScale();
     mGm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     binding_ = Link<IUI_InGame>::Bind(*this);
     if (!mGm) {
@@ -130,8 +144,12 @@ void UI_InGame::RegisterHandlers() {
          [this](const std::string& p) {
              if (Text_TMP_BossRush_Time) Text_TMP_BossRush_Time->SetText(p);
          }},
+        {"ShowBlindEffect", [this](const std::string& p) { ShowBlindEffect(p); }},
     };
     for (const auto& [group, handler] : handlers) ui->RegisterRefreshEvent(owner, handler, group);
+    if (mGm->mGameModeType_ == Mode::eEndlessMode)
+        ui->RegisterRefreshEvent(
+            owner, [this](const std::string&) { UpdateChestNumText(); }, "RefreshDropInfo");
 }
 
 bool UI_InGame::IsWorldBossStage() const {
@@ -169,6 +187,7 @@ void UI_InGame::FillAtBattleStart() {
         ScreenControls::SetShown(Score, false);
         ScreenControls::SetShown(Combo, false);
         ScreenControls::SetShown(Chest, true);
+        UpdateChestNumText();
     } else if (stage) {
         const ActType type = stage->mActivityType_;
         ScreenControls::SetShown(BossRush_Time, type == ActType::eBossRush);
@@ -291,6 +310,58 @@ void UI_InGame::ShowSelectSkillRlt(const std::string& text) {
     ScreenControls::SetShown(Bg_GetSkill, true);
 }
 
+void UI_InGame::ShowBlindEffect(const std::string& time) {
+    const auto seconds = ParseFloat(time);
+    if (!seconds || *seconds <= 0) return;
+    mBlindTime_ = *seconds;
+    mBlindRunning_ = true;
+    ScreenControls::SetShown(BattleBlackBack, true);
+    ScreenControls::SetShown(BarttleBlindHole, true);
+    engine::Tweens::Kill(kBlindHoleTweenId);
+    if (!BarttleBlindHole) return;
+    engine::Transform* hole = BarttleBlindHole->transform();
+    engine::TransformTweens::Scale(hole, kBlindHoleOpenScale, kBlindHoleOpenSeconds)
+        .SetEase(engine::Ease::InSine)
+        .SetId(kBlindHoleTweenId)
+        .SetLink(hole);
+}
+
+void UI_InGame::StepBlindEffect(float dt) {
+    if (!mBlindRunning_) return;
+    auto* hole = BarttleBlindHole ? dynamic_cast<engine::RectTransform*>(BarttleBlindHole->transform()) : nullptr;
+    auto* area = dynamic_cast<engine::RectTransform*>(transform());
+    engine::GameObject* plane = mGm ? GameObjectOf(mGm->mPlayer_.get()) : nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    if (hole && area && plane && camera) {
+        const engine::Vector2 screen =
+            engine::RectTransformUtility::WorldToScreenPoint(camera, plane->transform()->position());
+        engine::Vector2 local;
+        // An overlay canvas takes screen points as they are.
+        if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screen, nullptr, local))
+            hole->SetAnchoredPosition(local);
+    }
+    mBlindTime_ -= dt;
+    if (mBlindTime_ > 0) return;
+    mBlindRunning_ = false;
+    if (!BarttleBlindHole) return;
+    engine::Transform* t = BarttleBlindHole->transform();
+    engine::TransformTweens::Scale(t, mBlindHoleScale_, kBlindHoleCloseSeconds)
+        .SetEase(engine::Ease::OutSine)
+        .SetId(kBlindHoleTweenId)
+        .SetLink(t)
+        .OnComplete([this] {
+            ScreenControls::SetShown(BattleBlackBack, false);
+            ScreenControls::SetShown(BarttleBlindHole, false);
+        });
+}
+
+void UI_InGame::UpdateChestNumText() {
+    if (!Text_ChestNum || !mGm) return;
+    const int chests =
+        mGm->GetDropItemCountInBattleScene(kBronzeChestItem) + mGm->GetDropItemCountInBattleScene(kGoldChestItem);
+    Text_ChestNum->SetText(std::to_string(chests));
+}
+
 engine::Transform* UI_InGame::GetExpIconTransform() const {
     if (!Exp) return nullptr;
     if (Icon_Exp) return Icon_Exp->transform();
@@ -366,6 +437,7 @@ void UI_InGame::Update() {
                                                          static_cast<float>(bossTrackTimer_) / trackTime);
         }
     }
+    StepBlindEffect(static_cast<float>(engine::Time::deltaTime()));
     mTimer_ += static_cast<float>(engine::Time::unscaledDeltaTime());
     if (mTimer_ > 1) {
         mTimer_ = 0;

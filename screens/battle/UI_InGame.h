@@ -35,6 +35,7 @@ public:
     int bossTrackTimer_ = 0;
     std::int64_t mGameTime_ = 0;
     float mTimer_ = 0;
+    float mBlindTime_ = 0;
 
     bool IsExist() const override { return IsExist_; }
     long long mGameTime() const override { return mGameTime_; }
@@ -50,6 +51,12 @@ public:
     // The battle timer's text: minutes, seconds and milliseconds in boss rush, else hours, minutes and seconds.
     static std::string BattleTimeText(float seconds, bool bossRush);
     void ShowSelectSkillRlt(const std::string& text);
+    // Covers the screen but for a hole around the plane for the given seconds (as text); a value <= 0 or one that
+    // does not parse does nothing.
+    void ShowBlindEffect(const std::string& time);
+    // The endless chest count: the bronze and gold chests dropped in this battle.
+    void UpdateChestNumText();
+    bool IsBlindRunning() const { return mBlindRunning_; }
     // The experience strip: option 0 redraws it, 1 adds one arriving crystal (and, after a level-up, redraws
     // the new level's slots 1 s of game time later).
     engine::Routine ExpChanged(int option);
@@ -75,10 +82,13 @@ private:
     void ExpStatusChanged(const std::string& arg);
     void RefreshLevelLabel();
     bool IsWorldBossStage() const;
+    void StepBlindEffect(float dt);
 
     GameManager* mGm = nullptr;
     std::vector<engine::Ref<engine::GameObject>> mExpItemList_;
     std::string mLvFormatStr_;
+    bool mBlindRunning_ = false;
+    engine::Vector3 mBlindHoleScale_{1, 1, 1};
     const Activity* _activity = nullptr;
     Link<IUI_InGame>::Binding binding_;
 };

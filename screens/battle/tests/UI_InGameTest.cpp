@@ -1,5 +1,6 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
 #include "model/records/StageData.h"
 #include "protocol/Plane.pb.h"
 #include "screens/battle/UI_InGame.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace game {
@@ -174,6 +176,65 @@ TEST_F(UI_InGameTest, TheSkillBannerShowsTheGrantedSkillsNameAndDescription) {
     EXPECT_TRUE(hud->Bg_GetSkill->gameObject()->activeSelf());
     EXPECT_EQ(hud->Skill_Name->text(), "Fire Missile");
     EXPECT_EQ(hud->Skill_Desc->text(), "Attack +20%");
+}
+
+// The cover and its hole come up for the given seconds and go once the hole has shrunk back; nonsense does nothing.
+TEST_F(UI_InGameTest, TheBlindEffectCoversTheScreenForItsSecondsThenShrinksAway) {
+    gm->SetCurrentStageIndex(0);
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->BattleBlackBack && hud->BarttleBlindHole);
+    engine::Transform* hole = hud->BarttleBlindHole->transform();
+    const float designed = hole->localScale().x;
+    for (const char* nonsense : {"0", "-1", "soon", ""}) {
+        Fire("ShowBlindEffect", nonsense);
+        EXPECT_FALSE(hud->IsBlindRunning()) << nonsense;
+        EXPECT_FALSE(hud->BattleBlackBack->gameObject()->activeSelf()) << nonsense;
+    }
+    Fire("ShowBlindEffect", "1");
+    EXPECT_TRUE(hud->IsBlindRunning());
+    EXPECT_TRUE(hud->BattleBlackBack->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->BarttleBlindHole->gameObject()->activeSelf());
+    RunFrames(40);  // 0.5 s open, then held
+    EXPECT_NEAR(hole->localScale().x, 3.0f, 1e-3f);
+    EXPECT_TRUE(hud->IsBlindRunning());
+    RunFrames(30);  // past 1 s: closing
+    EXPECT_FALSE(hud->IsBlindRunning());
+    EXPECT_TRUE(hud->BattleBlackBack->gameObject()->activeSelf());
+    RunFrames(65);
+    EXPECT_NEAR(hole->localScale().x, designed, 1e-3f);
+    EXPECT_FALSE(hud->BattleBlackBack->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->BarttleBlindHole->gameObject()->activeSelf());
+}
+
+// Endless battles show the bronze and gold chests dropped so far; other battles do not listen.
+TEST_F(UI_InGameTest, TheEndlessChestCountSumsBronzeAndGoldChestDrops) {
+    auto chest = [](int row, int count) {
+        auto item = std::make_shared<BaseItemData>();
+        item->mDataTypeIndex_ = 11;
+        item->mDataIndex_ = row;
+        item->SetmCount_(count);
+        return item;
+    };
+    gm->SetCurrentStageIndex(0);
+    gm->mGameModeType_ = GameManager::GameModeType::eEndlessMode;
+    UI_InGame* hud = Open();
+    ASSERT_TRUE(hud && hud->Text_ChestNum && hud->Chest);
+    EXPECT_TRUE(hud->Chest->activeSelf());
+    EXPECT_EQ(hud->Text_ChestNum->text(), "0");
+    gm->AddDropItemInBattleScene(chest(21, 2), false);
+    gm->AddDropItemInBattleScene(chest(22, 1), false);
+    gm->AddDropItemInBattleScene(chest(5, 7), false);  // not a chest
+    Fire("RefreshDropInfo");
+    EXPECT_EQ(hud->Text_ChestNum->text(), "3");
+    UI_Manager::GetInstance()->RemoveWindowByName("Common", "UI_InGame", true);
+    RunFrames(1);
+    gm->mGameModeType_ = GameManager::GameModeType::eNormalMode;
+    hud = Open();
+    ASSERT_TRUE(hud && hud->Text_ChestNum);
+    const std::string designed = hud->Text_ChestNum->text();
+    gm->AddDropItemInBattleScene(chest(21, 4), false);
+    Fire("RefreshDropInfo");
+    EXPECT_EQ(hud->Text_ChestNum->text(), designed);
 }
 
 TEST_F(UI_InGameTest, AWorldBossStageWithoutItsActivityHidesTheBossBar) {
