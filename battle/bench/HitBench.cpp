@@ -64,9 +64,10 @@ void RunHits(benchmark::State& state, bool withText) {
     attacker->SetCritAttackChangeValue(1.5f);
     attacker->SetAttackedDropCoinChangeValue(0.01f);
 
-    // Two seconds of hits first, so the pool holds as many texts as are ever alive at once (the longest lasts
-    // 1.85 s) and the figures are those of a warm battle.
-    for (int frame = 0; frame < 120; ++frame) {
+    // Twenty seconds of hits first, so the pool holds as many texts as are ever alive at once (the longest lasts
+    // 1.85 s) and each of them has built the sequence of every text kind it is drawn for (a text builds one
+    // on its first showing of a kind): the figures are those of a warm battle.
+    for (int frame = 0; frame < 1200; ++frame) {
         for (int i = 0; i < 60; ++i) target->DoBeAttackLogic(attacker);
         engine::Runtime::Step(1.0 / 60);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/MessageArg.h"
@@ -147,7 +148,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = CachedCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -155,15 +156,14 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = CachedCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    Component* c =
-        FindComponentInChildren(includeInactive, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
-    return c ? dynamic_cast<T*>(c) : nullptr;
+    Component* c = FindComponentInChildren(includeInactive, [](Component* x) { return CachedCast<T>(x) != nullptr; });
+    return CachedCast<T>(c);
 }
 
 template <class T>
@@ -172,7 +172,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     CollectComponentsInChildren(all, includeInactive);
     std::vector<T*> out;
     for (Component* c : all)
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = CachedCast<T>(c)) out.push_back(t);
     return out;
 }
 
@@ -182,7 +182,7 @@ void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& 
     VisitComponentsInChildren(
         includeInactive,
         [](Component* c, void* list) {
-            if (T* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(list)->push_back(t);
+            if (T* t = CachedCast<T>(c)) static_cast<std::vector<T*>*>(list)->push_back(t);
         },
         &out);
 }

@@ -18,7 +18,7 @@ void BindTweenLifetime(TweenNode& node, const Object* object, bool asTarget) {
     node.target = ref;
     node.hasTarget = true;
     node.targetId = ref.InstanceID();
-    const auto* component = dynamic_cast<const Component*>(object);
+    const auto* component = CachedCast<const Component>(object);
     node.targetOwnerId = component && component->gameObject() ? component->gameObject()->GetInstanceID() : 0;
 }
 

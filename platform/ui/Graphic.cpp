@@ -74,11 +74,14 @@ const std::vector<UIVertex>& Graphic::vertices() {
 void Graphic::Rebuild() {
     VertexHelper vh;
     GameCall::Run(this, "OnPopulateMesh", [&] { OnPopulateMesh(vh); });
-    for (Component* c : GetComponents<Component>()) {
-        auto* modifier = dynamic_cast<IMeshModifier*>(c);
-        auto* behaviour = dynamic_cast<Behaviour*>(c);
-        if (modifier && (!behaviour || behaviour->enabled()))
-            GameCall::Run(c, "ModifyMesh", [&] { modifier->ModifyMesh(vh); });
+    // By index rather than a copied list: every changed graphic rebuilds each frame.
+    const GameObject* g = gameObject();
+    for (int i = 0; i < g->componentCount(); ++i) {
+        Component* c = g->GetComponentAtIndex(i);
+        auto* modifier = CachedCast<IMeshModifier>(c);
+        if (!modifier) continue;
+        const Behaviour* behaviour = c->AsBehaviour();
+        if (!behaviour || behaviour->enabled()) GameCall::Run(c, "ModifyMesh", [&] { modifier->ModifyMesh(vh); });
     }
     vertices_ = std::move(vh.stream());
     verticesDirty_ = false;

@@ -18,11 +18,11 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
 }
 
 RectTransform* RectTransform::Of(const Component* c) {
-    return c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr;
+    return c ? CachedCast<RectTransform>(c->transform()) : nullptr;
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return CachedCast<RectTransform>(parent());
 }
 
 Rect RectTransform::parentRect() const {
@@ -111,7 +111,7 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
     };
     std::vector<Kept> kept;
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* c = CachedCast<RectTransform>(GetChild(i))) {
             c->anchoredPosition();
             kept.push_back({c});
         }
