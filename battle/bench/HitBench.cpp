@@ -11,17 +11,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace {
 
-// Battle texts from a pool of plain text objects, as the battle canvas hands them out.
+// Battle texts from pools of plain text objects, one template a text kind, as the battle canvas hands them out
+// (so a pooled text only ever builds its own kind's sequence).
 class PooledTextHooks : public game::IControllerHooks {
 public:
-    explicit PooledTextHooks(engine::GameObject* prototype) : prototype_(prototype) {}
+    static constexpr int kKinds = static_cast<int>(game::BeAttackEffectType::eMiss) + 1;
+    PooledTextHooks() {
+        for (int kind = 0; kind < kKinds; ++kind) {
+            engine::GameObject* prototype = engine::GameObject::Create("TextProto" + std::to_string(kind));
+            prototype->AddComponent<engine::Text>();
+            prototype->SetActive(false);
+            prototypes_[static_cast<size_t>(kind)] = prototype;
+        }
+    }
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
-                                                                      game::BeAttackEffectType, bool) override {
-        return game::PoolManager::GetInstance()->GetPoolObject(prototype_, true);
+                                                                      game::BeAttackEffectType kind, bool) override {
+        const auto index = static_cast<size_t>(kind);
+        return index < prototypes_.size() ? game::PoolManager::GetInstance()->GetPoolObject(prototypes_[index], true)
+                                          : nullptr;
     }
     void LoadChestData() override {}
     void CheckChestData() override {}
@@ -30,7 +43,7 @@ public:
     void UpdateWeekTaskProgress(int, int) override {}
 
 private:
-    engine::Ref<engine::GameObject> prototype_;
+    std::array<engine::Ref<engine::GameObject>, kKinds> prototypes_;
 };
 
 // One hit of the full formula on an enemy-like body: a bullet attacker with crit and coin chances, the
@@ -41,12 +54,7 @@ void RunHits(benchmark::State& state, bool withText) {
     engine::Log::SetConsole(false);
     engine::Runtime::Reset();
     engine::Random::InitState(1);
-    engine::GameObject* textPrototype = engine::GameObject::Create("TextProto");
-    textPrototype->AddComponent<engine::Text>();
-    textPrototype->SetActive(false);
-    if (withText)
-        game::ControllerHooksSlot::Install(
-            [textPrototype] { return std::make_unique<PooledTextHooks>(textPrototype); });
+    if (withText) game::ControllerHooksSlot::Install([] { return std::make_unique<PooledTextHooks>(); });
     game::GameManager::LoadNewInstance();
 
     auto* target = engine::GameObject::Create("Enemy")->AddComponent<game::BattleObject>();
@@ -64,10 +72,9 @@ void RunHits(benchmark::State& state, bool withText) {
     attacker->SetCritAttackChangeValue(1.5f);
     attacker->SetAttackedDropCoinChangeValue(0.01f);
 
-    // Twenty seconds of hits first, so the pool holds as many texts as are ever alive at once (the longest lasts
-    // 1.85 s) and each of them has built the sequence of every text kind it is drawn for (a text builds one
-    // on its first showing of a kind): the figures are those of a warm battle.
-    for (int frame = 0; frame < 1200; ++frame) {
+    // Four seconds of hits first, so the pools hold as many texts as are ever alive at once (the longest lasts
+    // 1.85 s) and each text has built its sequence: the figures are those of a warm battle.
+    for (int frame = 0; frame < 240; ++frame) {
         for (int i = 0; i < 60; ++i) target->DoBeAttackLogic(attacker);
         engine::Runtime::Step(1.0 / 60);
     }
