@@ -42,7 +42,7 @@ static_assert(sizeof(FlightSwitches) == 16);
 // One bullet's flight state in the bullet system's storage: the values every step reads and writes come
 // first, then the switches that send a bullet off the straight-flight path. A NormalBullet keeps one record
 // for its whole life (pool reuse included), and its fields of these names are references into it.
-struct BulletFlight {
+struct alignas(64) BulletFlight {
     // The bullet's local position: its transform is bound to it and reads it from here, so the straight step
     // moves the bullet without touching the transform.
     engine::TransformSource place;
@@ -68,5 +68,6 @@ struct BulletFlight {
 
     bool IsStraight() const { return tickCounter > 0 && !switches.Any(); }
 };
+static_assert(sizeof(BulletFlight) == 128, "two cache lines");
 
 }  // namespace game

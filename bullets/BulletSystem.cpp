@@ -91,12 +91,12 @@ namespace {
 
 constexpr std::size_t kRecordAhead = 32;
 
-// A record spans two cache lines.
+// A record is two cache lines.
 inline void PrefetchRecord(const BulletFlight* f) {
 #if defined(__GNUC__)
     const char* c = reinterpret_cast<const char*>(f);
     __builtin_prefetch(c, 1);
-    __builtin_prefetch(c + sizeof(BulletFlight) - 1, 1);
+    __builtin_prefetch(c + 64, 1);
 #else
     (void)f;
 #endif
@@ -120,7 +120,7 @@ BULLETS_COLD void Accelerate(BulletFlight& f) {
         f.currentSpeed = std::max(f.currentSpeed + f.accSpeed, f.endSpeed);
 }
 
-BULLETS_COLD void MoveUnbound(const BulletFlight& f, const engine::Vector3& move) {
+BULLETS_COLD void MoveUnbound(const BulletFlight& f, engine::Vector3 move) {
     f.transform->MoveLocalPosition(move);
 }
 

@@ -66,7 +66,8 @@ private:
         BulletFlight* flight;
         std::uint32_t generation;
     };
-    static bool IsCurrent(const Entry& e) { return e.flight->listed && e.flight->generation == e.generation; }
+    // Unlisting and releasing both bump the generation, so an entry whose generation still matches is listed.
+    static bool IsCurrent(const Entry& e) { return e.flight->generation == e.generation; }
 
     std::vector<Entry> order_;
     int live_ = 0;
