@@ -68,7 +68,7 @@ void BulletSystem::List(std::uint32_t slot) {
     BulletFlight& f = Flight(slot);
     if (f.listed) return;
     f.listed = true;
-    order_.push_back({slot, f.generation});
+    order_.push_back({&f, f.generation});
     ++live_;
 }
 
@@ -91,12 +91,12 @@ namespace {
 
 constexpr std::size_t kRecordAhead = 32;
 
-// A record spans two cache lines.
+// A record is two cache lines.
 inline void PrefetchRecord(const BulletFlight* f) {
 #if defined(__GNUC__)
     const char* c = reinterpret_cast<const char*>(f);
     __builtin_prefetch(c, 1);
-    __builtin_prefetch(c + sizeof(BulletFlight) - 1, 1);
+    __builtin_prefetch(c + 64, 1);
 #else
     (void)f;
 #endif
@@ -120,7 +120,7 @@ BULLETS_COLD void Accelerate(BulletFlight& f) {
         f.currentSpeed = std::max(f.currentSpeed + f.accSpeed, f.endSpeed);
 }
 
-BULLETS_COLD void MoveUnbound(const BulletFlight& f, const engine::Vector3& move) {
+BULLETS_COLD void MoveUnbound(const BulletFlight& f, engine::Vector3 move) {
     f.transform->MoveLocalPosition(move);
 }
 
@@ -132,7 +132,17 @@ BULLETS_COLD void EndLife(const BulletFlight& f) {
 
 }  // namespace
 
-inline void BulletSystem::StepStraight(BulletFlight& f, float dt) {
+namespace {
+
+// The moves counted in the loop reach TransformSource::totalMoves before anything else can read it.
+inline void SettleMoves(std::uint64_t& moves) {
+    engine::TransformSource::totalMoves += moves;
+    moves = 0;
+}
+
+}  // namespace
+
+inline void BulletSystem::StepStraight(BulletFlight& f, float dt, std::uint64_t& moves) {
     // The full step of NormalBullet::StepFlight with every switched-off branch left out, in the same order and
     // with the same arithmetic, so both give the same floats.
     ++f.tickCounter;
@@ -149,33 +159,45 @@ inline void BulletSystem::StepStraight(BulletFlight& f, float dt) {
     const float s = dt * f.currentSpeed;
     const engine::Vector3 move = f.normal * s;
     // A bullet whose transform took a child moves it the slow way.
-    if (f.place.bound)
-        f.place.Move(move);
-    else
+    if (f.place.bound) {
+        // TransformSource::Move, its global count kept in a register.
+        f.place.localPosition = f.place.localPosition + move;
+        ++f.place.moves;
+        ++moves;
+    } else {
+        SettleMoves(moves);
         MoveUnbound(f, move);
-    if (f.liveTime > 0 && f.timer > f.liveTime) EndLife(f);
+    }
+    if (f.liveTime > 0 && f.timer > f.liveTime) {
+        SettleMoves(moves);
+        EndLife(f);
+    }
 }
 
 void BulletSystem::Step(float dt) {
     // Bullets listed during the loop (none are, but deaths may make emitters) wait for the next frame.
     const std::size_t n = order_.size();
+    std::uint64_t moves = 0;
     for (std::size_t i = 0; i < n; ++i) {
         // Spawn order is not slot order once slots are reused: ask early for the record a few bullets ahead.
-        if (i + kRecordAhead < n) PrefetchRecord(&Flight(order_[i + kRecordAhead].slot));
+        if (i + kRecordAhead < n) PrefetchRecord(order_[i + kRecordAhead].flight);
         const Entry e = order_[i];
         if (!IsCurrent(e)) continue;
-        BulletFlight& f = Flight(e.slot);
-        if (f.IsStraight())
-            StepStraight(f, dt);
-        else
+        BulletFlight& f = *e.flight;
+        if (f.IsStraight()) {
+            StepStraight(f, dt, moves);
+        } else {
+            SettleMoves(moves);
             f.bullet->StepFlight(dt);
+        }
     }
+    SettleMoves(moves);
     Compact();
 }
 
 void BulletSystem::Compact() {
     if (unlistedSinceCompact_ == 0) return;
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [this](const Entry& e) { return !IsCurrent(e); }),
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [](const Entry& e) { return !IsCurrent(e); }),
                  order_.end());
     unlistedSinceCompact_ = 0;
 }

@@ -40,7 +40,7 @@ public:
     template <class Fn>
     void ForEachLive(Fn&& fn) const {
         for (const Entry& e : order_)
-            if (IsCurrent(e)) fn(*Flight(e.slot).bullet);
+            if (IsCurrent(e)) fn(*e.flight->bullet);
     }
 
     StepMode stepMode() const { return mode_; }
@@ -49,7 +49,8 @@ public:
 private:
     BulletSystem();
     // The short path: the same arithmetic as the bullet's full step for a straight flier (inlined into Step).
-    static void StepStraight(BulletFlight& f, float dt);
+    // Counts its moves in `moves` for TransformSource::totalMoves, settling them before any call out.
+    static void StepStraight(BulletFlight& f, float dt, std::uint64_t& moves);
     void Clear();
     void Compact();
 
@@ -60,14 +61,13 @@ private:
     std::vector<std::unique_ptr<BulletFlight[]>> chunks_;
     std::vector<std::uint32_t> free_;
     std::uint32_t next_ = 1;  // slot 0 is the null handle
+    // Records never move, so the list holds their addresses: the step reaches a record without the chunk table.
     struct Entry {
-        std::uint32_t slot;
+        BulletFlight* flight;
         std::uint32_t generation;
     };
-    bool IsCurrent(const Entry& e) const {
-        const BulletFlight& f = Flight(e.slot);
-        return f.listed && f.generation == e.generation;
-    }
+    // Unlisting and releasing both bump the generation, so an entry whose generation still matches is listed.
+    static bool IsCurrent(const Entry& e) { return e.flight->generation == e.generation; }
 
     std::vector<Entry> order_;
     int live_ = 0;

@@ -52,19 +52,19 @@ NormalBullet::NormalBullet()
       mCurrentSpeed_(mFlight_.currentSpeed),
       mAccSpeed_(mFlight_.accSpeed),
       mAccTime_(mFlight_.accTime),
-      mEnableFollowMode_(mFlight_.enableFollowMode),
-      mUseForceNormal_(mFlight_.useForceNormal),
-      mUseSequenceSpriteMode_(mFlight_.useSequenceSpriteMode),
-      mDelayDestory_(mFlight_.delayDestory),
+      mEnableFollowMode_(mFlight_.switches.enableFollowMode),
+      mUseForceNormal_(mFlight_.switches.useForceNormal),
+      mUseSequenceSpriteMode_(mFlight_.switches.useSequenceSpriteMode),
+      mDelayDestory_(mFlight_.switches.delayDestory),
       mIsSpeedNeedChange_(mFlight_.isSpeedNeedChange),
       mAccTimer_(mFlight_.accTimer),
       mLiveTime_(mFlight_.liveTime),
       mIgnoreOutScreenTimer_(mFlight_.ignoreOutScreenTimer),
-      mUseRotateMode_(mFlight_.useRotateMode),
-      mUseLockPointByObject_(mFlight_.useLockPointByObject),
-      mFixedTimeReturn_(mFlight_.fixedTimeReturn),
-      isPauseLogic_(mFlight_.isPauseLogic),
-      mIsUseMoveToFixedZPos_(mFlight_.useMoveToFixedZPos),
+      mUseRotateMode_(mFlight_.switches.useRotateMode),
+      mUseLockPointByObject_(mFlight_.switches.useLockPointByObject),
+      mFixedTimeReturn_(mFlight_.switches.fixedTimeReturn),
+      isPauseLogic_(mFlight_.switches.isPauseLogic),
+      mIsUseMoveToFixedZPos_(mFlight_.switches.useMoveToFixedZPos),
       mTickCounter(mFlight_.tickCounter) {
     // The bullet system steps bullets; they take no frame calls of their own.
     SkipFrameCalls();
@@ -197,7 +197,7 @@ void NormalBullet::InitBy(engine::Transform* creator, const NormalBulletAsset& a
 }
 
 void NormalBullet::RefreshFlightGates() {
-    mFlight_.screenReboundReturn = mUseScreenReboundMode_ && mScreenReboundReturnMode_;
+    mFlight_.switches.screenReboundReturn = mUseScreenReboundMode_ && mScreenReboundReturnMode_;
 }
 
 void NormalBullet::Init() {

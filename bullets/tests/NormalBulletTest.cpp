@@ -291,6 +291,21 @@ TEST_F(BulletsTest, ABulletPausedThenPooledComesBackFlying) {
     EXPECT_EQ(deaths.n, 1);  // it flew and timed out
 }
 
+TEST_F(BulletsTest, ADeathInTheStepSeesEveryMoveMadeBeforeIt) {
+    auto kind = BulletKind(BulletTemplate(), 1);
+    game::NormalBullet* flier = Shoot(*kind, {});
+    game::NormalBullet* dying = Shoot(*kind, {1, 0, 0});
+    RunFrames(1);  // past the first tick: both take the straight step now
+    dying->mLiveTime_ = 0.02f;
+    std::uint64_t seen = 0;
+    const engine::Subscription token =
+        dying->OnDead.Subscribe([&](engine::GameObject*) { seen = engine::Transform::globalChangeVersion(); });
+    const std::uint64_t before = engine::Transform::globalChangeVersion();
+    game::BulletSystem::Instance().Step(1.0f / 60);
+    EXPECT_EQ(seen, before + 2) << "the flier's move and the dying bullet's own";
+    EXPECT_TRUE(flier->gameObject()->activeSelf());
+}
+
 TEST_F(BulletsTest, LockedPointWithoutACandidateFliesStraight) {
     auto kind = BulletKind(BulletTemplate(), 6);
     kind->mEnableLockPointByObject_ = true;
