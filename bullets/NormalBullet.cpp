@@ -550,8 +550,14 @@ void NormalBullet::DoSequenceSpriteLogic(float dt) {
 
 NormalBullet* NormalBullet::On(const engine::GameObject* go) {
     if (!go) return nullptr;
-    // The class is final, so an exact type test finds what a cast would, without walking class trees.
-    for (int i = 0, n = go->componentCount(); i < n; ++i) {
+    // The class is final, so an exact type test finds what a cast would, without walking class trees. The type
+    // record's address is tried first: comparing names costs a string compare for every other component.
+    const int n = go->componentCount();
+    for (int i = 0; i < n; ++i) {
+        engine::Component* c = go->GetComponentAtIndex(i);
+        if (&typeid(*c) == &typeid(NormalBullet)) return static_cast<NormalBullet*>(c);
+    }
+    for (int i = 0; i < n; ++i) {
         engine::Component* c = go->GetComponentAtIndex(i);
         if (typeid(*c) == typeid(NormalBullet)) return static_cast<NormalBullet*>(c);
     }

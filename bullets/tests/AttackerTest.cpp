@@ -226,6 +226,27 @@ TEST_F(BulletsTest, ABulletPassingABodyWithAContactTriggerHitsTheBodyOnce) {
     EXPECT_EQ(hittable->GetCollideTimer(), 1) << "a bullet's relay still passes hits on";
 }
 
+// Contacts remember each target's relay while no component comes or goes: one removed or added since is seen by
+// the next bullet.
+TEST_F(BulletsTest, BulletsFindATargetsRelayAsItIsNow) {
+    auto* enemy = Body({0, 0, 0});
+    engine::GameObject* body = enemy->BeAttackTrigger()->gameObject();
+    auto kind = BulletKind(BulletTemplate(), 6);
+    kind->mVaildCollideTime_ = 1;
+    const auto shootThrough = [&] {
+        Shoot(*kind, {0, -1, 0}, {0, 1, 0}, 11);
+        RunFrames(30);
+    };
+    shootThrough();
+    ASSERT_EQ(enemy->hits.size(), 1u);
+    engine::Object::DestroyImmediate(enemy->BeAttackTrigger());
+    shootThrough();
+    EXPECT_EQ(enemy->hits.size(), 1u) << "no relay, no hit";
+    body->AddComponent<game::BeAttackTrigger>()->mTaget_ = enemy;
+    shootThrough();
+    EXPECT_EQ(enemy->hits.size(), 2u) << "the relay added since";
+}
+
 TEST_F(BulletsTest, ARelayWhoseTargetIsGonePassesNothingOn) {
     auto* target = Make("T")->AddComponent<testsupport::FakeEnemy>();
     game::BeAttackTrigger* relay = target->BeAttackTrigger();

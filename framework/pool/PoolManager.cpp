@@ -76,9 +76,25 @@ engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab)
         mAllPoolObjectsHashset_.insert(instance);
     }
     if (int* live = pool->mLiveCount_) ++*live;
+    PrefetchNextIdle(*pool);
     instance->SetActive(true);
     MarkUsed(instance, pool);
     return instance.get();
+}
+
+// Spawns come in bursts (a ring fires 20 at once) and each activation walks an idle instance's scattered,
+// long-untouched objects: the next one's start loading while this one is activated.
+void PoolManager::PrefetchNextIdle(const ObjectPool& pool) {
+    if (pool.Idle().empty()) return;
+    const engine::GameObject* next = pool.Idle().back().get();
+    if (!next) return;
+    __builtin_prefetch(next->transform());
+    for (int i = 0, n = next->componentCount(); i < n; ++i) {
+        const char* c = reinterpret_cast<const char*>(next->GetComponentAtIndex(i));
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + 64);
+        __builtin_prefetch(c + 128);
+    }
 }
 
 void PoolManager::MarkUsed(const GoRef& instance, ObjectPool* pool) {

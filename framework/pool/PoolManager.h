@@ -71,6 +71,7 @@ private:
 
     ObjectPool* FindPool(const GoRef& prefab, bool registerPool);
     engine::GameObject* TakeFrom(ObjectPool& pool, const GoRef& prefab);
+    static void PrefetchNextIdle(const ObjectPool& pool);
     void DestroyIdle(ObjectPool& pool, bool count);
     void ClearNullKey() { mUsedPoolObjectDic_.erase(GoRef()); }
     void MarkUsed(const GoRef& instance, ObjectPool* pool);

@@ -302,7 +302,8 @@ void Routines::Stop(const Coroutine& c) {
 
 template <class Pred>
 void Routines::StopMatching(Behaviour* owner, Pred pred) {
-    if (!owner) return;
+    // Every pooled object's behaviours pass here on each deactivation, nearly all with nothing running.
+    if (!owner || owner->routines_.empty()) return;
     std::vector<std::shared_ptr<RoutineTask>> hit;
     for (auto& t : owner->routines_)
         if (!t->finished && pred(*t)) hit.push_back(t);

@@ -6,6 +6,9 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <typeinfo>
 
 namespace engine {
@@ -343,7 +346,17 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return localToWorldMatrix().inverse();
+    // Pooled objects are placed under one parent thousands of times a frame: the inverse of the matrix inverted
+    // last is kept. It depends on the matrix's bits alone, so there is nothing to reset.
+    thread_local Matrix4x4 inverted;
+    thread_local Matrix4x4 inverse = inverted.inverse();
+    RefreshMatrix();
+    using Bits = std::array<std::uint32_t, 16>;
+    if (std::bit_cast<Bits>(inverted) != std::bit_cast<Bits>(localToWorld_)) {
+        inverted = localToWorld_;
+        inverse = localToWorld_.inverse();
+    }
+    return inverse;
 }
 
 }  // namespace engine

@@ -60,7 +60,12 @@ private:
     int proxy_ = -1;
     std::uint32_t serial_ = 0;          // bumped at each enabling: a contact from before is over
     std::uint64_t handlersSeenAt_ = 0;  // component change count the flag below was read at (0: never)
+    int handlersBodyObjectId_ = 0;      // the body's object it was read with, when another (0: none)
     bool hasHandlers_ = false;          // trigger handlers on this object or its body's
+    // The first body on its own object (null: none there), as of a component change count: pooled colliders
+    // are enabled far more often than objects gain or lose components.
+    mutable Rigidbody2D* ownBody_ = nullptr;
+    mutable std::uint64_t ownBodySeenAt_ = 0;
 };
 
 }  // namespace engine

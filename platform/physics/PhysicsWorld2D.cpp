@@ -294,13 +294,24 @@ void PhysicsWorld2D::MarkShapeDirty(Collider2D* c) {
     h.dirty = true;
 }
 
+// GetComponentInParent<Rigidbody2D>(true): the own object's answer is kept while no component comes or goes.
+Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D* c) {
+    const std::uint64_t seen = GameObject::componentChangeCount();
+    if (c->ownBodySeenAt_ != seen) {
+        c->ownBody_ = c->gameObject()->GetComponent<Rigidbody2D>();
+        c->ownBodySeenAt_ = seen;
+    }
+    if (c->ownBody_) return c->ownBody_;
+    const GameObject* parent = Component::ParentObject(c->gameObject());
+    return parent ? parent->GetComponentInParent<Rigidbody2D>(true) : nullptr;
+}
+
 void PhysicsWorld2D::ResolveBody(int index) {
     Cold& k = cold_[static_cast<std::size_t>(index)];
-    Rigidbody2D* b = k.object->GetComponentInParent<Rigidbody2D>(true);
+    Rigidbody2D* b = FindBody(k.collider);
     k.body = b && b->IsEngineEnabled() ? b : nullptr;
     hot_[static_cast<std::size_t>(index)].bodyId = k.body ? k.body->GetInstanceID() : 0;
-    // Its body's object may hold other handlers.
-    k.collider->handlersSeenAt_ = 0;
+    // Its body's object may hold other handlers: the collider's answer names the body it was read with.
     handlerFlags_[static_cast<std::size_t>(index)] = 0;
 }
 
@@ -328,7 +339,7 @@ void PhysicsWorld2D::RefreshBodies(Rigidbody2D& body) {
 
 Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D* c) {
     if (c->proxy_ >= 0) return cold_[static_cast<std::size_t>(c->proxy_)].body;
-    Rigidbody2D* b = c->gameObject()->GetComponentInParent<Rigidbody2D>(true);
+    Rigidbody2D* b = FindBody(c);
     return b && b->IsEngineEnabled() ? b : nullptr;
 }
 
@@ -850,11 +861,13 @@ bool PhysicsWorld2D::HasHandlers(Collider2D* c, int proxy) {
         const std::uint64_t f = handlerFlags_[static_cast<std::size_t>(proxy)];
         if (f >> 1 == components) return f & 1u;
     }
-    if (c->handlersSeenAt_ != components) {
-        GameObject* go = c->gameObject();
-        const Rigidbody2D* body = BodyOf(c);
-        GameObject* bodyObject = body && body->gameObject() != go ? body->gameObject() : nullptr;
+    GameObject* go = c->gameObject();
+    const Rigidbody2D* body = BodyOf(c);
+    GameObject* bodyObject = body && body->gameObject() != go ? body->gameObject() : nullptr;
+    const int bodyObjectId = bodyObject ? bodyObject->GetInstanceID() : 0;
+    if (c->handlersSeenAt_ != components || c->handlersBodyObjectId_ != bodyObjectId) {
         c->handlersSeenAt_ = components;
+        c->handlersBodyObjectId_ = bodyObjectId;
         c->hasHandlers_ = false;
         for (GameObject* g : {go, bodyObject})
             for (int i = 0; g && i < g->componentCount() && !c->hasHandlers_; ++i)

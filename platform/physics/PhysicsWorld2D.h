@@ -135,6 +135,7 @@ private:
     static void PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box);
     void Restructure(bool relayer, bool restructure);
     void ResolveBody(int index);
+    static Rigidbody2D* FindBody(const Collider2D* c);
     void AddToLayer(int index);
     void RemoveFromLayer(int index);
 

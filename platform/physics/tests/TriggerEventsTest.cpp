@@ -165,6 +165,24 @@ const std::vector<TriggerCase> kCases = {
          {[] { Get("B")->AddComponent<CircleCollider2D>()->SetRadius(4); }, {"|", "A enter B", "B enter A"}},
          {[] { Get("B")->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"|", "A exit B", "B exit A"}},
      }},
+    // A collider keeps the body it found on its own object while no component comes or goes: a body destroyed
+    // since must not be found again when the collider is next enabled.
+    {"AColliderReenabledAfterItsBodyWasDestroyedHasNone",
+     [](PhysicsTest& t) {
+         auto& f = static_cast<TriggerEvents&>(t);
+         f.Circle("A", {.at = {0, 0}, .body = false});
+         f.Circle("B", {.at = {0.5f, 0}});
+     },
+     {
+         {Nothing, {"|", "A enter B", "B enter A"}},
+         {[] { Object::DestroyImmediate(Get("B")->GetComponent<Rigidbody2D>()); }, {"|", "A exit B", "B exit A"}},
+         {[] {
+              Get("B")->GetComponent<CircleCollider2D>()->SetEnabled(false);
+              Get("B")->GetComponent<CircleCollider2D>()->SetEnabled(true);
+          },
+          {"|"}},
+         {[] { Get("B")->AddComponent<Rigidbody2D>(); }, {"|", "A enter B", "B enter A"}},
+     }},
     {"SolidsWithBodiesDoNotReportWithoutATrigger",
      [](PhysicsTest& t) {
          auto& f = static_cast<TriggerEvents&>(t);
