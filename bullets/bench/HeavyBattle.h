@@ -63,7 +63,7 @@ inline void Emitter(game::BulletEmitterAsset* a, engine::Vector3 at) {
 }
 
 // A bullet screen: 80 enemy emitters (rings of 20 every 0.5 s, 2.5 s of flight: ~8,000 enemy bullets), 20
-// player emitters (fans of 10 every 0.1 s, 1 s of flight: ~2,000 player bullets less those that hit), 100
+// player emitters (fans of 13 every 0.1 s, 1 s of flight: ~2,000 live once those that hit are gone), 100
 // enemy bodies and the player, on the packaged layers.
 struct HeavyBattle {
     std::vector<testsupport::FakeEnemy*> enemies;
@@ -100,7 +100,7 @@ struct HeavyBattle {
         engine::GameObject* enemyBullet = BulletTemplate("EnemyBullet", 12);
         engine::GameObject* playerBullet = BulletTemplate("PlayerBullet", 11);
         game::BulletEmitterAsset* ring = Pattern(enemyBullet, 12, 20, 360, 180, 0.5f, 1.5f, 2.5f);
-        game::BulletEmitterAsset* fan = Pattern(playerBullet, 11, 10, 40, 0, 0.1f, 6, 1);
+        game::BulletEmitterAsset* fan = Pattern(playerBullet, 11, 13, 40, 0, 0.1f, 6, 1);
         for (int i = 0; i < 80; ++i) Emitter(ring, {x(rng), y(rng), 0});
         for (int i = 0; i < 20; ++i) Emitter(fan, {-1.9f + 0.2f * static_cast<float>(i), -3, 0});
     }
