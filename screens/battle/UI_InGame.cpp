@@ -328,8 +328,8 @@ void UI_InGame::ShowBlindEffect(const std::string& time) {
 
 void UI_InGame::StepBlindEffect(float dt) {
     if (!mBlindRunning_) return;
-    auto* hole = BarttleBlindHole ? dynamic_cast<engine::RectTransform*>(BarttleBlindHole->transform()) : nullptr;
-    auto* area = dynamic_cast<engine::RectTransform*>(transform());
+    engine::RectTransform* hole = engine::RectTransform::Of(BarttleBlindHole.get());
+    engine::RectTransform* area = engine::RectTransform::Of(this);
     engine::GameObject* plane = mGm ? GameObjectOf(mGm->mPlayer_.get()) : nullptr;
     const engine::Camera* camera = engine::Camera::main();
     if (hole && area && plane && camera) {
