@@ -963,6 +963,15 @@ int PhysicsWorld2D::OverlapCircle(const Vector2& center, float radius, int mask,
     return static_cast<int>(n);
 }
 
+std::uint64_t PhysicsWorld2D::LayerChangeCount(int mask) {
+    Sync();
+    // Each layer's count only grows, so the sum stays put exactly while every one of them does.
+    std::uint64_t sum = 0;
+    for (std::uint32_t rest = static_cast<std::uint32_t>(mask); rest != 0; rest &= rest - 1)
+        sum += layerChanges_[static_cast<std::size_t>(std::countr_zero(rest))];
+    return sum;
+}
+
 int PhysicsWorld2D::OverlapPoint(const Vector2& point, int mask, std::span<Ref<Collider2D>> out) {
     Sync();
     found_.clear();

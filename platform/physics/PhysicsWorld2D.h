@@ -12,6 +12,7 @@
 #include "platform/physics/TriggerEvent2D.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     void Step();
 
     int OverlapCircle(const Vector2& center, float radius, int mask, std::span<Ref<Collider2D>> out);
+    // After a sync: steps whenever a collider on the mask's layers comes, goes, moves or changes shape.
+    std::uint64_t LayerChangeCount(int mask);
     int OverlapPoint(const Vector2& point, int mask, std::span<Ref<Collider2D>> out);
     // `distance` < 0: unbounded. `direction` need not be unit length.
     int Cast(const Vector2& origin, float radius, const Vector2& direction, float distance, int mask,
@@ -140,7 +143,11 @@ private:
     void RemoveFromLayer(int index);
 
     // Layers whose colliders came, went, moved or changed since their grid was built.
-    void MarkLayers(std::uint32_t layers) { stale_ |= layers; }
+    void MarkLayers(std::uint32_t layers) {
+        stale_ |= layers;
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1)
+            ++layerChanges_[static_cast<std::size_t>(std::countr_zero(rest))];
+    }
     const LayerGrid2D& GridOf(int layer);
 
     // Whether two proxies whose boxes meet may be a contact: a trigger among them, a body, not the same one.
@@ -181,6 +188,8 @@ private:
     std::array<std::vector<int>, 32> members_;
     std::array<LayerGrid2D, 32> grids_;
     std::uint32_t stale_ = ~0u;
+    // Per layer, how often it was marked: never reset, so an unchanged sum means unchanged answers.
+    std::array<std::uint64_t, 32> layerChanges_{};
     // Queries of each stale layer since it changed: the first walks the layer's boxes, the next builds its grid.
     std::array<int, 32> queriesWhileStale_{};
     Physics2D::Broadphase broadphase_ = Physics2D::Broadphase::Grid;
