@@ -1,6 +1,8 @@
 #include "platform/engine/Quaternion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -32,7 +34,13 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     const float hx = ex * Mathf::Deg2Rad * 0.5f;
     const float hy = ey * Mathf::Deg2Rad * 0.5f;
     const float hz = ez * Mathf::Deg2Rad * 0.5f;
-    return HalfTurn(hy, 1) * HalfTurn(hx, 0) * HalfTurn(hz, 2);
+    const Quaternion qz = HalfTurn(hz, 2);
+    if (std::bit_cast<std::uint32_t>(hx) == 0 && std::bit_cast<std::uint32_t>(hy) == 0 && std::isfinite(qz.w)) {
+        // About z alone (+0 about x and y), the products leave exactly +0, +0, the sine (its -0 made +0) and the
+        // cosine.
+        return {0.0f, 0.0f, qz.z + 0.0f, qz.w};
+    }
+    return HalfTurn(hy, 1) * HalfTurn(hx, 0) * qz;
 }
 
 Vector3 Quaternion::eulerAngles() const {
