@@ -7,9 +7,9 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Physics2D.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace game {
 
@@ -34,9 +34,16 @@ float BEG_BE_FaceToTarget::AngleTowards(const engine::Vector3& from, const engin
 
 namespace {
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
 }
 
 }  // namespace
@@ -60,12 +67,7 @@ engine::Transform* BEG_BE_FaceToTarget::FindNearest(const engine::Vector3& pos, 
             chosen = t;
         }
     }
-    last.valid = true;
-    last.layerChanges = changes;
-    last.mask = mask;
-    last.radius = mSerchRadius_;
-    last.from = pos;
-    last.chosen = chosen;
+    last = {true, changes, mask, mSerchRadius_, pos, chosen};
     return chosen;
 }
 

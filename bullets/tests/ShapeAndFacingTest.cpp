@@ -116,8 +116,16 @@ TEST_F(BulletsTest, FacingFollowsEveryChangeOfItsTargetItsPlaceAndItsRotation) {
     const std::vector<Step> steps = {
         {"to the right", [] {}, 90},
         {"again", [] {}, 90},
-        {"the target goes below", [&] { target->transform()->SetPosition({0, -2, 0}); }, 0},
-        {"the facing goes below it", [&] { face->transform()->SetPosition({0, -4, 0}); }, 180},
+        {"the target goes below",
+         [&] {
+             target->transform()->SetPosition({0, -2, 0});
+         },
+         0},
+        {"the facing goes below it",
+         [&] {
+             face->transform()->SetPosition({0, -4, 0});
+         },
+         180},
         {"the target's collider is off", [&] { relay->GetComponent<engine::Collider2D>()->SetEnabled(false); }, 30},
         {"and on again", [&] { relay->GetComponent<engine::Collider2D>()->SetEnabled(true); }, 180},
         {"the target is gone", [&] { engine::Object::DestroyImmediate(target->gameObject()); }, 30},

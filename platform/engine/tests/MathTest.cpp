@@ -93,8 +93,8 @@ TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const float tiny = std::numeric_limits<float>::denorm_min();
-    std::vector<float> angles = {0.0f, -0.0f, tiny, -tiny, 1e-30f, 90, -90, 180, -180, 359.99997f, 360, -360, 720.5f,
-                                 -1e7f, 3e38f, nan, -nan, inf, -inf};
+    std::vector<float> angles = {0.0f, -0.0f, tiny,   -tiny, 1e-30f, 90,  -90,  180, -180, 359.99997f,
+                                 360,  -360,  720.5f, -1e7f, 3e38f,  nan, -nan, inf, -inf};
     for (int i = 0; i < 400; ++i) angles.push_back(-400.0f + 2.01f * static_cast<float>(i));
     const std::vector<float> others = {0.0f, -0.0f, tiny, 30, nan};
     for (const float ex : others)

@@ -144,10 +144,18 @@ TEST_F(Queries, TheLayerChangeCountStepsForWhatCanChangeAnAnswerOnItsLayers) {
     };
     const Case cases[] = {
         {"nothing", [](Self&) {}, false, false},
-        {"an enemy moves", [](Self&) { GameObject::Find("E3")->transform()->SetPosition({4, 1, 0}); }, true, false},
+        {"an enemy moves",
+         [](Self&) {
+             GameObject::Find("E3")->transform()->SetPosition({4, 1, 0});
+         },
+         true, false},
         {"an enemy turns", [](Self&) { GameObject::Find("E2")->transform()->SetRotation(Quaternion::Euler(0, 0, 30)); },
          true, false},
-        {"the roof moves", [](Self&) { GameObject::Find("Roof")->transform()->SetPosition({0, 4, 0}); }, false, true},
+        {"the roof moves",
+         [](Self&) {
+             GameObject::Find("Roof")->transform()->SetPosition({0, 4, 0});
+         },
+         false, true},
         {"an enemy's parent moves",
          [](Self& q) {
              GameObject* anchor = q.Make("Anchor");
@@ -158,12 +166,16 @@ TEST_F(Queries, TheLayerChangeCountStepsForWhatCanChangeAnAnswerOnItsLayers) {
          true, false},
         {"an enemy grows", [](Self&) { GameObject::Find("E1")->GetComponent<CircleCollider2D>()->SetRadius(2); }, true,
          false},
-        {"an enemy is switched off", [](Self&) { GameObject::Find("E2")->GetComponent<Collider2D>()->SetEnabled(false); },
-         true, false},
+        {"an enemy is switched off",
+         [](Self&) { GameObject::Find("E2")->GetComponent<Collider2D>()->SetEnabled(false); }, true, false},
         {"an enemy is deactivated", [](Self&) { GameObject::Find("E3")->SetActive(false); }, true, false},
         {"an enemy joins the player layer", [](Self&) { GameObject::Find("E3")->SetLayer(kPlayer); }, true, true},
         {"an enemy is destroyed", [](Self&) { Object::DestroyImmediate(GameObject::Find("E1")); }, true, false},
-        {"a new player collider", [](Self& q) { q.Circle("P", {.at = {9, 9}, .layer = kPlayer}); }, false, true},
+        {"a new player collider",
+         [](Self& q) {
+             q.Circle("P", {.at = {9, 9}, .layer = kPlayer});
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
