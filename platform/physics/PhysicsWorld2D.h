@@ -45,6 +45,9 @@ public:
     Rigidbody2D* BodyOf(const Collider2D* c);
 
     void Sync();
+    // Sync for a query: only the proxies on the mask's layers are placed again (a search for the player after
+    // ten thousand bullets moved walks the player's layer); the rest wait for the next whole sync.
+    void SyncLayers(std::uint32_t mask);
     void Step();
 
     int OverlapCircle(const Vector2& center, float radius, int mask, std::span<Ref<Collider2D>> out);
@@ -134,6 +137,7 @@ private:
     static float PlacePoints(const Transform& t, const PointBuffer2D& local, const Vector2& offset, float localRadius,
                              PointBuffer2D& world);
     void ReadShape(int index);
+    bool SyncProxy(int index, Hot& h, Box2D& box);
     void Place(int index);
     static void PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box);
     void Restructure(bool relayer, bool restructure);
@@ -198,6 +202,9 @@ private:
     float cellSize_ = 1.0f;
 
     std::uint64_t seenGlobalVersion_ = 0;
+    // Per layer, the global transform version its proxies were last all placed at (0: not since one came or
+    // changed shape).
+    std::array<std::uint64_t, 32> layerSeenGlobal_{};
     std::uint64_t seenLayerChanges_ = 0;
     std::uint64_t seenComponentChanges_ = 0;
     int dirtyCount_ = 0;

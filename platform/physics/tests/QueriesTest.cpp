@@ -191,6 +191,28 @@ TEST_F(Queries, TheLayerChangeCountStepsForWhatCanChangeAnAnswerOnItsLayers) {
     }
 }
 
+// A query places again only the colliders on its own layers: each layer must still see every move and change
+// made since it was last asked, whatever the other layers' queries took in between.
+TEST_F(Queries, AQueryOnOneLayerLeavesNoMoveUnseenOnAnother) {
+    std::array<Ref<Collider2D>, 4> found;
+    const auto at = [&](Vector2 p, float r, int layer) {
+        const int n = Physics2D::OverlapCircleNonAlloc(p, r, found, 1 << layer);
+        return Names(found, n);
+    };
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(at({4, 0}, 0.1f, kEnemy), Names_{"E3"});
+    GameObject::Find("Roof")->transform()->SetPosition({4, 6, 0});
+    EXPECT_EQ(at({4, 0}, 0.1f, kEnemy), Names_{"E3"}) << "the enemies walked again, the roof left for later";
+    GameObject::Find("E3")->transform()->SetPosition({4, 6.5f, 0});
+    EXPECT_EQ(at({0, 3.5f}, 0.1f, kPlayer), Names_{}) << "the roof has gone from where it was";
+    EXPECT_EQ(at({4, 6.5f}, 0.1f, kPlayer), Names_{"Roof"});
+    EXPECT_EQ(at({4, 6.5f}, 0.1f, kEnemy), Names_{"E3"}) << "and the enemy's move waited for the enemies' query";
+    GameObject::Find("E1")->GetComponent<CircleCollider2D>()->SetRadius(1.2f);
+    EXPECT_EQ(at({1, 0}, 0.05f, kEnemy), Names_{"E1"}) << "a new radius with nothing moved";
+    const int n = Physics2D::OverlapCircleNonAlloc({4, 6.5f}, 0.1f, found, Physics2D::AllLayers);
+    EXPECT_EQ(Names(found, n), (Names_{"E3", "Roof"}));
+}
+
 TEST_F(Queries, ClosestPointsAndBounds) {
     Collider2D* box = GameObject::Find("E2")->GetComponent<Collider2D>();
     ExpectNear(Physics2D::ClosestPoint({5, 3}, box), {2.5f, 0.5f});
