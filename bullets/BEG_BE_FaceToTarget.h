@@ -45,7 +45,39 @@ protected:
     void Update() override;
 
 private:
+    // The nearest target collider's transform within the search radius, or null.
+    engine::Transform* FindNearest(const engine::Vector3& pos, std::int32_t mask);
     void TurnTowards(float targetAngle, float dt);
+
+    // What the last turn searched and converted. A facing looks at a target that seldom moves, so the same
+    // search and the same conversions come again frame after frame; each answer is a pure function of its
+    // key (compared bit for bit), so reusing it gives the same floats.
+    struct LastSearch {
+        bool valid = false;
+        std::uint64_t layerChanges = 0;
+        std::int32_t mask = 0;
+        float radius = 0;
+        engine::Vector3 from;
+        engine::Ref<engine::Transform> chosen;
+    };
+    struct LastAim {
+        bool valid = false;
+        engine::Vector3 from;
+        engine::Vector3 target;
+        float angle = 0;
+    };
+    // One turn: the rotation read, the angle aimed at and the fraction of the way give the rotation written.
+    struct LastTurn {
+        bool valid = false;
+        RotateAxis axis = RotateAxis::Z;
+        engine::Quaternion read;
+        float targetAngle = 0;
+        float fraction = 0;
+        engine::Quaternion written;
+    };
+    LastSearch lastSearch_;
+    LastAim lastAim_;
+    LastTurn lastTurn_;
 };
 
 }  // namespace game

@@ -299,7 +299,9 @@ void BulletEmitter::FireShot(bool emitPaused) {
             mRunningBulletEmitterAsset_ ? mRunningBulletEmitterAsset_->mBulletAsset_.get() : nullptr;
         if (!kind) continue;
         if (!sameAngle) F = Z + mEmitAngleInWave_ + 90 - static_cast<float>(n - 1) * 0.5f * s;
-        float d = std::fmod(F + static_cast<float>(i) * s, 360.0f);
+        float d = F + static_cast<float>(i) * s;
+        // fmod is exact, and below one turn it is the angle itself.
+        if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
         if (d < 0) d += 360.0f;
         const float dRad = d * engine::Mathf::Deg2Rad;
         const engine::Vector3 D(-std::sin(dRad), std::cos(dRad), 0);

@@ -3,6 +3,8 @@
 #include "bullets/tests/BulletsFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace bullets_test {
 namespace {
@@ -97,6 +99,47 @@ TEST_F(BulletsTest, FacingTurnsToTheNearestByItsWholeNumberRule) {
         face->mReverseRotation_ = c.reverse;
         EXPECT_NEAR(TurnOnce(face), c.angle, 0.01f);
     }
+}
+
+// A facing keeps what it found and converted while nothing changed: each change below must still reach it.
+TEST_F(BulletsTest, FacingFollowsEveryChangeOfItsTargetItsPlaceAndItsRotation) {
+    auto* target = Body({2, 0, 0}, 10, {0.1f, 0.1f});
+    engine::GameObject* relay = target->BeAttackTrigger()->gameObject();
+    auto* face = Make("Face")->AddComponent<game::BEG_BE_FaceToTarget>();
+    face->mGoAngleWhenNoTarget_ = true;
+    face->mAngleWhenNoTarget_ = 30;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float angle;
+    };
+    const std::vector<Step> steps = {
+        {"to the right", [] {}, 90},
+        {"again", [] {}, 90},
+        {"the target goes below",
+         [&] {
+             target->transform()->SetPosition({0, -2, 0});
+         },
+         0},
+        {"the facing goes below it",
+         [&] {
+             face->transform()->SetPosition({0, -4, 0});
+         },
+         180},
+        {"the target's collider is off", [&] { relay->GetComponent<engine::Collider2D>()->SetEnabled(false); }, 30},
+        {"and on again", [&] { relay->GetComponent<engine::Collider2D>()->SetEnabled(true); }, 180},
+        {"the target is gone", [&] { engine::Object::DestroyImmediate(target->gameObject()); }, 30},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_NEAR(TurnOnce(face), step.angle, 0.01f);
+    }
+    // Half the way from a rotation set from outside, not from the one the facing wrote last.
+    face->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 90));
+    face->mFollowChangeAngleRate_ = 30;
+    face->DoTurn(1.0f / 60.0f);
+    EXPECT_NEAR(face->transform()->eulerAngles().z, 60, 0.01f);
 }
 
 TEST_F(BulletsTest, FacingWithTheFullMaskNeverTurns) {

@@ -1,16 +1,31 @@
 #include "platform/engine/Quaternion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
 float Wrap360(float deg) {
-    float r = std::fmod(deg, 360.0f);
+    // fmod is exact, and below one turn it is the angle itself: angles read back from atan2 never need the call.
+    float r = std::fabs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (r < 0.0f) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;
+}
+
+// atan2(±0, x > 0) is that zero: the angles about the axes a rotation does not turn about cost no call.
+float Atan2(float y, float x) {
+    return y == 0.0f && x > 0.0f ? y : std::atan2(y, x);
+}
+
+// A rotation about one axis leaves the other half angles at ±0, whose sine is the zero itself and cosine 1.
+Quaternion HalfTurn(float half, int axis) {
+    const float s = half == 0.0f ? half : std::sin(half);
+    const float c = half == 0.0f ? 1.0f : std::cos(half);
+    return {axis == 0 ? s : 0.0f, axis == 1 ? s : 0.0f, axis == 2 ? s : 0.0f, c};
 }
 
 }  // namespace
@@ -19,10 +34,13 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     const float hx = ex * Mathf::Deg2Rad * 0.5f;
     const float hy = ey * Mathf::Deg2Rad * 0.5f;
     const float hz = ez * Mathf::Deg2Rad * 0.5f;
-    Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
-    Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
-    Quaternion qz(0, 0, std::sin(hz), std::cos(hz));
-    return qy * qx * qz;
+    const Quaternion qz = HalfTurn(hz, 2);
+    if (std::bit_cast<std::uint32_t>(hx) == 0 && std::bit_cast<std::uint32_t>(hy) == 0 && std::isfinite(qz.w)) {
+        // About z alone (+0 about x and y), the products leave exactly +0, +0, the sine (its -0 made +0) and the
+        // cosine.
+        return {0.0f, 0.0f, qz.z + 0.0f, qz.w};
+    }
+    return HalfTurn(hy, 1) * HalfTurn(hx, 0) * qz;
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -32,19 +50,19 @@ Vector3 Quaternion::eulerAngles() const {
     const float m10 = 2.0f * (x * y + w * z);
     const float m11 = 1.0f - 2.0f * (x * x + z * z);
     const float cx = std::sqrt(m10 * m10 + m11 * m11);
-    const float ex = std::atan2(-m12, cx);
+    const float ex = Atan2(-m12, cx);
     float ey;
     float ez;
     if (cx > 1e-3f) {
         const float m02 = 2.0f * (x * z + w * y);
         const float m22 = 1.0f - 2.0f * (x * x + y * y);
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
+        ey = Atan2(m02, m22);
+        ez = Atan2(m10, m11);
     } else {
         // Gimbal lock: fold the roll into the yaw.
         const float m20 = 2.0f * (x * z - w * y);
         const float m00 = 1.0f - 2.0f * (y * y + z * z);
-        ey = std::atan2(-m20, m00);
+        ey = Atan2(-m20, m00);
         ez = 0.0f;
     }
     return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
@@ -115,7 +133,10 @@ Quaternion Quaternion::Inverse(const Quaternion& q) {
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float m = std::sqrt(Dot(q, q));
+    const float d = Dot(q, q);
+    // Already unit length: dividing by sqrt(1) would give the same bits.
+    if (d == 1.0f) return q;
+    const float m = std::sqrt(d);
     if (m < 1e-12f) return identity();
     return {q.x / m, q.y / m, q.z / m, q.w / m};
 }

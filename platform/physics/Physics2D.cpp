@@ -33,6 +33,10 @@ Collider2D* Physics2D::OverlapCircle(const Vector2& point, float radius, int lay
     return First(World().OverlapCircle(point, radius, layerMask, std::span(&hit, 1)), hit);
 }
 
+std::uint64_t Physics2D::LayerChangeCount(int layerMask) {
+    return World().LayerChangeCount(layerMask);
+}
+
 int Physics2D::OverlapPointNonAlloc(const Vector2& point, std::span<Ref<Collider2D>> results, int layerMask) {
     return World().OverlapPoint(point, layerMask, results);
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/TriggerEvent2D.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     static RaycastHit2D CircleCast(const Vector2& origin, float radius, const Vector2& direction, float distance = -1,
                                    int layerMask = DefaultRaycastLayers());
     static Vector2 ClosestPoint(const Vector2& position, const Collider2D* collider);
+    // Steps whenever a collider on one of the mask's layers comes, goes, moves or changes its shape (the
+    // placements are taken first): while it stays, every query on those layers answers what it answered before.
+    static std::uint64_t LayerChangeCount(int layerMask);
 
     // The symmetric 32 x 32 layer matrix: read from the project settings ("physics2D"/"layerCollisions") on
     // first use after a reset; changed here for this run.

@@ -92,6 +92,7 @@ void PhysicsWorld2D::Reset() {
     for (auto& m : members_) m.clear();
     stale_ = ~0u;
     queriesWhileStale_.fill(0);
+    layerSeenGlobal_.fill(0);
     broadphase_ = Physics2D::Broadphase::Grid;
     settingsLoaded_ = false;
     dirtyCount_ = 0;
@@ -271,6 +272,7 @@ void PhysicsWorld2D::AddToLayer(int index) {
     const int layer = hot_[static_cast<std::size_t>(index)].layer;
     auto& list = members_[static_cast<std::size_t>(layer)];
     MarkLayers(1u << layer);
+    layerSeenGlobal_[static_cast<std::size_t>(layer)] = 0;
     cold_[static_cast<std::size_t>(index)].layerSlot = static_cast<int>(list.size());
     list.push_back(index);
 }
@@ -292,6 +294,7 @@ void PhysicsWorld2D::MarkShapeDirty(Collider2D* c) {
     Hot& h = hot_[static_cast<std::size_t>(c->proxy_)];
     if (!h.dirty) ++dirtyCount_;
     h.dirty = true;
+    layerSeenGlobal_[static_cast<std::size_t>(h.layer)] = 0;
 }
 
 // GetComponentInParent<Rigidbody2D>(true): the own object's answer is kept while no component comes or goes.
@@ -449,6 +452,43 @@ void PhysicsWorld2D::Restructure(bool relayer, bool restructure) {
     }
 }
 
+// Takes proxy i's placement again if its transform, its parent or its shape changed; answers whether it moved.
+[[gnu::always_inline]] inline bool PhysicsWorld2D::SyncProxy(int i, Hot& h, Box2D& box) {
+    const Transform* t = h.transform;
+    Transform* parent = t->parent();
+    const std::uint64_t local = t->localChangeCount();
+    if (parent == nullptr && h.parent == nullptr && !h.dirty) {
+        // A root, as when last placed (its parent's version then was 0): its own change count says it all
+        // and settles nothing. Every bullet takes this way.
+        if (local == h.seenLocal) return false;
+        if (h.circle) {
+            h.seenLocal = local;
+            PlaceCircle(h, t->localPosition(), t->localScale(), box);
+            return true;
+        }
+    }
+    // A child adds its parent's version.
+    const std::uint64_t above = parent ? parent->changeVersion() : 0;
+    if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) return false;
+    if (h.circle && parent == h.parent && above == h.seenParent && !h.dirty) {
+        // Moved under a parent that did not (pooled bullets fly under the pool's node): the parent's settled
+        // matrix places it, as its own position would, and its world cache waits for whoever reads it.
+        h.seenLocal = local;
+        PlaceCircle(h, parent->TransformPoint(t->localPosition()), t->lossyScale(), box);
+        return true;
+    }
+    if (parent != h.parent) {
+        h.parent = parent;
+        ResolveBody(i);
+    }
+    if (h.dirty) ReadShape(i);
+    h.dirty = false;
+    h.seenLocal = local;
+    h.seenParent = above;
+    Place(i);
+    return true;
+}
+
 void PhysicsWorld2D::Sync() {
     EnsureSettings();
     const std::uint64_t layers = GameObject::layerChangeCount();
@@ -468,47 +508,42 @@ void PhysicsWorld2D::Sync() {
         // The transforms live all over the heap: ask for those a few proxies ahead early.
         PrefetchPlacement(hot[i + 8 < count ? i + 8 : i].transform);
         PrefetchSource(hot[i + 4 < count ? i + 4 : i].transform);
-        const Transform* t = h.transform;
-        Transform* parent = t->parent();
-        const std::uint64_t local = t->localChangeCount();
-        if (parent == nullptr && h.parent == nullptr && !h.dirty) {
-            // A root, as when last placed (its parent's version then was 0): its own change count says it all
-            // and settles nothing. Every bullet takes this way.
-            if (local == h.seenLocal) continue;
-            if (h.circle) {
-                h.seenLocal = local;
-                PlaceCircle(h, t->localPosition(), t->localScale(), boxes[i]);
-                moved |= 1u << h.layer;
-                continue;
-            }
-        }
-        // A child adds its parent's version.
-        const std::uint64_t above = parent ? parent->changeVersion() : 0;
-        if (local == h.seenLocal && above == h.seenParent && parent == h.parent && !h.dirty) continue;
-        if (h.circle && parent == h.parent && above == h.seenParent && !h.dirty) {
-            // Moved under a parent that did not (pooled bullets fly under the pool's node): the parent's settled
-            // matrix places it, as its own position would, and its world cache waits for whoever reads it.
-            h.seenLocal = local;
-            PlaceCircle(h, parent->TransformPoint(t->localPosition()), t->lossyScale(), boxes[i]);
-            moved |= 1u << h.layer;
-            continue;
-        }
-        if (parent != h.parent) {
-            h.parent = parent;
-            ResolveBody(i);
-        }
-        if (h.dirty) ReadShape(i);
-        h.dirty = false;
-        h.seenLocal = local;
-        h.seenParent = above;
-        Place(i);
-        moved |= 1u << h.layer;
+        if (SyncProxy(i, h, boxes[i])) moved |= 1u << h.layer;
     }
     MarkLayers(moved);
     dirtyCount_ = 0;
     seenGlobalVersion_ = global;
     seenLayerChanges_ = layers;
     seenComponentChanges_ = components;
+    layerSeenGlobal_.fill(global);
+}
+
+void PhysicsWorld2D::SyncLayers(std::uint32_t mask) {
+    EnsureSettings();
+    // A layer or component change anywhere restructures the proxies: that is the whole sync's work.
+    if (GameObject::layerChangeCount() != seenLayerChanges_ ||
+        GameObject::componentChangeCount() != seenComponentChanges_)
+        return Sync();
+    const std::uint64_t global = Transform::globalChangeVersion();
+    if (global == seenGlobalVersion_ && dirtyCount_ == 0) return;
+    Hot* const hot = hot_.data();
+    Box2D* const boxes = boxes_.data();
+    std::uint32_t moved = 0;
+    for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+        const auto l = static_cast<std::size_t>(std::countr_zero(rest));
+        // Walked since the last transform change anywhere, and no proxy of it came or changed shape since.
+        if (layerSeenGlobal_[l] == global) continue;
+        const std::vector<int>& members = members_[l];
+        const std::size_t n = members.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            PrefetchPlacement(hot[members[k + 8 < n ? k + 8 : k]].transform);
+            const int i = members[k];
+            if (SyncProxy(i, hot[i], boxes[i])) moved |= 1u << l;
+        }
+        layerSeenGlobal_[l] = global;
+    }
+    // The other layers and the counters stay as they were: the next whole sync walks every proxy still.
+    MarkLayers(moved);
 }
 
 Shape2D PhysicsWorld2D::ShapeOf(const Collider2D& c) {
@@ -947,7 +982,7 @@ void PhysicsWorld2D::Gather(const Vector2& min, const Vector2& max, int mask, Te
 }
 
 int PhysicsWorld2D::OverlapCircle(const Vector2& center, float radius, int mask, std::span<Ref<Collider2D>> out) {
-    Sync();
+    SyncLayers(static_cast<std::uint32_t>(mask));
     found_.clear();
     const Vector2 pt[1] = {center};
     Shape2D probe;
@@ -963,8 +998,17 @@ int PhysicsWorld2D::OverlapCircle(const Vector2& center, float radius, int mask,
     return static_cast<int>(n);
 }
 
+std::uint64_t PhysicsWorld2D::LayerChangeCount(int mask) {
+    SyncLayers(static_cast<std::uint32_t>(mask));
+    // Each layer's count only grows, so the sum stays put exactly while every one of them does.
+    std::uint64_t sum = 0;
+    for (std::uint32_t rest = static_cast<std::uint32_t>(mask); rest != 0; rest &= rest - 1)
+        sum += layerChanges_[static_cast<std::size_t>(std::countr_zero(rest))];
+    return sum;
+}
+
 int PhysicsWorld2D::OverlapPoint(const Vector2& point, int mask, std::span<Ref<Collider2D>> out) {
-    Sync();
+    SyncLayers(static_cast<std::uint32_t>(mask));
     found_.clear();
     Gather(point, point, mask, [&](int i, const Hot& p) {
         if (ShapeMath2D::ContainsPoint(ShapeOf(i), point)) found_.push_back({i, p.colliderId, {}});
@@ -976,7 +1020,7 @@ int PhysicsWorld2D::OverlapPoint(const Vector2& point, int mask, std::span<Ref<C
 
 int PhysicsWorld2D::Cast(const Vector2& origin, float radius, const Vector2& direction, float distance, int mask,
                          std::span<RaycastHit2D> out) {
-    Sync();
+    SyncLayers(static_cast<std::uint32_t>(mask));
     found_.clear();
     radius = std::max(0.0f, radius);
     const Vector2 dir = direction.normalized();

@@ -12,6 +12,7 @@
 #include "platform/physics/TriggerEvent2D.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,9 +45,14 @@ public:
     Rigidbody2D* BodyOf(const Collider2D* c);
 
     void Sync();
+    // Sync for a query: only the proxies on the mask's layers are placed again (a search for the player after
+    // ten thousand bullets moved walks the player's layer); the rest wait for the next whole sync.
+    void SyncLayers(std::uint32_t mask);
     void Step();
 
     int OverlapCircle(const Vector2& center, float radius, int mask, std::span<Ref<Collider2D>> out);
+    // After a sync: steps whenever a collider on the mask's layers comes, goes, moves or changes shape.
+    std::uint64_t LayerChangeCount(int mask);
     int OverlapPoint(const Vector2& point, int mask, std::span<Ref<Collider2D>> out);
     // `distance` < 0: unbounded. `direction` need not be unit length.
     int Cast(const Vector2& origin, float radius, const Vector2& direction, float distance, int mask,
@@ -131,6 +137,7 @@ private:
     static float PlacePoints(const Transform& t, const PointBuffer2D& local, const Vector2& offset, float localRadius,
                              PointBuffer2D& world);
     void ReadShape(int index);
+    bool SyncProxy(int index, Hot& h, Box2D& box);
     void Place(int index);
     static void PlaceCircle(Hot& h, const Vector3& pos, const Vector3& scale, Box2D& box);
     void Restructure(bool relayer, bool restructure);
@@ -140,7 +147,11 @@ private:
     void RemoveFromLayer(int index);
 
     // Layers whose colliders came, went, moved or changed since their grid was built.
-    void MarkLayers(std::uint32_t layers) { stale_ |= layers; }
+    void MarkLayers(std::uint32_t layers) {
+        stale_ |= layers;
+        for (std::uint32_t rest = layers; rest != 0; rest &= rest - 1)
+            ++layerChanges_[static_cast<std::size_t>(std::countr_zero(rest))];
+    }
     const LayerGrid2D& GridOf(int layer);
 
     // Whether two proxies whose boxes meet may be a contact: a trigger among them, a body, not the same one.
@@ -181,6 +192,8 @@ private:
     std::array<std::vector<int>, 32> members_;
     std::array<LayerGrid2D, 32> grids_;
     std::uint32_t stale_ = ~0u;
+    // Per layer, how often it was marked: never reset, so an unchanged sum means unchanged answers.
+    std::array<std::uint64_t, 32> layerChanges_{};
     // Queries of each stale layer since it changed: the first walks the layer's boxes, the next builds its grid.
     std::array<int, 32> queriesWhileStale_{};
     Physics2D::Broadphase broadphase_ = Physics2D::Broadphase::Grid;
@@ -189,6 +202,9 @@ private:
     float cellSize_ = 1.0f;
 
     std::uint64_t seenGlobalVersion_ = 0;
+    // Per layer, the global transform version its proxies were last all placed at (0: not since one came or
+    // changed shape).
+    std::array<std::uint64_t, 32> layerSeenGlobal_{};
     std::uint64_t seenLayerChanges_ = 0;
     std::uint64_t seenComponentChanges_ = 0;
     int dirtyCount_ = 0;

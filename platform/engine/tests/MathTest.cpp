@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,6 +42,73 @@ TEST(MathTest, EulerRoundTrip) {
     ExpectNear(Quaternion::Euler(0, 0, -90).eulerAngles(), {0, 0, 270});
     ExpectNear(Quaternion::Euler(-90, 0, 0).eulerAngles(), {270, 0, 0});
     ExpectNear(Quaternion::Euler(90, 30, 20).eulerAngles(), {90, 10, 0});  // pitched straight: roll folds into yaw
+}
+
+// The conversions skip the calls whose answers are known (sines of zero half angles, atan2 of a zero over a
+// positive, fmod below one turn): every float, signed zeros included, must be what the plain formulas give.
+TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
+    const auto plainEuler = [](float ex, float ey, float ez) {
+        const float hx = ex * Mathf::Deg2Rad * 0.5f;
+        const float hy = ey * Mathf::Deg2Rad * 0.5f;
+        const float hz = ez * Mathf::Deg2Rad * 0.5f;
+        const Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
+        const Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
+        const Quaternion qz(0, 0, std::sin(hz), std::cos(hz));
+        return qy * qx * qz;
+    };
+    const auto wrap = [](float deg) {
+        float r = std::fmod(deg, 360.0f);
+        if (r < 0.0f) r += 360.0f;
+        if (r >= 360.0f) r -= 360.0f;
+        return r;
+    };
+    const auto plainAngles = [&](const Quaternion& q) {
+        const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+        const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+        const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+        const float cx = std::sqrt(m10 * m10 + m11 * m11);
+        const float ex = std::atan2(-m12, cx);
+        float ey = 0;
+        float ez = 0;
+        if (cx > 1e-3f) {
+            ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+            ez = std::atan2(m10, m11);
+        } else {
+            ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+        }
+        return Vector3(wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg));
+    };
+    const auto plainUnit = [](const Quaternion& q) {
+        const float m = std::sqrt(Quaternion::Dot(q, q));
+        return m < 1e-12f ? Quaternion::identity() : Quaternion(q.x / m, q.y / m, q.z / m, q.w / m);
+    };
+    // Which NaN an operation on NaNs gives follows the order the compiler put the operands in: any NaN is one.
+    const auto bits = [](auto v) {
+        std::array<std::uint32_t, sizeof(v) / 4> b{};
+        std::memcpy(b.data(), &v, sizeof(v));
+        for (std::uint32_t& f : b)
+            if ((f & 0x7fffffffu) > 0x7f800000u) f = 0x7fc00000u;
+        return b;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    std::vector<float> angles = {0.0f, -0.0f, tiny,   -tiny, 1e-30f, 90,  -90,  180, -180, 359.99997f,
+                                 360,  -360,  720.5f, -1e7f, 3e38f,  nan, -nan, inf, -inf};
+    for (int i = 0; i < 400; ++i) angles.push_back(-400.0f + 2.01f * static_cast<float>(i));
+    const std::vector<float> others = {0.0f, -0.0f, tiny, 30, nan};
+    for (const float ex : others)
+        for (const float ey : others)
+            for (const float ez : angles) {
+                SCOPED_TRACE(testing::Message() << ex << "," << ey << "," << ez);
+                const Quaternion q = Quaternion::Euler(ex, ey, ez);
+                ASSERT_EQ(bits(q), bits(plainEuler(ex, ey, ez)));
+                ASSERT_EQ(bits(q.eulerAngles()), bits(plainAngles(q)));
+                ASSERT_EQ(bits(q.normalized().eulerAngles()), bits(plainAngles(q.normalized())));
+                ASSERT_EQ(bits(q.normalized()), bits(plainUnit(q)));
+                const Quaternion scaled(q.x * 2, q.y * 2, q.z * 2, q.w * 2);
+                ASSERT_EQ(bits(scaled.normalized()), bits(plainUnit(scaled)));
+            }
 }
 
 TEST(MathTest, RotationsApplyZThenXThenY) {

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -212,6 +213,29 @@ void BM_QueriesAfterTheBulletsMoved(benchmark::State& state) {
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QueriesAfterTheBulletsMoved)->Unit(benchmark::kMicrosecond);
+
+// What 40 turning emitters ask in a frame after the bullets moved: each turns its own node (a transform without a
+// collider), then looks for the player within 10 units (the change count of the player's layer, then the search).
+void BM_FacingSearchesAfterTheBulletsMoved(benchmark::State& state) {
+    Battle battle(1000);
+    Physics2D::Simulate();
+    std::vector<Transform*> facings;
+    for (int i = 0; i < 40; ++i) facings.push_back(GameObject::Create("Facing")->transform());
+    std::array<Ref<Collider2D>, 20> found;
+    float turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Move();
+        state.ResumeTiming();
+        for (Transform* f : facings) {
+            turn += 1;
+            f->SetRotation(Quaternion::Euler(0, 0, turn));
+            benchmark::DoNotOptimize(Physics2D::LayerChangeCount(1 << kPlayer));
+            benchmark::DoNotOptimize(Physics2D::OverlapCircleNonAlloc({0, 2}, 10, found, 1 << kPlayer));
+        }
+    }
+}
+BENCHMARK(BM_FacingSearchesAfterTheBulletsMoved)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine::physics_test {
@@ -128,6 +130,87 @@ TEST_F(Queries, OverlapsComeInColliderOrderOnTheMask) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 3.5f}), nullptr) << "outside the triangle, inside its box";
     n = Physics2D::OverlapPointNonAlloc({1, 0}, found, Physics2D::AllLayers);
     EXPECT_EQ(Names(found, n), (std::vector<std::string>{"Post"}));
+}
+
+// A search may keep its answer while the count of its layers stays: every change that can move an answer steps
+// the count of the layers it touches, and only theirs.
+TEST_F(Queries, TheLayerChangeCountStepsForWhatCanChangeAnAnswerOnItsLayers) {
+    using Self = std::remove_reference_t<decltype(*this)>;
+    struct Case {
+        const char* what;
+        void (*act)(Self&);
+        bool enemy;   // the count of the enemy layer steps
+        bool player;  // the count of the player layer steps
+    };
+    const Case cases[] = {
+        {"nothing", [](Self&) {}, false, false},
+        {"an enemy moves",
+         [](Self&) {
+             GameObject::Find("E3")->transform()->SetPosition({4, 1, 0});
+         },
+         true, false},
+        {"an enemy turns", [](Self&) { GameObject::Find("E2")->transform()->SetRotation(Quaternion::Euler(0, 0, 30)); },
+         true, false},
+        {"the roof moves",
+         [](Self&) {
+             GameObject::Find("Roof")->transform()->SetPosition({0, 4, 0});
+         },
+         false, true},
+        {"an enemy's parent moves",
+         [](Self& q) {
+             GameObject* anchor = q.Make("Anchor");
+             GameObject::Find("E1")->transform()->SetParent(anchor->transform());
+             Physics2D::SyncTransforms();
+             anchor->transform()->SetPosition({0, 1, 0});
+         },
+         true, false},
+        {"an enemy grows", [](Self&) { GameObject::Find("E1")->GetComponent<CircleCollider2D>()->SetRadius(2); }, true,
+         false},
+        {"an enemy is switched off",
+         [](Self&) { GameObject::Find("E2")->GetComponent<Collider2D>()->SetEnabled(false); }, true, false},
+        {"an enemy is deactivated", [](Self&) { GameObject::Find("E3")->SetActive(false); }, true, false},
+        {"an enemy joins the player layer", [](Self&) { GameObject::Find("E3")->SetLayer(kPlayer); }, true, true},
+        {"an enemy is destroyed", [](Self&) { Object::DestroyImmediate(GameObject::Find("E1")); }, true, false},
+        {"a new player collider",
+         [](Self& q) {
+             q.Circle("P", {.at = {9, 9}, .layer = kPlayer});
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::Reset();
+        SetUp();
+        const std::uint64_t enemy = Physics2D::LayerChangeCount(1 << kEnemy);
+        const std::uint64_t player = Physics2D::LayerChangeCount(1 << kPlayer);
+        const std::uint64_t both = Physics2D::LayerChangeCount(1 << kEnemy | 1 << kPlayer);
+        c.act(*this);
+        EXPECT_EQ(Physics2D::LayerChangeCount(1 << kEnemy) != enemy, c.enemy);
+        EXPECT_EQ(Physics2D::LayerChangeCount(1 << kPlayer) != player, c.player);
+        EXPECT_EQ(Physics2D::LayerChangeCount(1 << kEnemy | 1 << kPlayer) != both, c.enemy || c.player);
+    }
+}
+
+// A query places again only the colliders on its own layers: each layer must still see every move and change
+// made since it was last asked, whatever the other layers' queries took in between.
+TEST_F(Queries, AQueryOnOneLayerLeavesNoMoveUnseenOnAnother) {
+    std::array<Ref<Collider2D>, 4> found;
+    const auto at = [&](Vector2 p, float r, int layer) {
+        const int n = Physics2D::OverlapCircleNonAlloc(p, r, found, 1 << layer);
+        return Names(found, n);
+    };
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(at({4, 0}, 0.1f, kEnemy), Names_{"E3"});
+    GameObject::Find("Roof")->transform()->SetPosition({4, 6, 0});
+    EXPECT_EQ(at({4, 0}, 0.1f, kEnemy), Names_{"E3"}) << "the enemies walked again, the roof left for later";
+    GameObject::Find("E3")->transform()->SetPosition({4, 6.5f, 0});
+    EXPECT_EQ(at({0, 3.5f}, 0.1f, kPlayer), Names_{}) << "the roof has gone from where it was";
+    EXPECT_EQ(at({4, 6.5f}, 0.1f, kPlayer), Names_{"Roof"});
+    EXPECT_EQ(at({4, 6.5f}, 0.1f, kEnemy), Names_{"E3"}) << "and the enemy's move waited for the enemies' query";
+    GameObject::Find("E1")->GetComponent<CircleCollider2D>()->SetRadius(1.2f);
+    EXPECT_EQ(at({1, 0}, 0.05f, kEnemy), Names_{"E1"}) << "a new radius with nothing moved";
+    const int n = Physics2D::OverlapCircleNonAlloc({4, 6.5f}, 0.1f, found, Physics2D::AllLayers);
+    EXPECT_EQ(Names(found, n), (Names_{"E3", "Roof"}));
 }
 
 TEST_F(Queries, ClosestPointsAndBounds) {
