@@ -37,18 +37,24 @@ class FlightSwitch {
 public:
     explicit FlightSwitch(std::uint32_t& word) : word_(&word) {}
     FlightSwitch(const FlightSwitch&) = delete;
-    FlightSwitch& operator=(const FlightSwitch& other) { return *this = static_cast<bool>(other); }
+    FlightSwitch& operator=(const FlightSwitch& other) {
+        if (this != &other) Set(static_cast<bool>(other));
+        return *this;
+    }
 
     operator bool() const { return ((*word_ & Bit) != 0) != Inverted; }  // NOLINT(google-explicit-constructor)
     FlightSwitch& operator=(bool on) {
-        if (on != Inverted)
-            *word_ |= Bit;
-        else
-            *word_ &= ~Bit;
+        Set(on);
         return *this;
     }
 
 private:
+    void Set(bool on) {
+        if (on != Inverted)
+            *word_ |= Bit;
+        else
+            *word_ &= ~Bit;
+    }
     std::uint32_t* word_;
 };
 

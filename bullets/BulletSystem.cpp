@@ -6,6 +6,7 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game {
 
@@ -99,8 +100,10 @@ constexpr std::size_t kRecordAhead = 32;
 // The straight step's rare turns, kept out of the loop so the common path inlines into it.
 #if defined(__GNUC__)
 #define BULLETS_COLD [[gnu::noinline, gnu::cold]]
+#define BULLETS_INLINE __attribute__((always_inline))
 #else
 #define BULLETS_COLD
+#define BULLETS_INLINE
 #endif
 
 BULLETS_COLD void Accelerate(BulletFlight& f, const BulletFlightCold& c) {
@@ -114,25 +117,25 @@ BULLETS_COLD void EndLife(const BulletFlightCold& c) {
     c.bullet->SetDead(true, BulletDeadTriggerType::eLiveTimeEnd);
 }
 
-#undef BULLETS_COLD
-
 // The moves counted in the loop reach TransformSource::totalMoves before anything else can read it.
 inline void SettleMoves(std::uint64_t& moves) {
     engine::TransformSource::totalMoves += moves;
     moves = 0;
 }
 
-}  // namespace
-
-inline void BulletSystem::StepStraight(BulletFlight& f, const Entry& e, float dt, std::uint64_t& moves) {
-    // The full step of NormalBullet::StepFlight with every switched-off branch left out, in the same order and
-    // with the same arithmetic, so both give the same floats. The gate word says the transform is bound and
-    // the speed may change.
+// The short path, inlined into the loop: the full step of NormalBullet::StepFlight with every switched-off
+// branch left out, in the same order and with the same arithmetic, so both give the same floats (the gate word
+// says the transform is bound and the speed may change). Counts its moves in `moves` for
+// TransformSource::totalMoves, settling them before any call out; true when it called out (the bullet died).
+inline bool StepStraight(BulletFlight& f, BulletFlightCold* cold, float dt, std::uint64_t& moves) {
     ++f.tickCounter;
     if (f.ignoreOutScreenTimer > 0) f.ignoreOutScreenTimer -= dt;
     if (f.accTimer >= f.accTime) {
         f.accTimer = 0;
-        if (f.accSpeed != 0) Accelerate(f, *e.cold);
+        // accSpeed != 0 (a NaN included), tested on its bits: one test instead of a compare and two branches.
+        std::uint32_t acc;
+        std::memcpy(&acc, &f.accSpeed, sizeof acc);
+        if ((acc & 0x7fffffffu) != 0) Accelerate(f, *cold);
     } else {
         f.accTimer += dt;
     }
@@ -144,37 +147,47 @@ inline void BulletSystem::StepStraight(BulletFlight& f, const Entry& e, float dt
     ++moves;
     if (f.liveTime > 0 && f.timer > f.liveTime) {
         SettleMoves(moves);
-        EndLife(*e.cold);
+        EndLife(*cold);
+        return true;
     }
+    return false;
 }
 
-template <bool Ahead>
-inline void BulletSystem::StepEntry(std::size_t i, float dt, std::uint64_t& moves) {
-#if defined(__GNUC__)
-    if constexpr (Ahead) __builtin_prefetch(order_[i + kRecordAhead].flight, 1);
-#endif
-    const Entry e = order_[i];
-    BulletFlight& f = *e.flight;
-    if (f.IsStraight()) {
-        StepStraight(f, e, dt, moves);
-    } else if (e.cold) {
-        // Anything else, an unbound transform included, takes the full step.
-        SettleMoves(moves);
-        e.cold->bullet->StepFlight(dt);
-    }
-}
+}  // namespace
 
 void BulletSystem::Step(float dt) {
     // Bullets listed during the loop (none are, but deaths may make emitters) wait for the next frame.
     const std::size_t n = order_.size();
     const std::size_t ahead = n > kRecordAhead ? n - kRecordAhead : 0;
     std::uint64_t moves = 0;
+    // Kept in a register; only a call out of the loop (a death, a full step) can move the list.
+    const Entry* entries = order_.data();
+    const auto stepOne = [&](std::size_t i) BULLETS_INLINE {
+        const Entry& e = entries[i];
+        BulletFlight& f = *e.flight;
+        if (f.IsStraight()) {
+            if (StepStraight(f, e.cold, dt, moves)) entries = order_.data();
+        } else if (BulletFlightCold* c = e.cold) {
+            // Anything else, an unbound transform included, takes the full step.
+            SettleMoves(moves);
+            c->bullet->StepFlight(dt);
+            entries = order_.data();
+        }
+    };
     std::size_t i = 0;
-    for (; i < ahead; ++i) StepEntry<true>(i, dt, moves);
-    for (; i < n; ++i) StepEntry<false>(i, dt, moves);
+    for (; i < ahead; ++i) {
+#if defined(__GNUC__)
+        __builtin_prefetch(entries[i + kRecordAhead].flight, 1);
+#endif
+        stepOne(i);
+    }
+    for (; i < n; ++i) stepOne(i);
     SettleMoves(moves);
     Compact();
 }
+
+#undef BULLETS_COLD
+#undef BULLETS_INLINE
 
 void BulletSystem::Compact() {
     if (unlistedSinceCompact_ == 0) return;

@@ -57,12 +57,6 @@ private:
         BulletFlight* flight;
         BulletFlightCold* cold;
     };
-    // The short path: the same arithmetic as the bullet's full step for a straight flier (inlined into Step).
-    // Counts its moves in `moves` for TransformSource::totalMoves, settling them before any call out.
-    static void StepStraight(BulletFlight& f, const Entry& e, float dt, std::uint64_t& moves);
-    // One entry of the step; `Ahead` asks for the record kRecordAhead entries on.
-    template <bool Ahead>
-    void StepEntry(std::size_t i, float dt, std::uint64_t& moves);
     void Clear();
     void Compact();
 
