@@ -190,7 +190,9 @@ void BulletSystem::Step(float dt) {
 #undef BULLETS_INLINE
 
 void BulletSystem::Compact() {
-    if (unlistedSinceCompact_ == 0) return;
+    // Emptied entries cost the step a few instructions each, while a compaction writes the new place of every
+    // entry it moves into that bullet's record: the list is compacted once an eighth of it is empty.
+    if (unlistedSinceCompact_ == 0 || static_cast<std::size_t>(unlistedSinceCompact_) * 8 < order_.size()) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const Entry e = order_[i];
