@@ -4,7 +4,6 @@
 #include "platform/engine/Vector3.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace engine {
 class Transform;
@@ -14,37 +13,55 @@ namespace game {
 
 class NormalBullet;
 
-// The switches that send a bullet off the straight-flight path, side by side in 16 bytes so the step tests
-// all of them with two loads instead of a compare and a branch each.
-struct FlightSwitches {
-    bool isPauseLogic = false;
-    bool delayDestory = false;
-    bool enableFollowMode = false;
-    bool useRotateMode = false;
-    bool useForceNormal = false;
-    bool fixedTimeReturn = false;
-    bool screenReboundReturn = false;  // rebound mode and return mode both on
-    bool useLockPointByObject = false;
-    bool useMoveToFixedZPos = false;
-    bool useSequenceSpriteMode = false;
-    bool spare[6] = {};
+// The gate word of a flight record (its TransformSource's flags): the binding bit and the switches that send a
+// bullet off the straight-flight path. The straight path runs while the word is exactly kBound.
+namespace flight_gate {
+inline constexpr std::uint32_t kBound = engine::TransformSource::kBound;
+inline constexpr std::uint32_t kPauseLogic = 1u << 1;
+inline constexpr std::uint32_t kDelayDestory = 1u << 2;
+inline constexpr std::uint32_t kFollowMode = 1u << 3;
+inline constexpr std::uint32_t kRotateMode = 1u << 4;
+inline constexpr std::uint32_t kForceNormal = 1u << 5;
+inline constexpr std::uint32_t kFixedTimeReturn = 1u << 6;
+inline constexpr std::uint32_t kScreenReboundReturn = 1u << 7;  // rebound mode and return mode both on
+inline constexpr std::uint32_t kLockPointByObject = 1u << 8;
+inline constexpr std::uint32_t kMoveToFixedZPos = 1u << 9;
+inline constexpr std::uint32_t kSequenceSpriteMode = 1u << 10;
+inline constexpr std::uint32_t kSpeedFixed = 1u << 11;  // isSpeedNeedChange off
+}  // namespace flight_gate
 
-    bool Any() const {
-        std::uint64_t a;
-        std::uint64_t b;
-        std::memcpy(&a, this, sizeof a);
-        std::memcpy(&b, reinterpret_cast<const unsigned char*>(this) + sizeof a, sizeof b);
-        return (a | b) != 0;
+// A bullet's bool field kept as one bit of its record's gate word: reads and writes as the bool it stands for,
+// so the step tests every switch at once however the field was written. `Inverted`: the bit is set for false.
+template <std::uint32_t Bit, bool Inverted = false>
+class FlightSwitch {
+public:
+    explicit FlightSwitch(std::uint32_t& word) : word_(&word) {}
+    FlightSwitch(const FlightSwitch&) = delete;
+    FlightSwitch& operator=(const FlightSwitch& other) {
+        if (this != &other) Set(static_cast<bool>(other));
+        return *this;
     }
-};
-static_assert(sizeof(FlightSwitches) == 16);
 
-// One bullet's flight state in the bullet system's storage: the values every step reads and writes come
-// first, then the switches that send a bullet off the straight-flight path. A NormalBullet keeps one record
-// for its whole life (pool reuse included), and its fields of these names are references into it.
+    operator bool() const { return ((*word_ & Bit) != 0) != Inverted; }  // NOLINT(google-explicit-constructor)
+    FlightSwitch& operator=(bool on) {
+        Set(on);
+        return *this;
+    }
+
+private:
+    void Set(bool on) {
+        if (on != Inverted)
+            *word_ |= Bit;
+        else
+            *word_ &= ~Bit;
+    }
+    std::uint32_t* word_;
+};
+
+// What a straight flier's step reads and writes, in one cache line: its position (the bound transform reads it
+// from here), heading, speed, the timers and the gate word. A NormalBullet keeps one record for its whole life
+// (pool reuse included), and its fields of these names are references into it.
 struct alignas(64) BulletFlight {
-    // The bullet's local position: its transform is bound to it and reads it from here, so the straight step
-    // moves the bullet without touching the transform.
     engine::TransformSource place;
     engine::Vector3 normal;
     float currentSpeed = 0;
@@ -54,20 +71,20 @@ struct alignas(64) BulletFlight {
     float accTimer = 0;
     float accTime = 0;
     std::int32_t tickCounter = 0;
-
-    // Any of these takes the full step.
-    FlightSwitches switches;
     float accSpeed = 0;
-    float endSpeed = 0;
-    bool isSpeedNeedChange = true;
-    // In the system's step list (enabled and not yet returned to the pool).
-    bool listed = false;
-    std::uint32_t generation = 1;
-    engine::Transform* transform = nullptr;
-    NormalBullet* bullet = nullptr;
 
-    bool IsStraight() const { return tickCounter > 0 && !switches.Any(); }
+    bool IsStraight() const { return place.flags == flight_gate::kBound && tickCounter > 0; }
 };
-static_assert(sizeof(BulletFlight) == 128, "two cache lines");
+static_assert(sizeof(BulletFlight) == 64, "one cache line");
+
+// The rest of a bullet's record: what only the full step, an acceleration and the bookkeeping read.
+struct BulletFlightCold {
+    NormalBullet* bullet = nullptr;
+    engine::Transform* transform = nullptr;  // the one bound to the record's place, while place.bound()
+    float endSpeed = 0;
+    std::uint32_t generation = 1;
+    std::uint32_t orderIndex = 0;  // the bullet's entry in the step list, while listed
+    bool listed = false;           // in the step list (enabled and not yet returned to the pool)
+};
 
 }  // namespace game

@@ -24,13 +24,15 @@ public:
     // A record for a new bullet component, kept until Release (its address never changes).
     std::uint32_t Acquire(NormalBullet* bullet);
     void Release(std::uint32_t slot);
-    BulletFlight& Flight(std::uint32_t slot) { return chunks_[slot >> kChunkShift][slot & kChunkMask]; }
-    const BulletFlight& Flight(std::uint32_t slot) const { return chunks_[slot >> kChunkShift][slot & kChunkMask]; }
+    BulletFlight& Flight(std::uint32_t slot) { return ChunkOf(slot).hot[slot & kChunkMask]; }
+    const BulletFlight& Flight(std::uint32_t slot) const { return ChunkOf(slot).hot[slot & kChunkMask]; }
+    BulletFlightCold& Cold(std::uint32_t slot) { return ChunkOf(slot).cold[slot & kChunkMask]; }
+    const BulletFlightCold& Cold(std::uint32_t slot) const { return ChunkOf(slot).cold[slot & kChunkMask]; }
 
     // Into and out of the step list (enable, pool store, destruction). Unlisting bumps the generation.
     void List(std::uint32_t slot);
     void Unlist(std::uint32_t slot);
-    BulletHandle HandleOf(std::uint32_t slot) const { return {slot, Flight(slot).generation}; }
+    BulletHandle HandleOf(std::uint32_t slot) const { return {slot, Cold(slot).generation}; }
     NormalBullet* Resolve(std::uint32_t slot, std::uint32_t generation) const;
 
     // One frame of flight for every bullet listed before the frame began.
@@ -40,7 +42,7 @@ public:
     template <class Fn>
     void ForEachLive(Fn&& fn) const {
         for (const Entry& e : order_)
-            if (IsCurrent(e)) fn(*e.flight->bullet);
+            if (e.cold) fn(*e.cold->bullet);
     }
 
     StepMode stepMode() const { return mode_; }
@@ -48,26 +50,31 @@ public:
 
 private:
     BulletSystem();
-    // The short path: the same arithmetic as the bullet's full step for a straight flier (inlined into Step).
-    // Counts its moves in `moves` for TransformSource::totalMoves, settling them before any call out.
-    static void StepStraight(BulletFlight& f, float dt, std::uint64_t& moves);
+    // Records never move, so the list holds their addresses: the step reaches a record without the chunk table.
+    // Unlisting empties the bullet's entry at once (cold null, flight the never-straight sentinel), so the step
+    // needs no generation test.
+    struct Entry {
+        BulletFlight* flight;
+        BulletFlightCold* cold;
+    };
     void Clear();
     void Compact();
 
     static constexpr std::uint32_t kChunkShift = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkShift;
     static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
+    struct Chunk {
+        BulletFlight hot[kChunkSize];
+        BulletFlightCold cold[kChunkSize];
+    };
+    Chunk& ChunkOf(std::uint32_t slot) { return *chunks_[slot >> kChunkShift]; }
+    const Chunk& ChunkOf(std::uint32_t slot) const { return *chunks_[slot >> kChunkShift]; }
 
-    std::vector<std::unique_ptr<BulletFlight[]>> chunks_;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::uint32_t> free_;
     std::uint32_t next_ = 1;  // slot 0 is the null handle
-    // Records never move, so the list holds their addresses: the step reaches a record without the chunk table.
-    struct Entry {
-        BulletFlight* flight;
-        std::uint32_t generation;
-    };
-    // Unlisting and releasing both bump the generation, so an entry whose generation still matches is listed.
-    static bool IsCurrent(const Entry& e) { return e.flight->generation == e.generation; }
+    // What an emptied entry points at: its gate word is never the straight path's.
+    BulletFlight unlisted_;
 
     std::vector<Entry> order_;
     int live_ = 0;

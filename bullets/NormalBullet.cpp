@@ -46,25 +46,26 @@ engine::Vector3 HeadingOfAngle(float degrees) {
 NormalBullet::NormalBullet()
     : mFlightSlot_(BulletSystem::Instance().Acquire(this)),
       mFlight_(BulletSystem::Instance().Flight(mFlightSlot_)),
+      mFlightCold_(BulletSystem::Instance().Cold(mFlightSlot_)),
       mTimer_(mFlight_.timer),
       mNormal_(mFlight_.normal),
-      mEndSpeed_(mFlight_.endSpeed),
+      mEndSpeed_(mFlightCold_.endSpeed),
       mCurrentSpeed_(mFlight_.currentSpeed),
       mAccSpeed_(mFlight_.accSpeed),
       mAccTime_(mFlight_.accTime),
-      mEnableFollowMode_(mFlight_.switches.enableFollowMode),
-      mUseForceNormal_(mFlight_.switches.useForceNormal),
-      mUseSequenceSpriteMode_(mFlight_.switches.useSequenceSpriteMode),
-      mDelayDestory_(mFlight_.switches.delayDestory),
-      mIsSpeedNeedChange_(mFlight_.isSpeedNeedChange),
+      mEnableFollowMode_(mFlight_.place.flags),
+      mUseForceNormal_(mFlight_.place.flags),
+      mUseSequenceSpriteMode_(mFlight_.place.flags),
+      mDelayDestory_(mFlight_.place.flags),
+      mIsSpeedNeedChange_(mFlight_.place.flags),
       mAccTimer_(mFlight_.accTimer),
       mLiveTime_(mFlight_.liveTime),
       mIgnoreOutScreenTimer_(mFlight_.ignoreOutScreenTimer),
-      mUseRotateMode_(mFlight_.switches.useRotateMode),
-      mUseLockPointByObject_(mFlight_.switches.useLockPointByObject),
-      mFixedTimeReturn_(mFlight_.switches.fixedTimeReturn),
-      isPauseLogic_(mFlight_.switches.isPauseLogic),
-      mIsUseMoveToFixedZPos_(mFlight_.switches.useMoveToFixedZPos),
+      mUseRotateMode_(mFlight_.place.flags),
+      mUseLockPointByObject_(mFlight_.place.flags),
+      mFixedTimeReturn_(mFlight_.place.flags),
+      isPauseLogic_(mFlight_.place.flags),
+      mIsUseMoveToFixedZPos_(mFlight_.place.flags),
       mTickCounter(mFlight_.tickCounter) {
     // The bullet system steps bullets; they take no frame calls of their own.
     SkipFrameCalls();
@@ -72,7 +73,8 @@ NormalBullet::NormalBullet()
 
 NormalBullet::~NormalBullet() {
     // The record is reused by the next bullet: the transform (if it still lives) takes its position back.
-    if (engine::Transform* t = mFlight_.place.bound) t->UnbindSource();
+    if (mFlight_.place.bound())
+        if (engine::Transform* t = mFlightCold_.transform) t->UnbindSource();
     BulletSystem::Instance().Release(mFlightSlot_);
 }
 
@@ -197,7 +199,10 @@ void NormalBullet::InitBy(engine::Transform* creator, const NormalBulletAsset& a
 }
 
 void NormalBullet::RefreshFlightGates() {
-    mFlight_.switches.screenReboundReturn = mUseScreenReboundMode_ && mScreenReboundReturnMode_;
+    if (mUseScreenReboundMode_ && mScreenReboundReturnMode_)
+        mFlight_.place.flags |= flight_gate::kScreenReboundReturn;
+    else
+        mFlight_.place.flags &= ~flight_gate::kScreenReboundReturn;
 }
 
 void NormalBullet::Init() {
@@ -566,7 +571,7 @@ NormalBullet* NormalBullet::On(const engine::GameObject* go) {
 
 void NormalBullet::Awake() {
     mCurTrans_ = transform();
-    mFlight_.transform = transform();
+    mFlightCold_.transform = transform();
     // The position lives in the flight record from now on (not for a transform with children).
     transform()->BindSource(&mFlight_.place);
     BattleQueries::TakeOwnCollider(*gameObject(), mColliderCom_);
@@ -576,7 +581,7 @@ void NormalBullet::Awake() {
 void NormalBullet::OnEnable() {
     if (mUseSeparateDestoryMode_)
         for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(true);
-    mFlight_.transform = transform();
+    mFlightCold_.transform = transform();
     BulletSystem& system = BulletSystem::Instance();
     system.List(mFlightSlot_);
     if (system.stepMode() == BulletSystem::StepMode::PerBehaviour) {
@@ -608,7 +613,7 @@ void NormalBullet::Reflect(engine::TypeBuilder<NormalBullet>& t) {
     using B = NormalBullet;
     t.Base<AttackerAndAttackable>();
     t.Property(
-        "mUseForceNormal_", [](const B& b) { return b.mUseForceNormal_; },
+        "mUseForceNormal_", [](const B& b) -> bool { return b.mUseForceNormal_; },
         [](B& b, bool v) { b.mUseForceNormal_ = v; });
     t.Field("mForceNormal_", &B::mForceNormal_);
     t.Field("mUseCustomSpriteNode_", &B::mUseCustomSpriteNode_);
@@ -617,7 +622,7 @@ void NormalBullet::Reflect(engine::TypeBuilder<NormalBullet>& t) {
     t.Field("mMainNodeDelayDestoryTime_", &B::mMainNodeDelayDestoryTime_);
     t.Field("mChildNodeHideTimeDic_", &B::mChildNodeHideTimeDic_);
     t.Property(
-        "mUseSequenceSpriteMode_", [](const B& b) { return b.mUseSequenceSpriteMode_; },
+        "mUseSequenceSpriteMode_", [](const B& b) -> bool { return b.mUseSequenceSpriteMode_; },
         [](B& b, bool v) { b.mUseSequenceSpriteMode_ = v; });
     t.Field("mSequenceSprites_", &B::mSequenceSprites_);
     t.Field("mSequenceTimes_", &B::mSequenceTimes_);
@@ -625,7 +630,7 @@ void NormalBullet::Reflect(engine::TypeBuilder<NormalBullet>& t) {
     t.Field("mExcludeCollisionLayerMask_", &B::mExcludeCollisionLayerMask_);
     t.Field("mLockObjectSearchLayerMask_", &B::mLockObjectSearchLayerMask_);
     t.Property(
-        "mIsUseMoveToFixedZPos_", [](const B& b) { return b.mIsUseMoveToFixedZPos_; },
+        "mIsUseMoveToFixedZPos_", [](const B& b) -> bool { return b.mIsUseMoveToFixedZPos_; },
         [](B& b, bool v) { b.mIsUseMoveToFixedZPos_ = v; });
     t.Field("mMoveFixedZPos_", &B::mMoveFixedZPos_);
     t.Field("mMoveFixedZPosRate_", &B::mMoveFixedZPosRate_);

@@ -31,7 +31,8 @@ class NormalBulletAsset;
 // The plain projectile: taken from the pool by its asset at each shot, stepped once a frame by the bullet
 // system, hitting through its trigger collider, hit through its relay, bouncing off the screen edges, homing,
 // orbiting, returning to its creator or flying to a locked point, and on death making its death effect and
-// emitters and going back to the pool. The flight fields are references into the system's record.
+// emitters and going back to the pool. The flight fields are references into the system's record (its
+// switches, bits of the record's gate word).
 class NormalBullet final : public AttackerAndAttackable {
 public:
     struct GameObjectHideData {
@@ -50,6 +51,7 @@ public:
 private:
     std::uint32_t mFlightSlot_;
     BulletFlight& mFlight_;
+    BulletFlightCold& mFlightCold_;
 
 public:
     float& mTimer_;
@@ -59,7 +61,7 @@ public:
     float& mCurrentSpeed_;
     float& mAccSpeed_;
     float& mAccTime_;
-    bool& mEnableFollowMode_;
+    FlightSwitch<flight_gate::kFollowMode> mEnableFollowMode_;
     std::int32_t mFollowLayer_ = 0;
     float mFollowDelayTime_ = 0;
     float mFollowTime_ = 0;
@@ -68,7 +70,7 @@ public:
     float mScaleRatio_ = 1;
     BulletDeadTriggerType mDeadCreateBulletEmitterType_ = BulletDeadTriggerType::eAll;
     engine::Ref<AttackerAndAttackable> mEmitter_;
-    bool& mUseForceNormal_;
+    FlightSwitch<flight_gate::kForceNormal> mUseForceNormal_;
     engine::Vector3 mForceNormal_;
     BulletDeadTriggerType mCreateDeadEffectPrefabType_ = BulletDeadTriggerType::eAll;
     bool mUseCustomSpriteNode_ = false;
@@ -76,14 +78,14 @@ public:
     bool mUseSeparateDestoryMode_ = false;
     float mMainNodeDelayDestoryTime_ = 0;
     std::vector<GameObjectHideData> mChildNodeHideTimeDic_;
-    bool& mUseSequenceSpriteMode_;
+    FlightSwitch<flight_gate::kSequenceSpriteMode> mUseSequenceSpriteMode_;
     std::vector<engine::Ref<engine::Sprite>> mSequenceSprites_;
     std::vector<float> mSequenceTimes_;
     SequencePlayType mSequencePlayType_ = SequencePlayType::eCircle;
     std::int32_t mExcludeCollisionLayerMask_ = 0;
-    bool& mDelayDestory_;
+    FlightSwitch<flight_gate::kDelayDestory> mDelayDestory_;
     float mDelayDestoryTimer_ = 0;
-    bool& mIsSpeedNeedChange_;
+    FlightSwitch<flight_gate::kSpeedFixed, true> mIsSpeedNeedChange_;
     float& mAccTimer_;
     float& mLiveTime_;
     float& mIgnoreOutScreenTimer_;
@@ -98,7 +100,7 @@ public:
     bool mScreenReboundReturnMode_ = false;
     float mScreenReboundRetrunRate_ = 1;
     float mScreenReboundDmgFactor_ = 0.3f;
-    bool& mUseRotateMode_;
+    FlightSwitch<flight_gate::kRotateMode> mUseRotateMode_;
     RotateDirection mRotateDirection_ = RotateDirection::eACW;
     float mRotateRadius = 0;
     float mRotateSpeed_ = 0;
@@ -111,19 +113,19 @@ public:
     float mDeadCreateBulletEmitterPassedAngleOffsetValue_ = 0;
     float mRotateMovedAngleVal_ = 0;
     float mRotateCirclePerimeter = 0;
-    bool& mUseLockPointByObject_;
+    FlightSwitch<flight_gate::kLockPointByObject> mUseLockPointByObject_;
     float mPreFrameDis_ = std::numeric_limits<float>::max();
     std::int32_t mLockObjectSearchLayerMask_ = 9;
     engine::Vector3 mTargetPoint;
-    bool& mFixedTimeReturn_;
+    FlightSwitch<flight_gate::kFixedTimeReturn> mFixedTimeReturn_;
     float mFixedTimer_ = 0;
     float mFixedTime_ = 0;
     engine::Ref<engine::Collider2D> mColliderCom_;
     bool mUsePoolObjectToCreateDeadEffect_ = true;
     engine::Ref<engine::GameObject> mDeadEffectPrefab_;
     std::vector<engine::Ref<BulletEmitterAsset>> mDeadCreateBulletEmitterAssetList_;
-    bool& isPauseLogic_;
-    bool& mIsUseMoveToFixedZPos_;
+    FlightSwitch<flight_gate::kPauseLogic> isPauseLogic_;
+    FlightSwitch<flight_gate::kMoveToFixedZPos> mIsUseMoveToFixedZPos_;
     float mMoveFixedZPos_ = 0;
     float mMoveFixedZPosRate_ = 0;
     bool mEffectByReboundBullet_ = true;

@@ -3,6 +3,7 @@
 #include "bullets/tests/BulletsFixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace bullets_test {
 namespace {
@@ -40,6 +41,50 @@ TEST_F(BulletsTest, AccelerationStepsAWholeSpeedPerIntervalUpToTheEndSpeed) {
         speeds.push_back(b->mCurrentSpeed_);
     }
     EXPECT_EQ(speeds, (std::vector<float>{4, 5, 5}));
+}
+
+// A shield or an emitter may turn a switch on through the bullet's field at any time: the next step must be the
+// full one. A transform that took a child (no longer read from the record) must move as the record would have.
+TEST_F(BulletsTest, SwitchesWrittenThroughTheFieldsTakeTheFullStep) {
+    auto kind = BulletKind(BulletTemplate(), 3);
+    kind->mEndSpeed_ = 5;
+    kind->mAccSpeed_ = 1;
+    kind->mAccTime_ = 0.0167f;
+    struct Case {
+        const char* name;
+        std::function<void(game::NormalBullet&)> write;
+        bool moves;        // along its heading, as the untouched bullet does
+        float speedAfter;  // after the first frame and three more
+    };
+    const Case cases[] = {
+        {"untouched", [](game::NormalBullet&) {}, true, 5},
+        {"paused", [](game::NormalBullet& b) { b.isPauseLogic_ = true; }, false, 4},
+        {"speed fixed", [](game::NormalBullet& b) { b.mIsSpeedNeedChange_ = false; }, true, 4},
+        {"forced heading",
+         [](game::NormalBullet& b) {
+             b.mForceNormal_ = engine::Vector3(1, 0, 0);
+             b.mUseForceNormal_ = true;
+         },
+         false, 5},
+        {"transform with a child", [](game::NormalBullet& b) { Make("Child", b.transform()); }, true, 5},
+    };
+    std::vector<engine::Vector3> moved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::NormalBullet* b = Shoot(*kind, {});
+        RunFrames(1);  // a bullet's first step takes the full path anyway
+        c.write(*b);
+        const engine::Vector3 from = b->transform()->position();
+        RunFrames(3);
+        moved.push_back(b->transform()->position() - from);
+        EXPECT_EQ(b->mCurrentSpeed_, c.speedAfter);
+        if (c.moves)
+            EXPECT_GT(moved.back().y, 0);
+        else
+            EXPECT_EQ(moved.back().y, 0);
+    }
+    EXPECT_GT(moved[3].x, 0) << "the forced heading";
+    EXPECT_EQ(moved[4], moved[0]) << "moved by its transform, the same floats";
 }
 
 TEST_F(BulletsTest, HitLimitsDecideHowManyBodiesABulletDamages) {

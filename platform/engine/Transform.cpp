@@ -19,11 +19,11 @@ Transform::~Transform() {
 
 bool Transform::BindSource(TransformSource* source) {
     if (source == source_) return source != nullptr;
-    if (!source || source->bound || !children_.empty() || typeid(*this) != typeid(Transform)) return false;
+    if (!source || source->bound() || !children_.empty() || typeid(*this) != typeid(Transform)) return false;
     UnbindSource();
     source->localPosition = localPosition_;
     source->moves = 0;
-    source->bound = this;
+    source->flags |= TransformSource::kBound;
     source_ = source;
     seenMoves_ = 0;
     clearedMoves_ = 0;
@@ -41,7 +41,7 @@ void Transform::UnbindSource() {
     if (s->moves != clearedMoves_) hasChanged_ = true;
     localChanges_ += s->moves;
     localPosition_ = s->localPosition;
-    s->bound = nullptr;
+    s->flags &= ~TransformSource::kBound;
     source_ = nullptr;
 }
 

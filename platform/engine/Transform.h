@@ -110,7 +110,7 @@ public:
     // Keeps this transform's local position in `source` (its mover's storage) from now on: the source takes the
     // current value, and every read and write of the position goes there. Refused (false) for a transform with
     // children (they would not hear the source's moves) and for derived transforms (they hear every change).
-    // A transform unbinds itself when it gets a child, is replaced or destroyed, clearing `source->bound`.
+    // A transform unbinds itself when it gets a child, is replaced or destroyed, clearing `source->bound()`.
     bool BindSource(TransformSource* source);
     // Takes the position back; the source no longer moves this transform.
     void UnbindSource();

@@ -16,8 +16,13 @@ struct TransformSource {
     Vector3 localPosition;
     // Moves made here while bound: the transform counts them as its own changes when it is next read.
     std::uint32_t moves = 0;
-    // The transform reading from here, or null; it unbinds itself when it gets a child, is replaced or dies.
-    Transform* bound = nullptr;
+    // kBound is set while a transform reads from here; it clears it when it gets a child, is replaced or dies.
+    // The other bits are the mover's own: a mover whose fast path needs the binding and a few switches of its
+    // own tests them all with one compare.
+    std::uint32_t flags = 0;
+    static constexpr std::uint32_t kBound = 1;
+
+    bool bound() const { return (flags & kBound) != 0; }
 
     // The same arithmetic as Transform::MoveLocalPosition.
     void Move(const Vector3& delta) {

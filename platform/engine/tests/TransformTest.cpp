@@ -175,7 +175,7 @@ TEST_F(TransformTest, ASourceMovedTransformReadsAsAWrittenOne) {
     a->SetLocalPosition({1, 2, 0});
     b->SetLocalPosition({1, 2, 0});
     ASSERT_TRUE(b->BindSource(&source));
-    EXPECT_EQ(source.bound, b);
+    EXPECT_TRUE(source.bound());
     EXPECT_EQ(source.localPosition, Vector3(1, 2, 0)) << "the source takes the current position";
 
     struct Step {
@@ -257,7 +257,7 @@ TEST_F(TransformTest, ASourceMovedTransformReadsAsAWrittenOne) {
     source.Move({1, 0, 0});
     a->MoveLocalPosition({1, 0, 0});
     Make("Child", b);
-    EXPECT_EQ(source.bound, nullptr);
+    EXPECT_FALSE(source.bound());
     EXPECT_EQ(b->source(), nullptr);
     ExpectSame(Observe(*a, 0), Observe(*b, 0), "unbound by a child");
     a->MoveLocalPosition({0, 1, 0});
@@ -271,19 +271,19 @@ TEST_F(TransformTest, SourcesAreRefusedWhereTheirMovesWouldGoUnheard) {
     Make("Child", parent);
     EXPECT_FALSE(parent->BindSource(&source)) << "children";
     EXPECT_FALSE(Make("Fancy")->AddComponent<FancyTransform>()->BindSource(&source)) << "a derived transform";
-    EXPECT_EQ(source.bound, nullptr);
+    EXPECT_FALSE(source.bound());
 
     Transform* t = Make("T")->transform();
     ASSERT_TRUE(t->BindSource(&source));
     EXPECT_FALSE(Make("Other")->transform()->BindSource(&source)) << "one transform a source";
     // Becoming a parent by SetParent unbinds too.
     Make("Late")->transform()->SetParent(t);
-    EXPECT_EQ(source.bound, nullptr);
+    EXPECT_FALSE(source.bound());
 
     Transform* doomed = Make("Doomed")->transform();
     ASSERT_TRUE(doomed->BindSource(&source));
     Object::DestroyImmediate(doomed->gameObject());
-    EXPECT_EQ(source.bound, nullptr) << "a destroyed transform lets its source go";
+    EXPECT_FALSE(source.bound()) << "a destroyed transform lets its source go";
 }
 
 }  // namespace
