@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,9 +18,14 @@ public:
     const engine::Ref<engine::GameObject>& GetSrcKey() const { return mSrcKeyGO_; }
     // The top instance (possibly destroyed meanwhile), or null when empty.
     engine::Ref<engine::GameObject> GetPoolObject();
-    void StorePoolObject(const engine::Ref<engine::GameObject>& go) { mObjPool_.push_back(go); }
-    void Clear() { mObjPool_.clear(); }
+    void StorePoolObject(const engine::Ref<engine::GameObject>& go);
+    void Clear() {
+        mObjPool_.clear();
+        mPlaces_.clear();
+    }
     const std::vector<engine::Ref<engine::GameObject>>& Idle() const { return mObjPool_; }
+    // Starts loading the memory of the instances the next takes will hand out (see PoolManager::TakeFrom).
+    void PrefetchNextTakes() const;
 
     std::function<void(engine::GameObject*)> mCreateFunc_;
 
@@ -26,8 +33,18 @@ public:
     int* mLiveCount_ = nullptr;
 
 private:
+    // Where an idle instance's pieces were when it was stored: addresses to prefetch, never read through (a
+    // piece destroyed meanwhile leaves a stale address, which a prefetch ignores).
+    struct Place {
+        static constexpr int kParts = 8;
+        const engine::GameObject* object = nullptr;
+        std::array<const engine::Component*, kParts> parts{};
+        std::uint32_t slot = 0;
+    };
+
     engine::Ref<engine::GameObject> mSrcKeyGO_;
     std::vector<engine::Ref<engine::GameObject>> mObjPool_;
+    std::vector<Place> mPlaces_;  // beside mObjPool_
 };
 
 }  // namespace game

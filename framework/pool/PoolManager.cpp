@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <algorithm>
 #include <exception>
 
 ENGINE_REGISTER_TYPE(game::PoolManager)
@@ -61,12 +62,14 @@ engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab)
     // Idle instances destroyed meanwhile are dropped, and the next one is tried.
     GoRef instance = pool->GetPoolObject();
     while (!instance && !pool->Idle().empty()) instance = pool->GetPoolObject();
+    PoolObjectAutoDestory* mark = nullptr;
     if (!instance) {
         ++mObjectCount_;
         try {
             engine::GameObject* made = engine::Object::Instantiate(prefab);
             if (!made) throw std::runtime_error("instantiation gave nothing");
-            if (!made->GetComponent<PoolObjectAutoDestory>()) made->AddComponent<PoolObjectAutoDestory>();
+            mark = MarkOf(made);
+            if (!mark) mark = made->AddComponent<PoolObjectAutoDestory>();
             instance = made;
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("PoolManager.GetPoolObject: ") + e.what());
@@ -76,71 +79,66 @@ engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab)
         mAllPoolObjectsHashset_.insert(instance);
     }
     if (int* live = pool->mLiveCount_) ++*live;
-    PrefetchNextIdle(*pool);
+    // Spawns come in bursts (a ring fires 20 at once): the instances of the next takes start loading now.
+    pool->PrefetchNextTakes();
     instance->SetActive(true);
-    MarkUsed(instance, pool);
+    // An OnEnable may have destroyed the instance or its mark; the mark is looked up after the hooks, as the
+    // in-use entry was made after them.
+    if (engine::GameObject* g = instance.get()) {
+        mark = MarkOf(g);
+        if (mark) MarkUsed(mark, pool);
+    }
     return instance.get();
 }
 
-// Spawns come in bursts (a ring fires 20 at once) and each activation walks an idle instance's scattered,
-// long-untouched objects: the next one's start loading while this one is activated.
-void PoolManager::PrefetchNextIdle(const ObjectPool& pool) {
-    if (pool.Idle().empty()) return;
-    const engine::GameObject* next = pool.Idle().back().get();
-    if (!next) return;
-    __builtin_prefetch(next->transform());
-    for (int i = 0, n = next->componentCount(); i < n; ++i) {
-        const char* c = reinterpret_cast<const char*>(next->GetComponentAtIndex(i));
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + 64);
-        __builtin_prefetch(c + 128);
-    }
+PoolObjectAutoDestory* PoolManager::MarkOf(const engine::GameObject* instance) {
+    return instance ? instance->GetComponent<PoolObjectAutoDestory>() : nullptr;
 }
 
-void PoolManager::MarkUsed(const GoRef& instance, ObjectPool* pool) {
-    if (mSpareUsedNodes_.empty()) {
-        mUsedPoolObjectDic_[instance] = pool;
-        return;
-    }
-    auto node = std::move(mSpareUsedNodes_.back());
-    mSpareUsedNodes_.pop_back();
-    node.key() = instance;
-    node.mapped() = pool;
-    auto placed = mUsedPoolObjectDic_.insert(std::move(node));
-    if (!placed.inserted) {
-        placed.position->second = pool;
-        placed.node.key() = GoRef();
-        mSpareUsedNodes_.push_back(std::move(placed.node));
-    }
+ObjectPool* PoolManager::UsedPoolOf(const PoolObjectAutoDestory* mark) const {
+    if (!mark || mark->mUsedBy_ != this || mark->mUsedGeneration_ != g_poolGeneration) return nullptr;
+    return mark->mUsedPool_;
 }
 
-void PoolManager::ForgetUsed(std::unordered_map<GoRef, ObjectPool*>::iterator used) {
-    auto node = mUsedPoolObjectDic_.extract(used);
-    node.key() = GoRef();
-    mSpareUsedNodes_.push_back(std::move(node));
+void PoolManager::MarkUsed(PoolObjectAutoDestory* mark, ObjectPool* pool) {
+    mark->mUsedBy_ = this;
+    mark->mUsedPool_ = pool;
+    mark->mUsedGeneration_ = g_poolGeneration;
+}
+
+void PoolManager::ForgetUsed(PoolObjectAutoDestory* mark) {
+    mark->mUsedBy_ = nullptr;
+    mark->mUsedPool_ = nullptr;
+    mark->mUsedGeneration_ = 0;
+}
+
+bool PoolManager::IsInUse(const GoRef& obj) const {
+    return UsedPoolOf(MarkOf(obj.get())) != nullptr;
 }
 
 void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
-    if (!obj) return;
-    auto used = mUsedPoolObjectDic_.find(obj);
-    if (used != mUsedPoolObjectDic_.end()) {
-        ObjectPool* pool = used->second;
-        obj->transform()->SetParent(transform(), true);
-        obj->SetActive(false);
+    engine::GameObject* g = obj.get();
+    if (!g) return;
+    PoolObjectAutoDestory* mark = MarkOf(g);
+    if (ObjectPool* pool = UsedPoolOf(mark)) {
+        const engine::Ref<PoolObjectAutoDestory> kept(mark);
+        g->transform()->SetParent(transform(), true);
+        g->SetActive(false);
         if (int* live = pool->mLiveCount_) --*live;
         pool->StorePoolObject(obj);
-        ForgetUsed(used);
+        // A hook above may have destroyed the mark (its OnDestroy then forgot the instance already).
+        if (PoolObjectAutoDestory* still = kept.get()) ForgetUsed(still);
     } else if (destoryWhenNotPoolObj && !mAllPoolObjectsHashset_.count(obj)) {
         engine::Object::Destroy(obj);
     }
 }
 
 void PoolManager::UnStoreObject(const GoRef& obj) {
-    // The entry goes even when its object is already gone, so dead instances never stay counted as in use.
-    auto used = mUsedPoolObjectDic_.find(obj);
-    if (used == mUsedPoolObjectDic_.end()) return;
-    if (int* live = used->second->mLiveCount_) --*live;
-    ForgetUsed(used);
+    PoolObjectAutoDestory* mark = MarkOf(obj.get());
+    ObjectPool* pool = UsedPoolOf(mark);
+    if (!pool) return;
+    if (int* live = pool->mLiveCount_) --*live;
+    ForgetUsed(mark);
 }
 
 void PoolManager::DestroyIdle(ObjectPool& pool, bool count) {
@@ -177,10 +175,15 @@ engine::Routine PoolManager::ClearUnusedDuringTimeCoroutine(int, float, bool unl
 }
 
 void PoolManager::ClearAll() {
-    for (auto& [obj, pool] : mUsedPoolObjectDic_)
-        if (obj) engine::Object::Destroy(obj);
-    mUsedPoolObjectDic_.clear();
-    mSpareUsedNodes_.clear();
+    // The instances handed out, in instance-id order.
+    std::vector<GoRef> used;
+    for (const GoRef& obj : mAllPoolObjectsHashset_)
+        if (obj && IsInUse(obj)) used.push_back(obj);
+    std::sort(used.begin(), used.end());
+    for (const GoRef& obj : used) {
+        ForgetUsed(MarkOf(obj.get()));
+        engine::Object::Destroy(obj);
+    }
     for (auto& [key, pool] : mObjectPoolsByPrefab_) DestroyIdle(*pool, false);
     mObjectPoolsByPrefab_.clear();
     for (auto& [key, pool] : mObjectPoolsByName_) DestroyIdle(*pool, false);

@@ -55,7 +55,7 @@ public:
 
     // Live count of a template (0 when unknown), for checks.
     int HotLevel(const engine::Ref<engine::GameObject>& prefab) const;
-    bool IsInUse(const engine::Ref<engine::GameObject>& obj) const { return mUsedPoolObjectDic_.count(obj) > 0; }
+    bool IsInUse(const engine::Ref<engine::GameObject>& obj) const;
     int ObjectCount() const { return mObjectCount_; }
 
     std::function<void(const std::string&)> ExceptionUploadCallBack;
@@ -71,17 +71,18 @@ private:
 
     ObjectPool* FindPool(const GoRef& prefab, bool registerPool);
     engine::GameObject* TakeFrom(ObjectPool& pool, const GoRef& prefab);
-    static void PrefetchNextIdle(const ObjectPool& pool);
     void DestroyIdle(ObjectPool& pool, bool count);
-    void ClearNullKey() { mUsedPoolObjectDic_.erase(GoRef()); }
-    void MarkUsed(const GoRef& instance, ObjectPool* pool);
-    void ForgetUsed(std::unordered_map<GoRef, ObjectPool*>::iterator used);
+    // The in-use mark lives on the instance: there is no map entry, null-keyed or other, to clear.
+    void ClearNullKey() {}
+    // The instance's mark, or null when it carries none (not made by a pool).
+    static PoolObjectAutoDestory* MarkOf(const engine::GameObject* instance);
+    // The pool `instance` was taken from while this manager has it handed out, else null.
+    ObjectPool* UsedPoolOf(const PoolObjectAutoDestory* mark) const;
+    void MarkUsed(PoolObjectAutoDestory* mark, ObjectPool* pool);
+    static void ForgetUsed(PoolObjectAutoDestory* mark);
 
     std::unordered_map<std::string, std::unique_ptr<ObjectPool>> mObjectPoolsByName_;
     std::unordered_map<GoRef, std::unique_ptr<ObjectPool>> mObjectPoolsByPrefab_;
-    std::unordered_map<GoRef, ObjectPool*> mUsedPoolObjectDic_;
-    // Entries of returned instances, kept for the next spawn so the in-use map allocates nothing once warm.
-    std::vector<std::unordered_map<GoRef, ObjectPool*>::node_type> mSpareUsedNodes_;
     int mObjectCount_ = 0;
     std::unordered_map<GoRef, int> mHotLevelByPrefab_;
     // Templates in the order they were first used, with their names (the usage report follows it).

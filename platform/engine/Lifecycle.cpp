@@ -74,6 +74,27 @@ void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Ref<Behaviou
             if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out.emplace_back(b);
 }
 
+// Whether a behaviour listed at the start of a walk still has its handle: inside an ObjectStore::Scope a
+// destroyed object keeps its memory and only loses its slot, so this answers what a Ref taken then would.
+bool StillListed(const Behaviour* b) {
+    return detail::SlotOf(b) != 0;
+}
+
+// A childless object's behaviours fit on the stack: pooled things (a bullet, an effect) are activated and
+// deactivated thousands of times a second, and a walk over one object needs no object list and no handles.
+constexpr int kFewComponents = 16;
+
+int SnapshotBehaviours(const GameObject* g, Behaviour* (&out)[kFewComponents]) {
+    int n = 0;
+    for (int i = 0, count = g->componentCount(); i < count; ++i)
+        if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out[n++] = b;
+    return n;
+}
+
+bool IsLoneObject(const GameObject* g) {
+    return g->transform()->childCount() == 0 && g->componentCount() <= kFewComponents;
+}
+
 // Activation walks borrow their vectors, so a pooled object's activation allocates nothing once warm; walks nest
 // (an OnEnable may activate another tree), each takes its own.
 template <class T>
@@ -94,26 +115,40 @@ void Lifecycle::OnAttached(Behaviour* b) {
 
 void Lifecycle::ActivateComponent(Behaviour* b) {
     ObjectStore::Scope scope;
-    Ref<Behaviour> keep(b);
+    ActivateInScope(b);
+}
+
+// The caller holds an ObjectStore::Scope, so `b` keeps its memory whatever its hooks destroy.
+void Lifecycle::ActivateInScope(Behaviour* b) {
     GameObject* g = b->gameObject();
     if (b->faulted_ || Dying(b) || !g->activeInHierarchy()) return;
     if (!b->awoken_) {
         b->awoken_ = true;
         if (!GameCall::Run(b, "Awake", [b] { b->Awake(); })) {
             // Half made: it stays on its object but gets no further hook.
-            if (keep) {
+            if (StillListed(b)) {
                 b->faulted_ = true;
                 Routines::StopAll(b);
             }
             return;
         }
-        if (!keep || Dying(b) || !g->activeInHierarchy()) return;
+        if (!StillListed(b) || Dying(b) || !g->activeInHierarchy()) return;
     }
-    if (b->enabled_ && !b->engineEnabled_) Enable(b);
+    if (b->enabled_ && !b->engineEnabled_ && !b->faulted_) EnableInScope(b);
 }
 
 void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
     ObjectStore::Scope scope;
+    if (roots.size() == 1 && !sorted && IsLoneObject(roots[0])) {
+        GameObject* g = roots[0];
+        if (!g->activeSelf() || g->activeInHierarchy()) return;
+        g->activeInHierarchy_ = true;
+        Behaviour* list[kFewComponents];
+        const int n = SnapshotBehaviours(g, list);
+        for (int i = 0; i < n; ++i)
+            if (StillListed(list[i])) ActivateInScope(list[i]);
+        return;
+    }
     Scratch<GameObject*> objsScratch;
     std::vector<GameObject*>& objs = *objsScratch;
     for (GameObject* r : roots) CollectActivating(r, objs);
@@ -127,7 +162,7 @@ void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
             return a->executionOrder() < b->executionOrder();
         });
     for (auto& r : list)
-        if (Behaviour* b = r.get()) ActivateComponent(b);
+        if (Behaviour* b = r.get()) ActivateInScope(b);
 }
 
 void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
@@ -136,6 +171,19 @@ void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
 
 void Lifecycle::DeactivateTree(GameObject* root) {
     ObjectStore::Scope scope;
+    if (IsLoneObject(root)) {
+        if (!root->activeInHierarchy()) return;
+        root->activeInHierarchy_ = false;
+        Behaviour* list[kFewComponents];
+        const int n = SnapshotBehaviours(root, list);
+        for (int i = 0; i < n; ++i) {
+            Behaviour* b = list[i];
+            if (!StillListed(b)) continue;
+            if (!b->routines_.empty()) Routines::StopAll(b);
+            if (b->engineEnabled_) DisableInScope(b);
+        }
+        return;
+    }
     Scratch<GameObject*> objsScratch;
     std::vector<GameObject*>& objs = *objsScratch;
     CollectDeactivating(root, objs);
@@ -147,13 +195,17 @@ void Lifecycle::DeactivateTree(GameObject* root) {
         Behaviour* b = r.get();
         if (!b) continue;
         Routines::StopAll(b);
-        if (b->engineEnabled_) Disable(b);
+        if (b->engineEnabled_) DisableInScope(b);
     }
 }
 
 void Lifecycle::Enable(Behaviour* b) {
     if (b->faulted_) return;
     ObjectStore::Scope scope;
+    EnableInScope(b);
+}
+
+void Lifecycle::EnableInScope(Behaviour* b) {
     b->engineEnabled_ = true;
     if (b->enableSeq_ == 0) b->enableSeq_ = ++L().nextSeq;
     AddToList(b);
@@ -163,6 +215,10 @@ void Lifecycle::Enable(Behaviour* b) {
 
 void Lifecycle::Disable(Behaviour* b) {
     ObjectStore::Scope scope;
+    DisableInScope(b);
+}
+
+void Lifecycle::DisableInScope(Behaviour* b) {
     b->engineEnabled_ = false;
     RemoveFromList(b);
     GameCall::Run(b, "OnDisable", [b] { b->OnDisable(); });

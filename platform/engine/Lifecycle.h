@@ -95,6 +95,10 @@ public:
 
 private:
     static void ActivateComponent(Behaviour* b);
+    // The same as ActivateComponent, Enable and Disable for a caller that already holds an ObjectStore::Scope.
+    static void ActivateInScope(Behaviour* b);
+    static void EnableInScope(Behaviour* b);
+    static void DisableInScope(Behaviour* b);
     static void AddToList(Behaviour* b);
     static void RemoveFromList(Behaviour* b);
     static void QueueStart(Behaviour* b);

@@ -84,6 +84,28 @@ public:
     bool spawned = false;
 };
 
+class ThirdRecorder : public Recorder {
+public:
+    ThirdRecorder() { label = "C"; }
+};
+
+// While `meddle` is set, its OnEnable destroys the object's SecondRecorder and adds a ThirdRecorder, and its
+// OnDisable destroys the ThirdRecorder: the walk in progress must keep to the behaviours it started with.
+class Meddler : public Recorder {
+public:
+    void OnEnable() override {
+        Note("OnEnable");
+        if (!meddle) return;
+        DestroyImmediate(GetComponent<SecondRecorder>());
+        gameObject()->AddComponent<ThirdRecorder>();
+    }
+    void OnDisable() override {
+        Note("OnDisable");
+        if (meddle) DestroyImmediate(GetComponent<ThirdRecorder>());
+    }
+    bool meddle = false;
+};
+
 class Early : public Recorder {
 public:
     static void Reflect(TypeBuilder<Early>& t) { t.ExecutionOrder(-100); }
@@ -563,6 +585,28 @@ public:
         g_events.push_back("routine-after-kill");
     }
 };
+
+TEST_F(LifecycleTest, ActivationWalksKeepToTheBehavioursTheyStartedWith) {
+    // A childless object takes a shorter walk than one with a child: both must give the same hooks.
+    for (const bool withChild : {false, true}) {
+        SCOPED_TRACE(withChild ? "with a child" : "childless");
+        GameObject* g = Make("M");
+        if (withChild) Make("Kid", g->transform());
+        auto* m = g->AddComponent<Meddler>();
+        g->AddComponent<SecondRecorder>();
+        g->SetActive(false);
+        EXPECT_EQ(Take(), (Events{"M.Awake", "M.OnEnable", "B.Awake", "B.OnEnable", "M.OnDisable", "B.OnDisable"}));
+
+        m->meddle = true;
+        g->SetActive(true);
+        EXPECT_EQ(Take(), (Events{"M.OnEnable", "B.OnDestroy", "C.Awake", "C.OnEnable"}));
+        g->SetActive(false);
+        EXPECT_EQ(Take(), (Events{"M.OnDisable", "C.OnDisable", "C.OnDestroy"}));
+        EXPECT_EQ(g->componentCount(), 2);
+        Object::DestroyImmediate(g);
+        Take();
+    }
+}
 
 TEST_F(LifecycleTest, HooksMayDestroyTheirOwnObjects) {
     GameObject* a = Make("A");
