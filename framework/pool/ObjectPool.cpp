@@ -4,6 +4,15 @@
 
 namespace game {
 
+namespace {
+
+void PrefetchLines(const void* p, int lines) {
+    const auto* c = static_cast<const char*>(p);
+    for (int k = 0; k < lines; ++k) __builtin_prefetch(c + 64 * k);
+}
+
+}  // namespace
+
 engine::Ref<engine::GameObject> ObjectPool::GetPoolObject() {
     if (mObjPool_.empty()) return nullptr;
     engine::Ref<engine::GameObject> top = mObjPool_.back();
@@ -32,22 +41,12 @@ void ObjectPool::PrefetchNextTakes() const {
     if (mPlaces_.size() <= kAhead) return;
     const Place& p = mPlaces_[mPlaces_.size() - 1 - kAhead];
     if (!p.object) return;
-    const auto* object = reinterpret_cast<const char*>(p.object);
-    __builtin_prefetch(object);
-    __builtin_prefetch(object + 64);
-    __builtin_prefetch(object + 128);
+    PrefetchLines(p.object, 3);
     // The handle slots of the object and of the components made with it, which follow it in the table.
-    if (p.slot < engine::detail::g_slots.size()) {
-        const auto* slots = reinterpret_cast<const char*>(&engine::detail::g_slots[p.slot]);
-        __builtin_prefetch(slots);
-        __builtin_prefetch(slots + 64);
-    }
+    if (p.slot < engine::detail::g_slots.size()) PrefetchLines(&engine::detail::g_slots[p.slot], 2);
     for (const engine::Component* part : p.parts) {
         if (!part) break;
-        const auto* c = reinterpret_cast<const char*>(part);
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + 64);
-        __builtin_prefetch(c + 128);
+        PrefetchLines(part, 3);
     }
 }
 

@@ -72,8 +72,6 @@ private:
     ObjectPool* FindPool(const GoRef& prefab, bool registerPool);
     engine::GameObject* TakeFrom(ObjectPool& pool, const GoRef& prefab);
     void DestroyIdle(ObjectPool& pool, bool count);
-    // The in-use mark lives on the instance: there is no map entry, null-keyed or other, to clear.
-    void ClearNullKey() {}
     // The instance's mark, or null when it carries none (not made by a pool).
     static PoolObjectAutoDestory* MarkOf(const engine::GameObject* instance);
     // The pool `instance` was taken from while this manager has it handed out, else null.

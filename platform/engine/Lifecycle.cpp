@@ -68,26 +68,29 @@ void CollectDeactivating(GameObject* g, std::vector<GameObject*>& out) {
     for (int i = 0; i < t->childCount(); ++i) CollectDeactivating(t->GetChild(i)->gameObject(), out);
 }
 
-void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Ref<Behaviour>>& out) {
-    for (GameObject* g : objs)
-        for (int i = 0, n = g->componentCount(); i < n; ++i)
-            if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out.emplace_back(b);
-}
-
 // Whether a behaviour listed at the start of a walk still has its handle: inside an ObjectStore::Scope a
-// destroyed object keeps its memory and only loses its slot, so this answers what a Ref taken then would.
+// destroyed object keeps its memory and only loses its slot, so a walk lists plain pointers and checks each.
 bool StillListed(const Behaviour* b) {
     return detail::SlotOf(b) != 0;
 }
 
+template <class Fn>
+void EachBehaviour(const GameObject* g, Fn&& fn) {
+    for (int i = 0, n = g->componentCount(); i < n; ++i)
+        if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) fn(b);
+}
+
+void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Behaviour*>& out) {
+    for (GameObject* g : objs) EachBehaviour(g, [&out](Behaviour* b) { out.push_back(b); });
+}
+
 // A childless object's behaviours fit on the stack: pooled things (a bullet, an effect) are activated and
-// deactivated thousands of times a second, and a walk over one object needs no object list and no handles.
+// deactivated thousands of times a second, and a walk over one object borrows no lists.
 constexpr int kFewComponents = 16;
 
 int SnapshotBehaviours(const GameObject* g, Behaviour* (&out)[kFewComponents]) {
     int n = 0;
-    for (int i = 0, count = g->componentCount(); i < count; ++i)
-        if (Behaviour* b = g->GetComponentAtIndex(i)->AsBehaviour()) out[n++] = b;
+    EachBehaviour(g, [&](Behaviour* b) { out[n++] = b; });
     return n;
 }
 
@@ -139,14 +142,16 @@ void Lifecycle::ActivateInScope(Behaviour* b) {
 
 void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
     ObjectStore::Scope scope;
+    const auto activate = [](std::span<Behaviour* const> list) {
+        for (Behaviour* b : list)
+            if (StillListed(b)) ActivateInScope(b);
+    };
     if (roots.size() == 1 && !sorted && IsLoneObject(roots[0])) {
         GameObject* g = roots[0];
         if (!g->activeSelf() || g->activeInHierarchy()) return;
         g->activeInHierarchy_ = true;
-        Behaviour* list[kFewComponents];
-        const int n = SnapshotBehaviours(g, list);
-        for (int i = 0; i < n; ++i)
-            if (StillListed(list[i])) ActivateInScope(list[i]);
+        Behaviour* few[kFewComponents];
+        activate(std::span(few, static_cast<std::size_t>(SnapshotBehaviours(g, few))));
         return;
     }
     Scratch<GameObject*> objsScratch;
@@ -154,15 +159,13 @@ void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
     for (GameObject* r : roots) CollectActivating(r, objs);
     // Flags first: every object of the tree is active when the first Awake runs.
     for (GameObject* g : objs) g->activeInHierarchy_ = true;
-    Scratch<Ref<Behaviour>> listScratch;
-    std::vector<Ref<Behaviour>>& list = *listScratch;
+    Scratch<Behaviour*> listScratch;
+    std::vector<Behaviour*>& list = *listScratch;
     BehavioursOf(objs, list);
     if (sorted)
-        std::stable_sort(list.begin(), list.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-            return a->executionOrder() < b->executionOrder();
-        });
-    for (auto& r : list)
-        if (Behaviour* b = r.get()) ActivateInScope(b);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Behaviour* a, const Behaviour* b) { return a->executionOrder() < b->executionOrder(); });
+    activate(list);
 }
 
 void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
@@ -171,32 +174,28 @@ void Lifecycle::ActivateTree(GameObject* root, bool sorted) {
 
 void Lifecycle::DeactivateTree(GameObject* root) {
     ObjectStore::Scope scope;
+    const auto deactivate = [](std::span<Behaviour* const> list) {
+        for (Behaviour* b : list) {
+            if (!StillListed(b)) continue;
+            Routines::StopAll(b);
+            if (b->engineEnabled_) DisableInScope(b);
+        }
+    };
     if (IsLoneObject(root)) {
         if (!root->activeInHierarchy()) return;
         root->activeInHierarchy_ = false;
-        Behaviour* list[kFewComponents];
-        const int n = SnapshotBehaviours(root, list);
-        for (int i = 0; i < n; ++i) {
-            Behaviour* b = list[i];
-            if (!StillListed(b)) continue;
-            if (!b->routines_.empty()) Routines::StopAll(b);
-            if (b->engineEnabled_) DisableInScope(b);
-        }
+        Behaviour* few[kFewComponents];
+        deactivate(std::span(few, static_cast<std::size_t>(SnapshotBehaviours(root, few))));
         return;
     }
     Scratch<GameObject*> objsScratch;
     std::vector<GameObject*>& objs = *objsScratch;
     CollectDeactivating(root, objs);
     for (GameObject* g : objs) g->activeInHierarchy_ = false;
-    Scratch<Ref<Behaviour>> listScratch;
-    std::vector<Ref<Behaviour>>& list = *listScratch;
+    Scratch<Behaviour*> listScratch;
+    std::vector<Behaviour*>& list = *listScratch;
     BehavioursOf(objs, list);
-    for (auto& r : list) {
-        Behaviour* b = r.get();
-        if (!b) continue;
-        Routines::StopAll(b);
-        if (b->engineEnabled_) DisableInScope(b);
-    }
+    deactivate(list);
 }
 
 void Lifecycle::Enable(Behaviour* b) {
