@@ -163,8 +163,9 @@ void Lifecycle::ActivateRoots(std::span<GameObject* const> roots, bool sorted) {
     std::vector<Behaviour*>& list = *listScratch;
     BehavioursOf(objs, list);
     if (sorted)
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Behaviour* a, const Behaviour* b) { return a->executionOrder() < b->executionOrder(); });
+        std::stable_sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) {
+            return a->executionOrder() < b->executionOrder();
+        });
     activate(list);
 }
 
