@@ -115,10 +115,12 @@ void BEG_BE_FaceToTarget::TurnTowards(float targetAngle, float dt) {
                                                        : nullptr;
         if (!angle) return;
         *angle = engine::Mathf::LerpAngle(*angle, targetAngle, fraction);
-        last = {true, mRotateAxis_, read, targetAngle, fraction, engine::Quaternion::Euler(e)};
+        const engine::Quaternion written = engine::Quaternion::Euler(e);
+        last = {true, mRotateAxis_, read, targetAngle, fraction, written, written.normalized()};
     }
-    if (local)
-        node->SetLocalRotation(last.written);
+    // Both setters would store written.normalized(); a root's world rotation is its local one.
+    if (local || !node->parent())
+        node->SetLocalRotationNormalized(last.stored);
     else
         node->SetRotation(last.written);
 }

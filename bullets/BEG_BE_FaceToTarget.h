@@ -74,6 +74,7 @@ private:
         float targetAngle = 0;
         float fraction = 0;
         engine::Quaternion written;
+        engine::Quaternion stored;  // written.normalized(): what the transform keeps of it
     };
     LastSearch lastSearch_;
     LastAim lastAim_;

@@ -39,6 +39,12 @@ public:
     void SetRotation(const Quaternion& q);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
+    // SetLocalRotation(q) for a `unit` that was q.normalized(): stored as it is, for callers that write one
+    // rotation every frame and keep it normalised.
+    void SetLocalRotationNormalized(const Quaternion& unit) {
+        localRotation_ = unit;
+        MarkChanged();
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
