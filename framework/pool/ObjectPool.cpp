@@ -1,5 +1,7 @@
 #include "framework/pool/ObjectPool.h"
 
+#include "framework/pool/PoolObjectAutoDestory.h"
+
 #include <algorithm>
 
 namespace game {
@@ -13,16 +15,18 @@ void PrefetchLines(const void* p, int lines) {
 
 }  // namespace
 
-engine::Ref<engine::GameObject> ObjectPool::GetPoolObject() {
+engine::Ref<engine::GameObject> ObjectPool::GetPoolObject(engine::Ref<PoolObjectAutoDestory>* mark) {
     if (mObjPool_.empty()) return nullptr;
     engine::Ref<engine::GameObject> top = mObjPool_.back();
+    if (mark) *mark = mPlaces_.back().mark;
     mObjPool_.pop_back();
     mPlaces_.pop_back();
     return top;
 }
 
-void ObjectPool::StorePoolObject(const engine::Ref<engine::GameObject>& go) {
+void ObjectPool::StorePoolObject(const engine::Ref<engine::GameObject>& go, PoolObjectAutoDestory* mark) {
     Place place;
+    place.mark = mark;
     if (const engine::GameObject* g = go.get()) {
         place.object = g;
         place.slot = engine::detail::SlotOf(g);

@@ -10,15 +10,18 @@
 
 namespace game {
 
+class PoolObjectAutoDestory;
+
 // The idle instances of one template, most recently stored on top. Clear() forgets them without destroying.
 class ObjectPool {
 public:
     explicit ObjectPool(const engine::Ref<engine::GameObject>& go) : mSrcKeyGO_(go) {}
 
     const engine::Ref<engine::GameObject>& GetSrcKey() const { return mSrcKeyGO_; }
-    // The top instance (possibly destroyed meanwhile), or null when empty.
-    engine::Ref<engine::GameObject> GetPoolObject();
-    void StorePoolObject(const engine::Ref<engine::GameObject>& go);
+    // The top instance (possibly destroyed meanwhile), or null when empty; `mark` gets the pool mark it was
+    // stored with.
+    engine::Ref<engine::GameObject> GetPoolObject(engine::Ref<PoolObjectAutoDestory>* mark = nullptr);
+    void StorePoolObject(const engine::Ref<engine::GameObject>& go, PoolObjectAutoDestory* mark = nullptr);
     void Clear() {
         mObjPool_.clear();
         mPlaces_.clear();
@@ -40,6 +43,7 @@ private:
         const engine::GameObject* object = nullptr;
         std::array<const engine::Component*, kParts> parts{};
         std::uint32_t slot = 0;
+        engine::Ref<PoolObjectAutoDestory> mark;
     };
 
     engine::Ref<engine::GameObject> mSrcKeyGO_;

@@ -60,8 +60,9 @@ engine::GameObject* PoolManager::GetPoolObject(const GoRef& prefab, PoolHandle& 
 engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab) {
     ObjectPool* pool = &from;
     // Idle instances destroyed meanwhile are dropped, and the next one is tried.
-    GoRef instance = pool->GetPoolObject();
-    while (!instance && !pool->Idle().empty()) instance = pool->GetPoolObject();
+    engine::Ref<PoolObjectAutoDestory> stored;
+    GoRef instance = pool->GetPoolObject(&stored);
+    while (!instance && !pool->Idle().empty()) instance = pool->GetPoolObject(&stored);
     PoolObjectAutoDestory* mark = nullptr;
     if (!instance) {
         ++mObjectCount_;
@@ -70,6 +71,7 @@ engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab)
             if (!made) throw std::runtime_error("instantiation gave nothing");
             mark = MarkOf(made);
             if (!mark) mark = made->AddComponent<PoolObjectAutoDestory>();
+            stored = mark;
             instance = made;
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("PoolManager.GetPoolObject: ") + e.what());
@@ -83,9 +85,11 @@ engine::GameObject* PoolManager::TakeFrom(ObjectPool& from, const GoRef& prefab)
     pool->PrefetchNextTakes();
     instance->SetActive(true);
     // An OnEnable may have destroyed the instance or its mark; the mark is looked up after the hooks, as the
-    // in-use entry was made after them.
+    // in-use entry was made after them. The one it was stored with is still its first while it lives, as
+    // components are only ever added after it.
     if (engine::GameObject* g = instance.get()) {
-        mark = MarkOf(g);
+        mark = stored.get();
+        if (!mark) mark = MarkOf(g);
         if (mark) MarkUsed(mark, pool);
     }
     return instance.get();
@@ -125,7 +129,7 @@ void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
         g->transform()->SetParent(transform(), true);
         g->SetActive(false);
         if (int* live = pool->mLiveCount_) --*live;
-        pool->StorePoolObject(obj);
+        pool->StorePoolObject(obj, kept.get());
         // A hook above may have destroyed the mark (its OnDestroy then forgot the instance already).
         if (PoolObjectAutoDestory* still = kept.get()) ForgetUsed(still);
     } else if (destoryWhenNotPoolObj && !mAllPoolObjectsHashset_.count(obj)) {

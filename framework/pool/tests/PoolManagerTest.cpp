@@ -91,6 +91,20 @@ TEST_F(PoolManagerTest, DestroyedIdleInstancesAreSkipped) {
     EXPECT_EQ(pool->ObjectCount(), 3);
 }
 
+TEST_F(PoolManagerTest, AnIdleInstancesMarkReplacedMeanwhileIsTheOneMarkedAtTheTake) {
+    Ref<GameObject> a = pool->GetPoolObject(bullet);
+    pool->StoreObject(a);
+    Object::Destroy(a->GetComponent<PoolObjectAutoDestory>());
+    RunFrames(1);
+    auto* fresh = a->AddComponent<PoolObjectAutoDestory>();
+    EXPECT_EQ(pool->GetPoolObject(bullet), a.get());
+    EXPECT_TRUE(pool->IsInUse(a));
+    EXPECT_EQ(a->GetComponent<PoolObjectAutoDestory>(), fresh);
+    pool->StoreObject(a);
+    EXPECT_FALSE(pool->IsInUse(a));
+    EXPECT_FALSE(a->activeSelf());
+}
+
 TEST_F(PoolManagerTest, ClearUnusedRunsOnlyAsARoutine) {
     Ref<GameObject> idle = pool->GetPoolObject(bullet);
     Ref<GameObject> used = pool->GetPoolObject(bullet);
