@@ -14,6 +14,7 @@ namespace {
 
 struct Entry {
     int order;
+    std::uint8_t emptyHooks;  // the type's, so a pass skips what it has nothing to call on unread
     std::uint64_t seq;
     Behaviour* behaviour;  // null once forgotten
 };
@@ -246,7 +247,7 @@ void Lifecycle::AddToList(Behaviour* b) {
     b->listed_ = true;
     if (b->hasEntry_) return;
     b->hasEntry_ = true;
-    Entry e{b->executionOrder(), b->enableSeq_, b};
+    Entry e{b->executionOrder(), b->emptyHooks_, b->enableSeq_, b};
     if (s.iterating > 0) {
         s.pending.push_back(e);
         return;
@@ -265,7 +266,7 @@ void Lifecycle::Forget(Behaviour* b) {
     b->listed_ = false;
     if (!b->hasEntry_) return;
     b->hasEntry_ = false;
-    Entry key{b->executionOrder(), b->enableSeq_, b};
+    Entry key{b->executionOrder(), b->emptyHooks_, b->enableSeq_, b};
     auto it = std::lower_bound(s.list.begin(), s.list.end(), key, EntryLess);
     if (it != s.list.end() && it->behaviour == b) {
         it->behaviour = nullptr;
@@ -300,8 +301,9 @@ void Lifecycle::Iterate(std::string_view hook, std::uint8_t emptyBit, void (*cal
         Walking walking(s);
         const size_t n = s.list.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = s.list[i].behaviour;
-            if (!b || !b->listed_ || !b->started_ || (b->emptyHooks_ & emptyBit) || Dying(b)) continue;
+            const Entry& e = s.list[i];
+            Behaviour* b = e.behaviour;
+            if (!b || (e.emptyHooks & emptyBit) || !b->listed_ || !b->started_ || Dying(b)) continue;
             GameCall::Run(b, hook, [call, b] { call(b); });
         }
     }
