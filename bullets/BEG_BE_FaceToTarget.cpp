@@ -118,11 +118,14 @@ void BEG_BE_FaceToTarget::TurnTowards(float targetAngle, float dt) {
         const engine::Quaternion written = engine::Quaternion::Euler(e);
         last = {true, mRotateAxis_, read, targetAngle, fraction, written, written.normalized()};
     }
-    // Both setters would store written.normalized(); a root's world rotation is its local one.
-    if (local || !node->parent())
-        node->SetLocalRotationNormalized(last.stored);
-    else
+    // Both setters would store written.normalized(); a root's world rotation is its local one. A facing that
+    // has reached its angle holds it: writing the same bits again would only move the change counters, and
+    // with them every cache keyed on them (the physics queries' placements among them).
+    if (local || !node->parent()) {
+        if (!SameBits(node->localRotation(), last.stored)) node->SetLocalRotationNormalized(last.stored);
+    } else {
         node->SetRotation(last.written);
+    }
 }
 
 void BEG_BE_FaceToTarget::Reflect(engine::TypeBuilder<BEG_BE_FaceToTarget>& t) {

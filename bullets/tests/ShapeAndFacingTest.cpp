@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace bullets_test {
@@ -133,7 +134,10 @@ TEST_F(BulletsTest, FacingFollowsEveryChangeOfItsTargetItsPlaceAndItsRotation) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
+        face->transform()->SetHasChanged(false);
         EXPECT_NEAR(TurnOnce(face), step.angle, 0.01f);
+        // Holding the angle it has leaves the transform as it was; every change above turns it.
+        EXPECT_EQ(face->transform()->hasChanged(), std::string_view(step.what) != "again");
     }
     // Half the way from a rotation set from outside, not from the one the facing wrote last.
     face->transform()->SetRotation(engine::Quaternion::Euler(0, 0, 90));
