@@ -129,6 +129,8 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
 Quaternion Quaternion::Inverse(const Quaternion& q) {
     const float n = Dot(q, q);
     if (n == 0.0f) return identity();
+    // A unit quaternion's conjugate: dividing by 1 would give the same bits.
+    if (n == 1.0f) return {-q.x, -q.y, -q.z, q.w};
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 

@@ -45,7 +45,7 @@ TEST(MathTest, EulerRoundTrip) {
 }
 
 // The conversions skip the calls whose answers are known (sines of zero half angles, atan2 of a zero over a
-// positive, fmod below one turn): every float, signed zeros included, must be what the plain formulas give.
+// positive, fmod below one turn, divisions by a norm of 1): every float, signed zeros included, must be what the plain formulas give.
 TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
     const auto plainEuler = [](float ex, float ey, float ez) {
         const float hx = ex * Mathf::Deg2Rad * 0.5f;
@@ -82,6 +82,10 @@ TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
         const float m = std::sqrt(Quaternion::Dot(q, q));
         return m < 1e-12f ? Quaternion::identity() : Quaternion(q.x / m, q.y / m, q.z / m, q.w / m);
     };
+    const auto plainInverse = [](const Quaternion& q) {
+        const float n = Quaternion::Dot(q, q);
+        return n == 0.0f ? Quaternion::identity() : Quaternion(-q.x / n, -q.y / n, -q.z / n, q.w / n);
+    };
     // Which NaN an operation on NaNs gives follows the order the compiler put the operands in: any NaN is one.
     const auto bits = [](auto v) {
         std::array<std::uint32_t, sizeof(v) / 4> b{};
@@ -108,6 +112,8 @@ TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
                 ASSERT_EQ(bits(q.normalized()), bits(plainUnit(q)));
                 const Quaternion scaled(q.x * 2, q.y * 2, q.z * 2, q.w * 2);
                 ASSERT_EQ(bits(scaled.normalized()), bits(plainUnit(scaled)));
+                for (const Quaternion& r : {q, q.normalized(), scaled})
+                    ASSERT_EQ(bits(Quaternion::Inverse(r)), bits(plainInverse(r)));
             }
 }
 
