@@ -45,7 +45,8 @@ TEST(MathTest, EulerRoundTrip) {
 }
 
 // The conversions skip the calls whose answers are known (sines of zero half angles, atan2 of a zero over a
-// positive, fmod below one turn, divisions by a norm of 1): every float, signed zeros included, must be what the plain formulas give.
+// positive, fmod below one turn, divisions by a norm of 1): every float, signed zeros included, must be what
+// the plain formulas give.
 TEST(MathTest, EulerConversionsGiveThePlainFormulasBitForBit) {
     const auto plainEuler = [](float ex, float ey, float ez) {
         const float hx = ex * Mathf::Deg2Rad * 0.5f;
