@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -28,6 +29,10 @@ class Singleton : public engine::Behaviour {
 public:
     static T* GetInstance() {
         if (applicationIsQuitting.load()) return nullptr;
+        // Only the main thread makes or forgets the instance: it reads its own writes without the lock (pooled
+        // things ask twice for each spawn).
+        if (engine::MainThread::IsMainThread())
+            if (T* live = _instance.get()) return live;
         std::lock_guard guard(Lock());
         if (T* live = _instance.get()) return live;
         _instance = engine::Object::FindObjectOfType<T>();

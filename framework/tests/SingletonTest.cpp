@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace game {
 
@@ -75,6 +76,17 @@ TEST_F(SingletonTest, MadeOnceAndKeptAcrossSceneLoads) {
     EXPECT_EQ(ProbeManager::GetInstance(), made);
     EXPECT_EQ(Object::FindObjectsOfType<ProbeManager>().size(), 1u);
     EXPECT_TRUE(ProbeManager::IsInstantiated());
+}
+
+TEST_F(SingletonTest, AnotherThreadFindsTheMadeOneUnderTheLock) {
+    ProbeManager* made = ProbeManager::GetInstance();
+    ProbeManager* seen = nullptr;
+    std::thread([&] { seen = ProbeManager::GetInstance(); }).join();
+    EXPECT_EQ(seen, made);
+    Object::Destroy(made->gameObject());
+    RunFrames(1);
+    std::thread([&] { seen = ProbeManager::GetInstance(); }).join();
+    EXPECT_EQ(seen, nullptr);
 }
 
 TEST_F(SingletonTest, ScenePlacedDiesWithItsSceneUntilLoadNewInstance) {
