@@ -91,7 +91,9 @@ PhysicsWorld2D::PhysicsWorld2D() {
 void PhysicsWorld2D::Reset() {
     // Every collider has left through OnDisable by the time the reset hooks run.
     count_ = 0;
-    holes_.clear();
+    std::fill(holeBits_.begin(), holeBits_.end(), 0);
+    holeCount_ = 0;
+    lowestHoleWord_ = 0;
     for (auto& m : members_) m.clear();
     stale_ = ~0u;
     queriesWhileStale_.fill(0);
@@ -217,9 +219,12 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     EnsureSettings();
     if (c->proxy_ >= 0) return;
     int index;
-    if (!holes_.empty()) {
-        index = holes_.back();
-        holes_.pop_back();
+    if (holeCount_ > 0) {
+        while (holeBits_[static_cast<std::size_t>(lowestHoleWord_)] == 0) ++lowestHoleWord_;
+        std::uint64_t& word = holeBits_[static_cast<std::size_t>(lowestHoleWord_)];
+        index = lowestHoleWord_ * 64 + std::countr_zero(word);
+        word &= word - 1;
+        --holeCount_;
     } else {
         if (static_cast<std::size_t>(count_) == hot_.size()) {
             hot_.emplace_back();
@@ -229,8 +234,7 @@ void PhysicsWorld2D::Add(Collider2D* c) {
             serials_.push_back(0);
             refs_.emplace_back();
             layerSlots_.push_back(-1);
-            // Every proxy may become a hole: the list never grows while the proxies do not.
-            if (holes_.capacity() < hot_.capacity()) holes_.reserve(hot_.capacity());
+            holeBits_.resize((hot_.size() + 63) / 64);
         }
         index = count_++;
     }
@@ -262,10 +266,13 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
     // id), so the place stays empty until the next add rather than taking the last proxy: the cold records of
     // the last one and of this one are not touched.
     hot_[static_cast<std::size_t>(index)].transform = nullptr;
-    if (index == count_ - 1)
+    if (index == count_ - 1) {
         --count_;
-    else
-        holes_.push_back(index);
+    } else {
+        holeBits_[static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64);
+        lowestHoleWord_ = std::min(lowestHoleWord_, index / 64);
+        ++holeCount_;
+    }
     ++mutations_;
     c->proxy_ = -1;
 }
@@ -330,6 +337,11 @@ void PhysicsWorld2D::RefreshBodies(Rigidbody2D& body) {
             root->GetComponentsInChildren<Collider2D>(true, body.collidersFound_);
             body.collidersOf_ = root;
             body.collidersSeenAt_ = seen;
+            body.onlyCollider_ = body.collidersFound_.size() == 1 ? body.collidersFound_[0] : nullptr;
+        }
+        if (Collider2D* c = body.onlyCollider_) {
+            if (c->proxy_ >= 0) ResolveBody(c->proxy_);
+            return;
         }
         for (Collider2D* c : body.collidersFound_)
             if (c->proxy_ >= 0) ResolveBody(c->proxy_);

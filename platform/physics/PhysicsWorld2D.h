@@ -189,7 +189,10 @@ private:
     // Each proxy's box: what most pair candidates and queries are turned away by.
     std::vector<Box2D> boxes_;
     int count_ = 0;
-    std::vector<int> holes_;       // below count_
+    // The holes below count_ as bits: an add takes the lowest, so a burst of adds fills the arrays in order.
+    std::vector<std::uint64_t> holeBits_;
+    int holeCount_ = 0;
+    int lowestHoleWord_ = 0;  // no hole in the words below
     std::vector<int> layerSlots_;  // per proxy, its place in its layer's members
     std::array<std::vector<int>, 32> members_;
     std::array<LayerGrid2D, 32> grids_;
