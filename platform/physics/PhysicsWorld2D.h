@@ -192,7 +192,7 @@ private:
     // The holes below count_ as bits: an add takes the lowest, so a burst of adds fills the arrays in order.
     std::vector<std::uint64_t> holeBits_;
     int holeCount_ = 0;
-    int lowestHoleWord_ = 0;  // no hole in the words below
+    int lowestHoleWord_ = 0;       // no hole in the words below
     std::vector<int> layerSlots_;  // per proxy, its place in its layer's members
     std::array<std::vector<int>, 32> members_;
     std::array<LayerGrid2D, 32> grids_;
