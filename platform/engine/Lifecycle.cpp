@@ -90,8 +90,14 @@ void BehavioursOf(const std::vector<GameObject*>& objs, std::vector<Behaviour*>&
 constexpr int kFewComponents = 16;
 
 int SnapshotBehaviours(const GameObject* g, Behaviour* (&out)[kFewComponents]) {
+    // The transform is no behaviour: its object is not loaded to be told so.
+    const Component* transform = g->transform();
     int n = 0;
-    EachBehaviour(g, [&](Behaviour* b) { out[n++] = b; });
+    for (int i = 0, count = g->componentCount(); i < count; ++i) {
+        const Component* c = g->GetComponentAtIndex(i);
+        if (c == transform) continue;
+        if (Behaviour* b = c->AsBehaviour()) out[n++] = b;
+    }
     return n;
 }
 

@@ -39,6 +39,7 @@ std::uint64_t Reversed(std::uint64_t key) {
 // together (at most two cache lines).
 void PrefetchPlacement(const Transform* t) {
 #if defined(__GNUC__)
+    if (!t) return;  // a hole
     const char* c = static_cast<const char*>(t->placementLine());
     __builtin_prefetch(c);
     __builtin_prefetch(c + 63);
@@ -50,6 +51,7 @@ void PrefetchPlacement(const Transform* t) {
 // A transform whose position lives in its mover's record: that record too (its transform has arrived by now).
 void PrefetchSource(const Transform* t) {
 #if defined(__GNUC__)
+    if (!t) return;  // a hole
     if (const TransformSource* s = t->source()) __builtin_prefetch(s);
 #else
     (void)t;
@@ -89,6 +91,9 @@ PhysicsWorld2D::PhysicsWorld2D() {
 void PhysicsWorld2D::Reset() {
     // Every collider has left through OnDisable by the time the reset hooks run.
     count_ = 0;
+    std::fill(holeBits_.begin(), holeBits_.end(), 0);
+    holeCount_ = 0;
+    lowestHoleWord_ = 0;
     for (auto& m : members_) m.clear();
     stale_ = ~0u;
     queriesWhileStale_.fill(0);
@@ -213,16 +218,27 @@ float PhysicsWorld2D::cellSize() {
 void PhysicsWorld2D::Add(Collider2D* c) {
     EnsureSettings();
     if (c->proxy_ >= 0) return;
-    if (static_cast<std::size_t>(count_) == hot_.size()) {
-        hot_.emplace_back();
-        cold_.emplace_back();
-        boxes_.emplace_back();
-        handlerFlags_.push_back(0);
-        serials_.push_back(0);
-        refs_.emplace_back();
+    int index;
+    if (holeCount_ > 0) {
+        while (holeBits_[static_cast<std::size_t>(lowestHoleWord_)] == 0) ++lowestHoleWord_;
+        std::uint64_t& word = holeBits_[static_cast<std::size_t>(lowestHoleWord_)];
+        index = lowestHoleWord_ * 64 + std::countr_zero(word);
+        word &= word - 1;
+        --holeCount_;
+    } else {
+        if (static_cast<std::size_t>(count_) == hot_.size()) {
+            hot_.emplace_back();
+            cold_.emplace_back();
+            boxes_.emplace_back();
+            handlerFlags_.push_back(0);
+            serials_.push_back(0);
+            refs_.emplace_back();
+            layerSlots_.push_back(-1);
+            holeBits_.resize((hot_.size() + 63) / 64);
+        }
+        index = count_++;
     }
     ++mutations_;
-    const int index = count_++;
     handlerFlags_[static_cast<std::size_t>(index)] = 0;
     Hot& h = hot_[static_cast<std::size_t>(index)];
     Cold& k = cold_[static_cast<std::size_t>(index)];
@@ -246,24 +262,17 @@ void PhysicsWorld2D::Remove(Collider2D* c) {
     const int index = c->proxy_;
     if (index < 0) return;
     RemoveFromLayer(index);
-    const int last = count_ - 1;
-    if (index != last) {
-        // The last proxy takes the freed place (its layer's grid is built again); the freed storage moves to the
-        // end for reuse.
-        std::swap(hot_[static_cast<std::size_t>(index)], hot_[static_cast<std::size_t>(last)]);
-        std::swap(cold_[static_cast<std::size_t>(index)], cold_[static_cast<std::size_t>(last)]);
-        handlerFlags_[static_cast<std::size_t>(index)] = handlerFlags_[static_cast<std::size_t>(last)];
-        serials_[static_cast<std::size_t>(index)] = serials_[static_cast<std::size_t>(last)];
-        refs_[static_cast<std::size_t>(index)] = refs_[static_cast<std::size_t>(last)];
-        boxes_[static_cast<std::size_t>(index)] = boxes_[static_cast<std::size_t>(last)];
-        const Cold& moved = cold_[static_cast<std::size_t>(index)];
-        members_[static_cast<std::size_t>(hot_[static_cast<std::size_t>(index)].layer)]
-                [static_cast<std::size_t>(moved.layerSlot)] = index;
-        moved.collider->proxy_ = index;
-        MarkLayers(1u << hot_[static_cast<std::size_t>(index)].layer);
+    // No order anywhere follows the proxy indices (pairs, contacts, events and query answers go by collider
+    // id), so the place stays empty until the next add rather than taking the last proxy: the cold records of
+    // the last one and of this one are not touched.
+    hot_[static_cast<std::size_t>(index)].transform = nullptr;
+    if (index == count_ - 1) {
+        --count_;
+    } else {
+        holeBits_[static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64);
+        lowestHoleWord_ = std::min(lowestHoleWord_, index / 64);
+        ++holeCount_;
     }
-    cold_[static_cast<std::size_t>(last)].collider = nullptr;
-    --count_;
     ++mutations_;
     c->proxy_ = -1;
 }
@@ -273,20 +282,19 @@ void PhysicsWorld2D::AddToLayer(int index) {
     auto& list = members_[static_cast<std::size_t>(layer)];
     MarkLayers(1u << layer);
     layerSeenGlobal_[static_cast<std::size_t>(layer)] = 0;
-    cold_[static_cast<std::size_t>(index)].layerSlot = static_cast<int>(list.size());
+    layerSlots_[static_cast<std::size_t>(index)] = static_cast<int>(list.size());
     list.push_back(index);
 }
 
 void PhysicsWorld2D::RemoveFromLayer(int index) {
-    Cold& k = cold_[static_cast<std::size_t>(index)];
     const int layer = hot_[static_cast<std::size_t>(index)].layer;
     auto& list = members_[static_cast<std::size_t>(layer)];
     MarkLayers(1u << layer);
     const int back = list.back();
-    list[static_cast<std::size_t>(k.layerSlot)] = back;
-    cold_[static_cast<std::size_t>(back)].layerSlot = k.layerSlot;
+    const int slot = layerSlots_[static_cast<std::size_t>(index)];
+    list[static_cast<std::size_t>(slot)] = back;
+    layerSlots_[static_cast<std::size_t>(back)] = slot;
     list.pop_back();
-    k.layerSlot = -1;
 }
 
 void PhysicsWorld2D::MarkShapeDirty(Collider2D* c) {
@@ -329,6 +337,11 @@ void PhysicsWorld2D::RefreshBodies(Rigidbody2D& body) {
             root->GetComponentsInChildren<Collider2D>(true, body.collidersFound_);
             body.collidersOf_ = root;
             body.collidersSeenAt_ = seen;
+            body.onlyCollider_ = body.collidersFound_.size() == 1 ? body.collidersFound_[0] : nullptr;
+        }
+        if (Collider2D* c = body.onlyCollider_) {
+            if (c->proxy_ >= 0) ResolveBody(c->proxy_);
+            return;
         }
         for (Collider2D* c : body.collidersFound_)
             if (c->proxy_ >= 0) ResolveBody(c->proxy_);
@@ -438,6 +451,7 @@ Shape2D PhysicsWorld2D::ShapeOf(int index) const {
 void PhysicsWorld2D::Restructure(bool relayer, bool restructure) {
     for (int i = 0; i < count_; ++i) {
         Hot& h = hot_[static_cast<std::size_t>(i)];
+        if (!h.transform) continue;
         Cold& k = cold_[static_cast<std::size_t>(i)];
         if (restructure && k.object->transform() != h.transform) {
             h.transform = k.object->transform();
@@ -508,7 +522,7 @@ void PhysicsWorld2D::Sync() {
         // The transforms live all over the heap: ask for those a few proxies ahead early.
         PrefetchPlacement(hot[i + 8 < count ? i + 8 : i].transform);
         PrefetchSource(hot[i + 4 < count ? i + 4 : i].transform);
-        if (SyncProxy(i, h, boxes[i])) moved |= 1u << h.layer;
+        if (h.transform && SyncProxy(i, h, boxes[i])) moved |= 1u << h.layer;
     }
     MarkLayers(moved);
     dirtyCount_ = 0;
@@ -604,9 +618,12 @@ void PhysicsWorld2D::TryMetPair(int i, int j) {
 
 void PhysicsWorld2D::FindPairsBrute() {
     for (int i = 0; i < count_; ++i) {
-        const int li = hot_[static_cast<std::size_t>(i)].layer;
-        for (int j = i + 1; j < count_; ++j)
-            if (matrix_[static_cast<std::size_t>(li)] >> hot_[static_cast<std::size_t>(j)].layer & 1u) TryPair(i, j);
+        const Hot& p = hot_[static_cast<std::size_t>(i)];
+        if (!p.transform) continue;
+        for (int j = i + 1; j < count_; ++j) {
+            const Hot& q = hot_[static_cast<std::size_t>(j)];
+            if (q.transform && (matrix_[static_cast<std::size_t>(p.layer)] >> q.layer & 1u)) TryPair(i, j);
+        }
     }
 }
 

@@ -95,7 +95,6 @@ private:
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
         Rigidbody2D* body = nullptr;
-        int layerSlot = -1;
         Shape2D::Kind kind = Shape2D::Kind::Point;
         float localRadius = 0;
         Vector2 offset;
@@ -183,12 +182,18 @@ private:
     template <class Test>
     void Gather(const Vector2& min, const Vector2& max, int mask, Test&& test);
 
-    // Parallel arrays: [0, count_) are live; the rest keep their storage for reuse.
+    // Parallel arrays: [0, count_) are live proxies and holes (a null transform), the rest keep their storage for
+    // reuse. A removed proxy leaves a hole the next one fills: nothing moves, so a store touches only its own.
     std::vector<Hot> hot_;
     std::vector<Cold> cold_;
     // Each proxy's box: what most pair candidates and queries are turned away by.
     std::vector<Box2D> boxes_;
     int count_ = 0;
+    // The holes below count_ as bits: an add takes the lowest, so a burst of adds fills the arrays in order.
+    std::vector<std::uint64_t> holeBits_;
+    int holeCount_ = 0;
+    int lowestHoleWord_ = 0;       // no hole in the words below
+    std::vector<int> layerSlots_;  // per proxy, its place in its layer's members
     std::array<std::vector<int>, 32> members_;
     std::array<LayerGrid2D, 32> grids_;
     std::uint32_t stale_ = ~0u;

@@ -44,6 +44,8 @@ private:
     std::vector<Collider2D*> collidersFound_;
     const GameObject* collidersOf_ = nullptr;
     std::uint64_t collidersSeenAt_ = 0;
+    // The one collider when there is exactly one (a bullet): a refresh then reads no list.
+    Collider2D* onlyCollider_ = nullptr;
 };
 
 }  // namespace engine
