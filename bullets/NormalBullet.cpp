@@ -199,10 +199,8 @@ void NormalBullet::InitBy(engine::Transform* creator, const NormalBulletAsset& a
 }
 
 void NormalBullet::RefreshFlightGates() {
-    if (mUseScreenReboundMode_ && mScreenReboundReturnMode_)
-        mFlight_.place.flags |= flight_gate::kScreenReboundReturn;
-    else
-        mFlight_.place.flags &= ~flight_gate::kScreenReboundReturn;
+    FlightSwitch<flight_gate::kScreenReboundReturn>(mFlight_.place.flags) =
+        mUseScreenReboundMode_ && mScreenReboundReturnMode_;
 }
 
 void NormalBullet::Init() {

@@ -74,7 +74,7 @@ private:
     void DestroyIdle(ObjectPool& pool, bool count);
     // The instance's mark, or null when it carries none (not made by a pool).
     static PoolObjectAutoDestory* MarkOf(const engine::GameObject* instance);
-    // The pool `instance` was taken from while this manager has it handed out, else null.
+    // The pool the marked instance was taken from while this manager has it handed out, else null.
     ObjectPool* UsedPoolOf(const PoolObjectAutoDestory* mark) const;
     void MarkUsed(PoolObjectAutoDestory* mark, ObjectPool* pool);
     static void ForgetUsed(PoolObjectAutoDestory* mark);
