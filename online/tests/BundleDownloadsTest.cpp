@@ -196,6 +196,20 @@ TEST_F(BundleDownloads, ThePreDownloadRunsOnlyWhenTheRemoteSwitchIsTrue) {
     EXPECT_TRUE(fs::exists(dir_ / "DownloadData" / VelkDownloadManager::ConfigFileName));
 }
 
+TEST_F(BundleDownloads, ADamagedStatusCacheCountsAsEmpty) {
+    WritePersistent("DownloadData/VelkDownloadConfig.dat", R"({"urlStatusList": [{"urlName": )");
+    VelkDownloadManager* downloader = VelkDownloadManager::GetInstance();
+    EXPECT_TRUE(downloader->allUrlStatus.urlStatusDict.empty());
+    EXPECT_EQ(log.Count("VelkDownloadConfig.dat is damaged"), 1u);
+    // A record whose file name is not its address's is refused, the others kept.
+    AllUrlStatus cache;
+    ASSERT_TRUE(cache.FromText(R"({"urlStatusList": [
+        {"urlName": "https://cdn/a/stage_03_X.abc", "totalLength": 9, "bFinished": true, "cacheName": "stage_03_X.ab"},
+        {"urlName": "https://cdn/a/stage_04_Y.abc", "cacheName": "../../GameArchives/Uuid"}]})"));
+    ASSERT_EQ(cache.urlStatusDict.size(), 1u);
+    EXPECT_EQ(cache.urlStatusDict.begin()->second->totalLength, 9);
+}
+
 TEST_F(BundleDownloads, DownloadEventsCarryTheirAddressAndErrorWithoutCommas) {
     DefaultListenerInstance::TrackEvent(4, "https://cdn,x/a.abc", "bad,worse");
     DefaultListenerInstance::TrackEvent(3, "https://cdn/a.abc", "");
