@@ -99,9 +99,13 @@ bool AssetBundleData::Lists::MatchBundleVersion(const std::string& name, const s
 void AssetBundleData::Lists::UpdateList(std::vector<std::string>& list, const Lists& newer,
                                         const std::string& current) const {
     if (!abVersions.count(current)) return;
+    // Each missing name once: a map bundle named twice is downloaded once.
+    const auto add = [&list](const std::string& name) {
+        if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    };
     std::string version = newer.GetBundleVersion(current);
     if (version.empty()) version = GetBundleVersion(current);
-    if (!MatchBundleVersion(current, version)) list.push_back(current);
+    if (!MatchBundleVersion(current, version)) add(current);
     const auto stage = newer.allStageDepen.find(current);
     if (stage == newer.allStageDepen.end()) return;
     const auto maps = stage->second.find(BundleMapKey);
@@ -109,7 +113,7 @@ void AssetBundleData::Lists::UpdateList(std::vector<std::string>& list, const Li
     for (const std::string& raw : maps->second) {
         const std::string name = Lower(raw);
         const std::string mine = GetBundleVersion(name);
-        if (!mine.empty() && !MatchBundleVersion(name, mine)) list.push_back(name);
+        if (!mine.empty() && !MatchBundleVersion(name, mine)) add(name);
     }
 }
 

@@ -43,7 +43,7 @@ public:
         std::string GetBundleVersion(const std::string& name) const;
         std::string GetDeFilePath(const std::string& name, const std::string& version) const;
         bool MatchBundleVersion(const std::string& name, const std::string& version) const;
-        // Appends to `list` what of `current` and its map bundles is missing (see UpdateList).
+        // Appends to `list` what of `current` and its map bundles is missing and not in it yet (see UpdateList).
         void UpdateList(std::vector<std::string>& list, const Lists& newer, const std::string& current) const;
     };
 
@@ -82,8 +82,8 @@ public:
     bool MatchBundleVersion(const std::string& name, const std::string& version) const {
         return lists_.MatchBundleVersion(name, version);
     }
-    // Appends the bundles of `current` (itself and its map bundles) that need a download; `bundleData` is the newer
-    // list, whose versions and map lists win.
+    // Appends the bundles of `current` (itself and its map bundles) that need a download, each once; `bundleData` is
+    // the newer list, whose versions and map lists win.
     void UpdateList(std::vector<std::string>& list, const AssetBundleData& bundleData,
                     const std::string& current) const {
         lists_.UpdateList(list, bundleData.lists_, current);

@@ -167,6 +167,21 @@ TEST_F(BundleDownloads, ACutTransferFailsAndLeavesNoFile) {
     EXPECT_TRUE(left.empty()) << left.front();
 }
 
+TEST_F(BundleDownloads, ABodyPastItsListedSizeIsStopped) {
+    Serve({{"stage_03", {}}});
+    // The same file listed at 4 bytes.
+    engine::Object::DestroyImmediate(AssetBundleManager::GetInstance()->gameObject());
+    fs::remove(dir_ / "DownloadData" / "BundleConfig.ini");
+    res.Write("Dependence.json", R"({"assetVersion": "1", "abVersions": {"stage_03": ")" +
+                                     BundlePacker::Md5("bundle stage_03") + R"("}, "abSizes": {"stage_03": "4"}})");
+    AssetBundleManager* m = AssetBundleManager::LoadNewInstance();
+    m->SetUrlPrex(NetConfig::GetAbcUrlPrefix(m->GetAssetVersion()));
+    m->DownloadBundle({"stage_03"});
+    ASSERT_TRUE(Finished(2)) << log.Text();
+    EXPECT_EQ(events, (std::vector<std::string>{"start stage_03", "failed stage_03: short transfer"}));
+    EXPECT_FALSE(fs::exists(Downloaded("stage_03")));
+}
+
 TEST_F(BundleDownloads, ThePreDownloadRunsOnlyWhenTheRemoteSwitchIsTrue) {
     const struct {
         const char* extra;

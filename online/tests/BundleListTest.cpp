@@ -120,7 +120,7 @@ TEST_F(BundleListTest, WhatAStageLacks) {
         return out;
     };
     EXPECT_EQ(missing("gamedata"), Names{}) << "the packaged game data needs no file";
-    EXPECT_EQ(missing("stage_03"), (Names{"map_02", "map_02"})) << "a map bundle listed twice is named twice";
+    EXPECT_EQ(missing("stage_03"), Names{"map_02"}) << "a map bundle listed twice is named once";
     EXPECT_EQ(missing("stage_04"), Names{"stage_04"}) << "a file of other content is missing";
     EXPECT_EQ(missing("stage_09"), Names{"stage_09"});
     EXPECT_EQ(missing("stage_02"), Names{}) << "unlisted: packaged";

@@ -62,10 +62,8 @@ TEST_F(NetConfigTest, TheRootLabelAndTheAssetPrefix) {
     const struct {
         const char* root;
         const char* label;
-    } cases[] = {{"https://api.example", "api"},
-                 {"http://eu1.host.example", "eu1"},
-                 {"ftp://api.example", "N"},
-                 {"https://.example", "N"}};
+    } cases[] = {{"https://api.example", "api"}, {"http://eu1.host.example", "eu1"}, {"ftp://api.example", "N"},
+                 {"https://.example", "N"},      {"https://a_b.example", "a"},       {"https://a[b.example", "a"}};
     for (const auto& c : cases) {
         OnlineSettings s;
         s.requestRoot = c.root;

@@ -41,9 +41,9 @@ protected:
         s.assetRoot = server->Root() + "/asset/online";
         s.applicationId = "app";
         OnlineSettings::Set(s);
-        res.Write("Dependence.json", R"({"assetVersion": "1", "abVersions": {"stage_03": ")" + md5 +
-                                         R"("}, "abSizes": {"stage_03": ")" + std::to_string(std::string(kBytes).size()) +
-                                         R"("}, "StageDependence": {"stage_03": {}}})");
+        res.Write("Dependence.json",
+                  R"({"assetVersion": "1", "abVersions": {"stage_03": ")" + md5 + R"("}, "abSizes": {"stage_03": ")" +
+                      std::to_string(std::string(kBytes).size()) + R"("}, "StageDependence": {"stage_03": {}}})");
         AssetBundleManager* m = AssetBundleManager::GetInstance();
         m->SetUrlPrex(NetConfig::GetAbcUrlPrefix(m->GetAssetVersion()));
         GameManager::IsCanPlay = false;
