@@ -87,6 +87,17 @@ TEST_F(SplashDownload, AFailedDownloadEndsTheWait) {
     EXPECT_NE(Events()[1].second.find("obtain src length is zero!"), std::string::npos) << Events()[1].second;
 }
 
+TEST_F(SplashDownload, ThePreloadSetsTheContentPrefixOnlyWhileItIsEmpty) {
+    AssetBundleManager* m = AssetBundleManager::GetInstance();
+    splash->mGm_ = nullptr;  // the preload stops after the prefix
+    m->SetUrlPrex("");
+    splash->StartCoroutine(splash->DoPreloadLogic());
+    const std::string prefix = server->Root() + "/asset/online/app/1/";
+    EXPECT_EQ(m->UrlPrex(), prefix);
+    splash->StartCoroutine(splash->DoPreloadLogic());
+    EXPECT_EQ(m->UrlPrex(), prefix) << "a return to the splash does not nest the prefix in itself";
+}
+
 TEST_F(SplashDownload, NothingMissingStartsNothing) {
     gm->mCurrentStageIndex_ = 2;
     splash->StartCoroutine(splash->LoadWaveData());
