@@ -8,8 +8,12 @@
 namespace game {
 namespace {
 
-// A container that did not load counts as none: the stage then plays from the packaged content.
-std::shared_ptr<BundleContainer> Loaded(std::shared_ptr<StageBundleContainer> c) {
+// The manager's container of that kind; one that did not load counts as none, so the stage plays from the
+// packaged content.
+std::shared_ptr<BundleContainer> Container(std::shared_ptr<StageBundleContainer> (AssetBundleManager::*get)(int) const,
+                                           int index) {
+    const AssetBundleManager* m = AssetBundleManager::GetInstance();
+    const auto c = m ? (m->*get)(index) : nullptr;
     return c && c->Inited() ? c : nullptr;
 }
 
@@ -22,28 +26,22 @@ void AssetBundleLink::Install() {
 }
 
 std::shared_ptr<BundleContainer> AssetBundleLink::GetStageContainer(int stageIndex) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetStageContainer(stageIndex)) : nullptr;
+    return Container(&AssetBundleManager::GetStageContainer, stageIndex);
 }
 std::shared_ptr<BundleContainer> AssetBundleLink::GetActivityContainer(int activityId) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetActivityContainer(activityId)) : nullptr;
+    return Container(&AssetBundleManager::GetActivityContainer, activityId);
 }
 std::shared_ptr<BundleContainer> AssetBundleLink::GetEndlessStageContainer(int index) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetEndlessStageContainer(index)) : nullptr;
+    return Container(&AssetBundleManager::GetEndlessStageContainer, index);
 }
 std::shared_ptr<BundleContainer> AssetBundleLink::GetBossRushStageContainer(int index) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetBossRushStageContainer(index)) : nullptr;
+    return Container(&AssetBundleManager::GetBossRushStageContainer, index);
 }
 std::shared_ptr<BundleContainer> AssetBundleLink::GetExpeditionStageContainer(int index) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetExpeditionStageContainer(index)) : nullptr;
+    return Container(&AssetBundleManager::GetExpeditionStageContainer, index);
 }
 std::shared_ptr<BundleContainer> AssetBundleLink::GetHonorRoadContainer(int index) {
-    AssetBundleManager* m = AssetBundleManager::GetInstance();
-    return m ? Loaded(m->GetHonorRoadContainer(index)) : nullptr;
+    return Container(&AssetBundleManager::GetHonorRoadContainer, index);
 }
 
 void AssetBundleLink::VerifiedGameDataBundle(bool vorn, std::function<void(const std::string& path)> done) {

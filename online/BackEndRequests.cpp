@@ -124,29 +124,24 @@ void BackEnd::OnResponse(bool isSuccess, const std::shared_ptr<Protocol<>>& requ
 }
 
 void BackEnd::LogResponseFailStatus(const NetResponse<>& response, const std::string& msg, bool isShowTips) {
-    const std::string code = std::to_string(response.ResponseCode);
-    if (response.ResponseCode != 200 && !response.IsTimeOut) {
-        NimboSdk::Instance().TrackEvent("NetError",
-                                        engine::StringFormat::Format("resp,{0},ServerReturnFalse,{1}", msg, code));
-        if (isShowTips) ShowTip(39);
-        Debugger::LogWithTypePrefix(Debugger::Level::Warning, Debugger::Type::eNet,
-                                    "response is Not Success " + msg + " ,服务器返回错误");
-        NimboSdk::Instance().TrackEvent("connecterror", "");
-    } else if (response.IsTimeOut) {
-        NimboSdk::Instance().TrackEvent("NetError",
-                                        engine::StringFormat::Format("resp,{0},ServerTimeOut,{1}", msg, code));
-        if (isShowTips) ShowTip(39);
-        Debugger::LogWithTypePrefix(Debugger::Level::Warning, Debugger::Type::eNet,
-                                    "response is Not Success " + msg + " , 超时");
-        NimboSdk::Instance().TrackEvent("connecterror", "");
-    } else {
-        NimboSdk::Instance().TrackEvent("NetError",
-                                        engine::StringFormat::Format("resp,{0},ServerError,{1}", msg, code));
-        if (isShowTips) ShowTip(42);
-        Debugger::LogWithTypePrefix(Debugger::Level::Warning, Debugger::Type::eNet,
-                                    "response is Not Success " + msg + ",服务器返回成功，数据异常");
-        NimboSdk::Instance().TrackEvent("dataerror", "");
-    }
+    struct Kind {
+        const char* status;
+        int tip;
+        const char* note;
+        const char* event;
+    };
+    static constexpr Kind kServerFalse{"ServerReturnFalse", 39, " ,服务器返回错误", "connecterror"};
+    static constexpr Kind kTimeOut{"ServerTimeOut", 39, " , 超时", "connecterror"};
+    static constexpr Kind kBadData{"ServerError", 42, ",服务器返回成功，数据异常", "dataerror"};
+    const Kind& kind = response.ResponseCode != 200 && !response.IsTimeOut ? kServerFalse
+                       : response.IsTimeOut                                ? kTimeOut
+                                                                           : kBadData;
+    NimboSdk::Instance().TrackEvent(
+        "NetError", engine::StringFormat::Format("resp,{0},{1},{2}", msg, kind.status, response.ResponseCode));
+    if (isShowTips) ShowTip(kind.tip);
+    Debugger::LogWithTypePrefix(Debugger::Level::Warning, Debugger::Type::eNet,
+                                "response is Not Success " + msg + kind.note);
+    NimboSdk::Instance().TrackEvent(kind.event, "");
 }
 
 engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> reply,
