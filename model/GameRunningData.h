@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "model/IModelHost.h"
 #include "model/battle/BufCreator.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ExtraSkill.h"
@@ -61,7 +62,6 @@ class IItemObject;
 class BaseItemData;
 class BulletGroupList;
 class GameDataContainer;
-class GameManager;
 class ItemData;
 class PlayerPlaneData;
 class StageAward;
@@ -70,7 +70,8 @@ class StageSkill;
 
 // The one in-memory model of the local player, owned by the controller: the player's own state, the typed
 // records of the configuration tables, and the state of the battle being played. Its member definitions are
-// spread over one source file per field group (GameRunningData_<Group>.cpp).
+// spread over one source file per field group (GameRunningData_<Group>.cpp). It reaches the controller's run state
+// and services through IModelHost (IModelHost::State(), IModelHost::Get()), never the controller itself.
 class GameRunningData {
 public:
     enum class PurchaseType : std::int32_t { eIOS_Examine = 0, eCommon = 1 };
@@ -101,8 +102,6 @@ public:
 
     // ---- core (GameRunningData.cpp) ----
 
-    // The controller, fetched from its singleton on first use and again whenever the kept one is gone.
-    GameManager* mGM_() const;
     // The stage being played: the endless record during an endless run, else the chosen stage (may be null).
     StageData* GetCurrentStageData() const;
     // A new player's name is made at its first read and kept.
@@ -539,10 +538,10 @@ public:
     std::set<std::string> mDeletedServerMailIds_;
 
 private:
-    using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);
+    using Section = IModelHost::Section;
 
-    // Marks a save section for the next full save and bumps the sync version.
-    void MarkSection(SectionWriter writer) const;
+    // Marks a save section for the next full save and bumps the sync version (nothing without a host).
+    static void MarkSection(Section section);
     bool IsArchiveLoaded() const;
     // The wingman values read the piece in one of the two wingman slots.
     int WingmanAttackValue(EquipGoodPos pos);
@@ -557,8 +556,6 @@ private:
     void ShowGoldText(engine::GameObject* coin, int value);
     // Drop rate and limits of the battle: the endless values in endless mode (when asked), else the stage's.
     void TakeDropLimits(bool endlessRule);
-
-    mutable engine::Ref<GameManager> mGMCache_;
 
 public:
     // Members the controller calls

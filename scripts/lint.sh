@@ -3,7 +3,8 @@
 # `tidy`: clang-tidy with the checks of .clang-tidy over every project source of a configured and built
 # build folder (its compile_commands.json; generated sources are left out), in parallel; any finding fails.
 # `changed`: tidy over the sources changed against main (committed or not), and those beside changed headers.
-# Usage: scripts/lint.sh [format|tidy|changed|all] [build-folder]   (all and build/ci by default)
+# `layers`: every project include runs down the module order of cmake/Modules.cmake.
+# Usage: scripts/lint.sh [format|layers|tidy|changed|all] [build-folder]   (all and build/ci by default)
 # LINT_JOBS sets the parallel jobs (default: every core); LINT_ONLY, a path pattern, narrows tidy's sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,6 +58,52 @@ check_tidy() {
     echo "lint: clang-tidy: $count files clean in $((SECONDS - start)) s with $jobs jobs"
 }
 
+# Every `#include "<folder>/..."` of a project source must name a module listed no later in cmake/Modules.cmake
+# than the includer's own. A path belongs to the module of the longest listed folder it is under; tests, benchmarks
+# and fuzz targets count as their folder's module, tests/support/ may include anything, and system, macro and
+# generated includes (no project folder) are passed over, as are files that cannot be read.
+check_layers() {
+    local modules
+    modules=$(awk '/^set\(GAME_MODULE_FILES/ { on = 1; sub(/^set\(GAME_MODULE_FILES/, "") }
+                   on { sub(/#.*/, ""); n = split($0, w, /[ \t()]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i] }
+                   on && /\)/ { exit }' cmake/Modules.cmake)
+    if [ -z "$modules" ]; then
+        echo "lint: layers: no GAME_MODULE_FILES list in cmake/Modules.cmake" >&2
+        return 1
+    fi
+    local roots=() root
+    for root in $(printf '%s\n' "$modules" | cut -d/ -f1 | sort -u); do
+        if [ -d "$root" ]; then roots+=("$root"); fi
+    done
+    local report
+    # A file that cannot be read is passed over; so is whatever awk cannot open after all.
+    report=$(find "${roots[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
+        sort | while IFS= read -r f; do if [ -r "$f" ]; then printf '%s\n' "$f"; fi; done |
+        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" '
+            BEGIN { n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i }
+            function module_of(path,    i, best) {
+                best = ""
+                for (i = 1; i <= n; ++i)
+                    if (index(path "/", mods[i] "/") == 1 && length(mods[i]) > length(best)) best = mods[i]
+                return best
+            }
+            FNR == 1 { own = module_of(FILENAME) }
+            own != "" && /^[ \t]*#[ \t]*include[ \t]*"/ {
+                target = $0
+                sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", target)
+                sub(/".*/, "", target)
+                to = module_of(target)
+                if (to != "" && rank[to] > rank[own])
+                    printf "%s:%d: includes %s (%s is listed after %s)\n", FILENAME, FNR, target, to, own
+            }' 2>/dev/null || true)
+    if [ -n "$report" ]; then
+        printf '%s\n' "$report" >&2
+        echo "lint: layers: $(printf '%s\n' "$report" | wc -l) include(s) of a module listed later in cmake/Modules.cmake" >&2
+        return 1
+    fi
+    echo "lint: layers: includes run down cmake/Modules.cmake"
+}
+
 # The sources changed against main, as a LINT_ONLY pattern (a changed header brings the source beside it).
 changed_pattern() {
     local base
@@ -67,6 +114,7 @@ changed_pattern() {
 
 case "$what" in
     format) check_format ;;
+    layers) check_layers ;;
     tidy) check_tidy ;;
     changed)
         LINT_ONLY=$(changed_pattern)
@@ -77,9 +125,9 @@ case "$what" in
         export LINT_ONLY
         check_tidy
         ;;
-    all) check_format && check_tidy ;;
+    all) check_format && check_layers && check_tidy ;;
     *)
-        echo "usage: scripts/lint.sh [format|tidy|changed|all] [build-folder]" >&2
+        echo "usage: scripts/lint.sh [format|layers|tidy|changed|all] [build-folder]" >&2
         exit 2
         ;;
 esac

@@ -1,6 +1,5 @@
-#include "controller/GameManager.h"
-#include "controller/links/IControllerHooks.h"
 #include "framework/data/GameDataContainer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/BaseItemData.h"
@@ -150,7 +149,7 @@ void GameRunningData::StatisticsKillCount() {
 
 void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
     // The counting itself comes with the daily-task records; until then the controller's hook hears of it.
-    if (GameManager* gm = mGM_()) gm->Hooks().UpdateDailyTaskByType(static_cast<int>(type), count);
+    if (IModelHost* host = IModelHost::Get()) host->UpdateDailyTaskByType(static_cast<int>(type), count);
 }
 
 }  // namespace game
@@ -159,8 +158,8 @@ namespace game {
 
 HonorRoadEventData* GameRunningData::GetHonorRoadEventData(HonorRoadEventType type) {
     if (const auto it = mHonorRoadEventDataDic_.find(type); it != mHonorRoadEventDataDic_.end()) return &it->second;
-    GameManager* gm = mGM_();
-    const auto vorn = gm ? gm->GetVornEditorData() : engine::Ref<GameDataContainer>();
+    const GameRunState* run = IModelHost::State();
+    const auto vorn = run ? run->GetVornEditorData() : engine::Ref<GameDataContainer>();
     HonorRoadEventData record;
     try {
         if (!vorn || !record.Init(*vorn, type)) return nullptr;

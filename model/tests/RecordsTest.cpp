@@ -100,8 +100,8 @@ TEST_F(RecordsTest, NormalStagesAreShownInRowOrderAndPlayedBySortId) {
 }
 
 TEST_F(RecordsTest, NormalStageColumns) {
-    using M = GameManager::GameModeType;
-    using D = GameManager::StageDifficulty;
+    using M = GameModeType;
+    using D = StageDifficulty;
     const auto& shown = model->GetShowStageData();
     const std::vector<std::pair<M, D>> kinds{{M::eNormalMode, D::eHard},
                                              {M::eDefendMode, D::eHell},
@@ -161,9 +161,9 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_TRUE(a0.mIsMulitClipStage_);
     EXPECT_EQ(a0.mMulitClipCount_, 3);
     EXPECT_EQ(a0.mMulitClipIndex_, 0);
-    EXPECT_EQ(a0.mStageType_, GameManager::StageType::eScrollMap);
-    EXPECT_EQ(a0.mActivityType_, GameManager::ActivityType::eBossRush);
-    EXPECT_EQ(a0.mGameModeType_, GameManager::GameModeType::eActivityMode);
+    EXPECT_EQ(a0.mStageType_, StageType::eScrollMap);
+    EXPECT_EQ(a0.mActivityType_, ActivityType::eBossRush);
+    EXPECT_EQ(a0.mGameModeType_, GameModeType::eActivityMode);
     EXPECT_EQ(a0.mLinkedDataID_, 1);
     ASSERT_EQ(a0.mBattleWaveDataList_.size(), 1u);
     EXPECT_TRUE(a0.mBattleWaveDataList_[0].mIsDirectUp_);
@@ -171,13 +171,13 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_EQ(a0.mDroppableDataList_.size(), 1u);
     const StageData& a1 = *model->GetActivityStageData(1);
     EXPECT_FALSE(a1.mIsMulitClipStage_);
-    EXPECT_EQ(a1.mActivityType_, GameManager::ActivityType::eNormal);
+    EXPECT_EQ(a1.mActivityType_, ActivityType::eNormal);
     EXPECT_EQ(a1.mLinkedDataID_, -1);
     EXPECT_EQ(log.Count("活动关卡无掉落列表"), 2u);  // activity stage 1 and the first-play stage
     EXPECT_EQ(model->GetActivityStageData(2), nullptr);
 
     const StageData& r0 = *model->GetFirstPlayModeStageData(0);
-    EXPECT_EQ(r0.mGameModeType_, GameManager::GameModeType::eFirstPlayMode);
+    EXPECT_EQ(r0.mGameModeType_, GameModeType::eFirstPlayMode);
     EXPECT_EQ(r0.mWaveCount_, 3);
     EXPECT_EQ(r0.mBattleWaveDataList_.at(0).mWaveGoldDropCount_, 4);
     model->SetCurrentFirstPlayModeStageData(0);
@@ -186,7 +186,7 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_EQ(model->GetCurrentStageData(), nullptr);
 
     const StageData& h0 = *model->mHonorRoadStageDataList_.at(0);
-    EXPECT_EQ(h0.mGameModeType_, GameManager::GameModeType::eHonorRoadMode);
+    EXPECT_EQ(h0.mGameModeType_, GameModeType::eHonorRoadMode);
     EXPECT_EQ(h0.mBaseExp_, 250);
     ASSERT_EQ(h0.mOverGoodsList_.size(), 1u);
     EXPECT_EQ(h0.mOverGoodsList_[0]->mItemType_(), ItemType::eDiamond);
@@ -211,9 +211,9 @@ TEST_F(RecordsTest, CurrentStageLookups) {
 
     // During an endless run the stage played is the controller's endless record.
     gm->mEndlessFakeStageData_ = std::make_shared<StageData>();
-    gm->mGameModeType_ = GameManager::GameModeType::eEndlessMode;
+    gm->mGameModeType_ = GameModeType::eEndlessMode;
     EXPECT_NE(model->GetCurrentStageData(), gm->mEndlessFakeStageData_.get());
-    gm->mGameStateV_ = GameManager::GameState::ePlaying;
+    gm->mGameStateV_ = GameState::ePlaying;
     EXPECT_EQ(model->GetCurrentStageData(), gm->mEndlessFakeStageData_.get());
 }
 
@@ -225,7 +225,7 @@ TEST_F(RecordsTest, StageAwardsAndTheirClaimBits) {
     EXPECT_EQ(awards[2]->mStage_, 2);
     EXPECT_EQ(awards[0]->mWave_, 5);
     EXPECT_TRUE(awards[0]->mMainTag_);
-    EXPECT_EQ(awards[0]->mDifficulty_, GameManager::StageDifficulty::eHard);
+    EXPECT_EQ(awards[0]->mDifficulty_, StageDifficulty::eHard);
     EXPECT_EQ(awards[0]->mAwardList_, (std::vector<std::tuple<int, int, int>>{{11, 5, 50}}));
     model->SetmStageAwardGetBits({true, true, true});
     model->SetmStageAwardGetBits({false, true});
