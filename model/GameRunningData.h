@@ -13,9 +13,11 @@
 #include "model/records/DailyTaskType.h"
 #include "model/records/EvolutionData.h"
 #include "model/records/HonorRoadEventData.h"
+#include "model/records/LevelFund.h"
 #include "model/records/PassAward.h"
 #include "model/records/PvpRankScoreData.h"
 #include "model/records/RankingShowData.h"
+#include "model/records/ShopEpicAwardData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -319,8 +321,16 @@ public:
     void InitStageAwardData();
     void InitEvolutionInfos();
     void InitPassAwardData();
+    // The level-fund steps (table 81) and the epic-box reward steps (table 84), appended in row order.
+    void InitLevelFundData();
+    void InitShopEpicAward();
     std::vector<std::shared_ptr<StageAward>>& GetStageAwardList() { return mStageAwardList_; }
     std::vector<EvolutionData>& GetEvolutionList() { return mEvolutionDataList_; }
+    std::vector<LevelFund>& GetLevelFundList() { return mLevelFundList_; }
+    std::vector<ShopEpicAwardData>& GetShopEpicAwardList() { return mShopEpicAwardDataList; }
+    // The claimed flags of the level-fund steps as bits, one per step; set: a step beyond the bits is unclaimed.
+    std::vector<bool> mLevelFundGetBits() const;
+    void SetmLevelFundGetBits(const std::vector<bool>& bits);
     // The current season's 32 pass steps with their running kill totals; null without a pass configuration.
     const std::vector<PassAward>* GetPassAwardList();
     int GetAllStagesCount() const { return static_cast<int>(mAllStageDataList_.size()); }
@@ -516,6 +526,8 @@ public:
     int mSexIndex_ = 2;
     std::string mSignStr_;
     std::vector<EvolutionData> mEvolutionDataList_;
+    std::vector<LevelFund> mLevelFundList_;
+    std::vector<ShopEpicAwardData> mShopEpicAwardDataList;
     std::vector<BattleWaveData> mPvpBattleWaveDataList_;
     std::vector<BattleWaveData> mPvpCoinLevelWaveDataList_;
     std::vector<BattleWaveData> mPvpDiamondLevelWaveDataList_;

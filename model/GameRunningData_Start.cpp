@@ -14,6 +14,8 @@ namespace {
 [[maybe_unused]] const bool kModelLoaders = [] {
     GameStartLoaders::Register("InitTalentData", [](GameRunningData& m) { m.InitTalentData(); });
     GameStartLoaders::Register("InitStageAwardData", [](GameRunningData& m) { m.InitStageAwardData(); });
+    GameStartLoaders::Register("InitLevelFundData", [](GameRunningData& m) { m.InitLevelFundData(); });
+    GameStartLoaders::Register("InitShopEpicAward", [](GameRunningData& m) { m.InitShopEpicAward(); });
     GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
     GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
     return true;

@@ -38,6 +38,42 @@ void GameRunningData::InitStageAwardData() {
     }
 }
 
+void GameRunningData::InitLevelFundData() {
+    const int rows = BaseItemData::GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_GrowthFund);
+    for (int r = 0; r < rows; ++r) {
+        LevelFund fund;
+        fund.Init(r);
+        mLevelFundList_.push_back(fund);
+    }
+}
+
+std::vector<bool> GameRunningData::mLevelFundGetBits() const {
+    std::vector<bool> bits;
+    bits.reserve(mLevelFundList_.size());
+    for (const LevelFund& fund : mLevelFundList_) bits.push_back(fund.mGotTag_);
+    return bits;
+}
+
+void GameRunningData::SetmLevelFundGetBits(const std::vector<bool>& bits) {
+    for (std::size_t i = 0; i < mLevelFundList_.size(); ++i) mLevelFundList_[i].mGotTag_ = i < bits.size() && bits[i];
+}
+
+void GameRunningData::InitShopEpicAward() {
+    constexpr auto t = VornGameDataId::GD_TYPE_TotalDrawBox;
+    const auto vorn = BaseItemData::GetVornData();
+    const int rows = vorn.GetGameDataCount(t);
+    for (int r = 0; r < rows; ++r) {
+        ShopEpicAwardData award;
+        award.mIndex_ = r;
+        award.mCount_ = vorn.GetGameDataInt(t, r, VornGameDataId::GD_ID_TotalDrawBox_Count_Int);
+        ForEachLink(vorn, t, r, [&](int table, int row, const std::vector<int>&) {
+            if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(CreateBaseItem(table, row, 1, 1, 0)))
+                award.mEquipList_.push_back(std::move(piece));
+        });
+        mShopEpicAwardDataList.push_back(std::move(award));
+    }
+}
+
 void GameRunningData::InitEvolutionInfos() {
     constexpr auto t = GameDataId::GD_TYPE_Compose;
     const auto kesh = BaseItemData::GetKeshData();

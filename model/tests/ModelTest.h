@@ -84,6 +84,8 @@ inline const std::map<int, TableColumns>& VornColumns() {
         {51, {"String,Int,Int,Int,Int,Int,String,Int,String,String,Data,Int,Int,Int", ",,,,,,,,,,Activity_Drop,,,"}},
         {52, {"String,Int,Int,Int,Int,Int,Int"}},
         {73, {"String,String,String,Sprite"}},
+        {81, {"Int,Int"}},
+        {84, {"Int"}},
     };
     return columns;
 }

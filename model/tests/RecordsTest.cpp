@@ -1,3 +1,4 @@
+#include "model/GameStartLoaders.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/WeaponGoodData.h"
@@ -230,6 +231,43 @@ TEST_F(RecordsTest, StageAwardsAndTheirClaimBits) {
     model->SetmStageAwardGetBits({true, true, true});
     model->SetmStageAwardGetBits({false, true});
     EXPECT_EQ(model->mStageAwardGetBits(), (std::vector<bool>{false, true, false}));
+}
+
+// Level-fund steps (table 81) and epic-box reward steps (table 84) of the second container, loaded in the start's
+// group with the stage awards; both append, so they run once.
+TEST_F(RecordsTest, LevelFundsAndEpicAwardsAndTheFundsClaimBits) {
+    vorn.Put(81, 0, "F0", {{0, "5"}, {1, "300"}}).Put(81, 1, "F1", {{0, "10"}, {1, "400"}}).Put(81, 2, "F2");
+    vorn.Put(84, 0, "D0", {{0, "10"}}, {"EquitmentWeapon/W3|1", "Item/I5|100", "EquitmentWeapon/W9|1"});
+    vorn.Put(84, 1, "D1", {{0, "30"}});
+    Load(kesh, vorn);
+    for (const char* loader : {"InitLevelFundData", "InitShopEpicAward"})
+        EXPECT_TRUE(GameStartLoaders::IsRegistered(loader)) << loader;
+    GameStartLoaders::RunGroup(*model, 1);
+    const auto& funds = model->GetLevelFundList();
+    ASSERT_EQ(funds.size(), 3u);
+    EXPECT_EQ(funds[1].mIndex_, 1);
+    EXPECT_EQ(funds[1].mLevel_, 10);
+    EXPECT_EQ(funds[1].mGenCount_, 400);
+    EXPECT_EQ(funds[2].mLevel_, 0);
+    EXPECT_FALSE(funds[0].mGotTag_);
+    // Bits in step order; steps beyond a shorter array are unclaimed, longer arrays end at the last step.
+    model->SetmLevelFundGetBits({true, true, true, true});
+    EXPECT_EQ(model->mLevelFundGetBits(), (std::vector<bool>{true, true, true}));
+    model->SetmLevelFundGetBits({false, true});
+    EXPECT_EQ(model->mLevelFundGetBits(), (std::vector<bool>{false, true, false}));
+
+    const auto& awards = model->GetShopEpicAwardList();
+    ASSERT_EQ(awards.size(), 2u);
+    EXPECT_EQ(awards[0].mIndex_, 0);
+    EXPECT_EQ(awards[0].mCount_, 10);
+    ASSERT_EQ(awards[0].mEquipList_.size(), 2u) << "the item link is not equipment";
+    EXPECT_EQ(awards[0].mEquipList_[0]->mDataIndex_, 3);
+    EXPECT_EQ(awards[0].mEquipList_[1]->mDataIndex_, 9);
+    EXPECT_EQ(awards[1].mCount_, 30);
+    EXPECT_TRUE(awards[1].mEquipList_.empty());
+    // The lists are never cleared: a second run would append the rows again.
+    model->InitLevelFundData();
+    EXPECT_EQ(model->GetLevelFundList().size(), 6u);
 }
 
 TEST_F(RecordsTest, EvolutionRecipeTakesItsGoalByTheFourthValue) {
