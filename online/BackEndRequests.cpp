@@ -157,10 +157,11 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
     }
     mCurWaitLoginData = reply;
     co_await engine::NextFrame();
-    co_await engine::WaitUntil([] {
+    const auto menuOrSplash = [] {
         UI_Manager* ui = UI_Manager::GetInstance();
         return ui && (ui->IsWindowExist("UI_MainMenu") || ui->IsWindowExist("UI_Splash"));
-    });
+    };
+    co_await engine::WaitUntil(menuOrSplash);
     if (reply->has_syncdata() && reply->syncdata().has_person())
         PlayerRecordSync::MergePlayerProgress(reply->syncdata().person());
     UI_Manager* ui = UI_Manager::GetInstance();

@@ -1,7 +1,7 @@
 #include "online/OnlineLink.h"
 
-#include "controller/links/KeyedAssetLoader.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
 #include "online/OnlineSettings.h"
 #include "online/net/NetConfig.h"

@@ -2,7 +2,7 @@
 # delivery (bundle lists, downloads, MD5 checks, stage containers, keyed assets).
 game_module(online
   DIRS online online/net online/bundles
-  DEPS engine engine_net framework framework_sdk gamecore gameui persistence protocol
+  DEPS engine engine_net framework framework_sdk model controller gameui persistence protocol
   LIBS OpenSSL::Crypto
   TEST_DEPS bundle_tool)
 

@@ -70,7 +70,8 @@ engine::Routine HTTPSendClient::SendRoutine(std::uint64_t index, std::shared_ptr
     uwrList[index] = http;
     SetStartTime(index);
     http->SendWebRequest();
-    co_await engine::WaitUntil([this, index] { return CheckDone(index); });
+    const auto answered = [this, index] { return CheckDone(index); };
+    co_await engine::WaitUntil(answered);
     const bool timedOut =
         (IsTimeOutEnable() && IsTimeOut(index) && !http->isDone()) ||
         (http->result() == engine::HttpRequest::Result::ConnectionError && http->error().starts_with("timed out"));

@@ -1,5 +1,5 @@
-#include "controller/links/KeyedAssetLoader.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
 #include "online/OnlineLink.h"
 #include "online/OnlineSettings.h"
