@@ -18,13 +18,23 @@ void CameraRenderHook::OnRenderImage(RenderTexture* source, RenderTexture* desti
 
 namespace {
 
-// Each enabled camera in instance-id order: its hooks' pre-render calls, then their image calls.
+// Each enabled camera in instance-id order: its hooks' pre-render calls, then their image calls. The lists are
+// kept between frames, so a frame allocates nothing once they have grown.
 void RunHooks() {
-    for (Camera* camera : Camera::allCameras()) {
-        std::vector<Ref<Behaviour>> hooks;
-        for (Behaviour* b : camera->gameObject()->GetComponents<Behaviour>())
-            if (b->isActiveAndEnabled() && dynamic_cast<CameraRenderHook*>(b)) hooks.emplace_back(b);
-        if (hooks.empty()) continue;
+    static std::vector<Camera*> enabled;
+    static std::vector<Ref<Camera>> cameras;
+    static std::vector<Ref<Behaviour>> hooks;
+    Camera::GetAllCameras(enabled);
+    cameras.assign(enabled.begin(), enabled.end());
+    for (const Ref<Camera>& ref : cameras) {
+        const Camera* camera = ref.get();
+        if (!camera) continue;
+        hooks.clear();
+        const GameObject* go = camera->gameObject();
+        for (int i = 0; i < go->componentCount(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go->GetComponentAtIndex(i));
+            if (b && b->isActiveAndEnabled() && dynamic_cast<CameraRenderHook*>(b)) hooks.emplace_back(b);
+        }
         for (const Ref<Behaviour>& h : hooks)
             if (Behaviour* b = h.get())
                 GameCall::Run(b, "OnPreRender", [b] { dynamic_cast<CameraRenderHook*>(b)->OnPreRender(); });
