@@ -83,7 +83,8 @@ void PromoteFileld::InitWith(int EnemyDataIndex, Enemy* o) {
         const float radius = static_cast<float>(kesh.GetGameDataInt(kFieldTable, r, kRadiusColumn)) * 0.0039f;
         mRaduis2_ = radius * radius;
         mEffectIntervalTime_ = static_cast<float>(kesh.GetGameDataInt(kFieldTable, r, kIntervalColumn)) / 60.0f;
-        mPromoteValue_ = static_cast<float>(kesh.GetGameDataInt(kFieldTable, r, kValueColumn)) * 0.01f;
+        // Percent over 100, not times 0.01f: 10 × 0.01f rounds below a tenth, and a tenth of 1000 HP would heal 99.
+        mPromoteValue_ = static_cast<float>(kesh.GetGameDataInt(kFieldTable, r, kValueColumn)) / 100.0f;
     } catch (const std::exception& e) {
         engine::Log::Warning("PromoteFileld on " + gameObject()->name() + ": table 39 row " + std::to_string(r) +
                              " (value, interval, radius) does not read: " + e.what() + "; the field does nothing");
