@@ -39,9 +39,14 @@ bool EnemyPlaceHolder::BeCameVisibleOrInvisible(bool isVisible) {
         if (!mEnemyPrefabs.empty()) {
             const int pick = engine::Random::Range(0, static_cast<int>(mEnemyPrefabs.size()));
             if (const AttackerAndAttackable* prefab = mEnemyPrefabs[static_cast<std::size_t>(pick)].get()) {
-                engine::GameObject* made = engine::Object::Instantiate(prefab->gameObject(), transform(), false);
-                made->transform()->SetLocalPosition({});
-                auto* enemy = made->GetComponent<AttackerAndAttackable>();
+                // The clone's copy of the listed body, or its enemy: a template named by path lists its first
+                // body, and an enemy's emitter group, before the enemy on its root, is a body too.
+                AttackerAndAttackable* enemy = engine::Object::Instantiate(prefab, transform(), false);
+                engine::GameObject* made = enemy ? enemy->gameObject() : nullptr;
+                if (made) {
+                    made->transform()->SetLocalPosition({});
+                    if (Enemy* e = made->GetComponent<Enemy>()) enemy = e;
+                }
                 if (enemy) {
                     enemy->AddAdditionTag(AttackerAndAttackable::AdditionTag::eDontDropExp);
                     if (auto* e = dynamic_cast<Enemy*>(enemy)) e->mEnemyActiveType_ = Enemy::EnemyActiveType::eNormal;

@@ -244,7 +244,13 @@ void LoopMapEnemyGenerateSystem::RunningGenerator::Update() {
     if (!gm || !gm->IsMapSrollFasting || TEST) {
         for (auto& [clipId, entry] : mRecorders) {
             const LoopMapClip* clip = entry.clip.get();
-            if (!clip || IsWatched(clipId) || CheckClipMapStatus(*clip) != ClipStatus::kInBand) continue;
+            if (!clip || IsWatched(clipId)) continue;
+            const auto dropped = std::find(mDroppedInBand.begin(), mDroppedInBand.end(), clipId);
+            if (CheckClipMapStatus(*clip) != ClipStatus::kInBand) {
+                if (dropped != mDroppedInBand.end()) mDroppedInBand.erase(dropped);
+                continue;
+            }
+            if (dropped != mDroppedInBand.end()) continue;
             mCheckList.push_back(clipId);
             Generate(entry);
         }
@@ -257,9 +263,14 @@ void LoopMapEnemyGenerateSystem::RunningGenerator::Update() {
         if (it == mRecorders.end() || !it->second.clip || !Check(it->second, allow)) mRemoveTemp.push_back(clipId);
     }
     for (const int clipId : mRemoveTemp) {
-        if (const auto it = mRecorders.find(clipId); it != mRecorders.end())
+        if (const auto it = mRecorders.find(clipId); it != mRecorders.end()) {
             for (const Record& r : it->second.records)
                 if (EnemyPlaceHolder* h = r.holder.get()) h->DestroyCurrentEnemy(true);
+            // Its top still in the band, its placeholders all below: not re-rolled every frame until it leaves.
+            if (const LoopMapClip* clip = it->second.clip.get();
+                clip && CheckClipMapStatus(*clip) == ClipStatus::kInBand)
+                mDroppedInBand.push_back(clipId);
+        }
         std::erase(mCheckList, clipId);
     }
     if (gm && gm->GetGameState() == GameManager::GameState::ePlayingNotControl) {

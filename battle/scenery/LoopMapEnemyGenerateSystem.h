@@ -68,6 +68,9 @@ public:
         std::vector<int> mRemoveTemp;
         // Clips under watch, by instance id.
         std::vector<int> mCheckList;
+        // Clips dropped from the watch while still in the band (every placeholder below the view): generated
+        // again only once they have left it.
+        std::vector<int> mDroppedInBand;
         engine::Ref<GameManager> mGm;
         bool mIsInit = false;
         engine::Ref<LoopMapEnemyGenerateAsset> mGenerateAsset;

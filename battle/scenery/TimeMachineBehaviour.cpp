@@ -31,15 +31,7 @@ bool TimeMachineBehaviour::ConditionMet() const {
 }
 
 void TimeMachineBehaviour::Reflect(engine::TypeBuilder<TimeMachineBehaviour>& t) {
-    using F = TimeMachineBehaviour;
-    t.Field("action", &F::action);
-    t.Field("markerLabel", &F::markerLabel);
-    t.Field("markerToJumpTo", &F::markerToJumpTo);
-    t.Field("timeToJumpTo", &F::timeToJumpTo);
-    t.Field("mConditionVariableName_", &F::mConditionVariableName_);
-    t.Field("mConditionCheckType_", &F::mConditionCheckType_);
-    t.Field("mConditionCheckValue_", &F::mConditionCheckValue_);
-    t.Field("mTestBeConditionCheckValue_", &F::mTestBeConditionCheckValue_);
+    ReflectSettings(t);
 }
 
 ENGINE_REGISTER_ENUM_NAMES(TimeMachineBehaviour::TimeMachineAction,

@@ -8,10 +8,9 @@
 
 namespace game {
 
-// A clip of the time-machine track as it plays: a marker, or a jump back (or forward) to a time or a marker,
-// taken while a named control value fails its comparison.
-class TimeMachineBehaviour : public engine::PlayableBehaviour {
-public:
+// What a time-machine clip says, kept by the clip and copied into its behaviour as it plays: a marker (with its
+// label), or a jump to a time or to a marker, under a comparison of a named control value.
+struct TimeMachineSettings {
     enum class TimeMachineAction { Marker = 0, JumpToTime = 1, JumpToMarker = 2 };
     enum class ConditionCheckType {
         eEqual = 0,
@@ -31,6 +30,25 @@ public:
     ConditionCheckType mConditionCheckType_ = ConditionCheckType::eEqual;
     std::int32_t mConditionCheckValue_ = 0;
     std::int32_t mTestBeConditionCheckValue_ = 0;
+
+    // The settings' fields, by their names, on a type that carries them.
+    template <class T>
+    static void ReflectSettings(engine::TypeBuilder<T>& t) {
+        t.Field("action", &T::action);
+        t.Field("markerLabel", &T::markerLabel);
+        t.Field("markerToJumpTo", &T::markerToJumpTo);
+        t.Field("timeToJumpTo", &T::timeToJumpTo);
+        t.Field("mConditionVariableName_", &T::mConditionVariableName_);
+        t.Field("mConditionCheckType_", &T::mConditionCheckType_);
+        t.Field("mConditionCheckValue_", &T::mConditionCheckValue_);
+        t.Field("mTestBeConditionCheckValue_", &T::mTestBeConditionCheckValue_);
+    }
+};
+
+// A clip of the time-machine track as it plays: a marker, or a jump back (or forward) to a time or a marker,
+// taken while a named control value fails its comparison.
+class TimeMachineBehaviour : public engine::PlayableBehaviour, public TimeMachineSettings {
+public:
     bool clipExecuted = false;
 
     // The jump is taken while the comparison of the control value (-1 when never set) with the check value

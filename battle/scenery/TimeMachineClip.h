@@ -13,20 +13,9 @@ namespace game {
 // A clip of the time-machine track: a marker, or a jump to a time or a marker under a condition.
 // {"$type": "TimeMachineClip", "action": "JumpToMarker", "markerToJumpTo": "loop",
 //  "mConditionVariableName_": "loopangel", "mConditionCheckType_": "eEqual", "mConditionCheckValue_": 1}
-class TimeMachineClip : public engine::PlayableAsset {
+class TimeMachineClip : public engine::PlayableAsset, public TimeMachineSettings {
 public:
-    using TimeMachineAction = TimeMachineBehaviour::TimeMachineAction;
-    using ConditionCheckType = TimeMachineBehaviour::ConditionCheckType;
-
     TimeMachineBehaviour template_;
-    TimeMachineAction action = TimeMachineAction::Marker;
-    std::string markerLabel;
-    std::string markerToJumpTo;
-    float timeToJumpTo = 0;
-    std::string mConditionVariableName_;
-    ConditionCheckType mConditionCheckType_ = ConditionCheckType::eEqual;
-    std::int32_t mConditionCheckValue_ = 0;
-    std::int32_t mTestBeConditionCheckValue_ = 0;
 
     std::shared_ptr<engine::PlayableBehaviour> CreatePlayable(engine::PlayableDirector& director,
                                                               engine::GameObject* owner) const override;
