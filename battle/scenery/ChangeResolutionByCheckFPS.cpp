@@ -50,7 +50,8 @@ void ChangeResolutionByCheckFPS::OpenOffer() {
 }
 
 engine::Routine ChangeResolutionByCheckFPS::ShowTipsDynamicQuality() {
-    co_await engine::WaitWhile([] { return IsTutoring(); });
+    const auto tutoring = [] { return IsTutoring(); };
+    co_await engine::WaitWhile(tutoring);
     co_await engine::WaitForSecondsRealtime(1);
     OpenOffer();
 }

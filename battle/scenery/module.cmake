@@ -2,4 +2,4 @@
 # hooks, the frame-rate watch and the camera fit.
 game_module(battle_scenery
   DIRS battle/scenery
-  DEPS battle battle_enemies bullets bullets_effects engine engine_physics engine_tween engine_anim framework gamecore gameui)
+  DEPS battle battle_enemies bullets bullets_effects engine engine_physics engine_tween engine_anim framework controller gameui)

@@ -3,9 +3,9 @@
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/ILoopMapSystem.h"
-#include "controller/links/LinkObject.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
+#include "model/links/LinkObject.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Quaternion.h"
@@ -80,7 +80,8 @@ engine::Routine GameManager::LinkToNextScrollMapCoroutine(float delayTime) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshScore");
     if (timeline) {
         engine::Ref<ITimelineDirector> director(timeline->GetComponentInChildren<ITimelineDirector>(true));
-        co_await engine::WaitUntil([director] { return !director || !director->IsPlaying(); });
+        const auto over = [director] { return !director || !director->IsPlaying(); };
+        co_await engine::WaitUntil(over);
         engine::Object::Destroy(timeline);
     } else {
         engine::Log::Warning(std::string("LinkToNextScrollMap: no timeline at ") + kReloadTimeline);

@@ -1,13 +1,13 @@
 // The enemies' own graph tasks: the AI and invincibility switches, an animation action from an emitter's
 // graph, and a move to a playfield point.
 #include "battle/BattlePlayfield.h"
+#include "battle/BattleServices.h"
 #include "battle/ai/AIMachine.h"
+#include "battle/ai/IAIEnemy.h"
 #include "battle/ai/tasks/FSM_AIMachineSwitch.h"
 #include "battle/ai/tasks/FSM_BulletEmitter_ChangeAniplayerAction.h"
 #include "battle/ai/tasks/FSM_EnemyIgnoreAttackLogicSwitch.h"
 #include "battle/ai/tasks/FSM_ScreenMove_Action.h"
-#include "battle/enemies/Enemy.h"
-#include "battle/enemies/EnemySupport.h"
 #include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -48,7 +48,7 @@ void FSM_AIMachineSwitch::Reflect(engine::TypeBuilder<FSM_AIMachineSwitch>& t) {
 
 void FSM_EnemyIgnoreAttackLogicSwitch::OnExecute() {
     if (BulletEmitterGroup* group = agent()) {
-        if (Enemy* enemy = group->GetComponent<Enemy>()) enemy->SetIgnoreAttackLogic(mEnable_.value(), true);
+        if (IAIEnemy* enemy = group->GetComponent<IAIEnemy>()) enemy->AI_SetIgnoreAttackLogic(mEnable_.value(), true);
     } else {
         engine::Log::Warning("FSM_EnemyIgnoreAttackLogicSwitch Agent is null");
     }
@@ -67,9 +67,9 @@ void FSM_EnemyIgnoreAttackLogicSwitch::Reflect(engine::TypeBuilder<FSM_EnemyIgno
 void FSM_BulletEmitter_ChangeAniplayerAction::OnExecute() {
     const BulletEmitter* emitter = agent();
     engine::Transform* parent = emitter ? emitter->transform()->parent() : nullptr;
-    if (Enemy* enemy = parent ? parent->GetComponent<Enemy>() : nullptr) {
+    if (IAIEnemy* enemy = parent ? parent->GetComponent<IAIEnemy>() : nullptr) {
         if (enemy->AI_HasAnimatorController()) enemy->AI_PlayAnimation(mValueInt_);
-        if (enemy->InfoType() == kTrapKind) {
+        if (enemy->AI_GetInfoType() == kTrapKind) {
             if (mValueInt_ == kStretchAction)
                 enemy->AI_SetLinkLaserLength(1.4f, 1);
             else if (mValueInt_ == kShrinkAction)
@@ -89,7 +89,7 @@ void FSM_BulletEmitter_ChangeAniplayerAction::Reflect(engine::TypeBuilder<FSM_Bu
 }
 
 engine::Vector3 FSM_ScreenMove_Action::PlayfieldPoint(float fx, float fy) {
-    const GameManager* gm = EnemySupport::GM();
+    const GameManager* gm = BattleServices::Controller();
     if (!gm) return {};
     const engine::Vector2 p = BattlePlayfield::Point(*gm, fx, fy);
     return {p.x, p.y, 0};
