@@ -309,6 +309,10 @@ void BattleObject::AddBuffEffectorHitFx(int bufType, engine::Transform* at) {
     fx->transform()->SetPosition(p);
 }
 
+int BattleObject::BurnTickDamage(const BufEffector& be) {
+    return CeilToInt(be.mAttackValue_);
+}
+
 void BattleObject::DoBufLogic(float dt) {
     if (GetBufEffectorCount() == 0) return;
     mBufEffectorTempUseList_.clear();
@@ -322,7 +326,7 @@ void BattleObject::DoBufLogic(float dt) {
             be.mEffectHoldTime_ -= be.mEffectTriggerDamageInterval_;
             if (be.mType_ == static_cast<std::int32_t>(BufType::eFire) ||
                 be.mType_ == static_cast<std::int32_t>(BufType::eFireFromEquip)) {
-                const int h = CeilToInt(be.mAttackValue_);
+                const int h = BurnTickDamage(be);
                 ChangeHp(-h, HpChangeTag::eBufFire);
                 ShowHpReduceText(h);
             }
