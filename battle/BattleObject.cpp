@@ -14,6 +14,9 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <vector>
+#include <utility>
+#include <span>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -39,6 +42,29 @@ int Percent(float chance) {
 int CeilToInt(double v) {
     return SaturatedInt(std::ceil(v));
 }
+
+// The entries of an effect map, copied out for a walk that may change the map. There is one entry an effect
+// kind, so they fit a fixed buffer and the copy allocates nothing; a larger map is copied whole.
+template <class T>
+class EntrySnapshot {
+public:
+    using Entry = std::pair<std::int32_t, T>;
+    explicit EntrySnapshot(const std::map<std::int32_t, T>& map) {
+        if (map.size() > fixed_.size()) {
+            more_.assign(map.begin(), map.end());
+            return;
+        }
+        for (const auto& entry : map) fixed_[count_++] = entry;
+    }
+    std::span<const Entry> items() const {
+        return more_.empty() ? std::span<const Entry>(fixed_.data(), count_) : std::span<const Entry>(more_);
+    }
+
+private:
+    std::array<Entry, 16> fixed_{};
+    std::size_t count_ = 0;
+    std::vector<Entry> more_;
+};
 
 constexpr std::array<std::int32_t, 3> kPoisonTypes{static_cast<std::int32_t>(BufType::ePoison),
                                                    static_cast<std::int32_t>(BufType::ePoison2),
@@ -231,8 +257,8 @@ void BattleObject::DoBeAttackLogic(AttackerAndAttackable* data) {
 void BattleObject::BufEffectFromCreator(AttackerAndAttackable* data) {
     if (!data || data->GetBufCreatorCount() == 0) return;
     // A copy: a hit below may add or remove creators of the attacker.
-    const BufCreatorMap creators = *data->GetBufCreatorEnumerator();
-    for (const auto& [type, creator] : creators) {
+    const EntrySnapshot<BufCreator> creators(*data->GetBufCreatorEnumerator());
+    for (const auto& [type, creator] : creators.items()) {
         if (type == static_cast<std::int32_t>(BufType::eZoneDamage)) {
             const int mask = engine::Physics2D::GetLayerCollisionMask(data->gameObject()->layer());
             const engine::Vector3 at = transform()->position();
@@ -317,8 +343,8 @@ void BattleObject::DoBufLogic(float dt) {
     if (GetBufEffectorCount() == 0) return;
     mBufEffectorTempUseList_.clear();
     // Copied: a burn's HP change may remove effectors (a death handler) while this walks them.
-    const BufEffectorMap effectors = *GetBufEffectorEnumerator();
-    for (const auto& [type, stored] : effectors) {
+    const EntrySnapshot<BufEffector> effectors(*GetBufEffectorEnumerator());
+    for (const auto& [type, stored] : effectors.items()) {
         BufEffector be = stored;
         be.mTimer_ += dt;
         if (be.mEffectTriggerDamageInterval_ > 0 && be.mTimer_ >= be.mEffectTriggerDamageInterval_) {

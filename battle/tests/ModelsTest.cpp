@@ -126,6 +126,22 @@ TEST_F(ModelsTest, ASwitchRemakesTheGhostsAndArmsTheNewSpecialGroup) {
     EXPECT_FALSE(group->IsPauseEmitters()) << "with the plane's pause state";
 }
 
+TEST_F(ModelsTest, TheSuperPlaneTriplesTheAttackFiresTheSuperWeaponAndHeals) {
+    Player& p = FlyPlane(0);
+    const int base = p.mPlayerBaseAttackValue_;
+    p.SetmHp(p.mMaxHp() / 2);
+    p.StartCoroutine(p.TransToSuperPlane());
+    RunFrames(3);
+    ASSERT_NE(p.PlaneModel(), nullptr);
+    EXPECT_NE(p.PlaneModel()->GetComponentInChildren<BeAttackTrigger>(), nullptr);
+    EXPECT_EQ(p.mPlayerBaseAttackValue_, base * 3);
+    EXPECT_EQ(p.mMainEmitterGroup_->GetEmitterCount(), 3) << "EmiterGroups/Super_Weapon";
+    EXPECT_EQ(p.mHp(), p.mMaxHp());
+    int receivers = 0;
+    for (auto* r : engine::Object::FindObjectsOfType<BeAttackTrigger>()) receivers += r->mTaget_.get() == &p;
+    EXPECT_EQ(receivers, 1) << "the old model is gone";
+}
+
 class WorldBossTest : public ModelsTest {
 protected:
     Player& FlyWorldBoss(int planes, int positions) {

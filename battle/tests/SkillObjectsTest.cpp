@@ -340,5 +340,41 @@ TEST_F(SkillObjectsTest, TheCrosshairAimsTheWeaponsAtTheEnemyUnderItAndClearsThe
     for (const auto& e : p.mMainEmitterGroup_->mBulletEmitterObjects_) EXPECT_FALSE(e->mCrosshairLuckTargetTrans_);
 }
 
+TEST_F(SkillObjectsTest, ContactsStrikeBackSwallowBulletsAndHitWhatTheyTouch) {
+    EquipDefaultWeapon();
+    SetExtraAbility(ExtraSkillType::eExtraSeal, 100, 500, 3);  // the contact counter, table 8's electric row
+    Player& p = Fly();
+    p.SetEmitterPause(false);
+    p.mDodgeChanceVal_ = 0;
+    ASSERT_TRUE(p.mEquipBufDict_.count(static_cast<int>(ExtraSkillType::eExtraSeal)));
+    Foe* rammer = MakeFoe(p.transform()->position() + engine::Vector3(0, 0.3f, 0));
+    p.DoBeAttackLogic(rammer);
+    EXPECT_EQ(rammer->hitsTaken, 1) << "a ramming body is struck back";
+    EXPECT_TRUE(rammer->HasBufEffectorByType(static_cast<int>(BufType::eElectricFromEquip)));
+
+    Foe* shooter = MakeFoe(p.transform()->position() + engine::Vector3(1, 1, 0), 1000, 12);
+    p.SetBeAttackProtectTimer(0, false);
+    p.DoBeAttackLogic(shooter);
+    EXPECT_EQ(shooter->hitsTaken, 0) << "a bullet-layer attacker is not";
+
+    Hold(S::eAddRotateAttackerFire, 1)->Execute();
+    auto* attacker = dynamic_cast<RotateAttacker*>(
+        p.mRotateAttackerSaver_.at(BufType::eFire).first.mRotateAttacker_.get());
+    ASSERT_NE(attacker, nullptr);
+    Foe* touched = MakeFoe({2, 2, 0});
+    attacker->OnTriggerEnter2D(touched->gameObject()->GetComponent<engine::CircleCollider2D>());
+    EXPECT_EQ(touched->hitsTaken, 1);
+    EXPECT_TRUE(touched->HasBufEffectorByType(static_cast<int>(BufType::eFire)));
+
+    engine::GameObject* shieldObject = engine::Object::Instantiate(gm->GetProtoTypeObject("InvincibleShield"));
+    auto* shield = shieldObject->GetComponent<InvincibleShield>();
+    engine::GameObject* bulletObject = Make("Bullet");
+    bulletObject->AddComponent<NormalBullet>();
+    auto* collider = bulletObject->AddComponent<engine::CircleCollider2D>();
+    shield->OnTriggerEnter2D(collider);
+    RunFrames(1);
+    EXPECT_FALSE(engine::Ref<engine::GameObject>(bulletObject)) << "enemy fire that reaches the shield is gone";
+}
+
 }  // namespace
 }  // namespace game::playertest

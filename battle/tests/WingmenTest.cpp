@@ -15,12 +15,12 @@ namespace {
 class WingmenTest : public CompanionsFixture {
 protected:
     // The fighter with its authored wingman values, after the models have arrived.
-    Player& FlyWingmen(int extraOffsets = 4) {
+    Player& FlyWingmen(int extraOffsets = 4, int frames = 4) {
         engine::GameObject* go = engine::GameObject::Create("PlayerPlane");
         go->SetLayer(9);
         player = go->AddComponent<Player>();
         AuthorWingmen(*player, extraOffsets);
-        RunFrames(4);
+        RunFrames(frames);
         return *player;
     }
 };
@@ -29,7 +29,10 @@ TEST_F(WingmenTest, FiringSlotWingmenTakeTheirGroupAndExtrasGoByIndexWithinTheOf
     EquipDefaultWeapon();
     EquipWingman(EquipGoodPos::eLeftWingman, 0);
     EquipWingman(EquipGoodPos::eRightWingman, 0);
-    Player& p = FlyWingmen();
+    Player& p = FlyWingmen(4, 1);
+    EXPECT_TRUE(p.mLeftWingmanTrans_);
+    EXPECT_FALSE(p.mRightWingmanTrans_) << "the right one waits for the left one's model";
+    RunFrames(3);
     ASSERT_TRUE(p.mLeftWingmanTrans_ && p.mRightWingmanTrans_);
     EXPECT_EQ(p.mLeftWingmanTrans_->gameObject()->name(), "L_PlayerWingman");
     EXPECT_EQ(p.mRightWingmanTrans_->gameObject()->name(), "R_PlayerWingman");
