@@ -3,7 +3,7 @@
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
 #include "controller/links/IUI_SelectSkill.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/LinkObject.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/records/StageData.h"

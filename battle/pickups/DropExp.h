@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/links/IDropExp.h"
+#include "model/links/IDropExp.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MaterialPropertyBlock.h"

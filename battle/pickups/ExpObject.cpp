@@ -2,7 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/LinkObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"

@@ -4,7 +4,7 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
-#include "controller/links/KeyedAssetLoader.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

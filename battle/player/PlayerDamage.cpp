@@ -439,7 +439,7 @@ void Player::SetHpBarVisible(bool visible) {
 }
 
 bool Player::RemoveHonorRoadEvent(int type) {
-    return GetHonorRoadEventDataByEventType(type) != nullptr;
+    return mAllHonorRoadEventTypeData_.erase(static_cast<HonorRoadEventType>(type)) > 0;
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "bullets/BulletEmitterGroupAsset.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "controller/links/KeyedAssetLoader.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "framework/TransformExtension.h"
 #include "framework/VornExtensions.h"
 #include "model/GameRunningData.h"

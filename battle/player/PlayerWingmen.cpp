@@ -5,7 +5,7 @@
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
 #include "controller/GameManager.h"
-#include "controller/links/KeyedAssetLoader.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/WeaponGoodData.h"

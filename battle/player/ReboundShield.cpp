@@ -3,7 +3,7 @@
 #include "bullets/NormalBullet.h"
 #include "bullets/effects/ParticleSystemExtend.h"
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/LinkObject.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"

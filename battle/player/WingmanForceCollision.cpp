@@ -5,7 +5,7 @@
 #include "bullets/AttackTrigger.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/LinkObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"

@@ -2,9 +2,9 @@
 // the battle screen, the pickup and level-up effects, the laser-hit effect, the VIP test and the world-boss run's
 // lost planes.
 #include "controller/GameManager.h"
-#include "controller/links/IDropExp.h"
-#include "controller/links/IPlayer.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/IDropExp.h"
+#include "model/links/IPlayer.h"
+#include "model/links/LinkObject.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"

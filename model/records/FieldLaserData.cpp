@@ -1,7 +1,7 @@
 #include "model/records/FieldLaserData.h"
 
-#include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,8 +22,7 @@ const char* FieldLaserData::PrototypeName(int type) {
 }
 
 void FieldLaserData::Init(int type, engine::Transform* root, StageSkillType skillType, int playeratk) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    GameRunningData* rd = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* rd = IModelHost::Model();
     const auto skill = rd ? rd->GetGettedStageSkillByType(skillType) : nullptr;
     Init(type, root, skill.get(), playeratk);
 }
@@ -31,8 +30,8 @@ void FieldLaserData::Init(int type, engine::Transform* root, StageSkillType skil
 void FieldLaserData::Init(int type, engine::Transform* root, const StageSkill* skill, int playeratk) {
     mRate_ = 1;
     const char* name = PrototypeName(type);
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    engine::GameObject* proto = name && gm ? gm->GetProtoTypeObject(name) : nullptr;
+    IModelHost* host = IModelHost::Get();
+    engine::GameObject* proto = name && host ? host->GetProtoTypeObject(name) : nullptr;
     // No copy without a skill to set it up: it would stand unused in the scene.
     if (!proto || !skill) return;
     try {

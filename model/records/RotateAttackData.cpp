@@ -1,7 +1,7 @@
 #include "model/records/RotateAttackData.h"
 
-#include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -24,8 +24,8 @@ const char* RotateAttackData::PrototypeName(int type) {
 
 void RotateAttackData::Init(int type, engine::Transform* root, StageSkill& skill) {
     const char* name = PrototypeName(type);
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    engine::GameObject* proto = name && gm ? gm->GetProtoTypeObject(name) : nullptr;
+    IModelHost* host = IModelHost::Get();
+    engine::GameObject* proto = name && host ? host->GetProtoTypeObject(name) : nullptr;
     if (!proto) return;
     engine::GameObject* copy = engine::Object::Instantiate(proto, root);
     mCurTrans_ = copy->transform();
