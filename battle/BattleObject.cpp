@@ -14,12 +14,12 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
-#include <vector>
-#include <utility>
-#include <span>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -323,9 +323,14 @@ void BattleObject::AddBuffEffectorFx(int buftype) {
 }
 
 void BattleObject::AddBuffEffectorHitFx(int bufType, engine::Transform* at) {
-    const std::string& name = BufFxName(bufType);
-    if (name.empty() || !at) return;
-    engine::GameObject* proto = BattleServices::Prototype(name + "_Hit");
+    const std::string& kind = BufFxName(bufType);
+    if (kind.empty() || !at) return;
+    // Each kind's hit effect is its effect's name with "_Hit", made the first time and not at every hit.
+    static std::map<std::string, std::string, std::less<>> hitNames;
+    auto named = hitNames.find(kind);
+    if (named == hitNames.end()) named = hitNames.emplace(kind, kind + "_Hit").first;
+    const std::string& name = named->second;
+    engine::GameObject* proto = BattleServices::Prototype(name);
     if (!proto) return;
     engine::GameObject* fx = BattleServices::FromPool(proto);
     if (!fx) return;

@@ -45,8 +45,8 @@ struct Battle {
 };
 
 void Hold(game::GameRunningData& model, StageSkillType type) {
-    auto skill = game::BaseItemData::CreateBaseItem<game::StageSkill>(game::ItemTable::kStageSkill,
-                                                                    static_cast<int>(type));
+    auto skill =
+        game::BaseItemData::CreateBaseItem<game::StageSkill>(game::ItemTable::kStageSkill, static_cast<int>(type));
     model.mAllGettedStageSkillDic_[type] = skill;
     skill->Execute();
 }
@@ -156,9 +156,8 @@ void BM_CompanionsFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(testsupport::AllocationCount() - before - outside) /
-        static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(testsupport::AllocationCount() - before - outside) /
+                                     static_cast<double>(state.iterations());
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_CompanionsFrame)->Unit(benchmark::kMicrosecond);

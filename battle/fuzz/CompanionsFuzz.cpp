@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)game::InteractionSkill::IsPackagedPath(skill.mStringVal_);
         skill.LoadIconAsync();
         skill.Execute();
-        if (auto held = game::BaseItemData::CreateBaseItem<game::StageSkill>(game::ItemTable::kStageSkill,
-                                                                            in.Next() & 0x7f)) {
+        if (auto held =
+                game::BaseItemData::CreateBaseItem<game::StageSkill>(game::ItemTable::kStageSkill, in.Next() & 0x7f)) {
             held->mLinkedEffectDataIndex_ = in.Next();
             game::FieldLaserData field;
             field.Init(in.Next(), player->transform(), held.get(), in.Next());

@@ -34,7 +34,8 @@ struct CompanionsFold {
     template <class T>
     static void Add(testsupport::BattleStateHash& h) {
         std::vector<T*> all = engine::Object::FindObjectsOfType<T>();
-        std::sort(all.begin(), all.end(), [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        std::sort(all.begin(), all.end(),
+                  [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
         h.Add(static_cast<std::uint64_t>(all.size()));
         for (const T* t : all) {
             const engine::Vector3 p = t->transform()->position();
@@ -145,15 +146,24 @@ protected:
                 case 30:
                     for (const S k : {S::eAddRotateAttackerFire, S::eAddRotateAttackerIce}) Grant(k);
                     break;
-                case 40: Grant(S::ePlayerReboundBullet); break;
-                case 50: Grant(S::ePlayerWipeBullet); break;
-                case 60: Grant(S::eStrengthenZone_Atk); break;
+                case 40:
+                    Grant(S::ePlayerReboundBullet);
+                    break;
+                case 50:
+                    Grant(S::ePlayerWipeBullet);
+                    break;
+                case 60:
+                    Grant(S::eStrengthenZone_Atk);
+                    break;
                 case 600:
                     player->ChangePlaneData(*model->GetAllPlaneDataDic().at(1));
                     road.switched = true;
                     break;
-                case 700: PlaceTargets(road); break;
-                default: break;
+                case 700:
+                    PlaceTargets(road);
+                    break;
+                default:
+                    break;
             }
             const int expBefore = model->mExpInBattle_();
             RunFrames(1);

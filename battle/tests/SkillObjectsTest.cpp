@@ -358,8 +358,8 @@ TEST_F(SkillObjectsTest, ContactsStrikeBackSwallowBulletsAndHitWhatTheyTouch) {
     EXPECT_EQ(shooter->hitsTaken, 0) << "a bullet-layer attacker is not";
 
     Hold(S::eAddRotateAttackerFire, 1)->Execute();
-    auto* attacker = dynamic_cast<RotateAttacker*>(
-        p.mRotateAttackerSaver_.at(BufType::eFire).first.mRotateAttacker_.get());
+    auto* attacker =
+        dynamic_cast<RotateAttacker*>(p.mRotateAttackerSaver_.at(BufType::eFire).first.mRotateAttacker_.get());
     ASSERT_NE(attacker, nullptr);
     Foe* touched = MakeFoe({2, 2, 0});
     attacker->OnTriggerEnter2D(touched->gameObject()->GetComponent<engine::CircleCollider2D>());

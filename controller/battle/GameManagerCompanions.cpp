@@ -2,11 +2,11 @@
 // the battle screen, the pickup and level-up effects, the laser-hit effect, the VIP test and the world-boss run's
 // lost planes.
 #include "controller/GameManager.h"
+#include "framework/pool/PoolManager.h"
+#include "model/GameRunningData.h"
 #include "model/links/IDropExp.h"
 #include "model/links/IPlayer.h"
 #include "model/links/LinkObject.h"
-#include "framework/pool/PoolManager.h"
-#include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SpriteRenderer.h"

@@ -9,8 +9,7 @@
 namespace testsupport {
 
 // A child "Weapon" of `holder`, `y` above it, firing the packaged group asset with that attack.
-inline game::BulletEmitterGroup* ArmWithGroup(engine::Transform* holder, const char* group, float attack,
-                                              float y = 0) {
+inline game::BulletEmitterGroup* ArmWithGroup(engine::Transform* holder, const char* group, float attack, float y = 0) {
     engine::GameObject* weapon = engine::GameObject::Create("Weapon", holder);
     weapon->transform()->SetLocalPosition({0, y, 0});
     auto* g = weapon->AddComponent<game::BulletEmitterGroup>();
