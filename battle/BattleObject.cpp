@@ -8,6 +8,7 @@
 #include "framework/TransformExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SpareNodes.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -285,11 +286,13 @@ void BattleObject::AddBufEffectorByType(std::int32_t type, const BufEffector& be
 
 void BattleObject::RemoveBufEffectorByType(std::int32_t type) {
     AttackerAndAttackable::RemoveBufEffectorByType(type);
-    auto it = mBufFxEffectObjects_.find(type);
-    if (it == mBufFxEffectObjects_.end()) return;
-    const std::vector<engine::Ref<engine::GameObject>> objects = std::move(it->second);
-    mBufFxEffectObjects_.erase(it);
-    for (const auto& o : objects) BattleServices::StoreInPool(o.get());
+    // Taken out before the objects go back: storing them may run code that reaches the map. The node and its
+    // list are kept for the next effect.
+    auto node = mBufFxEffectObjects_.extract(type);
+    if (node.empty()) return;
+    for (const auto& o : node.mapped()) BattleServices::StoreInPool(o.get());
+    node.mapped().clear();
+    engine::SpareNodes<decltype(mBufFxEffectObjects_)>::Keep(std::move(node));
 }
 
 void BattleObject::AddBuffEffectorFx(int buftype) {
@@ -298,7 +301,7 @@ void BattleObject::AddBuffEffectorFx(int buftype) {
     if (name.empty()) return;
     engine::GameObject* proto = BattleServices::Prototype(name);
     if (!proto) return;
-    auto& list = mBufFxEffectObjects_[buftype];
+    auto& list = engine::SpareNodes<decltype(mBufFxEffectObjects_)>::At(mBufFxEffectObjects_, buftype);
     if (mFxPosTranforms_.empty()) {
         if (engine::GameObject* fx = BattleServices::FromPool(proto)) {
             fx->transform()->SetParent(transform(), false);

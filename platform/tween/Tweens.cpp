@@ -1,10 +1,10 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/engine/SpareVectors.h"
 #include "platform/tween/SequenceNode.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <vector>
 
 namespace engine {
@@ -51,44 +51,15 @@ std::vector<Vector3> PunchPoints(Vector3 punch, float duration, int vibrato, flo
     return points;
 }
 
-// Match lists kept between calls, so killing or pausing a target's tweens allocates nothing once warm. A callback
-// that matches again takes another list.
-class MatchList {
-public:
-    MatchList() {
-        if (!Spare().empty()) {
-            nodes.swap(Spare().back());
-            Spare().pop_back();
-        }
-    }
-    ~MatchList() {
-        nodes.clear();
-        try {
-            Spare().push_back(std::move(nodes));
-        } catch (const std::bad_alloc&) {
-            // The list is simply not kept.
-        }
-    }
-    MatchList(const MatchList&) = delete;
-    MatchList& operator=(const MatchList&) = delete;
-
-    std::vector<TweenNode*> nodes;
-
-private:
-    // Never destroyed: tweens may be killed from other statics' destructors at exit.
-    static std::vector<std::vector<TweenNode*>>& Spare() {
-        static auto* spare = new std::vector<std::vector<TweenNode*>>;
-        return *spare;
-    }
-};
-
 template <class F>
 int ForMatching(const TweenId& key, F&& fn) {
     TweenManager::Busy busy;
-    MatchList list;
-    M().Matching(key, list.nodes);
-    for (TweenNode* n : list.nodes) fn(n);
-    return static_cast<int>(list.nodes.size());
+    // A kept list, so killing or pausing a target's tweens allocates nothing once warm; a callback that matches
+    // again takes another.
+    ScratchVector<TweenNode*> nodes;
+    M().Matching(key, *nodes);
+    for (TweenNode* n : *nodes) fn(n);
+    return static_cast<int>(nodes->size());
 }
 
 template <class F>
@@ -210,9 +181,9 @@ int Tweens::Restart(const TweenId& idOrTarget) {
 }
 
 bool Tweens::IsTweening(const TweenId& idOrTarget, bool alsoPaused) {
-    MatchList list;
-    M().Matching(idOrTarget, list.nodes);
-    for (TweenNode* n : list.nodes) {
+    ScratchVector<TweenNode*> nodes;
+    M().Matching(idOrTarget, *nodes);
+    for (TweenNode* n : *nodes) {
         if (!n->complete && (alsoPaused || n->playing)) return true;
     }
     return false;
