@@ -392,6 +392,9 @@ public:
     engine::Routine LoadEditorData();
     engine::Routine InitWhenGameStart(engine::Ref<engine::Slider> slider);
     engine::Routine BeforeStartBattle_LoadProtoTypeObject();
+    // Both containers from the downloaded game-data bundles, each only after its file matched its listed MD5;
+    // a step that fails keeps that container. Nothing starts it.
+    engine::Routine LoadNewVersionEditorData();
     void LoadEditorDataInTestScene();
     void SetDataWhenAppStart();
     void CheckShowVideoReviveAlways() { mShowVideoReviveAlways_ = true; }
