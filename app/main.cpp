@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -77,6 +79,13 @@ bool ToNumber(const std::string& s, double& out) {
     return !s.empty() && end && *end == '\0';
 }
 
+// A whole number in the range of int, written as one ("7", "-1"; not "7.9", "1e10" or "nan").
+bool ToWholeNumber(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    const auto [stop, error] = std::from_chars(s.data(), end, out);
+    return !s.empty() && error == std::errc() && stop == end;
+}
+
 const std::vector<Option>& Table() {
     static const std::vector<Option> options = {
         {"--seconds", "S", "stop after S seconds of game time (default: when the input script ends)",
@@ -98,12 +107,8 @@ const std::vector<Option>& Table() {
          [](Options& o, const std::string& v) { return o.res = v, !v.empty(); }},
         {"--data", "DIR", "persistent data folder (saves, preferences)",
          [](Options& o, const std::string& v) { return o.data = v, !v.empty(); }},
-        {"--seed", "N", "seed of the random stream",
-         [](Options& o, const std::string& v) {
-             double n = 0;
-             o.seeded = true;
-             return ToNumber(v, n) && (o.seed = static_cast<int>(n), true);
-         }},
+        {"--seed", "N", "seed of the random stream (a whole number of the int range)",
+         [](Options& o, const std::string& v) { return o.seeded = ToWholeNumber(v, o.seed); }},
         {"--sdk", "NAME",
          "device SDK: absent (default) or fake, a scripted device on which purchases, ads and sign-in succeed",
          [](Options& o, const std::string& v) { return o.sdk = v, Backends().count(v) > 0; }},
@@ -175,10 +180,14 @@ int main(int argc, char** argv) {
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
     if (options.seeded) Random::InitState(options.seed);
     Sdk::SetBackend(Backends().at(options.sdk)());
-    // Bad lines are logged and skipped; only a script with nothing to play stops the run.
+    // Bad lines are logged and skipped; only a script with nothing to play stops the run: without a step the
+    // run would never end.
     if (options.input.empty()) {
         if (!game::RoadLog::LoadPackagedScript()) return 2;
     } else if (!InputScript::Load(options.input) && !InputScript::HasSteps()) {
+        return 2;
+    } else if (!InputScript::HasSteps()) {
+        std::fprintf(stderr, "game: the input script %s has no steps to play\n", options.input.c_str());
         return 2;
     }
     game::RoadLog road;
@@ -216,7 +225,9 @@ int main(int argc, char** argv) {
     for (const std::string& line : road.Summary()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
+    const bool unsaved = !road.SaveError().empty();
     // Quitting sends OnApplicationQuit and then saves the preferences, so changes made on quit are kept.
     Runtime::Quit();
-    return Application::exitCode();
+    // Progress that could not be saved is a failed run, whatever else went well.
+    return Application::exitCode() != 0 ? Application::exitCode() : unsaved ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 game_module(bullets
   DIRS bullets
-  DEPS engine engine_physics engine_tween engine_anim engine_graph framework gamecore)
+  DEPS engine engine_physics engine_tween engine_anim engine_graph framework controller)
 
 # Benchmark-only peers (installed by `scripts/setup.sh bench`): the broadphase comparison needs Box2D and Chipmunk.
 if(TARGET bullets_bench)

@@ -1,6 +1,9 @@
 # The libraries of the project, lowest layer first. Each folder declares its
 # own module(s) in a module.cmake beside its sources; a module may depend only
-# on modules listed before it.
+# on modules listed before it, and a source includes only its own module's
+# headers and those of modules listed before it (`scripts/lint.sh layers`).
+# The tools folder's own sources are the tools' executables, above their
+# libraries.
 set(GAME_MODULE_FILES
   platform/engine
   platform/physics
@@ -15,13 +18,13 @@ set(GAME_MODULE_FILES
   framework
   framework/data
   framework/sdk
-  tools
   tools/clip
   tools/ai
+  tools
   ui
   model
-  persistence
   controller
+  persistence
   bullets
   bullets/clip
   bullets/effects

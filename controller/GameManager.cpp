@@ -9,11 +9,11 @@
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/IUI_Supply.h"
-#include "controller/links/KeyedAssetLoader.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sound/VibrationHelper.h"
 #include "model/GameRunningData.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -84,13 +84,17 @@ GameManager::GameManager()
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
       mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+    // The model reaches its host from here on, as it reached the controller's singleton.
+    Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
     SetTimeLineEndAction("PlayerEnter", [this] {
         if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     });
 }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    Detach(*this);
+}
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("DoLowMemoryLogic", &GameManager::DoLowMemoryLogic);
@@ -126,6 +130,8 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    // Destroyed, the controller answers the model no more (the singleton answers nothing either).
+    Detach(*this);
     mLowMemorySubscription_.Reset();
     mUiLink_.reset();
     Singleton<GameManager>::OnDestroy();
@@ -165,11 +171,6 @@ void GameManager::SetmGameState_(GameState state) {
     mGameStateV_ = state;
     if (state != GameState::eEndPlay) return;
     for (const char* name : kPlayRoutines) StopCoroutine(name);
-}
-
-bool GameManager::IsNormalModeType() const {
-    return mGameModeType_ == GameModeType::eNormalMode || mGameModeType_ == GameModeType::eDefendMode ||
-           mGameModeType_ == GameModeType::eBossMode;
 }
 
 void GameManager::SetPlayerControlMode(int mode) {
@@ -265,11 +266,6 @@ bool GameManager::IsShowOfflineRewardTip() const {
     if (mOfflineTipsCounter_ >= OfflineRerwad) return true;
     const auto now = static_cast<std::int64_t>(GetTimeStamp(false));
     return now - mOfflineRewardSeconds_ > 28800;
-}
-
-std::uint64_t GameManager::GetTimeStamp(bool bMilliseconds) const {
-    const std::uint64_t ms = mSyncTime_ != 0 ? mSyncTime_ : static_cast<std::uint64_t>(engine::Clock::UtcNowMs());
-    return bMilliseconds ? ms : ms / 1000;
 }
 
 // ---- low memory ----
@@ -415,6 +411,60 @@ void GameManager::SaveDailyVar(ArchiveData* archive, bool isDirectSave, bool rea
     mSaveLink_->SaveSection("SaveDailyVar", archive, isDirectSave, realSave);
 }
 
+namespace {
+
+using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);
+
+SectionWriter WriterOf(IModelHost::Section section) {
+    using S = IModelHost::Section;
+    switch (section) {
+        case S::SaveOtherInfo:
+            return &GameManager::SaveOtherInfo;
+        case S::SaveEquipmentData:
+            return &GameManager::SaveEquipmentData;
+        case S::SaveItemData:
+            return &GameManager::SaveItemData;
+        case S::SaveGoldValue:
+            return &GameManager::SaveGoldValue;
+        case S::SavePowerData:
+            return &GameManager::SavePowerData;
+        case S::SaveTaskData:
+            return &GameManager::SaveTaskData;
+        case S::SaveTanlentSkillData:
+            return &GameManager::SaveTanlentSkillData;
+        case S::SavePlayerInfo:
+            return &GameManager::SavePlayerInfo;
+        case S::SaveStageProgress:
+            return &GameManager::SaveStageProgress;
+        case S::SaveRankData:
+            return &GameManager::SaveRankData;
+        case S::SaveExpeditionModeData:
+            return &GameManager::SaveExpeditionModeData;
+        case S::SaveExpeditionModeReviveState:
+            return &GameManager::SaveExpeditionModeReviveState;
+        case S::SaveHonorRoadData:
+            return &GameManager::SaveHonorRoadData;
+        case S::SaveSweepData:
+            return &GameManager::SaveSweepData;
+        case S::SaveSweepTypeUnluckTag:
+            return &GameManager::SaveSweepTypeUnluckTag;
+        case S::saveDotData:
+            return &GameManager::saveDotData;
+        case S::SaveDailyVar:
+            return &GameManager::SaveDailyVar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::MarkSection(Section section) {
+    const SectionWriter writer = WriterOf(section);
+    if (!writer) return;
+    (this->*writer)(mArchiveData_.get(), true, false);
+    Sync();
+}
+
 void GameManager::doGetCoinReachValueDot(int coinCount) {
     mOnlineLink_->doGetCoinReachValueDot(coinCount);
 }
@@ -448,6 +498,9 @@ void GameManager::CheckChestData() {
 }
 void GameManager::LoadEndlessData() {
     mHooks_->LoadEndlessData();
+}
+void GameManager::UpdateDailyTaskByType(int type, int count) {
+    mHooks_->UpdateDailyTaskByType(type, count);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller/links/IPlayer.h"
 #include "controller/links/ITimelineDirector.h"
 #include "controller/links/IWaveController.h"
 #include "framework/ConfusionInt.h"
@@ -8,6 +7,10 @@
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameDataViews.h"
+#include "model/GameEnums.h"
+#include "model/GameRunState.h"
+#include "model/IModelHost.h"
+#include "model/links/IPlayer.h"
 #include "model/records/HonorRoadEventType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
@@ -61,59 +64,25 @@ class StageData;
 class StageSkill;
 class UuidArchiveData;
 
-// The kind of a floating battle text.
-enum class BeAttackEffectType {
-    ePlayerBeAttack = 0,
-    eEnemyBeAttack = 1,
-    eEnemyCritBeAttack = 2,
-    eDropGold = 3,
-    eWeak = 4,
-    eItemName = 5,
-    eMiss = 6,
-};
-
 // The game controller: one per process, kept across scene loads, owner of the player model and of the links to
 // the subsystems built on it. Every frame it advances the server clock, the play time, the battle timer and the
 // countdowns. The class is spread over several sources by theme (GameManager*.cpp here and in battle/); fields
-// other parts of the game read and write are public, as those parts expect.
-class GameManager : public Singleton<GameManager> {
+// other parts of the game read and write are public, as those parts expect. The run state the model reads and
+// writes is its base GameRunState; what the model asks of it is IModelHost, attached from creation to destruction.
+class GameManager : public Singleton<GameManager>, public GameRunState, public IModelHost {
 public:
-    enum class GameState { eNormal = 0, eReadyPlay = 1, ePlaying = 2, ePlayingNotControl = 3, eEndPlay = 4 };
-    enum class GameModeType {
-        eNormalMode = 0,
-        eDefendMode = 1,
-        eBossMode = 2,
-        eActivityMode = 3,
-        eFirstPlayMode = 4,
-        eEndlessMode = 5,
-        eHonorRoadMode = 6,
-    };
-    enum class ActivityType { eWorldBoss = 0, eBossRush = 1, eExpedition = 2, ePvp = 3, eEndless = 4, eNormal = 5 };
-    enum class StageType { eNormalWave = 0, eScrollMap = 1 };
-    enum class StageDifficulty { eNone = -1, eSimple = 0, eHard = 1, eHell = 2 };
+    using GameState = game::GameState;
+    using GameModeType = game::GameModeType;
+    using ActivityType = game::ActivityType;
+    using StageType = game::StageType;
+    using StageDifficulty = game::StageDifficulty;
     enum class PlayerFightStatus { eNone = 0, eFree = 1, eFighting = 2, eFightEnd = 3 };
     enum class Language { English = 0, Chinese, TW, JA, KO, PT, FR, DE, RU, ES, ID, IT, AR, TR };
     using BeAttackEffectType = game::BeAttackEffectType;
     using HonorRoadEventType = game::HonorRoadEventType;
     using PlayState = ITimelineDirector::PlayState;
-
-    // A row of the endless wave table (first container, table 51) and one of its drops.
-    struct EndlessDropData {
-        int mDataTypeIndex = 0;
-        int mDataIndex = 0;
-        int mDropRate = 0;
-    };
-    struct EndlessWaveData {
-        std::string mWaveIndexStr;
-        float mAtkRatio_ = 0;
-        float mHpRatio_ = 0;
-        int mWaveExp_ = 0;
-        int mRecoveryDropRate_ = 0;
-        int mRecoveryDropMaxCount_ = 0;
-        int mGoldTotalValue_ = 0;
-        int mLinkShopIndex_ = -1;
-        std::optional<std::vector<EndlessDropData>> mEndlessDropList_;
-    };
+    using EndlessDropData = game::EndlessDropData;
+    using EndlessWaveData = game::EndlessWaveData;
 
     GameManager();
     ~GameManager() override;
@@ -132,18 +101,6 @@ public:
         bool IS_CHECK_GAMEDATA_VERSION = true;
         bool IS_VIP_SKIP_REWARD_AD = true;
         bool IsCanPlay = true;
-        int UL_Tanlent_TimeCollect = 4;
-        int UL_Endless = 4;
-        int UL_HonorRoad = 6;
-        int UL_EquipRecast = 3;
-        int UL_EquipSkill1 = 4;
-        int UL_EquipSkill2 = 8;
-        int UL_Evolution = 14;
-        int UL_PlaneUpgrade = 5;
-        int UL_StageHard = 15;
-        int UL_EquipDismate = 4;
-        int UL_Chat = 3;
-        int UL_Pvp = 7;
         int BossRushAcID = 6;
         int WorldBossAcID = 5;
         int IllegaAcID = 2;
@@ -168,12 +125,6 @@ public:
         int CheckEmailInterval = 5400;
         float OfflineRerwad = 1800;
         bool mIsAdShowing = false;
-        std::string ServerTimezone = "Pacific Standard Time";
-        std::string ServerTimezone2 = "America/Los_Angeles";
-        std::string ServerTimezone3 = "America/Tijuana";
-        int ServerTimeOffset = -7;
-        std::optional<engine::TimeZone> mPSTTimeZoneInfo;
-        bool mTzIsChecked = false;
         bool mIsTestResetDaily = false;
         float mTestResetAdditionDays = 0;
         float mTestResetAdditionHours = 0;
@@ -196,18 +147,6 @@ public:
     static inline bool& IS_CHECK_GAMEDATA_VERSION = StaticValues().IS_CHECK_GAMEDATA_VERSION;
     static inline bool& IS_VIP_SKIP_REWARD_AD = StaticValues().IS_VIP_SKIP_REWARD_AD;
     static inline bool& IsCanPlay = StaticValues().IsCanPlay;
-    static inline int& UL_Tanlent_TimeCollect = StaticValues().UL_Tanlent_TimeCollect;
-    static inline int& UL_Endless = StaticValues().UL_Endless;
-    static inline int& UL_HonorRoad = StaticValues().UL_HonorRoad;
-    static inline int& UL_EquipRecast = StaticValues().UL_EquipRecast;
-    static inline int& UL_EquipSkill1 = StaticValues().UL_EquipSkill1;
-    static inline int& UL_EquipSkill2 = StaticValues().UL_EquipSkill2;
-    static inline int& UL_Evolution = StaticValues().UL_Evolution;
-    static inline int& UL_PlaneUpgrade = StaticValues().UL_PlaneUpgrade;
-    static inline int& UL_StageHard = StaticValues().UL_StageHard;
-    static inline int& UL_EquipDismate = StaticValues().UL_EquipDismate;
-    static inline int& UL_Chat = StaticValues().UL_Chat;
-    static inline int& UL_Pvp = StaticValues().UL_Pvp;
     static inline int& BossRushAcID = StaticValues().BossRushAcID;
     static inline int& WorldBossAcID = StaticValues().WorldBossAcID;
     static inline int& IllegaAcID = StaticValues().IllegaAcID;
@@ -233,12 +172,6 @@ public:
     static inline int& CheckEmailInterval = StaticValues().CheckEmailInterval;
     static inline float& OfflineRerwad = StaticValues().OfflineRerwad;
     static inline bool& mIsAdShowing = StaticValues().mIsAdShowing;
-    static inline std::string& ServerTimezone = StaticValues().ServerTimezone;
-    static inline std::string& ServerTimezone2 = StaticValues().ServerTimezone2;
-    static inline std::string& ServerTimezone3 = StaticValues().ServerTimezone3;
-    static inline int& ServerTimeOffset = StaticValues().ServerTimeOffset;
-    static inline std::optional<engine::TimeZone>& mPSTTimeZoneInfo = StaticValues().mPSTTimeZoneInfo;
-    static inline bool& mTzIsChecked = StaticValues().mTzIsChecked;
     static inline bool& mIsTestResetDaily = StaticValues().mIsTestResetDaily;
     static inline float& mTestResetAdditionDays = StaticValues().mTestResetAdditionDays;
     static inline float& mTestResetAdditionHours = StaticValues().mTestResetAdditionHours;
@@ -256,28 +189,20 @@ public:
     // Adds the shared attacker's component to the object made for it; installed by the bullet engine.
     static inline std::function<engine::Behaviour*(engine::GameObject& holder)> SharedAttackerFactory;
 
-    // Region flag; always false in this build.
-    static bool IsChina() { return false; }
+    // ---- the model's host: the run state, the section marks and the routines (the rest is marked below) ----
+    GameRunState& RunState() override { return *this; }
+    // The section's writer over mArchiveData_ with (true, false), then Sync.
+    void MarkSection(Section section) override;
+    engine::Coroutine StartCoroutine(engine::Routine routine) override;
+    using Singleton<GameManager>::StartCoroutine;
 
-    // ---- state, mode and stage ----
-    GameState mGameState_() const { return mGameStateV_; }
+    // ---- state, mode and stage (the reads are GameRunState's) ----
     // Leaving the battle (eEndPlay) stops the play routines started by name.
     void SetmGameState_(GameState state);
-    GameState GetGameState() const { return mGameStateV_; }
-    GameModeType GetGameModeType() const { return mGameModeType_; }
     int GetActivityModeType() const { return mActivityModeType_; }
     int GetSrcActivityModeType() const { return mSrcActivityModeType_; }
-    bool IsNormalModeType() const;
-    // The 0-based index of the running wave: the wave counter minus 2.
-    int GetCurrentWaveIndex() const { return mCurrentWave_ - 2; }
     float GetCurrentStageProgress() const { return mRunningStageProgress; }
     void UpdateRunningStageProgress();
-    GameRunningData* GetRunningData() const { return mRunningData_.get(); }
-    engine::Ref<GameDataContainer> GetKeshEditorData() const { return mEditorDataKesh_; }
-    engine::Ref<GameDataContainer> GetVornEditorData() const { return mEditorDataVorn_; }
-    // The two containers typed by their table and column names. A read through a missing container throws.
-    KeshGameData GetKeshData() const { return KeshGameData(mEditorDataKesh_); }
-    VornGameData GetVornData() const { return VornGameData(mEditorDataVorn_); }
     engine::Ref<BulletGroupList> GetAllWaveData() const { return mAllWavesData_; }
     void SetPlayerControlMode(int mode);
     int GetPlayerControlMode() const { return mPlayerControlMode_; }
@@ -299,7 +224,6 @@ public:
     void SetCurrentActivityModeType(int type, bool SrcSet);
     void SetCurrentFirstPlayModeIndex(int index);
     void SetCurrentHonorRoadModeIndex(int index);
-    int GetCurrentStageIndex() const { return mCurrentStageIndex_; }
     int GetCurrentActivityModeType() const { return mActivityModeType_; }
 
     // ---- services ----
@@ -319,16 +243,12 @@ public:
     static void RegisterSpriteAtlasManagerCallBack();
     engine::Routine DoLowMemoryLogic();
 
-    // The current time since 1970 UTC in milliseconds (or seconds): the server clock once known, else the
-    // device's UTC time.
-    std::uint64_t GetTimeStamp(bool bMilliseconds) const;
-
     // ---- persistence and online links (forwarded) ----
-    bool IsArchiveLoaded() const;
-    void Sync();
+    bool IsArchiveLoaded() const override;
+    void Sync() override;
     void SaveArchiveData(bool realSave);
-    void UpLoadUserData(bool force);
-    void RecordNewItem(const BaseItemData& data);
+    void UpLoadUserData(bool force) override;
+    void RecordNewItem(const BaseItemData& data) override;
     void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave);
     void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave);
     void SaveItemData(ArchiveData* archive, bool isDirectSave, bool realSave);
@@ -369,27 +289,26 @@ public:
     // The extra copy into the expedition section, once per process; and back into the extra-copy fields.
     void SaveBattleExpeditionDataExtra(ArchiveData* data, bool isDirectSave);
     void LoadBattleExpeditionDataExtra(ArchiveData* data);
-    void doGetCoinReachValueDot(int coinCount);
-    void doSaveGetDiamondValue(int diamondCount);
-    void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount);
-    void DoSaveGoodsGetValue(const BaseItemData& data);
+    void doGetCoinReachValueDot(int coinCount) override;
+    void doSaveGetDiamondValue(int diamondCount) override;
+    void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount) override;
+    void DoSaveGoodsGetValue(const BaseItemData& data) override;
     void doEquipmentChangeDot(bool isAdd, const std::string& action,
-                              const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments);
+                              const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) override;
 
     // ---- services of later parts (forwarded to the hooks until they land) ----
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
                                                                       const std::string& text, BeAttackEffectType baet,
-                                                                      bool isFirstReward);
-    void LoadChestData();
-    void CheckChestData();
-    void LoadEndlessData();
+                                                                      bool isFirstReward) override;
+    void LoadChestData() override;
+    void CheckChestData() override;
+    void LoadEndlessData() override;
+    void UpdateDailyTaskByType(int type, int count) override;
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
-    // The endless run's wave table and its running wave; until endless mode lands no wave runs (-1, no extra
-    // increase).
-    const std::vector<EndlessWaveData>& GetAllEndlessWaveData() const { return mAllEndlessWaveDataList_; }
-    int EndlessWaveIndex() const { return -1; }
-    float EndlessWaveExtraAtkFactor() const { return 0; }
-    float EndlessWaveExtraHpFactor() const { return 0; }
+    // The endless run's running wave; until endless mode lands no wave runs (-1, no extra increase).
+    int EndlessWaveIndex() const override { return -1; }
+    float EndlessWaveExtraAtkFactor() const override { return 0; }
+    float EndlessWaveExtraHpFactor() const override { return 0; }
 
     ISaveLink& SaveLink() const { return *mSaveLink_; }
     IOnlineLink& OnlineLink() const { return *mOnlineLink_; }
@@ -406,7 +325,7 @@ public:
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
-    engine::Coroutine PushActionNextFrame(Action action);
+    engine::Coroutine PushActionNextFrame(Action action) override;
     // At once, inside the call, when `delay` <= 0.
     engine::Coroutine PushActionDelayFrame(Action action, int delay);
     // Real (unscaled) seconds.
@@ -461,7 +380,7 @@ public:
     // Runs the end action of `name` once `pd` has stopped or is gone.
     engine::Routine WaitTimeLineEnd(std::string name, engine::Ref<ITimelineDirector> pd);
     void RunTimeLineEnd(const std::string& name);
-    void PlaySound(int seID);
+    void PlaySound(int seID) override;
     void PlayMusic(int seID, bool loop);
     void PlayBGMInBattleScene(bool isBoss);
     void PlayBGMInEndlessMode(bool isBoss);
@@ -683,9 +602,7 @@ public:
     // Fills a loading bar by real time until it is full; a missing bar is full.
     static engine::Routine FillLoadingBar(engine::Ref<engine::Slider> bar);
 
-    // ---- collected items, wave counter, one-hit-kill roll ----
-    void AddDropItemInBattleScene(const std::shared_ptr<BaseItemData>& item, bool resumeBattle);
-    int GetDropItemCountInBattleScene(int key) const;
+    // ---- wave counter, one-hit-kill roll (the collected-items ledger is GameRunState's) ----
     void IncreaseWaveIndex();
     // 0..99; 0 while forced one-hit kills remain for the player's own bullets (`attacker` tagged
     // "PlayerEmitter").
@@ -694,20 +611,14 @@ public:
     // ==== fields ====
 
     // Game flow.
-    GameState mGameStateV_ = GameState::eNormal;
     PlayerFightStatus FightStatus = PlayerFightStatus::eFree;
-    GameModeType mGameModeType_ = GameModeType::eNormalMode;
     int mActivityModeType_ = 0;
     int mSrcActivityModeType_ = 0;
-    int mCurrentStageIndex_ = 0;
     int mCurrentHonorRoadStageIndex_ = 0;
-    int mCurrentWave_ = 0;
     int mCurrentWaveSecondStep_ = 0;
     float mRunningStageProgress = -1;
     float mBattleTimer_ = -1;
-    bool IsInFightScene = false;
     bool mResumeGameTag = false;
-    bool mFirstPlayTag_ = false;
     bool mBattleTutorialMoveTag_ = false;
     bool mFirstGoToMainMenuTag = true;
     bool mFirstPlayBackTag = false;
@@ -740,17 +651,13 @@ public:
     int TeachNeedIndex = 0;
 
     // Owned objects and data.
-    std::unique_ptr<GameRunningData> mRunningData_;
     std::shared_ptr<UuidArchiveData> mUuidData_;
     std::shared_ptr<ArchiveData> mArchiveData_;
     std::map<std::string, std::shared_ptr<ArchiveData>> mArchiveDatas_;
-    engine::Ref<GameDataContainer> mEditorDataKesh_;
-    engine::Ref<GameDataContainer> mEditorDataVorn_;
     engine::Ref<engine::Object> mEditorDataKeshAB_;
     engine::Ref<engine::Object> mEditorDataVornAB_;
     engine::Ref<BulletGroupList> mAllWavesData_;
     std::shared_ptr<BundleContainer> bundleContainer;
-    engine::Ref<IPlayer> mPlayer_;
     // The running wave's WaveController and defend mode's DefendObjectController.
     engine::Ref<engine::Behaviour> mCurrentWaveController_;
     engine::Ref<engine::Behaviour> mDefendObjectController_;
@@ -809,7 +716,6 @@ public:
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;
     bool IsTutorialPlaneAttackUp = false;
-    bool mTrialPlaneRevivedTag_ = false;
     bool mFirstReviveInFirstStage_ = false;
     // The death after the first revive on the first stage has been counted (analytics).
     bool mFirstReviveDeadWave_ = false;
@@ -831,10 +737,7 @@ public:
     std::vector<int> mPlaneSkillRandSkillIndexList_;
     std::vector<int> mEndlessRandSkillIndexList1_;
     std::vector<int> mEndlessRandSkillIndexList2_;
-    std::vector<int> mGettedStageSkillIndexList_;
     std::vector<int> mExpeditionGettedSkillIndexList_;
-    // (table id, row, count) of every item collected in the battle.
-    std::vector<std::array<int, 3>> mDropItemList_;
     std::map<int, std::shared_ptr<StageSkill>> ExpeditionAllGetSkillDic_;
     bool misSaveExtra_ = false;
     // The expedition extra copy: the expedition battle as the server's player snapshot exchanges it.
@@ -851,7 +754,6 @@ public:
     std::vector<int> mGettedStageSkillIndexListE_;
 
     // Clock and frame counters.
-    std::uint64_t mSyncTime_ = 0;
     // The fraction of a millisecond the server clock has not taken yet.
     double mSyncTimeRemainderMs_ = 0;
     float mIntervalTime = 0;
@@ -893,29 +795,24 @@ public:
     int mEndlessMapIndex_ = -1;
     int mLastEndlessMapIndexInBundle_ = -1;
     int mLastMapIndex = -1;
-    int EndlessRunningPlaneIndex = -1;
     int mResumeEndlessWaveIndex = -1;
     int mEndlessRunnningWaveIndex = -1;
     int mEndlessDiamondBuyTimes_ = 1;
     int mEndlessRemainingTimes_ = 1;
     std::set<int> mEndlessMapRandSet_;
     std::vector<int> mEndlessRebirthedPlaneIndexes_;
-    std::shared_ptr<StageData> mEndlessFakeStageData_;
-    std::vector<EndlessWaveData> mAllEndlessWaveDataList_;
     std::string mEndlessBatlleMusicPath_;
     std::string mEndlessBossMusicPath_;
     // The endless music last started.
     std::string LastBattleMusicPath;
 
     // Endless chests.
-    bool IsChestItemDirty = true;
     int mBronzeChestAdTimes = 3;
     int mGoldChestAdTimes = 3;
 
     // Menu marks and first-time flags.
     bool breakFirstSend = true;
     bool IsClickResponse = true;
-    bool IsShowRecastMark = true;
     bool IsNeedDoDotTotalPayments = true;
     bool mFirstTimeStartAppTag_ = true;
     bool mIsCanPopUpRate_ = true;
@@ -928,7 +825,6 @@ public:
     bool mShowVideoReviveAlways_ = true;
     bool isFirstResumeApplication = true;
     int mLoadingMapSwitchTag_ = 1;
-    bool mGetTreasureKeyTag_ = false;
     std::vector<int> mFirstPassStageEnterTimes_;
 
     // Economy and offers.
@@ -939,11 +835,6 @@ public:
     int mGemBuyEnergyLeftTimes_ = 1;
     int mFreeRefreshSkillTimes_ = 1;
     ConfusionInt mConsumeGemCount_ = 0;
-    int mConsumeDiamondCount_ = 0;
-    // One-shot analytics marks of the diamonds spent.
-    bool mGemSpent500_ = false;
-    bool mGemSpent1000_ = false;
-    bool mGemSpent2000_ = false;
     int mDropEquipMaxCount_ = 15;
     int mGetDailyAdRewardTimes_ = 3;
     int mPlaneGiftType_ = 6;
@@ -957,7 +848,6 @@ public:
     int mLuckyChestIndex = -1;
     int mBlueWeaponUpdateMaxTag_ = 0;
     int mTalentRandResult = 0;
-    int mCurSelectedPlaneIndex_ = 0;
 
     // Daily tasks.
     bool IsRecoveryDailyTaskByNetData = true;

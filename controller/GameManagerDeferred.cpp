@@ -49,6 +49,10 @@ engine::Routine GameManager::DelaySecondsActionByNameToken(std::string name, Act
     if (token != 0 && it != mRunningDelayActions.end() && it->second.token == token) mRunningDelayActions.erase(it);
 }
 
+engine::Coroutine GameManager::StartCoroutine(engine::Routine routine) {
+    return Singleton<GameManager>::StartCoroutine(std::move(routine));
+}
+
 engine::Coroutine GameManager::PushActionNextFrame(Action action) {
     return StartCoroutine(NextFrameAction(std::move(action)));
 }

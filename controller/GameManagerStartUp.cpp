@@ -150,8 +150,9 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
     // goes on with the model as it stands (fresh, or what the backup gave); the unreadable file is kept aside.
     {
         const double until = engine::Time::realtimeSinceStartup() + kStartUpWaitSeconds;
-        co_await engine::WaitUntil(
+        const engine::WaitUntil loaded(
             [this, until] { return ArchiveIsLoad() || engine::Time::realtimeSinceStartup() >= until; });
+        co_await loaded;
         if (!ArchiveIsLoad()) {
             engine::Log::Error("StartUp: the save did not load within 10 s, going on without it");
             LoginCallback(false);
@@ -173,13 +174,16 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
     engine::Log::Info("StartUp: waiting for the sign-in");
     // Bounded: a sign-in that was never started (its block failed) or never answers must not hold the game.
     const double until = engine::Time::realtimeSinceStartup() + kStartUpWaitSeconds;
-    co_await engine::WaitUntil([until] { return HasRequestLogin || engine::Time::realtimeSinceStartup() >= until; });
+    const engine::WaitUntil signedIn(
+        [until] { return HasRequestLogin || engine::Time::realtimeSinceStartup() >= until; });
+    co_await signedIn;
     if (!HasRequestLogin) {
         engine::Log::Warning("StartUp: no sign-in answer after 10 s, going on without one");
         LoginCallback(false);
     }
     WatchLocalDay();
-    co_await engine::WaitWhile([this] { return mBattleHooks_->IsSaveChoiceWindowOpen(); });
+    const engine::WaitWhile choosing([this] { return mBattleHooks_->IsSaveChoiceWindowOpen(); });
+    co_await choosing;
     co_await engine::WaitForSecondsRealtime(0.3);
     co_await engine::NextFrame();
     if (mBattleTutorialMoveTag_) {

@@ -7,9 +7,8 @@ namespace game {
 
 class GameManager;
 
-// The controller as the ui layer reaches it (Link<IGameManager>). The ui layer's interface names its own item
-// enumerations, which the model also defines, so no source sees both: BindUiLink (GameManagerUiLink.cpp, ui
-// side) makes the binding, and reaches the controller only through the calls below (GameManagerUiAccess.cpp,
+// The controller as the ui layer reaches it (Link<IGameManager>): BindUiLink (GameManagerUiLink.cpp, ui side)
+// makes the binding, and reaches the controller only through the calls below (GameManagerUiAccess.cpp,
 // controller side). The binding lasts as long as the handle.
 std::shared_ptr<void> BindUiLink(GameManager& gm);
 

@@ -1,8 +1,8 @@
 #include "model/GameRunningData.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
+#include "model/GameRunState.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
@@ -40,28 +40,19 @@ GameRunningData::GameRunningData() : mGemWheelData_(std::make_shared<GemWheelDat
 
 GameRunningData::~GameRunningData() = default;
 
-GameManager* GameRunningData::mGM_() const {
-    if (!mGMCache_) mGMCache_ = GameManager::GetInstance();
-    return mGMCache_.get();
-}
-
-void GameRunningData::MarkSection(SectionWriter writer) const {
-    GameManager* gm = mGM_();
-    if (!gm) return;
-    (gm->*writer)(gm->mArchiveData_.get(), true, false);
-    gm->Sync();
+void GameRunningData::MarkSection(Section section) {
+    if (IModelHost* host = IModelHost::Get()) host->MarkSection(section);
 }
 
 bool GameRunningData::IsArchiveLoaded() const {
-    GameManager* gm = mGM_();
-    return gm && gm->IsArchiveLoaded();
+    const IModelHost* host = IModelHost::Get();
+    return host && host->IsArchiveLoaded();
 }
 
 StageData* GameRunningData::GetCurrentStageData() const {
-    GameManager* gm = mGM_();
-    if (gm && gm->GetGameModeType() == GameManager::GameModeType::eEndlessMode &&
-        gm->GetGameState() != GameManager::GameState::eNormal)
-        return gm->mEndlessFakeStageData_.get();
+    const GameRunState* run = IModelHost::State();
+    if (run && run->GetGameModeType() == GameModeType::eEndlessMode && run->GetGameState() != GameState::eNormal)
+        return run->mEndlessFakeStageData_.get();
     return mCurrentStageData_.get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "model/IModelHost.h"
 #include "model/battle/BufCreator.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ExtraSkill.h"
@@ -12,9 +13,11 @@
 #include "model/records/DailyTaskType.h"
 #include "model/records/EvolutionData.h"
 #include "model/records/HonorRoadEventData.h"
+#include "model/records/LevelFund.h"
 #include "model/records/PassAward.h"
 #include "model/records/PvpRankScoreData.h"
 #include "model/records/RankingShowData.h"
+#include "model/records/ShopEpicAwardData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -61,7 +64,6 @@ class IItemObject;
 class BaseItemData;
 class BulletGroupList;
 class GameDataContainer;
-class GameManager;
 class ItemData;
 class PlayerPlaneData;
 class StageAward;
@@ -70,7 +72,8 @@ class StageSkill;
 
 // The one in-memory model of the local player, owned by the controller: the player's own state, the typed
 // records of the configuration tables, and the state of the battle being played. Its member definitions are
-// spread over one source file per field group (GameRunningData_<Group>.cpp).
+// spread over one source file per field group (GameRunningData_<Group>.cpp). It reaches the controller's run state
+// and services through IModelHost (IModelHost::State(), IModelHost::Get()), never the controller itself.
 class GameRunningData {
 public:
     enum class PurchaseType : std::int32_t { eIOS_Examine = 0, eCommon = 1 };
@@ -101,8 +104,6 @@ public:
 
     // ---- core (GameRunningData.cpp) ----
 
-    // The controller, fetched from its singleton on first use and again whenever the kept one is gone.
-    GameManager* mGM_() const;
     // The stage being played: the endless record during an endless run, else the chosen stage (may be null).
     StageData* GetCurrentStageData() const;
     // A new player's name is made at its first read and kept.
@@ -320,8 +321,16 @@ public:
     void InitStageAwardData();
     void InitEvolutionInfos();
     void InitPassAwardData();
+    // The level-fund steps (table 81) and the epic-box reward steps (table 84), appended in row order.
+    void InitLevelFundData();
+    void InitShopEpicAward();
     std::vector<std::shared_ptr<StageAward>>& GetStageAwardList() { return mStageAwardList_; }
     std::vector<EvolutionData>& GetEvolutionList() { return mEvolutionDataList_; }
+    std::vector<LevelFund>& GetLevelFundList() { return mLevelFundList_; }
+    std::vector<ShopEpicAwardData>& GetShopEpicAwardList() { return mShopEpicAwardDataList; }
+    // The claimed flags of the level-fund steps as bits, one per step; set: a step beyond the bits is unclaimed.
+    std::vector<bool> mLevelFundGetBits() const;
+    void SetmLevelFundGetBits(const std::vector<bool>& bits);
     // The current season's 32 pass steps with their running kill totals; null without a pass configuration.
     const std::vector<PassAward>* GetPassAwardList();
     int GetAllStagesCount() const { return static_cast<int>(mAllStageDataList_.size()); }
@@ -517,6 +526,8 @@ public:
     int mSexIndex_ = 2;
     std::string mSignStr_;
     std::vector<EvolutionData> mEvolutionDataList_;
+    std::vector<LevelFund> mLevelFundList_;
+    std::vector<ShopEpicAwardData> mShopEpicAwardDataList;
     std::vector<BattleWaveData> mPvpBattleWaveDataList_;
     std::vector<BattleWaveData> mPvpCoinLevelWaveDataList_;
     std::vector<BattleWaveData> mPvpDiamondLevelWaveDataList_;
@@ -539,10 +550,10 @@ public:
     std::set<std::string> mDeletedServerMailIds_;
 
 private:
-    using SectionWriter = void (GameManager::*)(ArchiveData* archive, bool isDirectSave, bool realSave);
+    using Section = IModelHost::Section;
 
-    // Marks a save section for the next full save and bumps the sync version.
-    void MarkSection(SectionWriter writer) const;
+    // Marks a save section for the next full save and bumps the sync version (nothing without a host).
+    static void MarkSection(Section section);
     bool IsArchiveLoaded() const;
     // The wingman values read the piece in one of the two wingman slots.
     int WingmanAttackValue(EquipGoodPos pos);
@@ -557,8 +568,6 @@ private:
     void ShowGoldText(engine::GameObject* coin, int value);
     // Drop rate and limits of the battle: the endless values in endless mode (when asked), else the stage's.
     void TakeDropLimits(bool endlessRule);
-
-    mutable engine::Ref<GameManager> mGMCache_;
 
 public:
     // Members the controller calls

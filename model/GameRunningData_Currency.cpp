@@ -1,4 +1,3 @@
-#include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -28,20 +27,20 @@ void GameRunningData::SetDiamondDebug(int count) {
 }
 
 void GameRunningData::ChangeGoldOrDiamond(ItemType type, int changeCount, bool isDelayShow) {
-    GameManager* gm = mGM_();
+    IModelHost* host = IModelHost::Get();
     switch (type) {
         case ItemType::ePower:
             mStamina_ = mStamina() + changeCount;
-            MarkSection(&GameManager::SavePowerData);
-            if (gm) gm->UpLoadUserData(false);
+            MarkSection(Section::SavePowerData);
+            if (host) host->UpLoadUserData(false);
             break;
         case ItemType::eDiamond:
             mDiamond = mDiamond + changeCount;
-            if (changeCount > 0 && gm) gm->doSaveGetDiamondValue(changeCount);
+            if (changeCount > 0 && host) host->doSaveGetDiamondValue(changeCount);
             break;
         case ItemType::eGold:
             mGold = mGold + changeCount;
-            if (changeCount > 0 && gm) gm->doGetCoinReachValueDot(changeCount);
+            if (changeCount > 0 && host) host->doGetCoinReachValueDot(changeCount);
             break;
         default:
             break;
@@ -89,7 +88,7 @@ void GameRunningData::ChangeGoldOrDiamondShow(ItemType type, int changeV) {
 
 void GameRunningData::ResetGoldAndDiamondShow(float delay) {
     mIsWillResetGoldAndDiamondChangeDict_ = true;
-    if (GameManager* gm = mGM_()) gm->StartCoroutine(DelayResetGoldAndDiamondChangeDict(delay));
+    if (IModelHost* host = IModelHost::Get()) host->StartCoroutine(DelayResetGoldAndDiamondChangeDict(delay));
 }
 
 engine::Routine GameRunningData::DelayResetGoldAndDiamondChangeDict(float delay) {
@@ -117,10 +116,10 @@ void GameRunningData::ConsumeMovieTicket(int count, const std::string& dotStr) {
     FireRefreshEvent("RefreshShow_AD");
     UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
     NimboSdk::Instance().TrackEvent("use_videoticket", "");
-    if (GameManager* gm = mGM_())
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eMovieTicket), dotStr, -count, false);
+    if (IModelHost* host = IModelHost::Get())
+        host->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eMovieTicket), dotStr, -count, false);
     // The spent tickets are saved like every other item spend, so a restart does not give them back.
-    if (stored && IsArchiveLoaded()) MarkSection(&GameManager::SaveItemData);
+    if (stored && IsArchiveLoaded()) MarkSection(Section::SaveItemData);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The start of the game: step A (static tables, stages, battle levels, the bullet picture list, the planes and
 // the default weapon) and step B (the record loaders by name and the new player's values).
-#include "controller/GameManager.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/GameStartLoaders.h"
 #include "model/items/BaseEquipmentData.h"
@@ -14,6 +14,8 @@ namespace {
 [[maybe_unused]] const bool kModelLoaders = [] {
     GameStartLoaders::Register("InitTalentData", [](GameRunningData& m) { m.InitTalentData(); });
     GameStartLoaders::Register("InitStageAwardData", [](GameRunningData& m) { m.InitStageAwardData(); });
+    GameStartLoaders::Register("InitLevelFundData", [](GameRunningData& m) { m.InitLevelFundData(); });
+    GameStartLoaders::Register("InitShopEpicAward", [](GameRunningData& m) { m.InitShopEpicAward(); });
     GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
     GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
     return true;
@@ -77,15 +79,16 @@ void GameStartLoaders::RunGroup(GameRunningData& model, int group) {
 }
 
 void GameRunningData::InitStaticGameData() {
-    GameManager* gm = mGM_();
-    const GameDataContainer* kesh = gm ? gm->GetKeshEditorData().get() : nullptr;
-    const GameDataContainer* vorn = gm ? gm->GetVornEditorData().get() : nullptr;
+    IModelHost* host = IModelHost::Get();
+    const GameRunState* run = IModelHost::State();
+    const GameDataContainer* kesh = run ? run->GetKeshEditorData().get() : nullptr;
+    const GameDataContainer* vorn = run ? run->GetVornEditorData().get() : nullptr;
     if (kesh) InitStageData(*kesh);
     if (vorn) InitActivityModeGameData(*vorn);
     if (vorn) InitFirstPlayStageData(*vorn);
     if (kesh) InitBattleScenePlayerLevelUpNeedExpAndSkillInfos(*kesh);
-    if (gm) gm->LoadEndlessData();
-    if (gm) gm->LoadChestData();
+    if (host) host->LoadEndlessData();
+    if (host) host->LoadChestData();
     if (vorn) InitHonorRoadStageData(*vorn);
 }
 
@@ -110,8 +113,8 @@ void GameRunningData::InitWhenGameStartPartial() {
     const KeshGameData kesh = BaseItemData::GetKeshData();
     maxStamina_ = kesh.GetGameDataInt(GameDataId::GD_TYPE_MainOption, 0, 25);
     mStaminaRecoverTime_ = kesh.GetGameDataInt(GameDataId::GD_TYPE_MainOption, 0, 24);
-    GameManager* gm = mGM_();
-    mStaminaTimeStamp_ = gm ? static_cast<std::int64_t>(gm->GetTimeStamp(false)) : 0;
+    const GameRunState* run = IModelHost::State();
+    mStaminaTimeStamp_ = run ? static_cast<std::int64_t>(run->GetTimeStamp(false)) : 0;
     mGetStaminaFreeTimes_ = 5;
     mVibrateTag_ = true;
     GameStartLoaders::RunGroup(*this, 1);

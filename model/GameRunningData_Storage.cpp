@@ -1,11 +1,11 @@
-#include "controller/GameManager.h"
-#include "controller/links/IUI_GetNewPlane.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
+#include "model/links/IUI_GetNewPlane.h"
 
 #include <algorithm>
 
@@ -29,19 +29,19 @@ bool IsBagMaterial(int row) {
 }  // namespace
 
 void GameRunningData::MarkChestsDirty() {
-    GameManager* gm = mGM_();
-    if (!gm) return;
-    gm->IsChestItemDirty = true;
-    gm->PushActionNextFrame([] {
-        if (GameManager* next = GameManager::GetInstance()) next->CheckChestData();
+    IModelHost* host = IModelHost::Get();
+    if (!host) return;
+    host->RunState().IsChestItemDirty = true;
+    host->PushActionNextFrame([] {
+        if (IModelHost* next = IModelHost::Get()) next->CheckChestData();
     });
 }
 
 void GameRunningData::NoteKeyGain(bool archiveLoaded) {
-    GameManager* gm = mGM_();
-    if (archiveLoaded && gm && !gm->mGetTreasureKeyTag_) {
-        gm->mGetTreasureKeyTag_ = true;
-        MarkSection(&GameManager::SaveOtherInfo);
+    GameRunState* run = IModelHost::State();
+    if (archiveLoaded && run && !run->mGetTreasureKeyTag_) {
+        run->mGetTreasureKeyTag_ = true;
+        MarkSection(Section::SaveOtherInfo);
     }
     FireRefreshEvent("UpdateShopUI_RefreshKeyCount");
 }
@@ -66,8 +66,7 @@ GameRunningData::ItemPtr GameRunningData::CloneBaseItem(const BaseItemData& item
 GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi, bool localSave,
                                                                const std::string& diamondEventName) {
     if (!bi) return nullptr;
-    GameManager* gm = mGM_();
-    if (gm) gm->RecordNewItem(*bi);
+    if (IModelHost* host = IModelHost::Get()) host->RecordNewItem(*bi);
     switch (bi->mBaseItemType_) {
         case BaseItemType::eItem:
             if (auto item = std::dynamic_pointer_cast<ItemData>(bi))
@@ -96,7 +95,7 @@ GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi
 std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_ptr<ItemData>& data, bool localSave,
                                                             bool isLoadFromNet, const std::string&) {
     if (!data) return nullptr;
-    GameManager* gm = mGM_();
+    IModelHost* host = IModelHost::Get();
     const ItemType type = data->mItemType_();
     if (data->IsRandomItem()) {
         for (const auto& item : data->GetRandomList()) AddBaseItemToStorage(item, false, "");
@@ -106,8 +105,8 @@ std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_pt
     } else {
         if (IsChest(type)) {
             MarkChestsDirty();
-        } else if (type == ItemType::eMovieTicket && gm) {
-            gm->PushActionNextFrame([] { FireRefreshEvent("RefreshShow_AD"); });
+        } else if (type == ItemType::eMovieTicket && host) {
+            host->PushActionNextFrame([] { FireRefreshEvent("RefreshShow_AD"); });
         }
         if (const auto it = mAllItemsDic_.find(data->mDataIndex_); it != mAllItemsDic_.end()) {
             it->second->SetmCount_(it->second->mCount_() + data->mCount_());
@@ -120,17 +119,17 @@ std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_pt
     const bool loaded = IsArchiveLoaded();
     if (loaded && localSave) {
         if (type == ItemType::eGold || type == ItemType::eDiamond) {
-            MarkSection(&GameManager::SaveGoldValue);
+            MarkSection(Section::SaveGoldValue);
         } else if (type == ItemType::ePower) {
             // The stamina change saved itself.
-            if (!isLoadFromNet && gm) gm->DoSaveGoodsGetValue(*data);
+            if (!isLoadFromNet && host) host->DoSaveGoodsGetValue(*data);
             return data;
         } else {
-            MarkSection(&GameManager::SaveItemData);
+            MarkSection(Section::SaveItemData);
         }
     }
     if (IsKey(type)) NoteKeyGain(loaded);
-    if (!isLoadFromNet && gm) gm->DoSaveGoodsGetValue(*data);
+    if (!isLoadFromNet && host) host->DoSaveGoodsGetValue(*data);
     return data;
 }
 
@@ -152,8 +151,8 @@ void GameRunningData::AddItemToStorage(ItemType type, int count, bool localSave)
     const bool loaded = IsArchiveLoaded();
     if (loaded && localSave) {
         if (type == ItemType::ePower) return;
-        MarkSection(type == ItemType::eGold || type == ItemType::eDiamond ? &GameManager::SaveGoldValue
-                                                                          : &GameManager::SaveItemData);
+        MarkSection(type == ItemType::eGold || type == ItemType::eDiamond ? Section::SaveGoldValue
+                                                                          : Section::SaveItemData);
     }
     if (IsKey(type)) NoteKeyGain(loaded);
 }
@@ -162,30 +161,32 @@ std::shared_ptr<BaseEquipmentData> GameRunningData::AddEquipmentToStorage(
     const std::shared_ptr<BaseEquipmentData>& data, bool localSave) {
     if (!data) return nullptr;
     mAllEquipmentsList_.push_back(data);
-    if (localSave && IsArchiveLoaded()) MarkSection(&GameManager::SaveEquipmentData);
-    if (GameManager* gm = mGM_()) gm->IsShowRecastMark = true;
+    if (localSave && IsArchiveLoaded()) MarkSection(Section::SaveEquipmentData);
+    if (GameRunState* run = IModelHost::State()) run->IsShowRecastMark = true;
     FireRefreshEvent("EquipmentDataChangeTip");
     return mAllEquipmentsList_.back();
 }
 
 void GameRunningData::ConsumeStorageItem(ItemType type, int count, bool localSave, const std::string&) {
-    GameManager* gm = mGM_();
+    IModelHost* host = IModelHost::Get();
+    GameRunState* run = IModelHost::State();
     if (type == ItemType::eGold || type == ItemType::eDiamond) {
         ChangeGoldOrDiamond(type, -count, false);
-        if (type == ItemType::eDiamond && gm && gm->mConsumeDiamondCount_ <= 1999) {
-            gm->mConsumeDiamondCount_ += count;
-            if (gm->mConsumeDiamondCount_ > 499) gm->mGemSpent500_ = true;
-            if (gm->mConsumeDiamondCount_ > 999) gm->mGemSpent1000_ = true;
-            if (gm->mConsumeDiamondCount_ > 1999) gm->mGemSpent2000_ = true;
-            MarkSection(&GameManager::saveDotData);
+        if (type == ItemType::eDiamond && run && run->mConsumeDiamondCount_ <= 1999) {
+            run->mConsumeDiamondCount_ += count;
+            if (run->mConsumeDiamondCount_ > 499) run->mGemSpent500_ = true;
+            if (run->mConsumeDiamondCount_ > 999) run->mGemSpent1000_ = true;
+            if (run->mConsumeDiamondCount_ > 1999) run->mGemSpent2000_ = true;
+            MarkSection(Section::saveDotData);
         }
     } else if (type == ItemType::ePower) {
         // Regaining counts from the moment the player drops below the maximum.
-        if (mStamina() >= mMaxStamina_() && gm) mStaminaTimeStamp_ = static_cast<std::int64_t>(gm->GetTimeStamp(false));
+        if (mStamina() >= mMaxStamina_() && run)
+            mStaminaTimeStamp_ = static_cast<std::int64_t>(run->GetTimeStamp(false));
         FireRefreshEvent("Consume_Stamina", std::to_string(-count));
         mStamina_ = mStamina() - count;
-        MarkSection(&GameManager::SavePowerData);
-        if (gm) gm->UpLoadUserData(false);
+        MarkSection(Section::SavePowerData);
+        if (host) host->UpLoadUserData(false);
     } else {
         if (IsChest(type)) MarkChestsDirty();
         const int row = static_cast<int>(type);
@@ -203,8 +204,8 @@ void GameRunningData::ConsumeStorageItem(ItemType type, int count, bool localSav
     if (type == ItemType::eGold || type == ItemType::eDiamond || type == ItemType::ePower) FireRefreshEvent("default");
     if (localSave && IsArchiveLoaded()) {
         if (type == ItemType::ePower) return;
-        MarkSection(type == ItemType::eGold || type == ItemType::eDiamond ? &GameManager::SaveGoldValue
-                                                                          : &GameManager::SaveItemData);
+        MarkSection(type == ItemType::eGold || type == ItemType::eDiamond ? Section::SaveGoldValue
+                                                                          : Section::SaveItemData);
     }
     if (IsKey(type)) FireRefreshEvent("UpdateShopUI_RefreshKeyCount");
 }
@@ -246,7 +247,7 @@ void GameRunningData::SetEquipmentToPos(EquipGoodPos pos, const std::shared_ptr<
     mEquipedGoodDic_[pos] = data;
     data->mEquiped_ = true;
     mEquipedEquipmentDirty_ = true;
-    if (IsArchiveLoaded()) MarkSection(&GameManager::SaveEquipmentData);
+    if (IsArchiveLoaded()) MarkSection(Section::SaveEquipmentData);
     FireRefreshEvent("EquipmentDataChangeTip");
 }
 
@@ -256,7 +257,7 @@ void GameRunningData::UnsetEquipmentFromPos(EquipGoodPos pos) {
     if (it->second) it->second->mEquiped_ = false;
     mEquipedGoodDic_.erase(it);
     mEquipedEquipmentDirty_ = true;
-    MarkSection(&GameManager::SaveEquipmentData);
+    MarkSection(Section::SaveEquipmentData);
     FireRefreshEvent("EquipmentDataChangeTip");
 }
 

@@ -1,20 +1,22 @@
-# The player model and the game controller are one library: they call each other both ways
-# (the controller owns the model; the model reaches the controller through its singleton).
+# The player model: the player's own state, items and records, the run state the controller derives from and
+# the interface it implements (IModelHost). Below the controller: nothing here includes controller/.
 # Sub-folders join the list as they get sources.
-set(gamecore_dirs model controller)
-foreach(sub IN ITEMS model/items model/records model/battle controller/links controller/battle controller/services)
+set(model_dirs model)
+foreach(sub IN ITEMS model/items model/records model/battle model/links)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${sub})
-    list(APPEND gamecore_dirs ${sub})
+    list(APPEND model_dirs ${sub})
   endif()
 endforeach()
-game_module(gamecore
-  DIRS ${gamecore_dirs}
+game_module(model
+  DIRS ${model_dirs}
   DEPS engine engine_tween engine_ui engine_audio engine_anim framework framework_data framework_sdk gameui protocol
   TEST_DEPS gamedata_tool)
-# The model and the controller name table cells by the generated enumerations.
-add_dependencies(gamecore gamedata_ids_headers)
-# Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some of the
-# controller's routines ("Cannot represent a difference across sections"); that one check is off here.
+# The model names table cells by the generated enumerations.
+add_dependencies(model gamedata_ids_headers)
+# Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some routines
+# ("Cannot represent a difference across sections"); as in the controller, that one check is off here.
+# The saved-item target makes the test host, whose routines hit the same limit.
 if(GAME_BUILD_FUZZERS)
-  target_compile_options(gamecore PRIVATE -fno-sanitize=function)
+  target_compile_options(model PRIVATE -fno-sanitize=function)
+  target_compile_options(BaseItemDataFuzz PRIVATE -fno-sanitize=function)
 endif()

@@ -1,13 +1,18 @@
 #include "persistence/ArchiveBase.h"
 
 #include "persistence/Base64Encoder.h"
+#include "persistence/DamagedKeys.h"
+#include "persistence/SaveDigest.h"
 #include "persistence/SaveReports.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RepeatedLog.h"
 #include "protocol/Base64.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace game {
@@ -28,9 +33,34 @@ struct StoreError : std::runtime_error {
     StoreError() : std::runtime_error(engine::Files::LastError()) {}
 };
 
+// Writes one copy and then its digest, the old digest removed first: a write stopped anywhere leaves the copy with
+// its own digest or none.
+void WriteCopy(const std::string& relative, const std::string& content) {
+    using engine::Files;
+    const std::string digest = relative + std::string(SaveDigest::kSuffix);
+    if (Files::Exists(kRoot, digest) && !Files::Delete(kRoot, digest)) throw StoreError();
+    if (!Files::WriteAllText(kRoot, relative, content)) throw StoreError();
+    if (!Files::WriteAllText(kRoot, digest, SaveDigest::Of(content))) throw StoreError();
+}
+
+// Gives `from` and then its digest the name `to` by `step` (Files::Link or Files::Move), the old digest of `to`
+// removed first.
+void PlaceCopy(const std::string& from, const std::string& to,
+               bool (*step)(engine::FileRoot, std::string_view, std::string_view)) {
+    using engine::Files;
+    const std::string fromDigest = from + std::string(SaveDigest::kSuffix);
+    const std::string toDigest = to + std::string(SaveDigest::kSuffix);
+    if (Files::Exists(kRoot, toDigest) && !Files::Delete(kRoot, toDigest)) throw StoreError();
+    if (!step(kRoot, from, to)) throw StoreError();
+    if (Files::Exists(kRoot, fromDigest) && !step(kRoot, fromDigest, toDigest)) throw StoreError();
+}
+
 }  // namespace
 
-ArchiveBase::ArchiveBase(std::string fileName) : _mFileName_(std::move(fileName)) {}
+ArchiveBase::ArchiveBase(std::string fileName)
+    : _mFileName_(std::move(fileName)), mSaveErrorLog_(std::make_unique<engine::RepeatedLog>()) {}
+
+ArchiveBase::~ArchiveBase() = default;
 
 const ArchiveFieldList& ArchiveBase::BaseFields() {
     static const ArchiveFieldList fields = {
@@ -96,28 +126,42 @@ std::string ArchiveBase::ToString() const {
     return j.dump();
 }
 
-void ArchiveBase::FromJsonText(std::string_view json) {
+std::string ArchiveBase::FromJsonText(std::string_view json) {
     const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     if (j.is_discarded()) throw std::runtime_error("the content is not JSON");
     if (!j.is_object()) throw std::runtime_error("the content is not a JSON object");
     mMistypedFields_ = 0;
+    std::string damage;
+    auto note = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    std::vector<std::string_view> names;
     for (const ArchiveField& f : Fields()) {
+        names.push_back(f.name);
         const auto it = j.find(f.name);
         if (it == j.end() || f.read(*this, *it)) continue;
         ++mMistypedFields_;
         engine::Log::Warningf("Archive {}: the field \"{}\" is not of its kind, kept as it was",
                               SaveReports::MaskId(_mFileName_), f.name);
+        note(fmt::format("the field \"{}\" is not of its kind", f.name));
     }
+    if (const std::string renamed = DamagedKeys::Find(j, names); !renamed.empty()) note(renamed);
+    return damage;
 }
 
-bool ArchiveBase::ReadCopy(const std::string& relative, std::string& error) {
+bool ArchiveBase::ReadCopy(const std::string& relative, std::string& json, std::string& error) {
     const auto text = engine::Files::ReadAllText(kRoot, relative);
     if (!text) {
         error = engine::Files::LastError();
         return false;
     }
+    const std::string digestFile = relative + std::string(SaveDigest::kSuffix);
+    if (engine::Files::Exists(kRoot, digestFile)) {
+        const auto digest = engine::Files::ReadAllText(kRoot, digestFile);
+        if (!digest || !SaveDigest::Matches(*digest, *text)) {
+            error = "the content does not match its digest";
+            return false;
+        }
+    }
     const std::string_view content(*text);
-    std::string json;
     try {
         if (content.starts_with(kOldContentPrefix)) {
             auto bytes = Base64::Decode(content.substr(kOldContentPrefix.size()));
@@ -129,7 +173,6 @@ bool ArchiveBase::ReadCopy(const std::string& relative, std::string& error) {
         } else {
             json = *text;
         }
-        FromJsonText(json);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -142,35 +185,111 @@ std::string ArchiveBase::Describe(const char* form, bool main, bool temp, bool b
                        TrueFalse(bak));
 }
 
+std::string ArchiveBase::RelativeOf(Copy copy) const {
+    switch (copy) {
+        case Copy::Main:
+            return Relative("");
+        case Copy::Bak:
+            return Relative("bak");
+        case Copy::Temp:
+            return Relative("temp");
+        case Copy::None:
+            break;
+    }
+    return {};
+}
+
 void ArchiveBase::KeepAside(const std::string& relative) {
-    const auto content = engine::Files::ReadAllText(kRoot, relative);
-    if (!content) return;
+    using engine::Files;
+    const bool whole = Files::Exists(kRoot, relative) && !Files::IsRegularFile(kRoot, relative);
+    const auto content = whole ? std::optional<std::string>() : Files::ReadAllText(kRoot, relative);
+    if (!whole && !content) return;
     for (int n = 1;; ++n) {
         const std::string aside = relative + std::string(kDamagedSuffix) + (n == 1 ? "" : std::to_string(n));
-        const auto existing = engine::Files::ReadAllText(kRoot, aside);
-        if (existing == content) return;  // kept already, by an earlier start
-        if (existing) continue;
-        if (!engine::Files::Link(kRoot, relative, aside))
+        if (Files::Exists(kRoot, aside)) {
+            if (!whole && Files::ReadAllText(kRoot, aside) == content) return;  // kept already, by an earlier start
+            continue;
+        }
+        // A folder in a copy's place goes aside whole, so the next write can take the name.
+        const bool kept = whole ? Files::Move(kRoot, relative, aside) : Files::Link(kRoot, relative, aside);
+        if (!kept)
             engine::Log::Warningf("Archive {}: a damaged copy could not be kept aside: {}",
-                                  SaveReports::MaskId(_mFileName_), engine::Files::LastError());
+                                  SaveReports::MaskId(_mFileName_), Files::LastError());
         return;
     }
 }
 
 void ArchiveBase::KeepLoadedCopyAside() {
-    switch (mGoodCopy_) {
-        case Copy::Main:
-            KeepAside(Relative(""));
-            break;
-        case Copy::Bak:
-            KeepAside(Relative("bak"));
-            break;
-        case Copy::Temp:
-            KeepAside(Relative("temp"));
-            break;
-        case Copy::None:
-            break;
+    if (mGoodCopy_ != Copy::None) KeepAside(RelativeOf(mGoodCopy_));
+}
+
+void ArchiveBase::ReportDamage(Copy copy, const std::string& error) {
+    static constexpr const char* kMain =
+        "Archive OnLoad Error - read origin File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
+        "BakFile Exist {3}";
+    static constexpr const char* kBak =
+        "Archive OnLoad Error  - Read back File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
+        "BakFile Exist {3}";
+    static constexpr const char* kTemp =
+        "Archive OnLoad Error  - Read temp File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
+        "BakFile Exist {3} ";
+    const char* form = copy == Copy::Main ? kMain : copy == Copy::Bak ? kBak : kTemp;
+    const bool* e = mExists_;
+    engine::Log::Warning(Describe(form, e[static_cast<int>(Copy::Main)], e[static_cast<int>(Copy::Temp)],
+                                  e[static_cast<int>(Copy::Bak)]) +
+                         " | Exception " + error);
+    mDamaged_.push_back(copy);
+    KeepAside(RelativeOf(copy));
+}
+
+bool ArchiveBase::ReadFirstWholeCopy() {
+    Copy fallback = Copy::None;
+    std::string fallbackJson;
+    for (const Copy copy : {Copy::Main, Copy::Temp, Copy::Bak}) {
+        if (!mExists_[static_cast<int>(copy)] || std::find(mTried_.begin(), mTried_.end(), copy) != mTried_.end())
+            continue;
+        mTried_.push_back(copy);
+        std::string json, error;
+        if (!ReadCopy(RelativeOf(copy), json, error)) {
+            ReportDamage(copy, error);
+            continue;
+        }
+        // The same content as a copy refused already (the copies of a first write) is refused with it, silently.
+        if (std::find(mRefusedJson_.begin(), mRefusedJson_.end(), json) != mRefusedJson_.end()) continue;
+        std::string damage;
+        try {
+            FromJsonText(mStartValues_);
+            damage = FromJsonText(json);
+        } catch (const std::exception& e) {
+            ReportDamage(copy, e.what());
+            continue;
+        }
+        if (damage.empty()) {
+            mGoodCopy_ = copy;
+            mLoadedJson_ = std::move(json);
+            mLoadedDamaged_ = false;
+            if (copy != Copy::Main)
+                engine::Log::Warningf("Archive {}: the {} copy was read", SaveReports::MaskId(_mFileName_),
+                                      copy == Copy::Bak ? "backup" : "temporary");
+            return true;
+        }
+        ReportDamage(copy, damage);
+        mRefusedJson_.push_back(json);
+        if (fallback == Copy::None) {
+            fallback = copy;
+            fallbackJson = std::move(json);
+        }
     }
+    FromJsonText(mStartValues_);
+    if (fallback == Copy::None) return false;
+    // No whole copy: the first that reads, damage and all, rather than nothing.
+    const std::string damage = FromJsonText(fallbackJson);
+    engine::Log::Warningf("Archive {}: no whole copy, the first that reads is used: {}",
+                          SaveReports::MaskId(_mFileName_), damage);
+    mGoodCopy_ = fallback;
+    mLoadedJson_ = std::move(fallbackJson);
+    mLoadedDamaged_ = true;
+    return true;
 }
 
 void ArchiveBase::OnLoad() {
@@ -178,39 +297,17 @@ void ArchiveBase::OnLoad() {
                        SaveReports::MaskId(_mFileName_) + " : " + std::to_string(ToString().size()) + " characters");
     mloadError = false;
     mGoodCopy_ = Copy::None;
-    const std::string main = Relative(""), bak = Relative("bak"), temp = Relative("temp");
-    const bool hasMain = engine::Files::Exists(kRoot, main);
-    const bool hasTemp = engine::Files::Exists(kRoot, temp);
-    const bool hasBak = engine::Files::Exists(kRoot, bak);
-
-    struct Attempt {
-        bool exists;
-        Copy copy;
-        const std::string& relative;
-        const char* message;
-    };
-    const Attempt attempts[] = {
-        {hasMain, Copy::Main, main,
-         "Archive OnLoad Error - read origin File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
-         "BakFile Exist {3}"},
-        {hasBak, Copy::Bak, bak,
-         "Archive OnLoad Error  - Read back File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
-         "BakFile Exist {3}"},
-        {hasTemp, Copy::Temp, temp,
-         "Archive OnLoad Error  - Read temp File | FileName {0} | OriginFile Exist {1} | TempFile Exist {2} | "
-         "BakFile Exist {3} "},
-    };
-    for (const Attempt& a : attempts) {
-        if (!a.exists) continue;
-        std::string error;
-        if (ReadCopy(a.relative, error)) {
-            mGoodCopy_ = a.copy;
-            break;
-        }
-        engine::Log::Warning(Describe(a.message, hasMain, hasTemp, hasBak) + " | Exception " + error);
-        KeepAside(a.relative);
-    }
-    if ((hasMain || hasTemp || hasBak) && mGoodCopy_ == Copy::None) {
+    mLoadedDamaged_ = false;
+    mTried_.clear();
+    mDamaged_.clear();
+    mRefusedJson_.clear();
+    mStartValues_ = ToString();
+    for (const Copy copy : {Copy::Main, Copy::Bak, Copy::Temp})
+        mExists_[static_cast<int>(copy)] = engine::Files::Exists(kRoot, RelativeOf(copy));
+    const bool hasMain = mExists_[static_cast<int>(Copy::Main)];
+    const bool hasTemp = mExists_[static_cast<int>(Copy::Temp)];
+    const bool hasBak = mExists_[static_cast<int>(Copy::Bak)];
+    if (!ReadFirstWholeCopy() && (hasMain || hasTemp || hasBak)) {
         mloadError = true;
         SaveReports::TrackEvent("ArchiveLoadFailure");
         engine::Log::Error(
@@ -220,6 +317,26 @@ void ArchiveBase::OnLoad() {
     }
     SeStringToFloat();
     mIsload_ = true;
+}
+
+bool ArchiveBase::LoadNextCopy(const std::string& why) {
+    if (!mIsload_ || mGoodCopy_ == Copy::None) return false;
+    const Copy rejected = mGoodCopy_;
+    const std::string rejectedJson = mLoadedJson_;
+    // Reported once: a copy already found damaged was reported with its damage.
+    if (std::find(mDamaged_.begin(), mDamaged_.end(), rejected) == mDamaged_.end()) ReportDamage(rejected, why);
+    mRefusedJson_.push_back(rejectedJson);
+    if (!ReadFirstWholeCopy()) {
+        FromJsonText(mStartValues_);
+        FromJsonText(rejectedJson);
+        mGoodCopy_ = rejected;
+        mLoadedJson_ = rejectedJson;
+        mLoadedDamaged_ = true;
+        SeStringToFloat();
+        return false;
+    }
+    SeStringToFloat();
+    return true;
 }
 
 void ArchiveBase::Load() {
@@ -237,29 +354,48 @@ bool ArchiveBase::StoreCopies(const std::string& content) {
     using engine::Files;
     const std::string main = Relative(""), bak = Relative("bak"), temp = Relative("temp");
     if (!Files::CreateDirectory(kRoot, kFolder)) throw StoreError();
+    // Something other than a file in a copy's place (a folder) would refuse every rename onto it.
+    for (const std::string* copy : {&main, &bak, &temp})
+        if (Files::Exists(kRoot, *copy) && !Files::IsRegularFile(kRoot, *copy)) KeepAside(*copy);
     const bool hasMain = Files::Exists(kRoot, main);
+    const bool hasBak = Files::Exists(kRoot, bak);
     Copy good = mGoodCopy_;
-    if ((good == Copy::Main && !hasMain) || (good == Copy::Bak && !Files::Exists(kRoot, bak)) ||
+    if ((good == Copy::Main && !hasMain) || (good == Copy::Bak && !hasBak) ||
         (good == Copy::Temp && !Files::Exists(kRoot, temp)))
         good = Copy::None;
+    // A copy read with its damage never becomes the backup: a backup not found damaged stays as it is.
+    if (mLoadedDamaged_) {
+        const bool badBak = std::find(mDamaged_.begin(), mDamaged_.end(), Copy::Bak) != mDamaged_.end();
+        good = hasBak && !badBak ? Copy::Bak : Copy::None;
+    }
     // The temporary copy is rewritten first, so a good one moves to the backup before.
     if (good == Copy::Temp) {
-        if (!Files::Link(kRoot, temp, bak)) throw StoreError();
+        PlaceCopy(temp, bak, &Files::Link);
         good = Copy::Bak;
     }
-    if (!Files::WriteAllText(kRoot, temp, content)) throw StoreError();
+    WriteCopy(temp, content);
     if (good == Copy::Main) {
-        if (!Files::Link(kRoot, main, bak)) throw StoreError();
+        PlaceCopy(main, bak, &Files::Link);
     } else if (good == Copy::None) {
-        if (!Files::WriteAllText(kRoot, bak, content)) throw StoreError();
+        WriteCopy(bak, content);
     }
-    if (hasMain) {
-        if (!Files::Move(kRoot, temp, main)) throw StoreError();
-    } else if (!Files::WriteAllText(kRoot, main, content)) {
-        throw StoreError();
-    }
+    if (hasMain)
+        PlaceCopy(temp, main, &Files::Move);
+    else
+        WriteCopy(main, content);
     mGoodCopy_ = Copy::Main;
+    mLoadedDamaged_ = false;
+    mDamaged_.clear();
+    mRefusedJson_.clear();
     return true;
+}
+
+void ArchiveBase::ReportSaveError(const std::string& error) {
+    SaveReports::TrackEvent("ArchiveSaveError");
+    mSaveError_ = error;
+    // The same failure again and again (a folder that cannot be written) is one line, and a count when it ends.
+    mSaveErrorLog_->Write("Archive OnSave Error | FileName " + SaveReports::MaskId(_mFileName_) + " | Exception " +
+                          error);
 }
 
 bool ArchiveBase::OnSave() {
@@ -270,13 +406,15 @@ bool ArchiveBase::OnSave() {
         mSb_.clear();
         mSb_.append(kContentPrefix);
         mSb_.append(Base64Encoder::ToBase64String(json));
-        return StoreCopies(mSb_);
+        StoreCopies(mSb_);
     } catch (const std::exception& e) {
-        engine::Log::Warning("Archive OnSave Error | FileName " + SaveReports::MaskId(_mFileName_) + " | Exception " +
-                             e.what());
-        SaveReports::TrackEvent("ArchiveSaveError");
+        ReportSaveError(e.what());
         return false;
     }
+    mSaveErrorLog_->End();
+    mSaveError_.clear();
+    ++mSaveCount_;
+    return true;
 }
 
 bool ArchiveBase::SaveImmediately() {

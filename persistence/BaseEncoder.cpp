@@ -38,31 +38,36 @@ std::string BaseEncoder::ToBase(std::span<const std::uint8_t> bytes) const {
     return out;
 }
 
+std::uint32_t BaseEncoder::ValueOf(char ch) const {
+    const auto c = static_cast<unsigned char>(ch);
+    // `Map` holds 0 for every character outside the alphabet, as for its first character.
+    if (c >= kMapSize || CharacterSet[Map[c]] != ch)
+        throw std::invalid_argument("Base64 text holds a character outside its alphabet");
+    return Map[c];
+}
+
 std::vector<std::uint8_t> BaseEncoder::FromBase(std::string_view text) const {
-    const std::size_t n = text.size();
+    std::size_t n = text.size();
     if (n == 0) return {};
-    if (n % 4 == 1) throw std::invalid_argument("Base64 text length of 4k + 1");
-    std::size_t missing = 0;
-    if (n > 2 && text[n - 2] == PaddingChar)
-        missing = 2;
-    else if (text[n - 1] == PaddingChar)
-        missing = 1;
-    else
-        missing = 3 - (n - 1) % 4;
-    std::vector<std::uint8_t> out((n - 1) / 4 * 3 + 3 - missing);
+    std::size_t padding = 0;
+    while (padding < n && text[n - 1 - padding] == PaddingChar) ++padding;
+    if (padding > 0 && (padding > 2 || n % 4 != 0)) throw std::invalid_argument("Base64 text with bad padding");
+    n -= padding;
+    const std::size_t rest = n % 4;
+    if (rest == 1) throw std::invalid_argument("Base64 text length of 4k + 1");
+    std::vector<std::uint8_t> out(n / 4 * 3 + (rest == 0 ? 0 : rest - 1));
     std::size_t written = 0;
     std::uint32_t buffer = 0;
     int bits = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= kMapSize) throw std::invalid_argument("Base64 text holds a character of code 123 or more");
-        buffer = (buffer << 6) | Map[c];
+    for (std::size_t i = 0; i < n; ++i) {
+        buffer = (buffer << 6) | ValueOf(text[i]);
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            if (written < out.size()) out[written++] = static_cast<std::uint8_t>(buffer >> bits);
+            out[written++] = static_cast<std::uint8_t>(buffer >> bits);
         }
     }
+    if ((buffer & ((1u << bits) - 1)) != 0) throw std::invalid_argument("Base64 text with unused bits set");
     return out;
 }
 

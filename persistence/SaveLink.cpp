@@ -3,11 +3,11 @@
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/SaveReports.h"
-#include "persistence/ServerClock.h"
 #include "persistence/UuidArchiveData.h"
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/Log.h"
@@ -266,23 +266,33 @@ void SaveLink::LoadArchiveData() {
         engine::Log::Debug("LoadArchiveData " + SaveReports::MaskId(save.FileName()));
         save.Load();
         if (!save.IsLoad()) return;
-        const int version = save.mGameVersion();
-        const bool otherVersion = version >= 0 && version != kGameVersion;
-        if (otherVersion) {
-            gm->mNotCallForceTudor_ = true;
-            gm->mEnableUntouchSlow_ = false;
-            engine::Log::Warning("Archive Data Version not Equal Game Archive Verison");
-            SaveNeighbours::Get().ResetBattleData(true);
-        }
         const auto& registry = SectionRegistry::Instance();
-        bool damaged = save.MistypedFieldCount() > 0;
-        if (!save.newFlag.empty()) {
-            for (const std::string_view id : SectionRegistry::LoadOrder())
-                damaged = !registry.Load(id, *owners, save) || damaged;
+        int version = -1;
+        bool otherVersion = false;
+        // A copy a section of which does not read is damaged: the next copy that reads is tried in its place, the
+        // model back at its start values; with none left, this one stays and those sections start over.
+        for (;;) {
+            version = save.mGameVersion();
+            otherVersion = version >= 0 && version != kGameVersion;
+            if (otherVersion) {
+                gm->mNotCallForceTudor_ = true;
+                gm->mEnableUntouchSlow_ = false;
+                engine::Log::Warning("Archive Data Version not Equal Game Archive Verison");
+                SaveNeighbours::Get().ResetBattleData(true);
+            }
+            std::string failed;
+            if (!save.newFlag.empty()) {
+                for (const std::string_view id : SectionRegistry::LoadOrder())
+                    if (!registry.Load(id, *owners, save)) failed += (failed.empty() ? "" : ", ") + std::string(id);
+            }
+            if (failed.empty()) break;
+            if (!save.LoadNextCopy("the sections " + failed + " do not read")) {
+                engine::Log::Warningf("LoadArchiveData: no other copy reads; the sections {} start over", failed);
+                break;
+            }
+            registry.ResetAll(*owners);
         }
         registry.Load("_mLastTime_", *owners, save);
-        // A file a section of which did not read is kept whole before a write replaces that section.
-        if (damaged) save.KeepLoadedCopyAside();
         if (save.newFlag.empty()) SaveArchiveData(true);
         if (otherVersion) registry.FixUpAll(*owners, version);
     } catch (const std::exception& e) {

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The style gate. `format`: every tracked source against .clang-format, as a dry run (any difference fails).
+# The style gate. `format`: every tracked source against .clang-format, as a dry run (any difference fails), and
+# the `coawait` check: no lambda is built inside a `co_await` expression (GCC 12 destroys such a temporary twice;
+# name it as a local first), one line per place.
 # `tidy`: clang-tidy with the checks of .clang-tidy over every project source of a configured and built
 # build folder (its compile_commands.json; generated sources are left out), in parallel; any finding fails. A
 # unit that has not changed since a clean check is not checked again (scripts/tidy.py keeps the results).
 # `changed`: tidy over the sources changed against main (committed or not), and those beside changed headers.
-# Usage: scripts/lint.sh [format|tidy|changed|all] [build-folder]   (all and build/ci by default)
+# `layers`: every project include runs down the module order of cmake/Modules.cmake.
+# Usage: scripts/lint.sh [format|coawait|layers|tidy|changed|all] [build-folder]   (all and build/ci by default)
 # LINT_JOBS sets the parallel jobs (default: JOBS, else every core); LINT_ONLY, a path pattern, narrows tidy's
 # sources; TIDY_CACHE_DIR moves the result cache (default: ${XDG_CACHE_HOME:-~/.cache}/sky-ace/clang-tidy).
 set -euo pipefail
@@ -23,6 +26,83 @@ check_format() {
         return 1
     fi
     echo "lint: format: $files files clean in $((SECONDS - start)) s"
+}
+
+check_coawait() {
+    local found
+    found=$(git ls-files -z -- '*.cpp' '*.h' | python3 -c '
+import re, sys
+
+def blank(text):
+    # Comments, strings and character literals become spaces (line ends kept), so only code is searched.
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i)); i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j])); i = j
+        elif c == "R" and text.startswith("R\"", i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            open_ = text.find("(", i + 2)
+            delim = text[i + 2:open_]
+            j = text.find(")" + delim + "\"", open_)
+            j = n if j < 0 else j + len(delim) + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j])); i = j
+        elif c in "\"\x27":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+            out.append(" " * (j - i)); i = j
+        else:
+            out.append(c); i += 1
+    return "".join(out)
+
+def builds_lambda(expr):
+    for m in re.finditer(r"\[", expr):
+        k = m.start()
+        before = expr[:k].rstrip()
+        prev = before[-1:] if before else ""
+        if prev.isalnum() or prev in "_)]>" or expr.startswith("[[", k) or prev == "[":
+            continue
+        depth, j = 0, k
+        while j < len(expr):
+            if expr[j] == "[": depth += 1
+            elif expr[j] == "]":
+                depth -= 1
+                if depth == 0: break
+            j += 1
+        after = expr[j + 1:].lstrip()
+        if after[:1] in ("(", "{", "<") or after.startswith("->") or re.match(r"(mutable|constexpr|noexcept)\b", after):
+            return True
+    return False
+
+for path in sys.stdin.read().split("\0"):
+    if not path: continue
+    code = blank(open(path, encoding="utf-8", errors="replace").read())
+    for m in re.finditer(r"\bco_await\b", code):
+        depth, j = 0, m.end()
+        while j < len(code):
+            c = code[j]
+            if c in "([{": depth += 1
+            elif c in ")]}":
+                if depth == 0: break
+                depth -= 1
+            elif c in ";," and depth == 0: break
+            j += 1
+        if builds_lambda(code[m.end():j]):
+            print("%s:%d" % (path, code.count("\n", 0, m.start()) + 1))
+')
+    if [ -n "$found" ]; then
+        printf '%s: a lambda is built inside a co_await expression (name it as a local first)\n' $found >&2
+        echo "lint: coawait: $(printf '%s\n' "$found" | wc -l) place(s)" >&2
+        return 1
+    fi
+    echo "lint: coawait: no lambda inside a co_await expression"
 }
 
 check_tidy() {
@@ -47,6 +127,52 @@ check_tidy() {
     scripts/tidy.py "$build" "^$PWD/($folders)/" "$jobs" < "$list"
 }
 
+# Every `#include "<folder>/..."` of a project source must name a module listed no later in cmake/Modules.cmake
+# than the includer's own. A path belongs to the module of the longest listed folder it is under; tests, benchmarks
+# and fuzz targets count as their folder's module, tests/support/ may include anything, and system, macro and
+# generated includes (no project folder) are passed over, as are files that cannot be read.
+check_layers() {
+    local modules
+    modules=$(awk '/^set\(GAME_MODULE_FILES/ { on = 1; sub(/^set\(GAME_MODULE_FILES/, "") }
+                   on { sub(/#.*/, ""); n = split($0, w, /[ \t()]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i] }
+                   on && /\)/ { exit }' cmake/Modules.cmake)
+    if [ -z "$modules" ]; then
+        echo "lint: layers: no GAME_MODULE_FILES list in cmake/Modules.cmake" >&2
+        return 1
+    fi
+    local roots=() root
+    for root in $(printf '%s\n' "$modules" | cut -d/ -f1 | sort -u); do
+        if [ -d "$root" ]; then roots+=("$root"); fi
+    done
+    local report
+    # A file that cannot be read is passed over; so is whatever awk cannot open after all.
+    report=$(find "${roots[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
+        sort | while IFS= read -r f; do if [ -r "$f" ]; then printf '%s\n' "$f"; fi; done |
+        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" '
+            BEGIN { n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i }
+            function module_of(path,    i, best) {
+                best = ""
+                for (i = 1; i <= n; ++i)
+                    if (index(path "/", mods[i] "/") == 1 && length(mods[i]) > length(best)) best = mods[i]
+                return best
+            }
+            FNR == 1 { own = module_of(FILENAME) }
+            own != "" && /^[ \t]*#[ \t]*include[ \t]*"/ {
+                target = $0
+                sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", target)
+                sub(/".*/, "", target)
+                to = module_of(target)
+                if (to != "" && rank[to] > rank[own])
+                    printf "%s:%d: includes %s (%s is listed after %s)\n", FILENAME, FNR, target, to, own
+            }' 2>/dev/null || true)
+    if [ -n "$report" ]; then
+        printf '%s\n' "$report" >&2
+        echo "lint: layers: $(printf '%s\n' "$report" | wc -l) include(s) of a module listed later in cmake/Modules.cmake" >&2
+        return 1
+    fi
+    echo "lint: layers: includes run down cmake/Modules.cmake"
+}
+
 # The sources changed against main, as a LINT_ONLY pattern (a changed header brings the source beside it).
 changed_pattern() {
     local base
@@ -56,7 +182,9 @@ changed_pattern() {
 }
 
 case "$what" in
-    format) check_format ;;
+    format) check_format && check_coawait ;;
+    coawait) check_coawait ;;
+    layers) check_layers ;;
     tidy) check_tidy ;;
     changed)
         LINT_ONLY=$(changed_pattern)
@@ -67,9 +195,9 @@ case "$what" in
         export LINT_ONLY
         check_tidy
         ;;
-    all) check_format && check_tidy ;;
+    all) check_format && check_coawait && check_layers && check_tidy ;;
     *)
-        echo "usage: scripts/lint.sh [format|tidy|changed|all] [build-folder]" >&2
+        echo "usage: scripts/lint.sh [format|coawait|layers|tidy|changed|all] [build-folder]" >&2
         exit 2
         ;;
 esac

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 preset=${1:-dev}
 scripts/setup.sh "$preset"
 if [ "$preset" = ci ]; then scripts/lint.sh format; fi
+if [ "$preset" = ci ]; then scripts/lint.sh layers; fi
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset"

@@ -134,10 +134,11 @@ Routine Throws() {
 
 Routine WaitsOnAThrowingCondition() {
     int calls = 0;
-    co_await WaitUntil([&calls] {
+    const WaitUntil never([&calls] {
         if (++calls > 1) Throw();  // the first test runs inside the routine, the later ones in the scheduler
         return false;
     });
+    co_await never;
 }
 
 Routine Marks(Hook next) {

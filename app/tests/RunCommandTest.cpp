@@ -1,83 +1,23 @@
 // The run command as a player types it: the game executable beside this test binary, on the packaged content and
 // a fresh save folder. Its output is one "Screen: <name>" line per screen reached, then the closing summary; the
 // log on stderr names how the run ended. --input and --seconds replace the packaged road and its length.
-#include "platform/engine/Resources.h"
+#include "app/tests/GameRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+namespace apptest {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::vector<std::string> screens;
-    std::vector<std::string> summary;  // the lines after the screens
-    std::string log;
-    fs::path data;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class RunCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game_ = fs::read_symlink("/proc/self/exe").parent_path() / "game";
-        ASSERT_TRUE(fs::exists(game_)) << game_;
-        work_ = fs::temp_directory_path() /
-                ("run_command_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    void TearDown() override { fs::remove_all(work_); }
-
-    // One run in its own save folder, with `args` after the resource and data options.
-    GameRun Start(const std::string& name, const std::string& args) const {
-        GameRun run;
-        run.data = work_ / name;
-        fs::create_directories(run.data);
-        const fs::path out = run.data / "out.txt";
-        const fs::path err = run.data / "err.txt";
-        const std::string command = "'" + game_.string() + "' --res '" + engine::Resources::Root() + "' --data '" +
-                                    run.data.string() + "' --seed 3 " + args + " >'" + out.string() + "' 2>'" +
-                                    err.string() + "'";
-        const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(ReadAll(out));
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("Screen: ", 0) == 0 && run.summary.empty())
-                run.screens.push_back(line.substr(8));
-            else
-                run.summary.push_back(line);
-        }
-        run.log = ReadAll(err);
-        return run;
-    }
-    fs::path Script(const std::string& text) const {
-        const fs::path file = work_ / "script.txt";
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    fs::path game_;
-    fs::path work_;
-};
-
+using RunCommandTest = GameRunTest;
 using Screens = std::vector<std::string>;
 
 TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAndItsLength) {
@@ -101,6 +41,12 @@ TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAn
          {"first scene", "splash", "main menu", "play page", "loading", "battle"},
          R"(600 frames, 10.00 s of game time, ended by time limit)",
          R"(Result: the run ended during stage 1 \(wave \d+\), score \d+; the battle is kept to resume)",
+         false},
+        {"--new-player on a fresh folder ends in the first battle",
+         "--new-player",
+         {"first scene", "splash", "loading", "battle"},
+         R"(\d+ frames, [\d.]+ s of game time, ended by quit)",
+         R"(Result: the run ended during the first battle \(wave \d+\), score \d+)",
          false},
         {"--input plays its own script: no tap, no battle", "--input '" + script + "'", toMenu,
          R"(\d+ frames, [\d.]+ s of game time, ended by end of input script)", R"(Result: no battle was booked)",
@@ -146,4 +92,81 @@ TEST_F(RunCommandTest, AnInputScriptThatCannotBeReadStopsTheRunBeforeItBoots) {
     EXPECT_TRUE(run.summary.empty());
 }
 
+// A script with nothing to play would run for ever: it is refused before the game boots, like a missing file.
+TEST_F(RunCommandTest, AScriptWithNoStepsIsRefusedAtOnce) {
+    fs::create_directories(work_ / "folder");
+    const struct {
+        const char* what;
+        std::string script;
+        const char* line;
+    } cases[] = {
+        {"empty", Script("", "empty.txt").string(), "has no steps to play"},
+        {"comments only", Script("# nothing\n\n   # still nothing\n", "comments.txt").string(), "has no steps to play"},
+        {"/dev/null", "/dev/null", "has no steps to play"},
+        {"a folder", (work_ / "folder").string(), "InputScript: cannot read"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The time-out only guards the test: the refusal comes before the first frame.
+        const GameRun run = Start("script" + std::to_string(index++), "--input '" + c.script + "'", 20);
+        EXPECT_EQ(run.exitCode, 2) << run.log;
+        EXPECT_TRUE(run.screens.empty());
+        EXPECT_TRUE(run.summary.empty());
+        EXPECT_NE(run.log.find(c.line), std::string::npos) << run.log;
+    }
+}
+
+TEST_F(RunCommandTest, TheSeedIsAWholeNumberOfTheIntRange) {
+    const std::string script = Script("frame 1 end\n").string();
+    const struct {
+        const char* seed;
+        bool taken;
+    } cases[] = {{"7", true},    {"-1", true}, {"1e10", false},        {"nan", false},
+                 {"7.9", false}, {"", false},  {"99999999999", false}, {"2147483647", true}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const GameRun run =
+            Start("seed" + std::to_string(index++), "--input '" + script + "' --seed '" + c.seed + "'", 60);
+        EXPECT_EQ(run.exitCode, c.taken ? 0 : 2) << run.log;
+        EXPECT_EQ(run.log.find("game: bad value for --seed"), c.taken ? std::string::npos : 0u) << run.log;
+    }
+}
+
+// A save that cannot be written is said once, with the reason, and fails the run. The tests run as root, for whom
+// a read-only folder is still writable, so the unwritable folder is made by a file where the saves' folder goes.
+TEST_F(RunCommandTest, ASaveThatCannotBeWrittenIsSaidAndFailsTheRun) {
+    std::ofstream(work_ / "a file") << "not a folder";
+    fs::create_directories(work_ / "blocked");
+    std::ofstream(work_ / "blocked" / "GameArchives") << "not a folder";
+    const struct {
+        const char* what;
+        fs::path data;
+    } cases[] = {{"a file as the data folder", work_ / "a file"}, {"a file as the saves' folder", work_ / "blocked"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRun run = Run(c.data, "");
+        EXPECT_EQ(run.exitCode, 1) << run.log;
+        ASSERT_FALSE(run.summary.empty());
+        const std::string& save = run.summary.back();
+        EXPECT_TRUE(std::regex_match(save, std::regex(R"(Save: .*/GameArchives/\w+ \(not written: CreateDirectory )"
+                                                      R"(failed: .+\))")))
+            << save;
+        EXPECT_EQ(std::count(run.summary.begin(), run.summary.end(), save), 1);
+        // One line for each failure, however often it came, and one with its count: for each file and for the
+        // folder itself.
+        std::map<std::string, int> lines;
+        std::istringstream log(run.log);
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("Archive OnSave Error | FileName ") != std::string::npos ||
+                line.find("Application: cannot create folder") != std::string::npos)
+                ++lines[std::regex_replace(line, std::regex(R"( \(again (once|\d+ times)\)$)"), "")];
+        }
+        EXPECT_GE(lines.size(), 2u) << run.log;  // the player's save and the identity file at least
+        for (const auto& [failure, count] : lines) EXPECT_LE(count, 2) << failure << "\n" << run.log;
+    }
+}
+
 }  // namespace
+}  // namespace apptest

@@ -3,9 +3,9 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyExtension.h"
 #include "controller/GameManager.h"
-#include "controller/links/IPlayer.h"
-#include "controller/links/LinkObject.h"
 #include "framework/data/EnemyInfomation.h"
+#include "model/links/IPlayer.h"
+#include "model/links/LinkObject.h"
 #include "model/records/HonorRoadEventData.h"
 #include "model/records/HonorRoadEventType.h"
 #include "platform/anim/PlayableDirector.h"
@@ -163,11 +163,12 @@ engine::Routine WaveController::WaitToCheckPlayer() {
     GameManager* gm = GameManager::GetInstance();
     if (mBossTag_ && gm) gm->PlayBGMInBattleScene(false);
     // A battle without a plane has nothing to wait for.
-    co_await engine::WaitUntil([] {
+    const engine::WaitUntil planeBack([] {
         GameManager* g = GameManager::GetInstance();
         engine::GameObject* plane = g ? GameObjectOf(g->mPlayer_.get()) : nullptr;
         return !plane || plane->activeSelf();
     });
+    co_await planeBack;
     DoWaveFinish();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     Destroy(gameObject());

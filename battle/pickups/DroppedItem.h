@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/links/IDroppedItem.h"
+#include "model/links/IDroppedItem.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

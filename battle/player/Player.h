@@ -5,8 +5,8 @@
 #include "battle/player/Executor.h"
 #include "battle/player/PlayerHpbar.h"
 #include "bullets/BulletEmitterGroup.h"
-#include "controller/links/IPlayer.h"
 #include "model/items/StageSkillType.h"
+#include "model/links/IPlayer.h"
 #include "model/records/HonorRoadEventData.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
@@ -80,6 +80,11 @@ public:
     int GetBuffPropertyEnhanceValue() const;
     // The active honor-road event of that type, or null.
     const HonorRoadEventData* GetHonorRoadEvent(HonorRoadEventType type) const;
+    // Activates an event of `mHonorRoadEventType_` when none of that type is active: a buff of 20 named by its
+    // row of the second container's table 72.
+    void AddHonorRoadEvent();
+    // No event active any more.
+    void ClearHonorRoadEvent();
     // Its signed percent, 0 without the event.
     int HonorRoadSignedPercent(HonorRoadEventType type) const;
 
@@ -183,6 +188,8 @@ public:
     std::map<int, EquipExtraBuf> mEquipBufDict_;
     float mRemainingGenXing = 0;
     std::map<HonorRoadEventType, HonorRoadEventData> mAllHonorRoadEventTypeData_;
+    // The type AddHonorRoadEvent adds.
+    HonorRoadEventType mHonorRoadEventType_ = HonorRoadEventType::eAttack;
     engine::Vector3 mDestPos_;
     bool mVibrate_ = false;
     float mAttackValue_ = 0;

@@ -2,7 +2,7 @@
 
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
+#include "model/links/LinkObject.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/physics/Collider2D.h"
 #include "ui/UI_Manager.h"

@@ -426,7 +426,7 @@ void Player::RefreshHpBar() {}
 void Player::SetHpBarVisible(bool) {}
 void Player::ContactCounterEffect(AttackerAndAttackable*) {}
 bool Player::RemoveHonorRoadEvent(int type) {
-    return GetHonorRoadEventDataByEventType(type) != nullptr;
+    return mAllHonorRoadEventTypeData_.erase(static_cast<HonorRoadEventType>(type)) > 0;
 }
 
 }  // namespace game

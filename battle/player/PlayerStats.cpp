@@ -3,7 +3,9 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
+#include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <utility>
 
 namespace game {
 namespace {
@@ -63,6 +67,28 @@ int Player::SkillLevel(StageSkillType type) const {
 const HonorRoadEventData* Player::GetHonorRoadEvent(HonorRoadEventType type) const {
     const auto it = mAllHonorRoadEventTypeData_.find(type);
     return it == mAllHonorRoadEventTypeData_.end() ? nullptr : &it->second;
+}
+
+void Player::AddHonorRoadEvent() {
+    const HonorRoadEventType type = mHonorRoadEventType_;
+    if (mAllHonorRoadEventTypeData_.count(type) != 0) return;
+    HonorRoadEventData event;
+    event.mEventType_ = type;
+    event.mBuffType_ = HonorRoadEventData::BuffType::eBuff;
+    event.mBuffValue_ = 20;
+    try {
+        event.mName_ = std::string(BaseItemData::GetVornData().GetGameDataString(
+            VornGameDataId::GD_TYPE_HRSpecialEvent, static_cast<int>(type),
+            VornGameDataId::GD_ID_HRSpecialEvent_Name_String));
+    } catch (const std::exception& e) {
+        // The event still counts; only its name is missing.
+        engine::Log::Warningf("AddHonorRoadEvent {}: no name: {}", static_cast<int>(type), e.what());
+    }
+    mAllHonorRoadEventTypeData_.emplace(type, std::move(event));
+}
+
+void Player::ClearHonorRoadEvent() {
+    mAllHonorRoadEventTypeData_.clear();
 }
 
 int Player::HonorRoadSignedPercent(HonorRoadEventType type) const {

@@ -57,8 +57,10 @@ struct Field {
     std::function<void(GameManager&, const Json&)> set;
 };
 
-template <class T>
-Field Of(T GameManager::*member) {
+// A field of the controller or of the run state it derives from.
+template <class T, class Owner>
+Field Of(T Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, GameManager>);
     return {[member](const GameManager& gm) { return Json(gm.*member); },
             [member](GameManager& gm, const Json& v) { Assign(v, gm.*member); }};
 }

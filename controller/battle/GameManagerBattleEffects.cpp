@@ -1,7 +1,7 @@
 // Battle effects the controller shows for the fighter.
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
 #include "framework/pool/PoolManager.h"
+#include "model/links/LinkObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"

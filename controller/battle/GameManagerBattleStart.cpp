@@ -273,7 +273,8 @@ engine::Routine GameManager::StartGame() {
     SaveExpeditionBattleData(mArchiveData_.get(), true, false);
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
-        co_await WaitWindowGone(engine::Ref<engine::GameObject>(CreatePopUp("UI_BossWarning")));
+        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        co_await WaitWindowGone(warning);
     }
     if (IsPvpLevel()) {
         UI_Manager* ui = UI_Manager::GetInstance();
@@ -289,7 +290,8 @@ engine::Routine GameManager::StartGame() {
 engine::Routine GameManager::InitPlayerDataInStartGame() {
     if (!mPlayer_) co_return;
     const engine::Ref<IPlayer> player = mPlayer_;
-    co_await engine::WaitUntil([player] { return !player || player->IsInitDone(); });
+    const engine::WaitUntil initDone([player] { return !player || player->IsInitDone(); });
+    co_await initDone;
     if (!player) co_return;
     player->SetEmitterPause(true);
     mNeedShowPauseUIWhenLoseFocus_ = true;

@@ -2,9 +2,9 @@
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IEnemy.h"
-#include "controller/links/LinkObject.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
+#include "model/links/LinkObject.h"
 #include "model/records/StageData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -101,11 +101,13 @@ engine::Routine GameManager::WaitPlayerGoOut() {
     // Killed with the plane or by the return to the menu, it is over just the same.
     auto done = std::make_shared<bool>(false);
     seq.OnKill([done] { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    const engine::WaitUntil gone([done] { return *done; });
+    co_await gone;
 }
 
 engine::Routine GameManager::NextPvpWave() {
-    co_await engine::WaitUntil([this] { return mRunningData_->mPvpSkillCount_ <= 0; });
+    const engine::WaitUntil skillsUsed([this] { return mRunningData_->mPvpSkillCount_ <= 0; });
+    co_await skillsUsed;
     mBattleHooks_->UseInteractionSkillInWave();
     IncreaseWaveIndex();
     if (mBattleHooks_->IsInteractionSkillUsing(8, false) || IsBossWave(mCurrentWave_)) PlayBGMInBattleScene(true);

@@ -2,11 +2,11 @@
 // the gold coins of a kill and of a hit, and the wave experience a plain kill asks for.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "controller/links/IDroppedItem.h"
 #include "controller/links/IEnemy.h"
-#include "controller/links/IPlayer.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
+#include "model/links/IDroppedItem.h"
+#include "model/links/IPlayer.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

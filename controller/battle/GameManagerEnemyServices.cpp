@@ -2,8 +2,8 @@
 // effect: what the enemies call of the controller.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "controller/links/LinkObject.h"
 #include "framework/pool/PoolManager.h"
+#include "model/links/LinkObject.h"
 #include "platform/engine/Transform.h"
 
 namespace game {

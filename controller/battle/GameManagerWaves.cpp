@@ -63,8 +63,9 @@ engine::Routine IBattleFlowHooks::DoGetExpAndLevelUpLogic() {
     if (!model) co_return;
     // Experience still flying to the fighter; a pickup that never arrives must not hold the battle.
     const double until = engine::Time::realtimeSinceStartup() + 2.0;
-    co_await engine::WaitUntil(
+    const engine::WaitUntil landed(
         [model, until] { return model->mWillGetExpCount_ <= 0 || engine::Time::realtimeSinceStartup() >= until; });
+    co_await landed;
     if (model->mWillGetExpCount_ > 0) {
         engine::Log::Warning(fmt::format("DoGetExpAndLevelUpLogic: {} experience still in flight after 2 s, dropped",
                                          model->mWillGetExpCount_));
@@ -292,10 +293,12 @@ engine::Routine GameManager::NextWave() {
     if (IsBossWave(mCurrentWave_)) {
         if (mGameModeType_ == GameModeType::eFirstPlayMode) {
             // The tutorial boss's rage is scripted by a game variable; the warning dialog comes first.
-            co_await WaitWindowGone(engine::Ref<engine::GameObject>(CreatePopUp("UI_Dialog")));
+            engine::GameObject* dialog = CreatePopUp("UI_Dialog");
+            co_await WaitWindowGone(dialog);
         }
         PlayBGMInBattleScene(true);
-        co_await WaitWindowGone(engine::Ref<engine::GameObject>(CreatePopUp("UI_BossWarning")));
+        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        co_await WaitWindowGone(warning);
     }
     co_await engine::WaitForSecondsRealtime(0.3);
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);

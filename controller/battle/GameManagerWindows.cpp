@@ -19,7 +19,8 @@ engine::GameObject* GameManager::CreatePopUp(const std::string& name) {
 
 engine::Routine GameManager::WaitWindowGone(engine::Ref<engine::GameObject> window) {
     // Gone once destroyed or put away; a window that could not be made is gone already.
-    co_await engine::WaitWhile([window] { return window && window->activeInHierarchy(); });
+    const engine::WaitWhile shown([window] { return window && window->activeInHierarchy(); });
+    co_await shown;
 }
 
 void GameManager::ShowCurtain(bool open, bool firstBattle) {
@@ -64,7 +65,8 @@ engine::Routine GameManager::WaitTimelineOver(std::string name) {
     // A closing signal that never comes (a timeline without its track, a broken asset) must not hold the battle.
     const double limit = director ? director->GetDuration() + 1.0 : 10.0;
     const double until = engine::Time::realtimeSinceStartup() + limit;
-    co_await engine::WaitUntil([this, until] { return mTLOverTag || engine::Time::realtimeSinceStartup() >= until; });
+    const engine::WaitUntil over([this, until] { return mTLOverTag || engine::Time::realtimeSinceStartup() >= until; });
+    co_await over;
     if (!mTLOverTag) engine::Log::Warning("WaitTimelineOver: " + name + " sent no end signal, going on");
 }
 

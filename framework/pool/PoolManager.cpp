@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 ENGINE_REGISTER_TYPE(game::PoolManager)
 
@@ -167,7 +168,8 @@ engine::Routine PoolManager::ClearUnused(bool gc) {
 engine::Routine PoolManager::ClearUnusedDuringTime(int oneTimeClearNum, float eachTime, bool unloadResources, bool gc) {
     if (mIsClearUnusedDuringTime_) co_return;
     mIsClearUnusedDuringTime_ = true;
-    co_await StartCoroutine(ClearUnusedDuringTimeCoroutine(oneTimeClearNum, eachTime, unloadResources, gc));
+    engine::Routine clearing = ClearUnusedDuringTimeCoroutine(oneTimeClearNum, eachTime, unloadResources, gc);
+    co_await StartCoroutine(std::move(clearing));
 }
 
 engine::Routine PoolManager::ClearUnusedDuringTimeCoroutine(int, float, bool unloadResources, bool) {

@@ -1,13 +1,13 @@
-#include "controller/GameManager.h"
-#include "controller/links/IDropExp.h"
-#include "controller/links/IDroppedItem.h"
 #include "framework/data/GameDataCellText.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/SkillEQGoodData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
+#include "model/links/IDropExp.h"
+#include "model/links/IDroppedItem.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -25,13 +25,13 @@ constexpr int kEndlessDropLimit = 20;
 constexpr int kSkillMaterialRow = static_cast<int>(ItemType::eMaterialSkillEq);
 constexpr int kSkillMaterialStage = 3;
 
-bool IsEndless(const GameManager* gm) {
-    return gm && gm->GetGameModeType() == GameManager::GameModeType::eEndlessMode;
+bool IsEndless(const GameRunState* run) {
+    return run && run->GetGameModeType() == GameModeType::eEndlessMode;
 }
 
 // The first stage of the normal, defend and boss modes.
-bool IsFirstNormalStage(const GameManager* gm) {
-    return gm && gm->IsNormalModeType() && gm->mCurrentStageIndex_ == 0;
+bool IsFirstNormalStage(const GameRunState* run) {
+    return run && run->IsNormalModeType() && run->mCurrentStageIndex_ == 0;
 }
 
 template <class T>
@@ -96,8 +96,8 @@ void GameRunningData::InitWhenBattleResume() {
     mDroppedItemCountInBattleScene_ = 0;
     mDroppedEquipCountInBattleScene_ = 0;
     TakeDropLimits(true);
-    if (GameManager* gm = mGM_()) {
-        for (const auto& [table, row, count] : gm->mDropItemList_) {
+    if (GameRunState* run = IModelHost::State()) {
+        for (const auto& [table, row, count] : run->mDropItemList_) {
             ItemPtr item;
             try {
                 item = CreateBaseItem(table, row, count, 1, 0);
@@ -107,7 +107,7 @@ void GameRunningData::InitWhenBattleResume() {
                                       e.what());
             }
             if (!item) continue;
-            gm->AddDropItemInBattleScene(item, true);
+            run->AddDropItemInBattleScene(item, true);
             if (item->mBaseItemType_ == BaseItemType::eItem) mDroppedItemCountInBattleScene_ += item->mCount_();
             if (item->mBaseItemType_ == BaseItemType::eEquipment) mDroppedEquipCountInBattleScene_ += item->mCount_();
         }
@@ -131,7 +131,7 @@ void GameRunningData::InitDropInfo() {
 }
 
 void GameRunningData::TakeDropLimits(bool endlessRule) {
-    const bool endless = IsEndless(mGM_());
+    const bool endless = IsEndless(IModelHost::State());
     if (endless && endlessRule) {
         mDropRate_ = kEndlessDropRate;
         mMaxDropCountInBVattleScene_ = kEndlessDropLimit;
@@ -144,7 +144,7 @@ void GameRunningData::TakeDropLimits(bool endlessRule) {
 }
 
 void GameRunningData::RefreshDropInfo() {
-    if (IsEndless(mGM_())) return RefreshEndlessDropInfo();
+    if (IsEndless(IModelHost::State())) return RefreshEndlessDropInfo();
     mDropList_.clear();
     const StageData* stage = GetCurrentStageData();
     if (!stage) return;
@@ -172,10 +172,11 @@ void GameRunningData::ResetDropInfo(bool clearData) {
 void GameRunningData::RefreshEndlessDropInfo() {
     mMaxDropCountInBVattleScene_ = kEndlessDropLimit;
     mMaxDropEquipCountInBattleScene_ = kEndlessDropLimit;
-    GameManager* gm = mGM_();
-    if (!gm) return;
-    const auto& waves = gm->GetAllEndlessWaveData();
-    const int w = gm->EndlessWaveIndex();
+    const IModelHost* host = IModelHost::Get();
+    const GameRunState* run = IModelHost::State();
+    if (!host || !run) return;
+    const auto& waves = run->GetAllEndlessWaveData();
+    const int w = host->EndlessWaveIndex();
     if (w < 0 || w >= static_cast<int>(waves.size())) return;
     mDropList_.clear();
     mMaxDropRate_ = 0;
@@ -195,8 +196,9 @@ void GameRunningData::RefreshEndlessDropInfo() {
 }
 
 void GameRunningData::initNewWaveSomeVar() {
-    GameManager* gm = mGM_();
-    if (!gm) return;
+    const IModelHost* host = IModelHost::Get();
+    const GameRunState* run = IModelHost::State();
+    if (!host || !run) return;
     // The wave's experience, or one more when the bonus roll comes in below the bonus percent.
     const auto waveExp = [this](int exp) {
         int x = exp * 100;
@@ -206,7 +208,7 @@ void GameRunningData::initNewWaveSomeVar() {
         }
         return static_cast<int>(std::ceil(x / 100.0));
     };
-    if (IsEndless(gm)) {
+    if (IsEndless(run)) {
         mStageEnemyAtkRiseFactor_ = 0;
         mStageGoldValue_ = 0;
         mCurDropHpRecoveryObjectVal_ = 0;
@@ -214,13 +216,13 @@ void GameRunningData::initNewWaveSomeVar() {
         mCurMaxDroppedHpRecoveryObjectCount_ = 0;
         mStageEnemyHpRiseFactor_ = 0;
         mStageExpValue_ = 1;
-        const auto& waves = gm->GetAllEndlessWaveData();
-        if (const int w = gm->EndlessWaveIndex(); w >= 0 && w < static_cast<int>(waves.size())) {
+        const auto& waves = run->GetAllEndlessWaveData();
+        if (const int w = host->EndlessWaveIndex(); w >= 0 && w < static_cast<int>(waves.size())) {
             const auto& wave = waves[static_cast<std::size_t>(w)];
             mCurDropHpRecoveryObjectVal_ = wave.mRecoveryDropRate_;
             mCurMaxDroppedHpRecoveryObjectCount_ = wave.mRecoveryDropMaxCount_;
-            mStageEnemyHpRiseFactor_ = wave.mHpRatio_ + gm->EndlessWaveExtraHpFactor();
-            mStageEnemyAtkRiseFactor_ = wave.mAtkRatio_ + gm->EndlessWaveExtraAtkFactor();
+            mStageEnemyHpRiseFactor_ = wave.mHpRatio_ + host->EndlessWaveExtraHpFactor();
+            mStageEnemyAtkRiseFactor_ = wave.mAtkRatio_ + host->EndlessWaveExtraAtkFactor();
             mStageGoldValue_ = wave.mGoldTotalValue_;
             mStageExpValue_ = waveExp(wave.mWaveExp_);
         }
@@ -229,7 +231,7 @@ void GameRunningData::initNewWaveSomeVar() {
         return;
     }
     const StageData* stage = GetCurrentStageData();
-    const int w = gm->GetCurrentWaveIndex();
+    const int w = run->GetCurrentWaveIndex();
     if (!stage || w < 0 || w >= static_cast<int>(stage->mBattleWaveDataList_.size())) return;
     const auto& wave = stage->mBattleWaveDataList_[static_cast<std::size_t>(w)];
     mCurDroppedHpRecoveryObjectCount_ = 0;
@@ -243,17 +245,17 @@ void GameRunningData::initNewWaveSomeVar() {
 }
 
 void GameRunningData::AfterNewWaveVarInit() {
-    GameManager* gm = mGM_();
-    if (!gm) return;
-    const int w = gm->GetCurrentWaveIndex();
+    const GameRunState* run = IModelHost::State();
+    if (!run) return;
+    const int w = run->GetCurrentWaveIndex();
     if (w == 4) mStageEnemyHpRiseFactor_ = 1.5f;
-    if (IsFirstNormalStage(gm)) mStageExpValue_ = (w == 3 || w >= 9) ? 0 : 1;
+    if (IsFirstNormalStage(run)) mStageExpValue_ = (w == 3 || w >= 9) ? 0 : 1;
 }
 
 bool GameRunningData::AddPlayerExpInBattleScene(int exp) {
     mPlayerExpInBattleScene_ += exp;
-    GameManager* gm = mGM_();
-    if (gm && gm->GetGameModeType() == GameManager::GameModeType::eFirstPlayMode) {
+    const GameRunState* run = IModelHost::State();
+    if (run && run->GetGameModeType() == GameModeType::eFirstPlayMode) {
         mSavedLevelUpInfoList_.push_back(mPlayerLevelInBattleScene_);
         mPlayerExpInBattleScene_ = 0;
         ++mPlayerLevelInBattleScene_;
@@ -262,7 +264,7 @@ bool GameRunningData::AddPlayerExpInBattleScene(int exp) {
     if (mIsPlayerLvMax_) return false;
     const int need = GetPlayerMaxExpInBattleScene();
     if (mPlayerExpInBattleScene_ < need) return false;
-    if (!IsEndless(gm)) mSavedLevelUpInfoList_.push_back(mPlayerLevelInBattleScene_);
+    if (!IsEndless(run)) mSavedLevelUpInfoList_.push_back(mPlayerLevelInBattleScene_);
     ++mPlayerLevelInBattleScene_;
     mPlayerExpInBattleScene_ -= need;
     return true;
@@ -279,10 +281,10 @@ int GameRunningData::GetPlayerMaxExpInBattleScene() const {
 }
 
 void GameRunningData::OnGetPlayerMaxExpInBattleScene(int expIndex, int& exp) const {
-    const GameManager* gm = mGM_();
-    if (!gm || !gm->IsNormalModeType()) return;
-    if (gm->mCurrentStageIndex_ == 0) {
-        if (gm->mFirstPlayTag_) {
+    const GameRunState* run = IModelHost::State();
+    if (!run || !run->IsNormalModeType()) return;
+    if (run->mCurrentStageIndex_ == 0) {
+        if (run->mFirstPlayTag_) {
             if (expIndex <= 2) exp = expIndex + 1;
         } else if (expIndex <= 3) {
             exp = 3;
@@ -322,9 +324,9 @@ void GameRunningData::AddStageSkillToPlayer(const std::shared_ptr<StageSkill>& s
         if (!isFormEquiment) Append(mAllGettedStageSkillTypeListWithExpedition_, t, once);
         const auto before = mAllGettedStageSkillTypeList_.size();
         Append(mAllGettedStageSkillTypeList_, t, once);
-        GameManager* gm = mGM_();
-        if (mAllGettedStageSkillTypeList_.size() > before && !resumeBattle && gm)
-            gm->mGettedStageSkillIndexList_.push_back(static_cast<int>(t));
+        GameRunState* run = IModelHost::State();
+        if (mAllGettedStageSkillTypeList_.size() > before && !resumeBattle && run)
+            run->mGettedStageSkillIndexList_.push_back(static_cast<int>(t));
         if (auto held = mAllGettedStageSkillDic_.find(t); held != mAllGettedStageSkillDic_.end() && held->second)
             held->second->LevelUp();
         else
@@ -333,7 +335,7 @@ void GameRunningData::AddStageSkillToPlayer(const std::shared_ptr<StageSkill>& s
     const std::shared_ptr<StageSkill> held = mAllGettedStageSkillDic_[t];
     if (!held) return;
     if (held->IsShowGetEffectInfoWhenInGame()) {
-        const bool pvp = mCurrentStageData_ && mCurrentStageData_->mActivityType_ == GameManager::ActivityType::ePvp;
+        const bool pvp = mCurrentStageData_ && mCurrentStageData_->mActivityType_ == ActivityType::ePvp;
         if (pvp && !isFormEquiment) {
             FireRefreshEvent("GetPvpSkillShow", held->mName_() + "|" + held->mDescription_() + "|0|" +
                                                     std::to_string(held->mDataIndex_) + "|0");

@@ -1,11 +1,11 @@
-#include "controller/GameManager.h"
-#include "controller/links/IDropExp.h"
-#include "controller/links/IDroppedItem.h"
-#include "controller/links/IItemObject.h"
-#include "controller/links/LinkObject.h"
 #include "framework/pool/PoolManager.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
+#include "model/links/IDropExp.h"
+#include "model/links/IDroppedItem.h"
+#include "model/links/IItemObject.h"
+#include "model/links/LinkObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -40,7 +40,7 @@ void GameRunningData::RegisterDropItemObjectInBattleScene(IItemObject* obj) {
 void GameRunningData::AddDropItemObjectInBattleScene(IItemObject* obj) {
     const auto it = mRegisterItemObjectSet_.find(obj);
     if (!obj || it == mRegisterItemObjectSet_.end()) return;
-    if (GameManager* gm = mGM_()) gm->AddDropItemInBattleScene(obj->GetItem(), false);
+    if (GameRunState* run = IModelHost::State()) run->AddDropItemInBattleScene(obj->GetItem(), false);
     mRegisterItemObjectSet_.erase(it);
     FireRefreshEvent("RefreshDropInfo");
 }
@@ -78,10 +78,10 @@ void GameRunningData::ColletAllDropGoldObject() {
 void GameRunningData::RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedItem* obj) {
     engine::GameObject* go = GameObjectOf(obj);
     if (!obj || !go) return;
-    GameManager* gm = mGM_();
+    IModelHost* host = IModelHost::Get();
     if (const auto it = mRegisterGoldObjectSet_.find(obj); it != mRegisterGoldObjectSet_.end()) {
-        if (gm) {
-            gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
+        if (host) {
+            host->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
             ShowGoldText(go, obj->GetValue());
         }
         if (obj->GetCurrentState() == IDroppedItem::State::mCollected)
@@ -93,11 +93,11 @@ void GameRunningData::RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedI
 }
 
 void GameRunningData::ShowGoldText(engine::GameObject* coin, int value) {
-    GameManager* gm = mGM_();
+    IModelHost* host = IModelHost::Get();
     engine::GameObject* text =
-        gm ? gm->GetBattleEffectTextObjectAndAddToEffectCanvas(coin->transform(), "+" + std::to_string(value),
-                                                               BeAttackEffectType::eDropGold, false)
-           : nullptr;
+        host ? host->GetBattleEffectTextObjectAndAddToEffectCanvas(coin->transform(), "+" + std::to_string(value),
+                                                                   BeAttackEffectType::eDropGold, false)
+             : nullptr;
     if (!text) return;
     engine::Transform* t = text->transform();
     t->SetLocalScale(engine::Vector3(1.3f, 1.3f, 1.3f));

@@ -1,10 +1,10 @@
 #include "model/items/BaseItemData.h"
 
-#include "controller/GameManager.h"
-#include "controller/links/KeyedAssetLoader.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunState.h"
+#include "model/IModelHost.h"
 #include "model/items/ArmorGoodData.h"
 #include "model/items/ItemData.h"
 #include "model/items/LimitTimeBoxData.h"
@@ -14,6 +14,7 @@
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
 #include "model/items/WingmanGoodData.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Sprite.h"
 
@@ -134,12 +135,12 @@ void BaseItemData::LoadIconTest() {
 }
 
 KeshGameData BaseItemData::GetKeshData() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetKeshData() : KeshGameData();
+    const GameRunState* run = IModelHost::State();
+    return run ? run->GetKeshData() : KeshGameData();
 }
 VornGameData BaseItemData::GetVornData() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetVornData() : VornGameData();
+    const GameRunState* run = IModelHost::State();
+    return run ? run->GetVornData() : VornGameData();
 }
 
 std::shared_ptr<BaseItemData> BaseItemData::MakeForTable(int typeIndex, int dataIndex) {

@@ -1,10 +1,10 @@
-#include "controller/GameManager.h"
-#include "controller/links/IPlayer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/items/MicrochipGoodData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
+#include "model/links/IPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +24,16 @@ std::map<int, std::shared_ptr<PlayerPlaneData>> GameRunningData::GetAllUnLockPla
 }
 
 std::shared_ptr<PlayerPlaneData> GameRunningData::GetPlayerPlaneData() const {
-    const GameManager* gm = mGM_();
-    int index = gm ? gm->mCurSelectedPlaneIndex_ : 0;
-    if (gm) {
-        const auto state = gm->GetGameState();
-        const bool playing = state == GameManager::GameState::ePlaying;
-        if (gm->GetGameModeType() == GameManager::GameModeType::eEndlessMode && playing) {
-            if (gm->EndlessRunningPlaneIndex >= 0) index = gm->EndlessRunningPlaneIndex;
+    const GameRunState* run = IModelHost::State();
+    int index = run ? run->mCurSelectedPlaneIndex_ : 0;
+    if (run) {
+        const auto state = run->GetGameState();
+        const bool playing = state == GameState::ePlaying;
+        if (run->GetGameModeType() == GameModeType::eEndlessMode && playing) {
+            if (run->EndlessRunningPlaneIndex >= 0) index = run->EndlessRunningPlaneIndex;
         } else {
-            if ((playing || state == GameManager::GameState::ePlayingNotControl) && gm->mFirstPlayTag_) index = 0;
-            if (gm->mTrialPlaneRevivedTag_ && state != GameManager::GameState::eNormal) index = kTrialPlane;
+            if ((playing || state == GameState::ePlayingNotControl) && run->mFirstPlayTag_) index = 0;
+            if (run->mTrialPlaneRevivedTag_ && state != GameState::eNormal) index = kTrialPlane;
         }
     }
     const auto it = mAllPlaneDataDic_.find(index);
@@ -43,8 +43,8 @@ std::shared_ptr<PlayerPlaneData> GameRunningData::GetPlayerPlaneData() const {
 void GameRunningData::UpdatePlaneAttribute() {
     mPlaneAbChangeDirty_ = false;
     mPlaneAttributeValueDic_.clear();
-    const GameManager* gm = mGM_();
-    const int selected = gm ? gm->mCurSelectedPlaneIndex_ : 0;
+    const GameRunState* run = IModelHost::State();
+    const int selected = run ? run->mCurSelectedPlaneIndex_ : 0;
     for (const auto& [index, plane] : mAllPlaneDataDic_) {
         if (!plane->mGotTag_) continue;
         for (const auto& ability : plane->mABList_) {
@@ -190,8 +190,8 @@ namespace game {
 
 int GameRunningData::GetPlayerMaxHp() {
     const int base = GetPlayerBaseMaxHp();
-    GameManager* gm = mGM_();
-    if (!gm || !gm->mPlayer_) return base;
+    const GameRunState* run = IModelHost::State();
+    if (!run || !run->mPlayer_) return base;
     const int a = base;
     int result = a;
     if (const auto maxHp = GetGettedStageSkillByType(StageSkillType::ePlayerMaxHpChange))
@@ -206,15 +206,15 @@ int GameRunningData::GetPlayerMaxHp() {
 }
 
 int GameRunningData::GetMasterAtk() const {
-    const GameManager* gm = mGM_();
-    IPlayer* fighter = gm ? gm->mPlayer_.get() : nullptr;
+    const GameRunState* run = IModelHost::State();
+    IPlayer* fighter = run ? run->mPlayer_.get() : nullptr;
     return fighter ? static_cast<int>(std::floor(fighter->GetPlayerBaseAttackValue() * 0.1)) : 0;
 }
 
 int GameRunningData::GetPlayerHpRecoverRisePercentInBattleScene() {
     float x = static_cast<float>(mHpRecoverRisePercent_);
-    const GameManager* gm = mGM_();
-    IPlayer* fighter = gm ? gm->mPlayer_.get() : nullptr;
+    const GameRunState* run = IModelHost::State();
+    IPlayer* fighter = run ? run->mPlayer_.get() : nullptr;
     if (!fighter) return static_cast<int>(std::floor(x));
     const auto enhance = [this](StageSkillType kind) {
         return static_cast<float>(GetSkillAdditionVal(kind, ExtraSkillType::eExtra_SkillEffectEnhance)) * 0.01f + 1.0f;

@@ -1,5 +1,5 @@
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "platform/engine/Random.h"
@@ -29,7 +29,7 @@ int GameRunningData::TalentRoulette(std::vector<TalentType>& candidates) const {
     const int n = mTalentUpgradeData.mNextLv_;
     if (n <= 0) return -1;
     const auto timeCollect = GetTalentSkillByKey(TalentType::eTimeCollect);
-    const bool due = (!timeCollect || timeCollect->mLv_ < 1) && mAchieveStage_ >= GameManager::UL_Tanlent_TimeCollect;
+    const bool due = (!timeCollect || timeCollect->mLv_ < 1) && mAchieveStage_ >= GameRunState::UL_Tanlent_TimeCollect;
     int low = 100;
     for (const auto& [type, t] : mTalentSkillDataMap_) {
         if (t->mLv_ < t->mMaxLv_ && t->mMaxLv_ != 1) low = std::min(low, t->mLv_);
@@ -80,7 +80,7 @@ std::shared_ptr<TalentSkill> GameRunningData::UpgaradeTalentSkill(TalentType typ
     if (talent->mLv_ < talent->mMaxLv_) {
         mTalentUpgradeData.Init(mTalentUpgradeData.mNextLv_);
         talent->mLv_ = std::min(talent->mLv_ + 1, talent->mMaxLv_);
-        MarkSection(&GameManager::SaveTanlentSkillData);
+        MarkSection(Section::SaveTanlentSkillData);
         UpdateDailyTaskByType(DailyTaskType::eUpdateTalent, 1);
     }
     return talent;

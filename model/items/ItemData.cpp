@@ -1,8 +1,8 @@
 #include "model/items/ItemData.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/TableLinks.h"
 #include "platform/engine/Random.h"
 
@@ -25,8 +25,8 @@ bool IsEquipmentTable(int table) {
 }
 
 int AchievedStage() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm && gm->GetRunningData() ? gm->GetRunningData()->mAchieveStage_ : 0;
+    const GameRunningData* model = IModelHost::Model();
+    return model ? model->mAchieveStage_ : 0;
 }
 
 }  // namespace

@@ -89,4 +89,9 @@ constexpr int kStageSkill = static_cast<int>(GameDataId::GD_TYPE_StageUpgrade);
 constexpr int kTimeLimitBox = static_cast<int>(GameDataId::GD_TYPE_TimeLimitBox);
 }  // namespace ItemTable
 
+// The widgets name the same tables without the generated ids; a renumbered table must not leave them behind.
+static_assert(ConfigTable::kWingman == ItemTable::kWingman && ConfigTable::kWeapon == ItemTable::kWeapon &&
+              ConfigTable::kArmor == ItemTable::kArmor && ConfigTable::kMicrochip == ItemTable::kMicrochip &&
+              ConfigTable::kSkillEquipment == ItemTable::kSkillEquipment && ConfigTable::kItem == ItemTable::kItem);
+
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "model/items/PlaneItemData.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/PlayerPlaneData.h"
 
 namespace game {
@@ -11,8 +11,8 @@ void PlaneItemData::Init(int typeIndex, int dataIndex, int consumeExpCount, int 
     BaseItemData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
     mBaseItemType_ = BaseItemType::ePlaneItem;
     mPlaneData_ = nullptr;
-    if (GameManager* gm = GameManager::GetInstance(); gm && gm->GetRunningData()) {
-        const auto& planes = gm->GetRunningData()->mAllPlaneDataDic_;
+    if (GameRunningData* model = IModelHost::Model()) {
+        const auto& planes = model->mAllPlaneDataDic_;
         if (const auto it = planes.find(dataIndex); it != planes.end()) mPlaneData_ = it->second;
     }
     using V = VornGameDataId;

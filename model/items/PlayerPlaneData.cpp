@@ -1,23 +1,15 @@
 #include "model/items/PlayerPlaneData.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
 #include "model/items/TableLinks.h"
 
 namespace game {
-
-namespace {
-
-GameRunningData* Model() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
-}  // namespace
 
 void PlayerPlaneData::Init(int index) {
     mDataIndex_ = index;
@@ -80,19 +72,19 @@ std::string PlayerPlaneData::mDescription_() const {
 }
 
 int PlayerPlaneData::GetAtkValue() const {
-    GameRunningData* model = Model();
+    GameRunningData* model = IModelHost::Model();
     const int extra = model ? model->GetPlaneAttributeVal(PlaneExtraABType::pabAttack) : 0;
     return extra + mAtkBaseVal_() + mAtkChangeVal_() * (mLv_() - 1);
 }
 
 int PlayerPlaneData::GetHpValue() const {
-    GameRunningData* model = Model();
+    GameRunningData* model = IModelHost::Model();
     const int extra = model ? model->GetPlaneAttributeVal(PlaneExtraABType::pabHP) : 0;
     return extra + mHpBaseVal_() + mHpChangeVal_() * (mLv_() - 1);
 }
 
 bool PlayerPlaneData::IsAchieveUpgradeContidions() const {
-    GameRunningData* model = Model();
+    GameRunningData* model = IModelHost::Model();
     if (!model) return false;
     const int row = mLv_() - 1;
     using K = GameDataId;
@@ -100,7 +92,7 @@ bool PlayerPlaneData::IsAchieveUpgradeContidions() const {
     const auto kesh = BaseItemData::GetKeshData();
     // The last level has no cost row: there is nothing to raise it to.
     if (row < 0 || row >= kesh.GetGameDataCount(t)) return false;
-    return model->mAchieveStage_ >= GameManager::UL_PlaneUpgrade && model->mRankLevel_ >= mLv_() &&
+    return model->mAchieveStage_ >= GameRunState::UL_PlaneUpgrade && model->mRankLevel_ >= mLv_() &&
            model->GetStorageItemByType(ItemType::eMaterialPlane)->mCount_() >=
                kesh.GetGameDataInt(t, row, K::GD_ID_PlaneUpgrade_Material_Int) &&
            model->GoldCount() >= kesh.GetGameDataInt(t, row, K::GD_ID_PlaneUpgrade_Gold_Int);

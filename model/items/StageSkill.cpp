@@ -1,9 +1,10 @@
 #include "model/items/StageSkill.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/ItemEnums.h"
 #include "model/items/TableLinks.h"
 #include "model/records/StageData.h"
@@ -36,11 +37,6 @@ Value Replace(Map& map, const Key& key, Value value) {
     }
     if (value) map.emplace(key, std::move(value));
     return previous;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetRunningData() : nullptr;
 }
 
 }  // namespace
@@ -147,14 +143,14 @@ int StageSkill::GetBaseVal() const {
 bool StageSkill::IsImproved() const {
     if (!mImprovedInfo) return false;
     if (mIsSet) return mIsImproved;
-    GameManager* gm = GameManager::GetInstance();
-    if (!gm || !gm->IsInFightScene) return false;
-    const GameRunningData* model = gm->GetRunningData();
+    const GameRunState* run = IModelHost::State();
+    if (!run || !run->IsInFightScene) return false;
+    const GameRunningData* model = run->GetRunningData();
     const StageData* stage = model ? model->GetCurrentStageData() : nullptr;
-    if (stage && stage->mActivityType_ == GameManager::ActivityType::eNormal &&
-        gm->GetGameModeType() != GameManager::GameModeType::eActivityMode) {
-        return stage->mStageDf_ != GameManager::StageDifficulty::eSimple &&
-               (stage->mStageDf_ != GameManager::StageDifficulty::eHard || IsImprovedValid());
+    if (stage && stage->mActivityType_ == ActivityType::eNormal &&
+        run->GetGameModeType() != GameModeType::eActivityMode) {
+        return stage->mStageDf_ != StageDifficulty::eSimple &&
+               (stage->mStageDf_ != StageDifficulty::eHard || IsImprovedValid());
     }
     return IsUnlockImproved();
 }
@@ -165,17 +161,17 @@ void StageSkill::SetIsImproved(bool isImproved) {
 }
 
 bool StageSkill::IsUnlockNormal() const {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = IModelHost::Model();
     return (model ? model->mAchieveStage_ : 0) >= mUnlockStage_;
 }
 
 bool StageSkill::IsUnlockImproved() const {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = IModelHost::Model();
     return mImprovedInfo && (model ? model->mAchieveStage_ : 0) >= mImprovedInfo->mImprovedUnlockStage;
 }
 
 bool StageSkill::StageValid(int unlockStage) {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = IModelHost::Model();
     if (!model) return false;
     const StageData* stage = model->GetCurrentStageData();
     const bool best = model->mAchieveStage_ >= unlockStage;
@@ -219,7 +215,7 @@ bool StageSkill::IsShowGetEffectInfoWhenInGame() const {
 }
 
 bool StageSkill::IsLvUpVaildStatic(StageSkillType type, SelectSkillType /*selectType*/) {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = IModelHost::Model();
     if (!model) return false;
     if (model->mExcludeStageSkillSet_.count(type)) return false;
     const auto held = [model](StageSkillType t) { return model->GetGettedStageSkillByType(t) != nullptr; };
@@ -246,8 +242,8 @@ bool StageSkill::IsLvUpVaildStatic(StageSkillType type, SelectSkillType /*select
             return !held(StageSkillType::ePlayerDodgeBullet);
         case StageSkillType::ePlayerExpRise: {
             const StageData* stage = model->GetCurrentStageData();
-            return !stage || (stage->mStageType_ != GameManager::StageType::eScrollMap &&
-                              stage->mActivityType_ != GameManager::ActivityType::eBossRush);
+            return !stage ||
+                   (stage->mStageType_ != StageType::eScrollMap && stage->mActivityType_ != ActivityType::eBossRush);
         }
         default:
             return true;
@@ -259,15 +255,15 @@ bool StageSkill::IsLvUpVaild(SelectSkillType selectType) const {
 }
 
 bool StageSkill::IsLvUpCurrentStageValid(SelectSkillType selectType) const {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = IModelHost::Model();
     const StageData* stage = model ? model->GetCurrentStageData() : nullptr;
     bool unlocked = IsUnlock();
-    if (stage && stage->mActivityType_ == GameManager::ActivityType::eNormal) {
+    if (stage && stage->mActivityType_ == ActivityType::eNormal) {
         switch (stage->mStageDf_) {
-            case GameManager::StageDifficulty::eSimple:
+            case StageDifficulty::eSimple:
                 unlocked = IsNormalValid();
                 break;
-            case GameManager::StageDifficulty::eHard:
+            case StageDifficulty::eHard:
                 unlocked = IsImprovedValid() || IsNormalValid();
                 break;
             default:

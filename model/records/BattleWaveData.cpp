@@ -1,8 +1,8 @@
 #include "model/records/BattleWaveData.h"
 
-#include "controller/GameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/TableLinks.h"
 #include "platform/engine/Random.h"
@@ -55,8 +55,8 @@ BattleWaveData::BattleWaveData(const GameDataContainer& container, int table, in
     if (rewards.empty()) return;
     const auto [rewardTable, rewardRow] =
         rewards[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
-    if (GameManager* gm = GameManager::GetInstance(); gm && gm->GetRunningData())
-        mLinkFirstReward_ = gm->GetRunningData()->CreateBaseItem(rewardTable, rewardRow, 1, 1, 0);
+    if (GameRunningData* model = IModelHost::Model())
+        mLinkFirstReward_ = model->CreateBaseItem(rewardTable, rewardRow, 1, 1, 0);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
-#include "controller/GameManager.h"
-#include "controller/links/IControllerHooks.h"
 #include "framework/data/GameDataContainer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/BaseItemData.h"
@@ -36,6 +35,42 @@ void GameRunningData::InitStageAwardData() {
         auto award = std::make_shared<StageAward>();
         award->Init(r);
         mStageAwardList_.push_back(std::move(award));
+    }
+}
+
+void GameRunningData::InitLevelFundData() {
+    const int rows = BaseItemData::GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_GrowthFund);
+    for (int r = 0; r < rows; ++r) {
+        LevelFund fund;
+        fund.Init(r);
+        mLevelFundList_.push_back(fund);
+    }
+}
+
+std::vector<bool> GameRunningData::mLevelFundGetBits() const {
+    std::vector<bool> bits;
+    bits.reserve(mLevelFundList_.size());
+    for (const LevelFund& fund : mLevelFundList_) bits.push_back(fund.mGotTag_);
+    return bits;
+}
+
+void GameRunningData::SetmLevelFundGetBits(const std::vector<bool>& bits) {
+    for (std::size_t i = 0; i < mLevelFundList_.size(); ++i) mLevelFundList_[i].mGotTag_ = i < bits.size() && bits[i];
+}
+
+void GameRunningData::InitShopEpicAward() {
+    constexpr auto t = VornGameDataId::GD_TYPE_TotalDrawBox;
+    const auto vorn = BaseItemData::GetVornData();
+    const int rows = vorn.GetGameDataCount(t);
+    for (int r = 0; r < rows; ++r) {
+        ShopEpicAwardData award;
+        award.mIndex_ = r;
+        award.mCount_ = vorn.GetGameDataInt(t, r, VornGameDataId::GD_ID_TotalDrawBox_Count_Int);
+        ForEachLink(vorn, t, r, [&](int table, int row, const std::vector<int>&) {
+            if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(CreateBaseItem(table, row, 1, 1, 0)))
+                award.mEquipList_.push_back(std::move(piece));
+        });
+        mShopEpicAwardDataList.push_back(std::move(award));
     }
 }
 
@@ -150,7 +185,7 @@ void GameRunningData::StatisticsKillCount() {
 
 void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
     // The counting itself comes with the daily-task records; until then the controller's hook hears of it.
-    if (GameManager* gm = mGM_()) gm->Hooks().UpdateDailyTaskByType(static_cast<int>(type), count);
+    if (IModelHost* host = IModelHost::Get()) host->UpdateDailyTaskByType(static_cast<int>(type), count);
 }
 
 }  // namespace game
@@ -159,8 +194,8 @@ namespace game {
 
 HonorRoadEventData* GameRunningData::GetHonorRoadEventData(HonorRoadEventType type) {
     if (const auto it = mHonorRoadEventDataDic_.find(type); it != mHonorRoadEventDataDic_.end()) return &it->second;
-    GameManager* gm = mGM_();
-    const auto vorn = gm ? gm->GetVornEditorData() : engine::Ref<GameDataContainer>();
+    const GameRunState* run = IModelHost::State();
+    const auto vorn = run ? run->GetVornEditorData() : engine::Ref<GameDataContainer>();
     HonorRoadEventData record;
     try {
         if (!vorn || !record.Init(*vorn, type)) return nullptr;

@@ -1,6 +1,6 @@
 // The show-text table and the toasts the screens raise through the model.
-#include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -37,11 +37,11 @@ bool OpenShop(const char* window) {
 
 std::string GameRunningData::GetShowText(int row) const {
     const std::string fallback = "Show_Text_" + std::to_string(row);
-    GameManager* gm = mGM_();
-    if (!gm || !gm->GetVornEditorData()) return Localizer::Get(fallback);
+    const GameRunState* run = IModelHost::State();
+    if (!run || !run->GetVornEditorData()) return Localizer::Get(fallback);
     try {
-        const auto key = gm->GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_Text, row,
-                                                             VornGameDataId::GD_ID_Text_Text_Show_String);
+        const auto key = run->GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_Text, row,
+                                                              VornGameDataId::GD_ID_Text_Text_Show_String);
         return Localizer::Get(key);
     } catch (const std::exception&) {
         return Localizer::Get(fallback);

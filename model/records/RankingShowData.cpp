@@ -1,11 +1,11 @@
 #include "model/records/RankingShowData.h"
 
-#include "controller/GameManager.h"
+#include "model/GameRunState.h"
 
 namespace game {
 
 int RankingShowData::mExclusiveIndex() const {
-    return GameManager::IsChina() ? mMonthCardIndex_ : mVipIndex_;
+    return GameRunState::IsChina() ? mMonthCardIndex_ : mVipIndex_;
 }
 
 }  // namespace game

@@ -22,8 +22,7 @@ void StageAward::Init(int row) {
         mAwardList_.emplace_back(table, linkedRow, LinkValue(values, 0));
     });
     mMainTag_ = kesh.GetGameDataList(t, row, K::GD_ID_ProgressReward_VipShow) == 1;
-    mDifficulty_ = static_cast<GameManager::StageDifficulty>(
-        kesh.GetGameDataList(t, row, K::GD_ID_ProgressReward_Difficulty_list));
+    mDifficulty_ = static_cast<StageDifficulty>(kesh.GetGameDataList(t, row, K::GD_ID_ProgressReward_Difficulty_list));
 }
 
 std::string StageAward::mName_() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/GameManager.h"
+#include "model/GameEnums.h"
 
 #include <string>
 #include <tuple>
@@ -19,7 +19,7 @@ public:
     bool mGotTag_ = false;
     int mIndex_ = 0;
     bool mMainTag_ = false;
-    GameManager::StageDifficulty mDifficulty_ = GameManager::StageDifficulty::eSimple;
+    StageDifficulty mDifficulty_ = StageDifficulty::eSimple;
     int mLockIndex_ = -1;
 
     void Init(int row);

@@ -4,6 +4,7 @@
 #include "framework/data/GameDataContainer.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/TableLinks.h"
@@ -22,11 +23,6 @@ constexpr int kActivityWaveTable = Num(VornGameDataId::GD_TYPE_Activity_Wave);
 constexpr int kFirstPlayWaveTable = Num(VornGameDataId::GD_TYPE_Rookie_Wave);
 constexpr int kHonorRoadEventTable = Num(VornGameDataId::GD_TYPE_HRSpecialEvent);
 constexpr int kExpRow = static_cast<int>(ItemType::eExp);
-
-GameRunningData* Model() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void StageData::ReadWaves(const GameDataContainer& container, int table, int row
 
 void StageData::Init(const GameDataContainer& container, int table, int row) {
     mIndex_ = row;
-    mStageType_ = GameManager::StageType::eNormalWave;
+    mStageType_ = StageType::eNormalWave;
     mStageRunningPrefabPath_.clear();
     mSortId_ = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_StageID));
     mNameKey_ = container.GetGameDataString(table, row, Num(K::GD_ID_StageShow_Name_string));
@@ -84,24 +80,24 @@ void StageData::Init(const GameDataContainer& container, int table, int row) {
     mExpGemExchangeGoldRatio = container.GetGameDataInt(table, row, Num(K::GD_ID_StageShow_CrystalCost));
     switch (container.GetGameDataList(table, row, Num(K::GD_ID_StageShow_IsShield_list))) {
         case 1:
-            mGameModeType_ = GameManager::GameModeType::eDefendMode;
+            mGameModeType_ = GameModeType::eDefendMode;
             break;
         case 2:
-            mGameModeType_ = GameManager::GameModeType::eBossMode;
+            mGameModeType_ = GameModeType::eBossMode;
             break;
         default:
-            mGameModeType_ = GameManager::GameModeType::eNormalMode;
+            mGameModeType_ = GameModeType::eNormalMode;
             break;
     }
     switch (container.GetGameDataList(table, row, Num(K::GD_ID_StageShow_Difficulty))) {
         case 1:
-            mStageDf_ = GameManager::StageDifficulty::eHard;
+            mStageDf_ = StageDifficulty::eHard;
             break;
         case 2:
-            mStageDf_ = GameManager::StageDifficulty::eHell;
+            mStageDf_ = StageDifficulty::eHell;
             break;
         default:
-            mStageDf_ = GameManager::StageDifficulty::eSimple;
+            mStageDf_ = StageDifficulty::eSimple;
             break;
     }
     using V = VornGameDataId;
@@ -134,10 +130,10 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
     using V = VornGameDataId;
     mIndex_ = row;
     if (isFirstPlay) {
-        mStageType_ = GameManager::StageType::eNormalWave;
+        mStageType_ = StageType::eNormalWave;
         mStageRunningPrefabPath_.clear();
     } else {
-        mStageType_ = static_cast<GameManager::StageType>(
+        mStageType_ = static_cast<StageType>(
             container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_Activity_Type_List_List)));
         mStageRunningPrefabPath_ =
             container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Activity_PrefabPath_String_String));
@@ -153,7 +149,7 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
         }
         if (const int activity = container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_ActivityType_List));
             activity != -1)
-            mActivityType_ = static_cast<GameManager::ActivityType>(activity);
+            mActivityType_ = static_cast<ActivityType>(activity);
         mDropGoldEachEnemy_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_Value_Int));
         mDropGoldMinCount_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_MinCount_Int));
         mDropGoldMaxCount_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_DorpCoins_MaxCount_Int));
@@ -169,7 +165,7 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
     mEquipmentDropMaxLimit_ =
         container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Equipment_MaxDropCount_Int));
     mItemDropMaxLimit_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Item_MaxDropCount_Int));
-    mGameModeType_ = isFirstPlay ? GameManager::GameModeType::eFirstPlayMode : GameManager::GameModeType::eActivityMode;
+    mGameModeType_ = isFirstPlay ? GameModeType::eFirstPlayMode : GameModeType::eActivityMode;
     mStagePrefabPath_.clear();
     mStageModelPath_.clear();
     mStageBattleMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Battle_Music_String));
@@ -191,14 +187,14 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
 
 void StageData::InitDataFromHonorRoad(const GameDataContainer& container, int table, int row) {
     using V = VornGameDataId;
-    mGameModeType_ = GameManager::GameModeType::eHonorRoadMode;
+    mGameModeType_ = GameModeType::eHonorRoadMode;
     mBattleWaveDataList_.clear();
     mDroppableDataList_.clear();
     mStageBattleMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_HRShow_Bgm_StageBattleMusic_String));
     mStageBossMusicPath_ = container.GetGameDataString(table, row, Num(V::GD_ID_HRShow_Bgm_StageBossMusic_String));
     mOverGoodsList_.clear();
     mHREventDataTupleList_.clear();
-    GameRunningData* model = Model();
+    GameRunningData* model = IModelHost::Model();
     ForEachLink(container, table, row, [&](int linkedTable, int linkedRow, const std::vector<int>& values) {
         if (linkedTable == ItemTable::kItem && linkedRow != kExpRow && model) {
             auto item = model->CreateBaseItem(linkedTable, linkedRow, LinkValue(values, 0), 1, 0);

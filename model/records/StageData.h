@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/GameManager.h"
+#include "model/GameEnums.h"
 #include "model/records/BattleWaveData.h"
 #include "model/records/StageDropData.h"
 
@@ -23,8 +23,8 @@ class ItemData;
 // A stage of any mode: its waves, drop candidates, limits and the paths of its display object and music.
 class StageData {
 public:
-    GameManager::GameModeType mGameModeType_ = GameManager::GameModeType::eNormalMode;
-    GameManager::StageDifficulty mStageDf_ = GameManager::StageDifficulty::eSimple;
+    GameModeType mGameModeType_ = GameModeType::eNormalMode;
+    StageDifficulty mStageDf_ = StageDifficulty::eSimple;
     int mIndex_ = 0;
     int mSortId_ = -1;
     std::string mNameKey_;
@@ -45,12 +45,12 @@ public:
     std::string mStageBossMusicPath_;
     std::shared_ptr<BaseEquipmentData> mUnlockWeapon;
     float mGoldRiseVal_ = 0;
-    GameManager::StageType mStageType_ = GameManager::StageType::eNormalWave;
+    StageType mStageType_ = StageType::eNormalWave;
     std::string mStageRunningPrefabPath_;
     int mEnemyGlobleHpChangePercent_ = 100;
     int mEnemyGlobleAtkChangePercent_ = 100;
     int mLinkedDataID_ = -1;
-    GameManager::ActivityType mActivityType_ = GameManager::ActivityType::eNormal;
+    ActivityType mActivityType_ = ActivityType::eNormal;
     bool mIsMulitClipStage_ = false;
     int mMulitClipCount_ = 0;
     int mMulitClipIndex_ = 0;

@@ -92,8 +92,8 @@ TEST_F(AttributesTest, WorldBossHitPointsOfAllOwnedPlanes) {
 }
 
 TEST_F(AttributesTest, PlaneFlownDependsOnModeAndState) {
-    using S = GameManager::GameState;
-    using M = GameManager::GameModeType;
+    using S = GameState;
+    using M = GameModeType;
     struct Case {
         M mode;
         S state;

@@ -73,7 +73,7 @@ protected:
         saved_.emplace_back(kind, StageSkill::SetEffect(kind, [&runs](StageSkill&) { ++runs; }));
         return runs;
     }
-    void Play(GameManager::GameModeType mode, int stage, int counter) {
+    void Play(GameModeType mode, int stage, int counter) {
         gm->mGameModeType_ = mode;
         gm->mCurrentStageIndex_ = stage;
         gm->mCurrentWave_ = counter;
@@ -97,12 +97,12 @@ TEST_F(BattleRunTest, LevelTableIsAChainOfRowsWithTheirSkills) {
 
 TEST_F(BattleRunTest, ExperienceNeededDependsOnStageAndMode) {
     struct Case {
-        GameManager::GameModeType mode;
+        GameModeType mode;
         int stage;
         bool firstPlay;
         std::vector<int> needByLevel;  // levels 1 to 7
     };
-    using M = GameManager::GameModeType;
+    using M = GameModeType;
     const Case cases[] = {
         {M::eNormalMode, 1, false, {3, 4, 5, 5, 5, 5, 5}},       {M::eBossMode, 1, false, {3, 4, 5, 5, 5, 5, 5}},
         {M::eNormalMode, 0, false, {3, 3, 3, 3, 11, 12, 12}},    {M::eDefendMode, 0, true, {1, 2, 3, 10, 11, 12, 12}},
@@ -122,7 +122,7 @@ TEST_F(BattleRunTest, ExperienceNeededDependsOnStageAndMode) {
 }
 
 TEST_F(BattleRunTest, ExperienceRaisesOneLevelPerGainAndQueuesItForTheSkillChoice) {
-    Play(GameManager::GameModeType::eActivityMode, 0, 2);
+    Play(GameModeType::eActivityMode, 0, 2);
     model->InitWhenBattleStart();
     EXPECT_FALSE(model->AddPlayerExpInBattleScene(6));
     EXPECT_TRUE(model->AddPlayerExpInBattleScene(30));  // needs 7, keeps 29
@@ -137,11 +137,11 @@ TEST_F(BattleRunTest, ExperienceRaisesOneLevelPerGainAndQueuesItForTheSkillChoic
     model->PopUpLevelUpInfoInBattleScene();
     EXPECT_EQ(model->GetFirstSavedLevelInBattleScene(), -1);
 
-    gm->mGameModeType_ = GameManager::GameModeType::eEndlessMode;
+    gm->mGameModeType_ = GameModeType::eEndlessMode;
     EXPECT_TRUE(model->AddPlayerExpInBattleScene(100));
     EXPECT_FALSE(model->IsExistLevelUpInfoInBattleScene());
 
-    gm->mGameModeType_ = GameManager::GameModeType::eFirstPlayMode;
+    gm->mGameModeType_ = GameModeType::eFirstPlayMode;
     model->mIsPlayerLvMax_ = true;
     const int level = model->GetPlayerLevelInBattleScene();
     EXPECT_TRUE(model->AddPlayerExpInBattleScene(1));
@@ -190,7 +190,7 @@ TEST_F(BattleRunTest, GrantsListLevelAndRunTheirKind) {
 TEST_F(BattleRunTest, PvpStagesAnnounceWithTheRowAndEquipmentSkillsSilently) {
     Listen({"GetSkillShow", "GetPvpSkillShow"});
     model->mCurrentStageData_ = std::make_shared<StageData>();
-    model->mCurrentStageData_->mActivityType_ = GameManager::ActivityType::ePvp;
+    model->mCurrentStageData_->mActivityType_ = ActivityType::ePvp;
     model->AddStageSkillToPlayer(Skill(5), false, false);
     model->AddStageSkillToPlayer(Skill(40), false, true);
     EXPECT_EQ(events, (std::vector<E>{{"GetPvpSkillShow", "Skill_5|Desc_5|0|5|0"}}));
@@ -214,7 +214,7 @@ TEST_F(BattleRunTest, SkillBoostsOfBothSkillSlotsAddUp) {
 }
 
 TEST_F(BattleRunTest, BattleStartResetsTheRunAndTakesTheStageDrops) {
-    Play(GameManager::GameModeType::eNormalMode, 1, 1);
+    Play(GameModeType::eNormalMode, 1, 1);
     model->SetEquipmentToPos(EquipGoodPos::eWeapon, BaseItemData::CreateBaseItem<WeaponGoodData>(3, 0));
     model->mPullOutSkillsBox_.push_back(Skill(5));
     model->AddStageSkillToPlayer(Skill(5), false, false);
@@ -257,7 +257,7 @@ TEST_F(BattleRunTest, RemoteRefreshCountTakesAWholeThirdField) {
 }
 
 TEST_F(BattleRunTest, EachWaveTakesItsValues) {
-    Play(GameManager::GameModeType::eNormalMode, 1, 2);
+    Play(GameModeType::eNormalMode, 1, 2);
     model->InitWhenBattleStart();
     model->initNewWaveSomeVar();
     EXPECT_FLOAT_EQ(model->mStageEnemyHpRiseFactor_, 0.5f);
@@ -295,7 +295,7 @@ TEST_F(BattleRunTest, DevilDealsCountForTheDailyTask) {
 }
 
 TEST_F(BattleRunTest, FirstStageWavesGiveOneExperienceButTheFourthAndTheLast) {
-    Play(GameManager::GameModeType::eNormalMode, 0, 2);
+    Play(GameModeType::eNormalMode, 0, 2);
     for (const auto& [waveIndex, exp] :
          std::vector<std::pair<int, int>>{{0, 1}, {2, 1}, {3, 0}, {8, 1}, {9, 0}, {12, 0}}) {
         gm->mCurrentWave_ = waveIndex + 2;

@@ -246,7 +246,7 @@ TEST_F(CurrencyStorageTest, ChangesMarkTheirSaveSections) {
         {[&] { model->SetEquipmentToPos(EquipGoodPos::eWeapon, piece); }, {"SaveEquipmentData(true,false)", "Sync()"}},
         {[&] { model->AddItemToStorage(ItemType::eMaterialAmor, 1, false); }, {}},
         {[&] {
-             save->archiveLoaded = false;
+             gm->archiveLoaded = false;
              model->AddItemToStorage(ItemType::eGold, 5, true);
              model->ConsumeMovieTicket(1, "revive");
          },

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "controller/GameManager.h"
-#include "controller/links/IControllerHooks.h"
-#include "controller/links/IOnlineLink.h"
-#include "controller/links/ISaveLink.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
-#include "tests/support/ControllerFakes.h"
+#include "tests/support/Calls.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeModelHost.h"
 #include "tests/support/GameDataBuilder.h"
 #include "ui/UI_Manager.h"
 
@@ -87,6 +84,8 @@ inline const std::map<int, TableColumns>& VornColumns() {
         {51, {"String,Int,Int,Int,Int,Int,String,Int,String,String,Data,Int,Int,Int", ",,,,,,,,,,Activity_Drop,,,"}},
         {52, {"String,Int,Int,Int,Int,Int,Int"}},
         {73, {"String,String,String,Sprite"}},
+        {81, {"Int,Int"}},
+        {84, {"Int"}},
     };
     return columns;
 }
@@ -144,22 +143,17 @@ private:
     const std::map<int, TableColumns>& columns_;
 };
 
-// A controller with a fresh player model and the two containers the test builds. Refresh events of the groups
-// a test listens to are recorded in `events` as (group, parameter); what the model asks of persistence, the
-// online services and the controller's later services lands in `calls` ("SaveItemData(true,false)").
+// A host of the model (in place of the controller) with a fresh player model and the two containers the test
+// builds. Refresh events of the groups a test listens to are recorded in `events` as (group, parameter); what the
+// model asks of persistence, the online services and the controller's later services lands in `calls`
+// ("SaveItemData(true,false)").
 class ModelTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
-        gm = GameManager::GetInstance();
-        auto saveLink = std::make_unique<testsupport::RecordingSaveLink>(&calls);
-        save = saveLink.get();
-        gm->SetSaveLink(std::move(saveLink));
-        gm->SetOnlineLink(std::make_unique<testsupport::RecordingOnlineLink>(&calls));
-        auto hookLink = std::make_unique<testsupport::RecordingControllerHooks>(&calls);
-        hooks = hookLink.get();
-        gm->SetHooks(std::move(hookLink));
+        gm = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
+        gm->calls = &calls;
         gm->mRunningData_ = std::make_unique<GameRunningData>();
         model = gm->mRunningData_.get();
     }
@@ -184,12 +178,11 @@ protected:
 
     Tables kesh{false};
     Tables vorn{true};
-    GameManager* gm = nullptr;
+    // The host holds the run state the model reads, under the controller's field names.
+    testsupport::FakeModelHost* gm = nullptr;
     GameRunningData* model = nullptr;
     std::vector<std::pair<std::string, std::string>> events;
     testsupport::Calls calls;
-    testsupport::RecordingSaveLink* save = nullptr;
-    testsupport::RecordingControllerHooks* hooks = nullptr;
 
 private:
     engine::GameObject* listener_ = nullptr;

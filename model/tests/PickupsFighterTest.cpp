@@ -1,10 +1,10 @@
-#include "controller/links/IDropExp.h"
-#include "controller/links/IDroppedItem.h"
-#include "controller/links/IItemObject.h"
-#include "controller/links/IPlayer.h"
 #include "model/items/ArmorGoodData.h"
 #include "model/items/ItemData.h"
 #include "model/items/StageSkill.h"
+#include "model/links/IDropExp.h"
+#include "model/links/IDroppedItem.h"
+#include "model/links/IItemObject.h"
+#include "model/links/IPlayer.h"
 #include "model/tests/ModelTest.h"
 #include "platform/engine/Transform.h"
 
@@ -97,7 +97,7 @@ TEST_F(PickupsFighterTest, GoldPickupsCountWhenTheyArriveCollected) {
     EXPECT_FALSE(model->RegisterDropGoldObjectInBattleScene(collected));
     EXPECT_TRUE(model->RegisterDropGoldObjectInBattleScene(stillFlying));
     auto* text = Make("GoldText");
-    hooks->battleText = text;
+    gm->battleText = text;
     calls.clear();
     for (auto* coin : {collected, stillFlying, stranger}) model->RemoveDropGoldFromSetAndAddDropGoldInBattleScene(coin);
     EXPECT_EQ(model->GetPlayerGoldInBattleScene(), 5);

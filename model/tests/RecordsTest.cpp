@@ -1,3 +1,4 @@
+#include "model/GameStartLoaders.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/WeaponGoodData.h"
@@ -100,8 +101,8 @@ TEST_F(RecordsTest, NormalStagesAreShownInRowOrderAndPlayedBySortId) {
 }
 
 TEST_F(RecordsTest, NormalStageColumns) {
-    using M = GameManager::GameModeType;
-    using D = GameManager::StageDifficulty;
+    using M = GameModeType;
+    using D = StageDifficulty;
     const auto& shown = model->GetShowStageData();
     const std::vector<std::pair<M, D>> kinds{{M::eNormalMode, D::eHard},
                                              {M::eDefendMode, D::eHell},
@@ -161,9 +162,9 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_TRUE(a0.mIsMulitClipStage_);
     EXPECT_EQ(a0.mMulitClipCount_, 3);
     EXPECT_EQ(a0.mMulitClipIndex_, 0);
-    EXPECT_EQ(a0.mStageType_, GameManager::StageType::eScrollMap);
-    EXPECT_EQ(a0.mActivityType_, GameManager::ActivityType::eBossRush);
-    EXPECT_EQ(a0.mGameModeType_, GameManager::GameModeType::eActivityMode);
+    EXPECT_EQ(a0.mStageType_, StageType::eScrollMap);
+    EXPECT_EQ(a0.mActivityType_, ActivityType::eBossRush);
+    EXPECT_EQ(a0.mGameModeType_, GameModeType::eActivityMode);
     EXPECT_EQ(a0.mLinkedDataID_, 1);
     ASSERT_EQ(a0.mBattleWaveDataList_.size(), 1u);
     EXPECT_TRUE(a0.mBattleWaveDataList_[0].mIsDirectUp_);
@@ -171,13 +172,13 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_EQ(a0.mDroppableDataList_.size(), 1u);
     const StageData& a1 = *model->GetActivityStageData(1);
     EXPECT_FALSE(a1.mIsMulitClipStage_);
-    EXPECT_EQ(a1.mActivityType_, GameManager::ActivityType::eNormal);
+    EXPECT_EQ(a1.mActivityType_, ActivityType::eNormal);
     EXPECT_EQ(a1.mLinkedDataID_, -1);
     EXPECT_EQ(log.Count("活动关卡无掉落列表"), 2u);  // activity stage 1 and the first-play stage
     EXPECT_EQ(model->GetActivityStageData(2), nullptr);
 
     const StageData& r0 = *model->GetFirstPlayModeStageData(0);
-    EXPECT_EQ(r0.mGameModeType_, GameManager::GameModeType::eFirstPlayMode);
+    EXPECT_EQ(r0.mGameModeType_, GameModeType::eFirstPlayMode);
     EXPECT_EQ(r0.mWaveCount_, 3);
     EXPECT_EQ(r0.mBattleWaveDataList_.at(0).mWaveGoldDropCount_, 4);
     model->SetCurrentFirstPlayModeStageData(0);
@@ -186,7 +187,7 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     EXPECT_EQ(model->GetCurrentStageData(), nullptr);
 
     const StageData& h0 = *model->mHonorRoadStageDataList_.at(0);
-    EXPECT_EQ(h0.mGameModeType_, GameManager::GameModeType::eHonorRoadMode);
+    EXPECT_EQ(h0.mGameModeType_, GameModeType::eHonorRoadMode);
     EXPECT_EQ(h0.mBaseExp_, 250);
     ASSERT_EQ(h0.mOverGoodsList_.size(), 1u);
     EXPECT_EQ(h0.mOverGoodsList_[0]->mItemType_(), ItemType::eDiamond);
@@ -211,9 +212,9 @@ TEST_F(RecordsTest, CurrentStageLookups) {
 
     // During an endless run the stage played is the controller's endless record.
     gm->mEndlessFakeStageData_ = std::make_shared<StageData>();
-    gm->mGameModeType_ = GameManager::GameModeType::eEndlessMode;
+    gm->mGameModeType_ = GameModeType::eEndlessMode;
     EXPECT_NE(model->GetCurrentStageData(), gm->mEndlessFakeStageData_.get());
-    gm->mGameStateV_ = GameManager::GameState::ePlaying;
+    gm->mGameStateV_ = GameState::ePlaying;
     EXPECT_EQ(model->GetCurrentStageData(), gm->mEndlessFakeStageData_.get());
 }
 
@@ -225,11 +226,48 @@ TEST_F(RecordsTest, StageAwardsAndTheirClaimBits) {
     EXPECT_EQ(awards[2]->mStage_, 2);
     EXPECT_EQ(awards[0]->mWave_, 5);
     EXPECT_TRUE(awards[0]->mMainTag_);
-    EXPECT_EQ(awards[0]->mDifficulty_, GameManager::StageDifficulty::eHard);
+    EXPECT_EQ(awards[0]->mDifficulty_, StageDifficulty::eHard);
     EXPECT_EQ(awards[0]->mAwardList_, (std::vector<std::tuple<int, int, int>>{{11, 5, 50}}));
     model->SetmStageAwardGetBits({true, true, true});
     model->SetmStageAwardGetBits({false, true});
     EXPECT_EQ(model->mStageAwardGetBits(), (std::vector<bool>{false, true, false}));
+}
+
+// Level-fund steps (table 81) and epic-box reward steps (table 84) of the second container, loaded in the start's
+// group with the stage awards; both append, so they run once.
+TEST_F(RecordsTest, LevelFundsAndEpicAwardsAndTheFundsClaimBits) {
+    vorn.Put(81, 0, "F0", {{0, "5"}, {1, "300"}}).Put(81, 1, "F1", {{0, "10"}, {1, "400"}}).Put(81, 2, "F2");
+    vorn.Put(84, 0, "D0", {{0, "10"}}, {"EquitmentWeapon/W3|1", "Item/I5|100", "EquitmentWeapon/W9|1"});
+    vorn.Put(84, 1, "D1", {{0, "30"}});
+    Load(kesh, vorn);
+    for (const char* loader : {"InitLevelFundData", "InitShopEpicAward"})
+        EXPECT_TRUE(GameStartLoaders::IsRegistered(loader)) << loader;
+    GameStartLoaders::RunGroup(*model, 1);
+    const auto& funds = model->GetLevelFundList();
+    ASSERT_EQ(funds.size(), 3u);
+    EXPECT_EQ(funds[1].mIndex_, 1);
+    EXPECT_EQ(funds[1].mLevel_, 10);
+    EXPECT_EQ(funds[1].mGenCount_, 400);
+    EXPECT_EQ(funds[2].mLevel_, 0);
+    EXPECT_FALSE(funds[0].mGotTag_);
+    // Bits in step order; steps beyond a shorter array are unclaimed, longer arrays end at the last step.
+    model->SetmLevelFundGetBits({true, true, true, true});
+    EXPECT_EQ(model->mLevelFundGetBits(), (std::vector<bool>{true, true, true}));
+    model->SetmLevelFundGetBits({false, true});
+    EXPECT_EQ(model->mLevelFundGetBits(), (std::vector<bool>{false, true, false}));
+
+    const auto& awards = model->GetShopEpicAwardList();
+    ASSERT_EQ(awards.size(), 2u);
+    EXPECT_EQ(awards[0].mIndex_, 0);
+    EXPECT_EQ(awards[0].mCount_, 10);
+    ASSERT_EQ(awards[0].mEquipList_.size(), 2u) << "the item link is not equipment";
+    EXPECT_EQ(awards[0].mEquipList_[0]->mDataIndex_, 3);
+    EXPECT_EQ(awards[0].mEquipList_[1]->mDataIndex_, 9);
+    EXPECT_EQ(awards[1].mCount_, 30);
+    EXPECT_TRUE(awards[1].mEquipList_.empty());
+    // The lists are never cleared: a second run would append the rows again.
+    model->InitLevelFundData();
+    EXPECT_EQ(model->GetLevelFundList().size(), 6u);
 }
 
 TEST_F(RecordsTest, EvolutionRecipeTakesItsGoalByTheFourthValue) {

@@ -2,11 +2,11 @@
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/ServerClock.h"
 #include "model/items/ItemData.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveLink.h"
 #include "persistence/SaveNeighbours.h"
-#include "persistence/ServerClock.h"
 #include "persistence/UuidArchiveData.h"
 #include "persistence/config/DailyResets.h"
 #include "persistence/config/ServerActivities.h"

@@ -1,9 +1,9 @@
 #include "persistence/sections/DateSections.h"
 
 #include "controller/GameManager.h"
+#include "model/ServerClock.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SaveNeighbours.h"
-#include "persistence/ServerClock.h"
 #include "persistence/sections/SectionKeys.h"
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 #include "persistence/sections/OtherInfoSection.h"
 
+#include "model/ServerClock.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/JsonListText.h"
 #include "persistence/RefreshBus.h"
-#include "persistence/ServerClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Base64.h"

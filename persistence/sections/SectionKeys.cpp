@@ -1,5 +1,7 @@
 #include "persistence/sections/SectionKeys.h"
 
+#include "persistence/DamagedKeys.h"
+
 #include <algorithm>
 
 namespace game {
@@ -110,6 +112,9 @@ void SectionKeys::Load(const KeyTable& table, const SaveOwners& owners, const st
     const auto mistyped = Read(table, owners, *root);
     if (fixUps) fixUps(*root);
     ThrowIfMistyped(mistyped);
+    std::vector<std::string_view> keys;
+    for (const SectionKey& k : table) keys.push_back(k.key);
+    if (const std::string renamed = DamagedKeys::Find(*root, keys); !renamed.empty()) throw SectionDamage(renamed);
 }
 
 }  // namespace game

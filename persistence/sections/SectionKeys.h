@@ -115,7 +115,8 @@ void Set(V& field, const nlohmann::json& j) {
 
 template <class Owner>
 Owner& Pick(const SaveOwners& o) {
-    if constexpr (std::is_same_v<Owner, GameManager>)
+    // The controller's own fields and those of the run state it derives from.
+    if constexpr (std::is_base_of_v<Owner, GameManager>)
         return o.C;
     else
         return o.M;

@@ -1,5 +1,6 @@
 #include "persistence/ArchiveData.h"
 #include "persistence/Base64Encoder.h"
+#include "persistence/SaveDigest.h"
 #include "persistence/UuidArchiveData.h"
 #include "persistence/tests/PersistenceTest.h"
 #include "protocol/Base64.h"
@@ -62,6 +63,96 @@ TEST_F(ArchiveStoreTest, FirstWriteLeavesThreeCopiesLaterWritesMainAndBackup) {
     EXPECT_EQ(Read("Uuidbak"), first);
     EXPECT_NE(Read("Uuid"), first);
     EXPECT_EQ(LoadedUuid()->LoginUUID(), "second");
+}
+
+TEST_F(ArchiveStoreTest, EveryCopyIsWrittenWithItsDigest) {
+    auto u = LoadedUuid();
+    u->SetLoginUUID("first");
+    for (const char* copy : {"Uuid", "Uuidbak", "Uuidtemp"})
+        EXPECT_EQ(Read(std::string(copy) + ".sha256"), SaveDigest::Of(Read(copy))) << copy;
+    u->SetLoginUUID("second");
+    for (const char* copy : {"Uuid", "Uuidbak"})
+        EXPECT_EQ(Read(std::string(copy) + ".sha256"), SaveDigest::Of(Read(copy))) << copy;
+    EXPECT_FALSE(Exists("Uuidtemp.sha256"));
+    // A copy whose bytes no longer match its digest is damaged, even when they read as a whole save.
+    const std::string second = Read("Uuid");
+    Damage("Uuid", Encoded(R"({"newFlag":"saved","_LoginUUID_":"forged"})"));
+    engine::LogCapture capture;
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "first");
+    EXPECT_TRUE(
+        capture.Contains("read origin File | FileName Uuid | OriginFile Exist True | TempFile Exist False | "
+                         "BakFile Exist True | Exception the content does not match its digest",
+                         engine::LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains("Archive Uuid: the backup copy was read", engine::LogLevel::Warning));
+    EXPECT_NE(Read("Uuid.damaged"), second);
+}
+
+// When main is missing or damaged the temporary copy comes before the backup: it is there only when a write
+// stopped before its rename, so it is the newest. A good main copy still comes first.
+TEST_F(ArchiveStoreTest, BeyondMainTheNewestWholeCopyIsRead) {
+    auto u = LoadedUuid();
+    u->SetLoginUUID("A");
+    u->SetLoginUUID("B");
+    engine::Files::SetFaultHook([](engine::FileOp op, const std::string& path) {
+        return op == engine::FileOp::Rename && path.ends_with("/Uuid") ? engine::FaultAction::Fail
+                                                                       : engine::FaultAction::Proceed;
+    });
+    u->SetLoginUUID("C");
+    engine::Files::SetFaultHook(nullptr);
+    ASSERT_TRUE(Exists("Uuidtemp"));
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "B");
+    Damage("Uuid", "aB19/!");
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "C");
+    Remove("Uuid");
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "C");
+    // That write had already made the main copy the backup.
+    Remove("Uuidtemp");
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "B");
+}
+
+// A folder (or anything but a file) where a copy belongs goes aside whole, so the next write takes the name.
+TEST_F(ArchiveStoreTest, AFolderInACopysPlaceIsMovedAsideWhole) {
+    auto u = LoadedUuid();
+    u->SetLoginUUID("good");
+    u->SetLoginUUID("good");
+    std::filesystem::remove(ArchiveFile("Uuid"));
+    std::filesystem::create_directories(ArchiveFile("Uuid") / "inside");
+    engine::LogCapture capture;
+    u = LoadedUuid();
+    EXPECT_EQ(u->LoginUUID(), "good");
+    EXPECT_TRUE(
+        capture.Contains("read origin File | FileName Uuid | OriginFile Exist True | TempFile Exist False | "
+                         "BakFile Exist True | Exception Read failed: not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_directory(ArchiveFile("Uuid.damaged") / "inside"));
+    u->SetLoginUUID("next");
+    EXPECT_TRUE(std::filesystem::is_regular_file(ArchiveFile("Uuid")));
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "next");
+    // One that appears after the load is moved at the write.
+    std::filesystem::remove(ArchiveFile("Uuid"));
+    std::filesystem::create_directories(ArchiveFile("Uuid"));
+    u->SetLoginUUID("later");
+    EXPECT_TRUE(std::filesystem::is_directory(ArchiveFile("Uuid.damaged2")));
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "later");
+}
+
+// The same failure again and again is one line, then how often it came again once it ends.
+TEST_F(ArchiveStoreTest, RepeatedIdenticalSaveErrorsAreLoggedOnceWithACount) {
+    auto u = LoadedUuid();
+    engine::LogCapture capture;
+    engine::Files::SetFaultHook([](engine::FileOp op, const std::string&) {
+        return op == engine::FileOp::Write ? engine::FaultAction::Fail : engine::FaultAction::Proceed;
+    });
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(u->SaveImmediately());
+    EXPECT_EQ(u->LastSaveError(), "Write failed: injected fault");
+    EXPECT_EQ(capture.Count("Archive OnSave Error | FileName Uuid | Exception Write failed: injected fault"), 1u);
+    engine::Files::SetFaultHook(nullptr);
+    EXPECT_TRUE(u->SaveImmediately());
+    EXPECT_TRUE(u->LastSaveError().empty());
+    EXPECT_EQ(u->SaveCount(), 1);
+    EXPECT_EQ(capture.Count("Archive OnSave Error | FileName Uuid | Exception Write failed: injected fault (again 4 "
+                            "times)"),
+              1u);
+    EXPECT_EQ(capture.WarningCount(), 2u) << capture.Text();
 }
 
 TEST_F(ArchiveStoreTest, OnlyATemporaryCopyIsStillRead) {
@@ -245,11 +336,14 @@ TEST_F(ArchiveStoreTest, EveryFileOperationFailedOrKilledLeavesPreviousOrNewWhol
                     });
                     const bool written = a->SaveIfDirty();
                     engine::Files::SetFaultHook(nullptr);
+                    engine::LogCapture capture;
                     auto fresh = kind.make();
                     fresh->Load();
                     const std::string seen = kind.get(*fresh);
                     EXPECT_TRUE(seen == previous || seen == "new") << seen;
                     EXPECT_FALSE(fresh->IsLoadError());
+                    // Each copy has its own digest or none: a stopped write damages nothing.
+                    EXPECT_FALSE(capture.Contains("Archive OnLoad Error")) << capture.Text();
                     if (action == engine::FaultAction::Fail && !written) {
                         EXPECT_TRUE(a->IsDirty());
                         EXPECT_TRUE(a->SaveIfDirty());

@@ -44,16 +44,30 @@ TEST(Base64EncoderTest, StandardVectorsPaddedAndUnpadded) {
     EXPECT_EQ(Encode(Base64Encoder::Default, "\xfb\xff"), "+/8=");
 }
 
-TEST(Base64EncoderTest, DecodingRefusesBadLengthsAndHighCharactersAndNeverOverruns) {
-    EXPECT_THROW(Base64Encoder::FromBase64String("Zm9vY"), std::invalid_argument);
-    EXPECT_THROW(Base64Encoder::FromBase64String("Zm9{"), std::invalid_argument);
-    EXPECT_THROW(Base64Encoder::FromBase64String("Zm9\xc3"), std::invalid_argument);
-    // Characters below 123 outside the alphabet count as zero bits.
-    EXPECT_EQ(Base64Encoder::FromBase64String("A*A=").size(), 2u);
-    for (const char* odd : {"==", "A==", "====", "=A==", "AAAAAA==", "A=A=A="}) {
-        const auto bytes = Base64Encoder::FromBase64String(odd);
-        EXPECT_LE(bytes.size(), std::string(odd).size()) << odd;
-    }
+TEST(Base64EncoderTest, DecodingRefusesEveryTextThatIsNotExactlyOneEncoding) {
+    const char* refused[] = {
+        "Zm9vY",     // length 4k + 1
+        "Zm9{",      // a character of code 123 or more
+        "Zm9\xc3",   // ... or beyond ASCII
+        "A*A=",      // outside the alphabet, below 123
+        "Zm\n8",     // a line break
+        "Zm 8",      // a space
+        "Zm8-",      // another instance's letter
+        "==",        // padding alone
+        "A==",       // padding on a part group
+        "Zm9vYg=",   // one "=" where the group needs two
+        "A===",      // three
+        "====",      // four
+        "=A==",      // "=" inside the text
+        "Zm8=Zm9v",  // padding in the middle
+        "A=A=A=",
+        "Zh==",  // unused bits set: "f" is "Zg=="
+        "Zm9=",  // "fo" is "Zm8="
+        "Zh",    // the same, unpadded
+    };
+    for (const char* text : refused) EXPECT_THROW(Base64Encoder::FromBase64String(text), std::invalid_argument) << text;
+    // Zero bytes decode to the same length as any other.
+    EXPECT_EQ(Base64Encoder::FromBase64String("AAAAAA==").size(), 4u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "persistence/ServerClock.h"
+#include "model/ServerClock.h"
 #include "persistence/sections/DateSections.h"
 #include "persistence/tests/SaveTest.h"
 #include "platform/engine/Clock.h"

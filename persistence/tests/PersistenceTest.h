@@ -35,8 +35,16 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // A copy as an older build (or a hand) wrote it: no digest beside it.
     void Write(const std::string& name, const std::string& text) const {
         std::filesystem::create_directories(ArchiveFile(name).parent_path());
+        std::ofstream(ArchiveFile(name), std::ios::binary) << text;
+        std::filesystem::remove(ArchiveFile(name + ".sha256"));
+    }
+    // The copy's bytes changed behind the game's back (its digest, if any, left as it was). Written as a new file:
+    // another copy may be a link to the same content.
+    void Damage(const std::string& name, const std::string& text) const {
+        std::filesystem::remove(ArchiveFile(name));
         std::ofstream(ArchiveFile(name), std::ios::binary) << text;
     }
     void Remove(const std::string& name) const { std::filesystem::remove(ArchiveFile(name)); }

@@ -233,28 +233,50 @@ TEST_F(SectionTablesTest, OtherInfo2EdgeCases) {
     EXPECT_EQ(gm->mOpenEpicProtectLevel, 2);
 }
 
-// A damaged section: the rest of the save loads, one warning each, and the file is kept aside.
-TEST_F(SectionTablesTest, DamagedSectionsAreReportedOnceAndTheRestLoads) {
-    Open();
-    gm->mPvpWins_ = 3;
-    gm->mLevelFailTimes_ = 6;
-    gm->mNoticeMsg_ = "seen";
-    Pause();
-    Save()._mOtherInfos_ = R"({"PvpWins":8,"NoticeMsg":5,"FreeRefreshSkillTimes":2})";
-    Save()._mOtherInfos2_ = Save()._mOtherInfos2_.substr(0, Save()._mOtherInfos2_.size() / 2);
-    ASSERT_TRUE(Save().SaveImmediately());
-    engine::LogCapture capture;
-    Restart();
-    EXPECT_EQ(gm->mPvpWins_, 8);
-    EXPECT_EQ(gm->mFreeRefreshSkillTimes_, 2);
-    EXPECT_EQ(gm->mNoticeMsg_, "");  // mistyped: kept at its start value
-    EXPECT_EQ(gm->mLevelFailTimes_, 0);
-    EXPECT_EQ(capture.Count("LoadOtherInfo Error | Exception :keys of another kind, kept as they were: NoticeMsg",
-                            engine::LogLevel::Warning),
-              1u);
-    EXPECT_EQ(capture.Count("LoadOtherInfo2 Error | Exception :", engine::LogLevel::Warning), 1u);
-    EXPECT_EQ(capture.WarningCount(), 2u) << capture.Text();
-    EXPECT_TRUE(Exists(std::string(kUuid) + ".damaged"));
+// A damaged section damages its copy: with a good backup beside it, the backup is read in its place; when no
+// other copy reads, the rest of the save loads, one warning each, the sections named once, the file kept aside.
+TEST_F(SectionTablesTest, DamagedSectionsSendTheLoadToTheBackupOrTheRestLoads) {
+    for (const bool backup : {true, false}) {
+        SCOPED_TRACE(backup ? "a good backup" : "no other copy");
+        std::filesystem::remove_all(ArchiveFile(""));
+        Restart();
+        gm->mPvpWins_ = 3;
+        gm->mLevelFailTimes_ = 6;
+        gm->mNoticeMsg_ = "seen";
+        Pause();
+        Save()._mOtherInfos_ = R"({"PvpWins":8,"NoticeMsg":5,"FreeRefreshSkillTimes":2})";
+        Save()._mOtherInfos2_ = Save()._mOtherInfos2_.substr(0, Save()._mOtherInfos2_.size() / 2);
+        ASSERT_TRUE(Save().SaveImmediately());
+        if (!backup) {
+            for (const char* copy : {"bak", "temp"}) Write(std::string(kUuid) + copy, Read(kUuid));
+        }
+        engine::LogCapture capture;
+        Restart();
+        EXPECT_EQ(capture.Count("LoadOtherInfo Error | Exception :keys of another kind, kept as they were: NoticeMsg",
+                                engine::LogLevel::Warning),
+                  1u);
+        EXPECT_EQ(capture.Count("LoadOtherInfo2 Error | Exception :", engine::LogLevel::Warning), 1u);
+        EXPECT_EQ(capture.Count("Exception the sections _mOtherInfos_, _mOtherInfos2_ do not read",
+                                engine::LogLevel::Warning),
+                  1u);
+        EXPECT_TRUE(Exists(std::string(kUuid) + ".damaged"));
+        if (backup) {
+            EXPECT_EQ(gm->mPvpWins_, 3);
+            EXPECT_EQ(gm->mNoticeMsg_, "seen");
+            EXPECT_EQ(gm->mLevelFailTimes_, 6);
+            EXPECT_TRUE(capture.Contains("the backup copy was read", engine::LogLevel::Warning));
+            EXPECT_EQ(capture.WarningCount(), 4u) << capture.Text();
+        } else {
+            EXPECT_EQ(gm->mPvpWins_, 8);
+            EXPECT_EQ(gm->mFreeRefreshSkillTimes_, 2);
+            EXPECT_EQ(gm->mNoticeMsg_, "");  // mistyped: kept at its start value
+            EXPECT_EQ(gm->mLevelFailTimes_, 0);
+            EXPECT_TRUE(capture.Contains(
+                "LoadArchiveData: no other copy reads; the sections _mOtherInfos_, _mOtherInfos2_ start over",
+                engine::LogLevel::Warning));
+            EXPECT_EQ(capture.WarningCount(), 4u) << capture.Text();
+        }
+    }
 }
 
 }  // namespace

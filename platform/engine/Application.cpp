@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/RepeatedLog.h"
 #include "platform/engine/Runtime.h"
 
 #include <cstdlib>
@@ -52,10 +53,19 @@ std::string XdgFolder(const char* var, const char* homeFallback) {
     return (base / A().productName).string();
 }
 
+// Every path query makes sure of its folder: one that cannot be made is said once, with a count at the end.
+RepeatedLog& FolderErrors() {
+    static RepeatedLog& log = RepeatedLog::ForProcess(LogLevel::Warning);
+    return log;
+}
+
 const std::string& EnsureFolder(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) Log::Warningf("Application: cannot create folder \"{}\": {}", path, ec.message());
+    if (ec)
+        FolderErrors().Write(fmt::format("Application: cannot create folder \"{}\": {}", path, ec.message()));
+    else
+        FolderErrors().End();
     return path;
 }
 
@@ -217,6 +227,7 @@ namespace {
 // Between tests the runtime's reset puts this state back to start-up values.
 [[maybe_unused]] const bool kRegistered = [] {
     Runtime::AddResetHook(&Application::Internal_Reset);
+    Runtime::AddResetHook([] { FolderErrors().End(); });
     return true;
 }();
 

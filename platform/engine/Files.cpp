@@ -134,6 +134,10 @@ bool WriteDurable(const fs::path& target, std::string_view text) {
 
 std::optional<std::string> ReadWhole(const fs::path& path) {
     if (Guard(FileOp::Read, path.string()) != FaultAction::Proceed) return std::nullopt;
+    std::error_code ec;
+    // A folder opens as an empty stream: it must not read as an empty file.
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        return Failed(FileOp::Read, "not a regular file"), std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return FailedErrno(FileOp::Read), std::nullopt;
     std::ostringstream buffer;
@@ -177,12 +181,20 @@ bool Files::Exists(FileRoot root, std::string_view relative) {
     return fs::exists(*path, ec);
 }
 
+bool Files::IsRegularFile(FileRoot root, std::string_view relative) {
+    const auto path = Resolve(root, relative);
+    if (!path || Guard(FileOp::Exists, *path) != FaultAction::Proceed) return false;
+    std::error_code ec;
+    return fs::is_regular_file(*path, ec);
+}
+
 bool Files::CreateDirectory(FileRoot root, std::string_view relative) {
     const auto path = Resolve(root, relative);
     if (!path || Guard(FileOp::CreateDirectory, *path) != FaultAction::Proceed) return false;
-    std::error_code ec;
+    std::error_code ec, probe;
     fs::create_directories(*path, ec);
-    return fs::is_directory(*path, ec);
+    if (fs::is_directory(*path, probe)) return true;
+    return Failed(FileOp::CreateDirectory, ec ? ec.message() : "a file is in the way");
 }
 
 std::optional<std::string> Files::ReadAllText(FileRoot root, std::string_view relative) {

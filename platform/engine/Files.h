@@ -41,9 +41,11 @@ public:
     static std::string RootPath(FileRoot root);
 
     static bool Exists(FileRoot root, std::string_view relative);
+    // Exists as a regular file (or a link to one), not a folder or a device.
+    static bool IsRegularFile(FileRoot root, std::string_view relative);
     // Creates the folder and its parents; true when it exists afterwards.
     static bool CreateDirectory(FileRoot root, std::string_view relative);
-    // The whole file as text; absent when it is missing or unreadable.
+    // The whole file as text; absent when it is missing, unreadable or not a regular file.
     static std::optional<std::string> ReadAllText(FileRoot root, std::string_view relative);
     // Durable replace (see the class comment). False when any step failed; the target is then as it was.
     static bool WriteAllText(FileRoot root, std::string_view relative, std::string_view text);

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -158,8 +160,11 @@ std::optional<Step> ParseLine(const Args& words, std::string& why) {
 }  // namespace
 
 bool InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    // A folder opens as an empty stream: refused like a file that is not there.
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         Log::Errorf("InputScript: cannot read {}", path);
         S() = ScriptState{};
         return false;

@@ -4,6 +4,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RepeatedLog.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Utf16.h"
 
@@ -32,6 +33,12 @@ struct Store {
 Store& S() {
     static Store s;
     return s;
+}
+
+// A folder that cannot be written fails every save the same way: one line, and the count at the end.
+RepeatedLog& WriteErrors() {
+    static RepeatedLog& log = RepeatedLog::ForProcess(LogLevel::Error);
+    return log;
 }
 
 void SetAside(const fs::path& file) {
@@ -179,13 +186,15 @@ void PlayerPrefs::Save() {
     Store& s = Loaded();
     if (!s.dirty) return;
     if (!Files::WriteAllText(FileRoot::Persistent, kFileName, WriteText(s.values))) {
-        Log::Errorf("PlayerPrefs: cannot write {}: {}", FilePath(), Files::LastError());
+        WriteErrors().Write(fmt::format("PlayerPrefs: cannot write {}: {}", FilePath(), Files::LastError()));
         return;
     }
+    WriteErrors().End();
     s.dirty = false;
 }
 
 void PlayerPrefs::Internal_Reset() {
+    WriteErrors().End();
     S() = Store{};
 }
 

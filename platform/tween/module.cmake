@@ -1,4 +1,3 @@
 game_module(engine_tween
   DIRS platform/tween
-  DEPS engine
-  TEST_DEPS engine_ui)
+  DEPS engine)

@@ -1,11 +1,11 @@
 #include "screens/battle/UI_InGame.h"
 
 #include "controller/GameManager.h"
-#include "controller/links/LinkObject.h"
 #include "framework/Format.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "model/links/LinkObject.h"
 #include "model/records/StageData.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Camera.h"

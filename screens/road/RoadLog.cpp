@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 namespace game {
@@ -50,11 +49,9 @@ const Screen kScreens[] = {
 constexpr std::size_t kBattle = 5;
 constexpr std::size_t kResults = 6;
 
-std::optional<std::filesystem::file_time_type> WriteTime(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto t = std::filesystem::last_write_time(file, ec);
-    if (ec) return std::nullopt;
-    return t;
+// The writes of the player's save so far; -1 before it exists.
+int SaveCount(const GameManager* gm) {
+    return gm && gm->mArchiveData_ ? gm->mArchiveData_->SaveCount() : -1;
 }
 
 }  // namespace
@@ -96,8 +93,8 @@ void RoadLog::Observe() {
             BookResults();
         }
     }
-    // The results book in the frame their window opens: the write time seen the frame before tells their write.
-    if (shown_[kBattle] && !shown_[kResults] && !saveFile_.empty()) saveTime_ = WriteTime(saveFile_);
+    // The results book in the frame their window opens: the writes seen the frame before tell theirs.
+    if (shown_[kBattle] && !shown_[kResults]) saveCount_ = SaveCount(gm);
 }
 
 void RoadLog::Reached(const std::string& name) {
@@ -125,22 +122,22 @@ void RoadLog::BookResults() {
         if (item && item->mBaseItemType_ == BaseItemType::eItem &&
             item->mDataIndex_ != static_cast<int>(ItemType::eGold))
             ++b.drops;
-    const auto now = WriteTime(saveFile_);
-    b.saveWritten = now && (!saveTime_ || *now != *saveTime_);
+    b.saveWritten = SaveCount(gm) > saveCount_ && gm->mArchiveData_->LastSaveError().empty();
     booking_ = b;
 }
 
 std::vector<std::string> RoadLog::Summary() const {
     std::vector<std::string> lines;
     GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    if (!booking_ && gm && gm->mInBattleTag_) {
+    // The first battle (the tutorial's) is not booked to resume; any other cut off is.
+    if (!booking_ && gm && (gm->mInBattleTag_ || (gm->mFirstPlayTag_ && gm->IsInFightScene))) {
         const int shown = gm->GetRunningData() && gm->GetRunningData()->GetCurrentStageData()
                               ? gm->GetRunningData()->GetCurrentStageData()->mSortId_ + 1
                               : gm->mCurrentStageIndex_ + 1;
-        lines.push_back(
-            fmt::format("Result: the run ended during stage {} (wave {}), score {}; the battle is kept "
-                        "to resume",
-                        shown, std::max(1, gm->mCurrentWave_ - 1), gm->mLevelScore_.Value()));
+        const std::string where = gm->mInBattleTag_ ? fmt::format("stage {}", shown) : "the first battle";
+        lines.push_back(fmt::format("Result: the run ended during {} (wave {}), score {}{}", where,
+                                    std::max(1, gm->mCurrentWave_ - 1), gm->mLevelScore_.Value(),
+                                    gm->mInBattleTag_ ? "; the battle is kept to resume" : ""));
     } else if (!booking_) {
         lines.push_back("Result: no battle was booked");
     } else {
@@ -151,10 +148,17 @@ std::vector<std::string> RoadLog::Summary() const {
     }
     if (saveFile_.empty())
         lines.push_back("Save: not loaded");
+    else if (const std::string error = SaveError(); !error.empty())
+        lines.push_back(fmt::format("Save: {} (not written: {})", saveFile_.string(), error));
     else
         lines.push_back(fmt::format("Save: {}{}", saveFile_.string(),
                                     booking_ && booking_->saveWritten ? " (written with the results)" : ""));
     return lines;
+}
+
+std::string RoadLog::SaveError() const {
+    const GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    return gm && gm->mArchiveData_ ? gm->mArchiveData_->LastSaveError() : std::string();
 }
 
 }  // namespace game

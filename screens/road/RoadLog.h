@@ -21,7 +21,7 @@ public:
         int gold = 0;  // the model's gold once the results are booked less its gold when the battle began
         int experience = 0;
         int drops = 0;             // items and equipment the results granted, gold excluded
-        bool saveWritten = false;  // the save file changed in the frame the results were booked
+        bool saveWritten = false;  // the save was written in the frame the results were booked
     };
 
     static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
@@ -43,6 +43,8 @@ public:
     std::string SaveFile() const { return saveFile_.string(); }
     // The run's closing lines: the stage result, score, gold and experience gained, drops, the save file.
     std::vector<std::string> Summary() const;
+    // Why the player's save could not be written, when its last write failed; empty otherwise.
+    std::string SaveError() const;
 
 private:
     void Reached(const std::string& name);
@@ -58,7 +60,7 @@ private:
     // The results window is up and has not booked yet.
     bool resultsToBook_ = false;
     std::filesystem::path saveFile_;
-    std::optional<std::filesystem::file_time_type> saveTime_;  // as last seen during the battle
+    int saveCount_ = -1;  // the save's writes as last seen during the battle
 };
 
 }  // namespace game

@@ -7,22 +7,23 @@
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IBulletEmitterSpawner.h"
 #include "controller/links/IControllerHooks.h"
-#include "controller/links/IDropExp.h"
-#include "controller/links/IDroppedItem.h"
 #include "controller/links/IEnemy.h"
-#include "controller/links/IItemObject.h"
 #include "controller/links/IOnlineLink.h"
-#include "controller/links/IPlayer.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/ITimelineDirector.h"
 #include "controller/links/IUI_Endless_SelectPlane.h"
-#include "controller/links/IUI_GetNewPlane.h"
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "controller/links/IUI_Supply.h"
 #include "controller/links/IWaveController.h"
+#include "model/links/IDropExp.h"
+#include "model/links/IDroppedItem.h"
+#include "model/links/IItemObject.h"
+#include "model/links/IPlayer.h"
+#include "model/links/IUI_GetNewPlane.h"
 #include "model/records/HonorRoadEventData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/Calls.h"
 #include "ui/links/BattleLinks.h"
 
 #include <fmt/format.h>
@@ -36,12 +37,6 @@
 #include <vector>
 
 namespace testsupport {
-
-using Calls = std::vector<std::string>;
-
-inline const char* Flag(bool b) {
-    return b ? "true" : "false";
-}
 
 class RecordingSaveLink : public game::ISaveLink {
 public:

@@ -7,6 +7,15 @@ target_include_directories(ui_codegen PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(ui_codegen PRIVATE nlohmann_json::nlohmann_json)
 game_warnings(ui_codegen)
 
+# The generator's own rules, tested beside it (the holders it generates are tested where they are used).
+if(GAME_BUILD_TESTS)
+  add_executable(ui_codegen_tests ${PROJECT_SOURCE_DIR}/tools/ui_codegen/tests/HolderGeneratorRulesTests.cpp
+                                  ${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiHolderGenerator.cpp)
+  target_link_libraries(ui_codegen_tests PRIVATE test_support nlohmann_json::nlohmann_json GTest::gtest_main)
+  game_warnings(ui_codegen_tests)
+  gtest_discover_tests(ui_codegen_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endif()
+
 #   game_generate_ui_holders(<target>
 #     TEMPLATES <template.json>...     window or widget templates (paths from the repo root)
 #     [BASE <class>] [BASE_INCLUDE <header>] [NAMESPACE <ns>]

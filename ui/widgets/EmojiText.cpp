@@ -147,7 +147,8 @@ void EmojiText::OnPopulateMesh(engine::VertexHelper& vh) {
 }
 
 engine::Routine EmojiText::PlaceInlineContent() {
-    co_await engine::WaitUntil([this] { return cachedTextGenerator().vertexCount() > 0; });
+    const engine::WaitUntil laidOut([this] { return cachedTextGenerator().vertexCount() > 0; });
+    co_await laidOut;
     PlaceEmojis();
     ComputeLinkBoxes();
 }

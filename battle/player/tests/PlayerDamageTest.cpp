@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/PackagedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,48 @@ TEST_F(PlayerDamage, HealsStopAtTheMaximumAndCountNothingAsDamage) {
     EXPECT_EQ(player->mHp(), 1000);
     player->SetPlayerHP(5000);
     EXPECT_EQ(player->mHp(), 1000);
+}
+
+// The honor-road events the plane holds: one of the set type is added once, named by its row of table 72, a buff
+// of 20; clearing empties them; the extra life (eRevive) is spent at the last death and gone after it.
+TEST_F(PlayerDamage, HonorRoadEventsAreAddedOnceClearedAndTheExtraLifeIsSpentAtDeath) {
+    ASSERT_TRUE(testsupport::LoadPackagedTables(*gm));
+    using HR = game::HonorRoadEventType;
+    player->mHonorRoadEventType_ = HR::eAttributeDamage;
+    player->AddHonorRoadEvent();
+    const game::HonorRoadEventData* event = player->GetHonorRoadEventDataByEventType(12);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->mName_, "HREvent_Name_12");
+    EXPECT_EQ(event->mBuffType_, game::HonorRoadEventData::BuffType::eBuff);
+    EXPECT_EQ(event->mBuffValue_, 20);
+    EXPECT_EQ(player->GetBuffPropertyEnhanceValue(), 20);
+    // An event of that type already active is left as it is.
+    player->mAllHonorRoadEventTypeData_[HR::eAttributeDamage].mBuffValue_ = 7;
+    player->AddHonorRoadEvent();
+    EXPECT_EQ(player->GetBuffPropertyEnhanceValue(), 7);
+    player->mHonorRoadEventType_ = HR::eRevive;
+    player->AddHonorRoadEvent();
+    EXPECT_EQ(player->mAllHonorRoadEventTypeData_.size(), 2u);
+    player->ClearHonorRoadEvent();
+    EXPECT_TRUE(player->mAllHonorRoadEventTypeData_.empty());
+    EXPECT_EQ(player->GetBuffPropertyEnhanceValue(), 0);
+
+    // Without a name in the tables the event still counts, with one line.
+    gm->mEditorDataVorn_ = nullptr;
+    engine::LogCapture capture;
+    player->AddHonorRoadEvent();
+    EXPECT_NE(player->GetHonorRoadEventDataByEventType(16), nullptr);
+    EXPECT_EQ(capture.Count("AddHonorRoadEvent 16: no name", engine::LogLevel::Warning), 1u);
+
+    gm->mPlayerRemainingRebornTime_ = 0;
+    gm->EndlessChangePlaneRemainingTime = 0;
+    player->ChangeHp(-5000, game::AttackerAndAttackable::HpChangeTag::eNone);
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 1);
+    EXPECT_EQ(player->GetHonorRoadEventDataByEventType(16), nullptr) << "the extra life is spent";
+    // A plane without it changes nothing of the endless plane change.
+    gm->EndlessChangePlaneRemainingTime = 0;
+    Fresh(1000, 1000)->ChangeHp(-5000, game::AttackerAndAttackable::HpChangeTag::eNone);
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 0);
 }
 
 }  // namespace

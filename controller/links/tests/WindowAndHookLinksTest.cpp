@@ -1,6 +1,6 @@
-#include "controller/links/IUI_GetNewPlane.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/links/IUI_GetNewPlane.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/ControllerTest.h"
 #include "tests/support/TempResRoot.h"

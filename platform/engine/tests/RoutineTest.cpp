@@ -59,7 +59,8 @@ public:
         g_steps.push_back(std::string("fixed:") + (Time::inFixedTimeStep() ? "in" : "out"));
     }
     Routine Waits(std::shared_ptr<AsyncOperation> op) {
-        co_await WaitUntil([this] { return flag; });
+        const WaitUntil flagged([this] { return flag; });
+        co_await flagged;
         g_steps.push_back("until");
         co_await op;
         g_steps.push_back("op");

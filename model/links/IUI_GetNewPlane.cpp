@@ -1,4 +1,4 @@
-#include "controller/links/IUI_GetNewPlane.h"
+#include "model/links/IUI_GetNewPlane.h"
 
 #include "ui/UI_Manager.h"
 

@@ -1,10 +1,11 @@
-#include "persistence/ServerClock.h"
+#include "model/ServerClock.h"
 
 #include "VornGameDataId.h"
 
-#include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
+#include "model/IModelHost.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -63,17 +64,17 @@ std::int64_t NthSunday(int year, int month, int n) {
 }  // namespace
 
 std::uint64_t ServerClock::GetTimeStamp(bool bMilliseconds) {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetTimeStamp(bMilliseconds) : 0;
+    const GameRunState* run = IModelHost::State();
+    return run ? run->GetTimeStamp(bMilliseconds) : 0;
 }
 
 std::uint64_t ServerClock::NetTime() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->mSyncTime_ : 0;
+    const GameRunState* run = IModelHost::State();
+    return run ? run->mSyncTime_ : 0;
 }
 
 void ServerClock::SetNetTime(std::uint64_t ms) {
-    if (GameManager* gm = GameManager::GetInstance()) gm->mSyncTime_ = ms;
+    if (GameRunState* run = IModelHost::State()) run->mSyncTime_ = ms;
 }
 
 engine::CivilTime ServerClock::TimestampToDateTime(std::uint64_t stamp, bool useMilliseconds) {
@@ -121,14 +122,14 @@ std::int64_t ServerClock::TodayReamaingSeconds() {
 }
 
 std::optional<engine::TimeZone> ServerClock::PSTTimeZoneInfo() {
-    if (GameManager::mPSTTimeZoneInfo || GameManager::mTzIsChecked) return GameManager::mPSTTimeZoneInfo;
+    using S = GameRunState;
+    if (S::mPSTTimeZoneInfo || S::mTzIsChecked) return S::mPSTTimeZoneInfo;
     // The zone database's rules: a fixed offset taken from the device helper would be an hour off for half the
     // year.
-    GameManager::mPSTTimeZoneInfo = engine::TimeZone::FindSystemTimeZoneById(GameManager::ServerTimezone);
-    engine::Log::Debug("PSTTimeZoneInfo " +
-                       (GameManager::mPSTTimeZoneInfo ? GameManager::mPSTTimeZoneInfo->Id() : std::string("None")));
-    GameManager::mTzIsChecked = true;
-    return GameManager::mPSTTimeZoneInfo;
+    S::mPSTTimeZoneInfo = engine::TimeZone::FindSystemTimeZoneById(S::ServerTimezone);
+    engine::Log::Debug("PSTTimeZoneInfo " + (S::mPSTTimeZoneInfo ? S::mPSTTimeZoneInfo->Id() : std::string("None")));
+    S::mTzIsChecked = true;
+    return S::mPSTTimeZoneInfo;
 }
 
 std::int64_t ServerClock::ServerOffsetMs(std::uint64_t utcMs) {
@@ -271,8 +272,7 @@ engine::CivilTime ServerClock::FromBinary(std::int64_t binary) {
 }
 
 std::string ServerClock::GetShowText(int row) {
-    GameManager* gm = GameManager::GetInstance();
-    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    const GameRunningData* model = IModelHost::Model();
     return model ? model->GetShowText(row) : Localizer::Get("Show_Text_" + std::to_string(row));
 }
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The server clock (the controller's `mSyncTime_`, milliseconds since 1970 UTC, 0 while unknown) and the date
+// The server clock (the run state's `mSyncTime_`, milliseconds since 1970 UTC, 0 while unknown) and the date
 // functions on it. Day, week and month tests use device-local calendar dates; weeks start on Monday. Only activity
 // times are shifted by the server's zone ("Pacific Standard Time"), with its real daylight-saving rules; a device
 // without that zone uses UTC-8, or UTC-7 between the second Sunday of March and the first Sunday of November.

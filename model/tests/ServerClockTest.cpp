@@ -1,7 +1,7 @@
-#include "controller/GameManager.h"
-#include "persistence/ServerClock.h"
+#include "model/GameRunState.h"
+#include "model/ServerClock.h"
+#include "model/tests/ModelTest.h"
 #include "platform/engine/Clock.h"
-#include "tests/support/ControllerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,15 @@ void Zone(const char* id) {
     engine::Clock::SetDeviceZone(*engine::TimeZone::FromIanaId(id));
 }
 
-class ServerClockTest : public testsupport::ControllerTest {};
+// The device clock stands at a fixed instant in UTC, as a controller's start-up sets it.
+class ServerClockTest : public modeltest::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        engine::Clock::SetDeviceZone(engine::TimeZone::Utc());
+        engine::Clock::SetUtcMs(1'719'835'200'000);  // 2024-07-01 12:00 UTC
+    }
+};
 
 TEST_F(ServerClockTest, DaysWeeksAndMonthsFollowTheDeviceZone) {
     struct Case {
@@ -75,9 +83,9 @@ TEST_F(ServerClockTest, ServerZoneShiftIsRightAcrossDaylightSaving) {
     EXPECT_EQ(ServerClock::DateTimeToTimestamp2(CivilTime::Make(2026, 7, 1, 5)), Utc(2026, 7, 1, 12));
 
     // A device without the zone: UTC-8, and UTC-7 on the US daylight dates.
-    GameManager::ServerTimezone = "No/Such_Zone";
-    GameManager::mTzIsChecked = false;
-    GameManager::mPSTTimeZoneInfo.reset();
+    GameRunState::ServerTimezone = "No/Such_Zone";
+    GameRunState::mTzIsChecked = false;
+    GameRunState::mPSTTimeZoneInfo.reset();
     EXPECT_FALSE(ServerClock::PSTTimeZoneInfo());
     const std::int64_t h = 3'600'000;
     EXPECT_EQ(ServerClock::ServerOffsetMs(Utc(2026, 1, 15)), -8 * h);

@@ -1,4 +1,4 @@
-#include "controller/links/KeyedAssetLoader.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"

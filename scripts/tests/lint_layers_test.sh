@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# `scripts/lint.sh layers` over a scratch copy of the tree's sources: the copy as it is passes; a model source
+# that includes the controller fails with one line naming both files; the includes the check passes over
+# (system, macro and generated headers, tests/support/, app/ on top, unreadable files) do not fail it.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'chmod -R u+rwX "$scratch"; rm -rf "$scratch"' EXIT
+
+mkdir -p "$scratch/cmake" "$scratch/scripts"
+cp "$src/cmake/Modules.cmake" "$scratch/cmake/"
+cp "$src/scripts/lint.sh" "$scratch/scripts/"
+(cd "$src" && find . \( -path ./build -o -path ./.git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print |
+    xargs -r -d '\n' cp --parents -t "$scratch")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+run() { (cd "$scratch" && scripts/lint.sh layers) > "$scratch/out" 2>&1; }
+
+run || fail "the tree as it is: $(cat "$scratch/out")"
+
+# What the check passes over.
+mkdir -p "$scratch/model/odd" "$scratch/tests/support"
+cat > "$scratch/model/odd/PassedOver.cpp" <<'CPP'
+#include <controller/GameManager.h>
+#include GAME_HEADER
+#include "GameDataId.h"
+#include "Game.pb.h"
+#include "model/GameRunningData.h"
+CPP
+printf '#include "screens/ScreenStub.h"\n' > "$scratch/tests/support/AnyLayer.h"
+printf '#include "screens/ScreenStub.h"\n' > "$scratch/app/TopLayer.cpp"
+printf '#include "controller/GameManager.h"\n' > "$scratch/model/odd/Unreadable.cpp"
+chmod 000 "$scratch/model/odd/Unreadable.cpp"
+if [ -r "$scratch/model/odd/Unreadable.cpp" ]; then rm -f "$scratch/model/odd/Unreadable.cpp"; fi  # as root
+run || fail "passed-over includes failed the check: $(cat "$scratch/out")"
+
+# A model source that reaches the controller.
+printf '#pragma once\n\n#include "controller/GameManager.h"\n' > "$scratch/model/odd/Upward.h"
+if run; then fail "an upward include passed"; fi
+grep -q '^model/odd/Upward.h:3: .*controller/GameManager.h' "$scratch/out" || fail "no line names both files: $(cat "$scratch/out")"
+[ "$(grep -c '^model/' "$scratch/out")" -eq 1 ] || fail "one line per offending include: $(cat "$scratch/out")"
+echo "lint layers test: ok"
