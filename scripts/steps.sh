@@ -1,0 +1,70 @@
+# The steps of scripts/test.sh, sourced by it (and by scripts/tests/steps_test.sh): each step's start, wall and
+# CPU time, a build's ccache hit rate, and the main road under the sanitizers.
+
+# cpu_seconds: sets CPU to the CPU seconds (user and system) of every finished child of this shell. (`times`
+# must run in this shell, not in a $(...) subshell, which has children of its own.)
+steps_times_file=$(mktemp)
+cpu_seconds() {
+  times >"$steps_times_file"
+  CPU=$(awk 'END { t = 0; for (i = 1; i <= NF; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.0f", t }' \
+    "$steps_times_file")
+}
+
+steps_start=$SECONDS
+# steps_total: the run's wall and CPU time and the machine's load, once, when the run ends.
+steps_total() {
+  cpu_seconds
+  rm -f "$steps_times_file"
+  echo "==> total: $((SECONDS - steps_start)) s, $CPU CPU-s (load average $(cut -d" " -f1-3 /proc/loadavg))"
+}
+
+# step NAME COMMAND...: one step, with its start, wall time and CPU time; returns the command's status. (A step's
+# function runs where `set -e` does not reach, so each of its commands that must succeed says `|| return`.)
+step() {
+  local name=$1 start=$SECONDS cpu status=0
+  shift
+  cpu_seconds
+  cpu=$CPU
+  echo "==> $name: started $(date +%H:%M:%S)"
+  "$@" || status=$?
+  cpu_seconds
+  echo "==> $name: $((SECONDS - start)) s, $((CPU - cpu)) CPU-s$([ "$status" -eq 0 ] || echo ", failed ($status)")"
+  return "$status"
+}
+
+# build PRESET: builds a configured preset with JOBS jobs; a preset that compiles through ccache reports its hit
+# rate.
+build() {
+  local folder=build/$1
+  export CCACHE_STATSLOG="$PWD/$folder/ccache-stats.log"
+  rm -f "$CCACHE_STATSLOG"
+  cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" || return
+  if ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$folder/CMakeCache.txt" 2>/dev/null; then
+    return 0
+  fi
+  if [ -s "$CCACHE_STATSLOG" ]; then
+    ccache --show-log-stats |
+      sed -n 's|^  Hits: *\([0-9]*\) */ *\([0-9]*\) *( *\(.*\))$|ccache: \1 of \2 compilations from the cache (\3)|p'
+  else
+    echo "ccache: nothing to compile"
+  fi
+}
+
+# sanitizer_road GAME LOG: the main road as scripts/run.sh plays it (no arguments), on a fresh data folder, with
+# an instrumented GAME; its whole output goes to LOG. Fails on a non-zero exit or any address, leak or
+# undefined-behaviour report (the reports go to standard error, which LOG holds too).
+sanitizer_road() {
+  local game=$1 log=$2 data status=0
+  data=$(mktemp -d) || return
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    timeout 600 "$game" --data "$data" >"$log" 2>&1 </dev/null || status=$?
+  rm -rf "$data"
+  local report='ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer'
+  if [ "$status" -ne 0 ] || grep -qE "$report" "$log"; then
+    grep -nE -A 40 "$report" "$log" | head -n 80 || tail -n 40 "$log"
+    echo "road: the main road under the sanitizers failed (exit $status); the whole run: $log" >&2
+    return 1
+  fi
+  echo "road: the main road ran clean under the address and undefined-behaviour sanitizers:"
+  grep -E '^(Result|Save):' "$log" | sed 's/^/  /' || true
+}
