@@ -30,8 +30,6 @@ FORMAT = "sky-ace tidy cache 1"
 KEEP_SECONDS = 30 * 24 * 3600
 FINDING = re.compile(r"^[^ ].*:[0-9]+:[0-9]+: (error|warning): ", re.MULTILINE)
 NOISE = re.compile(r"^[0-9]+ (warning|error)s? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter")
-# CMake's precompiled header for GCC: clang must read the header itself, never GCC's .gch beside it.
-PCH_INCLUDE = re.compile(r"cmake_pch\.hxx$")
 
 
 def log(message):
@@ -145,19 +143,9 @@ class Units:
                 self.entries[os.path.realpath(os.path.join(entry["directory"], entry["file"]))] = entry
         self.configs = {}
 
-    def arguments(self, entry):
-        args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
-        out = []
-        i = 0
-        while i < len(args):
-            arg = args[i]
-            if arg == "-include" and i + 1 < len(args) and PCH_INCLUDE.search(args[i + 1]):
-                out += ["-Xclang", "-include", "-Xclang", args[i + 1]]
-                i += 2
-                continue
-            out.append(arg)
-            i += 1
-        return out
+    @staticmethod
+    def arguments(entry):
+        return entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
 
     def clang_args(self, entry, source):
         """The unit's flags for a clang driver, without the compiler, the output and the source itself."""
@@ -220,18 +208,6 @@ def main():
     extra = ["--quiet", "--extra-arg=-Wno-unknown-warning-option", f"--header-filter={header_filter}"]
     options = hashlib.sha256(units.relative("\n".join([FORMAT, version] + extra).encode())).digest()
 
-    # A database whose precompiled-header flags clang can read; the build's own stays as the build made it.
-    scratch = tempfile.mkdtemp(prefix="tidy-db-")
-    entries = []
-    for source in sources:
-        if source in units.entries:
-            entry = dict(units.entries[source])
-            entry.pop("command", None)
-            entry["arguments"] = units.arguments(units.entries[source])
-            entries.append(entry)
-    with open(os.path.join(scratch, "compile_commands.json"), "w", encoding="utf-8") as db:
-        json.dump(entries, db)
-
     def key_of(source):
         entry = units.entries.get(source)
         if entry is None or not cache.on:
@@ -252,7 +228,7 @@ def main():
         key = key_of(source)
         if key and cache.hit(key):
             return source, "cached", ""
-        result = subprocess.run([tidy, "-p", scratch] + extra + [source], capture_output=True, text=True)
+        result = subprocess.run([tidy, "-p", build] + extra + [source], capture_output=True, text=True)
         output = result.stdout + result.stderr
         if result.returncode == 0 and not FINDING.search(output) and source in units.entries:
             if key:
@@ -260,12 +236,8 @@ def main():
             return source, "clean", ""
         return source, "failed", output
 
-    results = []
-    try:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            results = list(pool.map(check, sources))
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        results = list(pool.map(check, sources))
     cache.prune()
 
     failed = [(source, output) for source, state, output in results if state == "failed"]
