@@ -50,21 +50,35 @@ build() {
   fi
 }
 
-# sanitizer_road GAME LOG: the main road as scripts/run.sh plays it (no arguments), on a fresh data folder, with
-# an instrumented GAME; its whole output goes to LOG. Fails on a non-zero exit or any address, leak or
-# undefined-behaviour report (the reports go to standard error, which LOG holds too).
-sanitizer_road() {
-  local game=$1 log=$2 data status=0
+# main_road WHAT LOG COMMAND...: the main road as scripts/run.sh plays it (no arguments), on a fresh data folder,
+# with COMMAND (a game, or a tool that runs one) given `--data FOLDER`; its whole output goes to LOG. Fails on a
+# non-zero exit or any address, leak or undefined-behaviour report (reports go to standard error, which LOG holds
+# too); on success shows the run's result lines.
+main_road() {
+  local what=$1 log=$2 data status=0
+  shift 2
   data=$(mktemp -d) || return
-  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timeout 600 "$game" --data "$data" >"$log" 2>&1 </dev/null || status=$?
+  timeout 900 "$@" --data "$data" >"$log" 2>&1 </dev/null || status=$?
   rm -rf "$data"
   local report='ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer'
   if [ "$status" -ne 0 ] || grep -qE "$report" "$log"; then
-    grep -nE -A 40 "$report" "$log" | head -n 80 || tail -n 40 "$log"
-    echo "road: the main road under the sanitizers failed (exit $status); the whole run: $log" >&2
+    grep -nE -A 40 "$report|^==[0-9]+== (Invalid|Conditional|Use of|Mismatched)" "$log" | head -n 80 || tail -n 40 "$log"
+    echo "road: the main road under $what failed (exit $status); the whole run: $log" >&2
     return 1
   fi
-  echo "road: the main road ran clean under the address and undefined-behaviour sanitizers:"
+  echo "road: the main road ran clean under $what:"
   grep -E '^(Result|Save):' "$log" | sed 's/^/  /' || true
+}
+
+# sanitizer_road GAME LOG: the road with a game built with the address and undefined-behaviour sanitizers (the
+# fuzz preset's, built by clang).
+sanitizer_road() {
+  main_road "the address and undefined-behaviour sanitizers" "$2" \
+    env ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$1"
+}
+
+# valgrind_road GAME LOG: the road with the game as GCC builds it (the ci preset's) under valgrind's memory
+# check, which sees what that compiler's code does wrong (a clang build does not share GCC's faults).
+valgrind_road() {
+  main_road valgrind "$2" valgrind --error-exitcode=99 --quiet "$1"
 }

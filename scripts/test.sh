@@ -4,7 +4,8 @@
 # The ci preset also runs the style gate (scripts/lint.sh): formatting, the co_await and layer checks before the
 # build, clang-tidy after it; then it builds the fuzz preset (the fuzz targets and the game, instrumented), runs
 # every fuzz target over its seeds and a few seconds more (FUZZ_SECONDS, default 5), and plays the main road once
-# with that game under the address and undefined-behaviour sanitizers; any report fails.
+# with that game under the address and undefined-behaviour sanitizers and once with the ci build's game under
+# valgrind; any report fails.
 # JOBS sets the parallel jobs of every step (default: every core). Each step prints its start, wall and CPU time,
 # the run its total; a build through ccache prints its hit rate (scripts/steps.sh).
 set -euo pipefail
@@ -33,4 +34,5 @@ if [ "$preset" = ci ]; then
   step "fuzz build" fuzz_build
   step "fuzz smoke" scripts/fuzz.sh --smoke "${FUZZ_SECONDS:-5}"
   step "sanitizer road" sanitizer_road build/fuzz/game build/fuzz/road.log
+  step "valgrind road" valgrind_road "build/$preset/game" "build/$preset/valgrind-road.log"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The steps of scripts/test.sh (scripts/steps.sh): each step's start, wall and CPU time and a total, a failing
-# step ends the run with its status, and the main road under the sanitizers fails on any report, with games that
-# stand in for the instrumented one.
+# step ends the run with its status, and the main road fails on any sanitizer report (with scripts that stand in
+# for the instrumented game) and on any error valgrind finds (with a small program that writes freed memory).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -57,7 +57,30 @@ road clean || fail "a clean road failed: $(cat "$scratch/out")"
 grep -q '^  Result: stage 1' "$scratch/out" || fail "a clean road does not show its result: $(cat "$scratch/out")"
 for name in ub_report use_after_free leak summary_only crash; do
     if road "$name"; then fail "$name passed: $(cat "$scratch/out")"; fi
-    grep -q "road: the main road under the sanitizers failed .*$scratch/$name.log" "$scratch/out" ||
+    grep -q "road: the main road under the address and undefined-behaviour sanitizers failed .*$scratch/$name.log" "$scratch/out" ||
         fail "$name: no line naming the log: $(cat "$scratch/out")"
 done
+
+if command -v valgrind > /dev/null && command -v c++ > /dev/null; then
+    for kind in clean freed; do
+        cat > "$scratch/$kind.cpp" <<CPP
+#include <cstdio>
+int main() {
+    int* kept = new int(1);
+    $([ "$kind" = freed ] && echo 'delete kept;')
+    *kept = 2;
+    std::puts("Result: stage 1 cleared");
+    $([ "$kind" = clean ] && echo 'delete kept;')
+    return 0;
+}
+CPP
+        c++ -O0 -o "$scratch/$kind" "$scratch/$kind.cpp"
+    done
+    vroad() { (source "$src/scripts/steps.sh" && valgrind_road "$scratch/$1" "$scratch/$1.log") > "$scratch/out" 2>&1; }
+    vroad clean || fail "valgrind failed a clean program: $(cat "$scratch/out")"
+    if vroad freed; then fail "valgrind passed a write to freed memory: $(cat "$scratch/out")"; fi
+    grep -q "road: the main road under valgrind failed (exit 99)" "$scratch/out" || fail "no valgrind verdict: $(cat "$scratch/out")"
+else
+    echo "steps test: valgrind or c++ missing, the valgrind road is not tried"
+fi
 echo "steps test: ok"
