@@ -32,14 +32,30 @@ step() {
   return "$status"
 }
 
+# ccache_usable: a ccache folder that cannot be made or written fails every compile through ccache; then the
+# cache is off (CCACHE_DISABLE) for this run, said in one line.
+ccache_usable() {
+  local dir
+  dir=$(ccache -k cache_dir 2>/dev/null) || dir=
+  if [ -n "$dir" ] && mkdir -p "$dir" 2>/dev/null && [ -w "$dir" ]; then
+    return 0
+  fi
+  echo "ccache: cache off: cannot use ${dir:-its folder}"
+  export CCACHE_DISABLE=1
+}
+
 # build PRESET: builds a configured preset with JOBS jobs; a preset that compiles through ccache reports its hit
 # rate.
 build() {
-  local folder=build/$1
+  local folder=build/$1 cached=
+  if grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$folder/CMakeCache.txt" 2>/dev/null; then
+    cached=1
+    ccache_usable
+  fi
   export CCACHE_STATSLOG="$PWD/$folder/ccache-stats.log"
   rm -f "$CCACHE_STATSLOG"
   cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" || return
-  if ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$folder/CMakeCache.txt" 2>/dev/null; then
+  if [ -z "$cached" ] || [ -n "${CCACHE_DISABLE:-}" ]; then
     return 0
   fi
   if [ -s "$CCACHE_STATSLOG" ]; then

@@ -34,6 +34,18 @@ grep -qE '^==> tidy: [0-9]+ s, [0-9]+ CPU-s, failed \(3\)$' "$scratch/out" || fa
 if grep -q '^==> after:' "$scratch/out"; then fail "a step ran after a failed one"; fi
 grep -q '^==> total: ' "$scratch/out" || fail "a failed run prints no total: $(cat "$scratch/out")"
 
+# A ccache folder that cannot be made turns the cache off with one line, and compiling goes on without it.
+if command -v ccache > /dev/null && command -v c++ > /dev/null; then
+    printf 'int f() { return 1; }\n' > "$scratch/unit.cpp"
+    (CCACHE_DIR=/proc/no-such-folder/ccache && export CCACHE_DIR && source "$src/scripts/steps.sh" &&
+        ccache_usable && ccache c++ -c -o "$scratch/unit.o" "$scratch/unit.cpp") > "$scratch/out" 2>&1 ||
+        fail "an unusable ccache folder failed the compile: $(cat "$scratch/out")"
+    [ "$(grep -c 'ccache: cache off: cannot use /proc/no-such-folder/ccache' "$scratch/out")" -eq 1 ] ||
+        fail "no one line for the unusable ccache folder: $(cat "$scratch/out")"
+    (CCACHE_DIR="$scratch/ccache" && export CCACHE_DIR && source "$src/scripts/steps.sh" && ccache_usable &&
+        [ -z "${CCACHE_DISABLE:-}" ]) > "$scratch/out" 2>&1 || fail "a usable ccache folder was turned off: $(cat "$scratch/out")"
+fi
+
 # game NAME BODY: a stand-in game; it refuses to run unless --data names a fresh empty folder.
 game() {
     cat > "$scratch/$1" <<SH
