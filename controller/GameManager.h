@@ -709,8 +709,6 @@ public:
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
-    // A purchase lowered this battle's difficulty.
-    bool mIsPayChangeDifficulty_ = false;
     int mAtkWorldBossDamage_ = 0;
     int mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
@@ -944,7 +942,6 @@ public:
     int mPlayerGameTimes_ = 0;
     int mTimeRewardTipsTimes_ = 0;
     int mNewBestTimes_ = 0;
-    int mPassStageFailTimes_ = 0;
     int mLevelFailTimes_ = 0;
     int mPopUITypeIndex_ = 0;
     int mPopUICycleIndex_ = 0;
