@@ -8,6 +8,7 @@
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
+#include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_Supply.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
@@ -83,7 +84,8 @@ GameManager::GameManager()
       mHooks_(ControllerHooksSlot::Make()),
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
-      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mTimelineControl_(TimelineControlSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
@@ -105,6 +107,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("StartEndlessGame", &GameManager::StartEndlessGameRoutine);
     t.Routine("NextEndlessWave", &GameManager::NextEndlessWaveRoutine);
     t.Routine("BossAngry", &GameManager::BossAngryRoutine);
+    t.Routine("PlayerPlaneTransfiguration", &GameManager::PlayerPlaneTransfiguration);
 }
 
 // ---- lifecycle ----
@@ -484,12 +487,6 @@ void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
 
 // ---- services of later parts ----
 
-engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
-                                                                               const std::string& text,
-                                                                               BeAttackEffectType baet,
-                                                                               bool isFirstReward) {
-    return mHooks_->GetBattleEffectTextObjectAndAddToEffectCanvas(objTrans, text, baet, isFirstReward);
-}
 void GameManager::LoadChestData() {
     mHooks_->LoadChestData();
 }

@@ -151,7 +151,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xd8b1f65287c1b3c2ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xedd5115276befda0ull) << std::hex << hashes[0];
 }
 
 }  // namespace

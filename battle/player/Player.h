@@ -58,6 +58,10 @@ public:
     void ChangePlaneData(PlayerPlaneData& data) override;
     void revive() override;
     void DefenceInvincibleSheildExplode() override;
+    void RefreshMaxHp() override { RefreshMaxHp(false); }
+    void SetDestPos(const engine::Vector3& pos) override { mDestPos_ = pos; }
+    void SetIsCanTimeLineSpeedUp(bool can) override { mIsCanTimeLineSpeedUp_ = can; }
+    void SetDodgeChanceVal(float value) override { SetDodgeChanceValue(value); }
 
     // The battle object's hit points (both bases name them).
     int GetHp() override { return mHp(); }
@@ -99,7 +103,7 @@ public:
     void AddVariedArms();
     void DoVariedArmsLogic();
     void ChangeAttachedBulletEmitterGroupDebufTimeRise();
-    void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    void ActiveOrUnActiveEmitters(bool active) override { SetEmitterPause(!active); }
     bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
     void SetmIsFreezeEmitAction(bool freeze);
     // The electric effect freezes firing while it lasts.
@@ -292,7 +296,7 @@ public:
     // A change of hit points (positive heals), death included.
     void ChangePlayerHp(int hp);
     void RecoveryHp(int hp, bool isPlaySound) override;
-    bool LevelupRecoverHp();
+    bool LevelupRecoverHp() override;
     void SetBeAttackProtectTimer(float time, bool showBeAttackEffect);
     float GetBeAttackProtectTimer() const { return mBeAttackProtectTimer_; }
     bool IsInBeAttackProtectState() const { return mBeAttackProtectTimer_ > 0; }
@@ -302,7 +306,7 @@ public:
     void InitInvincibleShield(float sTime);
     // With the shield object, or the plain long protect time.
     void SetInvincible(bool invincible, bool showShieldObj);
-    void InitDefenceInvincibleSheild();
+    void InitDefenceInvincibleSheild() override;
     void SetPlayerDodgeVal(float val) { SetDodgeChanceValue(val); }
     void SetVisible();
     void DoBeAttackProtectTimeLogic(float dt);
