@@ -5,6 +5,7 @@
 #include "model/links/LinkObject.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/SceneTextControl.h"
 
 #include <array>
+#include <exception>
 #include <string>
 
 namespace game {
@@ -125,7 +127,12 @@ void GameManager::ShowLevelUpParticle() {
 }
 
 void GameManager::ShowLevelUpPlayerEffect() {
-    PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_LevelUp_String));
+    // A sound that cannot be read must not end the level-up routine that shows this (the fight would stay frozen).
+    try {
+        PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_LevelUp_String));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("ShowLevelUpPlayerEffect: no level-up sound: ") + e.what());
+    }
     ShowLevelUpParticle();
     engine::GameObject* plane = GameObjectOf(mPlayer_.get());
     engine::GameObject* image = plane ? FromPool(GetProtoTypeObject("LvUpImage")) : nullptr;

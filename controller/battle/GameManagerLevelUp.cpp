@@ -18,6 +18,8 @@
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace game {
 
@@ -234,7 +236,14 @@ void GameManager::SkillFlyToPlayer(const engine::Vector3& sPos, const engine::Qu
                     if (auto* c = clear->GetComponent<IBulletClearObject>()) c->Execute();
                 }
         }
-        if (GameRunningData* model = gm->GetRunningData()) model->AddStageSkillToPlayer(skill, false, false);
+        // A grant that fails is logged; the flight still ends (its end action may resume the fight).
+        if (GameRunningData* model = gm->GetRunningData()) {
+            try {
+                model->AddStageSkillToPlayer(skill, false, false);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("SkillFlyToPlayer AddStageSkillToPlayer Fail ") + e.what());
+            }
+        }
         if (keptFly)
             if (PoolManager* p = PoolManager::GetInstance()) p->StoreObject(keptFly.get(), true);
         if (isShowLvParticle) gm->ShowLevelUpParticle();
