@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/AllocationCounter.h"
+#include "ui/GameProtoObjectsManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,8 @@ void RunHits(benchmark::State& state, bool withText) {
     game::GameManager* gm = game::GameManager::LoadNewInstance();
     // The texts come from the packaged text templates, one a kind, placed on the battle canvas.
     if (withText) {
-        engine::GameObject* canvas = engine::GameObject::Create("BattleShowCanvas");
+        game::GameProtoObjectsManager::InitWhenEngineStart();
+        engine::GameObject* canvas = engine::GameObject::Create("BattleShowCanvas", nullptr, true);
         canvas->AddComponent<engine::Canvas>();
         gm->RegisterGameObject("BattleShowCanvas", canvas);
     }
