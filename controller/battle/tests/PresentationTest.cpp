@@ -1,5 +1,6 @@
 // The battle's presentation between waves: when the supply events come, the level-up choices with their waits, the
 // chosen skill's flight in real time, and the stamina notice's delay.
+#include "controller/links/ITimelineControl.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/Time.h"
 #include "tests/support/BattleFlowTest.h"
@@ -142,6 +143,49 @@ TEST_F(Presentation, AChosenSkillFliesInRealTimeWhileTimeIsSlowed) {
     RunSeconds(0.1);
     EXPECT_TRUE(ended) << "0.4 s and 0.5 s of real time";
     EXPECT_TRUE(Has(player->calls, "SetEmitterPause(true)")) << "paused again when asked";
+}
+
+// The angel of stage 0 takes the place of wave counter 6, plays its looping timeline until it ends, and heals.
+TEST_F(Presentation, TheFirstStagesAngelTakesItsWavesPlaceAndHealsInFull) {
+    Stages(1, 10);
+    gm->SetCurrentStageIndex(0);
+    gm->mCurrentWave_ = 6;
+    player->hp = 40;
+    gm->TimelineControl().SetControlValue("loopangel", 1);
+    Start(gm->DoShowAngleLogic());
+    EXPECT_EQ(gm->mCurrentWave_, 7) << "counter 6 is the angel's";
+    EXPECT_EQ(gm->GetGameState(), GameManager::GameState::ePlayingNotControl);
+    RunSeconds(1.05);
+    EXPECT_EQ(gm->TimelineControl().GetControlValue("loopangel"), 0) << "looping until the supply window closes";
+    gm->mTLOverTag = true;  // the timeline's "Angel_Over"
+    ASSERT_TRUE(RunUntil([&] { return done; }, 120));
+    EXPECT_EQ(player->hp, 140) << "healed by its maximum";
+    EXPECT_EQ(gm->GetGameState(), GameManager::GameState::ePlaying);
+    EXPECT_TRUE(Has(player->calls, "SetInvincible(false)"));
+}
+
+// After a wave with HP lost a normal stage opens the experience shop of that wave's row: a row of -1 ends it at
+// once; without HP lost the devil's timeline plays.
+TEST_F(Presentation, TheDevilComesAfterAWaveWithoutLossTheShopRowMinusOneEndsAtOnce) {
+    Stages(2, 30);
+    gm->SetCurrentStageIndex(1);
+    gm->mCurrentWave_ = 12;
+    model().GetCurrentStageData()->mBattleWaveDataList_[8].mLinkShopExpIndex_ = -1;
+    gm->mPlayerDmgStatisMap_[11] = -5;
+    Start(gm->DoShowDevilOrTurnTableLogic());
+    RunSeconds(0.6);
+    EXPECT_TRUE(done) << "no shop, 0.5 s and back to the fight";
+    EXPECT_FALSE(Window("UI_InGame_Shop_Exp"));
+
+    gm->mPlayerDmgStatisMap_.clear();
+    gm->TimelineControl().SetControlValue("loopdevil", 1);
+    Start(gm->DoShowDevilOrTurnTableLogic());
+    RunSeconds(1.05);
+    EXPECT_EQ(gm->TimelineControl().GetControlValue("loopdevil"), 0);
+    EXPECT_FALSE(done);
+    gm->mTLOverTag = true;  // "Devil_Over"
+    ASSERT_TRUE(RunUntil([&] { return done; }, 120));
+    EXPECT_EQ(gm->GetGameState(), GameManager::GameState::ePlaying);
 }
 
 TEST_F(Presentation, TheStaminaNoticeWaitsUntilStaminaIsFull) {
