@@ -98,6 +98,20 @@ TEST_F(EffectVisualsTest, ATextIsAnimatedAndGivenBackWithItsColour) {
     EXPECT_FALSE(miss->activeSelf()) << "back in the pool";
 }
 
+TEST_F(EffectVisualsTest, TheFightersOwnKindAndKindsBeyondTheTableGiveNoText) {
+    for (const int kind : {0, 7, -1})
+        EXPECT_EQ(gm->GetBattleEffectTextObjectAndAddToEffectCanvas(target->transform(), "1",
+                                                                    static_cast<game::BeAttackEffectType>(kind), false),
+                  nullptr)
+            << kind;
+    // An empty text leaves what the template shows.
+    engine::GameObject* text = gm->GetBattleEffectTextObjectAndAddToEffectCanvas(
+        target->transform(), "", game::BeAttackEffectType::eMiss, false);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->transform()->parent(), canvas->transform());
+    EXPECT_EQ(text->transform()->localScale(), engine::Vector3::zero()) << "the caller scales it in";
+}
+
 TEST_F(EffectVisualsTest, AReturnedTextReplaysItsKindAndFollowsAGraphicThatChanged) {
     target->ShowHpReduceText(5);
     engine::GameObject* text = LastText();
