@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace battletest {
 namespace {
 
@@ -110,6 +113,25 @@ TEST_F(EffectVisualsTest, TheFightersOwnKindAndKindsBeyondTheTableGiveNoText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->transform()->parent(), canvas->transform());
     EXPECT_EQ(text->transform()->localScale(), engine::Vector3::zero()) << "the caller scales it in";
+}
+
+// The flying coins of a battle's gold: one up to 10, five up to 500, a hundred each above, at most 25.
+TEST_F(EffectVisualsTest, BattleGoldFliesInCoinsByTheCountRule) {
+    engine::GameObject* start = Make("BattleGoldStartPos");
+    gm->RegisterGameObject("BattleGoldStartPos", start);
+    engine::GameObject* counter = Make("BattleCoin");
+    counter->transform()->SetPosition(engine::Vector3(-2, 4, 0));
+    gm->RegisterGameObject("BattleCoin", counter);
+    for (const auto& [gold, coins] :
+         std::vector<std::pair<int, int>>{{10, 1}, {11, 5}, {500, 5}, {501, 6}, {2501, 25}}) {
+        gm->ShowBattleGoldCollectEffect(gold, nullptr);
+        RunFrames(2);
+        int flying = 0;
+        for (int i = 0; i < start->transform()->childCount(); ++i)
+            flying += start->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(flying, coins) << gold << " gold";
+        RunSeconds(3);  // every coin lands and goes back to the pool
+    }
 }
 
 TEST_F(EffectVisualsTest, AReturnedTextReplaysItsKindAndFollowsAGraphicThatChanged) {
