@@ -264,6 +264,8 @@ void GameManager::DropExp(engine::Transform* transform, bool isChangeColor) {
     engine::GameObject* prototype = GetProtoTypeObject(kExpPickupPrototype);
     engine::GameObject* go =
         pool && prototype ? pool->GetPoolObject(engine::Ref<engine::GameObject>(prototype), true) : nullptr;
+    // Without the template (the experience pickups are not packaged yet) the registry has said so already.
+    if (!prototype) return;
     auto* orb = go ? go->GetComponent<IDropExp>() : nullptr;
     if (!orb) {
         engine::Log::Warning(fmt::format("DropExp: prototype {} gives no experience pickup", kExpPickupPrototype));
