@@ -9,6 +9,7 @@
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
+#include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_Supply.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
@@ -85,6 +86,7 @@ GameManager::GameManager()
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
       mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mTimelineControl_(TimelineControlSlot::Make()),
       mTimelineCallbacks_(TimelineCallbacksSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
@@ -107,6 +109,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("StartEndlessGame", &GameManager::StartEndlessGameRoutine);
     t.Routine("NextEndlessWave", &GameManager::NextEndlessWaveRoutine);
     t.Routine("BossAngry", &GameManager::BossAngryRoutine);
+    t.Routine("PlayerPlaneTransfiguration", &GameManager::PlayerPlaneTransfiguration);
 }
 
 // ---- lifecycle ----
@@ -486,12 +489,6 @@ void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
 
 // ---- services of later parts ----
 
-engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
-                                                                               const std::string& text,
-                                                                               BeAttackEffectType baet,
-                                                                               bool isFirstReward) {
-    return mHooks_->GetBattleEffectTextObjectAndAddToEffectCanvas(objTrans, text, baet, isFirstReward);
-}
 void GameManager::LoadChestData() {
     mHooks_->LoadChestData();
 }

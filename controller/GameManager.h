@@ -17,18 +17,22 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/SpriteAtlasManager.h"
 #include "platform/engine/TimeZone.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "ui/links/ItemEnums.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -42,8 +46,9 @@
 
 class ActivityLevelStatus;
 namespace engine {
+class RectTransform;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -59,6 +64,9 @@ class GameRunningData;
 class IBattleFlowHooks;
 class ITimelineCallbacks;
 class IControllerHooks;
+class IBaseItemData;
+class IItemObject;
+class ITimelineControl;
 class IOnlineLink;
 class ISaveLink;
 class StageData;
@@ -297,10 +305,11 @@ public:
     void doEquipmentChangeDot(bool isAdd, const std::string& action,
                               const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) override;
 
-    // ---- services of later parts (forwarded to the hooks until they land) ----
+    // A pooled floating text of kind `baet` on the battle canvas at `objTrans` (battle/GameManagerBattleEffects.cpp).
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
                                                                       const std::string& text, BeAttackEffectType baet,
                                                                       bool isFirstReward) override;
+    // ---- services of later parts (forwarded to the hooks until they land) ----
     void LoadChestData() override;
     void CheckChestData() override;
     void LoadEndlessData() override;
@@ -593,22 +602,121 @@ public:
     engine::Routine DropHpObject(engine::Vector3 pos, float delay);
     // Coins a hit knocks out of a body, worth the wave's coin value.
     void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
+    // The wave's experience when its last enemy dies (the bosses of boss mode all down, the last second step of
+    // defend mode): `mStageExpValue_` pickups at the enemy, then the seasonal drops.
+    void DropExp(engine::Behaviour* enemy, bool isBoss);
+    // One experience pickup (prototype 87) at the transform, in the bonus colour when asked and due.
+    void DropExp(engine::Transform* transform, bool isChangeColor);
+    // The wave's first-clear reward (battle/GameManagerItemDrops.cpp).
+    void DoExtraDropLogic(engine::Behaviour* enemy);
+    // The annihilate activity's boss extra: six items and one other drop of the stage's list.
+    void ActivityExtraDrop(engine::Behaviour* enemy);
+    // The PvP stage's pair of skill pickups when the wave is cleared.
+    void DropPvpSkill();
+    // The seasonal items at a wave's end while their event runs; and one of them at a transform.
+    void DropStocking(engine::Transform* trans, bool isBoss);
+    void DropLantern(engine::Transform* trans, bool isBoss);
+    void DropStocking(engine::Transform* trans);
+    void DropLantern(engine::Transform* trans);
+    // The time-limited chest of a boss wave's end (nothing calls it in this game).
+    void DropBox(engine::Behaviour* enemy, bool isBoss);
+    // An item pickup (prototype 90) of `item` at (x, y, 0): registered with the model and started; nothing
+    // without a pool instance or its pickup component.
+    void PlaceItemPickup(const std::shared_ptr<BaseItemData>& item, bool isFirstReward,
+                         const engine::Vector3& worldPos);
+
+    // ---- the opening, the start choices and the tutorials (battle/GameManagerOpening.cpp) ----
+    // The black overlay (prototype 97) that fades out over 10 s of real time.
+    void ShowCanvasBlack();
+    // The looping map's fast start: its speed from 200 times down to 1 over 4 s.
+    void StartScrollLoopMapInScene();
+    engine::Routine PlayGameStartTimeline();
+    engine::Routine ShowSelectSkillOnGameStart();
+    engine::Routine ShowSelectSkillOnGameStartResume();
+    engine::Routine ShowFirstEnterTutorialDialog();
+    engine::Routine ShowDefendModeTutorialDialog();
+    engine::Routine CheckFirstPlayTutorialDialog();
+    engine::Routine BossAngry();
+    engine::Routine PlayerPlaneTransfiguration();
+    engine::Routine FirstPlayOverDialog();
+    // "UI_Dialog" with the dialogue `dialogPath`, waited for; a dialog that cannot be made is skipped (false).
+    engine::Routine ShowDialog(const char* dialogPath, bool* shown = nullptr);
+    // The first-play battle's boss rage: "BossAngry" starts when "TuitionBoss" becomes 1.
+    void RegisterBossAngryCallback();
+
+    // ---- the level-up flow (battle/GameManagerLevelUp.cpp) ----
+    engine::Routine DoGetExpAndLevelUpLogic();
+    engine::Routine CheckLevelUpData();
+    engine::Routine DoGetExpObject();
+    // The skill's icon flies from `sPos` into the plane in 0.9 s of real time, then the skill is granted.
+    void SkillFlyToPlayer(const engine::Vector3& sPos, const engine::Quaternion& rotation, float scale,
+                          const std::shared_ptr<StageSkill>& skill, bool devilRefreshHp,
+                          std::function<void()> endAction, bool isPause, bool isShowLvParticle);
+    // Opens "UI_SelectSkill" on level-table row `lvDataIndex` (with `localSkills` instead of a new offer); null
+    // (logged, the window closed) when the window cannot take an offer.
+    engine::GameObject* OpenSelectSkill(int lvDataIndex, const std::vector<std::shared_ptr<StageSkill>>* localSkills);
+
+    // ---- angel, devil and supply stages (battle/GameManagerSupply.cpp) ----
+    bool IsShowAngelStage(int waveIndex) const;
+    bool IsShowDevilOrTurnTable(int waveIndex) const;
+    engine::Routine DoShowAngleLogic();
+    void OnShowAngleLogicEnd();
+    engine::Routine DoShowDevilOrTurnTableLogic();
+    engine::Routine DoShowShopInGame();
+    void AddStageSkillInSilent(const std::vector<int>& skillTypes);
+    // The named control values of the cut scenes ("loopangel", "loopdevil").
+    ITimelineControl& TimelineControl() const { return *mTimelineControl_; }
+
+    // ---- collect and fly effects (battle/GameManagerCollectEffects.cpp) ----
+    // Queues a collected item pickup's name; the names float up 0.15 s apart.
+    void EnqueueGetItem(IItemObject* item);
+    engine::Routine DoPopGettedItemLogic();
+    void TestPopGettedItem();
+    void ShowItemCollectEffect(ItemType mType, int tCount, bool needTitle, bool isAddStorage,
+                               const std::string& diamondEventName);
+    void ShowItemCollectEffect(const std::vector<std::shared_ptr<BaseItemData>>& items, bool needTitle,
+                               bool isAddStorage);
+    void ShowItemFlyToStorageEffect(const std::vector<std::shared_ptr<BaseItemData>>& items, bool isAddStorage);
+    void ShowBattleGoldCollectEffect(int count, engine::Transform* starTrans);
+    engine::Routine StartCoinFly(int tCount, engine::Ref<engine::Transform> starTrans);
+    // A float tween from 0 to 1 over `duration` moving a point along the cubic curve; `action` gets each point.
+    static engine::Tween StartBezier(const engine::Vector3& startPos, const engine::Vector3& endPos,
+                                     const engine::Vector3& controlPoint1, const engine::Vector3& controlPoint2,
+                                     float duration, engine::Ease ease, std::function<void(engine::Vector3)> action);
+    // An experience orb's flight to the HUD's experience icon (endless) or its bar (other modes); every way it
+    // ends lowers the experience in flight and runs `callback`.
+    void CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback);
+    void CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback);
+    void CreateExpFlyEffectAddToCanvas(engine::Transform* objTrans, std::function<void()> callback);
+    void DoCheckGoldInBattle();
+    engine::Routine CheckGoldInBattle();
+    // Re-arms "OnStaminaRecover" for the moment stamina is full again.
+    void DoStaminaRecallNotice();
+    // Seconds until stamina is full: (max - s - 1) x r + (r - e), e the seconds since the last regained point.
+    static std::int64_t StaminaFullDelay(int stamina, int maxStamina, int recoverSeconds, std::int64_t elapsed);
+    // A pooled item icon (`ItemNormal`) for an item or equipment icon (`ItemEquip`) for equipment, as T; null
+    // when the record's kind and T do not match.
+    template <class T>
+    static T* CreateEquipmentOrItem(const std::shared_ptr<IBaseItemData>& data) {
+        return dynamic_cast<T*>(CreateEquipmentOrItemIcon(data));
+    }
+    static engine::Component* CreateEquipmentOrItemIcon(const std::shared_ptr<IBaseItemData>& data);
+
+    // ---- battle texts and effects (battle/GameManagerBattleEffects.cpp) ----
+    void ShowGetExpEffect();
+    void ShowGetGoldEffect(float scale);
+    void ShowLevelUpParticle();
+    void ShowLevelUpPlayerEffect();
+    engine::GameObject* CreateSkeloBoxFromPool();
+    void CreateGeneralLaserHitEffect(engine::Transform* transform);
+    // The registered "BattleShowCanvas", looked up once.
+    engine::RectTransform* BattleCanvas();
+    // A world point as a local point of the battle canvas.
+    engine::Vector2 WorldToCanvasPoint(const engine::Vector3& world);
 
     // ---- companions and pickups (battle/GameManagerCompanions.cpp) ----
     // Either VIP medal tag is 2.
     bool IsGoldVip() const;
-    // One pooled experience pickup (prototype 87) at the transform, registered and started; the bonus colour only
-    // when asked and the wave's bonus point is set (which it uses up).
-    void DropExp(engine::Transform* transform, bool isChangeColor);
-    // An experience mark flies to the level bar (2) or the experience count (3) of the battle screen, then the
-    // callback runs; the experience still in flight counts one less.
-    void CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback);
-    void CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback);
-    // The pooled "GetExpParticle" on the plane; the level-up sound, particle and rising image.
-    void ShowGetExpEffect();
-    void ShowLevelUpPlayerEffect();
-    // A pooled laser-hit effect (prototype 88) at the transform's position.
-    void CreateGeneralLaserHitEffect(engine::Transform* transform);
     // Adds v to the planes lost in the world-boss run.
     void PlaneDeadCountInWorldBoss(int v);
     // Every owned plane is lost (the count goes back to 0 then).
@@ -631,6 +739,8 @@ public:
     // ---- windows the flow opens ----
     // A window on "PopUp", superposed; null when it cannot be made.
     engine::GameObject* CreatePopUp(const std::string& name);
+    // The same on another layer ("TopMost").
+    engine::GameObject* CreateWindowOn(const std::string& name, const std::string& layer);
     // Waits until the window of that name is gone; one that could not be made is gone already.
     static engine::Routine WaitWindowGone(engine::Ref<engine::GameObject> window);
     // The curtain "UI_LoadingSkelo": `open` shows it opening over the new scene; else it closes towards the
@@ -751,13 +861,17 @@ public:
     bool mLevelPerfectKill_ = false;
     bool mLevelPerfectDodge_ = false;
 
+    // Collect effects: the pickups whose names are still to show and the routine showing them.
+    std::deque<engine::Ref<IItemObject>> mPopGettedQueue;
+    engine::Coroutine mGettedPopCoroutine;
+    engine::Ref<engine::RectTransform> mAllBeAttackEffectShowRectTransform_;
+    engine::Ref<engine::GameObject> mCanvasBlack_;
+
     // Battle run values.
     float mKillEnemyRecoveryHpVal_ = 0;
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
-    // A purchase lowered this battle's difficulty.
-    bool mIsPayChangeDifficulty_ = false;
     int mAtkWorldBossDamage_ = 0;
     // Planes lost in the running world-boss battle.
     int mDeadCount_ = 0;
@@ -993,7 +1107,6 @@ public:
     int mPlayerGameTimes_ = 0;
     int mTimeRewardTipsTimes_ = 0;
     int mNewBestTimes_ = 0;
-    int mPassStageFailTimes_ = 0;
     int mLevelFailTimes_ = 0;
     int mPopUITypeIndex_ = 0;
     int mPopUICycleIndex_ = 0;
@@ -1108,6 +1221,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The kill drop's milestone equipment, or its weighted random item or equipment (battle/GameManagerItemDrops.cpp).
+    std::shared_ptr<BaseItemData> DropKillMilestone();
+    std::shared_ptr<BaseItemData> DropRandomItem();
+    void DropBossExtras(engine::Behaviour* enemy, const engine::Vector3& pos);
+    void DropSeasonal(engine::Transform* trans, bool isBoss, bool christmas);
+    engine::Routine DropBoxFlight(int index, engine::Vector3 from);
     void AdvanceClocks();
     void HandleLowMemory();
     engine::Routine DelaySecondsActionByNameToken(std::string name, Action action, float delay, std::uint64_t token);
@@ -1120,6 +1239,7 @@ private:
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
     std::unique_ptr<IAssetBundleLink> mBundleLink_;
     std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;
+    std::unique_ptr<ITimelineControl> mTimelineControl_;
     std::unique_ptr<ITimelineCallbacks> mTimelineCallbacks_;
     // The controller as the ui layer reaches it, bound from creation to destruction.
     std::shared_ptr<void> mUiLink_;

@@ -56,4 +56,9 @@ void GameManagerUiAccess::LoadEditorDataInTestScene(GameManager& gm) {
     gm.LoadEditorDataInTestScene();
 }
 
+void GameManagerUiAccess::ShowItemCollectEffect(GameManager& gm, ItemType type, int count, bool needTitle,
+                                                bool isAddStorage, const std::string& diamondEventName) {
+    gm.ShowItemCollectEffect(type, count, needTitle, isAddStorage, diamondEventName);
+}
+
 }  // namespace game

@@ -33,6 +33,10 @@ public:
     }
     void SetGameState(int state) override { A::SetGameState(gm_, state); }
     void LoadEditorDataInTestScene() override { A::LoadEditorDataInTestScene(gm_); }
+    void ShowItemCollectEffect(ItemType type, int count, bool needTitle, bool isAddStorage,
+                               const std::string& diamondEventName) override {
+        A::ShowItemCollectEffect(gm_, type, count, needTitle, isAddStorage, diamondEventName);
+    }
 
 private:
     GameManager& gm_;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/links/ItemEnums.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -29,6 +32,8 @@ struct GameManagerUiAccess {
     static void SetCurrentActivityModeType(GameManager& gm, int type, bool srcSet);
     static void SetGameState(GameManager& gm, int state);
     static void LoadEditorDataInTestScene(GameManager& gm);
+    static void ShowItemCollectEffect(GameManager& gm, ItemType type, int count, bool needTitle, bool isAddStorage,
+                                      const std::string& diamondEventName);
     // The sections the widgets mark.
     enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
 };

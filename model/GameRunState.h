@@ -120,6 +120,12 @@ public:
     bool IsInFightScene = false;
     bool mFirstPlayTag_ = false;
     bool mTrialPlaneRevivedTag_ = false;
+    // Consecutive failures at the stage (0 after a pass, then 1, 2, 3, 1, ...; -1: not counted).
+    int mPassStageFailTimes_ = 0;
+    // A purchase lowered this battle's difficulty.
+    bool mIsPayChangeDifficulty_ = false;
+    // The illegal-zone level being played.
+    int mIllegalLevelIndex_ = 0;
 
     // The player model, the data-table containers and the fighter.
     std::unique_ptr<GameRunningData> mRunningData_;

@@ -250,6 +250,52 @@ public:
     void RemoveDropExpFromSetAndAddDropGoldInBattleScene(IDropExp* obj);
     int GetRegisterDropExpObjectCountInBattleScene() const { return static_cast<int>(mRegisterExpObjectSet_.size()); }
 
+    // ---- stage-skill offers (battle/GameRunningData_SkillOffers.cpp, battle/GameRunningData_SupplyOffers.cpp) ----
+    // Each offer is made of new skill objects; a row that table 15 cannot make is left out with one line.
+
+    using SkillList = std::vector<std::shared_ptr<StageSkill>>;
+    // (the skills that spin in the choice window, the offered ones).
+    using SkillOffer = std::pair<SkillList, SkillList>;
+
+    // The level-up choice at level-table row `lvDataIndex` (clamped to the table); three offered skills.
+    SkillOffer GetLvUpAbleStageSkillsData(int lvDataIndex);
+    // The first-play battle's fixed triples after its first three waves; else row 0's offer.
+    SkillOffer GetLvUpAbleStageSkillsDataInFirstPlayModel();
+    SkillOffer GetStageSkillsDataInEndless();
+    // The endless and honor-road start choice: `count` skills, none of `excludeSkillList`; skill 0 first when
+    // `isMustPowerUp`.
+    SkillList GetAvailableStageSkillInEndless(int count, const SkillList& excludeSkillList, bool isMustPowerUp);
+    // The next unused honor-road group of the cycle of six, padded with skill 0 or cut from the front to `count`.
+    SkillList GetFixStageSkillInHonorRoad(int count);
+    // The skill rows of honor-road group `index`, or null.
+    const std::vector<int>* GetHonorRoadFixLevelSkillByIndex(int index) const;
+    // Every distinct skill of the level table unlocked when first asked, in the order first met; kept after.
+    const SkillList& EndlessAvailableSkillList();
+    // Skill 0 weighs 140 on the first three stages.
+    void UpdateSkillProperty(int skillId, int& weight) const;
+    // The honor-road skill groups of the second container's table 71 (row 0), and a fresh cycle.
+    void InitHonorRoadFixLevelStageSkill();
+
+    // The angel's offer (normally two skills), the devil's one skill, the activity-level pickup's three.
+    SkillList GetShowAngleUISkillsData();
+    // Skills 9 then 6 on the first normal stage (mode 0, sort id 0); else empty.
+    SkillList GetShowAngleUISkillsDataInFirstPlay();
+    std::shared_ptr<StageSkill> GetShowDevilUISkillsData();
+    SkillOffer GetLvUpAbleStageSkillsDataInActivityLevel(int lvDataIndex);
+    // The level-up rules with the skills promised by pickups on the field counted as held levels.
+    bool IsLvUpValidByBox(const StageSkill& ss) const;
+    void PullOutBoxStageSkill(const std::shared_ptr<StageSkill>& ss);
+    // Takes that very object out of the box (its first occurrence).
+    void PullInBoxStageSkill(const std::shared_ptr<StageSkill>& ss);
+    // The first box entry of that type (or null); `count` becomes the number of box entries of the type.
+    std::shared_ptr<StageSkill> GetSkillByPullOutSkillBox(StageSkillType type, int& count) const;
+    // One PvP self skill, never the last one given while another is left; null when there is none.
+    std::shared_ptr<StageSkill> GetPvpSkillList();
+    // The linked row of a random link of the PvP skill table; -1 when it has none.
+    int GetRandomPvpSkillIndex() const;
+    bool IsStageSkillLearned(StageSkillType type) const;
+    void AddStageSkillToPlayerWithExpedition(StageSkillType type);
+
     // ---- planes and player attributes (items/GameRunningData_Planes.cpp) ----
 
     std::map<int, std::shared_ptr<PlayerPlaneData>>& GetAllPlaneDataDic() { return mAllPlaneDataDic_; }

@@ -18,6 +18,8 @@ namespace {
     GameStartLoaders::Register("InitShopEpicAward", [](GameRunningData& m) { m.InitShopEpicAward(); });
     GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
     GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
+    GameStartLoaders::Register("InitHonorRoadFixLevelStageSkill",
+                               [](GameRunningData& m) { m.InitHonorRoadFixLevelStageSkill(); });
     return true;
 }();
 

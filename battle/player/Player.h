@@ -68,6 +68,10 @@ public:
     void ChangePlaneData(PlayerPlaneData& data) override;
     void revive() override;
     void DefenceInvincibleSheildExplode() override;
+    void RefreshMaxHp() override { RefreshMaxHp(false); }
+    void SetDestPos(const engine::Vector3& pos) override { mDestPos_ = pos; }
+    void SetIsCanTimeLineSpeedUp(bool can) override { mIsCanTimeLineSpeedUp_ = can; }
+    void SetDodgeChanceVal(float value) override { SetDodgeChanceValue(value); }
 
     // The battle object's hit points (both bases name them).
     int GetHp() override { return mHp(); }
@@ -109,7 +113,7 @@ public:
     void AddVariedArms();
     void DoVariedArmsLogic();
     void ChangeAttachedBulletEmitterGroupDebufTimeRise();
-    void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    void ActiveOrUnActiveEmitters(bool active) override { SetEmitterPause(!active); }
     bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
     void SetmIsFreezeEmitAction(bool freeze);
     // The electric effect freezes firing while it lasts.
@@ -125,8 +129,9 @@ public:
     engine::Routine InitPlayerModel();
     // Swaps to another plane's model in battle (resumes over frames).
     engine::Routine ReloadPlaneModel(std::shared_ptr<PlayerPlaneData> planeData);
-    // The tutorial's change into the red fighter's super form (resumes over frames).
-    engine::Routine TransToSuperPlane();
+    // The tutorial's change into the red fighter's super form, run on the plane over frames.
+    void TransToSuperPlane() override;
+    engine::Routine SuperPlaneRoutine();
     // The armor's and the plane's effect objects.
     void InitPlayerFxEffect();
     void InitPlaneFxEffect(const PlayerPlaneData& planeData);
@@ -401,7 +406,7 @@ public:
     // A change of hit points (positive heals), death included.
     void ChangePlayerHp(int hp);
     void RecoveryHp(int hp, bool isPlaySound) override;
-    bool LevelupRecoverHp();
+    bool LevelupRecoverHp() override;
     void SetBeAttackProtectTimer(float time, bool showBeAttackEffect);
     float GetBeAttackProtectTimer() const { return mBeAttackProtectTimer_; }
     bool IsInBeAttackProtectState() const { return mBeAttackProtectTimer_ > 0; }
@@ -411,7 +416,7 @@ public:
     void InitInvincibleShield(float sTime);
     // With the shield object, or the plain long protect time.
     void SetInvincible(bool invincible, bool showShieldObj);
-    void InitDefenceInvincibleSheild();
+    void InitDefenceInvincibleSheild() override;
     void SetPlayerDodgeVal(float val) { SetDodgeChanceValue(val); }
     void SetVisible();
     void DoBeAttackProtectTimeLogic(float dt);

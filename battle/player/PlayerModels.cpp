@@ -261,7 +261,11 @@ engine::Routine Player::ReloadPlaneModel(std::shared_ptr<PlayerPlaneData> planeD
     }
 }
 
-engine::Routine Player::TransToSuperPlane() {
+void Player::TransToSuperPlane() {
+    StartCoroutine(SuperPlaneRoutine());
+}
+
+engine::Routine Player::SuperPlaneRoutine() {
     const auto request = KeyedAssetLoader::LoadAssetAsync<engine::GameObject>(kSuperPlaneKey);
     if (request) co_await request;
     engine::GameObject* templ = request ? request->GetAsset<engine::GameObject>() : nullptr;

@@ -130,7 +130,7 @@ TEST_F(ModelsTest, TheSuperPlaneTriplesTheAttackFiresTheSuperWeaponAndHeals) {
     Player& p = FlyPlane(0);
     const int base = p.mPlayerBaseAttackValue_;
     p.SetmHp(p.mMaxHp() / 2);
-    p.StartCoroutine(p.TransToSuperPlane());
+    p.TransToSuperPlane();
     RunFrames(3);
     ASSERT_NE(p.PlaneModel(), nullptr);
     EXPECT_NE(p.PlaneModel()->GetComponentInChildren<BeAttackTrigger>(), nullptr);

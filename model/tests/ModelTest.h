@@ -49,6 +49,8 @@ inline const std::map<int, TableColumns>& KeshColumns() {
         {14, {"Int,Data", ",LevelExp"}},
         {15, {"String,String,Int,Int,Int,Int,Int,Int,Int,Int,String,String,Int,Int"}},
         {17, {"String"}},
+        {26, {"String"}},
+        {27, {"String"}},
         {29, {"String"}},
         {30, {"String,Int,Int,Int,Int,Int,Int,Int,Int"}},
         {31, {"Int,Data,Int", ",TalentLevel,"}},
@@ -83,9 +85,11 @@ inline const std::map<int, TableColumns>& VornColumns() {
         {50, {"String"}},
         {51, {"String,Int,Int,Int,Int,Int,String,Int,String,String,Data,Int,Int,Int", ",,,,,,,,,,Activity_Drop,,,"}},
         {52, {"String,Int,Int,Int,Int,Int,Int"}},
+        {71, {"String"}},
         {73, {"String,String,String,Sprite"}},
         {81, {"Int,Int"}},
         {84, {"Int"}},
+        {85, {"String"}},
     };
     return columns;
 }

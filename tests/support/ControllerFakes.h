@@ -175,16 +175,6 @@ class RecordingControllerHooks : public game::IControllerHooks {
 public:
     explicit RecordingControllerHooks(Calls* calls) : calls_(calls) {}
 
-    // What the battle-text hook answers.
-    engine::GameObject* battleText = nullptr;
-
-    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string& text,
-                                                                      game::BeAttackEffectType baet,
-                                                                      bool isFirstReward) override {
-        Add(fmt::format("GetBattleEffectTextObjectAndAddToEffectCanvas({},{},{})", text, static_cast<int>(baet),
-                        Flag(isFirstReward)));
-        return battleText;
-    }
     void LoadChestData() override { Add("LoadChestData()"); }
     void CheckChestData() override { Add("CheckChestData()"); }
     void LoadEndlessData() override { Add("LoadEndlessData()"); }

@@ -134,7 +134,7 @@ TEST_F(PlayerMainRoad, ASeededRunKillsTheTargetsDiesRevivesDiesAgainAndReplays) 
     EXPECT_EQ(again.hashes, first.hashes);
     const Road other = Run(12, kFrames);
     EXPECT_NE(other.hashes[600], first.hashes[600]);
-    EXPECT_EQ(first.hashes[600], 0xa9a336c8431cc347ull) << std::hex << first.hashes[600];
+    EXPECT_EQ(first.hashes[600], 0x5eab8c231637a681ull) << std::hex << first.hashes[600];
 }
 
 }  // namespace
