@@ -9,7 +9,8 @@ foreach(sub IN ITEMS model/items model/records model/battle model/links)
 endforeach()
 game_module(model
   DIRS ${model_dirs}
-  DEPS engine engine_tween engine_ui engine_audio engine_anim framework framework_data framework_sdk gameui protocol
+  DEPS engine engine_tween engine_ui engine_audio engine_anim engine_net framework framework_data framework_sdk gameui
+       protocol
   TEST_DEPS gamedata_tool)
 # The model names table cells by the generated enumerations.
 add_dependencies(model gamedata_ids_headers)
