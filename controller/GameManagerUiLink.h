@@ -1,7 +1,14 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -29,6 +36,10 @@ struct GameManagerUiAccess {
     static void SetCurrentActivityModeType(GameManager& gm, int type, bool srcSet);
     static void SetGameState(GameManager& gm, int state);
     static void LoadEditorDataInTestScene(GameManager& gm);
+    // Downloaded pictures.
+    static std::string GetFBImageSavePath();
+    static void DownLoadFbImage(GameManager& gm, const std::string& url, const std::string& savePath);
+    static engine::Ref<engine::Sprite> GetDownLoadSprite(GameManager& gm, const std::string& filePath);
     // The sections the widgets mark.
     enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
 };

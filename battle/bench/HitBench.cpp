@@ -39,8 +39,6 @@ public:
     void LoadChestData() override {}
     void CheckChestData() override {}
     void LoadEndlessData() override {}
-    void UpdateDailyTaskByType(int, int) override {}
-    void UpdateWeekTaskProgress(int, int) override {}
 
 private:
     std::array<engine::Ref<engine::GameObject>, kKinds> prototypes_;

@@ -29,6 +29,21 @@ protected:
     }
 };
 
+// Daily tasks of the kinds a battle's end counts (plain normal games and kills) and the weekly one of normal games,
+// far from their goals.
+void AddTasks(GameRunningData& m) {
+    for (const DailyTaskType type : {DailyTaskType::ePlayNormalGame, DailyTaskType::eKillEnemy}) {
+        DailyTaskData task;
+        task.mDailyTaskType_ = type;
+        task.mGoalCount_ = 100;
+        m.mDailyTaskDataDic_.Set(type, task);
+    }
+    WeekTaskData week;
+    week.mDailyTaskType_ = DailyTaskType::ePlayNormalGame;
+    week.mGoalCount_ = 100;
+    m.mWeekTaskDataDic_.Set(DailyTaskType::ePlayNormalGame, week);
+}
+
 TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     Stages(4, 3);
     Waves({2, 2, 2});
@@ -67,6 +82,7 @@ TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     EXPECT_TRUE(Has(end, "TrackLevelEnd(2)"));
 
     // The results window books the outcome: the furthest stage was cleared, the next one is selected.
+    AddTasks(model());
     model().mKillMonsterCountInBattle_ = 5;
     model().mKillBossCountInBattle_ = 1;
     gm->BeforeBackMainMenuCallback();
@@ -77,8 +93,8 @@ TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     EXPECT_EQ(model().mTotalKillCount_, 6);
     const Calls booked = Take();
     EXPECT_TRUE(Has(booked, "SaveStageProgress(true,false)"));
-    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(13,1)"));
-    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(3,5)"));
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::eKillEnemy)->mAchiveCount_, 5);
     EXPECT_TRUE(Has(booked, "SavePlayerInfo(true,false)"));
 
     // Leaving the results: eEndPlay, the loading scene takes the battle back to the menu.
@@ -302,12 +318,15 @@ TEST_F(BattleFlow, ReplayingAnEarlierStageChangesNoProgressButCountsTheTask) {
     model().mAchieveWave_ = 1;
     gm->SetCurrentStageIndex(1);
     gm->mCurrentWave_ = 5;
+    AddTasks(model());
     Take();
     gm->BeforeBackMainMenuCallback();
     EXPECT_EQ(model().mAchieveStage_, 3);
     EXPECT_EQ(model().mAchieveWave_, 1);
     EXPECT_FALSE(gm->IsUnluckStage);
-    EXPECT_EQ(Take(), (Calls{"UpdateDailyTaskByType(13,1)", "UpdateWeekTaskProgress(13,1)"}));
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(model().GetWeekTaskData().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(Take(), (Calls{"SaveTaskData(true,false)", "Sync()"}));
 }
 
 }  // namespace
