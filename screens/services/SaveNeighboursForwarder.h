@@ -1,0 +1,25 @@
+#pragma once
+
+#include "persistence/SaveNeighbours.h"
+
+namespace game {
+
+// The program's neighbours of persistence: one implementation for every part, each member forwarding to the part
+// that owns it. Members are grouped by owner; a part that lands overrides its group here (its members forward to
+// it, their bodies in a source of its own) and leaves the others alone. A member whose owner is not built yet
+// keeps the logging default it inherits.
+class SaveNeighboursForwarder final : public LoggingSaveNeighbours {
+public:
+    // ---- economy and daily services: the new day, the daily and weekly tasks, the timed logins
+    // (SaveNeighboursForwarder_Economy.cpp) ----
+    void OnNewDay() override;
+    void CheckNewDayAndRestDailyTaskData() override;
+    void CheckAndResetTimingloginTimeInfo() override;
+    void InitWeekTaskData() override;
+    void UpdateWeekTaskProgress(int type, int count) override;
+
+    // Installs it for persistence (done when the program starts).
+    static void Install();
+};
+
+}  // namespace game
