@@ -1,12 +1,7 @@
-#include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "tests/support/FakeModelHost.h"
+#include "tests/support/PackagedModelHost.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include <string>
@@ -26,12 +21,7 @@ BENCHMARK(BM_ReplacePrice2);
 
 // The store's answer for every product of the packaged table (93 products) taken over.
 void BM_ParsePaymentData(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    auto* host = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
-    host->mRunningData_ = std::make_unique<game::GameRunningData>();
-    host->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
-    host->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+    auto* host = &testsupport::StartPackagedModelHost();
     host->mEditorDataVorn_->LoadData(false);
     game::GameRunningData& model = *host->mRunningData_;
     model.InitChargePointInfos();

@@ -3,13 +3,9 @@
 // had, never a crash; each store price text of the input is also run through ReplacePrice2 and ReplacePrice.
 // seeds: model/tests/PriceTest.cpp
 // dict: json
-#include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "tests/support/FakeModelHost.h"
 #include "tests/support/FuzzTarget.h"
+#include "tests/support/PackagedModelHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +18,7 @@ struct Store {
     std::string answer;
 
     Store() {
-        engine::Log::SetConsole(false);
-        engine::Runtime::Reset();
-        auto* host = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
-        host->mRunningData_ = std::make_unique<game::GameRunningData>();
-        host->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
-        host->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+        auto* host = &testsupport::StartPackagedModelHost();
         if (host->mEditorDataVorn_) host->mEditorDataVorn_->LoadData(false);
         model = host->mRunningData_.get();
         game::GameRunningData::SetPaymentDataSource([this] { return answer; });

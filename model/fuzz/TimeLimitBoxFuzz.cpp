@@ -2,13 +2,9 @@
 // changes nothing and answers false, never a crash; a box that reads writes itself back.
 // seeds: model/tests/TimeLimitBoxTest.cpp persistence/tests/EconomySectionsTest.cpp
 // dict: json
-#include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
 #include "model/records/TimeLimitBox.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "tests/support/FakeModelHost.h"
+#include "tests/support/PackagedModelHost.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +14,7 @@
 namespace {
 
 bool Start() {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    auto* host = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
-    host->mRunningData_ = std::make_unique<game::GameRunningData>();
-    host->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
-    host->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+    testsupport::StartPackagedModelHost();
     return true;
 }
 

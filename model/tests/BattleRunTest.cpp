@@ -288,7 +288,7 @@ TEST_F(BattleRunTest, EachWaveTakesItsValues) {
 }
 
 TEST_F(BattleRunTest, DevilDealsCountForTheDailyTask) {
-    vorn.Put(46, 0, "DealWithDevil", {{1, "14"}, {2, "5"}, {5, "1"}});
+    vorn.Put(46, 0, "DealWithDevil", {{1, ListCell(14)}, {2, "5"}, {5, "1"}});
     Load(kesh, vorn);
     model->InitDailyTaskData();
     model->ChangeDevilSelectedTimeInBattleScene(1);

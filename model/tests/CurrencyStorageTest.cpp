@@ -252,7 +252,7 @@ TEST_F(CurrencyStorageTest, ChangesMarkTheirSaveSections) {
          {"doGetCoinReachValueDot(5)", "GoodsChangeByTypeDoDot(45,revive,-1,false)"}},
     };
     // Each spent ticket counts for the daily video task.
-    vorn.Put(46, 0, "WatchAD", {{1, "15"}, {2, "5"}, {5, "1"}});
+    vorn.Put(46, 0, "WatchAD", {{1, ListCell(15)}, {2, "5"}, {5, "1"}});
     Load(kesh, vorn);
     model->InitDailyTaskData();
     model->AddItemToStorage(ItemType::eMovieTicket, 5, false);

@@ -37,15 +37,16 @@ protected:
             kesh.Put(11, r, "I" + std::to_string(r));
             vorn.Put(11, r, "I" + std::to_string(r));
         }
-        for (int r = 0; r < 5; ++r) vorn.Put(61, r, "E" + std::to_string(r), {{0, std::to_string(10 * r)}}, {"Item/I4|30"});
+        for (int r = 0; r < 5; ++r)
+            vorn.Put(61, r, "E" + std::to_string(r), {{0, std::to_string(10 * r)}}, {"Item/I4|30"});
         vorn.Put(63, 0, "Pay0", {{0, "2"}});
         const std::pair<int, int> daily[] = {{3, 2}, {13, 3}, {16, 1}, {20, 2}};  // (kind, order)
         for (int r = 0; r < 4; ++r)
             vorn.Put(46, r, "D" + std::to_string(r),
-                     {{1, std::to_string(daily[r].first)}, {2, "3"}, {5, std::to_string(daily[r].second)}});
+                     {{1, ListCell(daily[r].first)}, {2, "3"}, {5, std::to_string(daily[r].second)}});
         const int weekly[] = {3, 10, 11, 13, 18};
         for (int r = 0; r < 5; ++r)
-            vorn.Put(59, r, "K" + std::to_string(r), {{1, std::to_string(weekly[r])}, {2, weekly[r] == 18 ? "4" : "3"}});
+            vorn.Put(59, r, "K" + std::to_string(r), {{1, ListCell(weekly[r])}, {2, weekly[r] == 18 ? "4" : "3"}});
         Load(kesh, vorn);
         model->InitPassAwardData();
         model->InitDailyTaskData();
@@ -53,7 +54,8 @@ protected:
         Listen({"RandLevelUp", "Page_Play_CheckTaskTips"});
     }
     int Count(const char* group) {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == group; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == group; }));
     }
     std::shared_ptr<engine::FakeSdk> UseFakeSdk() {
         auto fake = std::make_shared<engine::FakeSdk>();
@@ -179,7 +181,8 @@ TEST_F(EconomyRecordsTest, ARankingResultMergesIntoTheOwnRecord) {
         int scoreAfter;
         std::uint64_t timeAfter;
     };
-    for (const Case c : {Case{500, 80, 500, 80}, Case{500, 0, 500, 90}, Case{600, 120, 600, 90}, Case{400, 10, 500, 90}}) {
+    for (const Case c :
+         {Case{500, 80, 500, 80}, Case{500, 0, 500, 90}, Case{600, 120, 600, 90}, Case{400, 10, 500, 90}}) {
         model->GetRankScoreDic()[1] = E(3, 500, 90);
         model->SetRankHighestScore(1, E(0, c.score, c.time));
         EXPECT_EQ(model->GetRankScoreDic().at(1).mHighestScore_.Value(), c.scoreAfter) << c.score << "/" << c.time;

@@ -26,18 +26,22 @@ protected:
         }
         for (int r = 0; r < 4; ++r) {
             const std::string next = r < 3 ? std::to_string(r + 1) : "";
-            kesh.Put(3, r, "W" + std::to_string(r), {{8, "10"}, {12, kQualities[r]}, {13, next.empty() ? "" : "W" + next}});
+            kesh.Put(3, r, "W" + std::to_string(r),
+                     {{8, "10"}, {12, kQualities[r]}, {13, next.empty() ? "" : "W" + next}});
             vorn.Put(3, r, "W" + std::to_string(r));
-            kesh.Put(4, r, "A" + std::to_string(r), {{8, "10"}, {12, kQualities[r]}, {13, next.empty() ? "" : "A" + next}});
+            kesh.Put(4, r, "A" + std::to_string(r),
+                     {{9, "10"}, {12, kQualities[r]}, {13, next.empty() ? "" : "A" + next}});
             vorn.Put(4, r, "A" + std::to_string(r));
         }
         for (int r = 0; r < 10; ++r)
-            kesh.Put(6, r, "L" + std::to_string(r + 1), {{0, std::to_string(10 * (r + 1))}, {1, std::to_string(r + 1)}});
+            kesh.Put(6, r, "L" + std::to_string(r + 1),
+                     {{0, std::to_string(10 * (r + 1))}, {1, std::to_string(r + 1)}});
         const std::pair<int, int> daily[] = {{5, 1}, {6, 2}, {7, 3}, {8, 4}, {10, 5}, {11, 6}, {20, 7}};
         for (int i = 0; i < 7; ++i)
             vorn.Put(46, i, "D" + std::to_string(i),
-                     {{1, std::to_string(daily[i].first)}, {2, "10"}, {5, std::to_string(daily[i].second)}});
-        for (const int kind : {10, 11, 20}) vorn.Put(59, kind, "K" + std::to_string(kind), {{1, std::to_string(kind)}, {2, "10"}});
+                     {{1, ListCell(daily[i].first)}, {2, "10"}, {5, std::to_string(daily[i].second)}});
+        for (const int kind : {10, 11, 20})
+            vorn.Put(59, kind, "K" + std::to_string(kind), {{1, ListCell(kind)}, {2, "10"}});
         Load(kesh, vorn);
         model->InitDailyTaskData();
         model->InitWeekTaskData();

@@ -109,6 +109,11 @@ inline const std::map<int, TableColumns>& VornColumns() {
     return columns;
 }
 
+// A List cell names its entry counted from 1: the cell that reads back as `entry`.
+inline std::string ListCell(int entry) {
+    return std::to_string(entry + 1);
+}
+
 // A data-table container of the rows a test declares, each row given as its name, the cells it sets by column
 // number and its links; the other cells are blank.
 class Tables {

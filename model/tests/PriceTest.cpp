@@ -28,6 +28,7 @@ protected:
         vorn.Put(11, 5, "I5");
         const std::tuple<int, const char*, const char*> rows[] = {
             {1, "0", "0.99"}, {7, "50", "4.99"}, {8, "0", "4.99"}, {9, "100", "4.99"}};
+        for (int row = 0; row < 10; ++row) vorn.Put(49, row, "C" + std::to_string(row));  // a price is never blank
         for (const auto& [row, ratio, price] : rows)
             vorn.Put(49, row, "C" + std::to_string(row),
                      {{0, std::to_string(100 + row)}, {2, "Name"}, {3, ratio}, {4, price}}, {"Item/I5|60"});

@@ -114,7 +114,7 @@ TEST_F(TalentTest, PurchaseConditions) {
 }
 
 TEST_F(TalentTest, RaisingMovesTheTrackUnlessTheTalentIsAtItsMaximum) {
-    vorn.Put(46, 0, "UpdateTalent", {{1, "9"}, {2, "5"}, {5, "1"}});
+    vorn.Put(46, 0, "UpdateTalent", {{1, ListCell(9)}, {2, "5"}, {5, "1"}});
     Load(kesh, vorn);
     model->InitDailyTaskData();
     calls.clear();

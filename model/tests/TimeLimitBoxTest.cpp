@@ -71,14 +71,14 @@ TEST_F(TimeLimitBoxTest, TheSavedObjectTakesEachKeyOfItsKind) {
         TimeLimitBoxState state;
         bool isNew;
     };
-    for (const Case c : {Case{R"({"BoxState": 2})", true, 1, TimeLimitBoxState::eReadyOpen, true},
-                         Case{R"({"BoxNewTag": 1})", true, 1, TimeLimitBoxState::eLocked, true},
-                         Case{R"({"BoxNewTag": false, "BoxOpenTime": 5000000000})", true, 1, TimeLimitBoxState::eLocked,
-                              false},
-                         Case{R"({"BoxIndex": 0, "BoxState": 1})", true, 0, TimeLimitBoxState::eTiming, true},
-                         Case{R"({"BoxIndex": 9, "BoxState": 2})", false, 1, TimeLimitBoxState::eLocked, true},
-                         Case{R"({"BoxState": 7})", false, 1, TimeLimitBoxState::eLocked, true},
-                         Case{R"([1, 2])", false, 1, TimeLimitBoxState::eLocked, true}}) {
+    for (const Case c :
+         {Case{R"({"BoxState": 2})", true, 1, TimeLimitBoxState::eReadyOpen, true},
+          Case{R"({"BoxNewTag": 1})", true, 1, TimeLimitBoxState::eLocked, true},
+          Case{R"({"BoxNewTag": false, "BoxOpenTime": 5000000000})", true, 1, TimeLimitBoxState::eLocked, false},
+          Case{R"({"BoxIndex": 0, "BoxState": 1})", true, 0, TimeLimitBoxState::eTiming, true},
+          Case{R"({"BoxIndex": 9, "BoxState": 2})", false, 1, TimeLimitBoxState::eLocked, true},
+          Case{R"({"BoxState": 7})", false, 1, TimeLimitBoxState::eLocked, true},
+          Case{R"([1, 2])", false, 1, TimeLimitBoxState::eLocked, true}}) {
         TimeLimitBox copy = box;
         EXPECT_EQ(copy.InitWithJsonObj(nlohmann::json::parse(c.json)), c.read) << c.json;
         EXPECT_EQ(copy.mIndex_, c.index) << c.json;
@@ -127,8 +127,9 @@ TEST_F(TimeLimitBoxTest, TheQueuedBoxStartsWhenTheRunningOneFinishedWithThePass)
         TimeLimitBoxState queuedState;
         std::int64_t queuedLeft;
     };
-    for (const Case c : {Case{1, true, TimeLimitBoxState::eTiming, 200}, Case{2, true, TimeLimitBoxState::eReadyOpen, 0},
-                         Case{1, false, TimeLimitBoxState::eLocked, 0}}) {
+    for (const Case c :
+         {Case{1, true, TimeLimitBoxState::eTiming, 200}, Case{2, true, TimeLimitBoxState::eReadyOpen, 0},
+          Case{1, false, TimeLimitBoxState::eLocked, 0}}) {
         auto& slots = model->GetTimeLimitBoxDic();
         slots.clear();
         slots[0] = Box(0, TimeLimitBoxState::eTiming, 4000);
@@ -138,8 +139,9 @@ TEST_F(TimeLimitBoxTest, TheQueuedBoxStartsWhenTheRunningOneFinishedWithThePass)
         EXPECT_EQ(slots[0].mState_, TimeLimitBoxState::eReadyOpen);
         EXPECT_EQ(slots[1].mState_, c.queuedState) << c.queuedRow << c.pass;
         EXPECT_EQ(slots[1].mQueueTag_, !c.pass);
-        if (c.queuedState == TimeLimitBoxState::eTiming)
+        if (c.queuedState == TimeLimitBoxState::eTiming) {
             EXPECT_EQ(slots[1].mCostTime_ - (kNow - slots[1].mOpenTime_), c.queuedLeft);
+        }
     }
 }
 
