@@ -19,8 +19,8 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/SpriteAtlasManager.h"
 #include "platform/engine/TimeZone.h"
 #include "platform/engine/TypeRegistry.h"
@@ -554,7 +554,7 @@ public:
     void SetBlueEquipSupplyData();
     bool SetPurpleEquipSupplyData();
     std::shared_ptr<BaseEquipmentData> GetSameTypeBettlerEquipmentByQuality(const BaseEquipmentData& data,
-                                                                          QualityType qType) const;
+                                                                            QualityType qType) const;
     // Table id × 1000 + row.
     static int CalculateIndex(const BaseEquipmentData& data);
     void CheckShowTokenBuy(engine::GameObject* obj);

@@ -45,7 +45,7 @@ engine::Routine GameManager::WaitShowGoldSupply() {
 }
 
 std::shared_ptr<BaseEquipmentData> GameManager::GetSameTypeBettlerEquipmentByQuality(const BaseEquipmentData& data,
-                                                                                   QualityType qType) const {
+                                                                                     QualityType qType) const {
     auto current = BaseItemData::CreateBaseItem<BaseEquipmentData>(data.mDataTypeIndex_, data.mDataIndex_);
     if (!current || current->mQualityType_ >= qType) return current;
     for (int step = 0; step < kMaxForgeSteps && current->mForgeIndex_ >= 0; ++step) {

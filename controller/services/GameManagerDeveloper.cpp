@@ -29,8 +29,8 @@ void GameManager::TestFlyItem() {
                                   ItemType::eMaterialAmor};
     // The collect and fly effect comes with the battle presentation; the grant is what the test needs.
     for (const ItemType row : kRows)
-        mRunningData_->AddBaseItemToStorage(mRunningData_->CreateBaseItem(ItemTable::kItem, static_cast<int>(row), 30, 1, 0),
-                                            true, "");
+        mRunningData_->AddBaseItemToStorage(
+            mRunningData_->CreateBaseItem(ItemTable::kItem, static_cast<int>(row), 30, 1, 0), true, "");
     Fire("default");
 }
 

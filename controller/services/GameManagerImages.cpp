@@ -89,8 +89,9 @@ void GameManager::DownLoadFbImage(const std::string& url, const std::string& sav
     // A plain name of the profile-picture folder, given alone or as that file's path.
     const std::filesystem::path given(savePath);
     const std::string name = given.filename().string();
-    const bool inFolder = !given.has_parent_path() || given.parent_path().lexically_normal() ==
-                                                          std::filesystem::path(GetFBImageSavePath()).lexically_normal();
+    const bool inFolder =
+        !given.has_parent_path() ||
+        given.parent_path().lexically_normal() == std::filesystem::path(GetFBImageSavePath()).lexically_normal();
     if (!inFolder || !DownloadedImageFile::IsPlainName(name)) {
         engine::Log::Warning("DownLoadFbImage: a picture is kept only as a plain file of \"FBDownLoadImage\"");
         return;

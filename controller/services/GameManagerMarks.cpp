@@ -49,7 +49,8 @@ void GameManager::WaitToShowRewards(std::vector<std::shared_ptr<BaseItemData>> r
 }
 
 void GameManager::ShowOrHideMainMenu(bool show) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(show ? "show" : "hide", "ShowOrHideMainMenu");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent(show ? "show" : "hide", "ShowOrHideMainMenu");
 }
 
 void GameManager::PopRewardAdOrTicket(std::function<void(int mode, std::function<void()> action)> callback,

@@ -27,14 +27,10 @@ void FireEnterLevelHint() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
 }
 
-// Runs `then` after whatever the window already does when it is destroyed.
-void OnWindowGone(engine::GameObject* window, std::function<void()> then) {
-    auto* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
-    if (!base) return;
-    base->OnDestroyCallBack = [before = std::move(base->OnDestroyCallBack), then = std::move(then)] {
-        if (before) before();
-        then();
-    };
+// Runs `then` once the window has been closed (its object destroyed), whatever script the window carries.
+engine::Routine AfterWindowCloses(engine::Ref<engine::GameObject> window, std::function<void()> then) {
+    while (window) co_await engine::NextFrame();
+    then();
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void GameManager::CheckPopBuyTutorialPlane() {
             if (IsTutoring()) return nullptr;
             engine::GameObject* window = OpenWindow("UI_OfferGift_FighterPack_Light", "PopUp");
             if (!window) return nullptr;
-            OnWindowGone(window, [this] { RunMenuTutorialChain(); });
+            StartCoroutine(AfterWindowCloses(window, [this] { RunMenuTutorialChain(); }));
             return window->GetComponent<UI_WindowBase>();
         },
         kTutorialPlanePopDelay);
@@ -132,7 +128,7 @@ bool GameManager::CheckPopTutorialPlaneDialog() {
     if (!dialog) return false;
     mIsTutorialPlaneDialogPoped = true;
     MarkSection(Section::SaveOtherInfo);
-    OnWindowGone(dialog, [this, trialPlane] {
+    StartCoroutine(AfterWindowCloses(dialog, [this, trialPlane] {
         IsWillShowBuyPlane = true;
         IPlayer* player = mPlayer_.get();
         if (!player || !mRunningData_) return;
@@ -143,7 +139,7 @@ bool GameManager::CheckPopTutorialPlaneDialog() {
         mRunningData_->mRevivedTag = true;
         player->revive();
         player->RefreshPlayerData(true, true);
-    });
+    }));
     return true;
 }
 

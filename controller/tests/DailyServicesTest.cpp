@@ -1,6 +1,8 @@
 #include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "controller/links/IUI_TokenBuy_Popup.h"
+#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
@@ -109,7 +111,7 @@ TEST_F(DailyServicesTest, ASnapshotCarriesTheStateIntoAnotherControllerAndAnothe
     }
     // A text that does not decode, or bytes that are no record, change nothing.
     Daily(DailyTaskType::eKillEnemy).mAchiveCount_ = 5;
-    for (const std::string bad : {"not base64!", game::Base64::Encode("\xff\xff\xff")}) {
+    for (const std::string& bad : {std::string("not base64!"), game::Base64::Encode("\xff\xff\xff")}) {
         log.Clear();
         gm->IsRecoveryDailyTaskByNetData = true;
         gm->CheckResetDailyTask(bad);
@@ -131,9 +133,10 @@ TEST_F(DailyServicesTest, ANewDayClearsTheDaysMarksAndReportsLevelsPastThirty) {
         fake->ClearCalls();
         model->mAchieveStage_ = stage;
         gm->OnNewDay();
-        EXPECT_EQ(Events(), reported ? std::vector<std::string>{"coins_level31|value,1234", "gems_level31|value,56"}
-                                     : std::vector<std::string>{})
-            << stage;
+        const std::vector<std::string> expected =
+            reported ? std::vector<std::string>{"coins_level31|value,1234", "gems_level31|value,56"}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(Events(), expected) << stage;
     }
     gm->mEquipMTSupplyTag_ = true;
     gm->OnNewDay();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 ENGINE_REGISTER_TYPE(testsupport::FakeWaveController)
 ENGINE_REGISTER_TYPE(testsupport::FakeLoadingSkelo)
 ENGINE_REGISTER_TYPE(testsupport::FakeSelectPlane)
@@ -310,6 +312,63 @@ TEST_F(BattleFlow, TheGiftCycleSkipsOwnedPlanesAndAMissingSpecialGift) {
     battle->specialGift = false;
     gm->ChechFailPopGiftLogic();
     EXPECT_EQ(gm->mPopUICycleIndex_, 1);
+}
+
+TEST_F(BattleFlow, TheTrialPlaneIsOfferedOnceAfterADeathFromTheThirdNormalStageOn) {
+    Stages(4, 3);
+    auto& planes = model().GetAllPlaneDataDic();
+    planes[11] = std::make_shared<PlayerPlaneData>();  // the trial plane, not owned
+    auto activity = std::make_shared<StageData>();
+    activity->mGameModeType_ = Mode::eActivityMode;
+    model().mActivityModeDataList_ = {activity};
+    // Dies where `select` puts the battle and answers the window that shows.
+    const auto die = [&](const std::function<void()>& select) -> std::string {
+        select();
+        gm->ResetStageFightingVars();
+        gm->ShowPlayerDeadEffect();
+        const char* shown = nullptr;
+        RunUntil([&] {
+            for (const char* w : {"UI_Dialog", "UI_Revive", "UI_GameOver"})
+                if (Window(w)) shown = w;
+            return shown != nullptr;
+        });
+        return shown ? shown : "";
+    };
+    const auto stage = [&](int index) { return [this, index] { gm->SetCurrentStageIndex(index); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+    };
+    for (const Case& c : {Case{"first stage", stage(0)}, Case{"second stage", stage(1)},
+                          Case{"endless",
+                               [&] {
+                                   gm->SetCurrentStageIndex(3);
+                                   gm->SetCurrentStageEndless();
+                               }},
+                          Case{"activity", [&] {
+                                   gm->SetCurrentStageIndex(3);
+                                   gm->SetCurrentActivityModeType(0, true);
+                               }}}) {
+        const std::string shown = die(c.select);
+        EXPECT_NE(shown, "UI_Dialog") << c.what;
+        Close(shown);
+        RunFrames(1);
+    }
+    EXPECT_FALSE(gm->mIsTutorialPlaneDialogPoped);
+
+    ASSERT_EQ(die(stage(2)), "UI_Dialog");
+    EXPECT_TRUE(gm->mIsTutorialPlaneDialogPoped);
+    EXPECT_TRUE(Has(Take(), "SaveOtherInfo(true,false)"));
+    player->calls.clear();
+    Close("UI_Dialog");
+    RunFrames(3);
+    // Closing it puts the fighter into the trial plane and the battle goes on.
+    EXPECT_EQ(player->calls, (Calls{"ChangePlaneData()", "revive()", "RefreshPlayerData(true,true)"}));
+    EXPECT_TRUE(gm->IsWillShowBuyPlane);
+    EXPECT_TRUE(gm->IsTutorialPlaneAttackUp);
+    EXPECT_TRUE(gm->mTrialPlaneRevivedTag_);
+    EXPECT_TRUE(model().mRevivedTag);
+    EXPECT_NE(die(stage(3)), "UI_Dialog");  // once per player
 }
 
 TEST_F(BattleFlow, ReplayingAnEarlierStageChangesNoProgressButCountsTheTask) {
