@@ -1,9 +1,9 @@
 #include "model/GameRunningData.h"
-#include "model/ModelUiLink.h"
 
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunState.h"
+#include "model/ModelUiLink.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"

@@ -33,11 +33,11 @@ struct Economy {
     int pity = 0;
     int pityLevel = 0;
     int luckyDraws = 0;
-    std::vector<int> boxRows;       // by slot
-    std::vector<int> boxStates;     // by slot
-    std::vector<bool> boxQueued;    // by slot
+    std::vector<int> boxRows;     // by slot
+    std::vector<int> boxStates;   // by slot
+    std::vector<bool> boxQueued;  // by slot
     int achieveStage = 0;
-    std::uint64_t hash = 0;         // the pieces drawn and the box slots
+    std::uint64_t hash = 0;  // the pieces drawn and the box slots
 };
 
 class EconomyRoadTest : public testsupport::EngineTest {

@@ -21,7 +21,8 @@ public:
         return it == entries_.end() ? nullptr : &it->second;
     }
     const V* Find(const K& key) const {
-        const auto it = std::find_if(entries_.begin(), entries_.end(), [&key](const value_type& e) { return e.first == key; });
+        const auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&key](const value_type& e) { return e.first == key; });
         return it == entries_.end() ? nullptr : &it->second;
     }
     bool Contains(const K& key) const { return Find(key) != nullptr; }

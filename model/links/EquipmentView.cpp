@@ -4,7 +4,8 @@
 
 namespace game {
 
-EquipmentView::EquipmentView(std::shared_ptr<BaseEquipmentData> piece) : BaseItemView(piece), piece_(std::move(piece)) {}
+EquipmentView::EquipmentView(std::shared_ptr<BaseEquipmentData> piece)
+    : BaseItemView(piece), piece_(std::move(piece)) {}
 
 int EquipmentView::GetLv() const {
     return piece_->mLv_.Value();

@@ -7,7 +7,7 @@ namespace game {
 
 void AvatarData::LoadIconInfo() {
     const auto sprite = BaseItemData::GetVornData().GetGameDataSprite(VornGameDataId::GD_TYPE_Avatar, mIndex_,
-                                                                     VornGameDataId::GD_ID_Avatar_Icon_Sprite);
+                                                                      VornGameDataId::GD_ID_Avatar_Icon_Sprite);
     mIconAAPath_ = sprite ? std::string(*sprite) : std::string();
 }
 

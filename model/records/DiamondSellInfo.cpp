@@ -11,7 +11,7 @@ void DiamondSellInfo::Init(int row) {
     mCount = kesh.GetGameDataInt(t, row, GameDataId::GD_ID_Shop_diamond_Quantity_int);
     mFeeIndex = kesh.GetGameDataInt(t, row, GameDataId::GD_ID_Shop_diamond_BillingID_int);
     const auto icon = BaseItemData::GetVornData().GetGameDataSprite(VornGameDataId::GD_TYPE_Shop_diamond, row,
-                                                                   VornGameDataId::GD_ID_Shop_diamond_Icon_Sprite);
+                                                                    VornGameDataId::GD_ID_Shop_diamond_Icon_Sprite);
     mIconAAPath_ = icon ? std::string(*icon) : std::string();
 }
 

@@ -70,8 +70,8 @@ void GameRunningData::PostHttpRequest(std::function<void(const std::optional<std
     }
     IModelHost* host = IModelHost::Get();
     if (!host) return;
-    host->StartCoroutine(PostRequest(service->url, {{"uid", service->uid}, {"lid", "4"}}, std::move(handler),
-                                     kMailInfoTimeout));
+    host->StartCoroutine(
+        PostRequest(service->url, {{"uid", service->uid}, {"lid", "4"}}, std::move(handler), kMailInfoTimeout));
 }
 
 engine::Routine GameRunningData::PostRequest(std::string url, std::map<std::string, std::string> form,

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr int kSupplyGold = 1;   // ChargeType eSupplyGold
+constexpr int kSupplyGold = 1;    // ChargeType eSupplyGold
 constexpr int kSpecialGift = 25;  // ChargeType eSpecialGift
 constexpr int kFirstStageGift = 7;
 constexpr int kLastStageGift = 13;
@@ -125,8 +125,8 @@ void GameRunningData::ParsePaymentData(bool forceRefresh) {
             info.price_real = price->get<std::string>();
             info.price_origin.clear();
             if (info.HasDiscount()) {
-                const double u = std::ceil(static_cast<double>(info.price_amount * 100.0f /
-                                                               static_cast<float>(100 - info.priceRatio)));
+                const double u = std::ceil(
+                    static_cast<double>(info.price_amount * 100.0f / static_cast<float>(100 - info.priceRatio)));
                 info.price_origin = ReplacePrice2(info.price_real, fmt::format("{}", static_cast<long long>(u)));
             }
             mGotPaymentDataTag_ = true;

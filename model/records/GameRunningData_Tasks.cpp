@@ -103,9 +103,10 @@ void GameRunningData::UpdateWeekTaskProgress(DailyTaskType type, int count) {
     }
     WeekTaskData* all = mWeekTaskDataDic_.Find(DailyTaskType::eCompletWeekTask);
     if (all && all->mAchiveCount_ < all->mGoalCount_) {
-        const auto done = static_cast<int>(std::count_if(mWeekTaskDataDic_.begin(), mWeekTaskDataDic_.end(), [](const auto& e) {
-            return e.second.mGotTag_ || e.second.mAchiveCount_ >= e.second.mGoalCount_;
-        }));
+        const auto done =
+            static_cast<int>(std::count_if(mWeekTaskDataDic_.begin(), mWeekTaskDataDic_.end(), [](const auto& e) {
+                return e.second.mGotTag_ || e.second.mAchiveCount_ >= e.second.mGoalCount_;
+            }));
         if (done != all->mAchiveCount_) {
             all->mAchiveCount_ = done;
             changed = true;

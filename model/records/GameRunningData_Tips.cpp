@@ -74,14 +74,15 @@ engine::Routine GameRunningData::WaitForTipsClose(engine::Ref<engine::GameObject
 }
 
 void GameRunningData::ShowDiamondToGold(int missingGold, std::function<void()> action) {
-    OpenWindow<IUI_CoinLack_Popup>("UI_CoinLack_Popup", "PopUp", [&](IUI_CoinLack_Popup& popup) {
-        popup.Init(missingGold, std::move(action));
-    });
+    OpenWindow<IUI_CoinLack_Popup>("UI_CoinLack_Popup", "PopUp",
+                                   [&](IUI_CoinLack_Popup& popup) { popup.Init(missingGold, std::move(action)); });
 }
 
 void GameRunningData::RandGameTips() {
     const int rows = BaseItemData::GetKeshData().GetGameDataCount(GameDataId::GD_TYPE_Tips);
-    const auto hidden = [](int row) { return std::find(kHiddenTips.begin(), kHiddenTips.end(), row) != kHiddenTips.end(); };
+    const auto hidden = [](int row) {
+        return std::find(kHiddenTips.begin(), kHiddenTips.end(), row) != kHiddenTips.end();
+    };
     const bool anyShown = [&] {
         for (int r = 0; r < rows; ++r)
             if (!hidden(r)) return true;

@@ -12,7 +12,7 @@ void GoldSellInfo::Init(int row) {
     mCount = kesh.GetGameDataInt(t, row, GameDataId::GD_ID_Shop_gold_Quantity_int);
     mCost = kesh.GetGameDataInt(t, row, GameDataId::GD_ID_Shop_gold_Cost_int);
     const auto icon = BaseItemData::GetVornData().GetGameDataSprite(VornGameDataId::GD_TYPE_Shop_gold, row,
-                                                                   VornGameDataId::GD_ID_Shop_gold_Icon_Sprite);
+                                                                    VornGameDataId::GD_ID_Shop_gold_Icon_Sprite);
     mIconAAPath_ = icon ? std::string(*icon) : std::string();
 }
 

@@ -11,7 +11,7 @@ namespace game {
 void PayRewardData::Init(int row, const RewardItems& rewards, float rate) {
     mIndex_ = row;
     const float dollars = BaseItemData::GetVornData().GetGameDataFloat(VornGameDataId::GD_TYPE_Topup_Award, row,
-                                                                      VornGameDataId::GD_ID_Topup_Award_Pay_Float);
+                                                                       VornGameDataId::GD_ID_Topup_Award_Pay_Float);
     mPrice_ = PriceText::RoundTwoDecimals(dollars * rate);
     mAwardList_.clear();
     if (rewards.gold() != 0) mAwardList_.push_back(ItemData::CreateGoldItem(static_cast<int>(rewards.gold())));

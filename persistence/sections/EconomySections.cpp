@@ -80,7 +80,8 @@ void TaskSection::Load(const SaveOwners& o, ArchiveData& archive) {
     const auto root = SectionKeys::Parse(archive._mTaskData_);
     if (!root) return;
     bool rebuilt = false;
-    if (const auto daily = root->find("DailyTaskInfoNew"); daily != root->end() && daily->is_array() && !daily->empty()) {
+    if (const auto daily = root->find("DailyTaskInfoNew");
+        daily != root->end() && daily->is_array() && !daily->empty()) {
         if (!ReadDailyTasks(o, *daily)) {
             o.M.InitDailyTaskData();
             rebuilt = true;
@@ -135,7 +136,8 @@ std::string TimeLimitBoxSection::GenerateTimeLimitBoxsJsonStr(const SaveOwners& 
         boxes.push_back(std::move(e));
     }
     J mail = J::array();
-    for (const auto& [row, arrived] : o.M.mEmailTimeBoxList_) mail.push_back(J{{"BoxIndex", row}, {"BoxGotTime", arrived}});
+    for (const auto& [row, arrived] : o.M.mEmailTimeBoxList_)
+        mail.push_back(J{{"BoxIndex", row}, {"BoxGotTime", arrived}});
     J root = J::object();
     root["Content"] = std::move(boxes);
     root["ContentEmailBox"] = std::move(mail);
@@ -198,7 +200,8 @@ const KeyTable& SupplySection::Keys() {
             [](const SaveOwners& o, const nlohmann::json& list) {
                 o.C.mSupplyEquipments_.clear();
                 for (const auto& e : list)
-                    if (e.is_object() && SectionKeys::HasNumber(e, "TypeIndex") && SectionKeys::HasNumber(e, "DataIndex"))
+                    if (e.is_object() && SectionKeys::HasNumber(e, "TypeIndex") &&
+                        SectionKeys::HasNumber(e, "DataIndex"))
                         o.C.mSupplyEquipments_.emplace_back(section_detail::Whole<int>(e["TypeIndex"]),
                                                             section_detail::Whole<int>(e["DataIndex"]));
             },
