@@ -54,7 +54,9 @@ protected:
         engine::Application::SetIsPlaying(true);
         engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
         engine::Random::InitState(7);
-        if (playRoad) EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
+        if (playRoad) {
+            EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
+        }
         game::RoadLog road;
         road.SetReturningPlayer(playRoad);
         engine::Runtime::Boot("Scene_Boot");
@@ -139,7 +141,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
     EXPECT_EQ(first.boxStates, (std::vector<int>{1, 0}));
     EXPECT_EQ(first.boxQueued, (std::vector<bool>{false, true}));
     EXPECT_EQ(first.achieveStage, 1);
-    EXPECT_EQ(first.hash, 0ull) << std::hex << first.hash;
+    EXPECT_EQ(first.hash, 17370394486389416428ull) << first.hash;
 
     const Economy second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
