@@ -98,7 +98,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
     const auto inMenu = [](GameManager& gm, Economy& e) {
         GameRunningData& m = *gm.GetRunningData();
         std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
         // The equipped weapon one level up (the caller pays), three green weapons fused.
         auto weapon = m.GetEquipmentByPos<game::BaseEquipmentData>(game::EquipGoodPos::eWeapon);
         ASSERT_TRUE(weapon);
@@ -115,7 +115,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
             const auto pieces = m.GetBoxEquipments(game::TreasureType::eTreasureLegend);
             ASSERT_TRUE(pieces);
             for (const auto& piece : *pieces) {
-                mix(static_cast<std::uint64_t>(piece->mDataTypeIndex_ * 1000 + piece->mDataIndex_));
+                mix(piece->mDataTypeIndex_ * 1000 + piece->mDataIndex_);
                 m.AddEquipmentToStorage(piece, true);
             }
         }
@@ -127,9 +127,9 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
         m.UnlockTimeLimitBox(0);
         m.QueueTimeLimitBox(1);
         for (const auto& [slot, box] : m.GetTimeLimitBoxDic())
-            mix(static_cast<std::uint64_t>(slot * 100 + box.mIndex_ * 10 + static_cast<int>(box.mState_)));
-        mix(static_cast<std::uint64_t>(gm.mOpenEpicBoxNoPurpleTimes_));
-        mix(static_cast<std::uint64_t>(gm.mOpenEpicProtectLevel));
+            mix(slot * 100 + box.mIndex_ * 10 + static_cast<int>(box.mState_));
+        mix(gm.mOpenEpicBoxNoPurpleTimes_);
+        mix(gm.mOpenEpicProtectLevel);
         e.hash = h;
     };
     const Economy first = Boot(true, {}, inMenu);

@@ -24,7 +24,9 @@ struct Controller {
         gm = game::GameManager::LoadNewInstance();
         gm->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
         gm->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
-        if (gm->mEditorDataVorn_) gm->GetRunningData()->InitDailyTaskData();
+        if (!gm->mEditorDataVorn_) return;
+        gm->mEditorDataVorn_->LoadData(false);
+        gm->GetRunningData()->InitDailyTaskData();
     }
 };
 
