@@ -115,7 +115,8 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
             const auto pieces = m.GetBoxEquipments(game::TreasureType::eTreasureLegend);
             ASSERT_TRUE(pieces);
             for (const auto& piece : *pieces) {
-                mix(piece->mDataTypeIndex_ * 1000 + piece->mDataIndex_);
+                const int key = piece->mDataTypeIndex_ * 1000 + piece->mDataIndex_;
+                mix(key);
                 m.AddEquipmentToStorage(piece, true);
             }
         }
@@ -126,8 +127,10 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
         m.AddTimeLimitBoxToStorage(1);
         m.UnlockTimeLimitBox(0);
         m.QueueTimeLimitBox(1);
-        for (const auto& [slot, box] : m.GetTimeLimitBoxDic())
-            mix(slot * 100 + box.mIndex_ * 10 + static_cast<int>(box.mState_));
+        for (const auto& [slot, box] : m.GetTimeLimitBoxDic()) {
+            const int key = slot * 100 + box.mIndex_ * 10 + static_cast<int>(box.mState_);
+            mix(key);
+        }
         mix(gm.mOpenEpicBoxNoPurpleTimes_);
         mix(gm.mOpenEpicProtectLevel);
         e.hash = h;

@@ -33,10 +33,11 @@ void GameRunningData::InitDailyTaskData() {
             if (vorn.GetGameDataInt(t, r, VornGameDataId::GD_ID_DailyMission_Order_Int) != order) continue;
             DailyTaskData task;
             task.Init(r);
-            if (mDailyTaskDataDic_.Contains(task.mDailyTaskType_))
+            const DailyTaskType type = task.mDailyTaskType_;
+            if (mDailyTaskDataDic_.Contains(type))
                 engine::Log::Warningf("InitDailyTaskData: row {} counts a kind an earlier row counts; left out", r);
             else
-                mDailyTaskDataDic_.Set(task.mDailyTaskType_, std::move(task));
+                mDailyTaskDataDic_.Set(type, std::move(task));
             break;
         }
     }
@@ -63,10 +64,11 @@ void GameRunningData::InitWeekTaskData() {
     for (int r = 0; r < rows; ++r) {
         WeekTaskData task;
         task.Init(r);
-        if (mWeekTaskDataDic_.Contains(task.mDailyTaskType_))
+        const DailyTaskType type = task.mDailyTaskType_;
+        if (mWeekTaskDataDic_.Contains(type))
             engine::Log::Warningf("InitWeekTaskData: row {} counts a kind an earlier row counts; left out", r);
         else
-            mWeekTaskDataDic_.Set(task.mDailyTaskType_, std::move(task));
+            mWeekTaskDataDic_.Set(type, std::move(task));
     }
 }
 

@@ -34,7 +34,8 @@ bool ReadDailyTasks(const SaveOwners& o, const nlohmann::json& list) {
             DailyTaskData task;
             task.Init(section_detail::Whole<int>(e["Index"]));
             ReadProgress(e, task);
-            o.M.mDailyTaskDataDic_.Set(task.mDailyTaskType_, std::move(task));
+            const DailyTaskType type = task.mDailyTaskType_;
+            o.M.mDailyTaskDataDic_.Set(type, std::move(task));
         }
         return true;
     } catch (const std::exception& e) {
@@ -108,8 +109,8 @@ void TaskSection::Load(const SaveOwners& o, ArchiveData& archive) {
                 WeekTaskData task;
                 task.Init(section_detail::Whole<int>(e["Index"]));
                 ReadProgress(e, task);
-                if (!o.M.mWeekTaskDataDic_.Contains(task.mDailyTaskType_))
-                    o.M.mWeekTaskDataDic_.Set(task.mDailyTaskType_, std::move(task));
+                const DailyTaskType type = task.mDailyTaskType_;
+                if (!o.M.mWeekTaskDataDic_.Contains(type)) o.M.mWeekTaskDataDic_.Set(type, std::move(task));
             } catch (const std::exception&) {
                 skipped.Add(i);
             }
