@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 
 #include "controller/GameManagerUiLink.h"
+#include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/IBattleFlowHooks.h"
@@ -83,7 +84,8 @@ GameManager::GameManager()
       mHooks_(ControllerHooksSlot::Make()),
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
-      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mTimelineCallbacks_(TimelineCallbacksSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).

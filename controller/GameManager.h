@@ -62,6 +62,7 @@ class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
+class ITimelineCallbacks;
 class IControllerHooks;
 class IOnlineLink;
 class ISaveLink;
@@ -329,6 +330,9 @@ public:
     IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
     void SetBundleLink(std::unique_ptr<IAssetBundleLink> link);
     void SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner);
+    ITimelineCallbacks& TimelineCallbacks() const { return *mTimelineCallbacks_; }
+    // Null puts the controller's own back.
+    void SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks);
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
@@ -399,6 +403,9 @@ public:
     engine::Routine LoadEditorData();
     engine::Routine InitWhenGameStart(engine::Ref<engine::Slider> slider);
     engine::Routine BeforeStartBattle_LoadProtoTypeObject();
+    // Both containers from the downloaded game-data bundles, each only after its file matched its listed MD5;
+    // a step that fails keeps that container. Nothing starts it.
+    engine::Routine LoadNewVersionEditorData();
     void LoadEditorDataInTestScene();
     void SetDataWhenAppStart();
     void CheckShowVideoReviveAlways() { mShowVideoReviveAlways_ = true; }
@@ -598,6 +605,19 @@ public:
     // Called by the scrolling map when it needs the next clip of a multi-clip stage: the clip joins on where
     // the previous one ends.
     void InitNextScrollMapClip();
+    // Scrolling-map stages (battle/GameManagerScrollMaps.cpp): a marked boss's death ends the stage
+    // (`EndTheScrollMapMode`) or hands over to the linked one (`LinkToNextScrollMap`), each after `delayTime`
+    // scaled seconds; a scrolling-map object shows the stage's looping map inside it.
+    void EndTheScrollMapMode(float delayTime);
+    void LinkToNextScrollMap(float delayTime);
+    engine::Routine EndTheScrollMapModeCoroutine(float delayTime);
+    engine::Routine LinkToNextScrollMapCoroutine(float delayTime);
+    void InitLoopMapSystemInActivityMode();
+    // The map change a timeline asks for; it runs here so that it outlives the timeline's object.
+    engine::Routine InitAndShowNextScrollMapCoroutine();
+    // The endless map list's random pick and the endless map swap (the endless hooks'; none without them).
+    std::string GetRandEndlessMapPath();
+    void RefreshLoopMapSystem(const std::string& newMapAssetPath);
     // Places the clip template of `path` from the stage bundle at the origin; null when there is none.
     engine::GameObject* PlaceStageClip(const std::string& path);
     void ResetBattleData(bool save);
@@ -752,6 +772,10 @@ public:
     bool mNeedShowPauseUIWhenLoseFocus_ = false;
     bool mTLOverTag = false;
     bool IsMapSrollFasting = false;
+    // The saved one-shot flag of the first enemy death ("DoFpsDot" of the analytics section), and the arming of
+    // the frame-rate checker's one "player_fps" event that it gives.
+    bool mDoFpsDot_ = false;
+    bool mIsCanDoFpsDot_ = false;
     bool IsUnluckStage = false;
     bool IsShowSpecialKAC2 = false;
     bool mBossRushSkilllvReset_ = false;
@@ -1220,6 +1244,7 @@ private:
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
     std::unique_ptr<IAssetBundleLink> mBundleLink_;
     std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;
+    std::unique_ptr<ITimelineCallbacks> mTimelineCallbacks_;
     // The controller as the ui layer reaches it, bound from creation to destruction.
     std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;

@@ -60,6 +60,9 @@ public:
     virtual engine::Routine NextEndlessWave();
     virtual void InitLoopMapSystem() {}
     virtual void HideLoopMapSystem() {}
+    // A random map of the endless map list (empty: none), and the swap of the looping map to it.
+    virtual std::string GetRandEndlessMapPath() { return {}; }
+    virtual void RefreshLoopMapSystem(const std::string&) {}
     // The planes that may still fly in this endless or honor-road run.
     virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() { return {}; }
 

@@ -1,5 +1,7 @@
 #include "screens/services/MainMenuServicesForwarder.h"
 
+#include "online/BackEnd.h"
+
 namespace game {
 namespace {
 
@@ -9,6 +11,16 @@ namespace {
 
 void MainMenuServicesForwarder::Install() {
     MainMenuServicesSlot::Install([] { return std::make_unique<MainMenuServicesForwarder>(); });
+}
+
+// ---- online services ----
+
+void MainMenuServicesForwarder::RefreshBlackTip() {
+    BackEnd::RefreshBlackTip();
+}
+
+void MainMenuServicesForwarder::RefreshCurrentLimited() {
+    BackEnd::RefreshCurrentLimited();
 }
 
 }  // namespace game

@@ -5,11 +5,14 @@
 namespace game {
 
 // The program's main-menu services: one implementation for every part, each member forwarding to the part that
-// owns it. Members are grouped by owner; a part that lands fills its group (its members forward to it, their
-// bodies in a source of its own) and leaves the others alone. A member whose owner is not built yet forwards to
-// the neutral services.
+// owns it. Members are grouped by owner; a part that lands fills its group (its members forward to it) and leaves
+// the others alone. A member whose owner is not built yet forwards to the neutral services.
 class MainMenuServicesForwarder final : public IMainMenuServices {
 public:
+    // ---- online services ----
+    void RefreshBlackTip() override;
+    void RefreshCurrentLimited() override;
+
     // ---- economy and daily services: prices, tutorials, the trial plane, the daily reset, supply offers, country
     // and bought products (MainMenuServicesForwarder_Economy.cpp) ----
     std::string Country() override;
@@ -32,8 +35,6 @@ public:
     void DoAutoRefreshBountyMission() override { neutral_.DoAutoRefreshBountyMission(); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
-    void RefreshBlackTip() override { neutral_.RefreshBlackTip(); }
-    void RefreshCurrentLimited() override { neutral_.RefreshCurrentLimited(); }
     bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
