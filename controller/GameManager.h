@@ -363,7 +363,7 @@ public:
 
     // ---- prototypes, registered objects, timelines and sounds ----
     engine::GameObject* GetProtoTypeObject(int index);
-    engine::GameObject* GetProtoTypeObject(const std::string& name);
+    engine::GameObject* GetProtoTypeObject(const std::string& name) override;
     bool AddProtoTypeObject(const std::string&, engine::GameObject*) { return false; }
     void ClearProtoTypeObject() { mProtoTypeObjectSaver_.clear(); }
     void RegisterGameObject(const std::string& name, engine::GameObject* go);
@@ -719,6 +719,29 @@ public:
     // Coins a hit knocks out of a body, worth the wave's coin value.
     void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
 
+    // ---- companions and pickups (battle/GameManagerCompanions.cpp) ----
+    // Either VIP medal tag is 2.
+    bool IsGoldVip() const;
+    // One pooled experience pickup (prototype 87) at the transform, registered and started; the bonus colour only
+    // when asked and the wave's bonus point is set (which it uses up).
+    void DropExp(engine::Transform* transform, bool isChangeColor);
+    // An experience mark flies to the level bar (2) or the experience count (3) of the battle screen, then the
+    // callback runs; the experience still in flight counts one less.
+    void CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback);
+    void CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback);
+    // The pooled "GetExpParticle" on the plane; the level-up sound, particle and rising image.
+    void ShowGetExpEffect();
+    void ShowLevelUpPlayerEffect();
+    // A pooled laser-hit effect (prototype 88) at the transform's position.
+    void CreateGeneralLaserHitEffect(engine::Transform* transform);
+    // Adds v to the planes lost in the world-boss run.
+    void PlaneDeadCountInWorldBoss(int v);
+    // Every owned plane is lost (the count goes back to 0 then).
+    bool WorldBossIsGameOver();
+    // Ends the world-boss run after `delayTime` seconds of game time.
+    void WorldBossGameOver(float delayTime);
+    engine::Routine EndTheWorldBossModeCoroutine(float delayTime);
+
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -861,6 +884,8 @@ public:
     // A purchase lowered this battle's difficulty.
     bool mIsPayChangeDifficulty_ = false;
     int mAtkWorldBossDamage_ = 0;
+    // Planes lost in the running world-boss battle.
+    int mDeadCount_ = 0;
     int mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;

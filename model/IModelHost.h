@@ -100,6 +100,8 @@ public:
                                                                               const std::string& text,
                                                                               BeAttackEffectType baet,
                                                                               bool isFirstReward) = 0;
+    // The scene's prototype of that name (the battle's element copies are made from them), or null.
+    virtual engine::GameObject* GetProtoTypeObject(const std::string& name) = 0;
 
     // ---- services of later controller parts ----
     virtual void LoadChestData() = 0;

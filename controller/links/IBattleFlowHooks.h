@@ -80,6 +80,8 @@ public:
     virtual int GetPvpRandomBossWaveIndex() { return 0; }
     // The gift-pack set of the server configuration carries a special gift.
     virtual bool HasSpecialGift() { return false; }
+    // `IsBoughtDistinguishedMonthCard()` of the online services: within 30 days of buying that card.
+    virtual bool IsBoughtDistinguishedMonthCard() { return false; }
     // `IsPlaneGot(index)` of the menu services.
     virtual bool IsPlaneGot(int) { return false; }
 

@@ -111,6 +111,8 @@ public:
                         Flag(isFirstReward)));
         return battleText;
     }
+    // The model's tests have no scene prototypes.
+    engine::GameObject* GetProtoTypeObject(const std::string&) override { return nullptr; }
 
     void LoadChestData() override { Add("LoadChestData()"); }
     void CheckChestData() override { Add("CheckChestData()"); }

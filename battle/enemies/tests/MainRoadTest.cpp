@@ -121,7 +121,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0xbdb4b0b5a40f88beull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x5a8c8565005bbc50ull) << std::hex << first.hashes.back();
 }
 
 // A plane of 100 HP keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there (at the

@@ -141,7 +141,7 @@ TEST_F(ScenicRoadTest, TheLoopingMapStageFliesItsScenicWavesAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(23, 1, "ScenicRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x51230bf32273377aull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xece5bc8b9c36f71dull) << std::hex << first.hashes.back();
 }
 
 TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {

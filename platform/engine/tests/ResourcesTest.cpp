@@ -139,6 +139,9 @@ TEST_F(ResourcesTest, MissingMistypedOrEscapingPathsAnswerNullWithOneLine) {
         {[] { return !Resources::Load<Sprite>("Sprites/none"); }, "no resource \"Sprites/none\""},
         {[] { return !Resources::Load<Sprite>("Textures/atlas"); }, "\"Textures/atlas\" is a Texture2D, not a Sprite"},
         {[] { return !Resources::Load<TextAsset>("../secret"); }, "path \"../secret\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/../../secret"); }, "path \"Data/../../secret\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/.."); }, "path \"Data/..\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/..secret"); }, "no resource \"Data/..secret\""},
         {[] { return !Resources::Load<TextAsset>("/etc/passwd"); }, "path \"/etc/passwd\" refused"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class StageSkill;
+
+// The level-up skill-choice window ("UI_SelectSkill"): it shows level `playerLv` + 1 and offers the skills for
+// that level (the given list when not null).
+class IUI_SelectSkill {
+public:
+    virtual ~IUI_SelectSkill() = default;
+
+    virtual void setLvDataIndex(int playerLv, const std::vector<std::shared_ptr<StageSkill>>* localSkills) = 0;
+};
+
+}  // namespace game
