@@ -457,6 +457,9 @@ SectionWriter WriterOf(IModelHost::Section section) {
             return &GameManager::saveDotData;
         case S::SaveDailyVar:
             return &GameManager::SaveDailyVar;
+        case S::SaveSupplyInfo:
+        case S::SaveTimeLinitBoxData:
+            return nullptr;  // written at once: SaveSectionNow
     }
     return nullptr;
 }
@@ -465,9 +468,14 @@ SectionWriter WriterOf(IModelHost::Section section) {
 
 void GameManager::MarkSection(Section section) {
     const SectionWriter writer = WriterOf(section);
-    if (!writer) return;
+    if (!writer) return SaveSectionNow(section);
     (this->*writer)(mArchiveData_.get(), true, false);
     Sync();
+}
+
+void GameManager::SaveSectionNow(Section section) {
+    if (section == Section::SaveSupplyInfo) SaveSupplyInfo(mArchiveData_.get(), true);
+    if (section == Section::SaveTimeLinitBoxData) SaveTimeLinitBoxData(mArchiveData_.get(), true);
 }
 
 void GameManager::doGetCoinReachValueDot(int coinCount) {
@@ -499,7 +507,10 @@ void GameManager::LoadEndlessData() {
     mHooks_->LoadEndlessData();
 }
 void GameManager::UpdateDailyTaskByType(int type, int count) {
-    mHooks_->UpdateDailyTaskByType(type, count);
+    if (mRunningData_) mRunningData_->UpdateDailyTaskByType(static_cast<DailyTaskType>(type), count);
+}
+void GameManager::UpdateWeekTaskProgress(int type, int count) {
+    if (mRunningData_) mRunningData_->UpdateWeekTaskProgress(static_cast<DailyTaskType>(type), count);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/SpriteAtlasManager.h"
 #include "platform/engine/TimeZone.h"
@@ -45,6 +46,9 @@
 #include <vector>
 
 class ActivityLevelStatus;
+class DailyTaskStatus;
+class KAC;
+class Activity;
 namespace engine {
 class RectTransform;
 class Slider;
@@ -69,6 +73,7 @@ class IItemObject;
 class ITimelineControl;
 class IOnlineLink;
 class ISaveLink;
+class PlayerPlaneData;
 class StageData;
 class StageSkill;
 class UuidArchiveData;
@@ -118,7 +123,6 @@ public:
         engine::Ref<engine::Behaviour> mDynamicAAAObj_;
         std::map<std::string, engine::Ref<engine::SpriteAtlas>> mSADic_;
         bool HasRequestLogin = false;
-        int LuckDrawCount = 10;
         std::string mPlatform_ = "anonymous";
         // The platform was cleared (a social sign-in without one): it reads as "taptap" from then on.
         bool mPlatformSet_ = true;
@@ -166,7 +170,6 @@ public:
     static inline engine::Ref<engine::Behaviour>& mDynamicAAAObj_ = StaticValues().mDynamicAAAObj_;
     static inline std::map<std::string, engine::Ref<engine::SpriteAtlas>>& mSADic_ = StaticValues().mSADic_;
     static inline bool& HasRequestLogin = StaticValues().HasRequestLogin;
-    static inline int& LuckDrawCount = StaticValues().LuckDrawCount;
     static inline std::string& mPlatform_ = StaticValues().mPlatform_;
     static inline bool& mPlatformSet_ = StaticValues().mPlatformSet_;
     static inline bool& mDeviceIdLogged_ = StaticValues().mDeviceIdLogged_;
@@ -202,6 +205,7 @@ public:
     GameRunState& RunState() override { return *this; }
     // The section's writer over mArchiveData_ with (true, false), then Sync.
     void MarkSection(Section section) override;
+    void SaveSectionNow(Section section) override;
     engine::Coroutine StartCoroutine(engine::Routine routine) override;
     using Singleton<GameManager>::StartCoroutine;
 
@@ -313,7 +317,9 @@ public:
     void LoadChestData() override;
     void CheckChestData() override;
     void LoadEndlessData() override;
-    void UpdateDailyTaskByType(int type, int count) override;
+    // Task progress of a kind (a DailyTaskType), counted by the player model.
+    void UpdateDailyTaskByType(int type, int count);
+    void UpdateWeekTaskProgress(int type, int count);
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
     // The endless run's running wave; until endless mode lands no wave runs (-1, no extra increase).
     int EndlessWaveIndex() const override { return -1; }
@@ -418,6 +424,8 @@ public:
     // None is a cleared platform.
     static void SetPlatform(std::optional<std::string> platform);
     static std::string DeviceID();
+    // The SDK's country setting in upper case (empty without one).
+    static std::string Country();
     static void UploadErrorMsg(const std::string& msg);
     void ParseSDKExtraData();
     void DoSdkPreparAndLogin();
@@ -464,6 +472,122 @@ public:
     void WatchLocalDay();
     void CheckLocalDayChange();
     void RegisterNextLocalMidnight();
+
+    // ---- daily task state (services/GameManagerDailyTasks.cpp) ----
+    // Resets the daily tasks unless they were last reset today (local date).
+    void CheckNewDayAndRestDailyTaskData();
+    void UpdateDailyTaskData();
+    // Fills (and makes, when null) the snapshot record from the current state and answers it.
+    DailyTaskStatus& GenNewDailyTaskStatus(std::shared_ptr<DailyTaskStatus>& status, bool isReset);
+    // A server snapshot: standard Base64 of the record's wire form; a bad one changes nothing.
+    void CheckResetDailyTask(const std::string& taskStatusStr);
+    void SyncDailyTaskStatusSilent() override;
+    void SetDailyTaskSyncFlag();
+    std::vector<int>& GetDailyTaskRewardedIndexes() { return mDailyTaskRewardIndexes; }
+
+    // ---- new day, timed logins and daily counters (services/GameManagerNewDay.cpp) ----
+    enum class TimingloginType { eNoon = 0, eNight = 1 };
+    // The controller's part of a new day.
+    void OnNewDay();
+    std::int64_t GetLastTimingLoginTimestamp(TimingloginType type) const;
+    void SetLastTimingLoginTimestamp(TimingloginType type, std::int64_t v);
+    // The server configuration's noon and evening gift packs; null without the payment configuration.
+    const KAC* NoonTimingLoginKAC() const;
+    const KAC* NightTimingLoginKAC() const;
+    // Moves both windows (12:00 to 14:00 and 19:00 to 21:00, local) to today, once a day.
+    void CheckAndResetTimingloginTimeInfo();
+    bool IsHaveDailyAdReward() const;
+    static int mTimeRewardHours() { return 8; }
+    int VipActivityEnterTime(const std::string& activityID);
+    // Spends one VIP entry of the activity; the count is not kept from going below 0.
+    int EnterActivityByVipTime(const Activity& at);
+
+    // ---- marks, flags and pop-up services (services/GameManagerMarks.cpp) ----
+    // "UI_GotItem" on "PopUp" showing the items with a title and adding them to storage; null when not made.
+    static engine::GameObject* ShowGotItemPop(const std::vector<std::shared_ptr<BaseItemData>>& data,
+                                              const std::string& diamondEventName);
+    void WaitToShowRewards(std::vector<std::shared_ptr<BaseItemData>> rewards, float delay,
+                           std::string diamondEventName);
+    void ShowOrHideMainMenu(bool show);
+    void PopRewardAdOrTicket(std::function<void(int mode, std::function<void()> action)> callback,
+                             std::function<void()> cancelCallback, int layer);
+    void MenuUnlock();
+    bool IsDismateEquipmentVaild() const;
+    bool IsShowNewMark(const StageSkill& ss) const;
+    bool IsShowNewMark(const std::vector<std::shared_ptr<StageSkill>>& ls) const;
+    void SetNewMarked(const std::vector<std::shared_ptr<StageSkill>>& ls);
+    std::vector<std::shared_ptr<StageSkill>> getUnluckStageSkills(int stageIndex) const;
+    bool IsGetFirstPayGift() const;
+    bool IsShowGemWheelMark() const { return mIsFirstOpenGemWheel_; }
+    bool IsShowLuckyChestMark() const { return mLuckychestOpenTag_ != mLuckyChestEndTime && mLuckyChestIndex == -1; }
+    bool IsHaveShowSpecialKAC() const { return mIsHaveShowSpecial; }
+    void SetIsHaveShowSpecialKAC(bool value);
+    void CheckGameDataVersion(const std::string&) {}
+    // The account-switch entry of the login screen shows: the SDK's app id is the switching edition's (the
+    // setting "accountSwitchAppId"), or the channel is one of the switching ones.
+    bool ShowLoginSwitch() const;
+    // Backend upgrade bookkeeping; nothing while USE_BACKEND is off.
+    void InitPlaneUpgradeData(const std::shared_ptr<PlayerPlaneData>& data);
+    void PlaneUpgrade(int golds, int mats);
+    void InitEqUpgradeData(const std::shared_ptr<BaseEquipmentData>& data);
+    void EqUpgrade(int golds, int mats);
+    void UpgradePlaneREQ() {}
+    void UpgradeEqREQ() {}
+
+    // ---- menu tutorials and the trial-plane offer (services/GameManagerTutorials.cpp) ----
+    bool IsPlaneGot(int type) const;
+    void RunTutorAFK();
+    void RunTutorTalent();
+    void RunTutorEquip();
+    void DoActionWhenTutorEnd(std::function<void()> action);
+    engine::Routine DoActionWhenTutorEndInner(std::function<void()> action);
+    // The open-box tutorial ("OpenBox").
+    void CheckAndPopOpenBoxTutor();
+    // Queues the light-wing pack offer; the menu tutorials follow when it closes.
+    void CheckPopBuyTutorialPlane();
+    // The idle-reward, open-box, talent and fuse tutorials, each when its flags allow and few windows are open.
+    void RunMenuTutorialChain();
+    // After a death on a later normal stage: the trial-plane dialog, then the battle goes on in that plane.
+    bool CheckPopTutorialPlaneDialog();
+
+    // ---- downloaded images (services/GameManagerImages.cpp) ----
+    // An offer banner, stored once under DownloadedImageFile's name in the asset download folder.
+    void DownLoadActivityImg(const std::string& url);
+    // https only; a body over DownloadedImageFile::kMaxBytes or a picture over kMaxSide is not written.
+    engine::Routine DownImg(std::string url, std::string savePath, std::string eventStr);
+    static std::string GetFBImageSavePath();
+    // `savePath` names a plain file of the profile-picture folder (or is that file's absolute path).
+    void DownLoadFbImage(const std::string& url, const std::string& savePath);
+    engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath);
+    // The asset system's download folder (a setting of asset delivery; "DownloadData" until it lands).
+    static inline std::function<std::string()> ActivityImageFolder;
+
+    // ---- supply offers (battle/GameManagerSupplyOffers.cpp) ----
+    // True when the caller goes on with its shortage handling; false when the gold offer opened instead.
+    bool CheckGoldSupply();
+    engine::Routine WaitShowGoldSupply();
+    void SetBlueEquipSupplyData();
+    bool SetPurpleEquipSupplyData();
+    std::shared_ptr<BaseEquipmentData> GetSameTypeBettlerEquipmentByQuality(const BaseEquipmentData& data,
+                                                                            QualityType qType) const;
+    // Table id × 1000 + row.
+    static int CalculateIndex(const BaseEquipmentData& data);
+    void CheckShowTokenBuy(engine::GameObject* obj);
+    engine::Routine WaitShowTokenBuy(engine::Ref<engine::GameObject> obj, bool lastTag);
+
+    // ---- developer operations and small hooks (services/GameManagerDeveloper.cpp) ----
+    // The developer operations act only while the setting "debugTools" is on (off when packaged).
+    void TestFlyItem();
+    void AddNewItem(int typeIndex, int dataIndex, int count);
+    void AddGoldOrDiamond(int type, int cout);
+    void ModifyDropRate(int rate, int count);
+    static void EnableBackEnd(bool isEnable);
+    void GetMailRewards(const std::string&, const std::function<void(bool)>&, bool) {}
+    void GetMailRewards(const std::vector<std::string>&, const std::function<void(bool)>&, bool) {}
+    void ShowTips(int index);
+    static void ShowErrorMsg(const std::string& text);
+    void CheckOpen();
+    static void OpenChapterGiftShow() { isOpenChapterGift = true; }
 
     // ---- app version, update check, display quality (services/GameManagerAppVersion.cpp) ----
     std::string AppVersion();
@@ -1009,14 +1133,42 @@ public:
     std::array<char, 6> boughtDiamondTags{};
     int mEqUpgradeCostMaterailTypeIndex = -1;
     int mLuckyChestIndex = -1;
-    int mBlueWeaponUpdateMaxTag_ = 0;
     int mTalentRandResult = 0;
 
-    // Daily tasks.
+    // Supply offers: the gold offer showed in this run (not saved); the new-chapter pop-up asks for the
+    // equipment offer on the next way to the play page; the supply section's values.
+    bool mGoldSupplyTag_ = false;
+    bool mReadyShowEquipSupplyTag = false;
+    std::vector<std::pair<int, int>> mSupplyEquipments_;
+    std::int64_t mEquipSupplyTime_ = 0;
+    int mEquipSupplyType_ = 0;
+    bool mEquipMTSupplyTag_ = false;
+    int mEquipMTSupplyLv_ = 0;
+    int mEquipMTSupplyType_ = 0;
+    std::int64_t mEquipMTSupplyTime_ = 0;
+    int mComeBackSupplyTag_ = 0;
+    std::int64_t mComeBackSupplyTime_ = 0;
+    // The day's box openings and marks of the play page.
+    int mGoldBoxOpenTimes_ = 0;
+    int mLegendBoxOpenTimes_ = 0;
+    bool IsShowTimingLoginMark = false;
+    bool IsShowNewComerMark = false;
+    bool IsShowTotalPayMark = false;
+    // Pending hangar upgrades for a backend (kept only while USE_BACKEND is on).
+    std::shared_ptr<PlayerPlaneData> mUpgradePlane;
+    int mPlaneAddLevels = 0;
+    int mPlaneUpgradeCostGold = 0;
+    int mPlaneUpgradeCostMaterial = 0;
+    std::shared_ptr<BaseEquipmentData> mUpgradeEq;
+    int mEqAddLevels = 0;
+    int mEqUpgradeCostGold = 0;
+    int mEqUpgradeCostMaterial = 0;
+
+    // Daily tasks (the activity points and claimed chests are GameRunState's).
     bool IsRecoveryDailyTaskByNetData = true;
-    int mDailyTaskActiveValue = -1;
-    int mDailyTaskActiveMaxValue = 100;
-    std::vector<int> mDailyTaskRewardIndexes;
+    // When the daily tasks were last reset, ms since 1970 (0: never).
+    std::uint64_t mLastResetDailyTaskTimestamp = 0;
+    std::shared_ptr<DailyTaskStatus> mDailyTaskStatus;
 
     // Login and sync.
     std::uint64_t mLastLoginTimestamp = 5;
@@ -1081,7 +1233,6 @@ public:
     bool mActivityMenuOpenTag_ = false;
     bool mShopClickTipsTag_ = false;
     bool mIsDroppedFirstTimeLimitBox_ = false;
-    bool mTimeLimitBoxTipsTag_ = false;
     bool mStage3TeachTag_ = false;
     bool mActivityOneModeOpenTag_ = false;
     bool mActivityTwoModeOpenTag_ = false;
@@ -1136,7 +1287,6 @@ public:
     std::int64_t mLastBuyDiamondTimestamp = 0;
     bool mBoughtDiamondTag_ = false;
     bool mIsGetDailyAdReward = false;
-    int mLuckyDrawDoTimes_ = 0;
     // Economy and purchases.
     bool mIsPayPlayer_ = false;
     bool mIsBoughtSuperValue = false;
@@ -1151,8 +1301,6 @@ public:
     bool mAutoPopDailyGiftTag_ = false;
     bool mIsBuyEpicGift_ = false;
     bool mIsBuyPerfectEpicGift_ = false;
-    int mOpenEpicBoxNoPurpleTimes_ = 0;
-    int mOpenEpicProtectLevel = 0;
     int mSuperValueEquipQuality_ = 0;
     int mEndlessTutorValue_ = 0;
     std::uint32_t mKilledEnemyTotalCount_ = 0;

@@ -61,4 +61,16 @@ void GameManagerUiAccess::ShowItemCollectEffect(GameManager& gm, ItemType type, 
     gm.ShowItemCollectEffect(type, count, needTitle, isAddStorage, diamondEventName);
 }
 
+std::string GameManagerUiAccess::GetFBImageSavePath() {
+    return GameManager::GetFBImageSavePath();
+}
+
+void GameManagerUiAccess::DownLoadFbImage(GameManager& gm, const std::string& url, const std::string& savePath) {
+    gm.DownLoadFbImage(url, savePath);
+}
+
+engine::Ref<engine::Sprite> GameManagerUiAccess::GetDownLoadSprite(GameManager& gm, const std::string& filePath) {
+    return gm.GetDownLoadSprite(filePath);
+}
+
 }  // namespace game

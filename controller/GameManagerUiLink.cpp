@@ -37,6 +37,14 @@ public:
                                const std::string& diamondEventName) override {
         A::ShowItemCollectEffect(gm_, type, count, needTitle, isAddStorage, diamondEventName);
     }
+    std::string GetFBImageSavePath() const override { return A::GetFBImageSavePath(); }
+    // The picture cap is DownloadedImageFile's, the one the widgets pass.
+    void DownLoadFbImage(const std::string& url, const std::string& savePath, std::size_t) override {
+        A::DownLoadFbImage(gm_, url, savePath);
+    }
+    engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath) override {
+        return A::GetDownLoadSprite(gm_, filePath);
+    }
 
 private:
     GameManager& gm_;

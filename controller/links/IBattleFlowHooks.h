@@ -67,7 +67,6 @@ public:
     virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() { return {}; }
 
     // ---- other modes ----
-    virtual bool CheckPopTutorialPlaneDialog() { return false; }
     virtual bool IsExpeditionActivityWaveOver() { return false; }
     virtual void ExpeditionBattleOverDeal(bool) {}
     virtual void ResetWorldBossData() {}

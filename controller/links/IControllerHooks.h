@@ -4,9 +4,9 @@
 
 namespace game {
 
-// Controller services that later parts of the controller build (the endless chests and endless tables, daily and
-// weekly task progress). Their callers are built now and call the controller's operations of these names, which
-// forward here until the real ones land.
+// Controller services that later parts of the controller build (the endless chests and endless tables). Their
+// callers are built now and call the controller's operations of these names, which forward here until the real ones
+// land.
 class IControllerHooks {
 public:
     virtual ~IControllerHooks() = default;
@@ -14,9 +14,6 @@ public:
     virtual void LoadChestData() = 0;
     virtual void CheckChestData() = 0;
     virtual void LoadEndlessData() = 0;
-    // `type` is a DailyTaskType.
-    virtual void UpdateDailyTaskByType(int type, int count) = 0;
-    virtual void UpdateWeekTaskProgress(int type, int count) = 0;
 };
 
 class NullControllerHooks final : public IControllerHooks {
@@ -24,8 +21,6 @@ public:
     void LoadChestData() override {}
     void CheckChestData() override {}
     void LoadEndlessData() override {}
-    void UpdateDailyTaskByType(int, int) override {}
-    void UpdateWeekTaskProgress(int, int) override {}
 };
 
 using ControllerHooksSlot = LinkSlot<IControllerHooks, NullControllerHooks>;

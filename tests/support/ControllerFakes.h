@@ -178,12 +178,6 @@ public:
     void LoadChestData() override { Add("LoadChestData()"); }
     void CheckChestData() override { Add("CheckChestData()"); }
     void LoadEndlessData() override { Add("LoadEndlessData()"); }
-    void UpdateDailyTaskByType(int type, int count) override {
-        Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
-    }
-    void UpdateWeekTaskProgress(int type, int count) override {
-        Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
-    }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }
@@ -197,7 +191,6 @@ public:
 
     // What the questions answer.
     std::vector<std::shared_ptr<game::PlayerPlaneData>> rebirthablePlanes;
-    bool tutorialPlaneTakesOver = false;
     bool specialGift = false;
     std::vector<int> ownedPlanes;
 
@@ -216,7 +209,6 @@ public:
     std::vector<std::shared_ptr<game::PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() override {
         return rebirthablePlanes;
     }
-    bool CheckPopTutorialPlaneDialog() override { return tutorialPlaneTakesOver; }
     bool HasSpecialGift() override { return specialGift; }
     bool IsPlaneGot(int plane) override {
         return std::find(ownedPlanes.begin(), ownedPlanes.end(), plane) != ownedPlanes.end();
