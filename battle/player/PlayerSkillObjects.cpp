@@ -223,7 +223,10 @@ void Player::RefreshRotateAttacker() {
     const float coin = DropCoinRate();
     const float step = 180.0f / static_cast<float>(mRotateAttackerSaver_.size());
     int k = 0;
-    for (auto& [type, pair] : mRotateAttackerSaver_) {
+    for (auto& entry : mRotateAttackerSaver_) {
+        // A lambda may not name a structured binding under every compiler the style gate runs.
+        const BufType type = entry.first;
+        auto& pair = entry.second;
         const float theta = static_cast<float>(k) * step;
         const auto arm = [&](RotateAttackData& data, bool fireBonus, float degrees) {
             auto* attacker = dynamic_cast<RotateAttacker*>(data.mRotateAttacker_.get());
