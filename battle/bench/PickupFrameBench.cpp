@@ -40,7 +40,8 @@ void BM_PickupAndTextFrame(benchmark::State& state) {
     item->mDataIndex_ = 1;
     for (int i = 0; i < 300; ++i) {
         engine::GameObject* go = game::PoolManager::GetInstance()->GetPoolObject(prototype, true);
-        go->transform()->SetPosition(engine::Vector3(static_cast<float>(i % 20) * 0.2f - 2, (i / 20) * 0.3f - 2, 0));
+        go->transform()->SetPosition(
+            engine::Vector3(static_cast<float>(i % 20) * 0.2f - 2, static_cast<float>(i / 20) * 0.3f - 2, 0));
         auto* pickup = go->GetComponent<game::ItemObject>();
         gm->GetRunningData()->RegisterDropItemObjectInBattleScene(pickup);
         pickup->Init(item, false);
