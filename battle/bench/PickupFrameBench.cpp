@@ -40,8 +40,10 @@ void BM_PickupAndTextFrame(benchmark::State& state) {
     item->mDataIndex_ = 1;
     for (int i = 0; i < 300; ++i) {
         engine::GameObject* go = game::PoolManager::GetInstance()->GetPoolObject(prototype, true);
+        const int column = i % 20;
+        const int row = i / 20;
         go->transform()->SetPosition(
-            engine::Vector3(static_cast<float>(i % 20) * 0.2f - 2, static_cast<float>(i / 20) * 0.3f - 2, 0));
+            engine::Vector3(static_cast<float>(column) * 0.2f - 2, static_cast<float>(row) * 0.3f - 2, 0));
         auto* pickup = go->GetComponent<game::ItemObject>();
         gm->GetRunningData()->RegisterDropItemObjectInBattleScene(pickup);
         pickup->Init(item, false);
