@@ -28,3 +28,10 @@ if(GAME_BUILD_TESTS)
   add_test(NAME bundle_pack_check_packaged COMMAND bundle_pack --check ${online_packaged_args})
   add_test(NAME bundle_pack_check_test_bundles COMMAND bundle_pack --check ${online_test_args})
 endif()
+
+# Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some of the backend
+# client's routines ("Cannot represent a difference across sections"); that one check is off here, as in the
+# controller.
+if(GAME_BUILD_FUZZERS)
+  target_compile_options(online PRIVATE -fno-sanitize=function)
+endif()
