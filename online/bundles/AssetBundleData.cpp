@@ -240,7 +240,8 @@ std::string AssetBundleData::ToConfigText() const {
     doc["jsonVersion"] = jsonVersion;
     doc["ResourcesGameDataVersion"] = lists_.ResourcesGameDataVersion;
     doc["ResourcesGameDataVornVersion"] = lists_.ResourcesGameDataVornVersion;
-    return doc.dump();
+    // Names read from a damaged list may hold bytes that are not UTF-8; they are written replaced, never thrown on.
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool AssetBundleData::FromConfigText(const std::string& text) {
