@@ -128,7 +128,15 @@ std::string AssetBundleData::GetConfigPath() {
 }
 
 void AssetBundleData::SetCurrentDependence(const std::string& text) {
-    currentDependence = text;
+    // A text that is not a JSON object lists nothing; the text in use stays, so the stored copy names what the
+    // maps hold.
+    std::string error;
+    const auto doc = engine::JsonText::Parse(text, &error);
+    if (doc && doc->is_object())
+        currentDependence = text;
+    else
+        engine::Log::Warning("AssetBundleData: the bundle list is not a JSON object" +
+                             (error.empty() ? std::string() : " (" + error + ")") + "; the list in use stays");
     InitAssetBundleData();
 }
 

@@ -234,6 +234,18 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_EQ(inner->peer.get(), a);
     EXPECT_EQ(a->data->title, "One");
     EXPECT_TRUE(a->HasAwoken());
+
+    // Dumped and read back, the references still cross the roots.
+    Write("Scenes/Scene_Again.json", Template::DumpScene(*scene).dump());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scene_Again"));
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    roots = SceneManager::GetActiveScene()->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    a = roots[0]->GetComponent<ResSpawner>();
+    inner = roots[1]->transform()->Find("Inner")->gameObject()->GetComponent<ResSpawner>();
+    EXPECT_EQ(a->peer.get(), inner);
+    EXPECT_EQ(inner->peer.get(), a);
+
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
 }
 
