@@ -15,3 +15,7 @@ game_module(model
   NO_FUNCTION_CHECK)
 # The model names table cells by the generated enumerations.
 add_dependencies(model gamedata_ids_headers)
+# The skill-offer benchmark builds its level table with the tests' table builder, which reports through gtest.
+if(TARGET model_bench)
+  target_link_libraries(model_bench PRIVATE GTest::gtest)
+endif()
