@@ -31,8 +31,8 @@ void BM_LevelUpOffer40Links(benchmark::State& state) {
             if (line.empty() || line[0] == '#' || line[0] == '@') continue;
             rows += line + "\n";
             if (table == 15 && links < kLinks) {
-                row += ",StageUpgrade/" + line.substr(0, line.find(',')) + "|0|" + (links % 7 == 0 ? "1" : "0") +
-                       "|0|0";
+                row +=
+                    ",StageUpgrade/" + line.substr(0, line.find(',')) + "|0|" + (links % 7 == 0 ? "1" : "0") + "|0|0";
                 ++links;
             }
         }

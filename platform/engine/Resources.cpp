@@ -5,6 +5,7 @@
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
@@ -20,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -88,6 +90,14 @@ bool SafePath(std::string_view path) {
         if (end == std::string_view::npos) return true;
         start = end + 1;
     }
+}
+
+// "Atlas/Path[Sprite]": a sprite packed in an atlas, the key data tables give sprites by.
+std::optional<std::pair<std::string_view, std::string_view>> PackedSpriteKey(std::string_view path) {
+    const std::size_t open = path.rfind('[');
+    if (open == std::string_view::npos || open == 0 || path.size() < open + 3 || path.back() != ']')
+        return std::nullopt;
+    return std::make_pair(path.substr(0, open), path.substr(open + 1, path.size() - open - 2));
 }
 
 std::string Basename(std::string_view path) {
@@ -240,6 +250,17 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
     }
     const std::string key = LookupKey(kind, path);
     auto file = FileOf(path);
+    if (!file && kind != AssetKind::Text && kind != AssetKind::Template) {
+        if (const auto packed = PackedSpriteKey(path)) {
+            Object* owner = LoadObject(packed->first, AssetKind::Data, quiet);
+            auto* atlas = dynamic_cast<SpriteAtlas*>(owner);
+            Sprite* sprite = atlas ? atlas->GetSprite(packed->second) : nullptr;
+            if (owner && !sprite && !quiet)
+                Log::Errorf("Resources.Load: \"{}\" is no atlas packing a sprite \"{}\"", packed->first,
+                            packed->second);
+            return sprite;
+        }
+    }
     if (!file) {
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
         return nullptr;

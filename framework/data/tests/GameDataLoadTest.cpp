@@ -3,9 +3,14 @@
 #include "framework/data/GameDataError.h"
 #include "framework/data/ListContainer.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Sprite.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -42,6 +47,31 @@ TEST_F(PackagedContainers, LoadAndAnswerTheirFirstTables) {
     EXPECT_EQ(vorn->GetGameDataSprite(11, 5, 0), std::optional<std::string_view>("UI/Atlas/Items[Item_5]"));
     ASSERT_EQ(vorn->GetGameDataLinkCount(11, 15), 5);  // eRandMaterial's candidates
     EXPECT_EQ(vorn->GetGameDataLink(11, 15, 4), std::make_optional(GameDataContainer::Link{11, 19, 1, 0}));
+}
+
+// A sprite cell names a sprite packed in an atlas under res/ (scripts/res_sprites.py packs new ones).
+TEST_F(PackagedContainers, EverySpriteCellLoadsItsPackedSprite) {
+    std::vector<std::string> missing;
+    int sprites = 0;
+    for (const char* name : {"GameData", "GameDataVorn"}) {
+        const auto container = GameDataAsset::Load(name);
+        ASSERT_TRUE(container) << name;
+        container->LoadData(false);
+        for (int t = 0; t < container->TableCount(); ++t) {
+            for (int c = 0; c < container->ColumnCount(t); ++c) {
+                if (container->ColumnType(t, c) != DataType::ElementTypeSprite) continue;
+                for (int r = 0; r < container->RowCount(t); ++r) {
+                    const auto key = container->GetGameDataSprite(t, r, c);
+                    if (!key) continue;
+                    ++sprites;
+                    if (!engine::Resources::Load<engine::Sprite>(*key))
+                        missing.push_back(fmt::format("{} ({}, {}, {}): {}", name, t, r, c, *key));
+                }
+            }
+        }
+    }
+    EXPECT_GT(sprites, 300);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // The start-up routine loads the text asynchronously, checking once per frame.

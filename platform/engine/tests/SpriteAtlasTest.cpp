@@ -29,6 +29,31 @@ TEST_F(SpriteAtlasTest, LoadsFromItsDescriptorAndFindsSpritesByName) {
     EXPECT_EQ(log.ErrorCount() + log.WarningCount(), 0u) << log.Text();
 }
 
+TEST_F(SpriteAtlasTest, AKeyWithASpriteNameInBracketsLoadsThatPackedSprite) {
+    testsupport::TempResRoot res;
+    res.Write("Atlas/Star.json", R"({"$type": "Sprite", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}})");
+    res.Write("Atlas/Ui.json", R"({"$type": "SpriteAtlas", "sprites": [{"$asset": "Atlas/Star"}]})");
+    res.Write("Atlas/Text.txt", "not an atlas");
+    const auto star = Resources::Load<Sprite>("Atlas/Ui[Star]");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star.get(), Resources::Load<SpriteAtlas>("Atlas/Ui")->GetSprite("Star"));
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+
+    Sprite* later = nullptr;
+    Resources::LoadAsync<Sprite>("Atlas/Ui[Star]")->OnCompleted([&later](AsyncOperation* op) {
+        later = static_cast<ResourceRequest*>(op)->GetAsset<Sprite>();
+    });
+    RunFrames(2);
+    EXPECT_EQ(later, star.get());
+
+    for (const char* missing : {"Atlas/Ui[Moon]", "Atlas/Text[Star]", "Atlas/None[Star]"}) {
+        const std::size_t before = log.ErrorCount();
+        EXPECT_FALSE(Resources::Load<Sprite>(missing)) << missing;
+        EXPECT_EQ(log.ErrorCount(), before + 1) << missing << "\n" << log.Text();
+    }
+    EXPECT_FALSE(Resources::Load<Sprite>("Atlas/Ui[]"));
+}
+
 TEST_F(SpriteAtlasTest, RequestsReachTheListenersAndTheirAnswerBinds) {
     SpriteAtlas* bound = nullptr;
     const auto bind = [&bound](SpriteAtlas* a) { bound = a; };
