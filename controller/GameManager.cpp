@@ -6,6 +6,7 @@
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IBulletEmitterSpawner.h"
 #include "controller/links/IControllerHooks.h"
+#include "controller/links/INextScrollMapCallback.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/IUI_Supply.h"
@@ -83,7 +84,8 @@ GameManager::GameManager()
       mHooks_(ControllerHooksSlot::Make()),
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
-      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mNextScrollMapCallback_(NextScrollMapCallbackSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
@@ -338,6 +340,9 @@ void GameManager::SetHooks(std::unique_ptr<IControllerHooks> hooks) {
 void GameManager::SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks) {
     mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<NeutralBattleFlowHooks>();
 }
+void GameManager::SetNextScrollMapCallback(std::unique_ptr<INextScrollMapCallback> callback) {
+    mNextScrollMapCallback_ = callback ? std::move(callback) : std::make_unique<ControllerNextScrollMap>();
+}
 engine::Routine GameManager::StartEndlessGameRoutine() {
     co_await mBattleHooks_->StartEndlessGame();
 }
@@ -489,15 +494,6 @@ engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(e
                                                                                BeAttackEffectType baet,
                                                                                bool isFirstReward) {
     return mHooks_->GetBattleEffectTextObjectAndAddToEffectCanvas(objTrans, text, baet, isFirstReward);
-}
-void GameManager::LoadChestData() {
-    mHooks_->LoadChestData();
-}
-void GameManager::CheckChestData() {
-    mHooks_->CheckChestData();
-}
-void GameManager::LoadEndlessData() {
-    mHooks_->LoadEndlessData();
 }
 void GameManager::UpdateDailyTaskByType(int type, int count) {
     mHooks_->UpdateDailyTaskByType(type, count);

@@ -9,6 +9,7 @@
 #include "persistence/SaveNeighbours.h"
 #include "persistence/SaveReports.h"
 #include "persistence/UuidArchiveData.h"
+#include "persistence/config/ServerActivities.h"
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
@@ -116,6 +117,14 @@ void SaveLink::MarkSocialSignIn(const std::string& platform) {
     gm->mUuidData_->_Platform_CN = platform;
     gm->mUuidData_->_IsHadOpenID_CN = "true";
     gm->mUuidData_->Dirty();
+}
+
+void SaveLink::SetUnShowActivityMark(int activityId) {
+    ServerActivities::SetUnShowActivityMark(activityId);
+}
+
+void SaveLink::DropWorldBossConversionData(ArchiveData* archive) {
+    if (archive) archive->_mWorldBossConversionData.clear();
 }
 
 void SaveLink::CheckNotice(const std::string& msg, int type) {

@@ -36,6 +36,8 @@ public:
                                const std::string& defaultID) override;
     void MarkSocialSignIn(const std::string& platform) override;
     void CheckNotice(const std::string& msg, int type) override;
+    void SetUnShowActivityMark(int activityId) override;
+    void DropWorldBossConversionData(ArchiveData* archive) override;
     // The key of a kind of thing in the kinds ever owned: table id × 2^48, OR-combined with the row.
     static std::int64_t OwnedItemKey(int tableId, int row);
     void SaveArchiveData(bool realSave) override;

@@ -36,9 +36,6 @@ public:
         return index < prototypes_.size() ? game::PoolManager::GetInstance()->GetPoolObject(prototypes_[index], true)
                                           : nullptr;
     }
-    void LoadChestData() override {}
-    void CheckChestData() override {}
-    void LoadEndlessData() override {}
     void UpdateDailyTaskByType(int, int) override {}
     void UpdateWeekTaskProgress(int, int) override {}
 

@@ -13,9 +13,9 @@ namespace game {
 
 enum class BeAttackEffectType;
 
-// Controller services that later parts of the controller build (battle texts, the endless chests and endless
-// tables, daily and weekly task progress). Their callers are built
-// now and call the controller's operations of these names, which forward here until the real ones land.
+// Controller services that later parts of the controller build (battle texts, daily and weekly task progress).
+// Their callers are built now and call the controller's operations of these names, which forward here until the
+// real ones land.
 class IControllerHooks {
 public:
     virtual ~IControllerHooks() = default;
@@ -25,9 +25,6 @@ public:
                                                                               const std::string& text,
                                                                               BeAttackEffectType baet,
                                                                               bool isFirstReward) = 0;
-    virtual void LoadChestData() = 0;
-    virtual void CheckChestData() = 0;
-    virtual void LoadEndlessData() = 0;
     // `type` is a DailyTaskType.
     virtual void UpdateDailyTaskByType(int type, int count) = 0;
     virtual void UpdateWeekTaskProgress(int type, int count) = 0;
@@ -39,9 +36,6 @@ public:
                                                                       BeAttackEffectType, bool) override {
         return nullptr;
     }
-    void LoadChestData() override {}
-    void CheckChestData() override {}
-    void LoadEndlessData() override {}
     void UpdateDailyTaskByType(int, int) override {}
     void UpdateWeekTaskProgress(int, int) override {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+
 namespace game {
 
 class HonorRoadEventData;
@@ -41,6 +43,8 @@ public:
     // Back after death; the plane then calls GameManager::Revived().
     virtual void revive() {}
     virtual void DefenceInvincibleSheildExplode() {}
+    // `mDestPos_`: where the plane flies under control.
+    virtual void SetDestPos(const engine::Vector3&) {}
 };
 
 }  // namespace game

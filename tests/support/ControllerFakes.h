@@ -82,6 +82,8 @@ public:
     void CheckNotice(const std::string& msg, int type) override { Add(fmt::format("CheckNotice({},{})", msg, type)); }
     void LoadServerConfigurationAndResets() override { Add("LoadServerConfigurationAndResets()"); }
     void OnNewDay() override { Add("OnNewDay()"); }
+    void SetUnShowActivityMark(int id) override { Add(fmt::format("SetUnShowActivityMark({})", id)); }
+    void DropWorldBossConversionData(game::ArchiveData*) override { Add("DropWorldBossConversionData()"); }
     // The battle sections as stored, by field.
     std::map<std::string, std::string> sections;
     void StoreBattleSection(game::ArchiveData*, const std::string& field, const std::string& text, bool dirty,
@@ -179,9 +181,6 @@ public:
                         Flag(isFirstReward)));
         return battleText;
     }
-    void LoadChestData() override { Add("LoadChestData()"); }
-    void CheckChestData() override { Add("CheckChestData()"); }
-    void LoadEndlessData() override { Add("LoadEndlessData()"); }
     void UpdateDailyTaskByType(int type, int count) override {
         Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
     }

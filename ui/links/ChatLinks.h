@@ -30,6 +30,15 @@ public:
     virtual void SendEuqipmentMassage(const std::string& json) { (void)json; }
     // The index of the chat emoji whose tag text equals `tag`, else -1.
     virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
+
+    // ---- the PvP match (no match is ever started: the null answers stand) ----
+    // `PvpFriendlyType` of the current match: eNormal 0, eCoin1000 1, eCoin5000 2, eCoin10000 3, eDiamond100 4.
+    virtual int mPvpFriendlyType_() const { return 0; }
+    // The interaction skill last drawn for a pickup (-1: none yet).
+    virtual int mRandomAtkSkillIndex_() const { return -1; }
+    virtual void SetmRandomAtkSkillIndex_(int index) { (void)index; }
+    // The wave in which the player last used that interaction skill; 0 when never.
+    virtual int GetPvpAtkSkillUseInfoBySkillId(int skillId) const { return (void)skillId, 0; }
 };
 
 // The chat's emoji table (`AXChatRunningData`).

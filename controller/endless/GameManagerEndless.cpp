@@ -1,0 +1,243 @@
+// Endless mode: the run's start with its skill choices, the pause between two waves, the shop and map change
+// after every tenth wave, and the planes that may take over after a death.
+#include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/ILoopMapSystemCalls.h"
+#include "controller/links/IUI_InGame_Shop_Exp.h"
+#include "controller/links/IUI_SelectSkill.h"
+#include "model/GameRunningData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "model/items/StageSkillType.h"
+#include "model/items/TalentSkill.h"
+#include "model/records/StageData.h"
+#include "platform/tween/Tweens.h"
+#include "ui/UI_Manager.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// The opening choices of a run: the talent's skill choice, the plane's and the endless starting choice.
+enum ChoiceKind { kTalentChoice = 0, kPlaneChoice = 1, kEndlessChoice = 2 };
+constexpr float kFastStartRate = 200;
+constexpr float kFastStartSeconds = 4;
+constexpr double kChoiceWait = 1.5;
+
+}  // namespace
+
+engine::Routine IBattleFlowHooks::StartEndlessGame() {
+    if (GameManager* gm = GameManager::GetInstance()) co_await gm->StartEndlessGame();
+}
+
+engine::Routine IBattleFlowHooks::NextEndlessWave() {
+    if (GameManager* gm = GameManager::GetInstance()) co_await gm->NextEndlessWave();
+}
+
+std::vector<std::shared_ptr<PlayerPlaneData>> IBattleFlowHooks::GetEndlessRebirthablePlaneDataList() {
+    GameManager* gm = GameManager::GetInstance();
+    return gm ? gm->GetEndlessRebirthablePlaneDataList() : std::vector<std::shared_ptr<PlayerPlaneData>>{};
+}
+
+engine::Routine GameManager::EndlessSkillChoice(int kind, bool resume) {
+    IPlayer* player = mPlayer_.get();
+    if (kind == kEndlessChoice) {
+        if (player) {
+            player->SetEmitterPause(true);
+            player->SetPlayerCanControl(false);
+        }
+    }
+    SetmGameState_(GameState::ePlayingNotControl);
+    engine::GameObject* window = CreatePopUp(kind == kEndlessChoice ? "UI_Endless_SelectSkill" : "UI_SelectSkill");
+    if (!window && kind != kEndlessChoice) {
+        SetmGameState_(GameState::ePlaying);
+        co_return;
+    }
+    if (kind == kEndlessChoice) {
+        if (auto* choice = window ? window->GetComponent<IUI_Endless_SelectSkill>() : nullptr; choice && resume)
+            choice->SetLocalSkill();
+    } else if (auto* choice = window->GetComponent<IUI_SelectSkill>()) {
+        std::vector<int>& stored = kind == kTalentChoice ? mTalentRandSkillIndexList_ : mPlaneSkillRandSkillIndexList_;
+        if (resume && stored.size() == 3) {
+            choice->setLvDataIndex(0, stored);
+        } else {
+            stored.clear();
+            choice->setLvDataIndex(0, std::nullopt);
+            choice->SaveRandSkill(kind);
+        }
+    }
+    co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
+    switch (kind) {
+        case kTalentChoice:
+            mSelectedTalentRandSkillTag_ = true;
+            mTalentRandSkillIndexList_.clear();
+            break;
+        case kPlaneChoice:
+            mSelectedPlaneSkillRandSkillTag_ = true;
+            mPlaneSkillRandSkillIndexList_.clear();
+            break;
+        default:
+            mSelectedEndlessRandSkillTag_ = true;
+            mEndlessRandSkillIndexList1_.clear();
+            mEndlessRandSkillIndexList2_.clear();
+            break;
+    }
+    SaveBattleData(mArchiveData_.get(), true);
+    SaveBattleDetailData(mArchiveData_.get(), true);
+    // Choices reopened by a resume wait in real time (the game may stand still); a new run's in game time.
+    if (resume && kind != kEndlessChoice)
+        co_await engine::WaitForSecondsRealtime(kChoiceWait);
+    else
+        co_await engine::WaitForSeconds(kChoiceWait);
+    if (kind == kEndlessChoice) co_return;
+    if ((player = mPlayer_.get())) player->SetEmitterPause(false);
+    SetmGameState_(GameState::ePlaying);
+}
+
+engine::Routine GameManager::StartEndlessGame() {
+    const bool resume = mResumeGameTag;
+    FightStatus = PlayerFightStatus::eFree;
+    ResetEndlessBattleWaveIndex();
+    UpdateBundle();
+    mRegisterBossSaver_.clear();
+    mUsedWaveIndexSet.clear();
+    co_await engine::NextFrame();
+    co_await InitPlayerDataInStartGame();
+
+    if (auto* map = GetRegisterGameObject<ILoopMapSystemCalls>("LoopMapSystem")) {
+        map->SetSpeedChangeRate(kFastStartRate);
+        IsMapSrollFasting = true;
+        const engine::Ref<engine::GameObject> holder(GetRegisterGameObject("LoopMapSystem"));
+        const auto rate = [holder] {
+            auto* m = holder ? holder->GetComponent<ILoopMapSystemCalls>() : nullptr;
+            return m ? m->SpeedChangeRate() : 1.0f;
+        };
+        const auto setRate = [holder](float v) {
+            if (auto* m = holder ? holder->GetComponent<ILoopMapSystemCalls>() : nullptr) m->SetSpeedChangeRate(v);
+        };
+        engine::Tweens::To(rate, setRate, 1.0f, kFastStartSeconds).SetEase(engine::Ease::OutSine).OnComplete([this] {
+            IsMapSrollFasting = false;
+        });
+    }
+    PlayTimeLine("PlayerEnter");
+    co_await engine::WaitForSeconds(2);
+
+    const int talent = mRunningData_->GetTalentChangeVal(TalentType::eSelectSkill);
+    const bool planeChoice = mRunningData_->GetAllGettedStageSkillMap().count(StageSkillType::ePlane_SelectSkill) > 0;
+    if (!resume || !mSelectedTalentRandSkillTag_) {
+        if (talent >= 1) co_await EndlessSkillChoice(kTalentChoice, resume);
+    }
+    if (!resume || !mSelectedPlaneSkillRandSkillTag_) {
+        if (planeChoice) co_await EndlessSkillChoice(kPlaneChoice, resume);
+    }
+    if (!resume || !mSelectedEndlessRandSkillTag_) co_await EndlessSkillChoice(kEndlessChoice, resume);
+    if (IPlayer* player = mPlayer_.get()) {
+        player->SetEmitterPause(false);
+        player->SetPlayerCanControl(true);
+    }
+    SetmGameState_(GameState::ePlaying);
+
+    IncreaseWaveIndex();
+    mInBattleTag_ = true;
+    SaveBattleData(mArchiveData_.get(), true);
+    SaveBattleDetailData(mArchiveData_.get(), true);
+    // Only a resume restarts at a boss wave.
+    if (IsBossWave(mCurrentWave_)) {
+        PlayBGMInBattleScene(true);
+        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        co_await WaitWindowGone(engine::Ref<engine::GameObject>(warning));
+    }
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    FightStatus = PlayerFightStatus::eFighting;
+    co_await CreateEndlessGameWave(mCurrentWave_ - 2);
+    SaveBattleData(mArchiveData_.get(), true);
+    SaveBattleDetailData(mArchiveData_.get(), true);
+}
+
+engine::Routine GameManager::NextEndlessWave() {
+    FightStatus = PlayerFightStatus::eFree;
+    if (IPlayer* player = mPlayer_.get()) {
+        player->SetInvincible(true, 0);
+        player->SetEmitterPause(true);
+    }
+    SetmGameState_(GameState::ePlayingNotControl);
+    co_await mBattleHooks_->DoGetExpAndLevelUpLogic();
+    IncreaseWaveIndex();
+    co_await DoShowShopInEndless();
+    co_await engine::WaitForSeconds(1);
+    SetmGameState_(GameState::ePlaying);
+    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if (IsBossWave(mCurrentWave_)) {
+        PlayBGMInBattleScene(true);
+        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        co_await WaitWindowGone(engine::Ref<engine::GameObject>(warning));
+    }
+    co_await engine::WaitForSeconds(0.3);
+    if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
+    SaveBattleData(mArchiveData_.get(), false);
+    SaveBattleDetailData(mArchiveData_.get(), true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    FightStatus = PlayerFightStatus::eFighting;
+    co_await CreateEndlessGameWave(mCurrentWave_ - 2);
+    SaveBattleDetailData(mArchiveData_.get(), true);
+    SaveBattleData(mArchiveData_.get(), false);
+    if (IPlayer* player = mPlayer_.get()) player->SetInvincible(false, 0);
+}
+
+engine::Routine GameManager::DoShowShopInEndless() {
+    if (!IsShowShop(mCurrentWave_)) co_return;
+    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(true);
+    SetmGameState_(GameState::ePlayingNotControl);
+    const int row = GetEndlessWaveIndex(mCurrentWave_ - 3);
+    const int shop = row >= 0 && row < static_cast<int>(mAllEndlessWaveDataList_.size())
+                         ? mAllEndlessWaveDataList_[static_cast<std::size_t>(row)].mLinkShopIndex_
+                         : -1;
+    if (shop != -1) {
+        if (engine::GameObject* window = CreatePopUp("UI_InGame_Shop_Exp")) {
+            if (auto* panel = window->GetComponent<IUI_InGame_Shop_Exp>()) {
+                panel->SetShopPanelParentToItemDesc();
+                panel->InitUIInfoInEndless(shop, false);
+            }
+            co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
+        }
+    }
+    SetmGameState_(GameState::ePlaying);
+    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(true);
+    co_await NextEndlessMapCoroutine(0);
+}
+
+void GameManager::NextEndlessMap(float delay) {
+    StartCoroutine(NextEndlessMapCoroutine(delay));
+}
+
+engine::Routine GameManager::NextEndlessMapCoroutine(float delayTime) {
+    co_await engine::WaitForSeconds(delayTime);
+    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(true);
+    co_await engine::NextFrame();
+    co_await FlyPlaneToMapChange();
+    co_await RunReloadTimeline(false);
+}
+
+std::vector<std::shared_ptr<PlayerPlaneData>> GameManager::GetEndlessRebirthedPlaneDataList() const {
+    std::vector<std::shared_ptr<PlayerPlaneData>> planes;
+    for (const auto& [index, plane] : mRunningData_->GetAllPlaneDataDic()) {
+        if (!plane || !plane->mGotTag_) continue;
+        const auto& lost = mEndlessRebirthedPlaneIndexes_;
+        if (std::find(lost.begin(), lost.end(), plane->mDataIndex_) != lost.end()) planes.push_back(plane);
+    }
+    return planes;
+}
+
+std::vector<std::shared_ptr<PlayerPlaneData>> GameManager::GetEndlessRebirthablePlaneDataList() const {
+    std::vector<std::shared_ptr<PlayerPlaneData>> planes;
+    for (const auto& [index, plane] : mRunningData_->GetAllPlaneDataDic()) {
+        if (!plane || !plane->mGotTag_) continue;
+        const auto& lost = mEndlessRebirthedPlaneIndexes_;
+        if (std::find(lost.begin(), lost.end(), plane->mDataIndex_) == lost.end()) planes.push_back(plane);
+    }
+    return planes;
+}
+
+}  // namespace game

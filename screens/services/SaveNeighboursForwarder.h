@@ -1,0 +1,19 @@
+#pragma once
+
+#include "persistence/SaveNeighbours.h"
+
+namespace game {
+
+// The program's neighbours of persistence: one implementation for every part, each member forwarding to the part
+// that owns it. Members are grouped by owner; a part that lands overrides its group here (its members forward to
+// it) and leaves the others alone. A member whose owner is not built yet keeps the logging default it inherits.
+class SaveNeighboursForwarder final : public LoggingSaveNeighbours {
+public:
+    // ---- mode services of the controller ----
+    void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;
+
+    // Installs it for persistence (done when the program starts).
+    static void Install();
+};
+
+}  // namespace game
