@@ -15,6 +15,8 @@ game_module(model
 add_dependencies(model gamedata_ids_headers)
 # Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some routines
 # ("Cannot represent a difference across sections"); as in the controller, that one check is off here.
+# The saved-item target makes the test host, whose routines hit the same limit.
 if(GAME_BUILD_FUZZERS)
   target_compile_options(model PRIVATE -fno-sanitize=function)
+  target_compile_options(BaseItemDataFuzz PRIVATE -fno-sanitize=function)
 endif()
