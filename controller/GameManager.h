@@ -23,6 +23,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SpriteAtlas.h"
@@ -1125,6 +1126,9 @@ public:
     std::vector<BountyMissionRuntime> mBountyMissionRuntimeList_;
     std::set<int> mBountyUsedPlaneIndex_;
     std::map<BountyConfig::MissionQuality, std::vector<const BountyMission*>> mBountyCanSelectMissionDic_;
+    // The board's own place in the random stream (see GameManagerBounty.cpp), taken up at its first draw.
+    std::optional<engine::Random::State> mBountyRandomState_;
+    int mBountyStreamDepth_ = 0;
     std::vector<int> mTE_BountyMissionGetInfoList_ = std::vector<int>(6);
     std::vector<int> mTE_BountyMissionFinishInfoList_ = std::vector<int>(6);
     int mTE_BountyMissionStartInfo_ = 0;
@@ -1336,6 +1340,7 @@ private:
     void PassExpeditionNode(ExpeditionModeData& node);
     // The model's best-record of the world boss (index 5) back to 0, when one is stored.
     void ResetWorldBossRankScore();
+    class BountyStream;
 
     std::unique_ptr<ISaveLink> mSaveLink_;
     std::unique_ptr<IOnlineLink> mOnlineLink_;

@@ -20,8 +20,37 @@ using Quality = BountyConfig::MissionQuality;
 constexpr int kQualities = 6;
 constexpr int kUnlockByPlane = 6;
 constexpr std::array<const char*, kQualities> kQualityNames{"c", "b", "a", "s", "ss", "sss"};
+constexpr int kBountyStreamSeed = 0x626f6172;
 
 }  // namespace
+
+// The board draws from a place in the random stream of its own. Whether the day's redraw happens depends on the
+// calendar day, so drawing from the battle's stream would make a seeded battle after the menu replay differently
+// from one day to the next. Its place starts from where the game's stream stands at the first draw, so boards
+// still differ from one player to the next.
+class GameManager::BountyStream {
+public:
+    explicit BountyStream(GameManager& gm) : gm_(gm) {
+        if (gm_.mBountyStreamDepth_++ > 0) return;
+        saved_ = engine::Random::state();
+        if (!gm_.mBountyRandomState_) {
+            engine::Random::InitState(static_cast<int>(saved_.s0 ^ saved_.s2 ^ kBountyStreamSeed));
+            gm_.mBountyRandomState_ = engine::Random::state();
+        }
+        engine::Random::SetState(*gm_.mBountyRandomState_);
+    }
+    ~BountyStream() {
+        if (--gm_.mBountyStreamDepth_ > 0) return;
+        gm_.mBountyRandomState_ = engine::Random::state();
+        engine::Random::SetState(saved_);
+    }
+    BountyStream(const BountyStream&) = delete;
+    BountyStream& operator=(const BountyStream&) = delete;
+
+private:
+    GameManager& gm_;
+    engine::Random::State saved_{};
+};
 
 bool IBattleFlowHooks::IsPlaneGot(int index) {
     GameManager* gm = GameManager::GetInstance();
@@ -53,6 +82,7 @@ void GameManager::DoAutoRefreshBountyMission() {
 }
 
 void GameManager::RefreshBountyMissions() {
+    const BountyStream stream(*this);
     auto& board = mBountyMissionRuntimeList_;
     for (auto it = board.size(); it-- > 0;)
         if (board[it].mStartTime_ <= 0) board.erase(board.begin() + static_cast<std::ptrdiff_t>(it));
@@ -83,6 +113,7 @@ void GameManager::RefreshBountyMissions() {
 }
 
 const BountyMission* GameManager::GetOneBountyMission() {
+    const BountyStream stream(*this);
     const BountyConfig* config = mRunningData_->GetBountyBaseConfig();
     for (int q = 0; q < kQualities; ++q) mBountyCanSelectMissionDic_[static_cast<Quality>(q)].clear();
     if (!config) return nullptr;
