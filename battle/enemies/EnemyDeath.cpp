@@ -180,10 +180,11 @@ void Enemy::DoDeadLogic() {
         if (gm && s && s->mStageType_ == GameManager::StageType::eScrollMap &&
             mCallReadyInitNextScrollMapOrEndScrollMap_) {
             if (s->mLinkedDataID_ < 0) {
-                // The end sequence itself comes with the scrolling maps.
                 gm->mLevelComplete_ = true;
+                gm->EndTheScrollMapMode(7);
             } else {
                 gm->SetCurrentActivityModeType(s->mLinkedDataID_, false);
+                gm->LinkToNextScrollMap(4);
             }
         }
         if (explosion) {

@@ -199,6 +199,7 @@ TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
 
 // World-boss damage outgrows 32 bits: it is kept whole, and the 32-bit texts of older saves still read.
 TEST_F(SectionTablesTest, WorldBossDamageKeysHoldSixtyFourBits) {
+    Open();
     constexpr std::int64_t kBig = 3'000'000'000;
     gm->mAllAtkWorldBossDamage_ = kBig;
     gm->mTempAtkWorldBossDamage_ = kBig + 1;
