@@ -22,7 +22,8 @@ namespace testsupport {
 // A controller ready for a battle: the windows of the battle flow (templates of a bare window, the curtain
 // and the plane choice with their stand-ins), the three scenes, a wave list whose wave n is the template
 // "Waves/W<n>" with `enemies[n]` enemies, a fighter, and the recording battle hooks. The test registers the
-// stand-in types (FakeWaveController, FakeLoadingSkelo, FakeSelectPlane, FakeInGame) in its own source.
+// stand-in types (FakeWaveController, FakeLoadingSkelo, FakeSelectPlane, FakeInGame, FakeSweepOver for the sweep
+// result) in its own source.
 class BattleFlowTest : public ControllerTest {
 protected:
     using Mode = game::GameManager::GameModeType;
@@ -119,6 +120,7 @@ private:
         add("UI_LoadingSkelo", R"(, {"$type": "FakeLoadingSkelo"})");
         add("UI_Endless_SelectPlane", R"(, {"$type": "FakeSelectPlane"})");
         add("UI_InGame", R"(, {"$type": "FakeInGame"})");
+        add("UI_Sweep_Over", R"(, {"$type": "FakeSweepOver"})");
         res.Write("VELKData/UI_WindowRegisterData.json",
                   R"({"$type": "UI_WindowRegisterData", "dataList_": [)" + windows + "]}");
         res.Write("VELKData/UI_SceneRegisterData.json", R"({"$type": "UI_SceneRegisterData", "dataList_": []})");

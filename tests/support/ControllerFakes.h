@@ -14,6 +14,7 @@
 #include "controller/links/IUI_Endless_SelectPlane.h"
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "controller/links/IUI_Supply.h"
+#include "controller/links/IUI_Sweep_Over.h"
 #include "controller/links/IWaveController.h"
 #include "model/links/IDropExp.h"
 #include "model/links/IDroppedItem.h"
@@ -281,6 +282,18 @@ struct FakeLoadingSkelo : engine::Behaviour, game::IUI_LoadingSkelo {
 struct FakeSelectPlane : engine::Behaviour, game::IUI_Endless_SelectPlane {
     std::function<void(int)> callback;
     void SetSelectCallback(std::function<void(int)> c) override { callback = std::move(c); }
+};
+
+// The sweep result: keeps what it was given to grant.
+struct FakeSweepOver : engine::Behaviour, game::IUI_Sweep_Over {
+    int type = -1, exp = -1, level = -1;
+    std::vector<std::shared_ptr<game::BaseItemData>> rewards;
+    void InitData(int t, const std::vector<std::shared_ptr<game::BaseItemData>>& data, int count, int l) override {
+        type = t;
+        rewards = data;
+        exp = count;
+        level = l;
+    }
 };
 
 // The battle HUD: while it lives it tells the controller it exists and how long the battle has run.

@@ -1,9 +1,9 @@
 #include "controller/links/BundleContainer.h"
 #include "controller/links/ILoopMapSystemCalls.h"
 #include "controller/links/INextScrollMapCallback.h"
-#include "tests/support/GameDataBuilder.h"
 #include "platform/engine/Time.h"
 #include "tests/support/BattleFlowTest.h"
+#include "tests/support/GameDataBuilder.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -116,8 +116,8 @@ TEST_F(LoopMaps, TheBattlesMapComesFromItsBundleByKeyAndAChangeUnloadsTheOldFirs
     EXPECT_EQ(Take(), (testsupport::Calls{"LoadMapBundle(1,Maps/M1)", "SetLoopMapDataAsset(map1)", "Refresh(null)"}));
     gm->mEndlessMapIndex_ = 2;
     gm->RefreshLoopMapSystem("Maps/M2");
-    EXPECT_EQ(Take(), (testsupport::Calls{"UnLoadMapBundle(1)", "LoadMapBundle(2,Maps/M2)",
-                                          "SetLoopMapDataAsset(map2)", "Refresh(null)"}));
+    EXPECT_EQ(Take(), (testsupport::Calls{"UnLoadMapBundle(1)", "LoadMapBundle(2,Maps/M2)", "SetLoopMapDataAsset(map2)",
+                                          "Refresh(null)"}));
 
     // An honor-road level past the show table uses its row there, and keeps its own index.
     testsupport::GameDataBuilder vorn(true);

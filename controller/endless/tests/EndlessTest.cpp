@@ -1,5 +1,6 @@
 #include "controller/battle/WaveText.h"
 #include "controller/endless/EndlessWaveLayout.h"
+#include "controller/links/INextScrollMapCallback.h"
 #include "framework/data/BulletGroupList.h"
 #include "model/records/EndlessWaveData.h"
 #include "platform/engine/Clock.h"
@@ -19,6 +20,12 @@ namespace game {
 namespace {
 
 using Layout = EndlessWaveLayout;
+
+struct CountingNextMap : INextScrollMapCallback {
+    int* count;
+    explicit CountingNextMap(int* c) : count(c) {}
+    void InitAndShowNextScrollMap() override { ++*count; }
+};
 
 class Endless : public testsupport::BattleFlowTest {
 protected:
@@ -53,8 +60,12 @@ TEST_F(Endless, RowsAndExtraStrengthPastTheTable) {
         float atk, hp;
     };
     const Case cases[] = {
-        {50, 0, 0, 0, 0},          {50, 49, 49, 0, 0},       {50, 50, 40, 0.02f, 0.07f},
-        {50, 59, 49, 0.20f, 0.70f}, {50, 60, 40, 0.22f, 0.77f}, {53, 53, 46, 0.02f, 0.07f},
+        {50, 0, 0, 0, 0},
+        {50, 49, 49, 0, 0},
+        {50, 50, 40, 0.02f, 0.07f},
+        {50, 59, 49, 0.20f, 0.70f},
+        {50, 60, 40, 0.22f, 0.77f},
+        {53, 53, 46, 0.02f, 0.07f},
         // A table shorter than the repeated span repeats all it has.
         {4, 6, 2, 0.06f, 0.21f},
     };
@@ -113,9 +124,9 @@ TEST_F(Endless, LayoutChoiceEdges) {
     };
     const Case cases[] = {
         {"3/5", 1, -1, Layout::Outcome::eWave, 5, -1},
-        {"3/5", 7, -1, Layout::Outcome::eWave, 3, -1},       // outside the list: the first
-        {"3/5", 0, 5, Layout::Outcome::eWave, 5, -1},        // a resumed layout once
-        {"3/5", 0, 8, Layout::Outcome::eWave, 3, -1},        // one the row does not hold is dropped
+        {"3/5", 7, -1, Layout::Outcome::eWave, 3, -1},  // outside the list: the first
+        {"3/5", 0, 5, Layout::Outcome::eWave, 5, -1},   // a resumed layout once
+        {"3/5", 0, 8, Layout::Outcome::eWave, 3, -1},   // one the row does not hold is dropped
         {"3/x", 1, -1, Layout::Outcome::eNotANumber, -1, -1},
         {"3/25", 1, -1, Layout::Outcome::eOutOfList, 25, -1},
         {"3/-1", 1, -1, Layout::Outcome::eOutOfList, -1, -1},
@@ -163,6 +174,41 @@ TEST_F(Endless, AWaveThatCannotBeMadeCountsAsCleared) {
     ASSERT_TRUE(RunUntil([&] { return Wave() != nullptr; }, 20));
     EXPECT_EQ(Wave()->GetTotalEnemyCount(), 3);
     EXPECT_EQ(gm->mEndlessRunnningWaveIndex, 1);
+}
+
+TEST_F(Endless, ARunWarnsOfEveryFifthWaveAndChangesMapAfterTheTenthAndTwentieth) {
+    for (const char* file :
+         {"ScenePrefab/CamRig/ScrollMap_Reload_Timeline.prefab.json", "ScenePrefab/CamRig/ScrollMap_Reload.json"})
+        res.Write(file, testsupport::ReadPackagedText(file));
+    int maps = 0;
+    gm->SetNextScrollMapCallback(std::make_unique<CountingNextMap>(&maps));
+    Waves({1});
+    gm->SetCurrentStageEndless();
+    Table(25, {"0"});
+    gm->mInBattleTag_ = true;
+    gm->SetmGameState_(State::eReadyPlay);
+    gm->DoLoadingSceneLogic(nullptr);
+    std::vector<int> warned, changed;
+    int seenMaps = 0;
+    const testsupport::FakeWaveController* last = nullptr;
+    for (int counter = 2; counter <= 23; ++counter) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (Window("UI_BossWarning")) {
+                    warned.push_back(gm->mCurrentWave_ - 1);
+                    Close("UI_BossWarning");
+                }
+                return gm->FightStatus == Fight::eFighting && gm->mCurrentWave_ == counter && Wave() && Wave() != last;
+            },
+            60 * 20))
+            << "wave counter " << counter;
+        if (maps != seenMaps) changed.push_back(counter - 2);
+        seenMaps = maps;
+        last = Wave();
+        Wave()->Finish();
+    }
+    EXPECT_EQ(warned, (std::vector<int>{5, 10, 15, 20}));
+    EXPECT_EQ(changed, (std::vector<int>{10, 20}));
 }
 
 TEST_F(Endless, EveryMapOnceBeforeARepeatAndNeverTheOneJustShown) {
@@ -240,8 +286,8 @@ TEST_F(Endless, TheWeeksBestEndsAtMondayMidnightInTheDeviceZone) {
 
     int refreshed = 0;
     engine::GameObject* owner = engine::GameObject::Create("Listener");
-    UI_Manager::GetInstance()->RegisterRefreshEvent(owner, [&](const std::string&) { ++refreshed; },
-                                                    "RefreshEndlessTimes");
+    UI_Manager::GetInstance()->RegisterRefreshEvent(
+        owner, [&](const std::string&) { ++refreshed; }, "RefreshEndlessTimes");
     gm->SetEndlessRemainingTimes(3);
     gm->SetEndlessRemainingTimes(3);
     gm->SetEndlessDiamondBuyTimes(1);

@@ -1,8 +1,12 @@
 #include "controller/modes/ExpeditionModeData.h"
 #include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/StageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/TypeRegistry.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "tests/support/BattleFlowTest.h"
@@ -12,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+ENGINE_REGISTER_TYPE(testsupport::FakeSweepOver)
 
 namespace game {
 namespace {
@@ -119,9 +125,18 @@ TEST_F(Modes, NumberTexts) {
         const char* out;
     };
     const Case cases[] = {
-        {"0", "0"},          {"999", "999"},       {"1234", "1,234"},   {"12345", "12,345"},
-        {"123456", "123K"},  {"123500", "124K"},   {"1234567", "1,235K"}, {"12345678", "12,346K"},
-        {"123456789", "123M"}, {"999500", "1,000K"}, {"12a", "12a"},     {"", ""},
+        {"0", "0"},
+        {"999", "999"},
+        {"1234", "1,234"},
+        {"12345", "12,345"},
+        {"123456", "123K"},
+        {"123500", "124K"},
+        {"1234567", "1,235K"},
+        {"12345678", "12,346K"},
+        {"123456789", "123M"},
+        {"999500", "1,000K"},
+        {"12a", "12a"},
+        {"", ""},
         {"-5", "-5"},
     };
     for (const Case& c : cases) EXPECT_EQ(GameManager::Numdispose(c.in), c.out) << c.in;
@@ -237,6 +252,54 @@ TEST_F(Modes, TheBountyBoardDrawsUnlockedMissionsOnceADayAfterTheStartedOnes) {
     engine::Clock::AdvanceSeconds(86'400);
     gm->DoAutoRefreshBountyMission();
     EXPECT_EQ(gm->GetRuntimeBountyMissionList().size(), static_cast<std::size_t>(config->mRefreshMissionCount_));
+}
+
+TEST_F(Modes, SweepRewardsByKind) {
+    ASSERT_TRUE(PackagedTables());
+    using Rewards = std::vector<std::pair<int, int>>;
+    const auto sweep = [&](SweepType type, int level, bool goldPlane) {
+        gm->GetSweepRewardsByType(type, level, goldPlane);
+        auto* over = UI_Manager::GetInstance()->GetWindow<testsupport::FakeSweepOver>("UI_Sweep_Over");
+        Rewards got;
+        if (!over) {
+            ADD_FAILURE() << "no sweep result";
+            return got;
+        }
+        for (const auto& r : over->rewards) got.emplace_back(r->mDataIndex_, r->mCount_());
+        Close("UI_Sweep_Over");
+        RunFrames(1);
+        return got;
+    };
+    const int bronze = static_cast<int>(ItemType::eBronzeChest), gold = static_cast<int>(ItemType::eGoldChest);
+    const std::pair<int, Rewards> endless[] = {{4, {}}, {24, {{bronze, 4}}}, {25, {{bronze, 4}, {gold, 1}}}};
+    for (const auto& [best, rewards] : endless) {
+        gm->mEndlessMaxWave_ = best;
+        EXPECT_EQ(sweep(SweepType::ST_endless, 0, false), rewards) << best;
+    }
+
+    // The chase sweep (kind 2): the row's coins times the stage reached plus one, a fifth more with the gold plane.
+    gm->GetRunningData()->mAchieveStage_ = 4;
+    const Rewards coins = sweep(SweepType::ST_annihulate, 0, true);
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(coins[0].first, static_cast<int>(ItemType::eGold));
+    EXPECT_GE(coins[0].second, static_cast<int>(100 * 5 * 1.2f));
+    EXPECT_LE(coins[0].second, static_cast<int>(200 * 5 * 1.2f));
+
+    // The main line: an equipment limit of 0 gives no piece, 1 exactly one.
+    auto stage = std::make_shared<StageData>();
+    stage->mDroppableDataList_.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        stage->mDroppableDataList_[i].mDataTypeIndex_ = ItemTable::kWingman;
+        stage->mDroppableDataList_[i].mDataIndex_ = i;
+    }
+    gm->GetRunningData()->mAllStageDataList_ = {stage};
+    for (const int limit : {0, 1}) {
+        stage->mEquipmentDropMaxLimit_ = limit;
+        for (int seed = 0; seed < 20; ++seed) {
+            engine::Random::InitState(seed);
+            EXPECT_EQ(sweep(SweepType::ST_MainTrace, 0, false).size(), static_cast<std::size_t>(limit)) << limit;
+        }
+    }
 }
 
 TEST_F(Modes, ActivityEntriesNeverWrapRound) {
