@@ -2,6 +2,9 @@
 #include "controller/endless/EndlessWaveLayout.h"
 #include "controller/links/INextScrollMapCallback.h"
 #include "framework/data/BulletGroupList.h"
+#include "model/GameRunningData.h"
+#include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/records/EndlessWaveData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
@@ -314,6 +317,46 @@ TEST_F(Endless, ChestTimers) {
     EXPECT_EQ(gm->RemainingGoldChestTime(), 2520);
     gm->mGoldChestTimeStamp = now - 4000;
     EXPECT_EQ(gm->RemainingGoldChestTime(), 0);
+
+    // The stored chest's timer starts with the first chest, stays with a second and goes with the last.
+    ASSERT_TRUE(PackagedTables());
+    gm->GetRunningData()->mMedalGotTag_ = 0;
+    gm->mGoldChestTimeStamp = 0;
+    auto stored = std::dynamic_pointer_cast<ItemData>(
+        gm->GetRunningData()->CreateBaseItem(11, static_cast<int>(ItemType::eGoldChest), 1, 1, 0));
+    ASSERT_NE(stored, nullptr);
+    gm->GetRunningData()->GetAllItemDic()[static_cast<int>(ItemType::eGoldChest)] = stored;
+    gm->CheckChestData();
+    EXPECT_EQ(gm->mGoldChestTimeStamp, now);
+    engine::Clock::AdvanceSeconds(100);
+    stored->SetmCount_(2);
+    gm->CheckChestData();
+    EXPECT_EQ(gm->mGoldChestTimeStamp, now);
+    EXPECT_EQ(gm->RemainingGoldChestTime(), 3500);
+    stored->SetmCount_(0);
+    gm->CheckChestData();
+    EXPECT_EQ(gm->RemainingGoldChestTime(), -1);
+    EXPECT_EQ(gm->ReamingGoldChestTimeStr(), "--:--:--");
+}
+
+TEST_F(Endless, PackagedChestsGiveOneRewardAGroupWithAHalfMoreAtMost) {
+    ASSERT_TRUE(PackagedTables());
+    gm->LoadChestData();
+    ASSERT_NE(gm->mBronzeChestData(), nullptr);
+    ASSERT_NE(gm->mGoldChestData(), nullptr);
+    EXPECT_EQ(gm->mBronzeChestData()->mOpenSeconds, 30 * 60);
+    EXPECT_EQ(gm->mGoldChestData()->mOpenSeconds, 60 * 60);
+    std::set<int> expGems;
+    for (int seed = 0; seed < 200; ++seed) {
+        engine::Random::InitState(seed);
+        const auto awards = gm->mBronzeChestData()->GetAwards();
+        ASSERT_EQ(awards.size(), gm->mBronzeChestData()->mAwards.size());
+        for (const auto& a : awards)
+            if (a->mDataIndex_ == static_cast<int>(ItemType::eExpGem)) expGems.insert(a->mCount_());
+    }
+    // 20 experience gems: 20 and up to ceil(20 × 0.5) − 1 more.
+    EXPECT_EQ(*expGems.begin(), 20);
+    EXPECT_EQ(*expGems.rbegin(), 29);
 }
 
 }  // namespace
