@@ -1,7 +1,8 @@
 // An endless wave row's layout text: any bytes as the text, the first byte as the run's pre-rolled alternative.
 // A layout that is no number or names a wave past the list is reported as such, never a crash; a wave that is
-// chosen is one of the list's and is written in the text.
+// chosen is one of the list's and is the number of a piece of the text.
 // seeds: controller/endless/tests/EndlessTest.cpp
+#include "controller/battle/WaveText.h"
 #include "controller/endless/EndlessWaveLayout.h"
 #include "tests/support/FuzzTarget.h"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.find(choice.piece) != std::string::npos);
     if (choice.outcome == game::EndlessWaveLayout::Outcome::eWave) {
         FUZZ_CHECK(choice.wave >= 0 && choice.wave < kWaves);
-        FUZZ_CHECK(choice.piece == std::to_string(choice.wave));
+        FUZZ_CHECK(game::WaveText::ParseWhole(choice.piece) == choice.wave);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // The world boss screens' shortened numbers: any bytes as the number text. A text that is not all digits, or too
-// long for the suffixes, comes back as it is; a shortened one is three to six digits, commas and one suffix.
+// long for the suffixes, comes back as it is; a shortened one is at most six digits, commas and one suffix.
 // seeds: controller/modes/tests/ModesTest.cpp
 #include "controller/GameManager.h"
 #include "tests/support/FuzzTarget.h"
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (num.size() < 6) {
         FUZZ_CHECK(count == num.size());
     } else {
-        FUZZ_CHECK(count >= 3 && count <= 6);
+        // Leading zeros leave fewer digits: "072884" is "73K".
+        FUZZ_CHECK(count >= 1 && count <= 6);
         FUZZ_CHECK(!digit(out.back()));
     }
     return 0;
