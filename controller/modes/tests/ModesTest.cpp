@@ -1,4 +1,5 @@
 #include "controller/modes/ExpeditionModeData.h"
+#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemEnums.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "tests/support/BattleFlowTest.h"
@@ -300,6 +303,22 @@ TEST_F(Modes, SweepRewardsByKind) {
             EXPECT_EQ(sweep(SweepType::ST_MainTrace, 0, false).size(), static_cast<std::size_t>(limit)) << limit;
         }
     }
+}
+
+TEST_F(Modes, HonorRoadMilestonesAtEveryTenthLevelUpTo200) {
+    auto fake = std::make_shared<engine::FakeSdk>();
+    engine::Sdk::SetBackend(fake);
+    NimboSdk::Instance().Init();
+    fake->ClearCalls();
+    gm->mHonorRoadCompleteLevelNum_ = 0;
+    for (int level = 0; level < 230; ++level) gm->UpdateHonorRoadCompleteLevelNum();
+    std::vector<std::string> events;
+    for (const engine::SdkCall& c : fake->CallsTo("trackEvent")) events.push_back(engine::ToString(c));
+    ASSERT_EQ(events.size(), 20u);
+    EXPECT_NE(events.front().find("\"proving_10\""), std::string::npos) << events.front();
+    EXPECT_NE(events[1].find("\"proving_20\""), std::string::npos) << events[1];
+    EXPECT_NE(events.back().find("\"proving_200\""), std::string::npos) << events.back();
+    EXPECT_EQ(gm->mHonorRoadCompleteLevelNum_, 230);
 }
 
 TEST_F(Modes, ActivityEntriesNeverWrapRound) {
