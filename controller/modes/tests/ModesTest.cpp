@@ -321,6 +321,34 @@ TEST_F(Modes, HonorRoadMilestonesAtEveryTenthLevelUpTo200) {
     EXPECT_EQ(gm->mHonorRoadCompleteLevelNum_, 230);
 }
 
+TEST_F(Modes, TheServersCopyLeavesOutEntriesOutOfRangeWithOneLine) {
+    Person person;
+    for (const std::uint32_t kind : {0u, 4u, 9u}) {
+        AllSweepData* s = person.add_allsweepdata();
+        s->set_sweeptype(kind);
+        s->set_currentlevel(3);
+    }
+    person.add_sweeptypeunlucktag(2);
+    person.add_sweeptypeunlucktag(40);
+    person.set_sweependlessmaxwave(17);
+    gm->CheckSweepData(person);
+    const auto& sweeps = gm->GetRunningData()->GetSweepData();
+    EXPECT_EQ(sweeps.size(), 2u);
+    EXPECT_TRUE(sweeps.count(SweepType::ST_endless) && sweeps.count(SweepType::ST_illegalZone));
+    EXPECT_EQ(gm->mAllSweepTypeUnlockTag_, (std::vector<SweepType>{SweepType::ST_annihulate}));
+    EXPECT_EQ(gm->mEndlessMaxWave_, 17);
+    EXPECT_TRUE(log.Contains("CheckSweepData: 2 entries of unknown kinds left out"));
+
+    ExpeditionBattleData& e = *person.mutable_expeditionbattledata();
+    e.set_currentdifficult(7);
+    e.add_skillindex(100000);
+    gm->mCurrentDifficult_ = 1;
+    gm->CheckExpeditionBattleData(person);
+    EXPECT_EQ(gm->mCurrentDifficult_, 1) << "a difficulty past the three is left out";
+    EXPECT_TRUE(gm->mGettedStageSkillIndexListE_.empty());
+    EXPECT_TRUE(log.Contains("CheckExpeditionBattleData: 2 entries out of range left out"));
+}
+
 TEST_F(Modes, ActivityEntriesNeverWrapRound) {
     auto hooks = std::make_unique<CardHooks>(&calls);
     CardHooks* card = hooks.get();
