@@ -214,6 +214,24 @@ TEST_F(Endless, ARunWarnsOfEveryFifthWaveAndChangesMapAfterTheTenthAndTwentieth)
     EXPECT_EQ(changed, (std::vector<int>{10, 20}));
 }
 
+TEST_F(Endless, AResumedRunRestartsAtItsBossWaveAfterTheWarning) {
+    Waves({1});
+    gm->SetCurrentStageEndless();
+    Table(25, {"0"});
+    gm->mResumeGameTag = true;
+    gm->mSelectedEndlessRandSkillTag_ = true;
+    gm->mCurrentWave_ = 10;
+    Take();
+    gm->StartCoroutine(gm->StartEndlessGame());
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_BossWarning"); }, 60 * 10));
+    EXPECT_EQ(gm->mCurrentWave_, 11) << "wave 10, a boss wave";
+    RunFrames(30);
+    EXPECT_FALSE(Wave()) << "the wave waits for the warning";
+    Close("UI_BossWarning");
+    ASSERT_TRUE(RunUntil([&] { return Wave() != nullptr; }, 60 * 2));
+    EXPECT_EQ(gm->FightStatus, Fight::eFighting);
+}
+
 TEST_F(Endless, EveryMapOnceBeforeARepeatAndNeverTheOneJustShown) {
     gm->mAllEndlessMapPathList_ = {"M0", "M1", "M2", "M3"};
     for (int seed = 0; seed < 200; ++seed) {
