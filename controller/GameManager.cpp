@@ -1,12 +1,12 @@
 #include "controller/GameManager.h"
 
 #include "controller/GameManagerUiLink.h"
+#include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IBulletEmitterSpawner.h"
 #include "controller/links/IControllerHooks.h"
-#include "controller/links/INextScrollMapCallback.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/IUI_Supply.h"
@@ -85,7 +85,7 @@ GameManager::GameManager()
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
       mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
-      mNextScrollMapCallback_(NextScrollMapCallbackSlot::Make()) {
+      mTimelineCallbacks_(TimelineCallbacksSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
@@ -340,8 +340,8 @@ void GameManager::SetHooks(std::unique_ptr<IControllerHooks> hooks) {
 void GameManager::SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks) {
     mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<NeutralBattleFlowHooks>();
 }
-void GameManager::SetNextScrollMapCallback(std::unique_ptr<INextScrollMapCallback> callback) {
-    mNextScrollMapCallback_ = callback ? std::move(callback) : std::make_unique<ControllerNextScrollMap>();
+void GameManager::SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks) {
+    mTimelineCallbacks_ = callbacks ? std::move(callbacks) : std::make_unique<ControllerTimelineCallbacks>();
 }
 engine::Routine GameManager::StartEndlessGameRoutine() {
     co_await mBattleHooks_->StartEndlessGame();

@@ -67,8 +67,8 @@ class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
+class ITimelineCallbacks;
 class IControllerHooks;
-class INextScrollMapCallback;
 class IOnlineLink;
 class ISaveLink;
 class ItemData;
@@ -330,9 +330,9 @@ public:
     IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
     void SetBundleLink(std::unique_ptr<IAssetBundleLink> link);
     void SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner);
-    // What the reload timeline calls when it swaps the map; null puts the controller's own back.
-    INextScrollMapCallback& NextScrollMapCallback() const { return *mNextScrollMapCallback_; }
-    void SetNextScrollMapCallback(std::unique_ptr<INextScrollMapCallback> callback);
+    ITimelineCallbacks& TimelineCallbacks() const { return *mTimelineCallbacks_; }
+    // Null puts the controller's own back.
+    void SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks);
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
@@ -403,6 +403,9 @@ public:
     engine::Routine LoadEditorData();
     engine::Routine InitWhenGameStart(engine::Ref<engine::Slider> slider);
     engine::Routine BeforeStartBattle_LoadProtoTypeObject();
+    // Both containers from the downloaded game-data bundles, each only after its file matched its listed MD5;
+    // a step that fails keeps that container. Nothing starts it.
+    engine::Routine LoadNewVersionEditorData();
     void LoadEditorDataInTestScene();
     void SetDataWhenAppStart();
     void CheckShowVideoReviveAlways() { mShowVideoReviveAlways_ = true; }
@@ -673,7 +676,9 @@ public:
     std::string ReamingGoldChestTimeStr() const;
     static std::string FormatTimeHMS(std::int64_t totalSeconds);
 
-    // ---- loop maps and scrolling maps (battle/GameManagerLoopMaps.cpp) ----
+    // ---- loop maps and scrolling maps (battle/GameManagerScrollMaps.cpp) ----
+    // A marked boss's death ends a scrolling-map stage (`EndTheScrollMapMode`) or hands over to the linked one
+    // (`LinkToNextScrollMap`); a scrolling-map object shows the stage's looping map inside it.
     void InitLoopMapSystem();
     void InitLoopMapSystemInActivityMode();
     void HideLoopMapSystem();
@@ -685,7 +690,7 @@ public:
     engine::Routine EndTheScrollMapModeCoroutine(float delayTime);
     // A colour preset tweened onto every registered background material over 3 s.
     void ChangeSceneBackgroundMaterialShaderValue();
-    // The reload timeline's next-map step, which the reload timeline calls while it plays.
+    // The map change a timeline asks for; it runs here so that it outlives the timeline's object.
     engine::Routine InitAndShowNextScrollMapCoroutine();
 
     // ---- activity entries (modes/GameManagerActivityEntries.cpp) ----
@@ -837,6 +842,10 @@ public:
     bool mNeedShowPauseUIWhenLoseFocus_ = false;
     bool mTLOverTag = false;
     bool IsMapSrollFasting = false;
+    // The saved one-shot flag of the first enemy death ("DoFpsDot" of the analytics section), and the arming of
+    // the frame-rate checker's one "player_fps" event that it gives.
+    bool mDoFpsDot_ = false;
+    bool mIsCanDoFpsDot_ = false;
     bool IsUnluckStage = false;
     bool IsShowSpecialKAC2 = false;
     bool mBossRushSkilllvReset_ = false;
@@ -1348,7 +1357,7 @@ private:
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
     std::unique_ptr<IAssetBundleLink> mBundleLink_;
     std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;
-    std::unique_ptr<INextScrollMapCallback> mNextScrollMapCallback_;
+    std::unique_ptr<ITimelineCallbacks> mTimelineCallbacks_;
     // The controller as the ui layer reaches it, bound from creation to destruction.
     std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;

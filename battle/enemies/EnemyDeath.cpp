@@ -3,11 +3,13 @@
 #include "battle/BattleArea.h"
 #include "battle/BulletClearObject.h"
 #include "battle/ScratchAttackerLease.h"
+#include "battle/effects/MotionBlurEffect.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyDeadShakeControl.h"
 #include "battle/enemies/EnemyFallOffZPosAdjust.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/enemies/ILoopMapEnemyGenerator.h"
 #include "battle/enemies/WaveController.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
@@ -15,6 +17,7 @@
 #include "bullets/BulletEnumUtility.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/ILoopMapSystem.h"
 #include "framework/data/EnemyInfomation.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemEnums.h"
@@ -51,6 +54,11 @@ constexpr int kWreckLandPrototype = 81;
 constexpr float kBossKillAllRadius = 100;
 constexpr int kSpecialWreckTable = 12;
 constexpr int kSpecialWreckColumn = 4;
+constexpr float kScrollMapEndSeconds = 7;
+constexpr float kScrollMapLinkSeconds = 4;
+constexpr float kBlurBegin = 0.15f;
+constexpr float kBlurHold = 0.5f;
+constexpr float kBlurEnd = 2.2f;
 
 int EnemyLayerMask() {
     return engine::LayerMask::GetMask({"Enemy"});
@@ -76,7 +84,8 @@ engine::Transform* MarkParent(bool requireActive) {
     if (!gm) return nullptr;
     if (engine::GameObject* loop = gm->GetRegisterGameObject("LoopMapSystem"))
         if (!requireActive || loop->activeInHierarchy()) {
-            if (engine::Transform* slot = loop->transform()->Find("LoopMapSlot")) return slot;
+            const ILoopMapSystem* map = loop->GetComponent<ILoopMapSystem>();
+            if (engine::Transform* slot = map ? map->LoopMapSlot() : nullptr) return slot;
             if (requireActive) return loop->transform();
         }
     if (!requireActive) return nullptr;
@@ -160,6 +169,9 @@ void Enemy::DoDeadLogic() {
                 EnemySupport::StoreToPool(wipe);
             }
         }
+        if (engine::GameObject* generation = engine::GameObject::Find("LoopMapEnemyGenerateSystem"))
+            if (auto* generator = generation->GetComponent<ILoopMapEnemyGenerator>())
+                generator->DestroyAllActiveEnemies();
         if (gm) {
             gm->AddLevelCombo(1);
             gm->ChangeLevelBossScore(GetRemainScore());
@@ -181,10 +193,10 @@ void Enemy::DoDeadLogic() {
             mCallReadyInitNextScrollMapOrEndScrollMap_) {
             if (s->mLinkedDataID_ < 0) {
                 gm->mLevelComplete_ = true;
-                gm->EndTheScrollMapMode(7);
+                gm->EndTheScrollMapMode(kScrollMapEndSeconds);
             } else {
                 gm->SetCurrentActivityModeType(s->mLinkedDataID_, false);
-                gm->LinkToNextScrollMap(4);
+                gm->LinkToNextScrollMap(kScrollMapLinkSeconds);
             }
         }
         if (explosion) {
@@ -242,6 +254,12 @@ void Enemy::DoDeadLogic() {
     // 10.
     for (const auto& part : mDeadLinkPartEnemyList_)
         if (Enemy* e = part.get()) e->SetHp(0);
+    // 13 (a boss's death ends below). The first enemy death of a save arms the frame-rate checker's one event.
+    if (gm && !gm->mDoFpsDot_) {
+        gm->mDoFpsDot_ = true;
+        gm->saveDotData(gm->mArchiveData_.get(), true, false);
+        gm->mIsCanDoFpsDot_ = true;
+    }
     if (boss) {
         // 11.
         SetPauseAdditionScript(true);
@@ -438,10 +456,11 @@ engine::Routine Enemy::DoBossShakeAndKill(bool showBlur) {
         engine::TransformTweens::ShakeRotation(transform(), 4.7f, 40, 10, 90, true).SetTarget(gameObject());
     co_await engine::WaitForSeconds(4.6);
     mDelayCallOnDeadTime_ = 0;
-    // The motion blur comes with the battle's visual effects.
-    (void)showBlur;
-    BattleObject::SetDead(true);
     GameManager* gm = EnemySupport::GM();
+    if (showBlur && gm)
+        if (MotionBlurEffect* blur = gm->GetRegisterGameObject<MotionBlurEffect>("MotionEffectControl"))
+            blur->ShowEffect(kBlurBegin, kBlurHold, kBlurEnd, gameObject());
+    BattleObject::SetDead(true);
     if (gm) {
         gm->BattleHooks().DoExtraDropLogic(this);
         if (!CheckAdditionTag(AdditionTag::eDontDropExp)) gm->BattleHooks().DropExp(this, true);

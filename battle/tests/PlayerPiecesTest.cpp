@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -81,7 +83,12 @@ TEST_F(PlayerPiecesTest, MaterialNodeTintsItsOwnRendererCopy) {
 // The battle scene brings the fighter: its hit receiver points at it and its HP bar is wired.
 TEST_F(PlayerPiecesTest, TheBattleSceneHoldsTheWiredFighter) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
-    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    // The scenery's components come from a later module, not linked here; the app's scene test loads the scene
+    // with every module.
+    std::size_t later = 0;
+    for (const char* type : {"CameraAdjust", "LoopMapSystem", "ChangeResolutionByCheckFPS"})
+        later += log.Count(std::string("unknown component type \"") + type + "\", skipped");
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), later) << log.Text();
     auto* player = engine::Object::FindObjectOfType<Player>();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->gameObject()->layer(), 9);

@@ -2,7 +2,7 @@
 // after every tenth wave, and the planes that may take over after a death.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "controller/links/ILoopMapSystemCalls.h"
+#include "controller/links/ILoopMapSystem.h"
 #include "controller/links/IUI_InGame_Shop_Exp.h"
 #include "controller/links/IUI_SelectSkill.h"
 #include "model/GameRunningData.h"
@@ -105,16 +105,16 @@ engine::Routine GameManager::StartEndlessGame() {
     co_await engine::NextFrame();
     co_await InitPlayerDataInStartGame();
 
-    if (auto* map = GetRegisterGameObject<ILoopMapSystemCalls>("LoopMapSystem")) {
+    if (auto* map = GetRegisterGameObject<ILoopMapSystem>("LoopMapSystem")) {
         map->SetSpeedChangeRate(kFastStartRate);
         IsMapSrollFasting = true;
         const engine::Ref<engine::GameObject> holder(GetRegisterGameObject("LoopMapSystem"));
         const auto rate = [holder] {
-            auto* m = holder ? holder->GetComponent<ILoopMapSystemCalls>() : nullptr;
+            auto* m = holder ? holder->GetComponent<ILoopMapSystem>() : nullptr;
             return m ? m->SpeedChangeRate() : 1.0f;
         };
         const auto setRate = [holder](float v) {
-            if (auto* m = holder ? holder->GetComponent<ILoopMapSystemCalls>() : nullptr) m->SetSpeedChangeRate(v);
+            if (auto* m = holder ? holder->GetComponent<ILoopMapSystem>() : nullptr) m->SetSpeedChangeRate(v);
         };
         engine::Tweens::To(rate, setRate, 1.0f, kFastStartSeconds).SetEase(engine::Ease::OutSine).OnComplete([this] {
             IsMapSrollFasting = false;

@@ -52,6 +52,14 @@ public:
     virtual std::shared_ptr<BundleContainer> GetBossRushStageContainer(int index) = 0;
     virtual std::shared_ptr<BundleContainer> GetExpeditionStageContainer(int index) = 0;
     virtual std::shared_ptr<BundleContainer> GetHonorRoadContainer(int index) = 0;
+
+    // The downloaded game-data bundle of the first ("gamedata") or second ("gamedatavorn") container at its
+    // listed version, checked off the main thread: `done` gets the file's path on a later frame when its MD5
+    // matches, else an empty path. Without asset delivery there is none.
+    virtual void VerifiedGameDataBundle(bool vorn, std::function<void(const std::string& path)> done) {
+        (void)vorn;
+        if (done) done({});
+    }
 };
 
 // No asset delivery: every stage plays from the packaged content.

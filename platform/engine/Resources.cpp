@@ -150,23 +150,7 @@ Object* Make(std::string_view path, AssetKind kind, const std::string& file) {
         Log::Errorf("{}: not valid JSON", file);
         return nullptr;
     }
-    // Templates and data assets are read by recursion over the document.
-    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
-        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
-        return nullptr;
-    }
-    if (kind == AssetKind::Any)
-        kind = IsTemplateDocument(doc)                    ? AssetKind::Template
-               : doc.is_object() && doc.contains("$type") ? AssetKind::Data
-                                                          : AssetKind::Text;
-    switch (kind) {
-        case AssetKind::Template:
-            return Template::LoadPrefab(doc, file, Basename(path));
-        case AssetKind::Data:
-            return MakeDataAsset(doc, file, path);
-        default:
-            return MakeText(std::move(content), path);
-    }
+    return Resources::MakeFromDocument(doc, kind, file, path, &content);
 }
 
 void CompleteDueLoads() {
@@ -267,6 +251,27 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);
     return made;
+}
+
+Object* Resources::MakeFromDocument(const nlohmann::json& doc, AssetKind kind, const std::string& file,
+                                    std::string_view path, std::string* text) {
+    // Templates and data assets are read by recursion over the document.
+    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
+        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
+        return nullptr;
+    }
+    if (kind == AssetKind::Any)
+        kind = IsTemplateDocument(doc)                    ? AssetKind::Template
+               : doc.is_object() && doc.contains("$type") ? AssetKind::Data
+                                                          : AssetKind::Text;
+    switch (kind) {
+        case AssetKind::Template:
+            return Template::LoadPrefab(doc, file, Basename(path));
+        case AssetKind::Data:
+            return MakeDataAsset(doc, file, path);
+        default:
+            return MakeText(text ? std::move(*text) : (doc.is_string() ? doc.get<std::string>() : doc.dump()), path);
+    }
 }
 
 Object* Resources::LoadForField(const std::string& path, AssetKind kind) {

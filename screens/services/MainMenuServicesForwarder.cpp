@@ -1,6 +1,7 @@
 #include "screens/services/MainMenuServicesForwarder.h"
 
 #include "controller/GameManager.h"
+#include "online/BackEnd.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,16 @@ void MainMenuServicesForwarder::Install() {
 
 void MainMenuServicesForwarder::DoAutoRefreshBountyMission() {
     if (GameManager* gm = Controller()) gm->DoAutoRefreshBountyMission();
+}
+
+// ---- online services ----
+
+void MainMenuServicesForwarder::RefreshBlackTip() {
+    BackEnd::RefreshBlackTip();
+}
+
+void MainMenuServicesForwarder::RefreshCurrentLimited() {
+    BackEnd::RefreshCurrentLimited();
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ public:
     // ---- mode services of the controller ----
     void DoAutoRefreshBountyMission() override;
 
+    // ---- online services ----
+    void RefreshBlackTip() override;
+    void RefreshCurrentLimited() override;
+
     // ---- not built yet: the neutral forms ----
     void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
     void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
@@ -20,8 +24,6 @@ public:
     void ParsePaymentData(bool force) override { neutral_.ParsePaymentData(force); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
-    void RefreshBlackTip() override { neutral_.RefreshBlackTip(); }
-    void RefreshCurrentLimited() override { neutral_.RefreshCurrentLimited(); }
     void CheckPopBuyTutorialPlane() override { neutral_.CheckPopBuyTutorialPlane(); }
     void RunTutorAFK() override { neutral_.RunTutorAFK(); }
     void CheckAndPopOpenBoxTutor() override { neutral_.CheckAndPopOpenBoxTutor(); }

@@ -12,6 +12,14 @@ public:
     // ---- mode services of the controller ----
     void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;
 
+    // ---- online services: backend state and the network time ----
+    bool IsCurrentLimited() override;
+    std::string CurrentLimitedDesc() override;
+    bool IsInBlackList() override;
+    void AbortRequestLogin() override;
+    void SetNetManagerTime(std::uint64_t ms) override;
+    std::uint64_t GetNetManagerTime() override;
+
     // Installs it for persistence (done when the program starts).
     static void Install();
 };

@@ -143,6 +143,12 @@ public:
     std::string uuid;
 
     std::string BackEndUUID() const override { return uuid; }
+    // Whether the facade takes the start-up identity (and opens the save itself).
+    bool takesIdentity = false;
+    bool SetBackEndUUID(const std::string& value) override {
+        Add(fmt::format("SetBackEndUUID({})", value));
+        return takesIdentity;
+    }
     void doGetCoinReachValueDot(int coinCount) override { Add(fmt::format("doGetCoinReachValueDot({})", coinCount)); }
     void doSaveGetDiamondValue(int count) override { Add(fmt::format("doSaveGetDiamondValue({})", count)); }
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAdd) override {

@@ -1,6 +1,5 @@
 #include "controller/links/BundleContainer.h"
-#include "controller/links/ILoopMapSystemCalls.h"
-#include "controller/links/INextScrollMapCallback.h"
+#include "controller/links/ILoopMapSystem.h"
 #include "platform/engine/Time.h"
 #include "tests/support/BattleFlowTest.h"
 #include "tests/support/GameDataBuilder.h"
@@ -14,14 +13,8 @@ namespace {
 constexpr const char* kTimelinePrefab = "ScenePrefab/CamRig/ScrollMap_Reload_Timeline.prefab.json";
 constexpr const char* kTimelineAsset = "ScenePrefab/CamRig/ScrollMap_Reload.json";
 
-struct CountingNextMap : INextScrollMapCallback {
-    int* count;
-    explicit CountingNextMap(int* c) : count(c) {}
-    void InitAndShowNextScrollMap() override { ++*count; }
-};
-
 // The scenery's looping background: records what it is given.
-struct FakeLoopMap : engine::Behaviour, ILoopMapSystemCalls {
+struct FakeLoopMap : engine::Behaviour, ILoopMapSystem {
     testsupport::Calls* calls = nullptr;
     float rate = 1;
     bool SetLoopMapDataAsset(engine::Object* asset) override {
@@ -31,8 +24,14 @@ struct FakeLoopMap : engine::Behaviour, ILoopMapSystemCalls {
     void Refresh(engine::Transform* start) override {
         calls->push_back(std::string("Refresh(") + (start ? "start" : "null") + ")");
     }
+    void ClearLoopMapDataAsset() override {}
+    bool HasLoopMapDataAsset() const override { return true; }
+    void AllClear() override {}
+    engine::Vector3 Speed() const override { return {}; }
+    void SetSpeed(const engine::Vector3&) override {}
     float SpeedChangeRate() const override { return rate; }
     void SetSpeedChangeRate(float r) override { rate = r; }
+    engine::Transform* LoopMapSlot() const override { return nullptr; }
 };
 
 // A battle's bundle whose map bundles answer an asset named after the key.
@@ -56,7 +55,8 @@ class LoopMaps : public testsupport::BattleFlowTest {
 protected:
     void SetUp() override {
         BattleFlowTest::SetUp();
-        gm->SetNextScrollMapCallback(std::make_unique<CountingNextMap>(&nextMaps));
+        gm->SetTimelineCallbacks(std::make_unique<testsupport::CountingNextMap>(&nextMaps));
+        testsupport::ForwardNextMapSignal();
         gm->SetmGameState_(State::ePlaying);
     }
     void PackagedTimeline() {

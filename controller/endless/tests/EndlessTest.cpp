@@ -1,6 +1,5 @@
 #include "controller/battle/WaveText.h"
 #include "controller/endless/EndlessWaveLayout.h"
-#include "controller/links/INextScrollMapCallback.h"
 #include "framework/data/BulletGroupList.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
@@ -23,12 +22,6 @@ namespace game {
 namespace {
 
 using Layout = EndlessWaveLayout;
-
-struct CountingNextMap : INextScrollMapCallback {
-    int* count;
-    explicit CountingNextMap(int* c) : count(c) {}
-    void InitAndShowNextScrollMap() override { ++*count; }
-};
 
 class Endless : public testsupport::BattleFlowTest {
 protected:
@@ -184,7 +177,8 @@ TEST_F(Endless, ARunWarnsOfEveryFifthWaveAndChangesMapAfterTheTenthAndTwentieth)
          {"ScenePrefab/CamRig/ScrollMap_Reload_Timeline.prefab.json", "ScenePrefab/CamRig/ScrollMap_Reload.json"})
         res.Write(file, testsupport::ReadPackagedText(file));
     int maps = 0;
-    gm->SetNextScrollMapCallback(std::make_unique<CountingNextMap>(&maps));
+    gm->SetTimelineCallbacks(std::make_unique<testsupport::CountingNextMap>(&maps));
+    testsupport::ForwardNextMapSignal();
     Waves({1});
     gm->SetCurrentStageEndless();
     Table(25, {"0"});

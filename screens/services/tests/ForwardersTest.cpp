@@ -1,0 +1,41 @@
+#include "online/BackEnd.h"
+#include "online/net/NetManager.h"
+#include "persistence/SaveNeighbours.h"
+#include "screens/services/MainMenuServicesForwarder.h"
+#include "screens/services/SaveNeighboursForwarder.h"
+#include "tests/support/ControllerTest.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Forwarders = testsupport::ControllerTest;
+
+TEST_F(Forwarders, TheProgramsSeamsReachTheOnlineServices) {
+    ISaveNeighbours& neighbours = SaveNeighbours::Get();
+    ASSERT_NE(dynamic_cast<SaveNeighboursForwarder*>(&neighbours), nullptr);
+    neighbours.SetNetManagerTime(1234);
+    EXPECT_EQ(NetManager::NetTime(), 1234);
+    EXPECT_EQ(neighbours.GetNetManagerTime(), 1234u);
+    BackEnd::IsCurrentLimited = true;
+    BackEnd::CurrentLimitedDesc = "later";
+    EXPECT_TRUE(neighbours.IsCurrentLimited());
+    EXPECT_EQ(neighbours.CurrentLimitedDesc(), "later");
+    gm->mSyncTime_ = 1;
+    GameManager::BlackExpiredTime = 2;
+    EXPECT_TRUE(neighbours.IsInBlackList());
+    BackEnd::IsLoginRequesting = true;
+    neighbours.AbortRequestLogin();
+    EXPECT_FALSE(BackEnd::IsLoginRequesting);
+    // Members of parts not built yet keep their logging defaults.
+    neighbours.OnNewDay();
+    EXPECT_TRUE(log.Contains("OnNewDay: not built yet"));
+
+    const auto menu = MainMenuServicesSlot::Make();
+    EXPECT_NE(dynamic_cast<MainMenuServicesForwarder*>(menu.get()), nullptr);
+    EXPECT_FALSE(menu->AutoPopNewComerSign()) << "a neutral member";
+}
+
+}  // namespace
+}  // namespace game
