@@ -5,7 +5,10 @@
 #     [EXTRA_SOURCES <file>...]   generated or hand-picked sources
 #     [DEPS <target>...]          project modules this one uses
 #     [LIBS <target>...]          external libraries (protobuf, spdlog, ...)
-#     [TEST_DEPS <target>...])    extra dependencies of the test executable
+#     [TEST_DEPS <target>...]     extra dependencies of the test executable
+#     [NO_FUNCTION_CHECK])        fuzz build: the function-type sanitizer check off for the library and its
+#                                 fuzz targets. Clang 14 cannot emit it with coverage in some large
+#                                 routines ("Cannot represent a difference across sections").
 #
 # Executables (the game, tests, benchmarks) link every project module they
 # reach whole (game_link_whole), so that types which register themselves from a
@@ -80,7 +83,7 @@ function(game_link_whole exe)
 endfunction()
 
 function(game_module target)
-  cmake_parse_arguments(GM "" "" "DIRS;EXTRA_SOURCES;DEPS;LIBS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(GM "NO_FUNCTION_CHECK" "" "DIRS;EXTRA_SOURCES;DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(sources ${GM_EXTRA_SOURCES})
   set(deps ${GM_LIBS} ${GM_DEPS})
   set(tests)
@@ -102,6 +105,9 @@ function(game_module target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${target} PUBLIC ${deps})
     game_warnings(${target})
+    if(GAME_BUILD_FUZZERS AND GM_NO_FUNCTION_CHECK)
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
@@ -135,6 +141,9 @@ function(game_module target)
       game_link_whole(${name} ${target} ${GM_TEST_DEPS})
       target_link_options(${name} PRIVATE -fsanitize=fuzzer)
       game_warnings(${name})
+      if(GM_NO_FUNCTION_CHECK)
+        target_compile_options(${name} PRIVATE -fno-sanitize=function)
+      endif()
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
       set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS "${name} ${relative}")
       add_dependencies(fuzzers ${name})

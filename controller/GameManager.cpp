@@ -9,6 +9,7 @@
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
+#include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_Supply.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
@@ -85,6 +86,7 @@ GameManager::GameManager()
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
       mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mTimelineControl_(TimelineControlSlot::Make()),
       mTimelineCallbacks_(TimelineCallbacksSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
@@ -107,6 +109,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("StartEndlessGame", &GameManager::StartEndlessGameRoutine);
     t.Routine("NextEndlessWave", &GameManager::NextEndlessWaveRoutine);
     t.Routine("BossAngry", &GameManager::BossAngryRoutine);
+    t.Routine("PlayerPlaneTransfiguration", &GameManager::PlayerPlaneTransfiguration);
 }
 
 // ---- lifecycle ----
@@ -457,6 +460,9 @@ SectionWriter WriterOf(IModelHost::Section section) {
             return &GameManager::saveDotData;
         case S::SaveDailyVar:
             return &GameManager::SaveDailyVar;
+        case S::SaveSupplyInfo:
+        case S::SaveTimeLinitBoxData:
+            return nullptr;  // written at once: SaveSectionNow
     }
     return nullptr;
 }
@@ -465,9 +471,14 @@ SectionWriter WriterOf(IModelHost::Section section) {
 
 void GameManager::MarkSection(Section section) {
     const SectionWriter writer = WriterOf(section);
-    if (!writer) return;
+    if (!writer) return SaveSectionNow(section);
     (this->*writer)(mArchiveData_.get(), true, false);
     Sync();
+}
+
+void GameManager::SaveSectionNow(Section section) {
+    if (section == Section::SaveSupplyInfo) SaveSupplyInfo(mArchiveData_.get(), true);
+    if (section == Section::SaveTimeLinitBoxData) SaveTimeLinitBoxData(mArchiveData_.get(), true);
 }
 
 void GameManager::doGetCoinReachValueDot(int coinCount) {
@@ -489,14 +500,11 @@ void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
 
 // ---- services of later parts ----
 
-engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
-                                                                               const std::string& text,
-                                                                               BeAttackEffectType baet,
-                                                                               bool isFirstReward) {
-    return mHooks_->GetBattleEffectTextObjectAndAddToEffectCanvas(objTrans, text, baet, isFirstReward);
-}
 void GameManager::UpdateDailyTaskByType(int type, int count) {
-    mHooks_->UpdateDailyTaskByType(type, count);
+    if (mRunningData_) mRunningData_->UpdateDailyTaskByType(static_cast<DailyTaskType>(type), count);
+}
+void GameManager::UpdateWeekTaskProgress(int type, int count) {
+    if (mRunningData_) mRunningData_->UpdateWeekTaskProgress(static_cast<DailyTaskType>(type), count);
 }
 
 }  // namespace game

@@ -10,10 +10,6 @@ game_module(controller
   DIRS ${controller_dirs}
   DEPS model engine engine_tween engine_ui engine_audio engine_anim framework framework_data framework_sdk gameui
        protocol
-  TEST_DEPS gamedata_tool)
+  TEST_DEPS gamedata_tool
+  NO_FUNCTION_CHECK)
 add_dependencies(controller gamedata_ids_headers)
-# Clang 14 cannot emit the function-type check together with the fuzz build's coverage in some of the
-# controller's routines ("Cannot represent a difference across sections"); that one check is off here.
-if(GAME_BUILD_FUZZERS)
-  target_compile_options(controller PRIVATE -fno-sanitize=function)
-endif()

@@ -36,6 +36,15 @@ namespace {
     GameStartLoaders::Register("InitPvpBattlePassData", [](GameRunningData& m) { m.InitPvpBattlePassData(); });
     GameStartLoaders::Register("InitPvpChatMessageData", [](GameRunningData& m) { m.InitPvpChatMessageData(); });
     GameStartLoaders::Register("InitBountyConfig", [](GameRunningData& m) { m.InitBountyConfig(); });
+    GameStartLoaders::Register("InitShopData", [](GameRunningData& m) { m.InitShopData(); });
+    GameStartLoaders::Register("InitQualityData", [](GameRunningData& m) { m.InitQualityData(); });
+    GameStartLoaders::Register("InitEquipTypeIcon", [](GameRunningData& m) { m.InitEquipTypeIcon(); });
+    GameStartLoaders::Register("InitDailyTaskData", [](GameRunningData& m) { m.InitDailyTaskData(); });
+    GameStartLoaders::Register("InitDailyExpAwardsData", [](GameRunningData& m) { m.InitDailyExpAwardsData(); });
+    GameStartLoaders::Register("InitChargePointInfos", [](GameRunningData& m) { m.InitChargePointInfos(); });
+    GameStartLoaders::Register("InitStageLimitBuyGiftData", [](GameRunningData& m) { m.InitStageLimitBuyGiftData(); });
+    GameStartLoaders::Register("InitAvatarData", [](GameRunningData& m) { m.InitAvatarData(); });
+    GameStartLoaders::Register("InitWeekTaskData", [](GameRunningData& m) { m.InitWeekTaskData(); });
     return true;
 }();
 

@@ -4,7 +4,8 @@ game_module(online
   DIRS online online/net online/bundles
   DEPS engine engine_net framework framework_sdk model controller gameui persistence protocol
   LIBS OpenSSL::Crypto
-  TEST_DEPS bundle_tool)
+  TEST_DEPS bundle_tool
+  NO_FUNCTION_CHECK)
 
 # The packaged bundle list names the packaged game data by the MD5 of its files; the tests' bundles are written
 # by the bundle packer from their folders. The check fails when either is out of date; bundles_write refreshes both.
@@ -28,3 +29,4 @@ if(GAME_BUILD_TESTS)
   add_test(NAME bundle_pack_check_packaged COMMAND bundle_pack --check ${online_packaged_args})
   add_test(NAME bundle_pack_check_test_bundles COMMAND bundle_pack --check ${online_test_args})
 endif()
+

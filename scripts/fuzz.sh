@@ -8,11 +8,11 @@
 #   scripts/fuzz.sh --list             the targets
 #
 # A failing input is written to build/fuzz/artifacts/TARGET/; replay it with build/fuzz/TARGET FILE.
-# FUZZ_JOBS sets how many compile and fuzz jobs run at once (default: the number of cores).
+# FUZZ_JOBS sets how many compile and fuzz jobs run at once (default: JOBS, else the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
-jobs=${FUZZ_JOBS:-$(nproc)}
+jobs=${FUZZ_JOBS:-${JOBS:-$(nproc)}}
 
 configure() {
   scripts/setup.sh fuzz

@@ -3,17 +3,18 @@
 # the `coawait` check: no lambda is built inside a `co_await` expression (GCC 12 destroys such a temporary twice;
 # name it as a local first), one line per place.
 # `tidy`: clang-tidy with the checks of .clang-tidy over every project source of a configured and built
-# build folder (its compile_commands.json; generated sources are left out), in parallel; any finding fails.
+# build folder (its compile_commands.json; generated sources are left out), in parallel; any finding fails. A
+# unit that has not changed since a clean check is not checked again (scripts/tidy.py keeps the results).
 # `changed`: tidy over the sources changed against main (committed or not), and those beside changed headers.
 # `layers`: every project include runs down the module order of cmake/Modules.cmake.
-# `coawait`: no lambda is built inside a `co_await` expression.
 # Usage: scripts/lint.sh [format|coawait|layers|tidy|changed|all] [build-folder]   (all and build/ci by default)
-# LINT_JOBS sets the parallel jobs (default: every core); LINT_ONLY, a path pattern, narrows tidy's sources.
+# LINT_JOBS sets the parallel jobs (default: JOBS, else every core); LINT_ONLY, a path pattern, narrows tidy's
+# sources; TIDY_CACHE_DIR moves the result cache (default: ${XDG_CACHE_HOME:-~/.cache}/sky-ace/clang-tidy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
 build=${2:-build/ci}
-jobs=${LINT_JOBS:-$(nproc)}
+jobs=${LINT_JOBS:-${JOBS:-$(nproc)}}
 folders='app|battle|bullets|controller|framework|model|online|persistence|platform|protocol|screens|tests|tools|ui'
 
 check_format() {
@@ -105,15 +106,13 @@ for path in sys.stdin.read().split("\0"):
 }
 
 check_tidy() {
-    local start=$SECONDS
     if [ ! -f "$build/compile_commands.json" ]; then
         echo "lint: $build/compile_commands.json is missing: configure and build that folder first" >&2
         return 1
     fi
-    local list log
+    local list
     list=$(mktemp)
-    log=$(mktemp)
-    trap 'rm -f "$list" "$log"' RETURN
+    trap 'rm -f "$list"' RETURN
     # The project's own translation units, from the compile database (sources under the build folder are
     # generated and not ours to fix).
     sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
@@ -124,18 +123,8 @@ check_tidy() {
         echo "lint: clang-tidy: no source matches"
         return 0
     fi
-    local status=0
-    xargs -r -P "$jobs" -n 4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option \
-        --header-filter="^$PWD/($folders)/" < "$list" > "$log" 2>&1 || status=$?
-    # A finding in a header is reported by every file that includes it: show each once.
-    local findings
-    findings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (error|warning): ' "$log" | sort -u || true)
-    if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
-        grep -vE '^[0-9]+ (warning|error)s? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' "$log" >&2 || true
-        echo "lint: clang-tidy: $(printf '%s\n' "$findings" | grep -c . || true) finding(s) in $count files" >&2
-        return 1
-    fi
-    echo "lint: clang-tidy: $count files clean in $((SECONDS - start)) s with $jobs jobs"
+    # A unit is skipped only when its preprocessed text, flags and checks match a clean run (scripts/tidy.py).
+    scripts/tidy.py "$build" "^$PWD/($folders)/" "$jobs" < "$list"
 }
 
 # Every `#include "<folder>/..."` of a project source must name a module listed no later in cmake/Modules.cmake

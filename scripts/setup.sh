@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/setup.sh [preset]   ci also needs the style gate's clang-format and clang-tidy and the fuzz
-#                                    smoke's clang and libFuzzer; fuzz and clang need clang; `bench` also
+# Usage: scripts/setup.sh [preset]   ci also needs the style gate's clang-format and clang-tidy, the fuzz
+#                                    smoke's clang and libFuzzer, ccache (ci and fuzz build through it) and
+#                                    valgrind (the main road's memory check);
+#                                    fuzz also needs clang and ccache, clang needs clang; `bench` also
 #                                    installs the peer libraries some benchmarks compare against (never needed
 #                                    by builds or tests).
 set -euo pipefail
@@ -14,8 +16,9 @@ packages=(
 )
 case "${1:-}" in
   "" | dev | asan | release) ;;
-  ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3) ;;
-  fuzz | clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
+  ci) packages+=(clang-format clang-tidy clang-14 libclang-rt-14-dev python3 ccache valgrind) ;;
+  fuzz) packages+=(clang-14 libclang-rt-14-dev python3 ccache) ;;
+  clang) packages+=(clang-14 libclang-rt-14-dev python3) ;;
   bench) packages+=(libbox2d-dev libchipmunk-dev libbulletml-dev) ;;
   *)
     echo "setup: unknown preset $1" >&2

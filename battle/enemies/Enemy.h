@@ -268,6 +268,8 @@ private:
     void LandWreck(engine::Ref<engine::GameObject> carrier, engine::Ref<engine::GameObject> smoke, int groundLayer);
     void PlaceGroundMark(const engine::Vector3& pos, float size);
     void KillOthersNearBossIfLast(bool& blur);
+    // The activity level's stage-skill pickup of an enemy that drops one.
+    void DropSkillPickup(const engine::Vector3& pos);
     // The AI machine's side (EnemyAI.cpp).
     AIMachine* FindAIMachine();
     void AddAIMachine(int aiIndex);

@@ -11,6 +11,8 @@
 #include "battle/enemies/EnemySupport.h"
 #include "battle/enemies/ILoopMapEnemyGenerator.h"
 #include "battle/enemies/WaveController.h"
+#include "battle/pickups/EnemyConfirmDropData.h"
+#include "battle/pickups/SkillItem.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
@@ -241,9 +243,11 @@ void Enemy::DoDeadLogic() {
         BattleObject::SetDead(true);
         mPendingWreckFall_ = fall;
     }
-    // 5. the stage-skill pickup comes with the pickups.
+    // 5.
+    if (mDropExpCount_ > 0) DropSkillPickup(pos);
     // 6.
     if (mIsUseDoDropLogic_ && gm) gm->BattleHooks().DoDropLogicBy(this);
+    if (EnemyConfirmDropData* fixed = GetComponent<EnemyConfirmDropData>()) fixed->DoDropLogic(pos);
     // 8.
     if (mCheckStageSkill_ && !mIsSceneCanDestoryObject_) DoCheckStageSkillLogic();
     // 9.
@@ -287,6 +291,19 @@ void Enemy::DoDeadLogic() {
         }
     }
     if (!mIsSceneCanDestoryObject_ && r) ++r->mKillMonsterCountInBattle_;
+}
+
+void Enemy::DropSkillPickup(const engine::Vector3& pos) {
+    engine::GameObject* go = EnemySupport::PooledResource(SkillItem::kPath);
+    auto* pickup = go ? go->GetComponent<SkillItem>() : nullptr;
+    if (!pickup) {
+        if (go) EnemySupport::StoreToPool(go);
+        return;
+    }
+    go->transform()->SetParent(nullptr, true);
+    go->transform()->SetPositionAndRotation(pos, engine::Quaternion::identity());
+    go->transform()->SetLocalScale(engine::Vector3::one());
+    if (!pickup->Init()) EnemySupport::StoreToPool(go);
 }
 
 void Enemy::KillOthersNearBossIfLast(bool& blur) {

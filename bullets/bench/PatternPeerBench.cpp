@@ -17,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -214,7 +215,7 @@ void StepWorld(World& world, std::vector<std::unique_ptr<Runner>>& emitters) {
 void BM_PatternBulletML(benchmark::State& state) {
     const Pattern& p = kPatterns[state.range(0)];
     gLifeFrames = static_cast<int>(std::lround(p.life / kFrame));
-    const std::string path = std::string(GAME_SOURCE_ROOT) + "/bullets/bench/bulletml/" + p.file;
+    const std::string path = (testsupport::SourceRoot() / "bullets/bench/bulletml" / p.file).string();
     BulletMLParserTinyXML parser(path.c_str());
     parser.build();
     World world;

@@ -249,10 +249,14 @@ engine::Routine GameManager::LinkToNextScrollMapCoroutine(float delayTime) {
 }
 
 engine::Routine GameManager::EndTheScrollMapModeCoroutine(float delayTime) {
+    return EndRunToGameOver(delayTime, GameState::ePlayingNotControl);
+}
+
+engine::Routine GameManager::EndRunToGameOver(float delayTime, GameState state) {
     if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     co_await engine::WaitForSeconds(delayTime);
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
-    SetmGameState_(GameState::ePlayingNotControl);
+    SetmGameState_(state);
     co_await WaitPlayerGoOut();
     CreatePopUp("UI_GameOver");
 }

@@ -1,6 +1,7 @@
 // Endless mode: the run's start with its skill choices, the pause between two waves, the shop and map change
 // after every tenth wave, and the planes that may take over after a death.
 #include "controller/GameManager.h"
+#include "controller/battle/StartChoice.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "controller/links/IUI_InGame_Shop_Exp.h"
@@ -19,8 +20,6 @@ namespace game {
 
 namespace {
 
-// The opening choices of a run: the talent's skill choice, the plane's and the endless starting choice.
-enum ChoiceKind { kTalentChoice = 0, kPlaneChoice = 1, kEndlessChoice = 2 };
 constexpr float kFastStartRate = 200;
 constexpr float kFastStartSeconds = 4;
 constexpr double kChoiceWait = 1.5;
@@ -40,59 +39,22 @@ std::vector<std::shared_ptr<PlayerPlaneData>> IBattleFlowHooks::GetEndlessRebirt
     return gm ? gm->GetEndlessRebirthablePlaneDataList() : std::vector<std::shared_ptr<PlayerPlaneData>>{};
 }
 
-engine::Routine GameManager::EndlessSkillChoice(int kind, bool resume) {
-    IPlayer* player = mPlayer_.get();
-    if (kind == kEndlessChoice) {
-        if (player) {
-            player->SetEmitterPause(true);
-            player->SetPlayerCanControl(false);
-        }
+engine::Routine GameManager::EndlessSkillChoice(bool resume) {
+    if (IPlayer* player = mPlayer_.get()) {
+        player->SetEmitterPause(true);
+        player->SetPlayerCanControl(false);
     }
     SetmGameState_(GameState::ePlayingNotControl);
-    engine::GameObject* window = CreatePopUp(kind == kEndlessChoice ? "UI_Endless_SelectSkill" : "UI_SelectSkill");
-    if (!window && kind != kEndlessChoice) {
-        SetmGameState_(GameState::ePlaying);
-        co_return;
-    }
-    if (kind == kEndlessChoice) {
-        if (auto* choice = window ? window->GetComponent<IUI_Endless_SelectSkill>() : nullptr; choice && resume)
-            choice->SetLocalSkill();
-    } else if (auto* choice = window->GetComponent<IUI_SelectSkill>()) {
-        std::vector<int>& stored = kind == kTalentChoice ? mTalentRandSkillIndexList_ : mPlaneSkillRandSkillIndexList_;
-        if (resume && stored.size() == 3) {
-            choice->setLvDataIndex(0, stored);
-        } else {
-            stored.clear();
-            choice->setLvDataIndex(0, std::nullopt);
-            choice->SaveRandSkill(kind);
-        }
-    }
+    engine::GameObject* window = CreatePopUp("UI_Endless_SelectSkill");
+    if (auto* choice = window ? window->GetComponent<IUI_Endless_SelectSkill>() : nullptr; choice && resume)
+        choice->SetLocalSkill();
     co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
-    switch (kind) {
-        case kTalentChoice:
-            mSelectedTalentRandSkillTag_ = true;
-            mTalentRandSkillIndexList_.clear();
-            break;
-        case kPlaneChoice:
-            mSelectedPlaneSkillRandSkillTag_ = true;
-            mPlaneSkillRandSkillIndexList_.clear();
-            break;
-        default:
-            mSelectedEndlessRandSkillTag_ = true;
-            mEndlessRandSkillIndexList1_.clear();
-            mEndlessRandSkillIndexList2_.clear();
-            break;
-    }
+    mSelectedEndlessRandSkillTag_ = true;
+    mEndlessRandSkillIndexList1_.clear();
+    mEndlessRandSkillIndexList2_.clear();
     SaveBattleData(mArchiveData_.get(), true);
     SaveBattleDetailData(mArchiveData_.get(), true);
-    // Choices reopened by a resume wait in real time (the game may stand still); a new run's in game time.
-    if (resume && kind != kEndlessChoice)
-        co_await engine::WaitForSecondsRealtime(kChoiceWait);
-    else
-        co_await engine::WaitForSeconds(kChoiceWait);
-    if (kind == kEndlessChoice) co_return;
-    if ((player = mPlayer_.get())) player->SetEmitterPause(false);
-    SetmGameState_(GameState::ePlaying);
+    co_await engine::WaitForSeconds(kChoiceWait);
 }
 
 engine::Routine GameManager::StartEndlessGame() {
@@ -124,14 +86,19 @@ engine::Routine GameManager::StartEndlessGame() {
     co_await engine::WaitForSeconds(2);
 
     const int talent = mRunningData_->GetTalentChangeVal(TalentType::eSelectSkill);
-    const bool planeChoice = mRunningData_->GetAllGettedStageSkillMap().count(StageSkillType::ePlane_SelectSkill) > 0;
-    if (!resume || !mSelectedTalentRandSkillTag_) {
-        if (talent >= 1) co_await EndlessSkillChoice(kTalentChoice, resume);
+    const bool planeChoice = mRunningData_->IsStageSkillLearned(StageSkillType::ePlane_SelectSkill);
+    // A resumed run's choices wait in real time (the game may stand still); a new run's in game time.
+    if (talent >= 1 && (!resume || !mSelectedTalentRandSkillTag_)) {
+        engine::Routine choice =
+            opening::StartChoice(this, 0, &mTalentRandSkillIndexList_, &mSelectedTalentRandSkillTag_, resume, resume);
+        co_await std::move(choice);
     }
-    if (!resume || !mSelectedPlaneSkillRandSkillTag_) {
-        if (planeChoice) co_await EndlessSkillChoice(kPlaneChoice, resume);
+    if (planeChoice && (!resume || !mSelectedPlaneSkillRandSkillTag_)) {
+        engine::Routine choice = opening::StartChoice(this, 1, &mPlaneSkillRandSkillIndexList_,
+                                                      &mSelectedPlaneSkillRandSkillTag_, resume, resume);
+        co_await std::move(choice);
     }
-    if (!resume || !mSelectedEndlessRandSkillTag_) co_await EndlessSkillChoice(kEndlessChoice, resume);
+    if (!resume || !mSelectedEndlessRandSkillTag_) co_await EndlessSkillChoice(resume);
     if (IPlayer* player = mPlayer_.get()) {
         player->SetEmitterPause(false);
         player->SetPlayerCanControl(true);
@@ -196,10 +163,7 @@ engine::Routine GameManager::DoShowShopInEndless() {
                          : -1;
     if (shop != -1) {
         if (engine::GameObject* window = CreatePopUp("UI_InGame_Shop_Exp")) {
-            if (auto* panel = window->GetComponent<IUI_InGame_Shop_Exp>()) {
-                panel->SetShopPanelParentToItemDesc();
-                panel->InitUIInfoInEndless(shop, false);
-            }
+            if (auto* panel = window->GetComponent<IUI_InGame_Shop_Exp>()) panel->InitUIInfoInEndless(shop, false);
             co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
         }
     }

@@ -66,7 +66,6 @@ public:
     virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList();
 
     // ---- other modes ----
-    virtual bool CheckPopTutorialPlaneDialog() { return false; }
     // Expedition, world boss and PvP (the controller's).
     virtual bool IsExpeditionActivityWaveOver();
     virtual void ExpeditionBattleOverDeal(bool isSuccess);

@@ -2,15 +2,17 @@
 
 namespace game {
 
-// The in-battle energy-crystal shop "UI_InGame_Shop_Exp" (battle screens) as the endless run opens it: its shop
-// panel takes the item-description panel as its parent and is filled as the endless shop from a row of table 53.
-// A window without this interface is just opened.
+// The experience shop ("UI_InGame_Shop_Exp"): its shop panel, whose item descriptions show on the window's
+// description panel, filled with a row of the experience-shop table.
 class IUI_InGame_Shop_Exp {
 public:
     virtual ~IUI_InGame_Shop_Exp() = default;
 
-    virtual void SetShopPanelParentToItemDesc() = 0;
-    virtual void InitUIInfoInEndless(int index, bool isPausePlayer) = 0;
+    // `Panel_Shop_ExpSAComponent.InitUIInfo(index, isPausePlayer)` after its parent became the description
+    // panel.
+    virtual void InitUIInfo(int index, bool isPausePlayer) = 0;
+    // The same, filled as the endless run's shop; a window that shows no endless variant fills the plain shop.
+    virtual void InitUIInfoInEndless(int index, bool isPausePlayer) { InitUIInfo(index, isPausePlayer); }
 };
 
 }  // namespace game

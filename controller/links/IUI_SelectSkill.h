@@ -1,20 +1,22 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace game {
 
-// The skill choice "UI_SelectSkill" (battle screens) as the opening choices of a run drive it: the level-table
-// row of its offer (or the stored skill rows to show), and the store of its three offered rows. A window without
-// this interface is just opened.
+class StageSkill;
+
+// The level-up skill-choice window ("UI_SelectSkill"): it shows level `playerLv` + 1 and offers the skills for
+// that level (the given list when not null).
 class IUI_SelectSkill {
 public:
     virtual ~IUI_SelectSkill() = default;
 
-    virtual void setLvDataIndex(int playerLv, const std::optional<std::vector<int>>& localSkills) = 0;
-    // Tag 0: the talent offer list, 1: the plane-skill offer list; then both battle sections are saved.
-    virtual void SaveRandSkill(int tag) = 0;
+    virtual void setLvDataIndex(int playerLv, const std::vector<std::shared_ptr<StageSkill>>* localSkills) = 0;
+    // Appends its three offered rows to the controller's talent (tag 0) or plane-skill (tag 1) list and saves the
+    // battle sections, so a resumed battle shows the same offer.
+    virtual void SaveRandSkill(int tag) { (void)tag; }
 };
 
 // The endless starting-skill choice "UI_Endless_SelectSkill" (mode screens): told to show its stored offer.

@@ -57,12 +57,6 @@ bool IBattleFlowHooks::IsPlaneGot(int index) {
     return gm && gm->IsPlaneGot(index);
 }
 
-bool GameManager::IsPlaneGot(int index) const {
-    const auto& planes = mRunningData_->GetAllPlaneDataDic();
-    const auto it = planes.find(index);
-    return it != planes.end() && it->second && it->second->mGotTag_;
-}
-
 void GameManager::DoAutoRefreshBountyMission() {
     const auto now = static_cast<std::int64_t>(GetTimeStamp(false));
     BountyConfig* config = mRunningData_->GetBountyBaseConfig();

@@ -87,29 +87,10 @@ void GameManager::ApplyWorldBossDamage(engine::Behaviour* boss, std::int64_t dam
     }
 }
 
-bool GameManager::WorldBossIsGameOver() {
-    if (mDeadCount_ < static_cast<int>(mRunningData_->GetAllUnLockPlaneDataDic().size())) return false;
-    mDeadCount_ = 0;
-    return true;
-}
-
 void GameManager::DoDropWorldBossCoin(engine::Behaviour* enemy, int count) {
     const engine::GameObject* go = enemy ? enemy->gameObject() : nullptr;
     if (!go) return;
     StartCoroutine(DoDropGoldLogic(count, go->transform()->position(), 1, kCoinWait, kCoinOffsetX));
-}
-
-void GameManager::WorldBossGameOver(float delayTime) {
-    StartCoroutine(EndTheWorldBossModeCoroutine(delayTime));
-}
-
-engine::Routine GameManager::EndTheWorldBossModeCoroutine(float delayTime) {
-    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
-    co_await engine::WaitForSeconds(delayTime);
-    if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
-    SetmGameState_(GameState::eEndPlay);
-    co_await WaitPlayerGoOut();
-    CreatePopUp("UI_GameOver");
 }
 
 void GameManager::ResetWorldBossData() {

@@ -1,4 +1,4 @@
-// The honor road's tables (events, level wave sets, fixed stage skills) and the preparation of a level.
+// The honor road's tables (events, level wave sets) and the preparation of a level.
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 using V = VornGameDataId;
-constexpr int kRandIndexCount = 6;
 
 }  // namespace
 
@@ -34,19 +33,6 @@ void GameRunningData::InitHonorRoadLevelData() {
     const GameDataContainer& container = ContainerOf(vorn);
     const int rows = vorn.GetGameDataCount(V::GD_TYPE_HonorRoad);
     for (int r = 0; r < rows; ++r) mHonorRoadBattleWaveDataList_.emplace_back(container, Num(V::GD_TYPE_HonorRoad), r);
-}
-
-void GameRunningData::InitHonorRoadFixLevelStageSkill() {
-    mHonorRoadFixLevelSkillGroup_.clear();
-    const auto vorn = BaseItemData::GetVornData();
-    if (vorn.GetGameDataCount(V::GD_TYPE_HonorRoad) > 0) {
-        ForEachLink(vorn, V::GD_TYPE_HonorRoad, 0, [&](int table, int row, const std::vector<int>& values) {
-            if (table != ItemTable::kStageSkill) return;
-            mHonorRoadFixLevelSkillGroup_[LinkValue(values, 0)].push_back(row);
-        });
-    }
-    mCanUseRandIndex_.clear();
-    for (int i = 0; i < kRandIndexCount; ++i) mCanUseRandIndex_.push_back(i);
 }
 
 StageData* GameRunningData::GetHonorRoadStageData(int index) const {

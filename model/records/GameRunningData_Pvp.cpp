@@ -111,7 +111,7 @@ void GameRunningData::SetCurrentPvpData(int type) {
 }
 
 int GameRunningData::GetPvpRandomBossWaveIndex() {
-    switch (Link<IAXChatManager>::Get().mPvpFriendlyType_()) {
+    switch (Link<IAXChatManager>::Get().mPvpFriendlyType()) {
         case 1:  // eCoin1000
         case 2:  // eCoin5000
         case 3:  // eCoin10000
@@ -242,14 +242,14 @@ std::shared_ptr<IInteractionSkill> GameRunningData::GetRandomInteractionSkillDat
     const int wave = run ? run->GetCurrentWaveIndex() : 0;
     std::vector<int> candidates;
     for (const auto& [row, skill] : mIncreaseDmgStageSkilDic_) {
-        if (row == chat.mRandomAtkSkillIndex_()) continue;
+        if (row == chat.mRandomAtkSkillIndex()) continue;
         const int used = chat.GetPvpAtkSkillUseInfoBySkillId(row);
         if (used != 0 && wave - used < kSkillReuseWaves) continue;
         candidates.push_back(row);
     }
     if (candidates.empty()) return GetInteractionSkillData(0);
     const int row = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    chat.SetmRandomAtkSkillIndex_(row);
+    chat.SetRandomAtkSkillIndex(row);
     return GetInteractionSkillData(row);
 }
 

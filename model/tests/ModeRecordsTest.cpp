@@ -132,9 +132,9 @@ struct MatchChat : IAXChatManager {
     int friendly = 0;
     int lastDrawn = -1;
     std::map<int, int> used;
-    int mPvpFriendlyType_() const override { return friendly; }
-    int mRandomAtkSkillIndex_() const override { return lastDrawn; }
-    void SetmRandomAtkSkillIndex_(int index) override { lastDrawn = index; }
+    int mPvpFriendlyType() const override { return friendly; }
+    int mRandomAtkSkillIndex() const override { return lastDrawn; }
+    void SetRandomAtkSkillIndex(int index) override { lastDrawn = index; }
     int GetPvpAtkSkillUseInfoBySkillId(int id) const override {
         const auto it = used.find(id);
         return it == used.end() ? 0 : it->second;

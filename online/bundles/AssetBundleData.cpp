@@ -128,7 +128,15 @@ std::string AssetBundleData::GetConfigPath() {
 }
 
 void AssetBundleData::SetCurrentDependence(const std::string& text) {
-    currentDependence = text;
+    // A text that is not a JSON object lists nothing; the text in use stays, so the stored copy names what the
+    // maps hold.
+    std::string error;
+    const auto doc = engine::JsonText::Parse(text, &error);
+    if (doc && doc->is_object())
+        currentDependence = text;
+    else
+        engine::Log::Warning("AssetBundleData: the bundle list is not a JSON object" +
+                             (error.empty() ? std::string() : " (" + error + ")") + "; the list in use stays");
     InitAssetBundleData();
 }
 
@@ -240,7 +248,8 @@ std::string AssetBundleData::ToConfigText() const {
     doc["jsonVersion"] = jsonVersion;
     doc["ResourcesGameDataVersion"] = lists_.ResourcesGameDataVersion;
     doc["ResourcesGameDataVornVersion"] = lists_.ResourcesGameDataVornVersion;
-    return doc.dump();
+    // Names read from a damaged list may hold bytes that are not UTF-8; they are written replaced, never thrown on.
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool AssetBundleData::FromConfigText(const std::string& text) {

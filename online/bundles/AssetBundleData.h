@@ -54,6 +54,7 @@ public:
     AssetBundleData& InitAssetBundleData();
 
     const std::string& CurrentDependence() const { return currentDependence; }
+    // Text that is not a JSON object is refused (logged) and the list in use stays.
     void SetCurrentDependence(const std::string& text);
     const std::string& AppVersion() const { return appVersion; }
     void SetAppVersion(const std::string& v) { appVersion = v; }

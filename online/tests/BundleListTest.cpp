@@ -101,6 +101,16 @@ TEST_F(BundleListTest, EntriesThatCouldNameAPathAreDropped) {
     AssetBundleData notAnObject;
     notAnObject.SetCurrentDependence("[1, 2]");
     EXPECT_EQ(notAnObject.GetBundlesCount(), 0);
+
+    // A damaged list (a byte that is not UTF-8) leaves the list in use, and its stored copy, as they were.
+    AssetBundleData kept = Parsed(List("2", std::string(R"({"stage_03": ")") + kA + "\"}"));
+    const std::string before = kept.CurrentDependence();
+    kept.SetCurrentDependence(List("3", std::string("{\"stage\xC7_04\": \"") + kA + "\"}"));
+    EXPECT_EQ(kept.CurrentDependence(), before);
+    AssetBundleData again;
+    ASSERT_TRUE(again.FromConfigText(kept.ToConfigText()));
+    again.InitAssetBundleData();
+    EXPECT_EQ(again.GetBundlesCount(), 1);
 }
 
 TEST_F(BundleListTest, WhatAStageLacks) {

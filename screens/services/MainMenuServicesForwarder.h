@@ -16,21 +16,27 @@ public:
     void RefreshBlackTip() override;
     void RefreshCurrentLimited() override;
 
+    // ---- economy and daily services: prices, tutorials, the trial plane, the daily reset, supply offers, country
+    // and bought products (MainMenuServicesForwarder_Economy.cpp) ----
+    std::string Country() override;
+    bool IsPayedByChargeType(int chargeType) override;
+    void ParsePaymentData(bool force) override;
+    void CheckPopBuyTutorialPlane() override;
+    void RunTutorAFK() override;
+    void CheckAndPopOpenBoxTutor() override;
+    void RunTutorTalent() override;
+    void DoActionWhenTutorEnd(std::function<void()> action) override;
+    // The daily-reset check every 10 s (the shop badge is the shop's).
+    void PollDailyResetAndShopBadge(UI_MainMenu& menu) override;
+    // The blue-equipment supply offer on the way from the equipment page to the play page (the page events are
+    // the menu's).
+    void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) override;
+
     // ---- not built yet: the neutral forms ----
     void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
     void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
-    std::string Country() override { return neutral_.Country(); }
-    bool IsPayedByChargeType(int chargeType) override { return neutral_.IsPayedByChargeType(chargeType); }
-    void ParsePaymentData(bool force) override { neutral_.ParsePaymentData(force); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
-    void CheckPopBuyTutorialPlane() override { neutral_.CheckPopBuyTutorialPlane(); }
-    void RunTutorAFK() override { neutral_.RunTutorAFK(); }
-    void CheckAndPopOpenBoxTutor() override { neutral_.CheckAndPopOpenBoxTutor(); }
-    void RunTutorTalent() override { neutral_.RunTutorTalent(); }
-    void DoActionWhenTutorEnd(std::function<void()> action) override {
-        neutral_.DoActionWhenTutorEnd(std::move(action));
-    }
     bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
@@ -43,13 +49,9 @@ public:
     void ShockMainMenu(UI_MainMenu& menu) override { neutral_.ShockMainMenu(menu); }
     void StartTimingFreeBox(UI_MainMenu& menu) override { neutral_.StartTimingFreeBox(menu); }
     void StartEnterLevelHintLoop(UI_MainMenu& menu) override { neutral_.StartEnterLevelHintLoop(menu); }
-    void PollDailyResetAndShopBadge(UI_MainMenu& menu) override { neutral_.PollDailyResetAndShopBadge(menu); }
     void DoPopGiftUIByLevelFail(UI_MainMenu& menu) override { neutral_.DoPopGiftUIByLevelFail(menu); }
     void PopSpecialGift(UI_MainMenu& menu) override { neutral_.PopSpecialGift(menu); }
     void CheckPlayPageSpecialOffer(UI_MainMenu& menu) override { neutral_.CheckPlayPageSpecialOffer(menu); }
-    void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) override {
-        neutral_.OnPageEnterEvents(menu, page, lastPage);
-    }
 
     // Installs it for the menus made from now on (done when the program starts).
     static void Install();

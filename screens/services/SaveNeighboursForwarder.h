@@ -20,6 +20,14 @@ public:
     void SetNetManagerTime(std::uint64_t ms) override;
     std::uint64_t GetNetManagerTime() override;
 
+    // ---- economy and daily services: the new day, the daily and weekly tasks, the timed logins
+    // (SaveNeighboursForwarder_Economy.cpp) ----
+    void OnNewDay() override;
+    void CheckNewDayAndRestDailyTaskData() override;
+    void CheckAndResetTimingloginTimeInfo() override;
+    void InitWeekTaskData() override;
+    void UpdateWeekTaskProgress(int type, int count) override;
+
     // Installs it for persistence (done when the program starts).
     static void Install();
 };

@@ -174,30 +174,10 @@ private:
     Calls* calls_;
 };
 
+// No controller hook is left to record; the fixture still installs one so a new hook shows up here.
 class RecordingControllerHooks : public game::IControllerHooks {
 public:
-    explicit RecordingControllerHooks(Calls* calls) : calls_(calls) {}
-
-    // What the battle-text hook answers.
-    engine::GameObject* battleText = nullptr;
-
-    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string& text,
-                                                                      game::BeAttackEffectType baet,
-                                                                      bool isFirstReward) override {
-        Add(fmt::format("GetBattleEffectTextObjectAndAddToEffectCanvas({},{},{})", text, static_cast<int>(baet),
-                        Flag(isFirstReward)));
-        return battleText;
-    }
-    void UpdateDailyTaskByType(int type, int count) override {
-        Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
-    }
-    void UpdateWeekTaskProgress(int type, int count) override {
-        Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
-    }
-
-private:
-    void Add(std::string line) { calls_->push_back(std::move(line)); }
-    Calls* calls_;
+    explicit RecordingControllerHooks(Calls* /*calls*/) {}
 };
 
 // The battle's later steps: each call is recorded by name; the routines keep their neutral behaviour.
@@ -207,7 +187,6 @@ public:
 
     // What the questions answer.
     std::vector<std::shared_ptr<game::PlayerPlaneData>> rebirthablePlanes;
-    bool tutorialPlaneTakesOver = false;
     bool specialGift = false;
     std::vector<int> ownedPlanes;
 
@@ -226,7 +205,6 @@ public:
     std::vector<std::shared_ptr<game::PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() override {
         return rebirthablePlanes;
     }
-    bool CheckPopTutorialPlaneDialog() override { return tutorialPlaneTakesOver; }
     bool HasSpecialGift() override { return specialGift; }
     bool IsPlaneGot(int plane) override {
         return std::find(ownedPlanes.begin(), ownedPlanes.end(), plane) != ownedPlanes.end();

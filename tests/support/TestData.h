@@ -10,9 +10,7 @@
 namespace testsupport {
 
 // The source tree's root; a module's own test data lives in <module>/tests/data/ below it.
-inline std::filesystem::path SourceRoot() {
-    return GAME_SOURCE_ROOT;
-}
+std::filesystem::path SourceRoot();
 
 // The packaged resource root the game ships: $GAME_RES_ROOT when set (CTest sets it), else the source tree's res/.
 inline std::filesystem::path PackagedResRoot() {

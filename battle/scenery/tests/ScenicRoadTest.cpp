@@ -141,7 +141,7 @@ TEST_F(ScenicRoadTest, TheLoopingMapStageFliesItsScenicWavesAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(23, 1, "ScenicRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x51230bf32273377aull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x75ef40a15162366bull) << std::hex << first.hashes.back();
 }
 
 TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
@@ -155,7 +155,7 @@ TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(29, 2, "DefendRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xe0fb911576ee0083ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xff4a17889d373b55ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

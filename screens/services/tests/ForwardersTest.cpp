@@ -28,9 +28,12 @@ TEST_F(Forwarders, TheProgramsSeamsReachTheOnlineServices) {
     BackEnd::IsLoginRequesting = true;
     neighbours.AbortRequestLogin();
     EXPECT_FALSE(BackEnd::IsLoginRequesting);
-    // Members of parts not built yet keep their logging defaults.
+    // The economy's members reach the controller; members of parts not built yet keep their logging defaults.
+    gm->mGoldBoxOpenTimes_ = 3;
     neighbours.OnNewDay();
-    EXPECT_TRUE(log.Contains("OnNewDay: not built yet"));
+    EXPECT_EQ(gm->mGoldBoxOpenTimes_, 0);
+    neighbours.GeneratorMonthCardMailReward();
+    EXPECT_TRUE(log.Contains("GeneratorMonthCardMailReward: not built yet"));
 
     const auto menu = MainMenuServicesSlot::Make();
     EXPECT_NE(dynamic_cast<MainMenuServicesForwarder*>(menu.get()), nullptr);
