@@ -343,6 +343,9 @@ void GameManager::SetHooks(std::unique_ptr<IControllerHooks> hooks) {
 void GameManager::SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks) {
     mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<NeutralBattleFlowHooks>();
 }
+void GameManager::SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks) {
+    mTimelineCallbacks_ = callbacks ? std::move(callbacks) : std::make_unique<ControllerTimelineCallbacks>();
+}
 engine::Routine GameManager::StartEndlessGameRoutine() {
     co_await mBattleHooks_->StartEndlessGame();
 }
@@ -497,15 +500,6 @@ void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
 
 // ---- services of later parts ----
 
-void GameManager::LoadChestData() {
-    mHooks_->LoadChestData();
-}
-void GameManager::CheckChestData() {
-    mHooks_->CheckChestData();
-}
-void GameManager::LoadEndlessData() {
-    mHooks_->LoadEndlessData();
-}
 void GameManager::UpdateDailyTaskByType(int type, int count) {
     if (mRunningData_) mRunningData_->UpdateDailyTaskByType(static_cast<DailyTaskType>(type), count);
 }

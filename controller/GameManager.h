@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controller/endless/ChestData.h"
 #include "controller/links/ITimelineDirector.h"
 #include "controller/links/IWaveController.h"
+#include "controller/modes/ExpeditionModeData.h"
 #include "framework/ConfusionInt.h"
 #include "framework/Singleton.h"
 #include "framework/data/BulletGroupList.h"
@@ -10,14 +12,19 @@
 #include "model/GameEnums.h"
 #include "model/GameRunState.h"
 #include "model/IModelHost.h"
+#include "model/links/IInteractionSkill.h"
 #include "model/links/IPlayer.h"
+#include "model/records/BountyConfig.h"
+#include "model/records/BountyMissionRuntime.h"
 #include "model/records/HonorRoadEventType.h"
+#include "model/records/SweepType.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
@@ -45,10 +52,11 @@
 #include <utility>
 #include <vector>
 
+class Activity;
 class ActivityLevelStatus;
 class DailyTaskStatus;
 class KAC;
-class Activity;
+class Person;
 namespace engine {
 class RectTransform;
 class Slider;
@@ -73,6 +81,7 @@ class IItemObject;
 class ITimelineControl;
 class IOnlineLink;
 class ISaveLink;
+class ItemData;
 class PlayerPlaneData;
 class StageData;
 class StageSkill;
@@ -97,6 +106,8 @@ public:
     using PlayState = ITimelineDirector::PlayState;
     using EndlessDropData = game::EndlessDropData;
     using EndlessWaveData = game::EndlessWaveData;
+    using ChestData = game::ChestData;
+    using SweepType = game::SweepType;
 
     GameManager();
     ~GameManager() override;
@@ -313,18 +324,10 @@ public:
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
                                                                       const std::string& text, BeAttackEffectType baet,
                                                                       bool isFirstReward) override;
-    // ---- services of later parts (forwarded to the hooks until they land) ----
-    void LoadChestData() override;
-    void CheckChestData() override;
-    void LoadEndlessData() override;
     // Task progress of a kind (a DailyTaskType), counted by the player model.
     void UpdateDailyTaskByType(int type, int count);
     void UpdateWeekTaskProgress(int type, int count);
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
-    // The endless run's running wave; until endless mode lands no wave runs (-1, no extra increase).
-    int EndlessWaveIndex() const override { return -1; }
-    float EndlessWaveExtraAtkFactor() const override { return 0; }
-    float EndlessWaveExtraHpFactor() const override { return 0; }
 
     ISaveLink& SaveLink() const { return *mSaveLink_; }
     IOnlineLink& OnlineLink() const { return *mOnlineLink_; }
@@ -613,19 +616,6 @@ public:
     // Called by the scrolling map when it needs the next clip of a multi-clip stage: the clip joins on where
     // the previous one ends.
     void InitNextScrollMapClip();
-    // Scrolling-map stages (battle/GameManagerScrollMaps.cpp): a marked boss's death ends the stage
-    // (`EndTheScrollMapMode`) or hands over to the linked one (`LinkToNextScrollMap`), each after `delayTime`
-    // scaled seconds; a scrolling-map object shows the stage's looping map inside it.
-    void EndTheScrollMapMode(float delayTime);
-    void LinkToNextScrollMap(float delayTime);
-    engine::Routine EndTheScrollMapModeCoroutine(float delayTime);
-    engine::Routine LinkToNextScrollMapCoroutine(float delayTime);
-    void InitLoopMapSystemInActivityMode();
-    // The map change a timeline asks for; it runs here so that it outlives the timeline's object.
-    engine::Routine InitAndShowNextScrollMapCoroutine();
-    // The endless map list's random pick and the endless map swap (the endless hooks'; none without them).
-    std::string GetRandEndlessMapPath();
-    void RefreshLoopMapSystem(const std::string& newMapAssetPath);
     // Places the clip template of `path` from the stage bundle at the origin; null when there is none.
     engine::GameObject* PlaceStageClip(const std::string& path);
     void ResetBattleData(bool save);
@@ -708,11 +698,6 @@ public:
     void ChangeLevelBossKillCount(int v);
     // The normal, defend and boss modes let a purchase lower the difficulty.
     bool IsPayChangeDifficultGameMode() const;
-    // Each write adds to the running total; writing 0 resets it.
-    void AtkWorldBossDamage(int v) { mAtkWorldBossDamage_ = v == 0 ? 0 : mAtkWorldBossDamage_ + v; }
-    void GetCoinByDamage(int v) { mGetCoinByDamage_ = v == 0 ? 0 : mGetCoinByDamage_ + v; }
-    // Drops `count` gold coins from the enemy (the drops' hook).
-    void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
 
     // ---- drops (battle/GameManagerDrops.cpp) ----
     // The kill drop of a dead enemy (an `IEnemy`): healing orbs, the kill heal, its gold coins and, for a plain
@@ -879,6 +864,209 @@ public:
     // Fills a loading bar by real time until it is full; a missing bar is full.
     static engine::Routine FillLoadingBar(engine::Ref<engine::Slider> bar);
 
+    // ---- endless mode (endless/GameManagerEndless.cpp: the run; _Waves.cpp: waves and maps) ----
+    engine::Routine StartEndlessGame();
+    engine::Routine NextEndlessWave();
+    engine::Routine DoShowShopInEndless();
+    // The shop and map change come when the counter reaches 12, 22, 32 …: after waves 10, 20, 30 ….
+    static bool IsShowShop(int waveIndex) { return waveIndex != 2 && (waveIndex - 2) % 10 == 0; }
+    static bool IsChangeEndlessMap(int) { return true; }
+    void NextEndlessMap(float delay);
+    engine::Routine NextEndlessMapCoroutine(float delayTime);
+    // The owned planes lost in this run, and those that may still fly, in the model's plane order.
+    std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthedPlaneDataList() const;
+    std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() const;
+    const std::vector<int>& EndlessSelectedPlaneIndexes() const { return mEndlessRebirthedPlaneIndexes_; }
+    float TimeInBattle() const { return mBattleTimer_; }
+    // Tables 51 and 52 and the endless music, once: a second call finds the tables read and does nothing.
+    void LoadEndlessData() override;
+    std::vector<std::string>& GetAllEndlessMapPathList() { return mAllEndlessMapPathList_; }
+    // Pre-rolls, per row of the endless table, which "/" alternative the row plays this run.
+    void ResetEndlessBattleWaveIndex();
+    // The table row of the running wave (counter − 2); -1 outside an endless run's waves.
+    int EndlessWaveIndex() const override;
+    // The row of 0-based wave `wave`: past the table's end its last ten rows repeat by the wave's last digit.
+    int GetEndlessWaveIndex(int wave) const;
+    float EndlessWaveExtraAtkFactor() const override;
+    float EndlessWaveExtraHpFactor() const override;
+    engine::Routine CreateEndlessGameWave(int index);
+    // The map of a run's start (`endlessMapindex`, or a random one outside the list) and of a map change (one
+    // not shown since the last reset of the used set); empty for none.
+    std::string GetEndlessMapPath(int endlessMapindex);
+    std::string GetRandEndlessMapPath();
+    std::string GetEndlessMapSpecialShowPath() const;
+
+    // ---- endless records and return-to-menu flags (endless/GameManagerEndlessRecords.cpp) ----
+    // The best endless score of the current week (0 from a new week on, which also stamps the time).
+    int EndlessHightestScore();
+    // A greater value becomes the week's best and marks the other-info section; another changes nothing.
+    void SetEndlessHightestScore(int value);
+    static bool IsSameWeek(std::uint64_t timestamp1, std::uint64_t timestamp2);
+    // (wave, seconds) of a score (wave + 1) × 1,000,000 − seconds, in whole numbers.
+    static std::pair<int, int> ConvertEndlessScore(int score);
+    static int ConvertEndlessScore(int wave, int seconds);
+    int EndlessRemainingTimes() const { return mEndlessRemainingTimes_; }
+    // Both setters tell the endless screens ("RefreshEndlessTimes"), changed or not.
+    void SetEndlessRemainingTimes(int value);
+    int EndlessDiamondBuyTimes() const { return mEndlessDiamondBuyTimes_; }
+    void SetEndlessDiamondBuyTimes(int value);
+
+    // ---- endless chests (endless/GameManagerEndlessChests.cpp) ----
+    void LoadChestData() override;
+    // Rebuilds the cached chest items and their timers, marks the other-info section, refreshes the chest views.
+    void CheckChestData() override;
+    const ChestData* mBronzeChestData() const { return mChestDataList.size() > 0 ? &mChestDataList[0] : nullptr; }
+    const ChestData* mGoldChestData() const { return mChestDataList.size() > 1 ? &mChestDataList[1] : nullptr; }
+    std::shared_ptr<ItemData> BronzeChestItemData();
+    std::shared_ptr<ItemData> GoldChestItemData();
+    void SetBronzeChestItemData(std::shared_ptr<ItemData> item) { mBronzeChestItemData = std::move(item); }
+    void SetGoldChestItemData(std::shared_ptr<ItemData> item) { mGoldChestItemData = std::move(item); }
+    // Seconds left, never below 0; -1 without a timer.
+    int RemainingBronzeChestTime() const;
+    int RemainingGoldChestTime() const;
+    // "--:--:--" without a timer.
+    std::string ReamingBronzeChestTimeStr() const;
+    std::string ReamingGoldChestTimeStr() const;
+    static std::string FormatTimeHMS(std::int64_t totalSeconds);
+
+    // ---- loop maps and scrolling maps (battle/GameManagerScrollMaps.cpp) ----
+    // A marked boss's death ends a scrolling-map stage (`EndTheScrollMapMode`) or hands over to the linked one
+    // (`LinkToNextScrollMap`); a scrolling-map object shows the stage's looping map inside it.
+    void InitLoopMapSystem();
+    void InitLoopMapSystemInActivityMode();
+    void HideLoopMapSystem();
+    void RefreshLoopMapSystem(const std::string& newMapAssetPath);
+    // After `delayTime` scaled seconds: the scrolling map hands over to the linked stage, or the stage ends.
+    void LinkToNextScrollMap(float delayTime);
+    void EndTheScrollMapMode(float delayTime);
+    engine::Routine LinkToNextScrollMapCoroutine(float delayTime);
+    engine::Routine EndTheScrollMapModeCoroutine(float delayTime);
+    // The end of a scrolling-map or world-boss run: weapons on, `delayTime` scaled seconds, control taken, the
+    // game state `state`, the fly-out, then "UI_GameOver".
+    engine::Routine EndRunToGameOver(float delayTime, GameState state);
+    // A colour preset tweened onto every registered background material over 3 s.
+    void ChangeSceneBackgroundMaterialShaderValue();
+    // The map change a timeline asks for; it runs here so that it outlives the timeline's object.
+    engine::Routine InitAndShowNextScrollMapCoroutine();
+
+    // ---- activity entries (modes/GameManagerActivityEntries.cpp) ----
+    // The activity's record is found, or made with the full allowances, by every operation that has a status.
+    std::uint32_t GetActivityRemainingEnterTime(const Activity& at);
+    // Refused (false, nothing spent) without a status or when fewer entries are left.
+    bool ConsumeActivityEnterTime(Activity& at, std::uint32_t count);
+    std::uint32_t GetActivityRemainingBuyEnterTime(const Activity& at);
+    std::uint32_t GetAdditionAcitivityRemainingBuyEnterTime(const Activity& at);
+    bool ConsumeAdditionActivityRemainingBuyEnterTime(const Activity& at);
+    // One more entry for diamonds, the month-card extra spent first; refused (false, nothing paid) without a
+    // status or with nothing left to buy.
+    bool BuyActivityEnterTime(Activity& at);
+    bool SetActivityRemainingEnterTime(Activity& at, std::uint32_t time);
+    void CheckCanPopDailyGift();
+
+    // ---- the score sheet, boss rush and illegal zone (modes/GameManagerScoreSheet.cpp) ----
+    int GetLevelScore() const { return mLevelScore_.Value(); }
+    int GetLevelBossScore() const { return mLevelBossScore_.Value(); }
+    int GetLevelBossKillCount() const { return mLevelBossKillCount_.Value(); }
+    void SetLevelPerfectKill(bool b) { mLevelPerfectKill_ = b; }
+    bool IsLevelPerfectKill() const { return mLevelPerfectKill_; }
+    void SetLevelPerfectDodge(bool b) { mLevelPerfectDodge_ = b; }
+    bool IsLevelPerfectDodge() const { return mLevelPerfectDodge_; }
+    void SetLevelComplete(bool b) { mLevelComplete_ = b; }
+    bool IsLevelComplete() const { return mLevelComplete_; }
+    void SetIllegalLevelIndex(int i) { mIllegalLevelIndex_ = i; }
+    int GetIllegalLevelIndex() const { return mIllegalLevelIndex_; }
+    int GetIllegalTotalPoint() const;
+    // A higher wave, or the same wave in less time, is a new record.
+    bool UpdateBossRushWaveAndTime(int wave, int time);
+
+    // ---- expedition (modes/GameManagerExpedition.cpp) ----
+    using ExpeditionNode = std::shared_ptr<ExpeditionModeData>;
+    // Five columns of 8, 9, 10, 9 and 8 nodes; made when the map has no columns.
+    void CreateExpeditionModeDataArrayByRule();
+    // The node, or a fresh unconnected one outside the map.
+    ExpeditionNode GetExpeditionDataByPos(int col, int row);
+    void ResetAllExpeditionData();
+    void DoPassLevelLogicByExpeditionMode();
+    void CheckExpeditionActivityReset(const Activity* activity, bool isDirectReset);
+    bool IsCompleteAllExpedition() const;
+    bool IsExpeditionActivityWaveOver() const;
+    void CheckExpeditionBattleData(const Person& person);
+    // The end of an expedition battle: the revive wait on a loss, the battle gold, the boss's difficulty done,
+    // the saves, and the node passed on a win.
+    void ExpeditionBattleOverDeal(bool isSuccess);
+
+    // ---- world boss (modes/GameManagerWorldBoss.cpp) ----
+    std::int64_t AtkWorldBossDamage() const { return mAtkWorldBossDamage_; }
+    // 0 clears the battle damage; any other value is added to it and to the week total.
+    void AtkWorldBossDamage(std::int64_t v);
+    std::int64_t AllAtkWorldBossDamage() const { return mAllAtkWorldBossDamage_; }
+    void SetAllAtkWorldBossDamage(std::int64_t v);
+    int GetWorldBossWeekIndex() const { return mWeekIndex_; }
+    // A new week: the week total, the exchange counts and the rank score start again (the best stays).
+    void SetWorldBossWeekIndex(int w);
+    int GetTempWeekIndex() const { return mTempWeekIndex_; }
+    void SetTempWeekIndex(int w);
+    int PlaneDeadCountInWorldBoss() const { return mDeadCount_; }
+    std::int64_t GetCoinByDamage() const { return mGetCoinByDamage_; }
+    // 0 clears; any other value is added.
+    void GetCoinByDamage(std::int64_t v) { mGetCoinByDamage_ = v == 0 ? 0 : mGetCoinByDamage_ + v; }
+    // A hit of `damage` on the world boss: the damage counts, the boss keeps its hit points, and at most one
+    // coin drops (one per 5,000 up to 1,000,000 battle damage, then per 50,000).
+    void ApplyWorldBossDamage(engine::Behaviour* boss, std::int64_t damage);
+    // One coin of value `count` at the enemy, by the gold drop routine.
+    void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
+    void ResetWorldBossData();
+    bool UpdateTempAtkWorldBossDamage();
+    // "1234" → "1,234"; six digits or more become three to five digits and a suffix, rounded half up. A text that
+    // is not all digits is logged and answered as it is.
+    static std::string Numdispose(const std::string& num);
+
+    // ---- sweeps (modes/GameManagerSweeps.cpp) ----
+    bool GetSweepTypeUnlockTag(SweepType type) const;
+    void AddSweepTypeUnlockTag(SweepType type);
+    // The rewards of a finished sweep, handed to the result window "UI_Sweep_Over", which grants them.
+    void GetSweepRewardsByType(SweepType type, int level, bool isGoldPlane);
+    void CheckSweepData(const Person& person);
+
+    // ---- bounty board (modes/GameManagerBounty.cpp) ----
+    std::vector<BountyMissionRuntime>& GetRuntimeBountyMissionList() { return mBountyMissionRuntimeList_; }
+    bool IsPlaneUsedInBounty(int index) const { return mBountyUsedPlaneIndex_.count(index) > 0; }
+    void SetPlaneUsedInBounty(int index) { mBountyUsedPlaneIndex_.insert(index); }
+    void RemovePlaneUsedInBounty(int index) { mBountyUsedPlaneIndex_.erase(index); }
+    // The daily redraw: once a local day (the first ever only when the board is empty).
+    void DoAutoRefreshBountyMission();
+    // Unstarted entries go, `mRefreshMissionCount_` new ones follow the started ones.
+    void RefreshBountyMissions();
+    // A mission drawn by quality weight among the qualities that have one; null when none can be drawn.
+    const BountyMission* GetOneBountyMission();
+
+    // ---- PvP standing and interaction skills (modes/GameManagerPvp.cpp) ----
+    void AddPvpRankScore(int score);
+    // The score drops by `score` (not below 0) unless that takes it below its protected floor.
+    void ReducePvpRankScore(int score);
+    void ResetRankScoreByPvp();
+    void ResetPvpRankScore();
+    void AddPvpWins();
+    void ResetPvpWins();
+    // The pool moves by `num`, never below 0.
+    void SetPvpCoinPool(int num);
+    void SetPvpDiamondPool(int num);
+    bool IsUseLimitRobbot(bool isCoin) const;
+    bool IsChatVaild() const;
+    bool IsPvpVaild() const;
+    void AddWillUseInteractionSkill(int index);
+    void UseInteractionSkillInTime();
+    void UseInteractionSkillInWave();
+    bool IsInteractionSkillUsing(int type, bool immediately) const;
+    std::shared_ptr<IInteractionSkill> GetUsingInteractionSkill(int type, bool immediately) const;
+    void RemoveUsingInteractionSkillInTime(int type);
+    // The PvP manager's reset of this match's skills.
+    void ClearInteractionSkills();
+
+    // ---- honor road ----
+    // One more level completed; every tenth level up to 200 sends "proving_{n}".
+    void UpdateHonorRoadCompleteLevelNum();
+
     // ---- wave counter, one-hit-kill roll (the collected-items ledger is GameRunState's) ----
     void IncreaseWaveIndex();
     // 0..99; 0 while forced one-hit kills remain for the player's own bullets (`attacker` tagged
@@ -996,10 +1184,10 @@ public:
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
-    int mAtkWorldBossDamage_ = 0;
-    // Planes lost in the running world-boss battle.
-    int mDeadCount_ = 0;
-    int mGetCoinByDamage_ = 0;
+    // A purchase lowered this battle's difficulty.
+    bool mIsPayChangeDifficulty_ = false;
+    std::int64_t mAtkWorldBossDamage_ = 0;
+    std::int64_t mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;
     bool IsTutorialPlaneAttackUp = false;
@@ -1086,16 +1274,22 @@ public:
     int mEndlessRunnningWaveIndex = -1;
     int mEndlessDiamondBuyTimes_ = 1;
     int mEndlessRemainingTimes_ = 1;
-    std::set<int> mEndlessMapRandSet_;
+    // The map paths shown since the used set was last reset.
+    std::set<std::string> mEndlessMapRandSet_;
+    std::vector<std::string> mAllEndlessMapPathList_;
+    std::vector<std::string> mAllEndlessMapShowEffectPathList_;
     std::vector<int> mEndlessRebirthedPlaneIndexes_;
     std::string mEndlessBatlleMusicPath_;
     std::string mEndlessBossMusicPath_;
     // The endless music last started.
     std::string LastBattleMusicPath;
 
-    // Endless chests.
+    // Endless chests: bronze, then gold.
     int mBronzeChestAdTimes = 3;
     int mGoldChestAdTimes = 3;
+    std::vector<ChestData> mChestDataList;
+    std::shared_ptr<ItemData> mBronzeChestItemData;
+    std::shared_ptr<ItemData> mGoldChestItemData;
 
     // Menu marks and first-time flags.
     bool breakFirstSend = true;
@@ -1201,6 +1395,46 @@ public:
     int mShowChatPvpMainUIByTag_ = -1;
     std::int64_t mBountyMissionRefreshTimestamp_ = -1;
 
+    // Score sheet extras.
+    int mIllegalLevelIndex_ = 0;
+    std::vector<int> mIllegalZoneMaxStagePointList_;
+
+    // Expedition: the map (five columns, row 0 at the bottom), the node chosen last and the period's state.
+    std::vector<std::vector<ExpeditionNode>> mExpeditionModeDataArrayList_;
+    ExpeditionNode mCurrentExpeditionModeData_;
+    bool mIsAllPass_ = false;
+    bool mIsNeedRevive_ = false;
+    int mReviveCount_ = 0;
+    std::int64_t mReviveTime_ = 0;
+    std::uint64_t mExpeditionStartTime_ = 0;
+
+    // World boss.
+    int mWeekIndex_ = 0;
+    int mDeadCount_ = 0;
+
+    // Sweeps.
+    std::vector<SweepType> mAllSweepTypeUnlockTag_;
+
+    // Bounty board.
+    std::vector<BountyMissionRuntime> mBountyMissionRuntimeList_;
+    std::set<int> mBountyUsedPlaneIndex_;
+    std::map<BountyConfig::MissionQuality, std::vector<const BountyMission*>> mBountyCanSelectMissionDic_;
+    // The board's own place in the random stream (see GameManagerBounty.cpp), taken up at its first draw.
+    std::optional<engine::Random::State> mBountyRandomState_;
+    int mBountyStreamDepth_ = 0;
+    std::vector<int> mTE_BountyMissionGetInfoList_ = std::vector<int>(6);
+    std::vector<int> mTE_BountyMissionFinishInfoList_ = std::vector<int>(6);
+    int mTE_BountyMissionStartInfo_ = 0;
+    int mTE_BountyMissionCancelInfo_ = 0;
+    int mTE_BountyMissionRefreshInfo_ = 0;
+
+    // PvP interaction skills of the running match.
+    std::vector<int> mAddInteractionSkillIndexList_;
+    std::deque<int> mWillAddInteractionSkillIndexQueueInTime_;
+    std::deque<int> mWillAddInteractionSkillIndexQueueInWave_;
+    std::map<int, std::shared_ptr<IInteractionSkill>> mUsingInteractionSkillInTime_;
+    std::map<int, std::shared_ptr<IInteractionSkill>> mUsingInteractionSkillInWave_;
+
     // The play page's start and the results' bookkeeping.
     bool mStartPlay_ = false;         // the "start_play" event was sent
     bool mClickStartBtn_ = false;     // the "click_play_tab" event was sent
@@ -1298,6 +1532,9 @@ public:
     bool mLevelFundDailyMarkTag_ = false;
     bool IsTutorMonthCard = false;
     bool mCanPopDailyGiftTag_ = false;
+    // Purchase times of the month cards (ms since 1970; 0 when none).
+    std::int64_t mMonthCardPurcchasingDate_ = 0;
+    std::int64_t mDistinguishedMonthCardPurchasingDate_ = 0;
     bool mAutoPopDailyGiftTag_ = false;
     bool mIsBuyEpicGift_ = false;
     bool mIsBuyPerfectEpicGift_ = false;
@@ -1313,8 +1550,8 @@ public:
     // Every kind of thing ever owned: config table id << 48 | row.
     std::set<std::int64_t> mOwnedItemSet;
     // World boss, boss rush, endless, PvP.
-    int mAllAtkWorldBossDamage_ = 0;
-    int mTempAtkWorldBossDamage_ = 0;
+    std::int64_t mAllAtkWorldBossDamage_ = 0;
+    std::int64_t mTempAtkWorldBossDamage_ = 0;
     int mTempWeekIndex_ = 0;
     int mBossRushWave_ = 0;
     int mBossRushTime_ = 0;
@@ -1380,6 +1617,24 @@ private:
     engine::Routine DelaySecondsActionByNameToken(std::string name, Action action, float delay, std::uint64_t token);
     engine::Routine LoadAtlasByKey(std::string name, engine::SpriteAtlasManager::BindCallback callback);
     void OpenSupplyWindow(bool angel);
+    // Endless helpers (endless/): the layout list of a table row, the endless starting choice, the map
+    // choice's reset rule and its bookkeeping, the chest timers.
+    std::optional<std::vector<std::string>> EndlessLayoutList(int row);
+    engine::Routine EndlessSkillChoice(bool resume);
+    void ResetEndlessMapRandSetWhenFull();
+    std::string TakeEndlessMap(const std::string& path);
+    int RemainingChestTime(std::int64_t timestamp, const ChestData* chest) const;
+    std::shared_ptr<ItemData> CachedChestItem(bool gold);
+    // The reload timeline from load to its end (10 s of real time at most without a director), then gone.
+    engine::Routine RunReloadTimeline(bool linkHandOver);
+    // The plane flies to the middle without control before a map change.
+    engine::Routine FlyPlaneToMapChange();
+    // A loop-map asset of the battle's container by key, else from the packaged resources.
+    engine::Object* LoadLoopMapAsset(const std::string& key, const std::string& path, bool packagedFallback);
+    void PassExpeditionNode(ExpeditionModeData& node);
+    // The model's best-record of the world boss (index 5) back to 0, when one is stored.
+    void ResetWorldBossRankScore();
+    class BountyStream;
 
     std::unique_ptr<ISaveLink> mSaveLink_;
     std::unique_ptr<IOnlineLink> mOnlineLink_;

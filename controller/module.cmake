@@ -1,7 +1,7 @@
 # The game controller: owns the player model and implements its host interface (model/IModelHost.h); reaches the
 # subsystems above it through the links of controller/links/. Sub-folders join the list as they get sources.
 set(controller_dirs controller)
-foreach(sub IN ITEMS controller/links controller/battle controller/services)
+foreach(sub IN ITEMS controller/links controller/battle controller/endless controller/modes controller/services)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${sub})
     list(APPEND controller_dirs ${sub})
   endif()

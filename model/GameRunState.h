@@ -151,6 +151,9 @@ public:
     // Endless chests.
     bool IsChestItemDirty = true;
 
+    // Expedition: the player's best attack when this expedition period began (sizes its enemies).
+    int mCurrentMaxAtkByTimes_ = 0;
+
     // Menu marks and first-time flags.
     bool IsShowRecastMark = true;
     bool mGetTreasureKeyTag_ = false;

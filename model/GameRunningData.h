@@ -11,26 +11,36 @@
 #include "model/items/StageSkillType.h"
 #include "model/items/TalentSkill.h"
 #include "model/items/TalentUpgradeData.h"
+#include "model/links/IInteractionSkill.h"
 #include "model/records/AvatarData.h"
 #include "model/records/BattleWaveData.h"
+#include "model/records/BountyConfig.h"
 #include "model/records/ChargePointInfo.h"
 #include "model/records/DailyExpAward.h"
 #include "model/records/DailyTaskData.h"
 #include "model/records/DailyTaskType.h"
 #include "model/records/DiamondSellInfo.h"
 #include "model/records/EvolutionData.h"
+#include "model/records/ExpeditionAutoDifficultyData.h"
+#include "model/records/ExpeditionDifficultyData.h"
+#include "model/records/ExpeditionEventData.h"
+#include "model/records/ExpeditionModeBoxData.h"
 #include "model/records/GoldSellInfo.h"
 #include "model/records/HonorRoadEventData.h"
 #include "model/records/LevelFund.h"
 #include "model/records/PassAward.h"
 #include "model/records/PriceText.h"
+#include "model/records/PvpBattlePass.h"
+#include "model/records/PvpChatMessage.h"
 #include "model/records/PvpRankScoreData.h"
 #include "model/records/QualityData.h"
 #include "model/records/RankingShowData.h"
 #include "model/records/ShopEpicAwardData.h"
+#include "model/records/SweepType.h"
 #include "model/records/TimeLimitBox.h"
 #include "model/records/TreasureBox.h"
 #include "model/records/WeekTaskData.h"
+#include "model/records/WorldBossConversion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -83,6 +93,7 @@ class PlayerPlaneData;
 class StageAward;
 class StageData;
 class StageSkill;
+class SweepData;
 
 // The one in-memory model of the local player, owned by the controller: the player's own state, the typed
 // records of the configuration tables, and the state of the battle being played. Its member definitions are
@@ -432,6 +443,79 @@ public:
     std::vector<int>& GetBattleTimeLimitBox() { return mBattleTimeLimitBoxList_; }
     void ClearBattleTimeLimitBox() { mBattleTimeLimitBoxList_.clear(); }
 
+    // ---- expedition records (records/GameRunningData_Expedition.cpp) ----
+
+    void InitExpeditionEventData();
+    void InitExpeditionModeBoxData();
+    void InitExpeditionDifficultyData();
+    void InitExpeditionAutoDifficultyData();
+    // The record of a row, or null.
+    ExpeditionEventData* GetExpeditionEventData(int index);
+    ExpeditionModeBoxData* GetExpeditionModeBoxData(int index);
+    ExpeditionDifficultyData* GetExpeditionDifficultyData(int index);
+    ExpeditionAutoDifficultyData* GetExpeditionAutoDifficultyData(int index);
+    // The step before the first whose recommended attack reaches `atk` (the first step itself when that is step
+    // 0), the last step when none does; null without steps.
+    const ExpeditionAutoDifficultyData* GetExpeditionAutoDifficultyIndexNumByAtk(int atk) const;
+    // An expedition stage gets one wave set of the event and difficulty, sized to the player's strength.
+    void SetExpeditionActivityExtraData(int replaceIndex, int difficulty);
+
+    // ---- honor road (records/GameRunningData_HonorRoad.cpp) ----
+
+    void InitHonorRoadEventData();
+    void InitHonorRoadLevelData();
+    // The stage record of a level (the records are reused in turn); null for a negative index or no records.
+    StageData* GetHonorRoadStageData(int index) const;
+    // The current stage becomes the level's stage with the level's wave set; null (logged) without a stage
+    // record or a wave set.
+    void SetCurrentHonorRoadData(int index);
+
+    // ---- PvP records (records/GameRunningData_Pvp.cpp) ----
+
+    void InitPvpLevelData();
+    void InitPvpRankScoreData();
+    void InitIncreaseDmgStageSkillData();
+    void InitPvpBattlePassData();
+    void InitPvpChatMessageData();
+    // The wave sets of a PvpLevelDataType 0..4; null otherwise.
+    const std::vector<BattleWaveData>* GetPvpBattleWaveByType(int type) const;
+    // A PvP stage takes the wave sets of match kind 0..3; another kind leaves its waves (logged).
+    void SetCurrentPvpData(int type);
+    // A wave index drawn from the boss sets of the match's kind, or from the enemy set; -1 for none.
+    int GetPvpRandomBossWaveIndex();
+    int GetPvpRandomEnemyWaveIndex();
+    PvpRankScoreData* GetPvpRankScoreData(int index);
+    // The tier of a score: the one before the first tier that needs more (row 0 at least), else the last.
+    const PvpRankScoreData* GetPvpRankScoreDataByScore(int score) const;
+    // The lowest score of the phase the score's tier belongs to (0 in the first phase).
+    int GetPvpRankPhasesMinValue(int score) const;
+    std::vector<bool> mPvpRankRewardGetBits() const;
+    void SetmPvpRankRewardGetBits(const std::vector<bool>& bits);
+    PvpBattlePass* GetPvpBattlePassDataByIndex(int index);
+    // A phrase of that type drawn uniformly; null when there is none.
+    const PvpChatMessage* GetPvpChatMessageDataByType(int type) const;
+    std::shared_ptr<IInteractionSkill> GetInteractionSkillData(int index) const;
+    // A skill for a PvP pickup: not the last drawn, none used less than 4 waves ago; row 0's without any.
+    std::shared_ptr<IInteractionSkill> GetRandomInteractionSkillData();
+
+    // ---- world boss, bounty board and sweeps (records/GameRunningData_ModeRecords.cpp, _Sweeps.cpp) ----
+
+    void InitWorldBossConversion();
+    std::map<int, WorldBossConversion>& GetWorldBossConversionDic() { return mWorldBossConversionDic_; }
+    // Made once; nothing when it exists.
+    void InitBountyConfig();
+    BountyConfig* GetBountyBaseConfig() const { return mBountyConfig_.get(); }
+    std::map<SweepType, std::shared_ptr<SweepData>>& GetSweepData() { return mSweepDataDic_; }
+    int GetSweepDataCount() const { return static_cast<int>(mSweepDataDic_.size()); }
+    std::shared_ptr<SweepData> GetSweepDataByType(SweepType type) const;
+    // A kind holds one sweep: a second one is ignored. Adding and removing request the sweep section's save.
+    void AddSweepDataByType(SweepType type, const std::shared_ptr<SweepData>& data);
+    void RemoveSweepDataByType(SweepType type);
+    // The first sweep (by kind) that flies the plane, or null.
+    std::shared_ptr<SweepData> GetAllSweepIsHavePlaneByIndex(int planeIndex) const;
+    bool IsSweeping(SweepType type) const;
+    bool GetSweepIsHaveAndIsCompleteByType(SweepType type) const;
+    bool GetAllSweepIsHaveOneComplete() const;
     // ---- equipment operations (items/GameRunningData_Equipment.cpp) ----
 
     using EquipPtr = std::shared_ptr<BaseEquipmentData>;
@@ -760,14 +844,31 @@ public:
     std::shared_ptr<void> mUiLink_;
 
     // Members the saves use
-    // The PvP rank ladder's reward flags by step (kept by the other-info-2 section).
+    // The PvP rank ladder's tiers by row; their reward flags are kept by the other-info-2 section.
     std::map<int, PvpRankScoreData> mPvpRankScoreDataList_;
     // Ids of server mails the player deleted or claimed; the configuration's copies of them are dropped (kept
     // by the other-info-2 section).
     std::set<std::string> mDeletedServerMailIds_;
 
+    // Mode records.
+    std::map<int, ExpeditionEventData> mExpeditionEventDataDic_;
+    std::map<int, ExpeditionModeBoxData> mExpeditionModeBoxDataDic_;
+    std::map<int, ExpeditionDifficultyData> mExpeditionDifficultyDataDic_;
+    std::map<int, ExpeditionAutoDifficultyData> mExpeditionAutoDifficultyDataDic_;
+    // The tier rows of each phase, in row order.
+    std::map<PvpRankPhasesType, std::vector<int>> mPvpRankScorePhases_;
+    std::map<int, PvpBattlePass> mPvpBattlePassDic_;
+    std::map<int, PvpChatMessage> mPvpChatMessageDic_;
+    std::map<int, std::shared_ptr<IInteractionSkill>> mIncreaseDmgStageSkilDic_;
+    std::map<int, WorldBossConversion> mWorldBossConversionDic_;
+    std::shared_ptr<BountyConfig> mBountyConfig_;
+    std::map<SweepType, std::shared_ptr<SweepData>> mSweepDataDic_;
+
 private:
     using Section = IModelHost::Section;
+
+    // The lowest need of the tiers of a phase (int max without tiers).
+    int LowestNeedOfPhase(PvpRankPhasesType phase) const;
 
     // Marks a save section for the next full save and bumps the sync version (nothing without a host).
     static void MarkSection(Section section);
@@ -798,11 +899,6 @@ private:
     void SaveTimeLimitBoxes();
     // The diamonds and the event of each rank gained.
     void GrantRankUp();
-
-public:
-    // Members the controller calls
-    // The current stage becomes honor-road level `index` (null outside the list).
-    void SetCurrentHonorRoadData(int index);
 };
 
 }  // namespace game

@@ -18,8 +18,24 @@ namespace {
     GameStartLoaders::Register("InitShopEpicAward", [](GameRunningData& m) { m.InitShopEpicAward(); });
     GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
     GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
+    GameStartLoaders::Register("InitWorldBossConversion", [](GameRunningData& m) { m.InitWorldBossConversion(); });
+    GameStartLoaders::Register("InitExpeditionEventData", [](GameRunningData& m) { m.InitExpeditionEventData(); });
+    GameStartLoaders::Register("InitExpeditionModeBoxData", [](GameRunningData& m) { m.InitExpeditionModeBoxData(); });
+    GameStartLoaders::Register("InitExpeditionDifficultyData",
+                               [](GameRunningData& m) { m.InitExpeditionDifficultyData(); });
+    GameStartLoaders::Register("InitExpeditionAutoDifficultyData",
+                               [](GameRunningData& m) { m.InitExpeditionAutoDifficultyData(); });
+    GameStartLoaders::Register("InitHonorRoadEventData", [](GameRunningData& m) { m.InitHonorRoadEventData(); });
+    GameStartLoaders::Register("InitHonorRoadLevelData", [](GameRunningData& m) { m.InitHonorRoadLevelData(); });
     GameStartLoaders::Register("InitHonorRoadFixLevelStageSkill",
                                [](GameRunningData& m) { m.InitHonorRoadFixLevelStageSkill(); });
+    GameStartLoaders::Register("InitPvpLevelData", [](GameRunningData& m) { m.InitPvpLevelData(); });
+    GameStartLoaders::Register("InitPvpRankScoreData", [](GameRunningData& m) { m.InitPvpRankScoreData(); });
+    GameStartLoaders::Register("InitIncreaseDmgStageSkillData",
+                               [](GameRunningData& m) { m.InitIncreaseDmgStageSkillData(); });
+    GameStartLoaders::Register("InitPvpBattlePassData", [](GameRunningData& m) { m.InitPvpBattlePassData(); });
+    GameStartLoaders::Register("InitPvpChatMessageData", [](GameRunningData& m) { m.InitPvpChatMessageData(); });
+    GameStartLoaders::Register("InitBountyConfig", [](GameRunningData& m) { m.InitBountyConfig(); });
     GameStartLoaders::Register("InitShopData", [](GameRunningData& m) { m.InitShopData(); });
     GameStartLoaders::Register("InitQualityData", [](GameRunningData& m) { m.InitQualityData(); });
     GameStartLoaders::Register("InitEquipTypeIcon", [](GameRunningData& m) { m.InitEquipTypeIcon(); });

@@ -10,6 +10,7 @@
 #include "persistence/SaveReports.h"
 #include "persistence/UuidArchiveData.h"
 #include "persistence/config/DailyResets.h"
+#include "persistence/config/ServerActivities.h"
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -118,6 +119,14 @@ void SaveLink::MarkSocialSignIn(const std::string& platform) {
     gm->mUuidData_->_Platform_CN = platform;
     gm->mUuidData_->_IsHadOpenID_CN = "true";
     gm->mUuidData_->Dirty();
+}
+
+void SaveLink::SetUnShowActivityMark(int activityId) {
+    ServerActivities::SetUnShowActivityMark(activityId);
+}
+
+void SaveLink::DropWorldBossConversionData(ArchiveData* archive) {
+    if (archive) archive->_mWorldBossConversionData.clear();
 }
 
 void SaveLink::CheckNotice(const std::string& msg, int type) {

@@ -36,6 +36,8 @@ public:
                                const std::string& defaultID) override;
     void MarkSocialSignIn(const std::string& platform) override;
     void CheckNotice(const std::string& msg, int type) override;
+    void SetUnShowActivityMark(int activityId) override;
+    void DropWorldBossConversionData(ArchiveData* archive) override;
     // The packaged server configuration with the device's clock, then the daily and weekly resets.
     void LoadServerConfigurationAndResets() override;
     // The local date changed while the game ran: the controller's new day, the daily resets and the timed-login

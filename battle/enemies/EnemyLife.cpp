@@ -388,14 +388,8 @@ void Enemy::ChangeHp(int v, HpChangeTag) {
     const StageData* s = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
     if (gm && gm->GetGameModeType() == GameManager::GameModeType::eActivityMode && s &&
         s->mActivityType_ == GameManager::ActivityType::eWorldBoss) {
-        gm->AtkWorldBossDamage(-v);
-        gm->GetCoinByDamage(-v);
-        // Finer coins while the total is small.
-        const int step = gm->mAtkWorldBossDamage_ <= 1000000 ? 5000 : 50000;
-        if (gm->mGetCoinByDamage_ >= step) {
-            gm->mGetCoinByDamage_ -= step;
-            gm->DoDropWorldBossCoin(this, 1);
-        }
+        // The damage counts and drops the boss's coins; the boss keeps its hit points.
+        gm->ApplyWorldBossDamage(this, -static_cast<std::int64_t>(v));
         v = 0;
     }
     BattleObject::ChangeHp(v, HpChangeTag::eNone);

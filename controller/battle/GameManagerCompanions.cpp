@@ -34,12 +34,7 @@ void GameManager::WorldBossGameOver(float delayTime) {
 }
 
 engine::Routine GameManager::EndTheWorldBossModeCoroutine(float delayTime) {
-    if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
-    co_await engine::WaitForSeconds(delayTime);
-    if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
-    SetmGameState_(GameState::eEndPlay);
-    co_await WaitPlayerGoOut();
-    CreatePopUp("UI_GameOver");
+    return EndRunToGameOver(delayTime, GameState::eEndPlay);
 }
 
 }  // namespace game

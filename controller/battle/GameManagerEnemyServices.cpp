@@ -1,5 +1,4 @@
-// The score, combo and boss counters, the paid difficulty, the world boss's damage and coins and the healing
-// effect: what the enemies call of the controller.
+// The score, combo and boss counters and the paid difficulty: what the enemies call of the controller.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/pool/PoolManager.h"
@@ -27,10 +26,6 @@ void GameManager::ChangeLevelBossKillCount(int v) {
 bool GameManager::IsPayChangeDifficultGameMode() const {
     return mGameModeType_ == GameModeType::eNormalMode || mGameModeType_ == GameModeType::eDefendMode ||
            mGameModeType_ == GameModeType::eBossMode;
-}
-
-void GameManager::DoDropWorldBossCoin(engine::Behaviour* enemy, int count) {
-    BattleHooks().DoDropWorldBossCoin(enemy, count);
 }
 
 }  // namespace game

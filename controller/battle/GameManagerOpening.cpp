@@ -1,6 +1,7 @@
 // The battle's opening (the black fade, the fast map, the entry timeline, the start-of-battle skill choices) and
 // the tutorials of the first-play and defend battles.
 #include "controller/GameManager.h"
+#include "controller/battle/StartChoice.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "controller/links/IUI_Dialog.h"
 #include "controller/links/IUI_SelectSkill.h"
@@ -46,6 +47,10 @@ engine::GameObject* MakeCutScene(const char* path) {
     return engine::Object::Instantiate(prefab);
 }
 
+}  // namespace
+
+namespace opening {
+
 std::vector<std::shared_ptr<StageSkill>> SkillsOfRows(GameRunningData& model, const std::vector<int>& rows) {
     std::vector<std::shared_ptr<StageSkill>> skills;
     for (const int row : rows)
@@ -54,9 +59,8 @@ std::vector<std::shared_ptr<StageSkill>> SkillsOfRows(GameRunningData& model, co
     return skills;
 }
 
-// One start choice: the window records its offer (a resumed battle shows the offer saved while it was open),
-// the battle waits for it, then resumes after 1.5 s.
-engine::Routine StartChoice(GameManager* gm, int tag, std::vector<int>* offered, bool* selected, bool resume) {
+engine::Routine StartChoice(GameManager* gm, int tag, std::vector<int>* offered, bool* selected, bool resume,
+                            bool realTimeWait) {
     gm->SetmGameState_(GameManager::GameState::ePlayingNotControl);
     const bool saved = resume && offered->size() == 3;
     if (!saved) offered->clear();
@@ -74,12 +78,15 @@ engine::Routine StartChoice(GameManager* gm, int tag, std::vector<int>* offered,
     offered->clear();
     gm->SaveBattleData(gm->mArchiveData_.get(), true);
     gm->SaveBattleDetailData(gm->mArchiveData_.get(), true);
-    co_await engine::WaitForSecondsRealtime(kAfterStartChoice);
+    if (realTimeWait)
+        co_await engine::WaitForSecondsRealtime(kAfterStartChoice);
+    else
+        co_await engine::WaitForSeconds(kAfterStartChoice);
     if (IPlayer* player = gm->mPlayer_.get()) player->SetEmitterPause(false);
     gm->SetmGameState_(GameManager::GameState::ePlaying);
 }
 
-}  // namespace
+}  // namespace opening
 
 void GameManager::ShowCanvasBlack() {
     engine::GameObject* prototype = GetProtoTypeObject(kCanvasBlackPrototype);
@@ -170,14 +177,14 @@ engine::Routine GameManager::ShowSelectSkillOnGameStart() {
     if (model.GetTalentChangeVal(TalentType::eSelectSkill) > 0 && !worldBossOrPvp &&
         (!expedition || (fresh && mExpeditionGettedSkillIndexList_.empty()))) {
         engine::Routine talent =
-            StartChoice(this, 0, &mTalentRandSkillIndexList_, &mSelectedTalentRandSkillTag_, false);
+            opening::StartChoice(this, 0, &mTalentRandSkillIndexList_, &mSelectedTalentRandSkillTag_, false);
         co_await std::move(talent);
         shown = 1;
     }
     if (model.IsStageSkillLearned(StageSkillType::ePlane_SelectSkill) &&
         (!expedition || (fresh && static_cast<int>(mExpeditionGettedSkillIndexList_.size()) <= shown))) {
         engine::Routine plane =
-            StartChoice(this, 1, &mPlaneSkillRandSkillIndexList_, &mSelectedPlaneSkillRandSkillTag_, false);
+            opening::StartChoice(this, 1, &mPlaneSkillRandSkillIndexList_, &mSelectedPlaneSkillRandSkillTag_, false);
         co_await std::move(plane);
     }
     if (mGameModeType_ == GameModeType::eHonorRoadMode) {
@@ -190,12 +197,13 @@ engine::Routine GameManager::ShowSelectSkillOnGameStartResume() {
     if (!mRunningData_) co_return;
     GameRunningData& model = *mRunningData_;
     if (model.GetTalentChangeVal(TalentType::eSelectSkill) > 0 && !mSelectedTalentRandSkillTag_) {
-        engine::Routine talent = StartChoice(this, 0, &mTalentRandSkillIndexList_, &mSelectedTalentRandSkillTag_, true);
+        engine::Routine talent =
+            opening::StartChoice(this, 0, &mTalentRandSkillIndexList_, &mSelectedTalentRandSkillTag_, true);
         co_await std::move(talent);
     }
     if (model.IsStageSkillLearned(StageSkillType::ePlane_SelectSkill) && !mSelectedPlaneSkillRandSkillTag_) {
         engine::Routine plane =
-            StartChoice(this, 1, &mPlaneSkillRandSkillIndexList_, &mSelectedPlaneSkillRandSkillTag_, true);
+            opening::StartChoice(this, 1, &mPlaneSkillRandSkillIndexList_, &mSelectedPlaneSkillRandSkillTag_, true);
         co_await std::move(plane);
     }
 }

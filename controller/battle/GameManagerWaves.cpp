@@ -1,6 +1,7 @@
 // Waves and stage completion: the candidate list of a wave, its creation from the wave list's template, the
 // cleared wave, the next-wave routine and the stage-complete routine.
 #include "controller/GameManager.h"
+#include "controller/battle/WaveText.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
@@ -14,46 +15,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <charconv>
-
 namespace game {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
-// Removes, for every entry already used, the first equal entry.
-void RemoveUsed(std::vector<std::string>& list, const std::set<std::string>& used) {
-    for (const std::string& u : used) {
-        if (const auto it = std::find(list.begin(), list.end(), u); it != list.end()) list.erase(it);
-    }
-}
-
-std::optional<int> ParseWhole(const std::string& s) {
-    int v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
-}
-
-// "Assets/Resources/Waves\\W1.prefab" -> "Waves/W1"; none for a path outside the packaged resources.
-std::optional<std::string> PackagedPath(const std::string& path, std::size_t extension) {
-    static constexpr std::string_view kPrefix = "Assets/Resources/";
-    if (path.rfind(kPrefix, 0) != 0 || path.size() < kPrefix.size() + extension) return std::nullopt;
-    std::string p = path.substr(kPrefix.size(), path.size() - kPrefix.size() - extension);
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
-}
+constexpr auto PackagedPath = &WaveText::PackagedPath;
+constexpr auto ParseWhole = &WaveText::ParseWhole;
+constexpr auto RemoveUsed = &WaveText::RemoveUsed;
+constexpr auto Split = &WaveText::Split;
 
 }  // namespace
 
@@ -72,16 +41,6 @@ engine::Routine IBattleFlowHooks::DoGetExpAndLevelUpLogic() {
         model->mWillGetExpCount_ = 0;
         model->mSavedLevelUpInfoList_.clear();
     }
-}
-
-engine::Routine IBattleFlowHooks::StartEndlessGame() {
-    engine::Log::Info("StartEndlessGame: endless mode is not in this build");
-    co_return;
-}
-
-engine::Routine IBattleFlowHooks::NextEndlessWave() {
-    engine::Log::Info("NextEndlessWave: endless mode is not in this build");
-    co_return;
 }
 
 std::optional<std::vector<std::string>> GameManager::GetRandomWaveListByGameModeType(const std::string& randomStr,
@@ -168,10 +127,7 @@ engine::Routine GameManager::CreateGameWaveInCommonMode(int index) {
     if (k < 0 || k >= static_cast<int>(list->size())) k = 0;
     std::string entry = (*list)[k];
     mUsedWaveIndexSet.insert(entry);
-    if (entry.find(':') != std::string::npos) {
-        const auto parts = Split(entry, ':');
-        entry = parts[engine::Random::Range(0, static_cast<int>(parts.size()))];
-    }
+    entry = WaveText::PickPiece(entry);
     const auto parsed = ParseWhole(entry);
     if (!parsed) {
         fail(entry);

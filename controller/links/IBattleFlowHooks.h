@@ -22,7 +22,9 @@ class PlayerPlaneData;
 // The steps of a battle that later parts of the game fill: presentation (opening, tutorials, supply events,
 // the in-battle shop, level-ups), drops, the endless mode, the other modes and their analytics. Each is a
 // virtual with a neutral body, so a part overrides only its own and the battle runs without the rest: routines
-// end at once, questions answer false or none. Installed like the other links (`BattleFlowHooksSlot`).
+// end at once, questions answer false or none. The members the controller builds itself (drops, endless mode
+// and loop maps, expedition, world boss, PvP) forward to it. Installed like the other links
+// (`BattleFlowHooksSlot`).
 class IBattleFlowHooks {
 public:
     virtual ~IBattleFlowHooks() = default;
@@ -53,37 +55,35 @@ public:
     virtual void DropPvpSkill() {}
     // Extra coins a hit knocks out of a body (the attacker's drop-coin chance), at a world position.
     virtual void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
-    virtual void DoDropWorldBossCoin(engine::Behaviour*, int) {}
+    virtual void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
 
-    // ---- endless mode and loop maps ----
+    // ---- endless mode and loop maps (the controller's) ----
     virtual engine::Routine StartEndlessGame();
     virtual engine::Routine NextEndlessWave();
-    virtual void InitLoopMapSystem() {}
-    virtual void HideLoopMapSystem() {}
-    // A random map of the endless map list (empty: none), and the swap of the looping map to it.
-    virtual std::string GetRandEndlessMapPath() { return {}; }
-    virtual void RefreshLoopMapSystem(const std::string&) {}
+    virtual void InitLoopMapSystem();
+    virtual void HideLoopMapSystem();
     // The planes that may still fly in this endless or honor-road run.
-    virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() { return {}; }
+    virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList();
 
     // ---- other modes ----
-    virtual bool IsExpeditionActivityWaveOver() { return false; }
-    virtual void ExpeditionBattleOverDeal(bool) {}
-    virtual void ResetWorldBossData() {}
-    virtual bool IsInteractionSkillUsing(int, bool) { return false; }
+    // Expedition, world boss and PvP (the controller's).
+    virtual bool IsExpeditionActivityWaveOver();
+    virtual void ExpeditionBattleOverDeal(bool isSuccess);
+    virtual void ResetWorldBossData();
+    virtual bool IsInteractionSkillUsing(int type, bool immediately);
     // The value (`mFloatVal_`) of the running interaction skill of that type, none when none runs.
-    virtual std::optional<float> GetUsingInteractionSkill(int, bool) { return std::nullopt; }
+    virtual std::optional<float> GetUsingInteractionSkill(int type, bool immediately);
     // Ends a running immediate interaction skill of that type.
-    virtual void RemoveUsingInteractionSkillInTime(int) {}
-    virtual void UseInteractionSkillInWave() {}
-    virtual int GetPvpRandomEnemyWaveIndex() { return 0; }
-    virtual int GetPvpRandomBossWaveIndex() { return 0; }
+    virtual void RemoveUsingInteractionSkillInTime(int type);
+    virtual void UseInteractionSkillInWave();
+    virtual int GetPvpRandomEnemyWaveIndex();
+    virtual int GetPvpRandomBossWaveIndex();
     // The gift-pack set of the server configuration carries a special gift.
     virtual bool HasSpecialGift() { return false; }
+    // The player owns the plane of that index (the controller's `IsPlaneGot`).
+    virtual bool IsPlaneGot(int index);
     // `IsBoughtDistinguishedMonthCard()` of the online services: within 30 days of buying that card.
     virtual bool IsBoughtDistinguishedMonthCard() { return false; }
-    // `IsPlaneGot(index)` of the menu services.
-    virtual bool IsPlaneGot(int) { return false; }
 
     // ---- start-up (enemy AI, start-up screens, online services) ----
     // The AI library asset (null when it is not one) for the enemies' AI manager: handed to the loader the

@@ -4,24 +4,14 @@
 
 namespace game {
 
-// Controller services that later parts of the controller build (the endless chests and endless tables). Their
-// callers are built now and call the controller's operations of these names, which forward here until the real ones
-// land.
+// Controller services that later parts of the controller build. Their callers are built now and call the
+// controller's operations of these names, which forward here until the real ones land (all have landed so far).
 class IControllerHooks {
 public:
     virtual ~IControllerHooks() = default;
-
-    virtual void LoadChestData() = 0;
-    virtual void CheckChestData() = 0;
-    virtual void LoadEndlessData() = 0;
 };
 
-class NullControllerHooks final : public IControllerHooks {
-public:
-    void LoadChestData() override {}
-    void CheckChestData() override {}
-    void LoadEndlessData() override {}
-};
+class NullControllerHooks final : public IControllerHooks {};
 
 using ControllerHooksSlot = LinkSlot<IControllerHooks, NullControllerHooks>;
 

@@ -66,6 +66,10 @@ public:
     virtual void LoadServerConfigurationAndResets() {}
     // The local date changed while the game ran: the daily resets.
     virtual void OnNewDay() {}
+    // The activity's new-activity mark is seen today (the mark's day stamp, the other-info section, the hint).
+    virtual void SetUnShowActivityMark(int activityId) { (void)activityId; }
+    // Drops the saved world-boss exchange counts of the save object (a new week starts from the table).
+    virtual void DropWorldBossConversionData(ArchiveData*) {}
     // The text of that section; none without a save.
     virtual std::optional<std::string> ReadBattleSection(ArchiveData*, const std::string& field) const {
         (void)field;

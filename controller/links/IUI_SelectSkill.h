@@ -19,4 +19,12 @@ public:
     virtual void SaveRandSkill(int tag) { (void)tag; }
 };
 
+// The endless starting-skill choice "UI_Endless_SelectSkill" (mode screens): told to show its stored offer.
+class IUI_Endless_SelectSkill {
+public:
+    virtual ~IUI_Endless_SelectSkill() = default;
+
+    virtual void SetLocalSkill() = 0;
+};
+
 }  // namespace game

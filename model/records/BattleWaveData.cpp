@@ -20,8 +20,7 @@ constexpr int kHonorRoadWaveTable = Num(V::GD_TYPE_HonorRoad);
 constexpr int kShopTable = Num(GameDataId::GD_TYPE_Stage_Shop);
 // The mode wave tables carry no second-step values.
 constexpr std::array<int, 5> kModeWaveTables{kActivityWaveTable, Num(V::GD_TYPE_Rookie_Wave),
-                                             Num(V::GD_TYPE_ExpeditionEvent), kHonorRoadWaveTable,
-                                             Num(V::GD_TYPE_PvpLevel)};
+                                             Num(V::GD_TYPE_Expedition), kHonorRoadWaveTable, Num(V::GD_TYPE_PvpLevel)};
 
 }  // namespace
 

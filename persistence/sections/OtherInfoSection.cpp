@@ -184,10 +184,10 @@ KeyTable MakeKeys() {
     keys.push_back(SetterThenRefresh("EndlessRemainingTimes", &GM::mEndlessRemainingTimes_));
     keys.push_back(SetterThenRefresh("EndlessDiamondBuyTimes", &GM::mEndlessDiamondBuyTimes_));
     keys.push_back(Custom(
-        "AllAtkWorldBossDamage", KeyKind::Int32, "0",
+        "AllAtkWorldBossDamage", KeyKind::Int64, "0",
         [](const SaveOwners& o) { return J(o.C.mAllAtkWorldBossDamage_); },
         [](const SaveOwners& o, const nlohmann::json& v) {
-            o.C.mAllAtkWorldBossDamage_ = section_detail::Whole<int>(v);
+            o.C.mAllAtkWorldBossDamage_ = section_detail::Whole<std::int64_t>(v);
             engine::Log::Infof("###### WORLD BOSS ###### AllAtkWorldBossDamage:{}", o.C.mAllAtkWorldBossDamage_);
         }));
     keys.push_back(Bind("TempAtkWorldBossDamage", &GM::mTempAtkWorldBossDamage_, "0"));

@@ -197,6 +197,23 @@ TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
     EXPECT_EQ(gm->mActivityLevelStatus->lastresetactivitytimestamp(), 77u);
 }
 
+// World-boss damage outgrows 32 bits: it is kept whole, and the 32-bit texts of older saves still read.
+TEST_F(SectionTablesTest, WorldBossDamageKeysHoldSixtyFourBits) {
+    Open();
+    constexpr std::int64_t kBig = 3'000'000'000;
+    gm->mAllAtkWorldBossDamage_ = kBig;
+    gm->mTempAtkWorldBossDamage_ = kBig + 1;
+    gm->SaveOtherInfo(&Save(), false, true);
+    gm->mAllAtkWorldBossDamage_ = gm->mTempAtkWorldBossDamage_ = 0;
+    ASSERT_TRUE(SectionRegistry::Instance().Load("_mOtherInfos_", Owners(), Save()));
+    EXPECT_EQ(gm->mAllAtkWorldBossDamage_, kBig);
+    EXPECT_EQ(gm->mTempAtkWorldBossDamage_, kBig + 1);
+    EXPECT_TRUE(LoadText(&ArchiveData::_mOtherInfos_, "_mOtherInfos_",
+                         R"({"AllAtkWorldBossDamage":2147483647,"TempAtkWorldBossDamage":12})"));
+    EXPECT_EQ(gm->mAllAtkWorldBossDamage_, 2147483647);
+    EXPECT_EQ(gm->mTempAtkWorldBossDamage_, 12);
+}
+
 TEST_F(SectionTablesTest, OtherInfo2EdgeCases) {
     Open();
     {

@@ -1,5 +1,6 @@
 #include "screens/services/MainMenuServicesForwarder.h"
 
+#include "controller/GameManager.h"
 #include "online/BackEnd.h"
 
 namespace game {
@@ -7,10 +8,20 @@ namespace {
 
 [[maybe_unused]] const bool kInstalled = (MainMenuServicesForwarder::Install(), true);
 
+GameManager* Controller() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
 }  // namespace
 
 void MainMenuServicesForwarder::Install() {
     MainMenuServicesSlot::Install([] { return std::make_unique<MainMenuServicesForwarder>(); });
+}
+
+// ---- mode services of the controller ----
+
+void MainMenuServicesForwarder::DoAutoRefreshBountyMission() {
+    if (GameManager* gm = Controller()) gm->DoAutoRefreshBountyMission();
 }
 
 // ---- online services ----

@@ -9,6 +9,9 @@ namespace game {
 // the others alone. A member whose owner is not built yet forwards to the neutral services.
 class MainMenuServicesForwarder final : public IMainMenuServices {
 public:
+    // ---- mode services of the controller ----
+    void DoAutoRefreshBountyMission() override;
+
     // ---- online services ----
     void RefreshBlackTip() override;
     void RefreshCurrentLimited() override;
@@ -32,7 +35,6 @@ public:
     // ---- not built yet: the neutral forms ----
     void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
     void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
-    void DoAutoRefreshBountyMission() override { neutral_.DoAutoRefreshBountyMission(); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
     bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }

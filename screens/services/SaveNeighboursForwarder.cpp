@@ -1,5 +1,6 @@
 #include "screens/services/SaveNeighboursForwarder.h"
 
+#include "controller/GameManager.h"
 #include "online/BackEnd.h"
 #include "online/net/NetManager.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 void SaveNeighboursForwarder::Install() {
     SaveNeighboursSlot::Install([] { return std::make_unique<SaveNeighboursForwarder>(); });
+}
+
+// ---- mode services of the controller ----
+
+void SaveNeighboursForwarder::CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) {
+    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
+        gm->CheckExpeditionActivityReset(&activity, isDirectReset);
 }
 
 // ---- online services ----

@@ -9,6 +9,9 @@ namespace game {
 // it) and leaves the others alone. A member whose owner is not built yet keeps the logging default it inherits.
 class SaveNeighboursForwarder final : public LoggingSaveNeighbours {
 public:
+    // ---- mode services of the controller ----
+    void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;
+
     // ---- online services: backend state and the network time ----
     bool IsCurrentLimited() override;
     std::string CurrentLimitedDesc() override;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "controller/GameManager.h"
+#include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/data/BulletGroupList.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
+#include "platform/anim/SignalReceiver.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/ControllerTest.h"
@@ -19,10 +21,29 @@
 
 namespace testsupport {
 
+// The battle's timeline callbacks, counting the next-map steps instead of running them.
+struct CountingNextMap : game::ControllerTimelineCallbacks {
+    int* count;
+    explicit CountingNextMap(int* c) : count(c) {}
+    void InitAndShowNextScrollMap() override { ++*count; }
+};
+
+// The scenery's handler of the reload timeline's next-map signal (the scenery is above the controller's tests):
+// it asks the controller's timeline callbacks, as the scenery's does.
+inline void ForwardNextMapSignal() {
+    engine::SignalReceiver::RegisterHandler(
+        "TimelineCallbacks.InitAndShowNextScrollMap", engine::SignalReaction::ArgumentKind::None,
+        [](engine::GameObject&, const engine::MessageArg&) {
+            if (game::GameManager::IsInstantiated())
+                game::GameManager::GetInstance()->TimelineCallbacks().InitAndShowNextScrollMap();
+        });
+}
+
 // A controller ready for a battle: the windows of the battle flow (templates of a bare window, the curtain
 // and the plane choice with their stand-ins), the three scenes, a wave list whose wave n is the template
 // "Waves/W<n>" with `enemies[n]` enemies, a fighter, and the recording battle hooks. The test registers the
-// stand-in types (FakeWaveController, FakeLoadingSkelo, FakeSelectPlane, FakeInGame) in its own source.
+// stand-in types (FakeWaveController, FakeLoadingSkelo, FakeSelectPlane, FakeInGame, FakeSweepOver for the sweep
+// result) in its own source.
 class BattleFlowTest : public ControllerTest {
 protected:
     using Mode = game::GameManager::GameModeType;
@@ -119,6 +140,7 @@ private:
         add("UI_LoadingSkelo", R"(, {"$type": "FakeLoadingSkelo"})");
         add("UI_Endless_SelectPlane", R"(, {"$type": "FakeSelectPlane"})");
         add("UI_InGame", R"(, {"$type": "FakeInGame"})");
+        add("UI_Sweep_Over", R"(, {"$type": "FakeSweepOver"})");
         // Registered by the tests that open it (tests/support/ScriptedSelectSkill.h).
         add("UI_SelectSkill", R"(, {"$type": "ScriptedSelectSkill"})");
         res.Write("VELKData/UI_WindowRegisterData.json",

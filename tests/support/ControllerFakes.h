@@ -14,6 +14,7 @@
 #include "controller/links/IUI_Endless_SelectPlane.h"
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "controller/links/IUI_Supply.h"
+#include "controller/links/IUI_Sweep_Over.h"
 #include "controller/links/IWaveController.h"
 #include "model/links/IDropExp.h"
 #include "model/links/IDroppedItem.h"
@@ -82,6 +83,8 @@ public:
     void CheckNotice(const std::string& msg, int type) override { Add(fmt::format("CheckNotice({},{})", msg, type)); }
     void LoadServerConfigurationAndResets() override { Add("LoadServerConfigurationAndResets()"); }
     void OnNewDay() override { Add("OnNewDay()"); }
+    void SetUnShowActivityMark(int id) override { Add(fmt::format("SetUnShowActivityMark({})", id)); }
+    void DropWorldBossConversionData(game::ArchiveData*) override { Add("DropWorldBossConversionData()"); }
     // The battle sections as stored, by field.
     std::map<std::string, std::string> sections;
     void StoreBattleSection(game::ArchiveData*, const std::string& field, const std::string& text, bool dirty,
@@ -171,17 +174,10 @@ private:
     Calls* calls_;
 };
 
+// No controller hook is left to record; the fixture still installs one so a new hook shows up here.
 class RecordingControllerHooks : public game::IControllerHooks {
 public:
-    explicit RecordingControllerHooks(Calls* calls) : calls_(calls) {}
-
-    void LoadChestData() override { Add("LoadChestData()"); }
-    void CheckChestData() override { Add("CheckChestData()"); }
-    void LoadEndlessData() override { Add("LoadEndlessData()"); }
-
-private:
-    void Add(std::string line) { calls_->push_back(std::move(line)); }
-    Calls* calls_;
+    explicit RecordingControllerHooks(Calls* /*calls*/) {}
 };
 
 // The battle's later steps: each call is recorded by name; the routines keep their neutral behaviour.
@@ -270,6 +266,18 @@ struct FakeLoadingSkelo : engine::Behaviour, game::IUI_LoadingSkelo {
 struct FakeSelectPlane : engine::Behaviour, game::IUI_Endless_SelectPlane {
     std::function<void(int)> callback;
     void SetSelectCallback(std::function<void(int)> c) override { callback = std::move(c); }
+};
+
+// The sweep result: keeps what it was given to grant.
+struct FakeSweepOver : engine::Behaviour, game::IUI_Sweep_Over {
+    int type = -1, exp = -1, level = -1;
+    std::vector<std::shared_ptr<game::BaseItemData>> rewards;
+    void InitData(int t, const std::vector<std::shared_ptr<game::BaseItemData>>& data, int count, int l) override {
+        type = t;
+        rewards = data;
+        exp = count;
+        level = l;
+    }
 };
 
 // The battle HUD: while it lives it tells the controller it exists and how long the battle has run.

@@ -33,6 +33,9 @@ public:
     virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
 
     // ---- the PvP participant's skills (without a chat manager: none taken, nothing recorded) ----
+    // `mPvpFriendlyType_` of the current match (no match is ever started here: eNormal 0); eCoin1000 1,
+    // eCoin5000 2, eCoin10000 3, eDiamond100 4.
+    virtual int mPvpFriendlyType() const { return 0; }
     // `mRandomSelfSkillIndex_`: the skill type of the last PvP self-skill pickup, -1 before any.
     virtual int mRandomSelfSkillIndex() const { return -1; }
     virtual void SetRandomSelfSkillIndex(int index) { (void)index; }

@@ -7,6 +7,7 @@
 #include "battle/scenery/LoopMapSystem.h"
 #include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/ITimelineCallbacks.h"
+#include "controller/links/ITimelineDirector.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
@@ -169,6 +170,28 @@ TEST_F(LoopMapTest, TimelinesClearTheMapForGoodInEndlessModeAndSwitchItOffOtherw
         EXPECT_EQ(map->gameObject()->activeSelf(), mode == GameManager::GameModeType::eEndlessMode);
         engine::Object::DestroyImmediate(map->gameObject());
     }
+}
+
+// The packaged reload timeline of a map change: its signal reaches the controller's timeline callbacks once, and
+// its director stops by itself, which is what the map change waits for.
+TEST_F(LoopMapTest, ThePackagedReloadTimelineAsksForTheNextMapOnceAndStops) {
+    struct CountingNextMap : game::ControllerTimelineCallbacks {
+        int count = 0;
+        void InitAndShowNextScrollMap() override { ++count; }
+    };
+    auto owned = std::make_unique<CountingNextMap>();
+    CountingNextMap* callbacks = owned.get();
+    gm->SetTimelineCallbacks(std::move(owned));
+    const auto prefab = engine::Resources::Load<engine::GameObject>("ScenePrefab/CamRig/ScrollMap_Reload_Timeline");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* timeline = engine::Object::Instantiate(prefab.get());
+    auto* director = timeline->GetComponent<game::ITimelineDirector>();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsPlaying());
+    RunFrames(60 * 3);
+    EXPECT_EQ(callbacks->count, 1);
+    EXPECT_FALSE(director->IsPlaying());
+    gm->SetTimelineCallbacks(nullptr);
 }
 
 // Each animator's step advances the one shared blend: two of them end a 1 s blend in half a second, and the

@@ -45,6 +45,7 @@ TEST_F(StageFlowTest, StageSettersSelectTheRecordAndTheMode) {
     model().mActivityModeDataList_ = {Stage(Mode::eActivityMode, 3), Stage(Mode::eActivityMode, 3)};
     model().mFirstPlayModeDataList_ = {Stage(Mode::eFirstPlayMode, 5)};
     model().mHonorRoadStageDataList_ = {Stage(Mode::eHonorRoadMode, 0)};
+    model().mHonorRoadBattleWaveDataList_.resize(1);
 
     gm->SetCurrentStageIndex(1);
     EXPECT_EQ(gm->GetCurrentStageIndex(), 1);
