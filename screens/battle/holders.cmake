@@ -7,6 +7,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_InGame.json
             res/UI/Windows/UI_Revive.json
             res/UI/Windows/UI_BossWarning.json
+            res/UI/Windows/UI_SelectSkill.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
