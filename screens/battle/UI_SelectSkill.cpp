@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
@@ -49,14 +48,6 @@ std::string FormatOne(const std::string& pattern, int value) {
     const auto at = pattern.find("{0}");
     if (at == std::string::npos) return pattern;
     return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 3);
-}
-
-void LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::Image* image) {
-    if (!skill || !image) return;
-    engine::Ref<engine::Image> target(image);
-    skill->GetIcon([target](engine::Sprite* sprite) {
-        if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
-    });
 }
 
 }  // namespace
@@ -97,6 +88,22 @@ void Skill_DescSAComponent::initWithData(const std::string& name, const std::str
     if (Text_TMP_SkillName_D) Text_TMP_SkillName_D->SetText(name);
     if (Text_TMP_SkillDesc) Text_TMP_SkillDesc->SetText(des);
     if (Mark_Hint_NewTips) Mark_Hint_NewTips->SetActive(isShowMark);
+}
+
+// Each row's icon is asked for once a window: the roll shows it many times a second.
+void UI_SelectSkill::LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::Image* image) {
+    if (!skill || !image) return;
+    const auto cached = icons_->find(skill->mDataIndex_);
+    if (cached != icons_->end()) {
+        image->SetSprite(cached->second);
+        return;
+    }
+    icons_->emplace(skill->mDataIndex_, nullptr);
+    engine::Ref<engine::Image> target(image);
+    skill->GetIcon([icons = icons_, target, row = skill->mDataIndex_](engine::Sprite* sprite) {
+        (*icons)[row] = engine::Ref<engine::Sprite>(sprite);
+        if (target) target->SetSprite((*icons)[row]);
+    });
 }
 
 void UI_SelectSkill::setLvDataIndex(int playerLv, const SkillList* localSkills) {
@@ -246,8 +253,12 @@ void UI_SelectSkill::RollCard(int card) {
         if (p.y > -skillIconHeight) continue;
         t->SetLocalPosition(engine::Vector3(0, skillIconHeight, 0));
         if (usedTime <= rollTime[static_cast<std::size_t>(card)]) {
-            const int pick = engine::Random::Range(0, static_cast<int>(allSkills.size()));
-            LoadIcon(allSkills[static_cast<std::size_t>(pick)], image);
+            // The flashing icons are looks only: their own stream leaves the game's seeded one alone.
+            rng_ ^= rng_ << 13;
+            rng_ ^= rng_ >> 17;
+            rng_ ^= rng_ << 5;
+            const auto pick = rng_ % static_cast<std::uint32_t>(allSkills.size());
+            LoadIcon(allSkills[pick], image);
             if (item->Bg_SkillPlus) item->Bg_SkillPlus->SetActive(false);
             continue;
         }

@@ -10,11 +10,13 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -97,6 +99,7 @@ private:
     void OnAdEvent(NimboSdk::AdEventType type);
     void UnsubscribeAd();
     static engine::Routine ShowSkillDesc(UI_SelectSkill* self);
+    void LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::Image* image);
 
     GameManager* gm_ = nullptr;
     SkillList allSkills;
@@ -116,6 +119,9 @@ private:
     std::function<void()> pendingVideo_;
     std::uint64_t adHandler_ = 0;
     std::uint32_t rng_ = 0x2545F491u;
+    // Shared with the loads in flight, which may answer after the window is gone.
+    std::shared_ptr<std::map<int, engine::Ref<engine::Sprite>>> icons_ =
+        std::make_shared<std::map<int, engine::Ref<engine::Sprite>>>();
 };
 
 }  // namespace game
