@@ -2,7 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 
+#include <string_view>
 #include <type_traits>
 
 namespace game {
@@ -19,6 +21,15 @@ public:
         } else {
             c->gameObject()->SetActive(shown);
         }
+    }
+    // Children the holder does not bind (names without a control prefix), by path below `root`.
+    static void SetShown(engine::Transform* root, std::string_view path, bool shown) {
+        if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(shown);
+    }
+    template <class T>
+    static T* Find(engine::Transform* root, std::string_view path) {
+        engine::Transform* t = root ? root->Find(path) : nullptr;
+        return t ? t->GetComponent<T>() : nullptr;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
+#include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -29,14 +30,6 @@ constexpr int kTipNoDiamonds = 7;
 constexpr int kTipNoVideo = 41;
 constexpr int kTipNoTicket = 90;
 constexpr const char* kVideoPlacement = "freevideo";
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-void SetShown(engine::Transform* root, std::string_view path, bool on) {
-    if (engine::Transform* t = root->Find(path)) t->gameObject()->SetActive(on);
-}
 
 }  // namespace
 
@@ -73,17 +66,17 @@ void UI_Revive::Init() {
     }
     RefreshVideoIcons();
     const int lives = model ? model->GetStorageItemByType(ItemType::eMoreLife)->mCount_() : 0;
-    SetShown(Btn_FreeRevive.get(), lives >= 1);
-    SetShown(Btn_GemRevive.get(), lives < 1);
+    ScreenControls::SetShown(Btn_FreeRevive, lives >= 1);
+    ScreenControls::SetShown(Btn_GemRevive, lives < 1);
     if (Text_TMP_ReviveCount) Text_TMP_ReviveCount->SetText(fmt::format("{}/1", lives));
     const bool offerVideo =
         gm_->mShowVideoReviveAlways_ ||
         static_cast<std::int64_t>(ServerClock::GetTimeStamp(false)) - gm_->mLastRiviveADTime_ > 43200;
-    SetShown(Btn_VideoRevive.get(), offerVideo);
+    ScreenControls::SetShown(Btn_VideoRevive, offerVideo);
     if (offerVideo) {
-        SetShown(transform(), "VideoTicket", false);
-        SetShown(Icon_Silver.get(), false);
-        SetShown(Icon_Gold.get(), false);
+        ScreenControls::SetShown(transform(), "VideoTicket", false);
+        ScreenControls::SetShown(Icon_Silver, false);
+        ScreenControls::SetShown(Icon_Gold, false);
     }
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseAndShowResults(true); });
@@ -98,8 +91,8 @@ void UI_Revive::RefreshTickets() {
 
 void UI_Revive::RefreshVideoIcons() {
     const int tickets = gm_ && gm_->GetRunningData() ? gm_->GetRunningData()->GetMovieTicketCount() : 0;
-    SetShown(Icon_VideoTicket.get(), tickets > 0);
-    SetShown(Icon_Video.get(), tickets <= 0);
+    ScreenControls::SetShown(Icon_VideoTicket, tickets > 0);
+    ScreenControls::SetShown(Icon_Video, tickets <= 0);
     if (tickets > 0 && Text_VideoTicket_Num) Text_VideoTicket_Num->SetText(std::to_string(tickets));
 }
 
@@ -117,9 +110,9 @@ void UI_Revive::RefreshTopBar() {
             fmt::format("{}/{}", shown(ItemType::ePower, model->mStamina()), model->mMaxStamina_()));
     if (Text_TMP_CoinNum) Text_TMP_CoinNum->SetText(std::to_string(shown(ItemType::eGold, model->GoldCount())));
     if (Text_TMP_GemNum) Text_TMP_GemNum->SetText(std::to_string(shown(ItemType::eDiamond, model->DiamondCount())));
-    SetShown(Bg_Level_Normal.get(), true);
-    SetShown(Bg_Level_Silver.get(), false);
-    SetShown(Bg_Level_Glod.get(), false);
+    ScreenControls::SetShown(Bg_Level_Normal, true);
+    ScreenControls::SetShown(Bg_Level_Silver, false);
+    ScreenControls::SetShown(Bg_Level_Glod, false);
 }
 
 void UI_Revive::Update() {

@@ -17,6 +17,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
@@ -33,16 +34,6 @@ constexpr int kCards = 3;
 constexpr float kStopSlide = 0.3f;
 constexpr const char* kVideoPlacement = "freevideo";
 
-template <class T>
-T* FindIn(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root ? root->Find(name) : nullptr;
-    return t ? t->GetComponent<T>() : nullptr;
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 // The template text used as a format for one number; a text without "{0}" is kept as it is.
 std::string FormatOne(const std::string& pattern, int value) {
     const auto at = pattern.find("{0}");
@@ -54,9 +45,9 @@ std::string FormatOne(const std::string& pattern, int value) {
 
 void Bg_Skill_ItemSAComponent::Bind() {
     engine::Transform* root = transform();
-    mIcon_[0] = FindIn<engine::Image>(root, "Icon_Skill1");
-    mIcon_[1] = FindIn<engine::Image>(root, "Icon_Skill2");
-    Text_TMP_SkillName_I = FindIn<engine::Text>(root, "Text_TMP_SkillName_I");
+    mIcon_[0] = ScreenControls::Find<engine::Image>(root, "Icon_Skill1");
+    mIcon_[1] = ScreenControls::Find<engine::Image>(root, "Icon_Skill2");
+    Text_TMP_SkillName_I = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillName_I");
     engine::Transform* plus = root->Find("Bg_SkillPlus");
     Bg_SkillPlus = plus ? plus->gameObject() : nullptr;
     engine::Transform* badge = root->Find("Icon_Recommend");
@@ -78,8 +69,8 @@ void Bg_Skill_ItemSAComponent::HideRecommend() {
 
 void Skill_DescSAComponent::Bind() {
     engine::Transform* root = transform();
-    Text_TMP_SkillName_D = FindIn<engine::Text>(root, "Text_TMP_SkillName_D");
-    Text_TMP_SkillDesc = FindIn<engine::Text>(root, "Text_TMP_SkillDesc");
+    Text_TMP_SkillName_D = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillName_D");
+    Text_TMP_SkillDesc = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillDesc");
     engine::Transform* mark = root->Find("Mark_Hint_NewTips");
     Mark_Hint_NewTips = mark ? mark->gameObject() : nullptr;
 }
@@ -142,7 +133,8 @@ void UI_SelectSkill::initUI() {
     if (sItemList.empty() && Bg_Skill_Item)
         if (auto* card = Bg_Skill_Item->GetComponent<Bg_Skill_ItemSAComponent>()) sItemList.push_back(card);
     if (desList.empty())
-        if (auto* row = FindIn<Skill_DescSAComponent>(transform(), "Descs/Skill_Desc")) desList.push_back(row);
+        if (auto* row = ScreenControls::Find<Skill_DescSAComponent>(transform(), "Descs/Skill_Desc"))
+            desList.push_back(row);
     if (sItemList.empty() || desList.empty()) {
         engine::Log::Warning("UI_SelectSkill: the template has no card or description row");
         return;
@@ -228,9 +220,9 @@ void UI_SelectSkill::Init() {
             ShowVideoAD([this] { ClaimAllSkill(); });
             TrackEventHelper::TrackRewardVideo("inlevel_all_3_skills");
         });
-    SetShown(Btn_VideoRefresh.get(), false);
-    SetShown(Btn_FreeRefresh.get(), false);
-    SetShown(Btn_VideoClaimAll.get(), false);
+    ScreenControls::SetShown(Btn_VideoRefresh, false);
+    ScreenControls::SetShown(Btn_FreeRefresh, false);
+    ScreenControls::SetShown(Btn_VideoClaimAll, false);
     gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
 }
 
@@ -319,9 +311,9 @@ bool UI_SelectSkill::IsVideoModeValid() const {
 void UI_SelectSkill::UpdateVideoButtons() {
     const bool valid = IsVideoModeValid();
     const bool free = valid && gm_->mFreeRefreshSkillTimes_ > 0;
-    SetShown(Btn_FreeRefresh.get(), free);
-    SetShown(Btn_VideoRefresh.get(), valid && !free);
-    SetShown(Btn_VideoClaimAll.get(), valid);
+    ScreenControls::SetShown(Btn_FreeRefresh, free);
+    ScreenControls::SetShown(Btn_VideoRefresh, valid && !free);
+    ScreenControls::SetShown(Btn_VideoClaimAll, valid);
 }
 
 void UI_SelectSkill::RefreshMovieTicket() {

@@ -7,10 +7,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
 
 #include <array>

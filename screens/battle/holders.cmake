@@ -8,6 +8,9 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Revive.json
             res/UI/Windows/UI_BossWarning.json
             res/UI/Windows/UI_SelectSkill.json
+            res/UI/Windows/UI_Pause.json
+            res/UI/Windows/UI_Tips_QuitStage.json
+            res/UI/Windows/UI_Dialog.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
