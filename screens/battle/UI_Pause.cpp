@@ -15,6 +15,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/ToggleGroup.h"
 #include "screens/ScreenControls.h"
+#include "screens/battle/SkillIconCells.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
@@ -22,8 +23,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -31,8 +34,6 @@ namespace {
 
 constexpr float kPauseEase = 0.6f;
 constexpr float kQuitEase = 0.01f;
-constexpr int kSkillTypeText = 71;
-constexpr const char* kSkillInfoGroup = "Pause_Skill_Info_Show";
 
 void SetMusicMuted(bool muted) {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->SetMusicMute(muted);
@@ -44,18 +45,6 @@ void SetSoundMuted(bool muted) {
 }
 
 }  // namespace
-
-void Bg_Skill_Item_PauseSAComponent::Bind() {
-    engine::Transform* icon = transform()->Find("Icon_Skill");
-    Icon_Skill = icon ? icon->GetComponent<engine::Image>() : nullptr;
-    engine::Transform* plus = transform()->Find("Bg_SkillPlus");
-    Bg_SkillPlus = plus ? plus->gameObject() : nullptr;
-    if (auto* button = icon ? icon->GetComponent<engine::Button>() : nullptr)
-        button->onClick().AddListener([this] {
-            if (mIndex >= 0 && UI_Manager::IsInstantiated())
-                UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mIndex), kSkillInfoGroup);
-        });
-}
 
 void UI_Pause::Init() {
     gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
@@ -77,12 +66,7 @@ void UI_Pause::Init() {
             OnDestroyCallBack = [gm] { gm->CreatePopUp("UI_Tips_QuitStage"); };
             Leave();
         });
-    if (engine::Button* panel = ScreenControls::Find<engine::Button>(transform(), "Pause_Item_Desc"))
-        panel->onClick().AddListener([panel] {
-            panel->SetInteractable(false);
-            if (auto* action = panel->GetComponent<UI_Base>()) action->RunOutAction(false);
-            panel->gameObject()->SetActive(false);
-        });
+    WireSkillDetailClose(transform());
 
     // One of each pair is on at a time.
     for (const char* groupName : {"Quality", "Controls"})
@@ -149,30 +133,14 @@ void UI_Pause::RefreshQuality() {
 void UI_Pause::BuildSkills() {
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& argument) { OnSkillInfoEvent(argument); }, kSkillInfoGroup);
-    const auto& gained = gm_->GetRunningData()->GetAllGettedStageSkillTypeList();
-    engine::Transform* templ = transform()->Find("Skills/Bg_Skill_Item_Pause");
-    ScreenControls::SetShown(Text_NoSkill, gained.empty());
-    if (!templ) return;
-    if (gained.empty()) {
-        engine::Object::Destroy(templ->gameObject());
-        return;
-    }
-    for (std::size_t i = 0; i < gained.size(); ++i) {
-        engine::GameObject* go =
-            i == 0 ? templ->gameObject() : engine::Object::Instantiate(templ->gameObject(), templ->parent());
-        auto* icon = go->GetComponent<Bg_Skill_Item_PauseSAComponent>();
-        if (!icon) continue;
-        icon->mIndex = static_cast<int>(i);
-        const auto skill = gm_->GetRunningData()->GetGettedStageSkillByType(gained[i]);
-        if (skill && icon->Icon_Skill) {
-            engine::Ref<engine::Image> target = icon->Icon_Skill;
-            skill->GetIcon([target](engine::Sprite* sprite) {
-                if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
-            });
-        }
-        if (icon->Bg_SkillPlus) icon->Bg_SkillPlus->SetActive(skill && skill->IsImproved());
-    }
+            gameObject(), [this](const std::string& argument) { OnSkillInfoEvent(argument); },
+            Bg_Skill_Item_PauseSAComponent::kGroup);
+    const GameRunningData& model = *gm_->GetRunningData();
+    std::vector<std::shared_ptr<StageSkill>> skills;
+    for (const StageSkillType type : gm_->GetRunningData()->GetAllGettedStageSkillTypeList())
+        skills.push_back(model.GetGettedStageSkillByType(type));
+    BuildSkillCells<Bg_Skill_Item_PauseSAComponent>(transform()->Find("Skills/Bg_Skill_Item_Pause"),
+                                                    Text_NoSkill ? Text_NoSkill->gameObject() : nullptr, skills);
 }
 
 void UI_Pause::OnSkillInfoEvent(const std::string& argument) {
@@ -189,22 +157,8 @@ void UI_Pause::ShowSkillInfo(int index) {
     GameRunningData& model = *gm_->GetRunningData();
     const auto& gained = model.GetAllGettedStageSkillTypeList();
     if (index < 0 || index >= static_cast<int>(gained.size())) return;
-    const auto skill = model.GetGettedStageSkillByType(gained[static_cast<std::size_t>(index)]);
-    engine::Button* panel = ScreenControls::Find<engine::Button>(transform(), "Pause_Item_Desc");
-    if (!skill || !panel) return;
-    if (Text_Name) Text_Name->SetText(skill->mName_());
-    if (Text_Type) Text_Type->SetText(model.GetShowText(kSkillTypeText));
-    if (Text_Desc) Text_Desc->SetText(skill->mDescription_());
-    if (engine::Image* icon = ScreenControls::Find<engine::Image>(transform(), "Pause_Item_Desc/IconSkill")) {
-        engine::Ref<engine::Image> target(icon);
-        skill->GetIcon([target](engine::Sprite* sprite) {
-            if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
-        });
-    }
-    panel->gameObject()->SetActive(true);
-    panel->transform()->SetLocalScale(engine::Vector3::one());
-    panel->SetInteractable(true);
-    if (auto* action = panel->GetComponent<UI_Base>()) action->RunEnterAction(false);
+    if (const auto skill = model.GetGettedStageSkillByType(gained[static_cast<std::size_t>(index)]))
+        ShowSkillDetail(transform(), *skill, model);
 }
 
 void UI_Pause::Leave() {
@@ -287,6 +241,5 @@ void UI_Tips_QuitStage::Reflect(engine::TypeBuilder<UI_Tips_QuitStage>& t) {
 
 ENGINE_REGISTER_TYPE(UI_Pause);
 ENGINE_REGISTER_TYPE(UI_Tips_QuitStage);
-ENGINE_REGISTER_TYPE(Bg_Skill_Item_PauseSAComponent);
 
 }  // namespace game

@@ -3,31 +3,14 @@
 #include "ui_holders/UI_Pause_Generated.h"
 #include "ui_holders/UI_Tips_QuitStage_Generated.h"
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 
 #include <string>
 
 namespace game {
 
 class GameManager;
-
-// One skill icon of the pause window; a tap asks the window to show the skill at `mIndex`.
-class Bg_Skill_Item_PauseSAComponent : public engine::Behaviour {
-public:
-    int mIndex = -1;
-    engine::Ref<engine::Image> Icon_Skill;
-    engine::Ref<engine::GameObject> Bg_SkillPlus;
-
-    void Bind();
-    static void Reflect(engine::TypeBuilder<Bg_Skill_Item_PauseSAComponent>&) {}
-
-protected:
-    void Awake() override { Bind(); }
-};
 
 // The pause window: the battle's time eased to 0 while it is open, the battle settings (taking effect at once,
 // written when it closes) and the skills gained in this battle. Its menu button leads to the quit confirmation.
