@@ -112,7 +112,11 @@ void UI_SelectSkill::setLvDataIndex(int playerLv, const SkillList* localSkills) 
         offer = model->GetLvUpAbleStageSkillsData(playerLv);
     }
     allSkills = std::move(offer.first);
-    goalSkills = localSkills ? *localSkills : std::move(offer.second);
+    if (localSkills) {
+        goalSkills = *localSkills;
+    } else {
+        goalSkills = std::move(offer.second);
+    }
     initUI();
 }
 
