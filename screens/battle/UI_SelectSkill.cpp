@@ -34,13 +34,6 @@ constexpr int kCards = 3;
 constexpr float kStopSlide = 0.3f;
 constexpr const char* kVideoPlacement = "freevideo";
 
-// The template text used as a format for one number; a text without "{0}" is kept as it is.
-std::string FormatOne(const std::string& pattern, int value) {
-    const auto at = pattern.find("{0}");
-    if (at == std::string::npos) return pattern;
-    return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 3);
-}
-
 }  // namespace
 
 void Bg_Skill_ItemSAComponent::Bind() {
@@ -100,7 +93,7 @@ void UI_SelectSkill::LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::
 void UI_SelectSkill::setLvDataIndex(int playerLv, const SkillList* localSkills) {
     gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     mPlayerLv_ = playerLv;
-    if (Text_TMP_Level) Text_TMP_Level->SetText(FormatOne(Text_TMP_Level->text(), playerLv + 1));
+    if (Text_TMP_Level) Text_TMP_Level->SetText(ScreenControls::FormatOne(Text_TMP_Level->text(), playerLv + 1));
     GameRunningData* model = gm_ ? gm_->GetRunningData() : nullptr;
     if (!model) return;
     GameRunningData::SkillOffer offer;

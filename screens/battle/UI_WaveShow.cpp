@@ -7,6 +7,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
+#include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -20,19 +21,12 @@ constexpr float kGrow = 0.2f;
 constexpr float kStay = 0.2f;
 constexpr int kRankUpSortingOrder = 101;
 
-// The template's text used as a format for one number.
-std::string FormatOne(const std::string& pattern, int value) {
-    const auto at = pattern.find("{0}");
-    if (at == std::string::npos) return pattern;
-    return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 3);
-}
-
 }  // namespace
 
 void UI_WaveShow::Init() {
     const int wave = GameManager::IsInstantiated() ? GameManager::GetInstance()->mCurrentWave_ - 1 : 0;
     if (Text_Wave) {
-        Text_Wave->SetText(FormatOne(Text_Wave->text(), wave));
+        Text_Wave->SetText(ScreenControls::FormatOne(Text_Wave->text(), wave));
         engine::Transform* t = Text_Wave->transform();
         engine::Vector3 scale = t->localScale();
         scale.y = 0;
@@ -63,7 +57,7 @@ void UI_LevelUp_Reward::Init() {
 }
 
 void UI_LevelUp_Reward::InitWithData(int rankLevel) {
-    if (Text_TMP_Level_T) Text_TMP_Level_T->SetText(FormatOne(Text_TMP_Level_T->text(), rankLevel));
+    if (Text_TMP_Level_T) Text_TMP_Level_T->SetText(ScreenControls::FormatOne(Text_TMP_Level_T->text(), rankLevel));
     if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(rankLevel));
 }
 
