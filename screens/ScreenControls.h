@@ -2,7 +2,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace game {
@@ -19,6 +22,21 @@ public:
         } else {
             c->gameObject()->SetActive(shown);
         }
+    }
+    // Children the holder does not bind (names without a control prefix), by path below `root`.
+    static void SetShown(engine::Transform* root, std::string_view path, bool shown) {
+        if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(shown);
+    }
+    // A template's text used as a format for one number ("{0}"); a text without it is kept.
+    static std::string FormatOne(const std::string& pattern, int value) {
+        const auto at = pattern.find("{0}");
+        if (at == std::string::npos) return pattern;
+        return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 3);
+    }
+    template <class T>
+    static T* Find(engine::Transform* root, std::string_view path) {
+        engine::Transform* t = root ? root->Find(path) : nullptr;
+        return t ? t->GetComponent<T>() : nullptr;
     }
 };
 

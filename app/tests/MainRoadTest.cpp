@@ -156,7 +156,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x340eb4bcbd712a3aull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xf561e59bc40d3f7full) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAn
         bool saved;          // the save file's line names the results' write
     };
     const Case cases[] = {
-        {"the packaged road, to its quit", "", wholeRoad, R"(\d+ frames, [\d.]+ s of game time, ended by quit)",
+        // The road's taps on the level-up choices are timed for the seed it was recorded with.
+        {"the packaged road, to its quit", "--seed 7", wholeRoad, R"(\d+ frames, [\d.]+ s of game time, ended by quit)",
          R"(Result: stage 1 (cleared|failed) \(\d+ of 10 waves\), score \d+)", true},
         {"--seconds cuts the road short in its battle",
          "--seconds 10",

@@ -10,6 +10,15 @@ void DialogAsset::DialogClip::Reflect(engine::TypeBuilder<DialogClip>& t) {
     t.Field("mContent_", &DialogClip::mContent_);
 }
 
+std::vector<DialogClipView> DialogAsset::mDialogs() const {
+    std::vector<DialogClipView> lines;
+    lines.reserve(mDialogs_.size());
+    for (const DialogClip& c : mDialogs_)
+        lines.push_back(
+            {static_cast<int>(c.mDialogPos_), c.mName_, c.mShowPrefab_, c.mShowPrefabAddData_, c.mContent_});
+    return lines;
+}
+
 void DialogAsset::Reflect(engine::TypeBuilder<DialogAsset>& t) {
     t.Field("mDialogs_", &DialogAsset::mDialogs_);
 }

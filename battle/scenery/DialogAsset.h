@@ -4,14 +4,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/links/IDialogAsset.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-// A cut scene's dialog lines for the editor; nothing in the game reads it.
-class DialogAsset : public engine::DataAsset {
+// A conversation's lines ("DialogMsg/..."), as the story dialog plays them.
+class DialogAsset : public engine::DataAsset, public IDialogAsset {
 public:
     enum class DialogPos { eLeft = 0, eRight = 1, eMiddle = 2, eCount = 3 };
 
@@ -29,6 +30,8 @@ public:
 
     // The editor's action: an empty line at the end.
     void AddNewDialogClip() { mDialogs_.emplace_back(); }
+
+    std::vector<DialogClipView> mDialogs() const override;
 
     static void Reflect(engine::TypeBuilder<DialogAsset>& t);
 };

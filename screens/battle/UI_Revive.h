@@ -2,25 +2,42 @@
 
 #include "ui_holders/UI_Revive_Generated.h"
 
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <cstdint>
+#include <string>
 
 namespace game {
 
 class GameManager;
 
-// The second-life offer after the plane is shot down: it pauses the battle and counts down from 5. Closing it
-// (its close button or the back key) ends the battle with the results. The paid ways back (diamonds, extra
-// life, tickets, videos, VIP) belong to the shop and ad screens and are not offered here yet.
+// The second-life offer after the plane is shot down: it pauses the battle and counts down from 5. The ways
+// back are 30 diamonds, an extra life, a movie ticket or a rewarded video; closing it (its close button or the
+// back key) ends the battle with the results. The first way out disables every button: one revive a window.
 class UI_Revive : public UI_Revive_Generated {
 public:
+    static constexpr int kGemPrice = 30;
+
     void Init() override;
     void Update() override;
     // Gives up the revive: the stage-failure event, the window closed and the battle resumed, the results opened.
     void CloseAndShowResults(bool fromBackKey);
+    void OnGemRevive();
+    void OnFreeRevive();
+    void OnVideoTicket();
+    void OnVideoRevive();
+    // The rewarded video's events while it runs: only 6 (finished) revives, once.
+    void OnAdEvent(NimboSdk::AdEventType type, int rewardId, const std::string& tag, int adType);
+    // The ticket label: the count red below 1, else yellow, then "/1".
+    static std::string TicketLabel(int tickets);
 
     int totalTime = 5;
     float intervalTime = 1;
     bool pauseTiming = false;
+    // 0 none yet, 1 video or ticket, 2 diamonds, 3 extra life.
+    int reviveKind = 0;
 
     static void Reflect(engine::TypeBuilder<UI_Revive>& t);
 
@@ -28,10 +45,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RefreshTickets();
+    void RefreshVideoIcons();
+    void RefreshTopBar();
+    void GemRevive();
+    void VideoRevive();
+    // Shared by every way out: every button off, the window gone, the battle's time running again.
     void Leave();
+    void RevivePlayer();
+    void StoreVideoTime();
+    void Unsubscribe();
+    static engine::Routine WaitShop(UI_Revive* self, engine::Ref<engine::GameObject> shop);
 
     GameManager* gm_ = nullptr;
     bool closed_ = false;
+    std::uint64_t adHandler_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class StageSkill;
+class GameRunningData;
+
+// One icon of a list of the battle's skills: a tap on it fires the list's refresh-event group with its index.
+class SkillIconCell : public engine::Behaviour {
+public:
+    int mIndex = -1;
+    engine::Ref<engine::Image> Icon_Skill;
+    engine::Ref<engine::GameObject> Bg_SkillPlus;
+
+    void Show(const std::shared_ptr<StageSkill>& skill);
+
+protected:
+    explicit SkillIconCell(const char* group) : group_(group) {}
+    void Awake() override;
+
+private:
+    const char* group_;
+};
+
+class Bg_Skill_Item_PauseSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "Pause_Skill_Info_Show";
+    Bg_Skill_Item_PauseSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_Skill_Item_PauseSAComponent>&) {}
+};
+
+class Bg_Skill_Item_MySkillSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "Tip_MySkills_Skill_Info_Show";
+    Bg_Skill_Item_MySkillSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_Skill_Item_MySkillSAComponent>&) {}
+};
+
+// Fills the list from its template cell: the template is the first cell, copies under its parent the others;
+// with no skill the template goes and `noSkill` shows.
+template <class Cell>
+void BuildSkillCells(engine::Transform* templ, engine::GameObject* noSkill,
+                     const std::vector<std::shared_ptr<StageSkill>>& skills);
+
+// The detail panel "Pause_Item_Desc" below `window`: the skill's name, show text 71, description and icon.
+void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const GameRunningData& model);
+// The panel's own button closes it.
+void WireSkillDetailClose(engine::Transform* window);
+// A PvP skill slot's icon: the icon of table 15's row `skillId`.
+void ShowStageSkillIcon(engine::Image* icon, int skillId);
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "screens/battle/UI_CollectItem.h"
+
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "screens/ScreenControls.h"
+#include "screens/battle/UI_WaveShow.h"
+#include "ui/UI_Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr float kFlyToCounter = 0.8f;
+constexpr double kCloseAfter = 2;
+constexpr double kTopSlide = 0.4;
+constexpr int kGemSound = 42;
+constexpr int kGoldSound = 21;
+
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+}  // namespace
+
+UI_CollectItem::Burst UI_CollectItem::Split(ItemType type, int count) {
+    if (count <= 0) return {};
+    int icons = 0;
+    switch (type) {
+        case ItemType::eGold:
+            icons = count < 11 ? 1 : count <= 500 ? 5 : count <= 2500 ? (count + 99) / 100 : 25;
+            break;
+        case ItemType::ePower:
+            icons = count;
+            break;
+        case ItemType::eDiamond:
+            icons = std::min(count, 25);
+            break;
+        default:
+            icons = std::min(count, 20);
+            break;
+    }
+    return {icons, count / icons, count % icons};
+}
+
+void UI_CollectItem::InitWithData(ItemType mType, int tCount, bool needTitle, bool isAddStorage,
+                                  const std::string& diamondEventName) {
+    itemType = mType;
+    topTag = needTitle;
+    const Burst burst = Split(mType, tCount);
+    showCount = burst.icons;
+    averageCount = burst.each;
+    tempCount = burst.rest;
+    switch (mType) {
+        case ItemType::eGold:
+            template_ = "FlyCoin";
+            break;
+        case ItemType::ePower:
+            template_ = "FlyPower";
+            break;
+        case ItemType::eDiamond:
+            template_ = "FlyDiamond";
+            break;
+        default:
+            template_ = "FlyExp";
+            break;
+    }
+    // Granted before the burst, so a window closed early loses nothing: the icons only play the display out.
+    if (isAddStorage && tCount > 0)
+        if (GameManager* gm = Gm(); gm && gm->GetRunningData())
+            gm->GetRunningData()->ChangeGoldOrDiamondWithEventName(mType, tCount, true, diamondEventName);
+}
+
+void UI_CollectItem::Init() {
+    if (Text_TMP_PlayerLevel) mRankLvStr = Text_TMP_PlayerLevel->text();
+    RefreshTopInfo();
+    ScreenControls::SetShown(transform(), "Background", topTag);
+    StartCoroutine(Fly(this, topTag ? static_cast<float>(kTopSlide) : 0.1f));
+}
+
+void UI_CollectItem::RefreshTopInfo() {
+    GameManager* gm = Gm();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return;
+    auto& pending = model->ItemChangeDict();
+    const auto shown = [&pending](ItemType type, int value) {
+        const auto it = pending.find(type);
+        return it == pending.end() ? value : value - it->second;
+    };
+    const int need = model->GetRankUpgradeExp(model->mRankLevel_);
+    if (Bg_Exp) Bg_Exp->SetValue(need > 0 ? static_cast<float>(model->mRankExp_) / static_cast<float>(need) : 0.f);
+    if (Text_TMP_PlayerLevel)
+        Text_TMP_PlayerLevel->SetText(ScreenControls::FormatOne(mRankLvStr, model->mRankLevel_ + 1));
+    if (Text_TMP_SpNum)
+        Text_TMP_SpNum->SetText(
+            fmt::format("{}/{}", shown(ItemType::ePower, model->mStamina()), model->mMaxStamina_()));
+    if (Text_TMP_GemNum) Text_TMP_GemNum->SetText(std::to_string(shown(ItemType::eDiamond, model->DiamondCount())));
+    if (Text_TMP_CoinNum) Text_TMP_CoinNum->SetText(std::to_string(shown(ItemType::eGold, model->GoldCount())));
+}
+
+engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
+    if (self->topTag) co_await engine::WaitForSecondsRealtime(delay);
+    GameManager* gm = Gm();
+    engine::GameObject* proto = gm ? gm->GetProtoTypeObject(self->template_) : nullptr;
+    engine::Transform* start = self->transform()->Find("StartPos");
+    while (self->showCount > 0) {
+        --self->showCount;
+        const int amount = self->averageCount + (self->showCount == 0 ? self->tempCount : 0);
+        engine::GameObject* icon = proto && start ? engine::Object::Instantiate(proto, start) : nullptr;
+        const float x = static_cast<float>(engine::Random::Range(0, 140) - 70);
+        const float y = static_cast<float>(engine::Random::Range(0, 140) - 70);
+        const float d = engine::Random::Range(0.3f, 0.7f);
+        if (icon) {
+            engine::Transform* t = icon->transform();
+            t->SetLocalPosition(engine::Vector3::zero());
+            t->SetLocalScale(engine::Vector3::zero());
+            engine::TransformTweens::Scale(t, 1, d).SetEase(engine::Ease::OutSine).SetUpdate(true);
+            engine::TransformTweens::LocalMove(t, engine::Vector3(x, y, 0), d)
+                .SetEase(engine::Ease::OutSine)
+                .SetUpdate(true);
+        }
+        self->StartCoroutine(Launch(self, engine::Ref<engine::GameObject>(icon), d, amount));
+    }
+    if (gm && gm->GetRunningData()) gm->GetRunningData()->ResetGoldAndDiamondShow(static_cast<float>(kCloseAfter));
+    co_await engine::WaitForSecondsRealtime(kCloseAfter);
+    if (self->topTag) co_await engine::WaitForSecondsRealtime(kTopSlide);
+    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByName("TopMost", "UI_CollectItem", true))
+        engine::Object::Destroy(self->gameObject());
+}
+
+engine::Routine UI_CollectItem::Launch(UI_CollectItem* self, engine::Ref<engine::GameObject> icon, float duration,
+                                       int amount) {
+    co_await engine::WaitForSecondsRealtime(duration);
+    const char* target = self->itemType == ItemType::eGold      ? "Background/Icon_Coin"
+                         : self->itemType == ItemType::ePower   ? "Background/Icon_Sp"
+                         : self->itemType == ItemType::eDiamond ? "Background/Icon_Gem"
+                                                                : "Background/Bg_Level/Bg_Level_Normal";
+    if (engine::Transform* to = self->transform()->Find(target); icon && to)
+        engine::TransformTweens::Move(icon->transform(), to->position(), kFlyToCounter)
+            .SetEase(engine::Ease::InOutSine)
+            .SetUpdate(true);
+    co_await engine::WaitForSecondsRealtime(kFlyToCounter);
+    if (icon) engine::Object::Destroy(icon.get());
+    self->Arrive(amount);
+}
+
+void UI_CollectItem::Arrive(int amount) {
+    GameManager* gm = Gm();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return;
+    if (itemType == ItemType::eExp) {
+        const int before = model->mRankLevel_;
+        model->AddRankExp(amount);
+        // One window for the final rank; the model granted each rank's diamonds as it was reached.
+        if (model->mRankLevel_ > before)
+            if (engine::GameObject* w = gm->CreatePopUp("UI_LevelUp_Reward"))
+                if (auto* reward = w->GetComponent<UI_LevelUp_Reward>()) reward->InitWithData(model->mRankLevel_ + 1);
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "TopBar_RefreshRankInfo");
+    } else {
+        model->ChangeGoldOrDiamondShow(itemType, amount);
+        if (itemType == ItemType::eDiamond) gm->PlaySound(kGemSound);
+        if (itemType == ItemType::eGold) gm->PlaySound(kGoldSound);
+    }
+    if (topTag) RefreshTopInfo();
+}
+
+void UI_CollectItem::Reflect(engine::TypeBuilder<UI_CollectItem>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_CollectItem);
+
+}  // namespace game

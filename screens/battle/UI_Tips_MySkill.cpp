@@ -1,0 +1,118 @@
+#include "screens/battle/UI_Tips_MySkill.h"
+
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/StageSkill.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "screens/ScreenControls.h"
+#include "screens/battle/SkillIconCells.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+
+void UI_Tips_MySkill::Init() {
+    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    if (!gm_ || !gm_->GetRunningData()) {
+        Close(true);
+        return;
+    }
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
+    if (auto* panel = ScreenControls::Find<engine::Button>(transform(), "Panel"))
+        panel->onClick().AddListener([this] { Leave(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    WireSkillDetailClose(transform());
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string& argument) { OnSkillInfoEvent(argument); },
+            Bg_Skill_Item_MySkillSAComponent::kGroup);
+
+    GameRunningData& model = *gm_->GetRunningData();
+    mGettedSkillTypeList.clear();
+    if (mIsExpedition_) {
+        mGettedSkillTypeList = gm_->mExpeditionGettedSkillIndexList_;
+        auto& equipped = model.GetEquipedEquipents();
+        const auto attached = [&equipped](EquipGoodPos pos) {
+            const auto it = equipped.find(pos);
+            return it != equipped.end() && it->second && it->second->mAtachSkill_
+                       ? static_cast<int>(it->second->mAtachSkill_->mSkillType_)
+                       : -1;
+        };
+        const int left = attached(EquipGoodPos::eLeftSkill);
+        const int right = attached(EquipGoodPos::eRightSkill);
+        std::erase_if(mGettedSkillTypeList, [left, right](int t) { return t == left || t == right; });
+        if (right >= 0) mGettedSkillTypeList.insert(mGettedSkillTypeList.begin(), right);
+        if (left >= 0) mGettedSkillTypeList.insert(mGettedSkillTypeList.begin(), left);
+    } else {
+        for (const StageSkillType type : model.GetAllGettedStageSkillTypeList())
+            mGettedSkillTypeList.push_back(static_cast<int>(type));
+    }
+    std::vector<std::shared_ptr<StageSkill>> skills;
+    for (const int type : mGettedSkillTypeList) skills.push_back(SkillOf(type));
+    BuildSkillCells<Bg_Skill_Item_MySkillSAComponent>(transform()->Find("Skills/Bg_Skill_Item_MySkill"),
+                                                      Text_NoSkill ? Text_NoSkill->gameObject() : nullptr, skills);
+}
+
+std::shared_ptr<StageSkill> UI_Tips_MySkill::SkillOf(int type) const {
+    if (!mIsExpedition_) return gm_->GetRunningData()->GetGettedStageSkillByType(static_cast<StageSkillType>(type));
+    const auto it = gm_->ExpeditionAllGetSkillDic_.find(type);
+    if (it != gm_->ExpeditionAllGetSkillDic_.end() && it->second) return it->second;
+    auto made = StageSkill::CreateStageSkill<StageSkill>(type);
+    if (made) made->Init(15, type, 1, 0);
+    return made;
+}
+
+void UI_Tips_MySkill::OnSkillInfoEvent(const std::string& argument) {
+    int index = 0;
+    std::from_chars(argument.data(), argument.data() + argument.size(), index);
+    if (!gm_ || index < 0 || index >= static_cast<int>(mGettedSkillTypeList.size())) return;
+    if (const auto skill = SkillOf(mGettedSkillTypeList[static_cast<std::size_t>(index)]))
+        ShowSkillDetail(transform(), *skill, *gm_->GetRunningData());
+}
+
+void UI_Tips_MySkill::Leave() {
+    if (left_) return;
+    left_ = true;
+    gm_->IsClickResponse = false;
+    Close(true);
+}
+
+void UI_Tips_MySkill::OnDestroy() {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    if (gm_) gm_->IsClickResponse = true;
+    UI_Tips_MySkill_Generated::OnDestroy();
+}
+
+void UI_Tips_MySkill::Reflect(engine::TypeBuilder<UI_Tips_MySkill>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+void Bg_Skill_Item1_1pSAComponent::Awake() {
+    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
+    engine::Transform* mask = transform()->Find("ImgMask");
+    ImgMask = mask ? mask->gameObject() : nullptr;
+}
+
+void Bg_Skill_Item1_1pSAComponent::OnInit(int skillId) {
+    ShowStageSkillIcon(Icon_Skill.get(), skillId);
+    if (ImgMask) ImgMask->SetActive(true);
+}
+
+void Bg_Skill_Item1_2pSAComponent::Awake() {
+    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
+}
+
+void Bg_Skill_Item1_2pSAComponent::OnInit(int skillId) {
+    ShowStageSkillIcon(Icon_Skill.get(), skillId);
+}
+
+ENGINE_REGISTER_TYPE(UI_Tips_MySkill);
+ENGINE_REGISTER_TYPE(Bg_Skill_Item1_1pSAComponent);
+ENGINE_REGISTER_TYPE(Bg_Skill_Item1_2pSAComponent);
+
+}  // namespace game

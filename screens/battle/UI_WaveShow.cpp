@@ -1,0 +1,81 @@
+#include "screens/battle/UI_WaveShow.h"
+
+#include "controller/GameManager.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
+#include "screens/ScreenControls.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr float kGrow = 0.2f;
+constexpr float kStay = 0.2f;
+constexpr int kRankUpSortingOrder = 101;
+
+}  // namespace
+
+void UI_WaveShow::Init() {
+    const int wave = GameManager::IsInstantiated() ? GameManager::GetInstance()->mCurrentWave_ - 1 : 0;
+    if (Text_Wave) {
+        Text_Wave->SetText(ScreenControls::FormatOne(Text_Wave->text(), wave));
+        engine::Transform* t = Text_Wave->transform();
+        engine::Vector3 scale = t->localScale();
+        scale.y = 0;
+        t->SetLocalScale(scale);
+        engine::TransformTweens::ScaleAxis(t, engine::TransformTweens::Axis::Y, 1, kGrow)
+            .SetEase(engine::Ease::OutBack);
+        engine::TransformTweens::ScaleAxis(t, engine::TransformTweens::Axis::Y, 0, kGrow)
+            .SetDelay(kGrow + kStay)
+            .SetEase(engine::Ease::InBack);
+    }
+    StartCoroutine(RemoveAfter(this, kGrow + kStay + kGrow));
+}
+
+engine::Routine UI_WaveShow::RemoveAfter(UI_WaveShow* self, double seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByName("PopUp", "UI_WaveShow", true))
+        engine::Object::Destroy(self->gameObject());
+}
+
+void UI_WaveShow::Reflect(engine::TypeBuilder<UI_WaveShow>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+void UI_LevelUp_Reward::Init() {
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kRankUpSortingOrder);
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { SimulateClick(); });
+}
+
+void UI_LevelUp_Reward::InitWithData(int rankLevel) {
+    if (Text_TMP_Level_T) Text_TMP_Level_T->SetText(ScreenControls::FormatOne(Text_TMP_Level_T->text(), rankLevel));
+    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(rankLevel));
+}
+
+void UI_LevelUp_Reward::SimulateClick() {
+    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByObj(gameObject(), true))
+        engine::Object::Destroy(gameObject());
+}
+
+void UI_LevelUp_Reward::OnDestroy() {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_LevelUp_Reward_Generated::OnDestroy();
+}
+
+void UI_LevelUp_Reward::Reflect(engine::TypeBuilder<UI_LevelUp_Reward>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_WaveShow);
+ENGINE_REGISTER_TYPE(UI_LevelUp_Reward);
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/GameObject.h"
+#include "screens/battle/UI_CollectItem.h"
+#include "tests/support/ScreensTest.h"
+#include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using UI_CollectItemTest = testsupport::ScreensTest;
+
+// How a gain is split into icons: the last icon carries the remainder; nothing flies for 0.
+TEST_F(UI_CollectItemTest, GainsSplitIntoIconsByType) {
+    struct Case {
+        ItemType type;
+        int count;
+        int icons, each, rest;
+    };
+    const Case cases[] = {
+        {ItemType::eGold, 10, 1, 10, 0},  {ItemType::eGold, 11, 5, 2, 1},      {ItemType::eGold, 500, 5, 100, 0},
+        {ItemType::eGold, 501, 6, 83, 3}, {ItemType::eGold, 2501, 25, 100, 1}, {ItemType::eDiamond, 30, 25, 1, 5},
+        {ItemType::eDiamond, 0, 0, 0, 0}, {ItemType::eExp, 45, 20, 2, 5},      {ItemType::ePower, 5, 5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const UI_CollectItem::Burst b = UI_CollectItem::Split(c.type, c.count);
+        EXPECT_EQ(b.icons, c.icons) << static_cast<int>(c.type) << " x" << c.count;
+        EXPECT_EQ(b.each, c.each) << static_cast<int>(c.type) << " x" << c.count;
+        EXPECT_EQ(b.rest, c.rest) << static_cast<int>(c.type) << " x" << c.count;
+    }
+}
+
+// The gain is credited when the window is given it; the icons play the pending display out, and without the top
+// copy the window goes 2 s after it opened.
+TEST_F(UI_CollectItemTest, GrantsAtOnceAndClosesAfterTwoSeconds) {
+    const int gold = Model().GoldCount();
+    gm->ShowItemCollectEffect(ItemType::eGold, 501, false, true, "");
+    EXPECT_EQ(Model().GoldCount(), gold + 501) << "granted before any icon flies";
+    ASSERT_TRUE(Window("UI_CollectItem"));
+    EXPECT_EQ(Model().ItemChangeDict()[ItemType::eGold], 501);
+    RunSeconds(1.9);
+    EXPECT_TRUE(Window("UI_CollectItem"));
+    EXPECT_EQ(Model().ItemChangeDict()[ItemType::eGold], 0) << "every icon has arrived";
+    RunSeconds(0.3);
+    EXPECT_FALSE(Window("UI_CollectItem"));
+    EXPECT_EQ(Model().GoldCount(), gold + 501);
+}
+
+}  // namespace
+}  // namespace game
