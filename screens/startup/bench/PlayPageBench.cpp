@@ -34,6 +34,8 @@ void BM_PlayPageFrame(benchmark::State& state) {
         return;
     }
     const auto now = static_cast<std::int64_t>(game::ServerClock::GetTimeStamp(false));
+    game::ServerClock::SetNetTime(static_cast<std::uint64_t>(now) * 1000);  // the idle reward refreshes too
+    gm->mOfflineRewardSeconds_ = now - 3600;
     gm->mEquipSupplyType_ = 1;
     gm->mEquipSupplyTime_ = now;
     gm->mEquipMTSupplyType_ = 1;
