@@ -6,6 +6,8 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Loading.json
             res/UI/Windows/UI_LoadingSkelo.json
             res/UI/Windows/UI_MainMenu.json
+            res/UI/Windows/UI_Rating.json
+            res/UI/Windows/UI_DeleteSave.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
