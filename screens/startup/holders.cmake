@@ -11,3 +11,11 @@ game_generate_ui_holders(screens
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/SaveGame/Cloud_Data.json
+            res/UI/SaveGame/Device_Data.json
+            res/UI/SaveGame/Panel_SaveWarning_Cloud.json
+            res/UI/SaveGame/Panel_SaveWarning_Device.json
+            res/UI/SaveGame/Panel_SaveWarning_Success.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

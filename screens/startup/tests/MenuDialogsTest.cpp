@@ -1,4 +1,7 @@
 #include "controller/GameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
 #include "screens/startup/UI_DeleteSave.h"
 #include "screens/startup/UI_Rating.h"
 #include "tests/support/ScreensTest.h"
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -66,6 +70,45 @@ TEST_F(MenuDialogsTest, TheDeleteSaveCloseButtonRemovesTheDialog) {
     dialog->Btn_Close1->onClick().Invoke();
     RunFrames(1);
     EXPECT_FALSE(Window("UI_DeleteSave"));
+}
+
+// Each card and panel of the save-conflict dialog fires its events, in order, when its button is pressed.
+TEST_F(MenuDialogsTest, SaveConflictClicksFireTheirEventsInOrder) {
+    std::vector<std::string> fired;
+    engine::GameObject* listener = engine::GameObject::Create("listener");
+    for (const char* group : {"ShowSaveWarning", "CloseSaveWarning", "SaveCallback", "SaveFinish"}) {
+        UI_Manager::GetInstance()->RegisterRefreshEvent(
+            listener, [&fired, g = std::string(group)](const std::string& arg) { fired.push_back(g + " " + arg); },
+            group);
+    }
+    struct Case {
+        const char* widget;
+        const char* button;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Cloud_Data", "Btn_Selected", {"ShowSaveWarning c"}},
+        {"Device_Data", "Btn_Selected", {"ShowSaveWarning d"}},
+        {"Panel_SaveWarning_Cloud", "Btn_Confirm", {"CloseSaveWarning ", "SaveCallback cloud"}},
+        {"Panel_SaveWarning_Cloud", "Btn_Cancel", {"CloseSaveWarning "}},
+        {"Panel_SaveWarning_Device", "Btn_Confirm", {"CloseSaveWarning ", "SaveCallback device"}},
+        {"Panel_SaveWarning_Device", "Btn_Cancel", {"CloseSaveWarning "}},
+        {"Panel_SaveWarning_Success", "Btn_Confirm", {"SaveFinish "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.widget) + " " + c.button);
+        auto prefab = engine::Resources::Load<engine::GameObject>(std::string("UI/SaveGame/") + c.widget);
+        ASSERT_TRUE(prefab);
+        engine::GameObject* widget = engine::Object::Instantiate(prefab.get());
+        RunFrames(1);
+        engine::Transform* child = widget->transform()->Find(c.button);
+        ASSERT_NE(child, nullptr);
+        fired.clear();
+        child->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+        EXPECT_EQ(fired, c.events);
+        engine::Object::DestroyImmediate(widget);
+    }
+    engine::Object::DestroyImmediate(listener);
 }
 
 }  // namespace
