@@ -564,6 +564,8 @@ public:
     engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath);
     // The asset system's download folder (a setting of asset delivery; "DownloadData" until it lands).
     static inline std::function<std::string()> ActivityImageFolder;
+    // Where DownLoadActivityImg writes the picture of an address (under the persistent root).
+    static std::string ActivityImagePath(const std::string& url);
 
     // ---- supply offers (battle/GameManagerSupplyOffers.cpp) ----
     // True when the caller goes on with its shortage handling; false when the gold offer opened instead.
@@ -1491,6 +1493,14 @@ public:
     int mRefuseRateTimes_ = 0;
     int mPlayerGameTimes_ = 0;
     int mTimeRewardTipsTimes_ = 0;
+    // The idle reward's full-time notification was handled in this process.
+    bool mTimeRewardControl_ = false;
+    // The play page's offers: the first-purchase badge was seen, the cumulative-spending window popped once, the
+    // lucky-epic-box hint popped in this process, and each dynamic offer's start time when it was bought.
+    bool mIsShowFirstPaymanetGift_ = false;
+    bool mAutoPopTotalPayTag_ = false;
+    bool mAutoPopLuckyEpicBoxTag = false;
+    std::map<int, std::int64_t> mDynamicOfferPayIdLocalSaveDic_;
     int mNewBestTimes_ = 0;
     int mLevelFailTimes_ = 0;
     int mPopUITypeIndex_ = 0;

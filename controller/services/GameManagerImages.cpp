@@ -38,14 +38,19 @@ std::optional<std::string> RelativeToPersistent(const std::string& path) {
 
 }  // namespace
 
+std::string GameManager::ActivityImagePath(const std::string& url) {
+    const std::string folder = ActivityImageFolder ? ActivityImageFolder() : kDefaultDownloadFolder;
+    return folder + "/" + DownloadedImageFile::NameFor(url);
+}
+
 void GameManager::DownLoadActivityImg(const std::string& url) {
     if (!DownloadedImageFile::IsHttps(url)) {
         engine::Log::Warning("DownLoadActivityImg: only https pictures are fetched");
         return;
     }
-    const std::string folder = ActivityImageFolder ? ActivityImageFolder() : kDefaultDownloadFolder;
-    engine::Files::CreateDirectory(engine::FileRoot::Persistent, folder);
-    const std::string path = folder + "/" + DownloadedImageFile::NameFor(url);
+    engine::Files::CreateDirectory(engine::FileRoot::Persistent,
+                                   ActivityImageFolder ? ActivityImageFolder() : kDefaultDownloadFolder);
+    const std::string path = ActivityImagePath(url);
     if (engine::Files::Exists(engine::FileRoot::Persistent, path)) return;
     StartCoroutine(DownImg(url, path, ""));
 }

@@ -189,9 +189,14 @@ void NimboSdk::Toast(const std::string& message) {
     Send("toast", message);
 }
 
-void NimboSdk::PushLocalNotification(const std::string& key, const std::string&, const std::string&, std::int64_t,
-                                     LocalPushType, bool, const std::string&, const std::string&) {
-    engine::Log::Info("pushLocalMessage:" + key);
+void NimboSdk::PushLocalNotification(const std::string& key, const std::string&, const std::string&,
+                                     std::int64_t pushTime, LocalPushType, bool, const std::string&,
+                                     const std::string&) {
+    engine::Log::Info("pushLocalMessage:" + key + " in " + std::to_string(pushTime) + " s");
+}
+
+void NimboSdk::CancelLocalNotification(const std::string& key) {
+    engine::Log::Info("cancelLocalMessage:" + key);
 }
 
 void NimboSdk::JoinQQGroup(const std::string& id, const std::string& key) {

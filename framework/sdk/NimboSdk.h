@@ -201,7 +201,7 @@ public:
     void PushLocalNotification(const std::string& key, const std::string& title, const std::string& content,
                                std::int64_t pushTime, LocalPushType interval, bool useSound,
                                const std::string& soundName, const std::string& userInfo);
-    void CancelLocalNotification(const std::string&) {}
+    void CancelLocalNotification(const std::string& key);
     void JoinQQGroup(const std::string& id, const std::string& key);
     int GetRemoteConfigInt(const std::string& remoteKey);
     bool GetRemoteConfigBoolean(const std::string& remoteKey);

@@ -32,12 +32,15 @@ public:
     // the menu's).
     void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) override;
 
+    // ---- the play page (MainMenuServicesForwarder_PlayPage.cpp) ----
+    // The menu's play page queues the newcomer sign-in; false without a page.
+    bool AutoPopNewComerSign() override;
+
     // ---- not built yet: the neutral forms ----
     void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
     void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
-    bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
     void RefreshTalentUpgradeTip(UI_MainMenu& menu) override { neutral_.RefreshTalentUpgradeTip(menu); }

@@ -9,6 +9,7 @@
 #include "model/ServerClock.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -77,6 +78,30 @@ void Page_PlaySAComponent::Start() {
     ScreenControls::SetShown(Btn_ContactUs, mShowContactUS_);
     CheckEmailTips();
     CheckToResumeBattle();
+    InitPassStrip();
+    InitTimeReward();
+    InitOfferButtons();
+    CheckComeBack();
+    CheckDailyGiftPopUp();
+    CheckLuckyEpicBoxPopUp();
+    CheckEquipSupply();
+}
+
+void Page_PlaySAComponent::Update() {
+    Tick(static_cast<float>(engine::Time::deltaTime()), engine::Time::frameCount());
+}
+
+void Page_PlaySAComponent::Tick(float dt, int frame) {
+    UpdateSupplyCountdowns(dt);
+    UpdateHolidayCountdowns(dt);
+    if (frame % 120 == 0 || IsCheckTimingLoginStatus) CheckTimingLoginStatus();
+    if (frame % 30 == 0) RefreshWonderfulActivityMark();
+    DoAddPassKillCountLogic();
+    DoTimeRewardTipsLogic(dt);
+}
+
+void Page_PlaySAComponent::OnDestroy() {
+    SkipAddPassKillCountLogic();
 }
 
 void Page_PlaySAComponent::InitBtnListener() {
@@ -158,9 +183,17 @@ void Page_PlaySAComponent::RegisterBusGroups() {
         owner, [this](const std::string&) { CheckEmailTips(); }, "RefreshMailTips");
     ui->RegisterRefreshEvent(
         owner,
+        [this](const std::string& arg) {
+            if (arg.empty()) CheckLuckyEpicBoxPopUp();
+        },
+        "CheckLuckyEpicBoxData");
+    ui->RegisterRefreshEvent(
+        owner,
         [this](const std::string&) {
             RefreshEndlessUI();
             RefreshHonorRoadUI();
+            CheckTimeReward();
+            CheckOfflineRewardShow();
         },
         "CheckOpen");
 }

@@ -5,11 +5,24 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class Christmas;
+class CustomGift;
+class DynamicOffer;
+class EpicLotto;
+class SpringFestival;
+class TotalPay;
 
 namespace game {
 
 class GameManager;
+class PassAward;
+class UI_WindowBase;
 
 // The main menu's play page (pager page 2): the road into battle (stamina, battle-data reset, the one-second
 // wait, the curtain), the offer to resume an unfinished battle, the endless, proving-ground and bounty entries,
@@ -41,10 +54,112 @@ public:
     int mContactUsUnreadMsgCount_ = 0;
     bool BPreload = true;
 
+    // One frame of the page's countdowns, polls and count-up (its per-frame step).
+    void Tick(float dt, int frame);
+
+    // ---- the battle-pass strip ----
+    void RefreshBattlePass();
+    void InitPassAwardInfo();
+    void CheckPassTips();
+    void DoAddPassKillCountLogic();
+    void SkipAddPassKillCountLogic();
+    // The kills the strip shows: the model holds every kill from the set-up on, the strip catches up.
+    int ShownPassKillCount() const { return mShownPassKillCount; }
+
+    const std::vector<PassAward>* mPassDataList = nullptr;
+    std::string mPassStr;
+    bool mStartAddPassKillCountLogic = false;
+    int mCurPassIndex = 0;
+    int mLastPassCount = 0;
+    int mTotalKillCount = 0;
+
+    // ---- the idle-reward button ----
+    void CheckTimeReward();
+    void CheckOfflineRewardShow();
+    void DoTimeRewardTipsLogic(float dt);
+    void OnTimeRewardClick();
+    // "1d 1h", "3h 20m", "45m" from the show-text day, hour and minute formats.
+    static std::string GetTimeStr(std::int64_t totalSeconds);
+
+    bool isTimeRewardOpen = false;
+    float mTimeRewardUpdateInterval_ = 5.1f;
+    bool mIsUpdateTimeReward = false;
+    std::string StrRewardTime;
+    int skeloState = -1;
+    bool mTipsCollectRewardTag = false;
+    engine::Ref<engine::GameObject> mTimeRewardGetTips_;
+
+    // ---- offer and event buttons ----
+    void CheckGiftShop();
+    void CheckPacks();
+    void CheckFirstPayment();
+    void OnFirstPaymentClick();
+    // A purchase result: the first-purchase button is checked again for the special gifts' pay ids.
+    void OnPaymentResult(const std::string& payload);
+    void CheckGemWheel();
+    void CheckLuckyChest(bool canPop);
+    void CheckCustomGift();
+    void CheckDynamicOffer();
+    void CheckEpicLotto(bool canPop);
+    void CheckTotalPay(bool canPop);
+    bool CheckTotalPayMark();
+    void CheckChristmas(bool canPop);
+    bool CheckChristmasMark();
+    void CheckSpringFestival(bool canPop);
+    bool CheckSpringFestivalMark();
+    void OnChristmasClick();
+    void OnSpringFestivalClick();
+    void OnSupplyClick(int which);
+    void UpdateSupplyCountdowns(float dt);
+    void UpdateHolidayCountdowns(float dt);
+    void CheckTimingLoginStatus();
+    void RefreshWonderfulActivityMark();
+
+    std::shared_ptr<const CustomGift> mCustomGiftData;
+    std::shared_ptr<const DynamicOffer> mDynamicOfferData;
+    std::shared_ptr<const EpicLotto> mEpicLottoData;
+    std::shared_ptr<const TotalPay> mTotalPayData;
+    std::shared_ptr<const Christmas> mChristmasData;
+    std::shared_ptr<const SpringFestival> mSpringFestivalData;
+    bool hasPopUpDynamicOffer = false;
+    bool IsNeedShowTimingLogin = false;
+    bool IsNeedShowGemWheel = false;
+    bool IsNeedShowTotalPay = false;
+    bool IsNeedShowLuckyChest = false;
+    bool IsNeedShowCustomGift = false;
+    bool IsCheckTimingLoginStatus = false;
+    bool mNoonTimingLoginOpenStatus = false;
+    bool mNightTimingLoginOpenStatus = false;
+    float mEquipSupplyUpdateInterval_ = 1.1f;
+    float mEquipMTSupplyUpdateInterval_ = 1.1f;
+    float mPlaneSupplyUpdateInterval_ = 1.1f;
+    float mComeBackUpdateInterval_ = 1.1f;
+    std::string christmasTimeStr;
+    std::string springFestivalTimeStr;
+    bool mChristmasUpdateTag = false;
+    bool mSpringFestivalUpdateTag = false;
+    float mChristmasUpdateInterval_ = 60.1f;
+    float mSpringFestivalUpdateInterval_ = 60.1f;
+    float mChristmasUpdateIntervalTag_ = 60.0f;
+    float mSpringFestivalUpdateIntervalTag_ = 60.0f;
+
+    // ---- automatic pop-ups at entry ----
+    // The main menu's newcomer sign-in: true when it queued the window.
+    bool AutoPopNewComerSign();
+    void CheckComeBack();
+    void CheckDailyGiftPopUp();
+    void CheckLuckyEpicBoxPopUp();
+    void CheckEquipSupply();
+    void SaveComeBackSupply(int tag);
+
+    bool isLuckyChestPoped = false;
+
     static void Reflect(engine::TypeBuilder<Page_PlaySAComponent>& t);
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     GameManager* GM();
@@ -57,6 +172,33 @@ private:
     engine::Routine WaitToBattle();
     engine::Routine WaitToOpenBuyEnergy();
     void ShowLockToast(int unlockStage);
+    void ShowPassProgress(int levelIndex, int killsIntoLevel, int levelKills);
+    void ShowPassFull();
+    void InitPassStrip();
+    void InitTimeReward();
+
+    int mShownPassKillCount = 0;
+
+    void InitOfferButtons();
+    void BindOfferTaps();
+    void RegisterOfferGroups();
+    // A page pop-up: 1.2 s after the check, then the queue (priority, 0.3 s after the previous window).
+    struct PagePopUp {
+        int priority = 2000;
+        bool waitsForResume = true;
+        std::function<bool()> stillDue;
+        std::function<UI_WindowBase*()> open;
+    };
+    void DelayPagePopUp(PagePopUp popUp);
+    void QueuePagePopUp(const PagePopUp& popUp);
+    void RunTutorialsAfterSignIn();
+    UI_WindowBase* OpenComeBackOffer();
+    bool IsFirstPlayBack();
+    bool IsFirstMenuVisit();
+    std::int64_t NowSeconds() const;
+    std::uint64_t NowMs() const;
+    bool ResetExchangeCounters(int row, std::vector<int>& counters, const char* saver);
+    bool HolidayMark(int row, int currency, std::vector<int>& counters, const char* saver);
 
     GameManager* mGm = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "screens/links/IUI_Expedition_Main.h"
 #include "screens/links/IUI_Ranking.h"
 #include "screens/links/IUI_WorldBoss.h"
+#include "screens/links/WindowLink.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -62,9 +63,7 @@ const Activity* FindActivity(const GameRunningData& model, std::uint32_t id) {
 // The window's own interface, or null (logged) when its screen is not built yet and the window opened alone.
 template <class Link>
 Link* WindowLink(engine::GameObject* window, const char* call) {
-    Link* link = window ? window->GetComponent<Link>() : nullptr;
-    if (window && !link) engine::Log::Debug(std::string("UI_MainMenu: ") + call + " is not built yet");
-    return link;
+    return game::WindowLink<Link>(window, "UI_MainMenu", call);
 }
 
 }  // namespace

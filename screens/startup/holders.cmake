@@ -6,6 +6,16 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Loading.json
             res/UI/Windows/UI_LoadingSkelo.json
             res/UI/Windows/UI_MainMenu.json
+            res/UI/Windows/UI_Rating.json
+            res/UI/Windows/UI_DeleteSave.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/SaveGame/Cloud_Data.json
+            res/UI/SaveGame/Device_Data.json
+            res/UI/SaveGame/Panel_SaveWarning_Cloud.json
+            res/UI/SaveGame/Panel_SaveWarning_Device.json
+            res/UI/SaveGame/Panel_SaveWarning_Success.json
+  CLASS_SUFFIX SAComponent
   NAMESPACE game)

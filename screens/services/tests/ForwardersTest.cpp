@@ -37,7 +37,7 @@ TEST_F(Forwarders, TheProgramsSeamsReachTheOnlineServices) {
 
     const auto menu = MainMenuServicesSlot::Make();
     EXPECT_NE(dynamic_cast<MainMenuServicesForwarder*>(menu.get()), nullptr);
-    EXPECT_FALSE(menu->AutoPopNewComerSign()) << "a neutral member";
+    EXPECT_FALSE(menu->AutoPopNewComerSign()) << "no play page to queue the sign-in";
 }
 
 }  // namespace

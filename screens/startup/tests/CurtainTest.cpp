@@ -109,6 +109,33 @@ TEST_F(CurtainTest, FirstBattleFadeGoesOnToTheLoadingSceneEvenWithoutItsCanvasGr
     }
 }
 
+// The opening waits in real time, so a paused game still opens; the first-battle fade keeps the curtain over the
+// screen until the loading scene has loaded.
+TEST_F(CurtainTest, TheOpeningWaitsInRealTimeAndTheFadeCoversTheLoadUntilItCompletes) {
+    engine::Time::SetTimeScale(0);
+    curtain->ShowOpen();
+    RunSeconds(0.45);
+    EXPECT_EQ(curtain->AwaitedState(), "");
+    RunSeconds(0.1);
+    EXPECT_EQ(curtain->AwaitedState(), "Loading_Open");
+    engine::Time::SetTimeScale(1);
+    ASSERT_TRUE(RunUntil([&] { return !CurtainAlive(); }, 90));
+
+    static bool coveredWhileLoading = false;
+    engine::SceneManager::RegisterScene("Scene_Loading", [](engine::Scene&) {
+        coveredWhileLoading = UI_Manager::GetInstance()->IsWindowExist("UI_LoadingSkelo");
+    });
+    curtain = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_LoadingSkelo>(
+        "UI_LoadingSkelo", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(curtain, nullptr);
+    curtain->ShowFirstEnterBattle();
+    RunSeconds(0.9);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Menu");
+    ASSERT_TRUE(RunUntil([&] { return !CurtainAlive(); }, 60));
+    EXPECT_TRUE(coveredWhileLoading);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Scene_Loading");
+}
+
 TEST_F(CurtainTest, TheOpeningCurtainShowsTheTipPickedOnClosingAndNoExcludedRowIsPicked) {
     for (int i = 0; i < 300; ++i) {
         LoadingTips::RandGameTips();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+class DynamicOffer;
+class KAC;
+
+namespace game {
+
+class PlayerPlaneData;
+
+// The offer windows the play page opens with data. Each is implemented by the window's component once its
+// screen is built; until then the window opens from its template alone (WindowLink logs the call).
+
+// "UI_DynamicOffer": the server's timed offer.
+class IUI_DynamicOffer {
+public:
+    virtual ~IUI_DynamicOffer() = default;
+    virtual void InitWithData(const DynamicOffer& offer) = 0;
+};
+
+// "UI_OfferGift_SpecialGift_Comet": the special gift; `isClick` when the player tapped for it.
+class IUI_OfferGift_SpecialGift {
+public:
+    virtual ~IUI_OfferGift_SpecialGift() = default;
+    virtual void InitWithKAC(const KAC& kac, bool isClick) = 0;
+};
+
+// "UI_OfferGift_YouNeed": the equipment supply of the running supply type.
+class IUI_OfferGift_YouNeed {
+public:
+    virtual ~IUI_OfferGift_YouNeed() = default;
+    virtual void ShowBlueEquipSupply() = 0;
+    virtual void ShowPurpleEquipSupply() = 0;
+};
+
+// "UI_OfferGift_UpgradeMaterial_Equip": the equipment-material supply.
+class IUI_OfferGift_UpgradeMaterial_Equip {
+public:
+    virtual ~IUI_OfferGift_UpgradeMaterial_Equip() = default;
+    virtual void InitData(int supplyType, int supplyLv, bool isEquipPage) = 0;
+};
+
+// "UI_OfferGift_UpgradeMaterial_Plane": the plane-material supply for the plane flown now.
+class IUI_OfferGift_UpgradeMaterial_Plane {
+public:
+    virtual ~IUI_OfferGift_UpgradeMaterial_Plane() = default;
+    virtual void InitData(const std::shared_ptr<PlayerPlaneData>& plane, int giftType) = 0;
+};
+
+// The fighter packs, the legend-reappear offer and the month card as come-back offers.
+class IComeBackOffer {
+public:
+    virtual ~IComeBackOffer() = default;
+    virtual void SetComeBackTag() = 0;
+};
+
+}  // namespace game

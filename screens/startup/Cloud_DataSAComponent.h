@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_holders/Cloud_DataSAComponent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// The cloud save's card of the save-conflict dialog: choosing it asks to confirm keeping the cloud save. The dialog
+// (UI_SaveGame) answers the events its buttons fire.
+class Cloud_DataSAComponent : public Cloud_DataSAComponent_Generated {
+public:
+    static void Reflect(engine::TypeBuilder<Cloud_DataSAComponent>& t);
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "screens/startup/UI_Rating.h"
+
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kWindowName = "UI_Rating";
+
+void CloseRating() {
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
+}
+
+}  // namespace
+
+void UI_Rating::Init() {
+    if (Btn_Rate) Btn_Rate->onClick().AddListener([this] { Rate(); });
+    if (Btn_Later) Btn_Later->onClick().AddListener([this] { Later(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Later(); });
+}
+
+void UI_Rating::OnDestroy() {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_Rating_Generated::OnDestroy();
+}
+
+void UI_Rating::Rate() {
+    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr) {
+        gm->IsClickResponse = false;
+        gm->mIsCanPopUpRate_ = false;
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+    }
+    NimboSdk::Instance().Rate();
+    CloseRating();
+}
+
+void UI_Rating::Later() {
+    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
+        gm->IsClickResponse = false;
+    CloseRating();
+}
+
+void UI_Rating::Reflect(engine::TypeBuilder<UI_Rating>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_Rating);
+
+}  // namespace game
