@@ -106,7 +106,7 @@ void GameManager::InitLoopMapSystem() {
             // The level's row of the show table; the level index itself stays as the player chose it.
             const int rows = mEditorDataVorn_ ? mEditorDataVorn_->GetGameDataCount(Num(V::GD_TYPE_HRShow)) : 0;
             const int row = rows > 0 ? mCurrentHonorRoadStageIndex_ % rows : mCurrentHonorRoadStageIndex_;
-            path = VornText(*this, V::GD_TYPE_HRShow, row, 0);
+            path = VornText(*this, V::GD_TYPE_HRShow, row, Num(V::GD_ID_HRShow_LoopMap_String));
             key = std::to_string(row);
             break;
         }

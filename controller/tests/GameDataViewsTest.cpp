@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "framework/data/GameDataAsset.h"
 #include "framework/data/GameDataError.h"
+#include "platform/engine/Resources.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,20 @@ TEST_F(GameDataViewsTest, ControllerReadsBothPackagedContainersByName) {
         ADD_FAILURE() << "no error";
     } catch (const GameDataArgumentError& e) {
         EXPECT_NE(std::string(e.what()).find("(11, 4, 99)"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(GameDataViewsTest, EveryPackagedHonorRoadLevelNamesAPackagedLoopMap) {
+    auto* gm = engine::GameObject::Create("GM")->AddComponent<GameManager>();
+    gm->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+    ASSERT_TRUE(gm->GetVornData());
+    gm->GetVornEditorData()->LoadData(false);
+    const int rows = gm->GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_HRShow);
+    ASSERT_GT(rows, 0);
+    for (int row = 0; row < rows; ++row) {
+        const std::string path(gm->GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_HRShow, row,
+                                                                   VornGameDataId::GD_ID_HRShow_LoopMap_String));
+        EXPECT_TRUE(engine::Resources::Exists(path)) << "row " << row << ": \"" << path << "\"";
     }
 }
 
