@@ -12,6 +12,7 @@
 #include "model/IModelHost.h"
 #include "model/links/IPlayer.h"
 #include "model/records/HonorRoadEventType.h"
+#include "model/records/NewComerSign.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
@@ -47,6 +48,7 @@
 
 class ActivityLevelStatus;
 class DailyTaskStatus;
+class FbInformation;
 class KAC;
 class Activity;
 namespace engine {
@@ -62,7 +64,6 @@ class BaseItemData;
 class BundleContainer;
 class IAssetBundleLink;
 class IBulletEmitterSpawner;
-class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
@@ -1186,7 +1187,7 @@ public:
     std::vector<bool> mFirstTimeDotBit_ = std::vector<bool>(160);
 
     // Social login (the record comes with the sign-in part).
-    std::shared_ptr<FbInformation> mFbInformation_;
+    std::shared_ptr<::FbInformation> mFbInformation_;
     std::string mFbImageUrl;
     std::string mFbName_;
 
@@ -1359,6 +1360,18 @@ public:
     bool IsGeneratorDistinguishedMonthCardMail = false;
     int mLastCheckEmailFrame = 0;
     int mGenerateCounter_ = 0;
+    // Month cards: purchase dates (ms, 0 when none) and the days whose reward was taken, by bit.
+    std::int64_t mMonthCardPurcchasingDate_ = 0;
+    int MonthCardRewardIndexes = 0;
+    std::int64_t mDistinguishedMonthCardPurchasingDate_ = 0;
+    int DistinguishedMonthCardRewardIndexes = 0;
+    // Dynamic offers bought: pay id to the start of the offer window it was bought in.
+    std::map<int, std::int64_t> mDynamicOfferPayIdLocalSaveDic_;
+    // Custom gift picks by pack index × 2 + slot.
+    std::map<int, NewComerSign> mCustomGiftData_;
+    const std::map<int, NewComerSign>& GetCustomGiftData() const { return mCustomGiftData_; }
+    bool mBuyLevelFundTag_ = false;
+    bool mAutoPopTotalPayTag_ = false;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 
