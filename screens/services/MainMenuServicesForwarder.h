@@ -29,11 +29,14 @@ public:
     // the menu's).
     void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) override;
 
+    // ---- the other save sections: the timed refresh and the server notice
+    // (MainMenuServicesForwarder_Sections.cpp) ----
+    void TimedRefreshStartOrResume() override;
+    void TimedRefreshPause() override;
+    void RefreshNotice() override;
+
     // ---- not built yet: the neutral forms ----
-    void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
-    void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
     void DoAutoRefreshBountyMission() override { neutral_.DoAutoRefreshBountyMission(); }
-    void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
     bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
