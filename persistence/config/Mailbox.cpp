@@ -153,7 +153,8 @@ void Mailbox::DeleteEmail(const Email& email, bool checkLocalMC) {
     const auto o = SaveLink::Owners();
     if (!o) return;
     GameManager& c = o->C;
-    const Email mail = email;  // the argument may live in one of the lists
+    // A copy: the argument may live in one of the lists it is erased from.
+    const Email mail = email;  // NOLINT(performance-unnecessary-copy-initialization)
     // Only the game's own mails carry bookkeeping in their id; a server mail named like one is just a mail.
     const Recorded what = checkLocalMC && Holds(o->M.mLocalEmails_, mail) ? Record(c, mail.id()) : Recorded::kNothing;
     switch (what) {
