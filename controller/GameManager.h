@@ -18,6 +18,7 @@
 #include "model/records/BountyMissionRuntime.h"
 #include "model/records/HonorRoadEventType.h"
 #include "model/records/SweepType.h"
+#include "model/records/NewComerSign.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
@@ -55,6 +56,7 @@
 class Activity;
 class ActivityLevelStatus;
 class DailyTaskStatus;
+class FbInformation;
 class KAC;
 class Person;
 namespace engine {
@@ -70,7 +72,6 @@ class BaseItemData;
 class BundleContainer;
 class IAssetBundleLink;
 class IBulletEmitterSpawner;
-class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
@@ -1382,7 +1383,7 @@ public:
     std::vector<bool> mFirstTimeDotBit_ = std::vector<bool>(160);
 
     // Social login (the record comes with the sign-in part).
-    std::shared_ptr<FbInformation> mFbInformation_;
+    std::shared_ptr<::FbInformation> mFbInformation_;
     std::string mFbImageUrl;
     std::string mFbName_;
 
@@ -1606,6 +1607,18 @@ public:
     bool IsGeneratorDistinguishedMonthCardMail = false;
     int mLastCheckEmailFrame = 0;
     int mGenerateCounter_ = 0;
+    // Month cards: purchase dates (ms, 0 when none) and the days whose reward was taken, by bit.
+    std::int64_t mMonthCardPurcchasingDate_ = 0;
+    int MonthCardRewardIndexes = 0;
+    std::int64_t mDistinguishedMonthCardPurchasingDate_ = 0;
+    int DistinguishedMonthCardRewardIndexes = 0;
+    // Dynamic offers bought: pay id to the start of the offer window it was bought in.
+    std::map<int, std::int64_t> mDynamicOfferPayIdLocalSaveDic_;
+    // Custom gift picks by pack index × 2 + slot.
+    std::map<int, NewComerSign> mCustomGiftData_;
+    const std::map<int, NewComerSign>& GetCustomGiftData() const { return mCustomGiftData_; }
+    bool mBuyLevelFundTag_ = false;
+    bool mAutoPopTotalPayTag_ = false;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

@@ -308,6 +308,9 @@ void SaveLink::LoadArchiveData() {
             if (!save.newFlag.empty()) {
                 for (const std::string_view id : SectionRegistry::LoadOrder())
                     if (!registry.Load(id, *owners, save)) failed += (failed.empty() ? "" : ", ") + std::string(id);
+                // The day's chest counts: the China edition's last section.
+                if (GameManager::GAME_CN == 1 && !registry.Load("_mVerifyVersionData_", *owners, save))
+                    failed += (failed.empty() ? "" : ", ") + std::string("_mVerifyVersionData_");
             }
             if (failed.empty()) break;
             if (!save.LoadNextCopy("the sections " + failed + " do not read")) {

@@ -3,6 +3,7 @@
 #include "persistence/DamagedKeys.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
@@ -10,6 +11,15 @@ SectionKey Custom(std::string_view key, KeyKind kind, std::string_view defaultVa
                   std::function<nlohmann::ordered_json(const SaveOwners&)> get,
                   std::function<void(const SaveOwners&, const nlohmann::json&)> set, std::string_view sample) {
     return SectionKey{key, kind, defaultValue, std::move(get), std::move(set), false, sample};
+}
+
+int LooseInt(const nlohmann::json& v) {
+    if (v.is_number()) return section_detail::Whole<int>(v);
+    if (!v.is_string()) return 0;
+    const std::string& text = v.get_ref<const std::string&>();
+    int out = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() ? out : 0;
 }
 
 SectionKey Paired(SectionKey key, std::string_view partner) {

@@ -20,6 +20,8 @@
 
 namespace game {
 
+class ArchiveData;
+
 // The JSON kind a section key is read as; a value of another kind leaves the field as it was.
 enum class KeyKind { Bool, Int32, UInt32, Int64, Float, Text, Array };
 
@@ -137,6 +139,29 @@ SectionKey Bind(std::string_view key, V Owner::*field, std::string_view defaultV
     };
 }
 
+// A list element read as a whole number: a number as its value, a text as the number it spells, anything else 0.
+int LooseInt(const nlohmann::json& v);
+
+// A key holding a list of whole numbers: a present array replaces the list with its number elements, in order.
+template <class Owner>
+SectionKey IntList(std::string_view key, std::vector<int> Owner::*field) {
+    using section_detail::Pick;
+    return SectionKey{
+        key,
+        KeyKind::Array,
+        "[]",
+        [field](const SaveOwners& o) { return nlohmann::ordered_json(Pick<Owner>(o).*field); },
+        [field](const SaveOwners& o, const nlohmann::json& j) {
+            auto& list = Pick<Owner>(o).*field;
+            list.clear();
+            for (const auto& v : j)
+                if (v.is_number()) list.push_back(section_detail::Whole<int>(v));
+        },
+        false,
+        "[2,5]",
+    };
+}
+
 // A key with its own reading and writing.
 SectionKey Custom(std::string_view key, KeyKind kind, std::string_view defaultValue,
                   std::function<nlohmann::ordered_json(const SaveOwners&)> get,
@@ -177,6 +202,14 @@ public:
     // then reports keys of another kind.
     static void Load(const KeyTable& table, const SaveOwners& owners, const std::string& text,
                      const std::function<void(const nlohmann::json& root)>& fixUps = {});
+};
+
+// A section whose text is its key table, in the given field of the save object.
+template <const KeyTable& (*Keys)(), std::string ArchiveData::*Field>
+struct TableSection {
+    static void Save(const SaveOwners& o, ArchiveData& archive) { SectionKeys::Store(Keys(), o, archive.*Field); }
+    static void Load(const SaveOwners& o, ArchiveData& archive) { SectionKeys::Load(Keys(), o, archive.*Field); }
+    static void Reset(const SaveOwners& o) { SectionKeys::Reset(Keys(), o); }
 };
 
 }  // namespace game

@@ -115,6 +115,9 @@ TEST_F(SaveLifecycleTest, SectionsRunInTheirSlotsInLoadAndSaveOrder) {
 
 TEST_F(SaveLifecycleTest, AnEmptySlotKeepsItsTextByteForByte) {
     const std::string odd = "{\"from a later version\": [1, 2.50, \"\\u00e9\"]}  ";
+    // Two slots nobody fills for this test.
+    const ScopedSection christmas("_mChristmasData_", {});
+    const ScopedSection sign("_mSignData_", {});
     Write(kUuid,
           Encoded({{"newFlag", "saved"}, {"_mGameVersionMajor_", 8}, {"_mChristmasData_", odd}, {"_mSignData_", ""}}));
     Open();

@@ -4,6 +4,7 @@
 #include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
 #include "persistence/ArchiveData.h"
+#include "persistence/RefreshBus.h"
 #include "persistence/SaveLink.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/SectionRegistry.h"
@@ -95,6 +96,22 @@ public:
 private:
     std::string id_;
     std::optional<SectionRegistry::Section> previous_;
+};
+
+// The save of `kUuid` open, and the refresh groups raised from then on in `groups`.
+class OpenedSaveTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        Open();
+        RefreshBus::SetObserver([this](const std::string& group, const std::string&) { groups.push_back(group); });
+    }
+    void TearDown() override {
+        RefreshBus::SetObserver(nullptr);
+        SaveTest::TearDown();
+    }
+    GameRunningData& M() const { return *gm->mRunningData_; }
+    std::vector<std::string> groups;
 };
 
 }  // namespace game

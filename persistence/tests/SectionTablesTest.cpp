@@ -1,9 +1,20 @@
+#include "framework/sound/VibrationHelper.h"
+#include "model/items/PlayerPlaneData.h"
+#include "persistence/sections/EventSections.h"
+#include "persistence/sections/OfferSections.h"
 #include "persistence/sections/OtherInfo2Section.h"
 #include "persistence/sections/OtherInfoSection.h"
+#include "persistence/sections/SettingsSection.h"
+#include "persistence/sections/SocialSections.h"
 #include "persistence/tests/SaveTest.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "protocol/Game.pb.h"
+#include "protocol/Plane.pb.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -294,6 +305,260 @@ TEST_F(SectionTablesTest, DamagedSectionsSendTheLoadToTheBackupOrTheRestLoads) {
             EXPECT_EQ(capture.WarningCount(), 4u) << capture.Text();
         }
     }
+}
+
+// The sections that are one key table each, by slot.
+struct SlotTable {
+    std::string_view id;
+    const KeyTable& (*keys)();
+};
+
+const SlotTable kSlotTables[] = {
+    {"_mSettingInfos_", &SettingsSection::Keys},
+    {"_mPlaneData_", &PlaneSection::Keys},
+    {"_mPassInfos_", &PassSection::Keys},
+    {"_mMonthCardData_", &MonthCardSection::Keys},
+    {"_mChargeInfo_", &ChargePointSection::Keys},
+    {"_mSignData_", &SignSection::Keys},
+    {"_mLevelFundData_", &EventSections::LevelFundKeys},
+    {"_mGrandTotalData_", &EventSections::GrandTotalKeys},
+    {"_mTotalPayData_", &EventSections::TotalPayKeys},
+    {"_mLuckyEpicData_", &EventSections::LuckyEpicBoxKeys},
+    {"_mChristmasData_", &EventSections::ChristmasKeys},
+    {"_mSpringFestivalData_", &EventSections::SpringFestivalKeys},
+    {"_mLuckyChestData_", &EventSections::LuckyChestKeys},
+    {"_mGemWheelData_", &EventSections::GemWheelKeys},
+    {"_mFbInfo_", &FbLoginSection::Keys},
+};
+
+// Planes 0, 1 and 3 and five level-fund rows, as the tables would give them.
+class SlotSectionsTest : public SectionTablesTest {
+protected:
+    void OnController() override {
+        GameRunningData& m = *gm->mRunningData_;
+        for (const int i : {0, 1, 3}) m.mAllPlaneDataDic_[i] = std::make_shared<PlayerPlaneData>();
+        m.mLevelFundList_.assign(5, LevelFund{});
+        GameManager::GAME_CN = edition;
+    }
+    std::string& Text(std::string_view id) { return Save().*ArchiveData::FindTextField(id); }
+    int edition = 0;
+    bool Load(std::string_view id, const std::string& text) {
+        return LoadText(ArchiveData::FindTextField(id), id, text);
+    }
+};
+
+// Every key off its default; a section save with realSave false stores only the ungated sections; the full save,
+// the file and a fresh process read every key back equal.
+TEST_F(SlotSectionsTest, EveryKeyRoundTripsAndOnlyUngatedSectionsStoreAtOnce) {
+    Open();
+    const SaveOwners owners = Owners();
+    std::vector<std::vector<Json>> expected;
+    for (const SlotTable& t : kSlotTables) {
+        expected.emplace_back();
+        for (const auto& k : t.keys()) {
+            k.set(owners, OffDefault(k));
+            const Json now = k.get(owners);
+            EXPECT_NE(now, Json::parse(k.defaultValue)) << t.id << ": " << k.key << " did not move";
+            expected.back().push_back(now);
+        }
+        const std::string before = Text(t.id);
+        ASSERT_TRUE(SectionRegistry::Instance().Save(t.id, owners, Save(), true, false));
+        EXPECT_EQ(Text(t.id) != before, !SectionRegistry::FindSlot(t.id)->gated) << t.id;
+    }
+    for (const std::string_view ungated : {"_mSettingInfos_", "_mGemWheelData_", "_mFbInfo_"})
+        EXPECT_FALSE(SectionRegistry::FindSlot(ungated)->gated);
+    gm->SaveArchiveData(true);
+    ASSERT_TRUE(Save().SaveImmediately());
+    Restart();
+    const SaveOwners back = Owners();
+    for (std::size_t i = 0; i < std::size(kSlotTables); ++i) {
+        const auto& keys = kSlotTables[i].keys();
+        for (std::size_t j = 0; j < keys.size(); ++j)
+            EXPECT_EQ(Json(keys[j].get(back)), expected[i][j]) << kSlotTables[i].id << ": " << keys[j].key;
+    }
+}
+
+// A save written before these sections were filled reads without loss: their texts come back as they were.
+TEST_F(SlotSectionsTest, OlderTextsReadAndWriteBackUnchanged) {
+    Open();
+    Text("_mPassInfos_") = R"({"PassKillCount":12,"FutureKey":[1,2]})";
+    gm->SaveArchiveData(false);
+    ASSERT_TRUE(Save().SaveImmediately());
+    Restart();
+    EXPECT_EQ(gm->mRunningData_->mPassKillCount_, 12);
+    EXPECT_EQ(gm->mRunningData_->mPassSeasonInt_, -1);  // absent: its start value
+}
+
+TEST_F(SlotSectionsTest, SettingsOnNarrowDevicesAndVibration) {
+    Open();
+    GameRunningData& m = *gm->mRunningData_;
+    struct Case {
+        std::size_t pointer;
+        const char* text;
+        bool high;
+    };
+    const Case cases[] = {
+        {8, "", true},
+        {4, "", false},
+        {4, R"({"UseHighQuality":true})", true},
+        {4, "not json", false},
+        {8, R"({"UseHighQuality":false})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SettingsSection::PointerSize() = c.pointer;
+        m.mUseHighQuality_ = true;
+        Text("_mSettingInfos_") = c.text;
+        SectionRegistry::Instance().Load("_mSettingInfos_", Owners(), Save());
+        EXPECT_EQ(m.mUseHighQuality_, c.high);
+    }
+    SettingsSection::PointerSize() = sizeof(void*);
+    m.mIsLoadVibrate_ = false;
+    EXPECT_TRUE(Load("_mSettingInfos_", R"({"VibrateTag":false,"PlayerControlMode":0})"));
+    EXPECT_FALSE(m.mVibrateTag_);
+    EXPECT_TRUE(m.mIsLoadVibrate_);  // the remote "AB_vibrate" is not taken then
+    EXPECT_FALSE(VibrationHelper::sVibrationEnable_);
+    EXPECT_EQ(gm->mPlayerControlMode_, 0);
+}
+
+TEST_F(SlotSectionsTest, MuteFlagsGoToTheSaveOnlyOnceItIsLoaded) {
+    SettingsSection::SetMusicMute(*gm, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("music", 0), 1);
+    EXPECT_FLOAT_EQ(SettingsSection::GetMusicVolume(*gm), 1.f);
+    Open();
+    EXPECT_FALSE(Save()._IsMusicMute);
+    SettingsSection::SetMusicMute(*gm, true);
+    SettingsSection::SetSoundMute(*gm, true);
+    EXPECT_TRUE(Save()._IsMusicMute && Save()._IsSoundMute);
+    EXPECT_FLOAT_EQ(SettingsSection::GetMusicVolume(*gm), 0.f);
+    SettingsSection::SetMusicMute(*gm, false);
+    EXPECT_FLOAT_EQ(SettingsSection::GetMusicVolume(*gm), 1.f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("music", 1), 0);
+    EXPECT_FLOAT_EQ(SettingsSection::GetSoundVolume(*gm), 0.f);
+}
+
+TEST_F(SlotSectionsTest, PlanesPassAndMonthCards) {
+    Open();
+    GameRunningData& m = *gm->mRunningData_;
+    m.mAllPlaneDataDic_[1]->mGotTag_ = true;
+    m.mAllPlaneDataDic_[1]->SetmLv_(5);
+    EXPECT_TRUE(Load("_mPlaneData_",
+                     R"({"PlaneGotTags":[{"Index":3,"GotTag":true,"Lv":0},{"Index":1,"GotTag":false,"Lv":9},
+                                         {"Index":8,"GotTag":true},{"Index":0,"GotTag":true}]})"));
+    EXPECT_TRUE(m.mAllPlaneDataDic_[3]->mGotTag_);
+    EXPECT_EQ(m.mAllPlaneDataDic_[3]->mLv_(), 1);
+    EXPECT_TRUE(m.mAllPlaneDataDic_[1]->mGotTag_);  // never cleared, level not read
+    EXPECT_EQ(m.mAllPlaneDataDic_[1]->mLv_(), 5);
+    EXPECT_TRUE(m.mAllPlaneDataDic_[0]->mGotTag_);  // read past the unknown plane 8
+
+    EXPECT_TRUE(Load("_mMonthCardData_", R"({"MonthCardPurcchasingDate":-100,"MonthCardRewardIndexes":3})"));
+    EXPECT_EQ(gm->mMonthCardPurcchasingDate_, 0);
+    EXPECT_EQ(gm->MonthCardRewardIndexes, 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GeneratorMonthCardMailReward()"), 0);  // loading builds none
+    MonthCardSection::SetMonthCardPurchasingDate(*gm, 0);
+    EXPECT_EQ(gm->mMonthCardPurcchasingDate_, 0);
+    MonthCardSection::SetMonthCardPurchasingDate(*gm, 1'700'000'000'000);
+    MonthCardSection::SetDistingusishedMonthCardPurchasingDate(*gm, 5);
+    EXPECT_EQ(gm->mMonthCardPurcchasingDate_, 1'700'000'000'000);
+    EXPECT_EQ(gm->mDistinguishedMonthCardPurchasingDate_, 5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GeneratorMonthCardMailReward()"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GeneratorDistinguishedMonthCardMailReward()"), 1);
+
+    gm->SetBoughtDiamondTags("000000");
+    MonthCardSection::updateBoughtDiamondTags(*gm, 2);
+    EXPECT_EQ(gm->BoughtDiamondTags(), "001000");
+    engine::LogCapture capture;
+    MonthCardSection::updateBoughtDiamondTags(*gm, 6);
+    MonthCardSection::updateBoughtDiamondTags(*gm, -1);
+    EXPECT_EQ(gm->BoughtDiamondTags(), "001000");
+    EXPECT_EQ(capture.WarningCount(), 2u);
+}
+
+TEST_F(SlotSectionsTest, ChargePointsCustomGiftsAndSignIn) {
+    Open();
+    GameRunningData& m = *gm->mRunningData_;
+    m.mHadPayIdForChapterGift_ = {5};
+    EXPECT_TRUE(Load("_mChargeInfo_", R"({"DynamicOfferPaySave":[{"DfPayId":40,"StartTime":7},{"DfPayId":41},
+                                          {"DfPayId":40,"StartTime":9},{"DfPayId":42,"StartTime":1}]})"));
+    EXPECT_EQ(m.mHadPayIdForChapterGift_, std::set<int>{5});
+    EXPECT_EQ(gm->mDynamicOfferPayIdLocalSaveDic_, (std::map<int, std::int64_t>{{40, 9}, {42, 1}}));
+    EXPECT_TRUE(Load("_mChargeInfo_", R"({"HadPayIdForChapterGift":[26,26,"28","x"]})"));
+    EXPECT_EQ(m.mHadPayIdForChapterGift_, (std::set<int>{0, 26, 28}));
+
+    gm->mCustomGiftData_[9] = {};
+    EXPECT_TRUE(Load("_mCustomGiftData_", "{}"));
+    EXPECT_TRUE(gm->mCustomGiftData_.empty());
+    EXPECT_TRUE(Load("_mCustomGiftData_", R"({"CustomGiftData":[{"Index":1,"RewardType":1,"RewardData":3},
+                                              {"Index":1,"RewardType":2},{"RewardType":4}]})"));
+    ASSERT_EQ(gm->mCustomGiftData_.size(), 1u);
+    EXPECT_EQ(gm->mCustomGiftData_.at(1).mRewardTypeIndex_, 1);
+    EXPECT_EQ(gm->mCustomGiftData_.at(1).mRewardDataIndex_, 3);
+    EXPECT_EQ(gm->mCustomGiftData_.at(1).mRewardCount_, 0);
+    // Written at once, outside the gate.
+    gm->mCustomGiftData_[4] = {2, 7, 100};
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mCustomGiftData_", Owners(), Save(), true, false));
+    gm->mCustomGiftData_.clear();
+    EXPECT_TRUE(SectionRegistry::Instance().Load("_mCustomGiftData_", Owners(), Save()));
+    EXPECT_EQ(gm->mCustomGiftData_.at(4).mRewardCount_, 100);
+
+    gm->mRandSignRewardIndex = {1};
+    EXPECT_TRUE(Load("_mSignData_", R"({"SignBitNum":5})"));
+    EXPECT_EQ(gm->mRandSignRewardIndex, std::vector<int>{1});
+    EXPECT_TRUE(Load("_mSignData_", R"({"RandSignRewardIndex":[4,"7",true]})"));
+    EXPECT_EQ(gm->mRandSignRewardIndex, (std::vector<int>{4, 7, 0}));
+    EXPECT_FALSE(Load("_mSignData_", R"({"SignNewComerOverTag":1,"SignedDays":3})"));  // reported
+    EXPECT_FALSE(gm->mSignNewComerOverTag);
+    EXPECT_EQ(gm->mSignedDays, 3);
+}
+
+TEST_F(SlotSectionsTest, EventSections) {
+    Open();
+    GameRunningData& m = *gm->mRunningData_;
+    m.mLevelFundList_[4].mGotTag_ = true;
+    EXPECT_TRUE(Load("_mLevelFundData_", R"({"LevelFundGotInfo":[{"GotTag":true},{"GotTag":true},{"GotTag":true}]})"));
+    EXPECT_TRUE(m.mLevelFundList_[2].mGotTag_);
+    EXPECT_FALSE(m.mLevelFundList_[3].mGotTag_);
+    EXPECT_TRUE(m.mLevelFundList_[4].mGotTag_);
+
+    EXPECT_TRUE(Load("_mTotalPayData_", R"({"TotalPayValue":9.99})"));
+    EXPECT_EQ(gm->mTotalPayValue_, 9.99f);
+    EXPECT_TRUE(Load("_mGrandTotalData_", R"({"GrandTotalGettedIndexs":[2,"x",5]})"));
+    EXPECT_EQ(gm->mGrandTotalGettedIndexs_, (std::vector<int>{2, 5}));
+    gm->mChristmasExchangeTimes_ = {3};
+    EXPECT_TRUE(Load("_mChristmasData_", R"({"ChristmasId":4})"));
+    EXPECT_EQ(gm->mChristmasExchangeTimes_, std::vector<int>{3});
+
+    gm->mLuckChestID_ = 77;
+    EXPECT_TRUE(Load("_mLuckyChestData_", R"({"LuckyChestID":"12ab","LuckyChestIndexDic":[
+        {"ClientIndex":1,"RewardIndex":2},{"ClientIndex":1,"RewardIndex":6},{"ClientIndex":2}]})"));
+    EXPECT_EQ(gm->mLuckChestID_, 77);
+    EXPECT_EQ(gm->mLuckyChestRecordIndexDic, (std::map<int, int>{{1, 6}}));
+    EXPECT_TRUE(Load("_mLuckyChestData_", R"({"LuckyChestID":"1700000000123"})"));
+    EXPECT_EQ(gm->mLuckChestID_, 1'700'000'000'123);
+}
+
+TEST_F(SlotSectionsTest, SocialLoginAndTheChinaEditionsChestCounts) {
+    Open();
+    EXPECT_FALSE(Load("_mFbInfo_", R"({"isLogin":"true","fbId":"7","fbName":"Ann","fbPicture":"https://p/1"})"));
+    ASSERT_NE(gm->mFbInformation_, nullptr);
+    EXPECT_FALSE(gm->mFbInformation_->islogin());
+    EXPECT_EQ(gm->mFbInformation_->fbid(), "7");
+    EXPECT_EQ(gm->mFbInformation_->fbpicture(), "https://p/1");
+
+    for (const int cn : {0, 1}) {
+        SCOPED_TRACE(cn);
+        GameManager::GAME_CN = edition = cn;
+        gm->mGoldBoxOpenTimes_ = 0;
+        EXPECT_TRUE(Load("_mVerifyVersionData_", R"({"GoldBoxOpenTimes":3})"));
+        EXPECT_EQ(gm->mGoldBoxOpenTimes_, cn == 1 ? 3 : 0);
+        gm->mLegendBoxOpenTimes_ = 2;
+        ASSERT_TRUE(SectionRegistry::Instance().Save("_mVerifyVersionData_", Owners(), Save(), true, false));
+        EXPECT_EQ(Text("_mVerifyVersionData_").find("\"LegendBoxOpenTimes\":2") != std::string::npos, cn == 1);
+    }
+    // Read back by the China edition's load.
+    Pause();
+    Restart();
+    EXPECT_EQ(gm->mLegendBoxOpenTimes_, 2);
 }
 
 }  // namespace

@@ -36,10 +36,13 @@ public:
     // The menu's play page queues the newcomer sign-in; false without a page.
     bool AutoPopNewComerSign() override;
 
+    // ---- the other save sections: the timed refresh and the server notice
+    // (MainMenuServicesForwarder_Sections.cpp) ----
+    void TimedRefreshStartOrResume() override;
+    void TimedRefreshPause() override;
+    void RefreshNotice() override;
+
     // ---- not built yet: the neutral forms ----
-    void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
-    void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
-    void RefreshNotice() override { neutral_.RefreshNotice(); }
     void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }

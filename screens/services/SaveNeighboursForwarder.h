@@ -28,6 +28,12 @@ public:
     void InitWeekTaskData() override;
     void UpdateWeekTaskProgress(int type, int count) override;
 
+    // ---- the other save sections: the gift packs and the timed refresh (SaveNeighboursForwarder_Sections.cpp) ----
+    void CheckPaymentKAC(const PaymentKAC* kacs) override;
+    void InitTimedRefreshInfo(const std::string& versionList, std::uint32_t intervalSeconds,
+                              const std::string& remoteConfig) override;
+    void GetSingleTimedRefreshInfo(const std::string& dataName) override;
+
     // Installs it for persistence (done when the program starts).
     static void Install();
 };
