@@ -1,6 +1,9 @@
 #include "online/OnlineLink.h"
 
 #include "framework/sdk/NimboSdk.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/ItemData.h"
+#include "model/links/BackEndItems.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
 #include "online/OnlineSettings.h"
@@ -25,6 +28,11 @@ OnlineLink::OnlineLink() {
 
 void OnlineLink::Install() {
     OnlineLinkSlot::Install([] { return std::make_unique<OnlineLink>(); });
+    BackEndItems::Install({
+        .convertFrom = [](std::uint32_t id) { return BackEnd::ConvertFrom(id); },
+        .convertGoods = [](const GoodsItem& g) -> std::shared_ptr<BaseItemData> { return BackEnd::ConvertFrom(g); },
+        .convertEquipments = [](const EquipmentItem& e) { return BackEnd::ConvertFrom(e); },
+    });
 }
 
 std::string OnlineLink::BackEndUUID() const {
