@@ -27,6 +27,11 @@ public:
     void DoExtraDropLogic(engine::Behaviour* enemy) override;
     void DropExp(engine::Behaviour* enemy, bool isBoss) override;
     void DropPvpSkill() override;
+
+    // Analytics go to the online services.
+    void DoFirstTimeDotLogic(const std::string& tag) override;
+    void doLevelSuccessDot(bool isSuccess) override;
+    void DoNormalStageDot() override;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "online/OnlineLink.h"
 #include "online/OnlineSettings.h"
+#include "persistence/UuidArchiveData.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/ControllerTest.h"
@@ -31,6 +34,9 @@ protected:
         s.payloadKey = kKey;
         s.payloadIv = kIv;
         game::OnlineSettings::Set(s);
+        gm->SetOnlineLink(std::make_unique<game::OnlineLink>());
+        gm->mUuidData_ = std::make_shared<game::UuidArchiveData>("Uuid");
+        model = gm->GetRunningData();
     }
 
     // The analytics events sent so far: (name, value).
@@ -42,6 +48,7 @@ protected:
     }
 
     std::shared_ptr<engine::FakeSdk> sdk = std::make_shared<engine::FakeSdk>();
+    game::GameRunningData* model = nullptr;
 };
 
 }  // namespace testsupport
