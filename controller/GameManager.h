@@ -1441,6 +1441,8 @@ public:
     bool mBuyNewBiePackage_ = false;
     // Gained totals by item type (the gained-goods text).
     std::map<int, int> mGoodsGetValue_;
+    // Purchases handed to the SDK and not yet answered: (pay id, payload text), oldest first (other-info-2).
+    std::vector<std::pair<int, std::string>> mPendingPayments_;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

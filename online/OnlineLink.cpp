@@ -7,6 +7,8 @@
 #include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
 #include "online/GameAnalytics.h"
+#include "online/Payments.h"
+#include "online/VipMails.h"
 #include "controller/GameManager.h"
 #include "online/OnlineSettings.h"
 #include "online/net/NetConfig.h"
@@ -112,6 +114,34 @@ void OnlineLink::doConsumeStaminaDot(int count) {
 }
 void OnlineLink::doConsumeStaminaDot(const std::string& action, int count) {
     WithGM([&](GameManager& gm) { GameAnalytics::doConsumeStaminaDot(gm, action, count); });
+}
+
+void OnlineLink::PayWithPayload(int payId, const std::string& payload) {
+    WithGM([&](GameManager& gm) { Payments::PayWithPayload(gm, payId, payload); });
+}
+void OnlineLink::OnPaymentResult(int result, int billingId) {
+    WithGM([&](GameManager& gm) { Payments::OnPaymentResult(gm, result, billingId); });
+}
+void OnlineLink::OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {
+    WithGM([&](GameManager& gm) { Payments::OnPaymentResultWithPayload(gm, result, billingId, payload); });
+}
+void OnlineLink::CheckSubscriptions() {
+    WithGM([](GameManager& gm) { Payments::CheckSubscriptions(gm); });
+}
+void OnlineLink::GeneratorVip20MovieTicket() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorVip20MovieTicket(gm); });
+}
+void OnlineLink::GenerateVipMovieTickets() {
+    WithGM([](GameManager& gm) { VipMails::GenerateVipMovieTickets(gm); });
+}
+void OnlineLink::GeneratorMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorMonthCardMailReward(gm); });
+}
+void OnlineLink::GeneratorDistinguishedMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorDistinguishedMonthCardMailReward(gm); });
+}
+void OnlineLink::SendVipMovieTicketsRewardMail() {
+    WithGM([](GameManager& gm) { VipMails::SendVipMovieTicketsRewardMail(gm); });
 }
 
 }  // namespace game

@@ -37,6 +37,17 @@ public:
     void doConsumeStaminaDot(int count) override;
     void doConsumeStaminaDot(const std::string& action, int count) override;
 
+    // ---- purchases and VIP mails (Payments, VipMails) ----
+    void PayWithPayload(int payId, const std::string& payload) override;
+    void OnPaymentResult(int result, int billingId) override;
+    void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) override;
+    void CheckSubscriptions() override;
+    void GeneratorVip20MovieTicket() override;
+    void GenerateVipMovieTickets() override;
+    void GeneratorMonthCardMailReward() override;
+    void GeneratorDistinguishedMonthCardMailReward() override;
+    void SendVipMovieTicketsRewardMail() override;
+
     // Installs it for the controllers made from now on (done when the program starts).
     static void Install();
 };

@@ -62,6 +62,12 @@ public:
     virtual void doAdPlayDot() {}
     virtual void doConsumeStaminaDot(int count) { (void)count; }
     virtual void doConsumeStaminaDot(const std::string& action, int count) { (void)action, (void)count; }
+    // The month cards' daily mails and the gold VIP's movie tickets (also for the other save sections), and at
+    // start-up the medal tags of the subscriptions the SDK reports active.
+    virtual void GeneratorMonthCardMailReward() {}
+    virtual void GeneratorDistinguishedMonthCardMailReward() {}
+    virtual void SendVipMovieTicketsRewardMail() {}
+    virtual void CheckSubscriptions() {}
     // The purchase start: the payload is kept pending until its result arrives, then handed to the SDK.
     virtual void PayWithPayload(int payId, const std::string& payload) { (void)payId, (void)payload; }
     // The purchase results the SDK reports.

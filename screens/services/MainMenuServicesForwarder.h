@@ -12,6 +12,8 @@ public:
     // ---- online services ----
     void RefreshBlackTip() override;
     void RefreshCurrentLimited() override;
+    // Once per run: the analytics user id and "login_completed".
+    void DoAFDotPointLogic() override;
 
     // ---- economy and daily services: prices, tutorials, the trial plane, the daily reset, supply offers, country
     // and bought products (MainMenuServicesForwarder_Economy.cpp) ----
@@ -34,7 +36,6 @@ public:
     void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
     void DoAutoRefreshBountyMission() override { neutral_.DoAutoRefreshBountyMission(); }
     void RefreshNotice() override { neutral_.RefreshNotice(); }
-    void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
     bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
