@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/links/IOnlineLink.h"
+#include "framework/sdk/TrackEventHelper.h"
 
 #include <memory>
 
@@ -97,6 +98,14 @@ void BattlePresentationHooks::doLevelSuccessDot(bool isSuccess) {
 
 void BattlePresentationHooks::DoNormalStageDot() {
     if (GameManager* gm = GM()) gm->OnlineLink().DoNormalStageDot();
+}
+
+void BattlePresentationHooks::TrackLevelStart(int stageIndex) {
+    TrackEventHelper::TrackLevelStart(stageIndex);
+}
+
+void BattlePresentationHooks::TrackWavePassEvent(int stageIndex, int waveIndex) {
+    TrackEventHelper::TrackWavePassEvent(stageIndex, waveIndex);
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     void DoFirstTimeDotLogic(const std::string& tag) override;
     void doLevelSuccessDot(bool isSuccess) override;
     void DoNormalStageDot() override;
+    void TrackLevelStart(int stageIndex) override;
+    void TrackWavePassEvent(int stageIndex, int waveIndex) override;
 };
 
 }  // namespace game
