@@ -465,6 +465,19 @@ public:
     void GeneratorVip20MovieTicket();
     void GenerateVipMovieTickets();
     void GeneratePayOrderMail() {}
+    // VIP medals: the player model's old and new tags (0 none, 1 silver, 2 gold); services/GameManagerVip.cpp.
+    int MedalTag(bool isNew) const;
+    bool IsSilverVip() const;
+    bool IsShowSliverIcon() const { return IsSilverVip(); }
+    bool IsShowGoldIcon() const { return IsGoldVip(); }
+    bool IsShowNormalIcon() const { return !IsSilverVip() && !IsGoldVip(); }
+    bool IsVVip() const;
+    bool IsNoVip() const;
+    bool IsOldVip() const { return MedalTag(false) > 0; }
+    bool IsNewVip() const { return MedalTag(true) > 0; }
+    int VipIndex() const { return MedalTag(false) >= 1 ? MedalTag(false) : MedalTag(true); }
+    bool IsNoAdByVip() const { return false; }
+    bool IsChina() const { return false; }
     const std::string& NoticeMsg() const { return mNoticeMsg_; }
     void SetNoticeMsg(const std::string& msg);
     // A new notice record for the player model's notice check; an empty text clears the notice.
@@ -1543,9 +1556,6 @@ public:
     bool mLevelFundDailyMarkTag_ = false;
     bool IsTutorMonthCard = false;
     bool mCanPopDailyGiftTag_ = false;
-    // Purchase times of the month cards (ms since 1970; 0 when none).
-    std::int64_t mMonthCardPurcchasingDate_ = 0;
-    std::int64_t mDistinguishedMonthCardPurchasingDate_ = 0;
     bool mAutoPopDailyGiftTag_ = false;
     bool mIsBuyEpicGift_ = false;
     bool mIsBuyPerfectEpicGift_ = false;
@@ -1619,6 +1629,72 @@ public:
     const std::map<int, NewComerSign>& GetCustomGiftData() const { return mCustomGiftData_; }
     bool mBuyLevelFundTag_ = false;
     bool mAutoPopTotalPayTag_ = false;
+    // ---- analytics flags and counters (the online services keep them; the analytics section saves them) ----
+    int mFirstPassStageUpgradeTalentTimes_ = 0;
+    bool mEveryDayFisrtLoginGame_ = false;
+    bool mPassFirstMode_ = false;
+    int mUpgradeEquipTimes_ = 0;
+    int mFirstPassFirstStageEnterTimes_ = 0;
+    int mConsumeStamina_ = 0;
+    int mConsumeStaminaValue_ = 0;
+    int mGetCoinValue_ = 0;
+    int mGetDiamondValue_ = 0;
+    bool mDoGetCoin6000Dot_ = false;
+    bool mDoGetCoin12000Dot_ = false;
+    bool mDoGetCoin18399Dot_ = false;
+    bool mDoGetCoin32000Dot_ = false;
+    bool mDoGetCoin46000Dot_ = false;
+    bool mDoGetCoin50000Dot_ = false;
+    bool mDoGetCoin60000Dot_ = false;
+    bool mFirstPurchase_ = false;
+    std::array<bool, 7> mBuyChapterPack_{};  // pay ids 7..13
+    bool mBuyCoins_ = false;
+    bool mBuyEpicSupply_ = false;
+    std::array<bool, 6> mBuyGems_{};  // pay ids 14..19
+    bool mBuyGrowth_ = false;
+    bool mBuyHeroPack_ = false;
+    std::array<bool, 4> mBuyNewBiePack_{};  // pay ids 25, 26, 29, 28
+    bool mBuyPromotionPack_ = false;
+    bool mBuyRareSupply_ = false;
+    bool mBuyWarriorPack_ = false;
+    int mFreePlaneUpgradeTimes_ = 0;
+    int mOpenLegendBoxTimes_ = 0;
+    int mAdPlayTimes_ = 0;
+    int mLevelStartTimes_ = 0;
+    bool mAmountSpent10_ = false;
+    bool mPurChaseBeforeLvl2_ = false;
+    bool mPurchaseIntention_ = false;
+    bool mBuyFightPack10_ = false;
+    bool mBuySelectPack6_ = false;
+    bool mBuySelectPack15_ = false;
+    bool mBuySelectPack30_ = false;
+    bool mBuyLoyaltyCard10_ = false;
+    bool mDailyRewardDot_ = false;
+    bool mClickTabTalent_ = false;
+    bool mClickUpdateTalent_ = false;
+    bool mCloseTalentUpdate_ = false;
+    bool mClickTabMainMenu_ = false;
+    bool mClickTabEquip_ = false;
+    bool mClickTabActivity_ = false;
+    bool mClickTabShaop_ = false;
+    bool mGewWheelPopBuyGem_ = false;
+    bool mLuckyChesetPopBuyGem_ = false;
+    bool mEpicTreasurePopBuyGem_ = false;
+    bool mAfterOpenBoxTeachPlayGameTag_ = false;
+    bool mTutorialTalentMenu_ = false;
+    bool mSignDayThreeTag_ = false;
+    bool mSignDayFiveTag_ = false;
+    bool mSignDaySevenTag_ = false;
+    bool mGemWheelDotTag_ = false;
+    // One-shot marks of purchases kept for this run only.
+    bool mBuyBattlePass_ = false;
+    bool mBuySilverMedal_ = false;
+    bool mBuyGoldMedal_ = false;
+    bool mBuyNewBiePackage_ = false;
+    // Gained totals by item type (the gained-goods text).
+    std::map<int, int> mGoodsGetValue_;
+    // Purchases handed to the SDK and not yet answered: (pay id, payload text), oldest first (other-info-2).
+    std::vector<std::pair<int, std::string>> mPendingPayments_;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

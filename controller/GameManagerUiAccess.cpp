@@ -1,5 +1,6 @@
 #include "controller/GameManager.h"
 #include "controller/GameManagerUiLink.h"
+#include "controller/links/IOnlineLink.h"
 
 namespace game {
 
@@ -71,6 +72,19 @@ void GameManagerUiAccess::DownLoadFbImage(GameManager& gm, const std::string& ur
 
 engine::Ref<engine::Sprite> GameManagerUiAccess::GetDownLoadSprite(GameManager& gm, const std::string& filePath) {
     return gm.GetDownLoadSprite(filePath);
+}
+
+bool GameManagerUiAccess::IsShowMedalIcon(const GameManager& gm, int medal) {
+    return medal == 2 ? gm.IsShowGoldIcon() : medal == 1 ? gm.IsShowSliverIcon() : gm.IsShowNormalIcon();
+}
+
+void GameManagerUiAccess::DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag) {
+    gm.OnlineLink().DoFirstTimeDotLogic(index, tag);
+}
+
+void GameManagerUiAccess::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action,
+                                                 int changeCount, bool isAddChangeCount) {
+    gm.GoodsChangeByTypeDoDot(type, action, changeCount, isAddChangeCount);
 }
 
 }  // namespace game

@@ -43,6 +43,11 @@ struct GameManagerUiAccess {
     static std::string GetFBImageSavePath();
     static void DownLoadFbImage(GameManager& gm, const std::string& url, const std::string& savePath);
     static engine::Ref<engine::Sprite> GetDownLoadSprite(GameManager& gm, const std::string& filePath);
+    // Whether the VIP icon shows (0 normal, 1 silver, 2 gold), and the analytics the widgets report.
+    static bool IsShowMedalIcon(const GameManager& gm, int medal);
+    static void DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag);
+    static void GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,
+                                       bool isAddChangeCount);
     // The sections the widgets mark.
     enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
 };

@@ -9,7 +9,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "protocol/Plane.pb.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +28,11 @@ class Message;
 }  // namespace google::protobuf
 
 namespace game {
+
+class BaseEquipmentData;
+class BaseItemData;
+class ItemData;
+class RankingShowData;
 
 // The facade of the game-server protocol: the identity that goes with every request (login uuid, device model,
 // system, language), the request envelope and URL, the handling of replies, the ban and rate-limit state, and
@@ -141,6 +148,50 @@ public:
     static HTTPSendClient* Request(
         std::shared_ptr<Req> request, SendType type, const std::string& name,
         std::function<void(const std::shared_ptr<NetResponse<>>&, const std::shared_ptr<NetResponse<Resp>>&)> done);
+
+    // ---- wire items (BackEndConvert.cpp) ----
+    // Goods ids are table × 10000 + row; equipment ids table × 1000000 + row × 1000 + level (0 read as 1).
+    using ItemList = std::vector<std::shared_ptr<BaseItemData>>;
+    using EquipmentList = std::vector<std::shared_ptr<BaseEquipmentData>>;
+    using Goods = google::protobuf::RepeatedPtrField<GoodsItem>;
+    using Equipments = google::protobuf::RepeatedPtrField<EquipmentItem>;
+    static std::shared_ptr<EquipmentItem> ConvertFrom(const std::shared_ptr<BaseEquipmentData>& data);
+    static std::shared_ptr<GoodsItem> ConvertFrom(const std::shared_ptr<ItemData>& item);
+    // Null when the table has no such row.
+    static std::shared_ptr<ItemData> ConvertFrom(const GoodsItem& data);
+    // `count` pieces; a unit whose row is missing is logged and left out.
+    static EquipmentList ConvertFrom(const EquipmentItem& data);
+    static std::shared_ptr<BaseEquipmentData> ConvertFrom(std::uint32_t itemId);
+    static std::vector<std::shared_ptr<ItemData>> ConvertFrom(const Goods& goodsItems);
+    static EquipmentList ConvertFrom(const Equipments& equipmentItems);
+    // Gold item, diamond item, the goods, the equipment; always true.
+    static bool ConvertFrom(std::uint32_t goldCount, std::uint32_t diamondCount, const Goods& items,
+                            const Equipments& equipments, ItemList& rewards);
+    // Gold and diamonds summed, random items drawn, the last plane's row (-1 for none).
+    static void ConvertFrom(const ItemList& rewards, std::uint32_t& goldCount, std::uint32_t& diamondCount,
+                            Goods& items, Equipments& equipments, int& planeIndex);
+    // Diamonds first, then gold, the goods, every equipment piece.
+    static ItemList ConvertFrom(const RewardItems& rewardItems);
+    // Equal ids merged by raising the count, in order of first appearance.
+    static std::vector<EquipmentItem> ConvertFrom(const EquipmentList& datas);
+    static EquipmentPackage ConvertFrom(const std::vector<EquipmentItem>& data);
+    static GoodsPackage ConvertFrom(const std::vector<std::shared_ptr<ItemData>>& items);
+    static EquipmentCompositeGroup ConvertFrom(const std::array<std::shared_ptr<BaseEquipmentData>, 3>& equipmentDatas);
+    static std::vector<RankingShowData> ConvertFrom(
+        const google::protobuf::RepeatedPtrField<RankingListSimpleShowData>& rankingListSimpleShowData);
+    static std::vector<RedEnvelopePlayerInfo> ConvertFrom(
+        const google::protobuf::RepeatedPtrField<RedEnvelopePlayerInfo>& redEnvelopePlayerInfo);
+    // Rewards hold diamonds, gold, any equipment or any goods.
+    static bool IsHaveAttachment(const Email& mail);
+    // The wire id of a piece: table × 1000000 + row × 1000 + level.
+    static std::uint32_t EquipmentId(const BaseEquipmentData& data);
+
+    // ---- payment payloads (BackEndConvert.cpp) ----
+    static PaymentItems NewPaymentItems();
+    static PaymentItems ConstructNewPaymentItems(const ItemList& rewards);
+    static PaymentItems ConvertFromKAC(const KAC& kac);
+    // What a payload grants: gold, diamonds, one item per goods entry, every equipment piece.
+    static ItemList TransPaymentItems(const PaymentItems& items);
 
     // ---- state ----
     static inline bool IsLogin = false;

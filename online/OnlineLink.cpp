@@ -1,8 +1,15 @@
 #include "online/OnlineLink.h"
 
 #include "framework/sdk/NimboSdk.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/ItemData.h"
+#include "model/links/BackEndItems.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
+#include "online/GameAnalytics.h"
+#include "online/Payments.h"
+#include "online/VipMails.h"
+#include "controller/GameManager.h"
 #include "online/OnlineSettings.h"
 #include "online/net/NetConfig.h"
 #include "persistence/config/ServerConfig.h"
@@ -10,6 +17,12 @@
 
 namespace game {
 namespace {
+
+// The controller the link serves; none in a test without one.
+template <class F>
+void WithGM(F&& f) {
+    if (GameManager::IsInstantiated()) f(*GameManager::GetInstance());
+}
 
 [[maybe_unused]] const bool kInstalled = (OnlineLink::Install(), true);
 
@@ -25,6 +38,11 @@ OnlineLink::OnlineLink() {
 
 void OnlineLink::Install() {
     OnlineLinkSlot::Install([] { return std::make_unique<OnlineLink>(); });
+    BackEndItems::Install({
+        .convertFrom = [](std::uint32_t id) { return BackEnd::ConvertFrom(id); },
+        .convertGoods = [](const GoodsItem& g) -> std::shared_ptr<BaseItemData> { return BackEnd::ConvertFrom(g); },
+        .convertEquipments = [](const EquipmentItem& e) { return BackEnd::ConvertFrom(e); },
+    });
 }
 
 std::string OnlineLink::BackEndUUID() const {
@@ -38,6 +56,92 @@ bool OnlineLink::SetBackEndUUID(const std::string& uuid) {
 
 void OnlineLink::GoSplash() {
     BackEnd::GoSplash();
+}
+
+void OnlineLink::doGetCoinReachValueDot(int coinCount) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doGetCoinReachValueDot(gm, coinCount); });
+}
+void OnlineLink::doSaveGetDiamondValue(int diamondCount) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doSaveGetDiamondValue(gm, diamondCount); });
+}
+void OnlineLink::GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount) {
+    WithGM([&](GameManager& gm) { GameAnalytics::GoodsChangeByTypeDoDot(gm, type, action, changeCount, isAddChangeCount); });
+}
+void OnlineLink::DoSaveGoodsGetValue(const BaseItemData& data) {
+    WithGM([&](GameManager& gm) { GameAnalytics::DoSaveGoodsGetValue(gm, data); });
+}
+void OnlineLink::doEquipmentChangeDot(bool isAdd, const std::string& action,
+                                      const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doEquipmentChangeDot(gm, isAdd, action, equipments); });
+}
+void OnlineLink::DoFirstTimeDotLogic(int index, const std::string& tag) {
+    WithGM([&](GameManager& gm) { GameAnalytics::DoFirstTimeDotLogic(gm, index, tag); });
+}
+bool OnlineLink::GetFirstTimeProgressByIndex(int index) const {
+    return GameManager::IsInstantiated() &&
+           GameAnalytics::GetFirstTimeProgressByIndex(*GameManager::GetInstance(), index);
+}
+bool OnlineLink::IsOwnedItem(const BaseItemData& item) {
+    return GameManager::IsInstantiated() && GameAnalytics::IsOwnedItem(*GameManager::GetInstance(), item);
+}
+int OnlineLink::GetSaveGoodsValueByType(int type) const {
+    return GameManager::IsInstantiated() ? GameAnalytics::GetSaveGoodsValueByType(*GameManager::GetInstance(), type)
+                                         : 0;
+}
+void OnlineLink::doLevelSuccessDot(bool isSuccess) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doLevelSuccessDot(gm, isSuccess); });
+}
+void OnlineLink::DoNormalStageDot() {
+    WithGM([](GameManager& gm) { GameAnalytics::DoNormalStageDot(gm); });
+}
+void OnlineLink::dotAirSupply() {
+    WithGM([](GameManager& gm) { GameAnalytics::dotAirSupply(gm); });
+}
+void OnlineLink::doBattleStartDot() {
+    WithGM([](GameManager& gm) { GameAnalytics::doBattleStartDot(gm); });
+}
+void OnlineLink::doFirstPassStageDoDotLogic() {
+    WithGM([](GameManager& gm) { GameAnalytics::doFirstPassStageDoDotLogic(gm); });
+}
+void OnlineLink::DoAFDotPointLogic() {
+    WithGM([](GameManager& gm) { GameAnalytics::DoAFDotPointLogic(gm); });
+}
+void OnlineLink::doAdPlayDot() {
+    WithGM([](GameManager& gm) { GameAnalytics::doAdPlayDot(gm); });
+}
+void OnlineLink::doConsumeStaminaDot(int count) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doConsumeStaminaDot(gm, count); });
+}
+void OnlineLink::doConsumeStaminaDot(const std::string& action, int count) {
+    WithGM([&](GameManager& gm) { GameAnalytics::doConsumeStaminaDot(gm, action, count); });
+}
+
+void OnlineLink::PayWithPayload(int payId, const std::string& payload) {
+    WithGM([&](GameManager& gm) { Payments::PayWithPayload(gm, payId, payload); });
+}
+void OnlineLink::OnPaymentResult(int result, int billingId) {
+    WithGM([&](GameManager& gm) { Payments::OnPaymentResult(gm, result, billingId); });
+}
+void OnlineLink::OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {
+    WithGM([&](GameManager& gm) { Payments::OnPaymentResultWithPayload(gm, result, billingId, payload); });
+}
+void OnlineLink::CheckSubscriptions() {
+    WithGM([](GameManager& gm) { Payments::CheckSubscriptions(gm); });
+}
+void OnlineLink::GeneratorVip20MovieTicket() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorVip20MovieTicket(gm); });
+}
+void OnlineLink::GenerateVipMovieTickets() {
+    WithGM([](GameManager& gm) { VipMails::GenerateVipMovieTickets(gm); });
+}
+void OnlineLink::GeneratorMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorMonthCardMailReward(gm); });
+}
+void OnlineLink::GeneratorDistinguishedMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorDistinguishedMonthCardMailReward(gm); });
+}
+void OnlineLink::SendVipMovieTicketsRewardMail() {
+    WithGM([](GameManager& gm) { VipMails::SendVipMovieTicketsRewardMail(gm); });
 }
 
 }  // namespace game

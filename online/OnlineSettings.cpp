@@ -42,6 +42,9 @@ OnlineSettings Read() {
     ReadText(*section, "applicationId", s.applicationId);
     ReadText(*section, "keyHashSalt", s.keyHashSalt);
     ReadText(*section, "supportEmail", s.supportEmail);
+    ReadText(*section, "payloadKey", s.payloadKey);
+    ReadText(*section, "payloadIv", s.payloadIv);
+    ReadText(*section, "billingAppId", s.billingAppId);
     if (const auto hosts = section->find("endpointHosts"); hosts != section->end()) {
         if (hosts->is_array()) {
             for (const auto& h : *hosts)

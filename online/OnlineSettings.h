@@ -20,6 +20,12 @@ struct OnlineSettings {
     std::string supportEmail;
     // Hosts a server configuration's end point may name (https only).
     std::vector<std::string> endpointHosts;
+    // The payment payload's cipher: a 32-character key text and the 16-byte vector as 32 hexadecimal digits;
+    // secrets like the salt. With either missing no payload is enciphered or deciphered.
+    std::string payloadKey;
+    std::string payloadIv;
+    // The product's billing app id handed to the SDK with every purchase.
+    std::string billingAppId;
 
     // Read once from the settings (a wrong-typed value logs a line and stays empty).
     static const OnlineSettings& Get();

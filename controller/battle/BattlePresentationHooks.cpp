@@ -1,6 +1,8 @@
 #include "controller/battle/BattlePresentationHooks.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/IOnlineLink.h"
+#include "framework/sdk/TrackEventHelper.h"
 
 #include <memory>
 
@@ -79,6 +81,31 @@ void BattlePresentationHooks::DropExp(engine::Behaviour* enemy, bool isBoss) {
 
 void BattlePresentationHooks::DropPvpSkill() {
     if (GameManager* gm = GM()) gm->DropPvpSkill();
+}
+
+}  // namespace game
+
+namespace game {
+
+void BattlePresentationHooks::DoFirstTimeDotLogic(const std::string& tag) {
+    // The one battle event named without its bit: the first change into the super plane.
+    if (GameManager* gm = GM(); gm && tag == "FirstTime4_NewAircraft") gm->OnlineLink().DoFirstTimeDotLogic(3, tag);
+}
+
+void BattlePresentationHooks::doLevelSuccessDot(bool isSuccess) {
+    if (GameManager* gm = GM()) gm->OnlineLink().doLevelSuccessDot(isSuccess);
+}
+
+void BattlePresentationHooks::DoNormalStageDot() {
+    if (GameManager* gm = GM()) gm->OnlineLink().DoNormalStageDot();
+}
+
+void BattlePresentationHooks::TrackLevelStart(int stageIndex) {
+    TrackEventHelper::TrackLevelStart(stageIndex);
+}
+
+void BattlePresentationHooks::TrackWavePassEvent(int stageIndex, int waveIndex) {
+    TrackEventHelper::TrackWavePassEvent(stageIndex, waveIndex);
 }
 
 }  // namespace game

@@ -27,6 +27,13 @@ public:
     void DoExtraDropLogic(engine::Behaviour* enemy) override;
     void DropExp(engine::Behaviour* enemy, bool isBoss) override;
     void DropPvpSkill() override;
+
+    // Analytics go to the online services.
+    void DoFirstTimeDotLogic(const std::string& tag) override;
+    void doLevelSuccessDot(bool isSuccess) override;
+    void DoNormalStageDot() override;
+    void TrackLevelStart(int stageIndex) override;
+    void TrackWavePassEvent(int stageIndex, int waveIndex) override;
 };
 
 }  // namespace game

@@ -38,6 +38,38 @@ public:
     // while the flag is off or the server clock is not known), and the subscription's ticket mails.
     virtual void GeneratorVip20MovieTicket() {}
     virtual void GenerateVipMovieTickets() {}
+    // The analytics the screens and the battle flow report, and the flags they read (the online services'; the
+    // null link sends and remembers nothing).
+    virtual void DoFirstTimeDotLogic(int index, const std::string& tag) { (void)index, (void)tag; }
+    virtual bool GetFirstTimeProgressByIndex(int index) const {
+        (void)index;
+        return false;
+    }
+    virtual bool IsOwnedItem(const BaseItemData& item) {
+        (void)item;
+        return false;
+    }
+    virtual int GetSaveGoodsValueByType(int type) const {
+        (void)type;
+        return 0;
+    }
+    virtual void doLevelSuccessDot(bool isSuccess) { (void)isSuccess; }
+    virtual void DoNormalStageDot() {}
+    virtual void dotAirSupply() {}
+    virtual void doBattleStartDot() {}
+    virtual void doFirstPassStageDoDotLogic() {}
+    virtual void DoAFDotPointLogic() {}
+    virtual void doAdPlayDot() {}
+    virtual void doConsumeStaminaDot(int count) { (void)count; }
+    virtual void doConsumeStaminaDot(const std::string& action, int count) { (void)action, (void)count; }
+    // The month cards' daily mails and the gold VIP's movie tickets (also for the other save sections), and at
+    // start-up the medal tags of the subscriptions the SDK reports active.
+    virtual void GeneratorMonthCardMailReward() {}
+    virtual void GeneratorDistinguishedMonthCardMailReward() {}
+    virtual void SendVipMovieTicketsRewardMail() {}
+    virtual void CheckSubscriptions() {}
+    // The purchase start: the payload is kept pending until its result arrives, then handed to the SDK.
+    virtual void PayWithPayload(int payId, const std::string& payload) { (void)payId, (void)payload; }
     // The purchase results the SDK reports.
     virtual void OnPaymentResult(int result, int billingId) { (void)result, (void)billingId; }
     virtual void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {

@@ -85,6 +85,7 @@ void GameManager::DoSdkPreparAndLogin() {
         }));
     engine::Log::Info("DoSdkPreparAndLogin: sign-in");
     mRunningData_->mMedalGotTag_ = NimboSdk::Instance().CheckSubscriptionActive(32) ? 2 : 0;
+    mOnlineLink_->CheckSubscriptions();
     if (IsNeedCheckVipCompensate && (mRunningData_->mMedalGotTag_ > 0 || mRunningData_->mMedalGotTagNew_ > 0)) {
         mIsNeedVipCompensation = true;
         GeneratorVip20MovieTicket();

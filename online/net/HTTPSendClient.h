@@ -31,6 +31,14 @@ public:
     // A node of that send type, under the controller's net node when there is a controller.
     static HTTPSendClient* Create(SendType type, const std::string& customPath = {});
 
+    // The payment payload's text form (AesHelper with the settings' key); the key never reaches a log.
+    static std::string EncryptKey();
+    static std::string UEncrypt(const std::string& bytes);
+    static std::string Encrypt(const std::string& bytes);
+    static std::string Decrypt(const std::string& str);
+    // RFC 3986 data unescaping: "%" and two hexadecimal digits become that byte, anything else ("+" too) stays.
+    static std::string UnescapeDataString(const std::string& text);
+
     // Sends the request; `done` gets the response record when it ends (at once when it cannot be sent), then the
     // node destroys itself.
     void Send(std::shared_ptr<Protocol<>> request, Done done);

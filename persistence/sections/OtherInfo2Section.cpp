@@ -98,6 +98,24 @@ KeyTable MakeKeys() {
     keys.push_back(Bind("PopUICycleIndex", &GM::mPopUICycleIndex_, "0"));
     keys.push_back(Bind("IsBuyEpicGift", &GM::mIsBuyEpicGift_, "false"));
     keys.push_back(Bind("IsBuyPerfectEpicGift", &GM::mIsBuyPerfectEpicGift_, "false"));
+    // Purchases handed to the SDK whose result has not come: [{"payId": n, "payload": text}, ...].
+    keys.push_back(Custom(
+        "PendingPayments", KeyKind::Array, "[]",
+        [](const SaveOwners& o) {
+            J list = J::array();
+            for (const auto& [payId, payload] : o.C.mPendingPayments_)
+                list.push_back(J{{"payId", payId}, {"payload", payload}});
+            return list;
+        },
+        [](const SaveOwners& o, const nlohmann::json& v) {
+            o.C.mPendingPayments_.clear();
+            for (const auto& e : v)
+                if (e.is_object() && SectionKeys::HasNumber(e, "payId") && e.contains("payload") &&
+                    e["payload"].is_string())
+                    o.C.mPendingPayments_.emplace_back(section_detail::Whole<int>(e["payId"]),
+                                                       e["payload"].get<std::string>());
+        },
+        R"([{"payId":23,"payload":"QUJD"}])"));
     return keys;
 }
 
@@ -124,6 +142,7 @@ void OtherInfo2Section::Reset(const SaveOwners& owners) {
     SectionKeys::Reset(Keys(), owners);
     owners.C.mNewMarkedSkillIndexSet.clear();
     owners.C.mOwnedItemSet.clear();
+    owners.C.mPendingPayments_.clear();
     owners.M.mDeletedServerMailIds_.clear();
     for (auto& [index, data] : owners.M.mPvpRankScoreDataList_) data.mGotTag_ = false;
 }

@@ -1,6 +1,7 @@
 #include "screens/services/MainMenuServicesForwarder.h"
 
 #include "controller/GameManager.h"
+#include "controller/links/IOnlineLink.h"
 #include "online/BackEnd.h"
 
 namespace game {
@@ -32,6 +33,10 @@ void MainMenuServicesForwarder::RefreshBlackTip() {
 
 void MainMenuServicesForwarder::RefreshCurrentLimited() {
     BackEnd::RefreshCurrentLimited();
+}
+
+void MainMenuServicesForwarder::DoAFDotPointLogic() {
+    if (GameManager::IsInstantiated()) GameManager::GetInstance()->OnlineLink().DoAFDotPointLogic();
 }
 
 }  // namespace game

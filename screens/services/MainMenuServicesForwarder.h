@@ -15,6 +15,8 @@ public:
     // ---- online services ----
     void RefreshBlackTip() override;
     void RefreshCurrentLimited() override;
+    // Once per run: the analytics user id and "login_completed".
+    void DoAFDotPointLogic() override;
 
     // ---- economy and daily services: prices, tutorials, the trial plane, the daily reset, supply offers, country
     // and bought products (MainMenuServicesForwarder_Economy.cpp) ----
@@ -43,7 +45,6 @@ public:
     void RefreshNotice() override;
 
     // ---- not built yet: the neutral forms ----
-    void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
     void RefreshTalentUpgradeTip(UI_MainMenu& menu) override { neutral_.RefreshTalentUpgradeTip(menu); }

@@ -20,6 +20,11 @@ public:
     void SetNetManagerTime(std::uint64_t ms) override;
     std::uint64_t GetNetManagerTime() override;
 
+    // ---- online services: the month cards' and the gold VIP's local mails (SaveNeighboursForwarder_Mails.cpp) ----
+    void GeneratorMonthCardMailReward() override;
+    void GeneratorDistinguishedMonthCardMailReward() override;
+    void SendVipMovieTicketsRewardMail() override;
+
     // ---- economy and daily services: the new day, the daily and weekly tasks, the timed logins
     // (SaveNeighboursForwarder_Economy.cpp) ----
     void OnNewDay() override;

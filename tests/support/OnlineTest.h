@@ -22,6 +22,16 @@
 
 namespace testsupport {
 
+// The analytics events a scripted SDK was sent: (name, value).
+inline std::vector<std::pair<std::string, std::string>> TrackedEvents(const engine::FakeSdk& sdk) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& call : sdk.CallsTo("trackEvent"))
+        if (call.args.size() == 2)
+            if (const auto* name = std::get_if<std::string>(&call.args[0]))
+                if (const auto* value = std::get_if<std::string>(&call.args[1])) out.emplace_back(*name, *value);
+    return out;
+}
+
 // The online services on a controller made with recording links (ControllerTest) and an identity file of its own,
 // the SDK on its scripted fake (open, so analytics events are recorded), and a resource root of the test's own
 // for packaged bundle lists. Real requests go through the HTTP library to servers the test starts.
@@ -36,14 +46,7 @@ protected:
     }
 
     // The analytics events sent so far: (name, value).
-    std::vector<std::pair<std::string, std::string>> Events() const {
-        std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& call : sdk->CallsTo("trackEvent"))
-            if (call.args.size() == 2)
-                if (const auto* name = std::get_if<std::string>(&call.args[0]))
-                    if (const auto* value = std::get_if<std::string>(&call.args[1])) out.emplace_back(*name, *value);
-        return out;
-    }
+    std::vector<std::pair<std::string, std::string>> Events() const { return TrackedEvents(*sdk); }
 
     // Real requests to a local server: frames with a short sleep, so the transfers move on between them.
     static bool RunNetworkUntil(const std::function<bool()>& pred, int maxFrames = 3000) {

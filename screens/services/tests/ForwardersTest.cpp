@@ -32,8 +32,11 @@ TEST_F(Forwarders, TheProgramsSeamsReachTheOnlineServices) {
     gm->mGoldBoxOpenTimes_ = 3;
     neighbours.OnNewDay();
     EXPECT_EQ(gm->mGoldBoxOpenTimes_, 0);
+    // The month-card mails are the online services' own.
+    gm->mMonthCardPurcchasingDate_ = 1;
     neighbours.GeneratorMonthCardMailReward();
-    EXPECT_TRUE(log.Contains("GeneratorMonthCardMailReward: not built yet"));
+    EXPECT_TRUE(gm->IsGeneratorMonthCardMail);
+    EXPECT_FALSE(log.Contains("GeneratorMonthCardMailReward: not built yet"));
 
     const auto menu = MainMenuServicesSlot::Make();
     EXPECT_NE(dynamic_cast<MainMenuServicesForwarder*>(menu.get()), nullptr);

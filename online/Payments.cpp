@@ -1,0 +1,518 @@
+#include "online/Payments.h"
+
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/RefreshEvent.h"
+#include "model/items/ItemData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "model/links/BaseItemView.h"
+#include "model/links/IUI_GetNewPlane.h"
+#include "model/links/OpenWindow.h"
+#include "model/records/ChargePointInfo.h"
+#include "online/AesHelper.h"
+#include "online/BackEnd.h"
+#include "online/GameAnalytics.h"
+#include "online/OnlineSettings.h"
+#include "online/VipMails.h"
+#include "online/net/HTTPSendClient.h"
+#include "persistence/ArchiveData.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StringFormat.h"
+#include "protocol/Plane.pb.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/UI_GotItem.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+using Result = NimboSdk::PaymentResult;
+
+void Save(GameManager& gm, const char* saver) {
+    gm.SaveSection(saver, gm.mArchiveData_.get(), true, false);
+}
+
+// A one-shot analytics flag: set, and the flags section saved, when it was not yet set.
+void SetFlag(GameManager& gm, bool& flag) {
+    if (flag) return;
+    flag = true;
+    GameAnalytics::RequestSave(gm);
+}
+
+void Close(const char* window) {
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(window, true, 0);
+}
+
+void NextFrameTrack(GameManager& gm, std::string name) {
+    gm.PushActionNextFrame([name] { NimboSdk::Instance().TrackEvent(name, ""); });
+}
+
+void EndComeBackSupply(GameManager& gm) {
+    if (!gm.mComeBackSupplyTag_) return;
+    gm.mComeBackSupplyTag_ = 0;
+    Save(gm, "SaveSupplyInfo");
+}
+
+void RaiseOldTag(GameRunningData& m, int to) {
+    if (to == 1 && m.mMedalGotTag_ < 1) m.mMedalGotTag_ = 1;
+    if (to == 2 && m.mMedalGotTag_ <= 1) m.mMedalGotTag_ = 2;
+}
+void RaiseNewTag(GameRunningData& m, int to) {
+    if (to == 1 && m.mMedalGotTagNew_ < 1) m.mMedalGotTagNew_ = 1;
+    if (to == 2 && m.mMedalGotTagNew_ <= 1) m.mMedalGotTagNew_ = 2;
+}
+
+void MedalSteps(GameManager& gm, bool gold) {
+    if (gold) {
+        gm.mLastSendVipMovieTicketTimestamp = 0;
+        VipMails::SendVipMovieTicketsRewardMail(gm);
+    }
+    Save(gm, "SaveOtherInfo");
+    FireRefreshEvent("RefreshActivityLevelItem");
+    FireRefreshEvent("RefreshTimeChestBox");
+    if (gold) {
+        SetFlag(gm, gm.mBuyGoldMedal_);
+        NextFrameTrack(gm, "buy_gold_medal");
+    } else {
+        SetFlag(gm, gm.mBuySilverMedal_);
+    }
+}
+
+void NewbieSteps(GameManager& gm) {
+    if (gm.mBuyNewBiePackage_) return;
+    gm.mBuyNewBiePackage_ = true;
+    GameAnalytics::RequestSave(gm);
+    NextFrameTrack(gm, "buy_newbie_package");
+}
+
+void MonthCard(GameManager& gm, bool distinguished) {
+    (distinguished ? gm.DistinguishedMonthCardRewardIndexes : gm.MonthCardRewardIndexes) = 0;
+    if (gm.mSyncTime_ > 0) {
+        (distinguished ? gm.mDistinguishedMonthCardPurchasingDate_ : gm.mMonthCardPurcchasingDate_) =
+            static_cast<std::int64_t>(gm.mSyncTime_);
+        if (distinguished)
+            VipMails::GeneratorDistinguishedMonthCardMailReward(gm);
+        else
+            VipMails::GeneratorMonthCardMailReward(gm);
+    }
+    Close("UI_LoyaltyCard");
+    Close("UI_LoyaltyCard_CN");
+    FireRefreshEvent("RefreshMonthCard", std::to_string(0));
+    Save(gm, "SaveMonthCardInfo");
+    if (!distinguished) SetFlag(gm, gm.mBuyLoyaltyCard10_);
+}
+
+// Step 5: what the product's kind does besides its payload. Returns whether the obtained-items dialog shows its
+// title.
+bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeType) {
+    const std::string id = std::to_string(payId);
+    switch (chargeType) {
+        case 2:
+            if (m.mPaymentKAC_) m.mPaymentKAC_->clear_dailypack1();
+            break;
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            gm.mBoughtDiamondTag_ = true;
+            return false;
+        case 20:
+        case 42:
+            RaiseOldTag(m, 1);
+            MedalSteps(gm, false);
+            break;
+        case 36:
+            RaiseNewTag(m, 1);
+            MedalSteps(gm, false);
+            break;
+        case 21:
+        case 43:
+            RaiseOldTag(m, 2);
+            MedalSteps(gm, true);
+            break;
+        case 37:
+            RaiseNewTag(m, 2);
+            MedalSteps(gm, true);
+            break;
+        case 22:
+            m.mHasPassToken_ = true;
+            m.mTokenSeasonInt_ = m.mPassSeasonInt_;
+            Save(gm, "SavePassInfo");
+            SetFlag(gm, gm.mBuyBattlePass_);
+            NextFrameTrack(gm, "buy_battle_pass");
+            break;
+        case 23:
+            if (const auto it = m.mAllPlaneDataDic_.find(6); it != m.mAllPlaneDataDic_.end() && it->second)
+                it->second->mGotTag_ = true;
+            Save(gm, "SavePlaneData");
+            gm.Sync();
+            break;
+        case 25:
+            if (!gm.mCanPopDailyGiftTag_) {
+                gm.mCanPopDailyGiftTag_ = true;
+                Save(gm, "SaveOtherInfo");
+                gm.Sync();
+            }
+            if (m.mPaymentKAC_) m.mPaymentKAC_->clear_specialgift();
+            NewbieSteps(gm);
+            break;
+        case 26:
+            m.mSpecialKAC2_.reset();
+            NewbieSteps(gm);
+            break;
+        case 28:
+            m.mSpecialKAC3_.reset();
+            NewbieSteps(gm);
+            break;
+        case 29:
+            m.mSpecialKAC4_.reset();
+            NewbieSteps(gm);
+            break;
+        case 30:
+        case 31:
+        case 32:
+            FireRefreshEvent("RefreshCustomGift", id);
+            SetFlag(gm, chargeType == 30 ? gm.mBuySelectPack6_
+                        : chargeType == 31 ? gm.mBuySelectPack15_
+                                           : gm.mBuySelectPack30_);
+            Save(gm, "SaveCustomGiftData");
+            break;
+        case 33:
+            MonthCard(gm, false);
+            break;
+        case 83:
+            MonthCard(gm, true);
+            break;
+        case 34:
+        case 62:
+            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
+            Close("UI_OfferGift_FighterPack");
+            if (chargeType == 62) EndComeBackSupply(gm);
+            SetFlag(gm, gm.mBuyFightPack10_);
+            break;
+        case 38:
+        case 61:
+            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
+            Close("UI_OfferGift_FighterPack_Dark");
+            if (chargeType == 61) EndComeBackSupply(gm);
+            SetFlag(gm, gm.mBuyFightPack10_);
+            break;
+        case 82:
+            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
+            Close("UI_OfferGift_FighterPack_Light");
+            break;
+        case 35:
+        case 81:
+            if (!gm.mIsBoughtSuperValue) {
+                gm.mIsBoughtSuperValue = true;
+                gm.Sync();
+                Save(gm, "SaveOtherInfo");
+            }
+            Close("UI_OfferGift_SuperValue");
+            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
+            break;
+        case 45:
+        case 46:
+        case 47:
+            gm.Sync();
+            break;
+        case 54:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+        case 59:
+            Close("UI_OfferGift_UpgradeMaterial_Plane");
+            gm.PushActionNextFrame([] { FireRefreshEvent("RefreshMaterialPlane"); });
+            gm.mPlaneGiftType_ = 6;  // GiftType.eGt_none
+            Save(gm, "SaveOtherInfo");
+            break;
+        case 60:
+            Close("UI_ComeBack_GlodFighter");
+            EndComeBackSupply(gm);
+            break;
+        case 63:
+        case 64:
+        case 65:
+            Close("UI_OfferGift_LegendReappear");
+            EndComeBackSupply(gm);
+            gm.Sync();
+            break;
+        default:
+            // The daily gift sets (3, 6, 48, 49, 71..75), the special packs' refresh and the level fund (80)
+            // belong to the other save sections.
+            engine::Log::Infof("PaymentWithPayLoad PayId:{} ChargeType:{}", payId, chargeType);
+            break;
+    }
+    return true;
+}
+
+// The pending purchase of a pay id: the one with the returned text first, else the oldest.
+std::optional<std::string> TakePending(GameManager& gm, int payId, const std::string& returned) {
+    auto& pending = gm.mPendingPayments_;
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const auto& p) { return p.first == payId && p.second == returned; });
+    if (it == pending.end())
+        it = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == payId; });
+    if (it == pending.end()) return std::nullopt;
+    std::string payload = it->second;
+    pending.erase(it);
+    Save(gm, "SaveOtherInfo2");
+    if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+    return payload;
+}
+
+void OpenGotItem(const std::vector<std::shared_ptr<BaseItemData>>& items, bool title) {
+    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&](UI_GotItem& dialog) {
+        dialog.InitWithData(BaseItemView::Of(items), title, false, "");
+    });
+}
+
+engine::Routine GotItemAfter(engine::Ref<engine::GameObject> planeWindow,
+                             std::vector<std::shared_ptr<BaseItemData>> items, bool title) {
+    while (planeWindow) co_await engine::NextFrame();
+    OpenGotItem(items, title);
+}
+
+int ParsePlane(const std::string& text) {
+    int v = -1;
+    return engine::StringFormat::TryParseInt(text, v) ? v : -1;
+}
+
+// Step 7a: grants what the payload lists.
+std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRunningData& m, int payId,
+                                                        const std::string& text, bool title) {
+    const std::string bytes = HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text));
+    PaymentItems payload;
+    if (!payload.ParseFromString(bytes)) throw std::runtime_error("payload does not parse");
+    engine::Log::Infof("PaymentItems uuid:{} gold:{} diamond:{}", payload.uuid(), payload.gold(), payload.diamond());
+    engine::GameObject* planeWindow = nullptr;
+    const int plane = ParsePlane(payload.getplaneindex());
+    if (const auto it = m.mAllPlaneDataDic_.find(plane); plane >= 0 && it != m.mAllPlaneDataDic_.end() && it->second) {
+        it->second->mGotTag_ = true;
+        IUI_GetNewPlane::Open(*it->second);
+        if (UI_Manager::IsInstantiated()) planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GetNewPlane");
+    }
+    auto items = BackEnd::TransPaymentItems(payload);
+    for (const auto& item : items) m.AddBaseItemToStorage(item, true, fmt::format("gem_PayID_{}", payId));
+    if (!items.empty()) {
+        if (planeWindow)
+            gm.StartCoroutine(GotItemAfter(engine::Ref<engine::GameObject>(planeWindow), items, title));
+        else
+            OpenGotItem(items, title);
+    }
+    if (!payload.getplaneindex().empty()) {
+        Save(gm, "SavePlaneData");
+        gm.Sync();
+    }
+    return items;
+}
+
+}  // namespace
+
+void Payments::PayWithPayload(GameManager& gm, int payId, const std::string& payload) {
+    engine::Log::Infof("OnPayStart PayId:{}", payId);
+    gm.mPendingPayments_.emplace_back(payId, payload);
+    Save(gm, "SaveOtherInfo2");
+    if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+    NimboSdk::Instance().PayWithPayload(payId, payload, OnlineSettings::Get().billingAppId);
+}
+
+void Payments::PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload) {
+    try {
+        PayWithPayload(gm, payId, HTTPSendClient::UEncrypt(payload.SerializeAsString()));
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered ({})", payId,
+                              e.what());
+    }
+}
+
+void Payments::PayChargePoint(GameManager& gm, const ChargePointInfo& info) {
+    PayWithUnEncryptPayload(gm, info.payID, BackEnd::ConstructNewPaymentItems(info.rewards));
+}
+
+void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData) {
+    engine::Log::Infof("OnPayResult PayId:{} Result:{}", billingId, result);
+    GameRunningData* model = gm.GetRunningData();
+    if (!model) return;
+    GameRunningData& m = *model;
+    const int payId = billingId > 9999 ? billingId - 10000 : billingId;
+    const int chargeType = m.GetChargeInfoTypeFromPayId(payId);
+    if (chargeType == 20 || chargeType == 21 || chargeType == 37 || chargeType == 42 || chargeType == 43)
+        gm.PopUpNetConnectingUI(true, "");
+    if (result != static_cast<int>(Result::Success)) {
+        auto& pending = gm.mPendingPayments_;
+        if (const auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == payId; });
+            it != pending.end()) {
+            pending.erase(it);
+            Save(gm, "SaveOtherInfo2");
+        }
+        if (!gm.mPurchaseIntention_) {
+            gm.mPurchaseIntention_ = true;
+            NimboSdk::Instance().TrackEvent("purchase_intention", "");
+            GameAnalytics::RequestSave(gm);
+        }
+        return;
+    }
+    const std::string returned = HTTPSendClient::UnescapeDataString(payloadData);
+    const std::optional<std::string> pending = TakePending(gm, payId, payloadData);
+    if (!pending) {
+        // A result delivered again, or one this game never started: it grants nothing a second time.
+        engine::Log::Warningf("PaymentResultWithPayload PayId:{}: no purchase of it is pending; nothing changes",
+                              payId);
+        return;
+    }
+    if (HTTPSendClient::UnescapeDataString(*pending) != returned)
+        engine::Log::Warningf("PaymentResultWithPayload PayId:{}: the returned payload differs from the one sent; "
+                              "the one sent is granted",
+                              payId);
+    std::vector<std::shared_ptr<BaseItemData>> granted;
+    try {
+        gm.mIsPayChangeDifficulty_ = true;
+        Save(gm, "SaveSettingInfo");
+        m.mHadPayIdForChapterGift_.insert(payId);
+        const bool title = ApplyChargeType(gm, m, payId, chargeType);
+        const int gold = m.GoldCount();
+        const int diamond = m.DiamondCount();
+        if (chargeType >= 0) {
+            if (!pending->empty()) granted = GrantPayload(gm, m, payId, *pending, title);
+            gm.mIsPayPlayer_ = true;
+            gm.mLastPayTime_ = static_cast<std::int64_t>(engine::Clock::UtcNowMs() / 1000);
+            Save(gm, "SaveOtherInfo");
+            gm.Sync();
+            gm.mFirstRecharger_ = false;
+            if (!gm.mFirstPurchase_) {
+                gm.mFirstPurchase_ = true;
+                GameAnalytics::RequestSave(gm);
+                NimboSdk::Instance().TrackEvent("first_purchase", "");
+            }
+        }
+        FireRefreshEvent("PaymentResultWithPayload", std::to_string(payId));
+        // Revenue follows the pay id's own product.
+        const auto infoIt = m.mChargePointInfos_.find(payId);
+        if (infoIt == m.mChargePointInfos_.end() || !infoIt->second) {
+            engine::Log::Warningf("PaymentResultWithPayload PayId:{}: no charge point, no revenue", payId);
+            return;
+        }
+        const ChargePointInfo& info = *infoIt->second;
+        gm.mTotalPayments_ += info.usd;
+        if (PayFeedback <= std::ceil(info.usd))
+            gm.mPayOrders.push_back(static_cast<std::int64_t>(std::ceil(info.usd)) * 100);
+        engine::Log::Infof("Payment type:{} usd:{} price_amount:{} price_real:{}", info.index, info.usd,
+                           info.price_amount, info.price_real);
+        const std::int64_t now = static_cast<std::int64_t>(engine::Clock::UtcNowMs());
+        if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
+            now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
+            // Whole cents, so many small prices add up exactly; a price with more decimals is rounded up.
+            const auto cents = static_cast<std::int64_t>(std::llround(static_cast<double>(gm.mTotalPayValue_) * 100)) +
+                               static_cast<std::int64_t>(std::ceil(static_cast<double>(info.price_amount) * 100 - 1e-3));
+            gm.mTotalPayValue_ = static_cast<float>(static_cast<double>(cents) / 100);
+            FireRefreshEvent("CheckTotalPayMark");
+            NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
+            if (gm.mTotalPayValue_ < 0.01f) NimboSdk::Instance().TrackEvent("Recharge_people", "");
+        }
+        gm.UpLoadUserData(false);
+        for (const auto& item : granted) {
+            const auto* stack = dynamic_cast<const ItemData*>(item.get());
+            if (!stack || item->mBaseItemType_ != BaseItemType::eItem) continue;
+            const int type = static_cast<int>(stack->mItemType_());
+            if (type == 4) {
+                gm.GoodsChangeByTypeDoDot(4, fmt::format("buy_gold{}", payId), item->mCount_(), false);
+            } else if (type == 5) {
+                gm.GoodsChangeByTypeDoDot(5, fmt::format("buy_diamond{}", payId), item->mCount_(), false);
+                const std::string value = fmt::format("value,{}", item->mCount_());
+                UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
+                const auto open = [ui](const char* w) { return ui && ui->IsWindowExist(w); };
+                const auto pair = [&value](const char* people, const char* gem) {
+                    NimboSdk::Instance().TrackEvent(people, "");
+                    NimboSdk::Instance().TrackEvent(gem, value);
+                };
+                if (open("UI_GemWheel"))
+                    pair("Buy_Gemturntable_people", "Buy_Gemturntable_Gem");
+                else if (open("UI_LuckyChest"))
+                    pair("Buy_TechnologyBox_people", "Buy_TechnologyBox_Gem");
+                else if (open("UI_OfferGift_LootEpic"))
+                    pair("Epictreasure_people", "Epictreasure_Gem");
+            } else {
+                gm.GoodsChangeByTypeDoDot(type, fmt::format("buy_charge{}", payId), item->mCount_(), false);
+            }
+        }
+        GameAnalytics::doEquipmentAmountDot(gm, payId, info.usd, gold, diamond);
+        GameAnalytics::doPaymentDot(gm, chargeType);
+        if (!gm.mPurChaseBeforeLvl2_ && m.mAchieveStage_ <= 1) {
+            gm.mPurChaseBeforeLvl2_ = true;
+            NimboSdk::Instance().TrackEvent("purchase_before_lvl2", "");
+            GameAnalytics::RequestSave(gm);
+        }
+        if (!gm.mAmountSpent10_ && gm.mTotalPayments_ >= 10) {
+            gm.mAmountSpent10_ = true;
+            NimboSdk::Instance().TrackEvent("amount_spent_10", "");
+            GameAnalytics::RequestSave(gm);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("PaymentResultWithPayload PayId:{}: {}", payId, e.what());
+    }
+    // The grant reaches the file at once.
+    gm.UpLoadUserData(true);
+    if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+}
+
+void Payments::OnPaymentResult(GameManager& gm, int result, int billingId) {
+    GameRunningData* model = gm.GetRunningData();
+    const int chargeType = model ? model->GetChargeInfoTypeFromPayId(billingId) : -1;
+    engine::Log::Infof("OnPayResult PayId:{} Result:{}", billingId, result);
+    if (result != static_cast<int>(Result::Success) || !model) {
+        engine::Log::Infof("OnPaymentResult PayId:{} ChargeType:{}", billingId, chargeType);
+        return;
+    }
+    GameRunningData& m = *model;
+    if (billingId == 22 || billingId == 43 || billingId == 23 || billingId == 44) {
+        if (billingId == 22 || billingId == 43) {
+            if (m.mMedalGotTag_ <= 0) m.mMedalGotTag_ = 1;
+        } else {
+            RaiseOldTag(m, 2);
+        }
+        FireRefreshEvent("RefreshActivityLevelItem");
+        Save(gm, "SaveOtherInfo");
+    }
+    if (chargeType == 20 || chargeType == 42) RaiseOldTag(m, 1);
+    if (chargeType == 21 || chargeType == 43) RaiseOldTag(m, 2);
+    if (chargeType == 36) RaiseNewTag(m, 1);
+    if (chargeType == 37) RaiseNewTag(m, 2);
+    FireRefreshEvent("PaymentResultWithPayload", std::to_string(billingId));
+}
+
+void Payments::CheckSubscriptions(GameManager& gm) {
+    GameRunningData* model = gm.GetRunningData();
+    if (!model) return;
+    for (const auto& [payId, info] : model->mChargePointInfos_) {
+        if (!info || !NimboSdk::Instance().CheckSubscriptionActive(payId)) continue;
+        switch (info->index) {
+            case 20:
+            case 42:
+                RaiseOldTag(*model, 1);
+                break;
+            case 21:
+            case 43:
+                RaiseOldTag(*model, 2);
+                break;
+            case 36:
+                RaiseNewTag(*model, 1);
+                break;
+            case 37:
+                RaiseNewTag(*model, 2);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace game

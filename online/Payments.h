@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+class PaymentItems;
+
+namespace game {
+
+class ChargePointInfo;
+class GameManager;
+
+// Real-money purchases: a payload is enciphered and handed to the SDK with the product's pay id and kept pending
+// (other-info-2, written at once) until its result arrives; a success grants the pending payload once, applies the
+// side effects of the product's charge type and records revenue and analytics. Main thread.
+class Payments {
+public:
+    static constexpr float PayFeedback = 0.99f;
+
+    static void PayWithPayload(GameManager& gm, int payId, const std::string& payload);
+    static void PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload);
+    static void PayChargePoint(GameManager& gm, const ChargePointInfo& info);
+    // `result` is NimboSdk::PaymentResult; a pay id above 9999 is reduced by 10000.
+    static void OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData);
+    static void OnPaymentResult(GameManager& gm, int result, int billingId);
+    // At start-up: the old tag from billing id 32's subscription, and the tags of the subscriptions the SDK
+    // reports active among the products of charge types 20, 21, 36, 37, 42 and 43.
+    static void CheckSubscriptions(GameManager& gm);
+};
+
+}  // namespace game

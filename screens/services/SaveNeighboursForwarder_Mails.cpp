@@ -1,0 +1,27 @@
+#include "controller/GameManager.h"
+#include "online/VipMails.h"
+#include "screens/services/SaveNeighboursForwarder.h"
+
+namespace game {
+namespace {
+
+template <class F>
+void WithGM(F&& f) {
+    if (GameManager::IsInstantiated()) f(*GameManager::GetInstance());
+}
+
+}  // namespace
+
+void SaveNeighboursForwarder::GeneratorMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorMonthCardMailReward(gm); });
+}
+
+void SaveNeighboursForwarder::GeneratorDistinguishedMonthCardMailReward() {
+    WithGM([](GameManager& gm) { VipMails::GeneratorDistinguishedMonthCardMailReward(gm); });
+}
+
+void SaveNeighboursForwarder::SendVipMovieTicketsRewardMail() {
+    WithGM([](GameManager& gm) { VipMails::SendVipMovieTicketsRewardMail(gm); });
+}
+
+}  // namespace game
