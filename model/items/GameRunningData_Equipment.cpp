@@ -1,6 +1,7 @@
 // Equipment operations: upgrade, fuse, recast, evolve and dismantle. The screens choose the pieces and pay; these
 // change storage, the equipped slots and the counters, refund the spending the tables say, and announce it.
 #include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Log.h"
 #include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -264,6 +265,52 @@ void GameRunningData::DismantleEquipment(const EquipPtr& dData, bool localSave) 
     FireRefreshEvent("EquipmentDataChangeTip");
     UpdateDailyTaskByType(DailyTaskType::eDismateEquip, 1);
     UpdateWeekTaskProgress(DailyTaskType::eDismateEquip, 1);
+}
+
+std::optional<std::vector<std::shared_ptr<ItemData>>> GameRunningData::GetDismantleRefund(
+    const BaseEquipmentData& piece) const {
+    const KeshGameData kesh = BaseItemData::GetKeshData();
+    const int paidRows = std::max(0, piece.mLv_.Value() - 1);
+    if (paidRows > 0 && kesh.GetGameDataCount(kUpgradeUse) < paidRows) {
+        engine::Log::Warning("Dismantle: level " + std::to_string(piece.mLv_.Value()) + " of " + piece.mNameKey_ +
+                             " has no upgrade cost row, nothing dismantled");
+        return std::nullopt;
+    }
+    const auto [gold, material] = CalculateEquipmentUpgradeConsumed(piece);
+    const auto materialType = MaterialOf(piece.mGoodType_);
+    bool goldGiven = false;
+    bool materialGiven = false;
+    std::vector<std::shared_ptr<ItemData>> refund;
+    for (const auto& [row, base] : piece.mDismantleList_) {
+        auto item = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, row);
+        if (!item) {
+            engine::Log::Warning("Dismantle: " + piece.mNameKey_ + " names item row " + std::to_string(row) +
+                                 ", which does not exist; that entry is left out");
+            continue;
+        }
+        int count = base;
+        if (item->mItemType_() == ItemType::eGold) {
+            if (!goldGiven) count += gold;
+            goldGiven = true;
+        } else if (materialType && item->mItemType_() == *materialType) {
+            if (!materialGiven) count += material;
+            materialGiven = true;
+        }
+        item->SetmCount_(count);
+        refund.push_back(std::move(item));
+    }
+    return refund;
+}
+
+std::optional<std::vector<std::shared_ptr<ItemData>>> GameRunningData::DismantleEquipmentWithRefund(
+    const EquipPtr& piece, bool localSave) {
+    if (!piece) return std::nullopt;
+    auto refund = GetDismantleRefund(*piece);
+    if (!refund) return std::nullopt;
+    DismantleEquipment(piece, localSave);
+    for (const auto& item : *refund)
+        if (item->mCount_() > 0) AddItemToStorage(item->mItemType_(), item->mCount_(), localSave);
+    return refund;
 }
 
 }  // namespace game
