@@ -1,0 +1,10 @@
+# Holder classes of the equipment screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Equip_Dismantle_Popup.json
+            res/UI/Windows/UI_Material_Popup.json
+            res/UI/Windows/UI_AllStats.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
