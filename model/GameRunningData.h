@@ -437,6 +437,8 @@ public:
     using EquipPtr = std::shared_ptr<BaseEquipmentData>;
     using EquipList = std::vector<EquipPtr>;
 
+    // The item a kind is raised with; none for a kind without one.
+    static std::optional<ItemType> UpgradeMaterialOf(GoodType type);
     bool IsCanUpgrade(const BaseEquipmentData& data) const;
     // One more level can be paid: below the maximum, a kind with a material, enough of it and enough gold.
     bool IsEquipmentAchieveUpgradeConditions(const BaseEquipmentData& data) const;

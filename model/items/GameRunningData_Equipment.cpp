@@ -15,24 +15,6 @@ namespace {
 
 constexpr auto kUpgradeUse = GameDataId::GD_TYPE_UpgradeUse;
 
-// The material a kind is raised with; none for a kind without one.
-std::optional<ItemType> MaterialOf(GoodType type) {
-    switch (type) {
-        case GoodType::eWeapon:
-            return ItemType::eMaterialWeapon;
-        case GoodType::eAmor:
-            return ItemType::eMaterialAmor;
-        case GoodType::eMicrochip:
-            return ItemType::eMaterialChip;
-        case GoodType::eWingman:
-            return ItemType::eMaterialWingman;
-        case GoodType::eSkillEq:
-            return ItemType::eMaterialSkillEq;
-        default:
-            return std::nullopt;
-    }
-}
-
 DailyTaskType UpgradeTaskOf(GoodType type) {
     switch (type) {
         case GoodType::eAmor:
@@ -60,12 +42,29 @@ std::optional<EquipGoodPos> SlotOf(const std::map<EquipGoodPos, std::shared_ptr<
 
 }  // namespace
 
+std::optional<ItemType> GameRunningData::UpgradeMaterialOf(GoodType type) {
+    switch (type) {
+        case GoodType::eWeapon:
+            return ItemType::eMaterialWeapon;
+        case GoodType::eAmor:
+            return ItemType::eMaterialAmor;
+        case GoodType::eMicrochip:
+            return ItemType::eMaterialChip;
+        case GoodType::eWingman:
+            return ItemType::eMaterialWingman;
+        case GoodType::eSkillEq:
+            return ItemType::eMaterialSkillEq;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool GameRunningData::IsCanUpgrade(const BaseEquipmentData& data) const {
     return data.mLv_.Value() < data.mLvUpMaxLvVal_;
 }
 
 bool GameRunningData::IsEquipmentAchieveUpgradeConditions(const BaseEquipmentData& data) const {
-    const auto material = MaterialOf(data.mGoodType_);
+    const auto material = UpgradeMaterialOf(data.mGoodType_);
     if (!IsCanUpgrade(data) || !material) return false;
     const KeshGameData kesh = BaseItemData::GetKeshData();
     const int row = data.mLv_.Value() - 1;
@@ -119,7 +118,7 @@ void GameRunningData::EmptySlot(EquipGoodPos pos) {
 }
 
 int GameRunningData::RefundSpending(int gold, int material, GoodType kind, std::vector<ItemPtr>& returnItems) {
-    const auto materialType = MaterialOf(kind);
+    const auto materialType = UpgradeMaterialOf(kind);
     if (material > 0 && materialType) {
         auto item = CreateBaseItem(ItemTable::kItem, static_cast<int>(*materialType), material, 1, 0);
         AddBaseItemToStorage(item, true, "");
@@ -277,7 +276,7 @@ std::optional<std::vector<std::shared_ptr<ItemData>>> GameRunningData::GetDisman
         return std::nullopt;
     }
     const auto [gold, material] = CalculateEquipmentUpgradeConsumed(piece);
-    const auto materialType = MaterialOf(piece.mGoodType_);
+    const auto materialType = UpgradeMaterialOf(piece.mGoodType_);
     bool goldGiven = false;
     bool materialGiven = false;
     std::vector<std::shared_ptr<ItemData>> refund;

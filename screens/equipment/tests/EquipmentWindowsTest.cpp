@@ -8,8 +8,7 @@
 #include "screens/equipment/UI_AllStats.h"
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
 #include "screens/equipment/UI_Material_Popup.h"
-#include "tests/support/ScreensTest.h"
-#include "ui/GameProtoObjectsManager.h"
+#include "screens/equipment/tests/EquipmentScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -21,30 +20,12 @@
 namespace game {
 namespace {
 
-// The small windows of the equipment screens, opened by name on the menu of a returning player.
-class EquipmentWindowsTest : public testsupport::ScreensTest {
+// The small windows of the equipment screens, opened by name.
+class EquipmentWindowsTest : public equipmenttest::EquipmentScreensTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        GameProtoObjectsManager::InitWhenEngineStart();  // the game does it after its first scene: the icons
-    }
-    template <class T>
-    T* Open(const std::string& name) {
-        auto* window = UI_Manager::GetInstance()->CreateAndAddWindowByName<T>(name, "PopUp",
-                                                                             UI_Manager::UIAddType::eSuperposition);
-        return window;
-    }
-    std::shared_ptr<BaseEquipmentData> StoredWeapon(int level) {
-        auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(Model().CreateBaseItem(3, 0, 1, 1, 0));
-        piece->mLv_ = level;
-        Model().GetAllEquipmentList().push_back(piece);
-        return piece;
-    }
-    int Stored(ItemType type) { return Model().GetStorageItemByType(type)->mCount_(); }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
-    }
+    std::shared_ptr<BaseEquipmentData> StoredWeapon(int level) { return Stored(ItemTable::kWeapon, 0, level); }
+    int Stored(ItemType type) { return Owned(type); }
+    using EquipmentScreensTest::Stored;
 };
 
 // The refund is stored once, by the model, whatever becomes of the dialog that shows it; the detail window
