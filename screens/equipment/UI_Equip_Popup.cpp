@@ -505,7 +505,8 @@ engine::Routine UI_Equip_Popup::WaitToPopSuperValue() {
 }
 
 engine::Routine UI_Equip_Popup::WaitToDoFuseTutor(GameManager* gm) {
-    co_await engine::WaitUntil([] { return !TutorRuns(); });
+    auto tutorDone = [] { return !TutorRuns(); };
+    co_await engine::WaitUntil(tutorDone);
     gm->mEquipComposeTeachTag_ = true;
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RunTutorWithName("Fuse1");
     gm->Sync();

@@ -9,3 +9,10 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Equip.json
+  CLASS_SUFFIX SAComponent
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        UI_EventDrugExtend=ui/extenders/UI_EventDrugExtend.h
+        ExcahngePanelSAComponent=screens/equipment/ExcahngePanelSAComponent.h
+  NAMESPACE game)

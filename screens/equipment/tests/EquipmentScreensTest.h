@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
+#include "model/items/ItemData.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
