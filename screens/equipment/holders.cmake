@@ -3,6 +3,7 @@ include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_Equip_Dismantle_Popup.json
             res/UI/Windows/UI_Equip_Popup.json
+            res/UI/Windows/UI_Equip_Forge_Pop.json
             res/UI/Windows/UI_Material_Popup.json
             res/UI/Windows/UI_AllStats.json
   BASE game::UI_WindowBase
