@@ -4,6 +4,7 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_Equip_Dismantle_Popup.json
             res/UI/Windows/UI_Equip_Popup.json
             res/UI/Windows/UI_Equip_Forge_Pop.json
+            res/UI/Windows/UI_Equip_Forge.json
             res/UI/Windows/UI_Material_Popup.json
             res/UI/Windows/UI_AllStats.json
   BASE game::UI_WindowBase
