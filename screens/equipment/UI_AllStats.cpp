@@ -43,13 +43,13 @@ std::string UI_AllStats::FormatPercent(float f) {
 }
 
 void UI_AllStats::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Close(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
+    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     Fill();
 }
 
-void UI_AllStats::Close() {
+void UI_AllStats::CloseWindow() {
     if (GameManager::IsInstantiated()) GameManager::GetInstance()->IsClickResponse = false;
     UI_WindowBase::Close(true);
 }

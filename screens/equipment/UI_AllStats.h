@@ -25,7 +25,7 @@ protected:
 private:
     void Fill();
     void AddSpecialRow(const std::string& text);
-    void Close();
+    void CloseWindow();
 
     int specialRows_ = 0;
 };

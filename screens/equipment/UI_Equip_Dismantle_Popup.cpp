@@ -54,10 +54,10 @@ void UI_Equip_Dismantle_Popup::InitWithData(const std::shared_ptr<BaseEquipmentD
 }
 
 void UI_Equip_Dismantle_Popup::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Close(); };
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
+    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
 }
 
 void UI_Equip_Dismantle_Popup::Confirm() {
@@ -67,7 +67,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
     const auto refund = model && mEquipData ? model->DismantleEquipmentWithRefund(mEquipData, true) : std::nullopt;
     if (!refund) {
         engine::Log::Warning("[ UI_Equip_Dismantle_Popup:] the piece cannot be dismantled; nothing changed");
-        Close();
+        CloseWindow();
         return;
     }
     mGetItemDataList = *refund;
@@ -89,7 +89,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Equip_Popup", true);
 }
 
-void UI_Equip_Dismantle_Popup::Close() {
+void UI_Equip_Dismantle_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;

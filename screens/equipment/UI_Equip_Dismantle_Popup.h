@@ -38,7 +38,7 @@ protected:
 
 private:
     void Confirm();
-    void Close();
+    void CloseWindow();
 
     bool left_ = false;
 };

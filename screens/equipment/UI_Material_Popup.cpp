@@ -35,12 +35,12 @@ void UI_Material_Popup::InitWithEquipData(const std::shared_ptr<IBaseEquipmentDa
 }
 
 void UI_Material_Popup::Init() {
-    if (Btn_Material_Close) Btn_Material_Close->onClick().AddListener([this] { Close(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Close(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Material_Close) Btn_Material_Close->onClick().AddListener([this] { CloseWindow(); });
+    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
 }
 
-void UI_Material_Popup::Close() {
+void UI_Material_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
     if (Btn_Material_Close) Btn_Material_Close->SetInteractable(false);

@@ -25,7 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Close();
+    void CloseWindow();
     void ShowNameAndIcon(IBaseItemData& data);
 
     bool left_ = false;
