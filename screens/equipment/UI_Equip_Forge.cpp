@@ -1,5 +1,7 @@
 #include "screens/equipment/UI_Equip_Forge.h"
 
+#include "screens/equipment/UI_ForgeAll_Popup.h"
+
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
@@ -51,6 +53,17 @@ void UI_Equip_Forge::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Forge) Btn_Forge->onClick().AddListener([this] { StartCoroutine(Fuse()); });
+    if (Btn_ForgeAll)
+        Btn_ForgeAll->onClick().AddListener([this] {
+            auto* all = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_ForgeAll_Popup>(
+                UI_ForgeAll_Popup::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+            if (all)
+                all->mRerreshForgeCall = [this] {
+                    mEquipChangedTag = true;
+                    RefreshListView();
+                    CheckMark();
+                };
+        });
     // Recast and evolution are not built yet: their tabs stay closed.
     if (Btn_Recast) Btn_Recast->SetInteractable(false);
     if (Btn_Evolution) Btn_Evolution->SetInteractable(false);

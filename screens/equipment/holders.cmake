@@ -5,6 +5,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Equip_Popup.json
             res/UI/Windows/UI_Equip_Forge_Pop.json
             res/UI/Windows/UI_Equip_Forge.json
+            res/UI/Windows/UI_ForgeAll_Popup.json
             res/UI/Windows/UI_Material_Popup.json
             res/UI/Windows/UI_AllStats.json
   BASE game::UI_WindowBase
