@@ -1,3 +1,3 @@
 game_module(screens
   DIRS screens/startup screens/battle screens/road screens/services screens/equipment
-  DEPS engine engine_ui engine_tween engine_anim framework framework_sdk controller gameui persistence online)
+  DEPS engine engine_ui engine_tween engine_anim framework framework_sdk controller gameui persistence online bullets)

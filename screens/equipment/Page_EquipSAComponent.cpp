@@ -10,6 +10,11 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/BaseItemView.h"
 #include "model/links/EquipmentView.h"
+#include "model/links/KeyedAssetLoader.h"
+#include "bullets/BulletEmitter.h"
+#include "framework/TransformExtension.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Ease.h"
@@ -47,6 +52,32 @@ constexpr int kForgeInputs = 3;
 constexpr int kBlankEntry = -100;
 constexpr int kNotchBlanks = 5;
 const engine::Vector3 kHolderRest{18.8f, 200, 7};
+const engine::Vector3 kModelPose{90, 0, 0};
+// The layer the showroom camera draws.
+constexpr int kModelLayer = 31;
+
+void SetLayerDeep(engine::GameObject* go) {
+    go->SetLayer(kModelLayer);
+    for (int i = 0; i < static_cast<int>(go->transform()->childCount()); ++i)
+        SetLayerDeep(go->transform()->GetChild(i)->gameObject());
+}
+
+void Seat(engine::Transform* t, engine::Transform* anchor) {
+    t->SetParent(anchor, false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalEulerAngles({0, 0, 0});
+}
+
+// A wingman's model key: column 0 of its row in the second container.
+std::string WingmanKey(const BaseEquipmentData& wingman) {
+    const VornGameData vorn = BaseItemData::GetVornData();
+    if (wingman.mDataIndex_ < 0 ||
+        wingman.mDataIndex_ >= vorn.GetGameDataCount(static_cast<VornGameDataId>(wingman.mDataTypeIndex_)))
+        return {};
+    return std::string(
+        vorn.GetGameDataString(static_cast<VornGameDataId>(wingman.mDataTypeIndex_), wingman.mDataIndex_, 0));
+}
 
 GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
 GameRunningData* Model() {
@@ -505,14 +536,106 @@ void Page_EquipSAComponent::HideExchangePanel() {
 }
 
 void Page_EquipSAComponent::RefreshPlaneModel() {
+    if (isActiveAndEnabled()) StartCoroutine(PlaneModelRoutine());
+}
+
+void Page_EquipSAComponent::RefreshWingmanModel() {
+    if (!isActiveAndEnabled()) return;
+    StartCoroutine(WingmanRoutine(false));
+    StartCoroutine(WingmanRoutine(true));
+}
+
+void Page_EquipSAComponent::PlayShow() {
+    auto* animator = mPlaneModel_ ? mPlaneModel_->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetLayerWeight(0, 0);
+    animator->SetLayerWeight(1, 1);
+    animator->Play("Show", 0);
+    animator->Play("idle", 1);
+}
+
+engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {
     UI_Manager* ui = Ui();
-    if (ui && ui->GetWindow<engine::GameObject>("UI_SelectPlane", "PopUp")) return;
-    if (mPlaneObj_Equip && !mPlaneObj_Equip->activeSelf()) mPlaneObj_Equip->SetActive(true);
+    if (ui && ui->GetWindow<engine::GameObject>("UI_SelectPlane", "PopUp")) co_return;
+    if (mPlaneObj_Equip && !mPlaneObj_Equip->activeSelf()) {
+        mPlaneObj_Equip->SetActive(true);
+        PlayShow();
+    }
     GameRunningData* model = Model();
     const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
-    if (!plane) return;
+    if (!plane || !mPlaneObj_Equip) {
+        if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
+        co_return;
+    }
+    if (plane->mModelPath_.empty() || plane->mModelPath_ == mPlaneModelPath) {
+        RefreshWingmanModel();
+        co_return;
+    }
     WidgetSupport::SetText(Text_TMP_PlaneName.get(), plane->mName_());
     WidgetSupport::SetText(Text_TMP_PlaneLevel.get(), Format(PlaneLvStr, plane->mLv_(), model->mRankLevel_ + 1));
+    engine::Transform* holder = mPlaneObj_Equip->transform();
+    // The wingmen ride out the model change on the holder.
+    for (const auto& wingman : {mWingmanLModel_, mWingmanRModel_})
+        if (wingman) wingman->transform()->SetParent(holder, true);
+    mPlaneModelPath = plane->mModelPath_;
+    const auto request = KeyedAssetLoader::LoadAssetAsync<engine::GameObject>(mPlaneModelPath);
+    if (!request) co_return;
+    co_await request;
+    auto* prefab = request->GetAsset<engine::GameObject>();
+    if (!prefab || !mPlaneObj_Equip) co_return;
+    if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
+    mWingmanLeftTrans_ = nullptr;
+    mWingmanRightTrans_ = nullptr;
+    mPlaneModel_ = engine::Object::Instantiate(prefab, holder);
+    if (!mPlaneModel_) co_return;
+    engine::Transform* t = mPlaneModel_->transform();
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalEulerAngles(kModelPose);
+    SetLayerDeep(mPlaneModel_.get());
+    holder->SetLocalEulerAngles(kHolderRest);
+    mWingmanLeftTrans_ = TransformExtension::GetChildByName(t, "Wingman_L", true);
+    mWingmanRightTrans_ = TransformExtension::GetChildByName(t, "Wingman_R", true);
+    const std::pair<engine::Ref<engine::GameObject>*, engine::Transform*> sides[] = {
+        {&mWingmanLModel_, mWingmanLeftTrans_.get()}, {&mWingmanRModel_, mWingmanRightTrans_.get()}};
+    for (const auto& [wingman, anchor] : sides)
+        if (*wingman && anchor) Seat((*wingman)->transform(), anchor);
+    RefreshWingmanModel();
+    PlayShow();
+}
+
+engine::Routine Page_EquipSAComponent::WingmanRoutine(bool right) {
+    engine::Transform* anchor = (right ? mWingmanRightTrans_ : mWingmanLeftTrans_).get();
+    if (!anchor) co_return;
+    engine::Ref<engine::GameObject>& shown = right ? mWingmanRModel_ : mWingmanLModel_;
+    std::string& shownKey = right ? mWingmanRModelPath : mWingmanLModelPath;
+    GameRunningData* model = Model();
+    const auto wingman = model ? model->GetEquipmentByPos<BaseEquipmentData>(right ? EquipGoodPos::eRightWingman
+                                                                                  : EquipGoodPos::eLeftWingman)
+                               : nullptr;
+    if (!wingman) {
+        if (shown) engine::Object::Destroy(shown.get());
+        shown = nullptr;
+        shownKey.clear();
+        co_return;
+    }
+    const std::string key = WingmanKey(*wingman);
+    if (key.empty() || key == shownKey) co_return;
+    if (shown) engine::Object::Destroy(shown.get());
+    shown = nullptr;
+    shownKey = key;
+    const auto request = KeyedAssetLoader::LoadAssetAsync<engine::GameObject>(key);
+    if (!request) co_return;
+    co_await request;
+    auto* prefab = request->GetAsset<engine::GameObject>();
+    engine::Transform* seat = (right ? mWingmanRightTrans_ : mWingmanLeftTrans_).get();
+    if (!prefab || !seat) co_return;
+    shown = engine::Object::Instantiate(prefab, seat);
+    if (!shown) co_return;
+    Seat(shown->transform(), seat);
+    SetLayerDeep(shown.get());
+    // The showroom wingmen never fire.
+    for (auto* emitter : shown->GetComponentsInChildren<BulletEmitter>(true)) emitter->SetEnabled(false);
 }
 
 void Page_EquipSAComponent::Reflect(engine::TypeBuilder<Page_EquipSAComponent>& t) {

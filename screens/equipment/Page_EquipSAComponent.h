@@ -39,6 +39,16 @@ public:
     engine::Sequence atkTween;
     engine::Sequence hpTween;
     engine::Ref<engine::GameObject> mPlaneObj_Equip;
+    // The showroom: the models shown, the keys they came from (kept even when a load failed, so a bad key is
+    // not tried again), and the wingman anchors of the plane model.
+    engine::Ref<engine::GameObject> mPlaneModel_;
+    std::string mPlaneModelPath;
+    engine::Ref<engine::GameObject> mWingmanLModel_;
+    engine::Ref<engine::GameObject> mWingmanRModel_;
+    std::string mWingmanLModelPath;
+    std::string mWingmanRModelPath;
+    engine::Ref<engine::Transform> mWingmanLeftTrans_;
+    engine::Ref<engine::Transform> mWingmanRightTrans_;
 
     void RegisterEvent();
     void InitBtnListener();
@@ -54,8 +64,9 @@ public:
     void ExchangeEquipment();
     void ShowExchangeAct();
     void HideExchangePanel();
-    // The showroom's part that needs no model asset: the holder shown again once plane selection is gone.
+    // Start the showroom refreshes; each goes on when its model load completes (a miss included).
     void RefreshPlaneModel();
+    void RefreshWingmanModel();
 
     static void Reflect(engine::TypeBuilder<Page_EquipSAComponent>& t);
 
@@ -68,6 +79,9 @@ private:
                     float endY);
     void OnArrow(bool right);
     void FlyIn(ItemEquip* icon, engine::Vector3 end, bool fromSwap);
+    engine::Routine PlaneModelRoutine();
+    engine::Routine WingmanRoutine(bool right);
+    void PlayShow();
 
     bool upgradeAllowed_ = false;
     bool started_ = false;

@@ -1,3 +1,4 @@
+#include "model/items/PlayerPlaneData.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/ui/CanvasGroup.h"
@@ -163,6 +164,36 @@ TEST_F(Page_EquipTest, AFlyInWithoutItsPieceLogsAndChangesNothing) {
     engine::LogCapture log;
     UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI_LoadEquip");
     EXPECT_EQ(log.Count("ShowLoadEquipmentAct-Err!", engine::LogLevel::Warning), 1u) << log.Text();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The showroom loads by key and keeps what it loaded: the same plane reloads nothing, and a failed key stays
+// stored, so it is not tried again.
+TEST_F(Page_EquipTest, TheShowroomLoadsAPlaneModelOnceAndKeepsAFailedKey) {
+    ASSERT_TRUE(page->mPlaneObj_Equip) << "the menu scene registers the plane holder";
+    UI_Manager::GetInstance()->InvokeRefreshEvent("1", "Topbar_SkipToPage");
+    RunSeconds(1);
+    ASSERT_TRUE(page->isActiveAndEnabled());
+    Enter();
+    RunFrames(5);
+    ASSERT_TRUE(page->mPlaneModel_);
+    EXPECT_EQ(page->mPlaneModel_->transform()->parent(), page->mPlaneObj_Equip->transform());
+    EXPECT_EQ(page->mPlaneModel_->layer(), 31);
+    engine::GameObject* first = page->mPlaneModel_.get();
+    Enter();
+    RunFrames(5);
+    EXPECT_EQ(page->mPlaneModel_.get(), first) << "the same plane loads nothing";
+
+    Model().GetPlayerPlaneData()->mModelPath_ = "Planes/NoSuchModel";
+    page->RefreshPlaneModel();
+    RunFrames(5);
+    EXPECT_EQ(page->mPlaneModel_.get(), first) << "a miss leaves the old model";
+    EXPECT_EQ(page->mPlaneModelPath, "Planes/NoSuchModel");
 }
 
 }  // namespace
