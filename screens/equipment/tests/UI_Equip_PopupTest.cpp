@@ -1,6 +1,7 @@
 #include "framework/Format.h"
 #include "model/items/ItemData.h"
 #include "model/links/EquipmentView.h"
+#include "screens/equipment/IEquipmentOffers.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
 
@@ -149,6 +150,49 @@ TEST_F(UI_Equip_PopupTest, ShortOfGoldOrMaterialSpendsNothing) {
         popup->Close(true);
         RunFrames(2);
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Records the offers the detail window asks for; the material pack's window counts as made.
+class RecordingOffers : public IEquipmentOffers {
+public:
+    static inline std::vector<std::string> calls;
+    bool HasSuperValueGift() override { return false; }
+    void OpenSuperValue() override { calls.push_back("SuperValue"); }
+    bool OpenMaterialOffer(GoodType, int level) override {
+        calls.push_back("Material " + std::to_string(level));
+        return true;
+    }
+};
+
+// A paying player short of material on a purple level-20 piece: nothing at open, the material pack on close,
+// and none in later windows while that offer stays recorded.
+TEST_F(UI_Equip_PopupTest, APayingPlayerIsOfferedTheMaterialPackOnCloseOnce) {
+    RecordingOffers::calls.clear();
+    auto previous = EquipmentOffersSlot::Exchange([] { return std::make_unique<RecordingOffers>(); });
+    gm->mIsPayPlayer_ = true;
+    gm->mEquipMTSupplyType_ = 0;
+    gm->mEquipMTSupplyTag_ = false;
+    Model().ConsumeStorageItem(ItemType::eMaterialWeapon, Owned(ItemType::eMaterialWeapon), false, "");
+    auto piece = Stored(ItemTable::kWeapon, 0, 20);
+    piece->mLvUpMaxLvVal_ = 30;
+    piece->mQualityType_ = QualityType::ePurple;
+    for (int round = 0; round < 2; ++round) {
+        UI_Equip_Popup* popup = Detail(piece);
+        ASSERT_NE(popup, nullptr);
+        RunSeconds(1.5);
+        EXPECT_TRUE(RecordingOffers::calls.size() == static_cast<std::size_t>(round)) << "none at open";
+        popup->Btn_Equip_Close->onClick().Invoke();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(RecordingOffers::calls, std::vector<std::string>{"Material 20"});
+    EXPECT_EQ(gm->mEquipMTSupplyType_, static_cast<int>(GoodType::eWeapon));
+    EquipmentOffersSlot::Exchange(std::move(previous));
 }
 
 }  // namespace
