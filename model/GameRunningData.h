@@ -465,7 +465,7 @@ public:
     // Removes the piece and stores its refund in one step, so no dialog in between can lose either; the answer
     // is the refund to show, none (nothing changed) when it cannot be worked out.
     std::optional<std::vector<std::shared_ptr<ItemData>>> DismantleEquipmentWithRefund(const EquipPtr& piece,
-                                                                                        bool localSave);
+                                                                                       bool localSave);
 
     // ---- chests, shop packs and the in-battle wheel (records/GameRunningData_Shop.cpp) ----
 

@@ -1,11 +1,11 @@
 // Equipment operations: upgrade, fuse, recast, evolve and dismantle. The screens choose the pieces and pay; these
 // change storage, the equipped slots and the counters, refund the spending the tables say, and announce it.
 #include "framework/sdk/NimboSdk.h"
-#include "platform/engine/Log.h"
 #include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
+#include "platform/engine/Log.h"
 
 #include <algorithm>
 

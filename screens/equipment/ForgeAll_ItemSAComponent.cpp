@@ -10,7 +10,9 @@
 
 namespace game {
 
-void ForgeAll_ItemSAComponent::Awake() { Bind(); }
+void ForgeAll_ItemSAComponent::Awake() {
+    Bind();
+}
 
 void ForgeAll_ItemSAComponent::Bind() {
     if (bound_) return;
@@ -33,7 +35,8 @@ void ForgeAll_ItemSAComponent::InitWithData(const std::vector<std::shared_ptr<Ba
         ItemEquip* icon = piece ? ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(piece)) : nullptr;
         if (!icon) return;
         icon->SetClickEnable(false);
-        if (at < mEquipPosList.size() && mEquipPosList[at]) icon->transform()->SetParent(mEquipPosList[at].get(), false);
+        if (at < mEquipPosList.size() && mEquipPosList[at])
+            icon->transform()->SetParent(mEquipPosList[at].get(), false);
         icon->transform()->SetLocalPosition({0, 0, 0});
         mEquipItemList.emplace_back(icon);
     };

@@ -1,8 +1,10 @@
 #include "screens/equipment/Page_EquipSAComponent.h"
 
+#include "bullets/BulletEmitter.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/Format.h"
+#include "framework/TransformExtension.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -11,8 +13,6 @@
 #include "model/links/BaseItemView.h"
 #include "model/links/EquipmentView.h"
 #include "model/links/KeyedAssetLoader.h"
-#include "bullets/BulletEmitter.h"
-#include "framework/TransformExtension.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Log.h"
@@ -79,12 +79,16 @@ std::string WingmanKey(const BaseEquipmentData& wingman) {
         vorn.GetGameDataString(static_cast<VornGameDataId>(wingman.mDataTypeIndex_), wingman.mDataIndex_, 0));
 }
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 GameRunningData* Model() {
     GameManager* gm = Gm();
     return gm ? gm->GetRunningData() : nullptr;
 }
-UI_Manager* Ui() { return UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr; }
+UI_Manager* Ui() {
+    return UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
+}
 
 void ShieldInput(bool raise) {
     if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent(raise ? "Close" : "Open", "ShieldAllInput");
@@ -95,7 +99,9 @@ void PlayEquipSound() {
 }
 
 // The forge badge's key of a piece: its kind and row.
-int KindRowKey(const BaseEquipmentData& piece) { return static_cast<int>(piece.mGoodType_) * 1000 + piece.mDataIndex_; }
+int KindRowKey(const BaseEquipmentData& piece) {
+    return static_cast<int>(piece.mGoodType_) * 1000 + piece.mDataIndex_;
+}
 
 }  // namespace
 
@@ -131,7 +137,8 @@ void Page_EquipSAComponent::RegisterEvent() {
     if (!ui) return;
     engine::GameObject* owner = gameObject();
     auto on = [&](const char* group, std::function<void()> action) {
-        ui->RegisterRefreshEvent(owner, [action = std::move(action)](const std::string&) { action(); }, group);
+        ui->RegisterRefreshEvent(
+            owner, [action = std::move(action)](const std::string&) { action(); }, group);
     };
     on("default", [this] {
         if (GameRunningData* model = Model(); model && model->mGold.Value() != mGoldNum) RefreshEquipedInfo();
@@ -156,7 +163,8 @@ void Page_EquipSAComponent::RegisterEvent() {
         GameRunningData* model = Model();
         const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
         if (plane)
-            WidgetSupport::SetText(Text_TMP_PlaneLevel.get(), Format(PlaneLvStr, plane->mLv_(), model->mRankLevel_ + 1));
+            WidgetSupport::SetText(Text_TMP_PlaneLevel.get(),
+                                   Format(PlaneLvStr, plane->mLv_(), model->mRankLevel_ + 1));
     });
     on("CheckDailySignedNewPlaneTips", [this] {
         GameManager* gm = Gm();
@@ -224,7 +232,8 @@ void Page_EquipSAComponent::InitData() {
     mAtkChangeStr = WidgetSupport::LabelFormat(Text_Atk_Change.get());
     mHpChangeStr = WidgetSupport::LabelFormat(Text_Hp_Change.get());
     if (auto* list = GetComponent<RecycleScrollController>()) {
-        if (!list->scroller && Scroll_View) list->scroller = Scroll_View->gameObject()->GetComponent<engine::RecyclingScroller>();
+        if (!list->scroller && Scroll_View)
+            list->scroller = Scroll_View->gameObject()->GetComponent<engine::RecyclingScroller>();
         if (!list->cellViewPrefab)
             if (auto row = engine::Resources::Load<engine::GameObject>("UI/Widgets/ItemRow"))
                 list->cellViewPrefab = row->GetComponent<ItemRow>();
@@ -283,7 +292,8 @@ void Page_EquipSAComponent::RefreshEquipedInfo() {
         icon->SetEquipState(EquipState::eNormal);
         const int row = piece->mLv_.Value() - 1;
         if (!model->IsCanUpgrade(*piece) || row < 0 || row >= costRows) continue;
-        const int gold = kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, row, GameDataId::GD_ID_UpgradeUse_Gold_int);
+        const int gold =
+            kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, row, GameDataId::GD_ID_UpgradeUse_Gold_int);
         const int material =
             kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, row, GameDataId::GD_ID_UpgradeUse_Material_int);
         const ItemType materialType =
@@ -301,7 +311,8 @@ void Page_EquipSAComponent::ShowChange(engine::Text* label, engine::Sequence& tw
     if (!label) return;
     if (tween) tween.Kill();
     label->SetText(Format(format, delta < 0 ? std::to_string(delta) : "+" + std::to_string(delta)));
-    label->SetColor(delta < 0 ? engine::Color(1.0f, 0x16 / 255.0f, 0, 1) : engine::Color(0x6F / 255.0f, 1.0f, 0x28 / 255.0f, 1));
+    label->SetColor(delta < 0 ? engine::Color(1.0f, 0x16 / 255.0f, 0, 1)
+                              : engine::Color(0x6F / 255.0f, 1.0f, 0x28 / 255.0f, 1));
     engine::Transform* t = label->transform();
     t->SetLocalPosition({kChangeX, startY, 0});
     auto* group = label->gameObject()->GetComponent<engine::CanvasGroup>();
@@ -343,8 +354,8 @@ void Page_EquipSAComponent::CheckBtnUpgrade() {
             shown = model->GetStorageItemByType(ItemType::eMaterialPlane)->mCount_() >=
                         kesh.GetGameDataInt(GameDataId::GD_TYPE_PlaneUpgrade, row,
                                             GameDataId::GD_ID_PlaneUpgrade_Material_Int) &&
-                    model->mGold.Value() >=
-                        kesh.GetGameDataInt(GameDataId::GD_TYPE_PlaneUpgrade, row, GameDataId::GD_ID_PlaneUpgrade_Gold_Int);
+                    model->mGold.Value() >= kesh.GetGameDataInt(GameDataId::GD_TYPE_PlaneUpgrade, row,
+                                                                GameDataId::GD_ID_PlaneUpgrade_Gold_Int);
     }
     WidgetSupport::SetActive(Mark_Hint_PlaneUpgrade.get(), shown);
 }
@@ -430,8 +441,8 @@ void Page_EquipSAComponent::FlyIn(ItemEquip* icon, engine::Vector3 end, bool fro
 void Page_EquipSAComponent::ShowLoadEquipmentAct() {
     GameRunningData* model = Model();
     const int p = model ? model->GetLastEquipPos() : -1;
-    const auto piece = p >= 0 && p < kSlots ? model->GetEquipmentByPos<BaseEquipmentData>(static_cast<EquipGoodPos>(p))
-                                            : nullptr;
+    const auto piece =
+        p >= 0 && p < kSlots ? model->GetEquipmentByPos<BaseEquipmentData>(static_cast<EquipGoodPos>(p)) : nullptr;
     if (!piece) {
         engine::Log::Warning("ShowLoadEquipmentAct-Err!");
         return;
@@ -471,13 +482,15 @@ void Page_EquipSAComponent::ExchangeEquipment() {
             auto view = std::make_shared<EquipmentView>(held);
             if (!copy) {
                 copy = ItemEquip::CreateItemEquipFromPool(view);
-                if (copy && ExcahngePanel->ExchangeItems) copy->transform()->SetParent(ExcahngePanel->ExchangeItems.get(), false);
+                if (copy && ExcahngePanel->ExchangeItems)
+                    copy->transform()->SetParent(ExcahngePanel->ExchangeItems.get(), false);
             } else {
                 copy->InitWithData(view);
             }
         }
         const auto& slotIcon = mEquipedItemList[static_cast<std::size_t>(slots[side])];
-        engine::Transform* place = slotIcon ? slotIcon->transform() : mEquipedTransList[static_cast<std::size_t>(slots[side])].get();
+        engine::Transform* place =
+            slotIcon ? slotIcon->transform() : mEquipedTransList[static_cast<std::size_t>(slots[side])].get();
         if (copy && place) copy->transform()->SetPosition(place->position());
         engine::Button* arrow = side == 0 ? ExcahngePanel->SelectArrow1.get() : ExcahngePanel->SelectArrow2.get();
         if (arrow && place) arrow->transform()->SetPosition(place->position());
@@ -486,7 +499,8 @@ void Page_EquipSAComponent::ExchangeEquipment() {
     if (mExchangeActItem) WidgetSupport::ReturnToPool(mExchangeActItem->gameObject());
     mExchangeActItem = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(pending));
     if (mExchangeActItem) {
-        if (ExcahngePanel->TempEquipPos) mExchangeActItem->transform()->SetParent(ExcahngePanel->TempEquipPos.get(), false);
+        if (ExcahngePanel->TempEquipPos)
+            mExchangeActItem->transform()->SetParent(ExcahngePanel->TempEquipPos.get(), false);
         mExchangeActItem->transform()->SetLocalPosition({0, 0, 0});
         mExchangeActItem->SetClickEnable(false);
     }
@@ -611,7 +625,7 @@ engine::Routine Page_EquipSAComponent::WingmanRoutine(bool right) {
     std::string& shownKey = right ? mWingmanRModelPath : mWingmanLModelPath;
     GameRunningData* model = Model();
     const auto wingman = model ? model->GetEquipmentByPos<BaseEquipmentData>(right ? EquipGoodPos::eRightWingman
-                                                                                  : EquipGoodPos::eLeftWingman)
+                                                                                   : EquipGoodPos::eLeftWingman)
                                : nullptr;
     if (!wingman) {
         if (shown) engine::Object::Destroy(shown.get());

@@ -1,8 +1,8 @@
 #include "screens/equipment/UI_AllStats.h"
 
 #include "controller/GameManager.h"
-#include "model/GameRunningData.h"
 #include "framework/Format.h"
+#include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/Object.h"
@@ -19,11 +19,11 @@ namespace game {
 namespace {
 
 // Shown by the numbers above (or inside attack and HP), so they get no row of their own.
-constexpr PlaneExtraABType kShownPlaneAttributes[] = {
-    PlaneExtraABType::pabAttack, PlaneExtraABType::pabHP,       PlaneExtraABType::pabCritRate,
-    PlaneExtraABType::pabCritAtk, PlaneExtraABType::pabDodge,   PlaneExtraABType::pabRecover,
-    PlaneExtraABType::pabCoin,   PlaneExtraABType::pabSpeed,    PlaneExtraABType::pabAttackPer,
-    PlaneExtraABType::pabHPPer};
+constexpr PlaneExtraABType kShownPlaneAttributes[] = {PlaneExtraABType::pabAttack,    PlaneExtraABType::pabHP,
+                                                      PlaneExtraABType::pabCritRate,  PlaneExtraABType::pabCritAtk,
+                                                      PlaneExtraABType::pabDodge,     PlaneExtraABType::pabRecover,
+                                                      PlaneExtraABType::pabCoin,      PlaneExtraABType::pabSpeed,
+                                                      PlaneExtraABType::pabAttackPer, PlaneExtraABType::pabHPPer};
 constexpr ExtraSkillType kShownAbilities[] = {ExtraSkillType::eExtraLife,     ExtraSkillType::eExtraAttack,
                                               ExtraSkillType::eExtraCrit,     ExtraSkillType::eExtraCritDamage,
                                               ExtraSkillType::eExtraRecovery, ExtraSkillType::eExtraGold,
@@ -45,7 +45,8 @@ std::string UI_AllStats::FormatPercent(float f) {
 void UI_AllStats::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     Fill();
 }
 

@@ -1,8 +1,8 @@
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
 
 #include "controller/GameManager.h"
-#include "model/GameRunningData.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/links/BaseItemView.h"
@@ -21,7 +21,9 @@ namespace game {
 
 namespace {
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 
 void PlaceUnder(engine::GameObject* go, engine::Transform* parent) {
     if (!go || !parent) return;
@@ -57,7 +59,8 @@ void UI_Equip_Dismantle_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
 }
 
 void UI_Equip_Dismantle_Popup::Confirm() {
@@ -73,7 +76,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
     mGetItemDataList = *refund;
     std::vector<std::shared_ptr<BaseItemData>> shown(mGetItemDataList.begin(), mGetItemDataList.end());
     auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp",
-                                                                             UI_Manager::UIAddType::eSuperposition);
+                                                                                UI_Manager::UIAddType::eSuperposition);
     if (got) {
         // Already stored by the model: the dialog only shows the refund.
         got->InitWithData(BaseItemView::Of(shown), false, false, "gem_Dismantle");

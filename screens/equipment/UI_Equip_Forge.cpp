@@ -1,7 +1,5 @@
 #include "screens/equipment/UI_Equip_Forge.h"
 
-#include "screens/equipment/UI_ForgeAll_Popup.h"
-
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
@@ -13,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "screens/equipment/UI_ForgeAll_Popup.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -31,7 +30,9 @@ constexpr int kFuseInputs = 3;
 constexpr float kSlotMoveTime = 0.3f;
 using State = ItemEquipForge::ForgeItemState;
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 GameRunningData* Model() {
     GameManager* gm = Gm();
     return gm ? gm->GetRunningData() : nullptr;
@@ -51,7 +52,8 @@ int UI_Equip_Forge::CalculateIndex(const BaseEquipmentData& piece) {
 
 void UI_Equip_Forge::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Forge) Btn_Forge->onClick().AddListener([this] { StartCoroutine(Fuse()); });
     if (Btn_ForgeAll)
         Btn_ForgeAll->onClick().AddListener([this] {
@@ -239,7 +241,8 @@ void UI_Equip_Forge::CheckMark() {
 engine::Routine UI_Equip_Forge::Fuse() {
     const std::string tutor = WidgetSupport::RunningTutorialName();
     GameManager* gm = Gm();
-    if (gm && (tutor == "Fuse" || tutor == "Fuse1")) gm->BattleHooks().DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
+    if (gm && (tutor == "Fuse" || tutor == "Fuse1"))
+        gm->BattleHooks().DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
     const auto pieces = SelectedPieces();
     if (pieces.size() != static_cast<std::size_t>(kFuseInputs)) co_return;
     WidgetSupport::SetActive(Btn_Forge.get(), false);

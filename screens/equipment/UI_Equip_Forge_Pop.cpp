@@ -29,12 +29,14 @@ constexpr float kBeforeReveal = 1.0f;
 constexpr float kAfterReveal = 0.5f;
 constexpr float kBurstScale = 200;
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 
 }  // namespace
 
-void UI_Equip_Forge_Pop::InitWithData(const std::vector<std::shared_ptr<BaseEquipmentData>>& list,
-                                      OperationType opType, bool success) {
+void UI_Equip_Forge_Pop::InitWithData(const std::vector<std::shared_ptr<BaseEquipmentData>>& list, OperationType opType,
+                                      bool success) {
     GameManager* gm = Gm();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (list.size() != 3 || !model) {
@@ -62,7 +64,8 @@ void UI_Equip_Forge_Pop::InitWithData(const std::vector<std::shared_ptr<BaseEqui
         if (opType == OperationType::eEvolution && i == 0) continue;
         const int place = opType == OperationType::eEvolution ? (i == 1 ? 0 : 2) : i;
         engine::Transform* parent = mForgePosList[static_cast<std::size_t>(place)].get();
-        ItemEquip* icon = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(list[static_cast<std::size_t>(i)]));
+        ItemEquip* icon =
+            ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(list[static_cast<std::size_t>(i)]));
         if (!icon) continue;
         icon->SetClickEnable(false);
         if (parent) icon->transform()->SetParent(parent, false);
@@ -166,7 +169,8 @@ void UI_Equip_Forge_Pop::CloseWindow(bool next) {
     UI_Manager* ui = UI_Manager::GetInstance();
     ui->RemoveWindowByName("PopUp", kName, true);
     if (!next || mReturnItems.empty()) return;
-    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+    if (auto* got =
+            ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
         got->InitWithData(BaseItemView::Of(mReturnItems), true, false, "");  // already stored by the model
     if (mOpType_ != OperationType::eForge || !gm) return;
     for (const auto& item : mReturnItems) {

@@ -48,14 +48,18 @@ constexpr float kStatPulseDelay = 0.3f;
 constexpr const char* kRed = "<color=#FF0000>{0}</color>";
 constexpr const char* kShortMaterial = "{0}: <color=#FF0000>{1}</color>/{2}";
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 
 // Skill equipment and any kind without its own material use the skill material, as the page's badges do.
 ItemType MaterialOf(GoodType kind) {
     return GameRunningData::UpgradeMaterialOf(kind).value_or(ItemType::eMaterialSkillEq);
 }
 
-bool TutorRuns() { return !WidgetSupport::RunningTutorialName().empty(); }
+bool TutorRuns() {
+    return !WidgetSupport::RunningTutorialName().empty();
+}
 
 // A model sprite into the image while it lives; shown on arrival when asked.
 BaseItemData::SpriteCallback Into(engine::Image* image, bool showOnArrival) {
@@ -86,7 +90,8 @@ GameRunningData* UI_Equip_Popup::Model() const {
 
 void UI_Equip_Popup::InitWithData(const std::shared_ptr<IBaseEquipmentData>& data, int pos) {
     auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(BaseItemView::Unwrap(data));
-    if (data && !piece) engine::Log::Warning("[ UI_Equip_Popup:] the record is not the model's equipment; nothing shown");
+    if (data && !piece)
+        engine::Log::Warning("[ UI_Equip_Popup:] the record is not the model's equipment; nothing shown");
     InitWithData(piece, pos);
 }
 
@@ -151,7 +156,8 @@ void UI_Equip_Popup::Init() {
 void UI_Equip_Popup::InitBtnListener() {
     if (Btn_Equip_Close) Btn_Equip_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (mIsChatShow_) return;
     if (Btn_Equip)
         Btn_Equip->onClick().AddListener([this] {
@@ -187,7 +193,8 @@ void UI_Equip_Popup::InitBtnListener() {
                 popup->InitWithData(std::dynamic_pointer_cast<IItemData>(BaseItemView::Of(mMaterialData)));
         });
     UI_Manager* ui = UI_Manager::GetInstance();
-    ui->RegisterRefreshEvent(gameObject(), [this](const std::string&) { ShowVariableInfo(); }, "UpdateEquipUI");
+    ui->RegisterRefreshEvent(
+        gameObject(), [this](const std::string&) { ShowVariableInfo(); }, "UpdateEquipUI");
     ui->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string&) {
@@ -233,7 +240,8 @@ void UI_Equip_Popup::RefreshBaseInfo() {
         value = mData->GetAtkValue(0);
     }
     std::string text = Format(model->GetShowText(line), value);
-    if (model->IsCanUpgrade(*mData) && !mIsChatShow_) text += Format(model->GetShowText(kGainLine), mData->GetChangeValue());
+    if (model->IsCanUpgrade(*mData) && !mIsChatShow_)
+        text += Format(model->GetShowText(kGainLine), mData->GetChangeValue());
     WidgetSupport::SetText(Text_TMP_StatsDesc.get(), text);
 }
 
@@ -416,7 +424,9 @@ void UI_Equip_Popup::EquipUpgradeDoDot() {
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_equipment", -costGoldCount, false);
 }
 
-void UI_Equip_Popup::EnableBtns(bool enable) { buttonsEnabled_ = enable; }
+void UI_Equip_Popup::EnableBtns(bool enable) {
+    buttonsEnabled_ = enable;
+}
 
 void UI_Equip_Popup::ShowUpgradeAct() {
     EnableBtns(false);
@@ -466,7 +476,8 @@ void UI_Equip_Popup::SetDigitVal() {
     if (!gm || !mData || mEquipedPos < 0) return;
     const int digit = GetDigitVal();
     const int quality = static_cast<int>(mData->mQualityType_);
-    if (digit < quality) gm->mSuperValueEquipQuality_ += (quality - digit) * static_cast<int>(std::pow(10, mEquipedPos));
+    if (digit < quality)
+        gm->mSuperValueEquipQuality_ += (quality - digit) * static_cast<int>(std::pow(10, mEquipedPos));
 }
 
 void UI_Equip_Popup::CheckMaterialSupply(bool initCheckTag) {

@@ -19,7 +19,9 @@ namespace game {
 
 namespace {
 
-GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
 GameRunningData* Model() {
     GameManager* gm = Gm();
     return gm ? gm->GetRunningData() : nullptr;
@@ -30,13 +32,15 @@ GameRunningData* Model() {
 void UI_ForgeAll_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { ForgeAll(); });
     if (CheckThreeSame2()) RefreshListView();
 }
 
 void UI_ForgeAll_Popup::CheckSelectedTag(int index, bool tag) {
-    if (index >= 0 && index < static_cast<int>(mSelectedTagList.size())) mSelectedTagList[static_cast<std::size_t>(index)] = tag;
+    if (index >= 0 && index < static_cast<int>(mSelectedTagList.size()))
+        mSelectedTagList[static_cast<std::size_t>(index)] = tag;
     const bool any = std::find(mSelectedTagList.begin(), mSelectedTagList.end(), true) != mSelectedTagList.end();
     if (Btn_Confirm) Btn_Confirm->gameObject()->SetActive(any);
 }
@@ -81,7 +85,8 @@ void UI_ForgeAll_Popup::RefreshListView() {
     for (std::size_t i = 0; i < mForgeDatasList.size(); ++i) {
         mSelectedTagList.push_back(true);
         if (i >= mForgeItemList.size()) {
-            engine::GameObject* copy = engine::Object::Instantiate(ForgeAll_Item.get(), ForgeAll_Item->transform()->parent());
+            engine::GameObject* copy =
+                engine::Object::Instantiate(ForgeAll_Item.get(), ForgeAll_Item->transform()->parent());
             auto* row = copy ? copy->GetComponent<ForgeAll_ItemSAComponent>() : nullptr;
             if (!row) break;
             row->mCheckAction = [this](int index, bool tag) { CheckSelectedTag(index, tag); };
@@ -111,7 +116,8 @@ void UI_ForgeAll_Popup::ForgeAll() {
     }
     gm->Sync();
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+    if (auto* got =
+            ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
         // The fuses granted all of it already: the dialog only shows.
         got->InitWithData(BaseItemView::Of(shown), false, false, "");
         got->ShowItems();

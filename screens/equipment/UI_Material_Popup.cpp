@@ -1,8 +1,8 @@
 #include "screens/equipment/UI_Material_Popup.h"
 
 #include "controller/GameManager.h"
-#include "model/GameRunningData.h"
 #include "framework/Format.h"
+#include "model/GameRunningData.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -37,7 +37,8 @@ void UI_Material_Popup::InitWithEquipData(const std::shared_ptr<IBaseEquipmentDa
 void UI_Material_Popup::Init() {
     if (Btn_Material_Close) Btn_Material_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
 }
 
 void UI_Material_Popup::CloseWindow() {

@@ -64,9 +64,13 @@ void UI_MainMenu::Awake() {
 }
 
 // The play and equipment pages are templates of their own, made under the pager's third and second pages.
-void UI_MainMenu::HostPlayPage() { HostPage(Page_Play.get(), "Page_Play"); }
+void UI_MainMenu::HostPlayPage() {
+    HostPage(Page_Play.get(), "Page_Play");
+}
 
-void UI_MainMenu::HostEquipPage() { HostPage(Page_Equip.get(), "Page_Equip"); }
+void UI_MainMenu::HostEquipPage() {
+    HostPage(Page_Equip.get(), "Page_Equip");
+}
 
 void UI_MainMenu::HostPage(engine::GameObject* holder, const std::string& name) {
     if (!holder) return;

@@ -32,7 +32,7 @@ protected:
     template <class T>
     static T* Open(const std::string& name) {
         return UI_Manager::GetInstance()->CreateAndAddWindowByName<T>(name, "PopUp",
-                                                                    UI_Manager::UIAddType::eSuperposition);
+                                                                      UI_Manager::UIAddType::eSuperposition);
     }
     // A new piece of the table's row in storage, at `level`.
     std::shared_ptr<BaseEquipmentData> Stored(int table, int row, int level = 1) {

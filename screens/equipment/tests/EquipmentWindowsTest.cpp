@@ -32,7 +32,8 @@ protected:
 // behind goes too.
 TEST_F(EquipmentWindowsTest, DismantleConfirmRemovesThePieceAndStoresItsRefundOnce) {
     auto piece = StoredWeapon(1);
-    piece->mDismantleList_ = {{static_cast<int>(ItemType::eGold), 100}, {static_cast<int>(ItemType::eMaterialWeapon), 2}};
+    piece->mDismantleList_ = {{static_cast<int>(ItemType::eGold), 100},
+                              {static_cast<int>(ItemType::eMaterialWeapon), 2}};
     const int gold = Model().mGold.Value();
     const int material = Stored(ItemType::eMaterialWeapon);
     ASSERT_NE(gm->CreatePopUp("UI_Equip_Popup"), nullptr);

@@ -41,10 +41,11 @@ protected:
 // The fusible bases lead, best quality first; a base owned once follows. Each pick locks every other base, and
 // the full slots lock the rest of their own.
 TEST_F(UI_Equip_ForgeTest, FusibleBasesLeadAndEachPickLocksWhatNoLongerFits) {
-    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen), a3 = Fusible(0, QualityType::eGreen),
-         a4 = Fusible(0, QualityType::eGreen);
+    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen),
+         a3 = Fusible(0, QualityType::eGreen), a4 = Fusible(0, QualityType::eGreen);
     auto lone = Fusible(1, QualityType::eBlue);
-    auto b1 = Fusible(2, QualityType::ePurple), b2 = Fusible(2, QualityType::ePurple), b3 = Fusible(2, QualityType::ePurple);
+    auto b1 = Fusible(2, QualityType::ePurple), b2 = Fusible(2, QualityType::ePurple),
+         b3 = Fusible(2, QualityType::ePurple);
     ASSERT_TRUE(a1 && lone && b1);
     UI_Equip_Forge* forge = OpenForge();
     ASSERT_NE(forge, nullptr);
@@ -74,7 +75,8 @@ TEST_F(UI_Equip_ForgeTest, FusibleBasesLeadAndEachPickLocksWhatNoLongerFits) {
 }
 
 TEST_F(UI_Equip_ForgeTest, RemovingSlotOneKeepsSlotTwosBaseAndTheNextPickFillsSlotOne) {
-    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen), a3 = Fusible(0, QualityType::eGreen);
+    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen),
+         a3 = Fusible(0, QualityType::eGreen);
     auto b1 = Fusible(2, QualityType::ePurple);
     UI_Equip_Forge* forge = OpenForge();
     ASSERT_NE(forge, nullptr);
@@ -90,7 +92,8 @@ TEST_F(UI_Equip_ForgeTest, RemovingSlotOneKeepsSlotTwosBaseAndTheNextPickFillsSl
 // The forge hands the three to the result window and waits; afterwards its list is the storage's again, and
 // closing tells the page to redraw.
 TEST_F(UI_Equip_ForgeTest, FuseRunsThroughTheResultWindowAndClosingRedrawsThePage) {
-    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen), a3 = Fusible(0, QualityType::eGreen);
+    auto a1 = Fusible(0, QualityType::eGreen), a2 = Fusible(0, QualityType::eGreen),
+         a3 = Fusible(0, QualityType::eGreen);
     UI_Equip_Forge* forge = OpenForge();
     ASSERT_NE(forge, nullptr);
     Listen("UpdateEquipUI");
