@@ -521,6 +521,8 @@ public:
     using EquipPtr = std::shared_ptr<BaseEquipmentData>;
     using EquipList = std::vector<EquipPtr>;
 
+    // The item a kind is raised with; none for a kind without one.
+    static std::optional<ItemType> UpgradeMaterialOf(GoodType type);
     bool IsCanUpgrade(const BaseEquipmentData& data) const;
     // One more level can be paid: below the maximum, a kind with a material, enough of it and enough gold.
     bool IsEquipmentAchieveUpgradeConditions(const BaseEquipmentData& data) const;
@@ -539,6 +541,15 @@ public:
     EquipPtr EvolutionEquipments(const EquipList& dataList, std::optional<std::vector<ItemPtr>>& returnItems,
                                  bool localSave);
     void DismantleEquipment(const EquipPtr& dData, bool localSave);
+    // What dismantling returns: one item per entry of the piece's dismantle list, in that order, at its base
+    // count; the gold paid for its upgrades goes once to the first gold entry and the material once to the first
+    // entry of its kind's material. An entry naming no item is left out (logged); none at all when the upgrade
+    // table lacks a level the piece passed (logged).
+    std::optional<std::vector<std::shared_ptr<ItemData>>> GetDismantleRefund(const BaseEquipmentData& piece) const;
+    // Removes the piece and stores its refund in one step, so no dialog in between can lose either; the answer
+    // is the refund to show, none (nothing changed) when it cannot be worked out.
+    std::optional<std::vector<std::shared_ptr<ItemData>>> DismantleEquipmentWithRefund(const EquipPtr& piece,
+                                                                                       bool localSave);
 
     // ---- chests, shop packs and the in-battle wheel (records/GameRunningData_Shop.cpp) ----
 

@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
+#include "platform/engine/Log.h"
 
 #include <algorithm>
 
@@ -13,24 +14,6 @@ namespace game {
 namespace {
 
 constexpr auto kUpgradeUse = GameDataId::GD_TYPE_UpgradeUse;
-
-// The material a kind is raised with; none for a kind without one.
-std::optional<ItemType> MaterialOf(GoodType type) {
-    switch (type) {
-        case GoodType::eWeapon:
-            return ItemType::eMaterialWeapon;
-        case GoodType::eAmor:
-            return ItemType::eMaterialAmor;
-        case GoodType::eMicrochip:
-            return ItemType::eMaterialChip;
-        case GoodType::eWingman:
-            return ItemType::eMaterialWingman;
-        case GoodType::eSkillEq:
-            return ItemType::eMaterialSkillEq;
-        default:
-            return std::nullopt;
-    }
-}
 
 DailyTaskType UpgradeTaskOf(GoodType type) {
     switch (type) {
@@ -59,12 +42,29 @@ std::optional<EquipGoodPos> SlotOf(const std::map<EquipGoodPos, std::shared_ptr<
 
 }  // namespace
 
+std::optional<ItemType> GameRunningData::UpgradeMaterialOf(GoodType type) {
+    switch (type) {
+        case GoodType::eWeapon:
+            return ItemType::eMaterialWeapon;
+        case GoodType::eAmor:
+            return ItemType::eMaterialAmor;
+        case GoodType::eMicrochip:
+            return ItemType::eMaterialChip;
+        case GoodType::eWingman:
+            return ItemType::eMaterialWingman;
+        case GoodType::eSkillEq:
+            return ItemType::eMaterialSkillEq;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool GameRunningData::IsCanUpgrade(const BaseEquipmentData& data) const {
     return data.mLv_.Value() < data.mLvUpMaxLvVal_;
 }
 
 bool GameRunningData::IsEquipmentAchieveUpgradeConditions(const BaseEquipmentData& data) const {
-    const auto material = MaterialOf(data.mGoodType_);
+    const auto material = UpgradeMaterialOf(data.mGoodType_);
     if (!IsCanUpgrade(data) || !material) return false;
     const KeshGameData kesh = BaseItemData::GetKeshData();
     const int row = data.mLv_.Value() - 1;
@@ -118,7 +118,7 @@ void GameRunningData::EmptySlot(EquipGoodPos pos) {
 }
 
 int GameRunningData::RefundSpending(int gold, int material, GoodType kind, std::vector<ItemPtr>& returnItems) {
-    const auto materialType = MaterialOf(kind);
+    const auto materialType = UpgradeMaterialOf(kind);
     if (material > 0 && materialType) {
         auto item = CreateBaseItem(ItemTable::kItem, static_cast<int>(*materialType), material, 1, 0);
         AddBaseItemToStorage(item, true, "");
@@ -264,6 +264,52 @@ void GameRunningData::DismantleEquipment(const EquipPtr& dData, bool localSave) 
     FireRefreshEvent("EquipmentDataChangeTip");
     UpdateDailyTaskByType(DailyTaskType::eDismateEquip, 1);
     UpdateWeekTaskProgress(DailyTaskType::eDismateEquip, 1);
+}
+
+std::optional<std::vector<std::shared_ptr<ItemData>>> GameRunningData::GetDismantleRefund(
+    const BaseEquipmentData& piece) const {
+    const KeshGameData kesh = BaseItemData::GetKeshData();
+    const int paidRows = std::max(0, piece.mLv_.Value() - 1);
+    if (paidRows > 0 && kesh.GetGameDataCount(kUpgradeUse) < paidRows) {
+        engine::Log::Warning("Dismantle: level " + std::to_string(piece.mLv_.Value()) + " of " + piece.mNameKey_ +
+                             " has no upgrade cost row, nothing dismantled");
+        return std::nullopt;
+    }
+    const auto [gold, material] = CalculateEquipmentUpgradeConsumed(piece);
+    const auto materialType = UpgradeMaterialOf(piece.mGoodType_);
+    bool goldGiven = false;
+    bool materialGiven = false;
+    std::vector<std::shared_ptr<ItemData>> refund;
+    for (const auto& [row, base] : piece.mDismantleList_) {
+        auto item = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, row);
+        if (!item) {
+            engine::Log::Warning("Dismantle: " + piece.mNameKey_ + " names item row " + std::to_string(row) +
+                                 ", which does not exist; that entry is left out");
+            continue;
+        }
+        int count = base;
+        if (item->mItemType_() == ItemType::eGold) {
+            if (!goldGiven) count += gold;
+            goldGiven = true;
+        } else if (materialType && item->mItemType_() == *materialType) {
+            if (!materialGiven) count += material;
+            materialGiven = true;
+        }
+        item->SetmCount_(count);
+        refund.push_back(std::move(item));
+    }
+    return refund;
+}
+
+std::optional<std::vector<std::shared_ptr<ItemData>>> GameRunningData::DismantleEquipmentWithRefund(
+    const EquipPtr& piece, bool localSave) {
+    if (!piece) return std::nullopt;
+    auto refund = GetDismantleRefund(*piece);
+    if (!refund) return std::nullopt;
+    DismantleEquipment(piece, localSave);
+    for (const auto& item : *refund)
+        if (item->mCount_() > 0) AddItemToStorage(item->mItemType_(), item->mCount_(), localSave);
+    return refund;
 }
 
 }  // namespace game

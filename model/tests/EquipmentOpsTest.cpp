@@ -3,6 +3,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/WeaponGoodData.h"
 #include "model/tests/ModelTest.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
@@ -196,6 +197,58 @@ TEST_F(EquipmentOpsTest, DismantlingAnEquippedPieceEmptiesItsSlot) {
     EXPECT_TRUE(model->GetAllEquipmentList().empty());
     EXPECT_EQ(Daily(DailyTaskType::eDismateEquip), 1);
     EXPECT_EQ(Weekly(DailyTaskType::eDismateEquip), 1);
+}
+
+// Levels 1 to 4 of a weapon paid 10 + 20 + 30 gold and 1 + 2 + 3 weapon material (rows 0 to 2).
+TEST_F(EquipmentOpsTest, DismantleRefundsTheListWithTheSpendingOnceToItsOwnEntries) {
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<std::pair<int, int>> list;
+        std::vector<std::pair<int, int>> refund;  // (item row, count)
+    };
+    const Case cases[] = {
+        {"level 1: the list as it is", 1, {{4, 100}, {0, 2}}, {{4, 100}, {0, 2}}},
+        {"level 4: gold and the kind's material", 4, {{4, 100}, {0, 2}}, {{4, 160}, {0, 8}}},
+        {"a foreign material keeps its base", 4, {{4, 100}, {0, 2}, {1, 1}}, {{4, 160}, {0, 8}, {1, 1}}},
+        {"a second gold entry gets nothing more", 4, {{4, 100}, {4, 5}}, {{4, 160}, {4, 5}}},
+        {"no entry of the material: it is not paid back", 4, {{1, 3}}, {{1, 3}}},
+        {"an empty list", 4, {}, {}},
+    };
+    for (const Case& c : cases) {
+        auto piece = Piece(3, 0, c.level);
+        piece->mDismantleList_ = c.list;
+        const auto refund = model->GetDismantleRefund(*piece);
+        ASSERT_TRUE(refund) << c.what;
+        std::vector<std::pair<int, int>> got;
+        for (const auto& item : *refund) got.emplace_back(item->mDataIndex_, item->mCount_());
+        EXPECT_EQ(got, c.refund) << c.what;
+    }
+}
+
+TEST_F(EquipmentOpsTest, DismantleWithRefundRemovesAndStoresInOneStep) {
+    auto chip = Piece(3, 1, 3);
+    chip->mDismantleList_ = {{4, 100}, {0, 2}, {77, 9}};  // row 77 names no item: left out
+    model->SetEquipmentToPos(EquipGoodPos::eWeapon, chip);
+    model->SetGoldValue(0);
+    engine::LogCapture log;
+    const auto refund = model->DismantleEquipmentWithRefund(chip, true);
+    ASSERT_TRUE(refund);
+    EXPECT_EQ(refund->size(), 2u);
+    EXPECT_EQ(log.Count("names item row 77", engine::LogLevel::Warning), 1u) << log.Text();
+    EXPECT_TRUE(model->GetAllEquipmentList().empty());
+    EXPECT_FALSE(model->GetEquipedEquipents().count(EquipGoodPos::eWeapon));
+    EXPECT_EQ(model->mGold.Value(), 130);
+    EXPECT_EQ(Material(ItemType::eMaterialWeapon), 5);
+}
+
+TEST_F(EquipmentOpsTest, DismantleBeyondTheUpgradeTableChangesNothing) {
+    auto piece = Piece(3, 0, 12);  // the table has rows for levels 1 to 10 only
+    piece->mDismantleList_ = {{4, 100}};
+    engine::LogCapture log;
+    EXPECT_FALSE(model->DismantleEquipmentWithRefund(piece, true));
+    EXPECT_EQ(log.Count("has no upgrade cost row", engine::LogLevel::Warning), 1u) << log.Text();
+    EXPECT_EQ(model->GetAllEquipmentList().size(), 1u);
 }
 
 }  // namespace

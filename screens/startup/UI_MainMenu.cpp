@@ -59,19 +59,29 @@ void UI_MainMenu::Awake() {
     UI_MainMenu_Generated::Awake();
     services_ = MainMenuServicesSlot::Make();
     HostPlayPage();
+    HostEquipPage();
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }
 
-// The play page is a template of its own, made under the pager's third page.
+// The play and equipment pages are templates of their own, made under the pager's third and second pages.
 void UI_MainMenu::HostPlayPage() {
-    if (!Page_Play) return;
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Play");
+    HostPage(Page_Play.get(), "Page_Play");
+}
+
+void UI_MainMenu::HostEquipPage() {
+    HostPage(Page_Equip.get(), "Page_Equip");
+}
+
+void UI_MainMenu::HostPage(engine::GameObject* holder, const std::string& name) {
+    if (!holder) return;
+    const std::string path = "UI/Pages/" + name;
+    auto prefab = engine::Resources::Load<engine::GameObject>(path);
     if (!prefab) {
-        engine::Log::Warning("UI_MainMenu: the play page template \"UI/Pages/Page_Play\" is missing");
+        engine::Log::Warning("UI_MainMenu: the page template \"" + path + "\" is missing");
         return;
     }
-    engine::GameObject* page = engine::Object::Instantiate(prefab.get(), Page_Play->transform());
-    if (page) page->SetName("Page_Play");
+    engine::GameObject* page = engine::Object::Instantiate(prefab.get(), holder->transform());
+    if (page) page->SetName(name);
 }
 
 void UI_MainMenu::Start() {
@@ -328,7 +338,7 @@ engine::ScrollRect* UI_MainMenu::OnPageChange(int page, bool) {
             return Page_Activity ? Page_Activity->GetComponent<engine::ScrollRect>() : nullptr;
         case 1:
             if (Page_Equip)
-                if (engine::Transform* list = Page_Equip->transform()->Find("Scroll_View"))
+                if (engine::Transform* list = Page_Equip->transform()->Find("Page_Equip/Scroll_View"))
                     return list->gameObject()->GetComponent<engine::ScrollRect>();
             return nullptr;
         case 0:

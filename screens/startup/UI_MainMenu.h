@@ -116,6 +116,8 @@ protected:
 
 private:
     void HostPlayPage();
+    void HostEquipPage();
+    void HostPage(engine::GameObject* holder, const std::string& name);
     void RegisterBusHandlers();
     void AnswerReturnRequests();
     void AttachPager();

@@ -141,9 +141,10 @@ engine::Routine UI_MainMenu::ShowUpgradePage(int op) {
                                                                             : 0);
     if (upgrade != Op::eUpgradePlane) co_return;
     co_await engine::WaitForSeconds(0.4);
-    if (OpenPopUp("UI_SelectPlane") && Page_Equip)
-        if (engine::Transform* plane = Page_Equip->transform()->Find("mPlaneObj_Equip"))
-            plane->gameObject()->SetActive(false);
+    // The equipment page's showroom shows the holder again once plane selection is gone.
+    if (OpenPopUp("UI_SelectPlane"))
+        if (GameManager* gm = GameManager::GetInstance())
+            if (engine::GameObject* plane = gm->GetRegisterGameObject("PlaneObj_equip")) plane->SetActive(false);
 }
 
 engine::Routine UI_MainMenu::ShowExpeditionPage() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui_holders/UI_Material_Popup_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "ui/links/EquipmentWindows.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+// One item (icon, name, description, count) or one piece of equipment in description form (no count).
+class UI_Material_Popup : public UI_Material_Popup_Generated, public IUI_Material_Popup {
+public:
+    static constexpr const char* kName = "UI_Material_Popup";
+
+    void InitWithData(const std::shared_ptr<IItemData>& data) override;
+    void InitWithEquipData(const std::shared_ptr<IBaseEquipmentData>& data) override;
+    void Init() override;
+
+    static void Reflect(engine::TypeBuilder<UI_Material_Popup>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void CloseWindow();
+    void ShowNameAndIcon(IBaseItemData& data);
+
+    bool left_ = false;
+};
+
+}  // namespace game
