@@ -1509,12 +1509,10 @@ public:
     int mTimeRewardTipsTimes_ = 0;
     // The idle reward's full-time notification was handled in this process.
     bool mTimeRewardControl_ = false;
-    // The play page's offers: the first-purchase badge was seen, the cumulative-spending window popped once, the
-    // lucky-epic-box hint popped in this process, and each dynamic offer's start time when it was bought.
+    // The play page's offers: the first-purchase badge was seen and the lucky-epic-box hint popped in this process
+    // (the cumulative-spending pop-up and the dynamic offers bought are with the saved offer fields below).
     bool mIsShowFirstPaymanetGift_ = false;
-    bool mAutoPopTotalPayTag_ = false;
     bool mAutoPopLuckyEpicBoxTag = false;
-    std::map<int, std::int64_t> mDynamicOfferPayIdLocalSaveDic_;
     int mNewBestTimes_ = 0;
     int mLevelFailTimes_ = 0;
     int mPopUITypeIndex_ = 0;
