@@ -8,6 +8,7 @@
 #include "framework/TransformExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SpareNodes.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -17,6 +18,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -39,6 +43,29 @@ int Percent(float chance) {
 int CeilToInt(double v) {
     return SaturatedInt(std::ceil(v));
 }
+
+// The entries of an effect map, copied out for a walk that may change the map. There is one entry an effect
+// kind, so they fit a fixed buffer and the copy allocates nothing; a larger map is copied whole.
+template <class T>
+class EntrySnapshot {
+public:
+    using Entry = std::pair<std::int32_t, T>;
+    explicit EntrySnapshot(const std::map<std::int32_t, T>& map) {
+        if (map.size() > fixed_.size()) {
+            more_.assign(map.begin(), map.end());
+            return;
+        }
+        for (const auto& entry : map) fixed_[count_++] = entry;
+    }
+    std::span<const Entry> items() const {
+        return more_.empty() ? std::span<const Entry>(fixed_.data(), count_) : std::span<const Entry>(more_);
+    }
+
+private:
+    std::array<Entry, 16> fixed_{};
+    std::size_t count_ = 0;
+    std::vector<Entry> more_;
+};
 
 constexpr std::array<std::int32_t, 3> kPoisonTypes{static_cast<std::int32_t>(BufType::ePoison),
                                                    static_cast<std::int32_t>(BufType::ePoison2),
@@ -231,8 +258,8 @@ void BattleObject::DoBeAttackLogic(AttackerAndAttackable* data) {
 void BattleObject::BufEffectFromCreator(AttackerAndAttackable* data) {
     if (!data || data->GetBufCreatorCount() == 0) return;
     // A copy: a hit below may add or remove creators of the attacker.
-    const BufCreatorMap creators = *data->GetBufCreatorEnumerator();
-    for (const auto& [type, creator] : creators) {
+    const EntrySnapshot<BufCreator> creators(*data->GetBufCreatorEnumerator());
+    for (const auto& [type, creator] : creators.items()) {
         if (type == static_cast<std::int32_t>(BufType::eZoneDamage)) {
             const int mask = engine::Physics2D::GetLayerCollisionMask(data->gameObject()->layer());
             const engine::Vector3 at = transform()->position();
@@ -259,11 +286,13 @@ void BattleObject::AddBufEffectorByType(std::int32_t type, const BufEffector& be
 
 void BattleObject::RemoveBufEffectorByType(std::int32_t type) {
     AttackerAndAttackable::RemoveBufEffectorByType(type);
-    auto it = mBufFxEffectObjects_.find(type);
-    if (it == mBufFxEffectObjects_.end()) return;
-    const std::vector<engine::Ref<engine::GameObject>> objects = std::move(it->second);
-    mBufFxEffectObjects_.erase(it);
-    for (const auto& o : objects) BattleServices::StoreInPool(o.get());
+    // Taken out before the objects go back: storing them may run code that reaches the map. The node and its
+    // list are kept for the next effect.
+    auto node = mBufFxEffectObjects_.extract(type);
+    if (node.empty()) return;
+    for (const auto& o : node.mapped()) BattleServices::StoreInPool(o.get());
+    node.mapped().clear();
+    engine::SpareNodes<decltype(mBufFxEffectObjects_)>::Keep(std::move(node));
 }
 
 void BattleObject::AddBuffEffectorFx(int buftype) {
@@ -272,7 +301,7 @@ void BattleObject::AddBuffEffectorFx(int buftype) {
     if (name.empty()) return;
     engine::GameObject* proto = BattleServices::Prototype(name);
     if (!proto) return;
-    auto& list = mBufFxEffectObjects_[buftype];
+    auto& list = engine::SpareNodes<decltype(mBufFxEffectObjects_)>::At(mBufFxEffectObjects_, buftype);
     if (mFxPosTranforms_.empty()) {
         if (engine::GameObject* fx = BattleServices::FromPool(proto)) {
             fx->transform()->SetParent(transform(), false);
@@ -297,9 +326,14 @@ void BattleObject::AddBuffEffectorFx(int buftype) {
 }
 
 void BattleObject::AddBuffEffectorHitFx(int bufType, engine::Transform* at) {
-    const std::string& name = BufFxName(bufType);
-    if (name.empty() || !at) return;
-    engine::GameObject* proto = BattleServices::Prototype(name + "_Hit");
+    const std::string& kind = BufFxName(bufType);
+    if (kind.empty() || !at) return;
+    // Each kind's hit effect is its effect's name with "_Hit", made the first time and not at every hit.
+    static std::map<std::string, std::string, std::less<>> hitNames;
+    auto named = hitNames.find(kind);
+    if (named == hitNames.end()) named = hitNames.emplace(kind, kind + "_Hit").first;
+    const std::string& name = named->second;
+    engine::GameObject* proto = BattleServices::Prototype(name);
     if (!proto) return;
     engine::GameObject* fx = BattleServices::FromPool(proto);
     if (!fx) return;
@@ -309,12 +343,16 @@ void BattleObject::AddBuffEffectorHitFx(int bufType, engine::Transform* at) {
     fx->transform()->SetPosition(p);
 }
 
+int BattleObject::BurnTickDamage(const BufEffector& be) {
+    return CeilToInt(be.mAttackValue_);
+}
+
 void BattleObject::DoBufLogic(float dt) {
     if (GetBufEffectorCount() == 0) return;
     mBufEffectorTempUseList_.clear();
     // Copied: a burn's HP change may remove effectors (a death handler) while this walks them.
-    const BufEffectorMap effectors = *GetBufEffectorEnumerator();
-    for (const auto& [type, stored] : effectors) {
+    const EntrySnapshot<BufEffector> effectors(*GetBufEffectorEnumerator());
+    for (const auto& [type, stored] : effectors.items()) {
         BufEffector be = stored;
         be.mTimer_ += dt;
         if (be.mEffectTriggerDamageInterval_ > 0 && be.mTimer_ >= be.mEffectTriggerDamageInterval_) {
@@ -322,7 +360,7 @@ void BattleObject::DoBufLogic(float dt) {
             be.mEffectHoldTime_ -= be.mEffectTriggerDamageInterval_;
             if (be.mType_ == static_cast<std::int32_t>(BufType::eFire) ||
                 be.mType_ == static_cast<std::int32_t>(BufType::eFireFromEquip)) {
-                const int h = CeilToInt(be.mAttackValue_);
+                const int h = BurnTickDamage(be);
                 ChangeHp(-h, HpChangeTag::eBufFire);
                 ShowHpReduceText(h);
             }

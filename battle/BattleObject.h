@@ -65,6 +65,8 @@ public:
     virtual void ShowCirtHpReduceText(int v);
     virtual void ShowDodgeText(const std::string& text);
     virtual void ShowOneHitKillText(const std::string* text);
+    // The hit points one burning tick of `be` takes (its attack, rounded up); the fighter applies its defence.
+    virtual int BurnTickDamage(const BufEffector& be);
 
     // ---- non-virtual ----
     void SetIgnoreAttackTime(float t, bool colliderEnable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/links/IBulletClearObject.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -15,7 +16,7 @@ namespace game {
 // The screen wipe that removes all enemy fire (a boss's death, a flying skill pickup reaching the plane): loose
 // emitters and groups go, every bullet goes back to the pool, and the wipe body swells once before the object
 // returns to its pool. The fighter's weapons (tagged "PlayerEmitterGroup") are spared.
-class BulletClearObject : public engine::Behaviour {
+class BulletClearObject : public engine::Behaviour, public IBulletClearObject {
 public:
     static constexpr const char* kPlayerEmitterTag = "PlayerEmitterGroup";
 
@@ -26,7 +27,7 @@ public:
     engine::AnimationCurve mScaleCurve_;
 
     // Callers place the object first.
-    void Execute();
+    void Execute() override;
 
     static void Reflect(engine::TypeBuilder<BulletClearObject>& t);
 };

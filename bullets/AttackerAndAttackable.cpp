@@ -2,6 +2,7 @@
 
 #include "bullets/AttackTrigger.h"
 #include "bullets/BulletEnumUtility.h"
+#include "platform/engine/SpareNodes.h"
 
 namespace game {
 
@@ -70,11 +71,12 @@ void AttackerAndAttackable::RemoveAllBufCreator() {
 
 void AttackerAndAttackable::AddBufEffectorByType(std::int32_t v, const BufEffector& be) {
     if (!mBufEffectorSaver_) mBufEffectorSaver_ = std::make_unique<BufEffectorMap>();
-    (*mBufEffectorSaver_)[v] = be;
+    // Effects come and go on every hit and freeze: their map nodes are reused.
+    engine::SpareNodes<BufEffectorMap>::At(*mBufEffectorSaver_, v) = be;
 }
 
 void AttackerAndAttackable::RemoveBufEffectorByType(std::int32_t v) {
-    if (mBufEffectorSaver_) mBufEffectorSaver_->erase(v);
+    if (mBufEffectorSaver_) engine::SpareNodes<BufEffectorMap>::Erase(*mBufEffectorSaver_, v);
 }
 
 void AttackerAndAttackable::RemoveAllBufEffector() {

@@ -31,6 +31,7 @@ set(GAME_MODULE_FILES
   bullets/tasks
   battle
   battle/enemies
+  battle/scenery
   online
   screens
   app)

@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 
 #include "controller/GameManagerUiLink.h"
+#include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/IBattleFlowHooks.h"
@@ -8,6 +9,7 @@
 #include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
+#include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_Supply.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
@@ -83,7 +85,9 @@ GameManager::GameManager()
       mHooks_(ControllerHooksSlot::Make()),
       mBattleHooks_(BattleFlowHooksSlot::Make()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
-      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()) {
+      mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
+      mTimelineControl_(TimelineControlSlot::Make()),
+      mTimelineCallbacks_(TimelineCallbacksSlot::Make()) {
     // The model reaches its host from here on, as it reached the controller's singleton.
     Attach(*this);
     // The plane's entry flies it in with its weapons paused (the battle's start and a revive pause them).
@@ -105,6 +109,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) {
     t.Routine("StartEndlessGame", &GameManager::StartEndlessGameRoutine);
     t.Routine("NextEndlessWave", &GameManager::NextEndlessWaveRoutine);
     t.Routine("BossAngry", &GameManager::BossAngryRoutine);
+    t.Routine("PlayerPlaneTransfiguration", &GameManager::PlayerPlaneTransfiguration);
 }
 
 // ---- lifecycle ----
@@ -452,6 +457,9 @@ SectionWriter WriterOf(IModelHost::Section section) {
             return &GameManager::saveDotData;
         case S::SaveDailyVar:
             return &GameManager::SaveDailyVar;
+        case S::SaveSupplyInfo:
+        case S::SaveTimeLinitBoxData:
+            return nullptr;  // written at once: SaveSectionNow
     }
     return nullptr;
 }
@@ -460,9 +468,14 @@ SectionWriter WriterOf(IModelHost::Section section) {
 
 void GameManager::MarkSection(Section section) {
     const SectionWriter writer = WriterOf(section);
-    if (!writer) return;
+    if (!writer) return SaveSectionNow(section);
     (this->*writer)(mArchiveData_.get(), true, false);
     Sync();
+}
+
+void GameManager::SaveSectionNow(Section section) {
+    if (section == Section::SaveSupplyInfo) SaveSupplyInfo(mArchiveData_.get(), true);
+    if (section == Section::SaveTimeLinitBoxData) SaveTimeLinitBoxData(mArchiveData_.get(), true);
 }
 
 void GameManager::doGetCoinReachValueDot(int coinCount) {
@@ -484,12 +497,6 @@ void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
 
 // ---- services of later parts ----
 
-engine::GameObject* GameManager::GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
-                                                                               const std::string& text,
-                                                                               BeAttackEffectType baet,
-                                                                               bool isFirstReward) {
-    return mHooks_->GetBattleEffectTextObjectAndAddToEffectCanvas(objTrans, text, baet, isFirstReward);
-}
 void GameManager::LoadChestData() {
     mHooks_->LoadChestData();
 }
@@ -500,7 +507,10 @@ void GameManager::LoadEndlessData() {
     mHooks_->LoadEndlessData();
 }
 void GameManager::UpdateDailyTaskByType(int type, int count) {
-    mHooks_->UpdateDailyTaskByType(type, count);
+    if (mRunningData_) mRunningData_->UpdateDailyTaskByType(static_cast<DailyTaskType>(type), count);
+}
+void GameManager::UpdateWeekTaskProgress(int type, int count) {
+    if (mRunningData_) mRunningData_->UpdateWeekTaskProgress(static_cast<DailyTaskType>(type), count);
 }
 
 }  // namespace game

@@ -17,18 +17,23 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteAtlas.h"
 #include "platform/engine/SpriteAtlasManager.h"
 #include "platform/engine/TimeZone.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "ui/links/ItemEnums.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -41,9 +46,13 @@
 #include <vector>
 
 class ActivityLevelStatus;
+class DailyTaskStatus;
+class KAC;
+class Activity;
 namespace engine {
+class RectTransform;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -57,9 +66,14 @@ class FbInformation;
 class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
+class ITimelineCallbacks;
 class IControllerHooks;
+class IBaseItemData;
+class IItemObject;
+class ITimelineControl;
 class IOnlineLink;
 class ISaveLink;
+class PlayerPlaneData;
 class StageData;
 class StageSkill;
 class UuidArchiveData;
@@ -109,7 +123,6 @@ public:
         engine::Ref<engine::Behaviour> mDynamicAAAObj_;
         std::map<std::string, engine::Ref<engine::SpriteAtlas>> mSADic_;
         bool HasRequestLogin = false;
-        int LuckDrawCount = 10;
         std::string mPlatform_ = "anonymous";
         // The platform was cleared (a social sign-in without one): it reads as "taptap" from then on.
         bool mPlatformSet_ = true;
@@ -157,7 +170,6 @@ public:
     static inline engine::Ref<engine::Behaviour>& mDynamicAAAObj_ = StaticValues().mDynamicAAAObj_;
     static inline std::map<std::string, engine::Ref<engine::SpriteAtlas>>& mSADic_ = StaticValues().mSADic_;
     static inline bool& HasRequestLogin = StaticValues().HasRequestLogin;
-    static inline int& LuckDrawCount = StaticValues().LuckDrawCount;
     static inline std::string& mPlatform_ = StaticValues().mPlatform_;
     static inline bool& mPlatformSet_ = StaticValues().mPlatformSet_;
     static inline bool& mDeviceIdLogged_ = StaticValues().mDeviceIdLogged_;
@@ -193,6 +205,7 @@ public:
     GameRunState& RunState() override { return *this; }
     // The section's writer over mArchiveData_ with (true, false), then Sync.
     void MarkSection(Section section) override;
+    void SaveSectionNow(Section section) override;
     engine::Coroutine StartCoroutine(engine::Routine routine) override;
     using Singleton<GameManager>::StartCoroutine;
 
@@ -296,14 +309,17 @@ public:
     void doEquipmentChangeDot(bool isAdd, const std::string& action,
                               const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) override;
 
-    // ---- services of later parts (forwarded to the hooks until they land) ----
+    // A pooled floating text of kind `baet` on the battle canvas at `objTrans` (battle/GameManagerBattleEffects.cpp).
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
                                                                       const std::string& text, BeAttackEffectType baet,
                                                                       bool isFirstReward) override;
+    // ---- services of later parts (forwarded to the hooks until they land) ----
     void LoadChestData() override;
     void CheckChestData() override;
     void LoadEndlessData() override;
-    void UpdateDailyTaskByType(int type, int count) override;
+    // Task progress of a kind (a DailyTaskType), counted by the player model.
+    void UpdateDailyTaskByType(int type, int count);
+    void UpdateWeekTaskProgress(int type, int count);
     void ChangeQuality(bool useHighQuality, bool forceChange, bool lowMemory);
     // The endless run's running wave; until endless mode lands no wave runs (-1, no extra increase).
     int EndlessWaveIndex() const override { return -1; }
@@ -322,6 +338,9 @@ public:
     IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
     void SetBundleLink(std::unique_ptr<IAssetBundleLink> link);
     void SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner);
+    ITimelineCallbacks& TimelineCallbacks() const { return *mTimelineCallbacks_; }
+    // Null puts the controller's own back.
+    void SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks);
 
     // ---- deferred actions and countdowns ----
     using Action = std::function<void()>;
@@ -352,7 +371,7 @@ public:
 
     // ---- prototypes, registered objects, timelines and sounds ----
     engine::GameObject* GetProtoTypeObject(int index);
-    engine::GameObject* GetProtoTypeObject(const std::string& name);
+    engine::GameObject* GetProtoTypeObject(const std::string& name) override;
     bool AddProtoTypeObject(const std::string&, engine::GameObject*) { return false; }
     void ClearProtoTypeObject() { mProtoTypeObjectSaver_.clear(); }
     void RegisterGameObject(const std::string& name, engine::GameObject* go);
@@ -392,6 +411,9 @@ public:
     engine::Routine LoadEditorData();
     engine::Routine InitWhenGameStart(engine::Ref<engine::Slider> slider);
     engine::Routine BeforeStartBattle_LoadProtoTypeObject();
+    // Both containers from the downloaded game-data bundles, each only after its file matched its listed MD5;
+    // a step that fails keeps that container. Nothing starts it.
+    engine::Routine LoadNewVersionEditorData();
     void LoadEditorDataInTestScene();
     void SetDataWhenAppStart();
     void CheckShowVideoReviveAlways() { mShowVideoReviveAlways_ = true; }
@@ -402,6 +424,8 @@ public:
     // None is a cleared platform.
     static void SetPlatform(std::optional<std::string> platform);
     static std::string DeviceID();
+    // The SDK's country setting in upper case (empty without one).
+    static std::string Country();
     static void UploadErrorMsg(const std::string& msg);
     void ParseSDKExtraData();
     void DoSdkPreparAndLogin();
@@ -449,6 +473,122 @@ public:
     void CheckLocalDayChange();
     void RegisterNextLocalMidnight();
 
+    // ---- daily task state (services/GameManagerDailyTasks.cpp) ----
+    // Resets the daily tasks unless they were last reset today (local date).
+    void CheckNewDayAndRestDailyTaskData();
+    void UpdateDailyTaskData();
+    // Fills (and makes, when null) the snapshot record from the current state and answers it.
+    DailyTaskStatus& GenNewDailyTaskStatus(std::shared_ptr<DailyTaskStatus>& status, bool isReset);
+    // A server snapshot: standard Base64 of the record's wire form; a bad one changes nothing.
+    void CheckResetDailyTask(const std::string& taskStatusStr);
+    void SyncDailyTaskStatusSilent() override;
+    void SetDailyTaskSyncFlag();
+    std::vector<int>& GetDailyTaskRewardedIndexes() { return mDailyTaskRewardIndexes; }
+
+    // ---- new day, timed logins and daily counters (services/GameManagerNewDay.cpp) ----
+    enum class TimingloginType { eNoon = 0, eNight = 1 };
+    // The controller's part of a new day.
+    void OnNewDay();
+    std::int64_t GetLastTimingLoginTimestamp(TimingloginType type) const;
+    void SetLastTimingLoginTimestamp(TimingloginType type, std::int64_t v);
+    // The server configuration's noon and evening gift packs; null without the payment configuration.
+    const KAC* NoonTimingLoginKAC() const;
+    const KAC* NightTimingLoginKAC() const;
+    // Moves both windows (12:00 to 14:00 and 19:00 to 21:00, local) to today, once a day.
+    void CheckAndResetTimingloginTimeInfo();
+    bool IsHaveDailyAdReward() const;
+    static int mTimeRewardHours() { return 8; }
+    int VipActivityEnterTime(const std::string& activityID);
+    // Spends one VIP entry of the activity; the count is not kept from going below 0.
+    int EnterActivityByVipTime(const Activity& at);
+
+    // ---- marks, flags and pop-up services (services/GameManagerMarks.cpp) ----
+    // "UI_GotItem" on "PopUp" showing the items with a title and adding them to storage; null when not made.
+    static engine::GameObject* ShowGotItemPop(const std::vector<std::shared_ptr<BaseItemData>>& data,
+                                              const std::string& diamondEventName);
+    void WaitToShowRewards(std::vector<std::shared_ptr<BaseItemData>> rewards, float delay,
+                           std::string diamondEventName);
+    void ShowOrHideMainMenu(bool show);
+    void PopRewardAdOrTicket(std::function<void(int mode, std::function<void()> action)> callback,
+                             std::function<void()> cancelCallback, int layer);
+    void MenuUnlock();
+    bool IsDismateEquipmentVaild() const;
+    bool IsShowNewMark(const StageSkill& ss) const;
+    bool IsShowNewMark(const std::vector<std::shared_ptr<StageSkill>>& ls) const;
+    void SetNewMarked(const std::vector<std::shared_ptr<StageSkill>>& ls);
+    std::vector<std::shared_ptr<StageSkill>> getUnluckStageSkills(int stageIndex) const;
+    bool IsGetFirstPayGift() const;
+    bool IsShowGemWheelMark() const { return mIsFirstOpenGemWheel_; }
+    bool IsShowLuckyChestMark() const { return mLuckychestOpenTag_ != mLuckyChestEndTime && mLuckyChestIndex == -1; }
+    bool IsHaveShowSpecialKAC() const { return mIsHaveShowSpecial; }
+    void SetIsHaveShowSpecialKAC(bool value);
+    void CheckGameDataVersion(const std::string&) {}
+    // The account-switch entry of the login screen shows: the SDK's app id is the switching edition's (the
+    // setting "accountSwitchAppId"), or the channel is one of the switching ones.
+    bool ShowLoginSwitch() const;
+    // Backend upgrade bookkeeping; nothing while USE_BACKEND is off.
+    void InitPlaneUpgradeData(const std::shared_ptr<PlayerPlaneData>& data);
+    void PlaneUpgrade(int golds, int mats);
+    void InitEqUpgradeData(const std::shared_ptr<BaseEquipmentData>& data);
+    void EqUpgrade(int golds, int mats);
+    void UpgradePlaneREQ() {}
+    void UpgradeEqREQ() {}
+
+    // ---- menu tutorials and the trial-plane offer (services/GameManagerTutorials.cpp) ----
+    bool IsPlaneGot(int type) const;
+    void RunTutorAFK();
+    void RunTutorTalent();
+    void RunTutorEquip();
+    void DoActionWhenTutorEnd(std::function<void()> action);
+    engine::Routine DoActionWhenTutorEndInner(std::function<void()> action);
+    // The open-box tutorial ("OpenBox").
+    void CheckAndPopOpenBoxTutor();
+    // Queues the light-wing pack offer; the menu tutorials follow when it closes.
+    void CheckPopBuyTutorialPlane();
+    // The idle-reward, open-box, talent and fuse tutorials, each when its flags allow and few windows are open.
+    void RunMenuTutorialChain();
+    // After a death on a later normal stage: the trial-plane dialog, then the battle goes on in that plane.
+    bool CheckPopTutorialPlaneDialog();
+
+    // ---- downloaded images (services/GameManagerImages.cpp) ----
+    // An offer banner, stored once under DownloadedImageFile's name in the asset download folder.
+    void DownLoadActivityImg(const std::string& url);
+    // https only; a body over DownloadedImageFile::kMaxBytes or a picture over kMaxSide is not written.
+    engine::Routine DownImg(std::string url, std::string savePath, std::string eventStr);
+    static std::string GetFBImageSavePath();
+    // `savePath` names a plain file of the profile-picture folder (or is that file's absolute path).
+    void DownLoadFbImage(const std::string& url, const std::string& savePath);
+    engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath);
+    // The asset system's download folder (a setting of asset delivery; "DownloadData" until it lands).
+    static inline std::function<std::string()> ActivityImageFolder;
+
+    // ---- supply offers (battle/GameManagerSupplyOffers.cpp) ----
+    // True when the caller goes on with its shortage handling; false when the gold offer opened instead.
+    bool CheckGoldSupply();
+    engine::Routine WaitShowGoldSupply();
+    void SetBlueEquipSupplyData();
+    bool SetPurpleEquipSupplyData();
+    std::shared_ptr<BaseEquipmentData> GetSameTypeBettlerEquipmentByQuality(const BaseEquipmentData& data,
+                                                                            QualityType qType) const;
+    // Table id × 1000 + row.
+    static int CalculateIndex(const BaseEquipmentData& data);
+    void CheckShowTokenBuy(engine::GameObject* obj);
+    engine::Routine WaitShowTokenBuy(engine::Ref<engine::GameObject> obj, bool lastTag);
+
+    // ---- developer operations and small hooks (services/GameManagerDeveloper.cpp) ----
+    // The developer operations act only while the setting "debugTools" is on (off when packaged).
+    void TestFlyItem();
+    void AddNewItem(int typeIndex, int dataIndex, int count);
+    void AddGoldOrDiamond(int type, int cout);
+    void ModifyDropRate(int rate, int count);
+    static void EnableBackEnd(bool isEnable);
+    void GetMailRewards(const std::string&, const std::function<void(bool)>&, bool) {}
+    void GetMailRewards(const std::vector<std::string>&, const std::function<void(bool)>&, bool) {}
+    void ShowTips(int index);
+    static void ShowErrorMsg(const std::string& text);
+    void CheckOpen();
+    static void OpenChapterGiftShow() { isOpenChapterGift = true; }
+
     // ---- app version, update check, display quality (services/GameManagerAppVersion.cpp) ----
     std::string AppVersion();
     static int AppVersionInt();
@@ -473,6 +613,19 @@ public:
     // Called by the scrolling map when it needs the next clip of a multi-clip stage: the clip joins on where
     // the previous one ends.
     void InitNextScrollMapClip();
+    // Scrolling-map stages (battle/GameManagerScrollMaps.cpp): a marked boss's death ends the stage
+    // (`EndTheScrollMapMode`) or hands over to the linked one (`LinkToNextScrollMap`), each after `delayTime`
+    // scaled seconds; a scrolling-map object shows the stage's looping map inside it.
+    void EndTheScrollMapMode(float delayTime);
+    void LinkToNextScrollMap(float delayTime);
+    engine::Routine EndTheScrollMapModeCoroutine(float delayTime);
+    engine::Routine LinkToNextScrollMapCoroutine(float delayTime);
+    void InitLoopMapSystemInActivityMode();
+    // The map change a timeline asks for; it runs here so that it outlives the timeline's object.
+    engine::Routine InitAndShowNextScrollMapCoroutine();
+    // The endless map list's random pick and the endless map swap (the endless hooks'; none without them).
+    std::string GetRandEndlessMapPath();
+    void RefreshLoopMapSystem(const std::string& newMapAssetPath);
     // Places the clip template of `path` from the stage bundle at the origin; null when there is none.
     engine::GameObject* PlaceStageClip(const std::string& path);
     void ResetBattleData(bool save);
@@ -573,6 +726,128 @@ public:
     engine::Routine DropHpObject(engine::Vector3 pos, float delay);
     // Coins a hit knocks out of a body, worth the wave's coin value.
     void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
+    // The wave's experience when its last enemy dies (the bosses of boss mode all down, the last second step of
+    // defend mode): `mStageExpValue_` pickups at the enemy, then the seasonal drops.
+    void DropExp(engine::Behaviour* enemy, bool isBoss);
+    // One experience pickup (prototype 87) at the transform, in the bonus colour when asked and due.
+    void DropExp(engine::Transform* transform, bool isChangeColor);
+    // The wave's first-clear reward (battle/GameManagerItemDrops.cpp).
+    void DoExtraDropLogic(engine::Behaviour* enemy);
+    // The annihilate activity's boss extra: six items and one other drop of the stage's list.
+    void ActivityExtraDrop(engine::Behaviour* enemy);
+    // The PvP stage's pair of skill pickups when the wave is cleared.
+    void DropPvpSkill();
+    // The seasonal items at a wave's end while their event runs; and one of them at a transform.
+    void DropStocking(engine::Transform* trans, bool isBoss);
+    void DropLantern(engine::Transform* trans, bool isBoss);
+    void DropStocking(engine::Transform* trans);
+    void DropLantern(engine::Transform* trans);
+    // The time-limited chest of a boss wave's end (nothing calls it in this game).
+    void DropBox(engine::Behaviour* enemy, bool isBoss);
+    // An item pickup (prototype 90) of `item` at (x, y, 0): registered with the model and started; nothing
+    // without a pool instance or its pickup component.
+    void PlaceItemPickup(const std::shared_ptr<BaseItemData>& item, bool isFirstReward,
+                         const engine::Vector3& worldPos);
+
+    // ---- the opening, the start choices and the tutorials (battle/GameManagerOpening.cpp) ----
+    // The black overlay (prototype 97) that fades out over 10 s of real time.
+    void ShowCanvasBlack();
+    // The looping map's fast start: its speed from 200 times down to 1 over 4 s.
+    void StartScrollLoopMapInScene();
+    engine::Routine PlayGameStartTimeline();
+    engine::Routine ShowSelectSkillOnGameStart();
+    engine::Routine ShowSelectSkillOnGameStartResume();
+    engine::Routine ShowFirstEnterTutorialDialog();
+    engine::Routine ShowDefendModeTutorialDialog();
+    engine::Routine CheckFirstPlayTutorialDialog();
+    engine::Routine BossAngry();
+    engine::Routine PlayerPlaneTransfiguration();
+    engine::Routine FirstPlayOverDialog();
+    // "UI_Dialog" with the dialogue `dialogPath`, waited for; a dialog that cannot be made is skipped (false).
+    engine::Routine ShowDialog(const char* dialogPath, bool* shown = nullptr);
+    // The first-play battle's boss rage: "BossAngry" starts when "TuitionBoss" becomes 1.
+    void RegisterBossAngryCallback();
+
+    // ---- the level-up flow (battle/GameManagerLevelUp.cpp) ----
+    engine::Routine DoGetExpAndLevelUpLogic();
+    engine::Routine CheckLevelUpData();
+    engine::Routine DoGetExpObject();
+    // The skill's icon flies from `sPos` into the plane in 0.9 s of real time, then the skill is granted.
+    void SkillFlyToPlayer(const engine::Vector3& sPos, const engine::Quaternion& rotation, float scale,
+                          const std::shared_ptr<StageSkill>& skill, bool devilRefreshHp,
+                          std::function<void()> endAction, bool isPause, bool isShowLvParticle);
+    // Opens "UI_SelectSkill" on level-table row `lvDataIndex` (with `localSkills` instead of a new offer); null
+    // (logged, the window closed) when the window cannot take an offer.
+    engine::GameObject* OpenSelectSkill(int lvDataIndex, const std::vector<std::shared_ptr<StageSkill>>* localSkills);
+
+    // ---- angel, devil and supply stages (battle/GameManagerSupply.cpp) ----
+    bool IsShowAngelStage(int waveIndex) const;
+    bool IsShowDevilOrTurnTable(int waveIndex) const;
+    engine::Routine DoShowAngleLogic();
+    void OnShowAngleLogicEnd();
+    engine::Routine DoShowDevilOrTurnTableLogic();
+    engine::Routine DoShowShopInGame();
+    void AddStageSkillInSilent(const std::vector<int>& skillTypes);
+    // The named control values of the cut scenes ("loopangel", "loopdevil").
+    ITimelineControl& TimelineControl() const { return *mTimelineControl_; }
+
+    // ---- collect and fly effects (battle/GameManagerCollectEffects.cpp) ----
+    // Queues a collected item pickup's name; the names float up 0.15 s apart.
+    void EnqueueGetItem(IItemObject* item);
+    engine::Routine DoPopGettedItemLogic();
+    void TestPopGettedItem();
+    void ShowItemCollectEffect(ItemType mType, int tCount, bool needTitle, bool isAddStorage,
+                               const std::string& diamondEventName);
+    void ShowItemCollectEffect(const std::vector<std::shared_ptr<BaseItemData>>& items, bool needTitle,
+                               bool isAddStorage);
+    void ShowItemFlyToStorageEffect(const std::vector<std::shared_ptr<BaseItemData>>& items, bool isAddStorage);
+    void ShowBattleGoldCollectEffect(int count, engine::Transform* starTrans);
+    engine::Routine StartCoinFly(int tCount, engine::Ref<engine::Transform> starTrans);
+    // A float tween from 0 to 1 over `duration` moving a point along the cubic curve; `action` gets each point.
+    static engine::Tween StartBezier(const engine::Vector3& startPos, const engine::Vector3& endPos,
+                                     const engine::Vector3& controlPoint1, const engine::Vector3& controlPoint2,
+                                     float duration, engine::Ease ease, std::function<void(engine::Vector3)> action);
+    // An experience orb's flight to the HUD's experience icon (endless) or its bar (other modes); every way it
+    // ends lowers the experience in flight and runs `callback`.
+    void CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback);
+    void CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback);
+    void CreateExpFlyEffectAddToCanvas(engine::Transform* objTrans, std::function<void()> callback);
+    void DoCheckGoldInBattle();
+    engine::Routine CheckGoldInBattle();
+    // Re-arms "OnStaminaRecover" for the moment stamina is full again.
+    void DoStaminaRecallNotice();
+    // Seconds until stamina is full: (max - s - 1) x r + (r - e), e the seconds since the last regained point.
+    static std::int64_t StaminaFullDelay(int stamina, int maxStamina, int recoverSeconds, std::int64_t elapsed);
+    // A pooled item icon (`ItemNormal`) for an item or equipment icon (`ItemEquip`) for equipment, as T; null
+    // when the record's kind and T do not match.
+    template <class T>
+    static T* CreateEquipmentOrItem(const std::shared_ptr<IBaseItemData>& data) {
+        return dynamic_cast<T*>(CreateEquipmentOrItemIcon(data));
+    }
+    static engine::Component* CreateEquipmentOrItemIcon(const std::shared_ptr<IBaseItemData>& data);
+
+    // ---- battle texts and effects (battle/GameManagerBattleEffects.cpp) ----
+    void ShowGetExpEffect();
+    void ShowGetGoldEffect(float scale);
+    void ShowLevelUpParticle();
+    void ShowLevelUpPlayerEffect();
+    engine::GameObject* CreateSkeloBoxFromPool();
+    void CreateGeneralLaserHitEffect(engine::Transform* transform);
+    // The registered "BattleShowCanvas", looked up once.
+    engine::RectTransform* BattleCanvas();
+    // A world point as a local point of the battle canvas.
+    engine::Vector2 WorldToCanvasPoint(const engine::Vector3& world);
+
+    // ---- companions and pickups (battle/GameManagerCompanions.cpp) ----
+    // Either VIP medal tag is 2.
+    bool IsGoldVip() const;
+    // Adds v to the planes lost in the world-boss run.
+    void PlaneDeadCountInWorldBoss(int v);
+    // Every owned plane is lost (the count goes back to 0 then).
+    bool WorldBossIsGameOver();
+    // Ends the world-boss run after `delayTime` seconds of game time.
+    void WorldBossGameOver(float delayTime);
+    engine::Routine EndTheWorldBossModeCoroutine(float delayTime);
 
     // ---- application pause, quit and game pause (GameManagerPause.cpp) ----
     void OnApplicationPause(bool pauseStatus) override;
@@ -588,6 +863,8 @@ public:
     // ---- windows the flow opens ----
     // A window on "PopUp", superposed; null when it cannot be made.
     engine::GameObject* CreatePopUp(const std::string& name);
+    // The same on another layer ("TopMost").
+    engine::GameObject* CreateWindowOn(const std::string& name, const std::string& layer);
     // Waits until the window of that name is gone; one that could not be made is gone already.
     static engine::Routine WaitWindowGone(engine::Ref<engine::GameObject> window);
     // The curtain "UI_LoadingSkelo": `open` shows it opening over the new scene; else it closes towards the
@@ -627,6 +904,10 @@ public:
     bool mNeedShowPauseUIWhenLoseFocus_ = false;
     bool mTLOverTag = false;
     bool IsMapSrollFasting = false;
+    // The saved one-shot flag of the first enemy death ("DoFpsDot" of the analytics section), and the arming of
+    // the frame-rate checker's one "player_fps" event that it gives.
+    bool mDoFpsDot_ = false;
+    bool mIsCanDoFpsDot_ = false;
     bool IsUnluckStage = false;
     bool IsShowSpecialKAC2 = false;
     bool mBossRushSkilllvReset_ = false;
@@ -704,14 +985,20 @@ public:
     bool mLevelPerfectKill_ = false;
     bool mLevelPerfectDodge_ = false;
 
+    // Collect effects: the pickups whose names are still to show and the routine showing them.
+    std::deque<engine::Ref<IItemObject>> mPopGettedQueue;
+    engine::Coroutine mGettedPopCoroutine;
+    engine::Ref<engine::RectTransform> mAllBeAttackEffectShowRectTransform_;
+    engine::Ref<engine::GameObject> mCanvasBlack_;
+
     // Battle run values.
     float mKillEnemyRecoveryHpVal_ = 0;
     float mEnemyBulletSpeedDownFactor_ = 1;
     int mPlayerRemainingRebornTime_ = 0;
     int GetMoreBossTotalMaxHp = 0;
-    // A purchase lowered this battle's difficulty.
-    bool mIsPayChangeDifficulty_ = false;
     int mAtkWorldBossDamage_ = 0;
+    // Planes lost in the running world-boss battle.
+    int mDeadCount_ = 0;
     int mGetCoinByDamage_ = 0;
     bool mDoDefendObjectControllerLogic_ = true;
     int EndlessChangePlaneRemainingTime = 0;
@@ -846,14 +1133,42 @@ public:
     std::array<char, 6> boughtDiamondTags{};
     int mEqUpgradeCostMaterailTypeIndex = -1;
     int mLuckyChestIndex = -1;
-    int mBlueWeaponUpdateMaxTag_ = 0;
     int mTalentRandResult = 0;
 
-    // Daily tasks.
+    // Supply offers: the gold offer showed in this run (not saved); the new-chapter pop-up asks for the
+    // equipment offer on the next way to the play page; the supply section's values.
+    bool mGoldSupplyTag_ = false;
+    bool mReadyShowEquipSupplyTag = false;
+    std::vector<std::pair<int, int>> mSupplyEquipments_;
+    std::int64_t mEquipSupplyTime_ = 0;
+    int mEquipSupplyType_ = 0;
+    bool mEquipMTSupplyTag_ = false;
+    int mEquipMTSupplyLv_ = 0;
+    int mEquipMTSupplyType_ = 0;
+    std::int64_t mEquipMTSupplyTime_ = 0;
+    int mComeBackSupplyTag_ = 0;
+    std::int64_t mComeBackSupplyTime_ = 0;
+    // The day's box openings and marks of the play page.
+    int mGoldBoxOpenTimes_ = 0;
+    int mLegendBoxOpenTimes_ = 0;
+    bool IsShowTimingLoginMark = false;
+    bool IsShowNewComerMark = false;
+    bool IsShowTotalPayMark = false;
+    // Pending hangar upgrades for a backend (kept only while USE_BACKEND is on).
+    std::shared_ptr<PlayerPlaneData> mUpgradePlane;
+    int mPlaneAddLevels = 0;
+    int mPlaneUpgradeCostGold = 0;
+    int mPlaneUpgradeCostMaterial = 0;
+    std::shared_ptr<BaseEquipmentData> mUpgradeEq;
+    int mEqAddLevels = 0;
+    int mEqUpgradeCostGold = 0;
+    int mEqUpgradeCostMaterial = 0;
+
+    // Daily tasks (the activity points and claimed chests are GameRunState's).
     bool IsRecoveryDailyTaskByNetData = true;
-    int mDailyTaskActiveValue = -1;
-    int mDailyTaskActiveMaxValue = 100;
-    std::vector<int> mDailyTaskRewardIndexes;
+    // When the daily tasks were last reset, ms since 1970 (0: never).
+    std::uint64_t mLastResetDailyTaskTimestamp = 0;
+    std::shared_ptr<DailyTaskStatus> mDailyTaskStatus;
 
     // Login and sync.
     std::uint64_t mLastLoginTimestamp = 5;
@@ -918,7 +1233,6 @@ public:
     bool mActivityMenuOpenTag_ = false;
     bool mShopClickTipsTag_ = false;
     bool mIsDroppedFirstTimeLimitBox_ = false;
-    bool mTimeLimitBoxTipsTag_ = false;
     bool mStage3TeachTag_ = false;
     bool mActivityOneModeOpenTag_ = false;
     bool mActivityTwoModeOpenTag_ = false;
@@ -944,7 +1258,6 @@ public:
     int mPlayerGameTimes_ = 0;
     int mTimeRewardTipsTimes_ = 0;
     int mNewBestTimes_ = 0;
-    int mPassStageFailTimes_ = 0;
     int mLevelFailTimes_ = 0;
     int mPopUITypeIndex_ = 0;
     int mPopUICycleIndex_ = 0;
@@ -974,7 +1287,6 @@ public:
     std::int64_t mLastBuyDiamondTimestamp = 0;
     bool mBoughtDiamondTag_ = false;
     bool mIsGetDailyAdReward = false;
-    int mLuckyDrawDoTimes_ = 0;
     // Economy and purchases.
     bool mIsPayPlayer_ = false;
     bool mIsBoughtSuperValue = false;
@@ -989,8 +1301,6 @@ public:
     bool mAutoPopDailyGiftTag_ = false;
     bool mIsBuyEpicGift_ = false;
     bool mIsBuyPerfectEpicGift_ = false;
-    int mOpenEpicBoxNoPurpleTimes_ = 0;
-    int mOpenEpicProtectLevel = 0;
     int mSuperValueEquipQuality_ = 0;
     int mEndlessTutorValue_ = 0;
     std::uint32_t mKilledEnemyTotalCount_ = 0;
@@ -1059,6 +1369,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The kill drop's milestone equipment, or its weighted random item or equipment (battle/GameManagerItemDrops.cpp).
+    std::shared_ptr<BaseItemData> DropKillMilestone();
+    std::shared_ptr<BaseItemData> DropRandomItem();
+    void DropBossExtras(engine::Behaviour* enemy, const engine::Vector3& pos);
+    void DropSeasonal(engine::Transform* trans, bool isBoss, bool christmas);
+    engine::Routine DropBoxFlight(int index, engine::Vector3 from);
     void AdvanceClocks();
     void HandleLowMemory();
     engine::Routine DelaySecondsActionByNameToken(std::string name, Action action, float delay, std::uint64_t token);
@@ -1071,6 +1387,8 @@ private:
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
     std::unique_ptr<IAssetBundleLink> mBundleLink_;
     std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;
+    std::unique_ptr<ITimelineControl> mTimelineControl_;
+    std::unique_ptr<ITimelineCallbacks> mTimelineCallbacks_;
     // The controller as the ui layer reaches it, bound from creation to destruction.
     std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;

@@ -2,13 +2,16 @@
 // the save; the SDK hooks and sign-in; the stage materials; then the menu or, for a new player, the first
 // battle. The splash runs the chain with its progress bar; until it lands the boot scene does.
 #include "controller/GameManager.h"
+#include "controller/links/BundleContainer.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/data/GameDataAsset.h"
+#include "framework/data/GameDataBuffer.h"
 #include "framework/data/GameDataError.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ResourceRequest.h"
 #include "platform/engine/Resources.h"
@@ -19,6 +22,8 @@
 #include "ui/UI_Manager.h"
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace game {
 
@@ -56,7 +61,45 @@ void BuildCaches(const char* name, engine::Ref<GameDataContainer>& container) {
     }
 }
 
+// One container from its downloaded bundle (the kept bundle when there is one). The file is used only once the
+// asset delivery found its MD5 to be the listed one; whatever fails leaves the container as it was.
+engine::Routine LoadDownloadedContainer(GameManager& gm, bool vorn) {
+    engine::Ref<engine::Object>& kept = vorn ? gm.mEditorDataVornAB_ : gm.mEditorDataKeshAB_;
+    engine::Ref<engine::AssetBundle> bundle(dynamic_cast<engine::AssetBundle*>(kept.get()));
+    if (!bundle) {
+        auto checked = std::make_shared<std::optional<std::string>>();
+        gm.BundleLink().VerifiedGameDataBundle(vorn, [checked](const std::string& path) { *checked = path; });
+        engine::WaitUntil answered([checked] { return checked->has_value(); });
+        co_await answered;
+        if (checked->value().empty()) co_return;
+        const auto request = engine::AssetBundle::LoadFromFileAsync(checked->value());
+        co_await request;
+        bundle = request->assetBundle();
+        if (!bundle) co_return;
+        kept = bundle.get();
+    }
+    try {
+        if (vorn) {
+            const auto* buffer = bundle->LoadAsset<GameDataBuffer>(GameDataBuffer::VornDataPath);
+            if (buffer) gm.mEditorDataVorn_ = engine::Object::Adopt(buffer->ToGameDataContainer());
+        } else if (const auto* text = bundle->LoadAsset<engine::TextAsset>("Assets/Resources/GameData.asset")) {
+            if (auto container = GameDataAsset::FromTextAsset(*text, "GameData")) gm.mEditorDataKesh_ = container;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("LoadNewVersionEditorData: a downloaded container did not load | ") +
+                             e.what());
+    }
+}
+
 }  // namespace
+
+engine::Routine GameManager::LoadNewVersionEditorData() {
+    co_await engine::WaitForSeconds(0.5);
+    co_await LoadDownloadedContainer(*this, true);
+    co_await engine::WaitForSeconds(0.5);
+    co_await LoadDownloadedContainer(*this, false);
+    co_await engine::WaitForSeconds(0.5);
+}
 
 void GameManager::UploadErrorMsg(const std::string& msg) {
     engine::Log::Info("UploadErrorMsg " + msg);
@@ -92,7 +135,8 @@ engine::Routine GameManager::InitWhenGameStart(engine::Ref<engine::Slider> slide
         mAdTurntableMaxTimes = mAdTurntableTimes;
         mAdGetCoinMaxTimesByLackCoin = mAdGetCoinTimesByLackCoin;
         const std::string stored = mSaveLink_->LoginUuid();
-        mSaveLink_->LoadOrCreateArchieve(stored.empty() ? device : stored);
+        const std::string uuid = stored.empty() ? device : stored;
+        if (!mOnlineLink_->SetBackEndUUID(uuid)) mSaveLink_->LoadOrCreateArchieve(uuid);
         if (mSaveLink_->IsArchiveLoaded() && mSaveLink_->IsArchiveLoadError() && mUuidData_) IsForceOverwrite = true;
         ParseSDKExtraData();
         DoSdkPreparAndLogin();

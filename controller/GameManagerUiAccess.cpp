@@ -56,4 +56,21 @@ void GameManagerUiAccess::LoadEditorDataInTestScene(GameManager& gm) {
     gm.LoadEditorDataInTestScene();
 }
 
+void GameManagerUiAccess::ShowItemCollectEffect(GameManager& gm, ItemType type, int count, bool needTitle,
+                                                bool isAddStorage, const std::string& diamondEventName) {
+    gm.ShowItemCollectEffect(type, count, needTitle, isAddStorage, diamondEventName);
+}
+
+std::string GameManagerUiAccess::GetFBImageSavePath() {
+    return GameManager::GetFBImageSavePath();
+}
+
+void GameManagerUiAccess::DownLoadFbImage(GameManager& gm, const std::string& url, const std::string& savePath) {
+    gm.DownLoadFbImage(url, savePath);
+}
+
+engine::Ref<engine::Sprite> GameManagerUiAccess::GetDownLoadSprite(GameManager& gm, const std::string& filePath) {
+    return gm.GetDownLoadSprite(filePath);
+}
+
 }  // namespace game

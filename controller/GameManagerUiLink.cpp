@@ -33,6 +33,18 @@ public:
     }
     void SetGameState(int state) override { A::SetGameState(gm_, state); }
     void LoadEditorDataInTestScene() override { A::LoadEditorDataInTestScene(gm_); }
+    void ShowItemCollectEffect(ItemType type, int count, bool needTitle, bool isAddStorage,
+                               const std::string& diamondEventName) override {
+        A::ShowItemCollectEffect(gm_, type, count, needTitle, isAddStorage, diamondEventName);
+    }
+    std::string GetFBImageSavePath() const override { return A::GetFBImageSavePath(); }
+    // The picture cap is DownloadedImageFile's, the one the widgets pass.
+    void DownLoadFbImage(const std::string& url, const std::string& savePath, std::size_t) override {
+        A::DownLoadFbImage(gm_, url, savePath);
+    }
+    engine::Ref<engine::Sprite> GetDownLoadSprite(const std::string& filePath) override {
+        return A::GetDownLoadSprite(gm_, filePath);
+    }
 
 private:
     GameManager& gm_;

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
+#include "ui/links/ItemEnums.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -29,6 +37,12 @@ struct GameManagerUiAccess {
     static void SetCurrentActivityModeType(GameManager& gm, int type, bool srcSet);
     static void SetGameState(GameManager& gm, int state);
     static void LoadEditorDataInTestScene(GameManager& gm);
+    static void ShowItemCollectEffect(GameManager& gm, ItemType type, int count, bool needTitle, bool isAddStorage,
+                                      const std::string& diamondEventName);
+    // Downloaded pictures.
+    static std::string GetFBImageSavePath();
+    static void DownLoadFbImage(GameManager& gm, const std::string& url, const std::string& savePath);
+    static engine::Ref<engine::Sprite> GetDownLoadSprite(GameManager& gm, const std::string& filePath);
     // The sections the widgets mark.
     enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
 };

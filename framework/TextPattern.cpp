@@ -22,6 +22,7 @@ TextPattern::TextPattern(std::string_view pattern, unsigned flags) : impl_(std::
     if (flags & kDotAll) options |= PCRE2_DOTALL;
     // Invalid UTF-8 in a subject is then an error of that match, not undefined behaviour.
     if (flags & kUtf) options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    if (flags & kUcp) options |= PCRE2_UCP;
     utf_ = (flags & kUtf) != 0;
     int error = 0;
     PCRE2_SIZE offset = 0;
@@ -62,6 +63,24 @@ std::vector<std::pair<std::size_t, std::size_t>> TextPattern::FindAll(std::strin
         while (utf_ && start < subject.size() && (static_cast<unsigned char>(subject[start]) & 0xC0) == 0x80) ++start;
     }
     return out;
+}
+
+bool TextPattern::MatchWhole(std::string_view subject, std::initializer_list<std::string_view> names,
+                             std::vector<std::string_view>& groups) const {
+    if (!impl_->match) return false;
+    const int rc = pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
+                               PCRE2_ANCHORED | PCRE2_ENDANCHORED, impl_->match, nullptr);
+    if (rc < 0) return false;
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(impl_->match);
+    const auto pairs = static_cast<int>(pcre2_get_ovector_count(impl_->match));
+    groups.clear();
+    for (const std::string_view name : names) {
+        const std::string key(name);
+        const int n = pcre2_substring_number_from_name(impl_->code, reinterpret_cast<PCRE2_SPTR>(key.c_str()));
+        const bool set = n > 0 && n < pairs && n < rc && ov[2 * n] != PCRE2_UNSET;
+        groups.push_back(set ? subject.substr(ov[2 * n], ov[2 * n + 1] - ov[2 * n]) : std::string_view());
+    }
+    return true;
 }
 
 std::vector<std::string> TextPattern::MatchAll(std::string_view subject) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ namespace game {
 // texts are parsed with. Matches are byte ranges [first, second) of the subject.
 class TextPattern {
 public:
-    enum Flags : unsigned { kNone = 0, kCaseless = 1, kDotAll = 2, kUtf = 4 };
+    // kUcp: \d, \s, \w and the POSIX classes take their Unicode meaning (with kUtf), as the store's price texts
+    // need (a no-break space is a space).
+    enum Flags : unsigned { kNone = 0, kCaseless = 1, kDotAll = 2, kUtf = 4, kUcp = 8 };
 
     explicit TextPattern(std::string_view pattern, unsigned flags = kNone);
     ~TextPattern();
@@ -26,6 +29,10 @@ public:
     // Every match, left to right; an empty match steps one character on.
     std::vector<std::pair<std::size_t, std::size_t>> FindAll(std::string_view subject) const;
     std::vector<std::string> MatchAll(std::string_view subject) const;
+    // The pattern matches the whole subject; `groups` receives the text of each named group, in the order of
+    // `names` (empty for a group that took no part). False, with `groups` untouched, otherwise.
+    bool MatchWhole(std::string_view subject, std::initializer_list<std::string_view> names,
+                    std::vector<std::string_view>& groups) const;
 
 private:
     struct Impl;

@@ -49,6 +49,8 @@ public:
         int ServerTimeOffset = -7;
         std::optional<engine::TimeZone> mPSTTimeZoneInfo;
         bool mTzIsChecked = false;
+        // Legend-box openings that make up one guarantee (the tenth gives it).
+        int LuckDrawCount = 10;
     };
     static Statics& StaticValues();
     static void Internal_Reset();
@@ -71,6 +73,7 @@ public:
     static inline int& ServerTimeOffset = StaticValues().ServerTimeOffset;
     static inline std::optional<engine::TimeZone>& mPSTTimeZoneInfo = StaticValues().mPSTTimeZoneInfo;
     static inline bool& mTzIsChecked = StaticValues().mTzIsChecked;
+    static inline int& LuckDrawCount = StaticValues().LuckDrawCount;
 
     // Region flag; always false in this build.
     static bool IsChina() { return false; }
@@ -120,6 +123,12 @@ public:
     bool IsInFightScene = false;
     bool mFirstPlayTag_ = false;
     bool mTrialPlaneRevivedTag_ = false;
+    // Consecutive failures at the stage (0 after a pass, then 1, 2, 3, 1, ...; -1: not counted).
+    int mPassStageFailTimes_ = 0;
+    // A purchase lowered this battle's difficulty.
+    bool mIsPayChangeDifficulty_ = false;
+    // The illegal-zone level being played.
+    int mIllegalLevelIndex_ = 0;
 
     // The player model, the data-table containers and the fighter.
     std::unique_ptr<GameRunningData> mRunningData_;
@@ -145,6 +154,8 @@ public:
     // Menu marks and first-time flags.
     bool IsShowRecastMark = true;
     bool mGetTreasureKeyTag_ = false;
+    // The chest tutorial has been shown (until then a new time-limit box times 5 s).
+    bool mTimeLimitBoxTipsTag_ = false;
 
     // Economy.
     int mConsumeDiamondCount_ = 0;
@@ -153,6 +164,18 @@ public:
     bool mGemSpent1000_ = false;
     bool mGemSpent2000_ = false;
     int mCurSelectedPlaneIndex_ = 0;
+    // Daily tasks: the day's activity points (-1 before any reset), the points of the last activity chest, and
+    // the chests claimed today.
+    int mDailyTaskActiveValue = -1;
+    int mDailyTaskActiveMaxValue = 100;
+    std::vector<int> mDailyTaskRewardIndexes;
+    // Box draws: legend openings toward the next guarantee (the screens count them), pieces opened from legend
+    // boxes since the last purple one, and the pity's level (0 to 2).
+    int mLuckyDrawDoTimes_ = 0;
+    int mOpenEpicBoxNoPurpleTimes_ = 0;
+    int mOpenEpicProtectLevel = 0;
+    // A blue weapon reached its maximum level (1; 2 once a new day has passed since).
+    int mBlueWeaponUpdateMaxTag_ = 0;
 };
 
 }  // namespace game

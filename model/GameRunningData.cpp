@@ -3,6 +3,7 @@
 #include "framework/data/BulletGroupList.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunState.h"
+#include "model/ModelUiLink.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
@@ -29,14 +30,18 @@ constexpr int kNextLevelColumn = Num(GameDataId::GD_ID_LevelExp_NextLevel_Data);
 }  // namespace
 
 bool GameRunningData::EnableDebugTools = false;
+bool GameRunningData::IsShowActivityPvpMark = true;
 
 void GameRunningData::Internal_Reset() {
     EnableDebugTools = false;
+    IsShowActivityPvpMark = true;
+    SetPaymentDataSource({});
 }
 
 ENGINE_RESET_HOOK(&GameRunningData::Internal_Reset)
 
-GameRunningData::GameRunningData() : mGemWheelData_(std::make_shared<GemWheelData>()) {}
+GameRunningData::GameRunningData()
+    : mGemWheelData_(std::make_shared<GemWheelData>()), mUiLink_(BindModelUiLink(*this)) {}
 
 GameRunningData::~GameRunningData() = default;
 

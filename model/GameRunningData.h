@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/ConfusionInt.h"
+#include "framework/TextPattern.h"
+#include "framework/collections/OrderedMap.h"
 #include "model/IModelHost.h"
 #include "model/battle/BufCreator.h"
 #include "model/items/BaseEquipmentData.h"
@@ -9,19 +11,31 @@
 #include "model/items/StageSkillType.h"
 #include "model/items/TalentSkill.h"
 #include "model/items/TalentUpgradeData.h"
+#include "model/records/AvatarData.h"
 #include "model/records/BattleWaveData.h"
+#include "model/records/ChargePointInfo.h"
+#include "model/records/DailyExpAward.h"
+#include "model/records/DailyTaskData.h"
 #include "model/records/DailyTaskType.h"
+#include "model/records/DiamondSellInfo.h"
 #include "model/records/EvolutionData.h"
+#include "model/records/GoldSellInfo.h"
 #include "model/records/HonorRoadEventData.h"
 #include "model/records/LevelFund.h"
 #include "model/records/PassAward.h"
+#include "model/records/PriceText.h"
 #include "model/records/PvpRankScoreData.h"
+#include "model/records/QualityData.h"
 #include "model/records/RankingShowData.h"
 #include "model/records/ShopEpicAwardData.h"
+#include "model/records/TimeLimitBox.h"
+#include "model/records/TreasureBox.h"
+#include "model/records/WeekTaskData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +109,13 @@ public:
 
     // The debug panel's setters act only while this is on (developer builds turn it on; off after a reset).
     static bool EnableDebugTools;
+    // The activity list marks the PvP activity as new (every process start; the friendly-match window clears it).
+    static bool IsShowActivityPvpMark;
+    // The price patterns: currency symbol before (reg1) or after (reg2) the number, compiled once.
+    static inline const TextPattern& reg1 = PriceText::SymbolFirst();
+    static inline const TextPattern& reg2 = PriceText::SymbolLast();
+    // Where the store's product data comes from: the SDK bridge unless a test or a device backend sets one.
+    static void SetPaymentDataSource(std::function<std::string()> source);
     static void Internal_Reset();
 
     GameRunningData();
@@ -250,6 +271,52 @@ public:
     void RemoveDropExpFromSetAndAddDropGoldInBattleScene(IDropExp* obj);
     int GetRegisterDropExpObjectCountInBattleScene() const { return static_cast<int>(mRegisterExpObjectSet_.size()); }
 
+    // ---- stage-skill offers (battle/GameRunningData_SkillOffers.cpp, battle/GameRunningData_SupplyOffers.cpp) ----
+    // Each offer is made of new skill objects; a row that table 15 cannot make is left out with one line.
+
+    using SkillList = std::vector<std::shared_ptr<StageSkill>>;
+    // (the skills that spin in the choice window, the offered ones).
+    using SkillOffer = std::pair<SkillList, SkillList>;
+
+    // The level-up choice at level-table row `lvDataIndex` (clamped to the table); three offered skills.
+    SkillOffer GetLvUpAbleStageSkillsData(int lvDataIndex);
+    // The first-play battle's fixed triples after its first three waves; else row 0's offer.
+    SkillOffer GetLvUpAbleStageSkillsDataInFirstPlayModel();
+    SkillOffer GetStageSkillsDataInEndless();
+    // The endless and honor-road start choice: `count` skills, none of `excludeSkillList`; skill 0 first when
+    // `isMustPowerUp`.
+    SkillList GetAvailableStageSkillInEndless(int count, const SkillList& excludeSkillList, bool isMustPowerUp);
+    // The next unused honor-road group of the cycle of six, padded with skill 0 or cut from the front to `count`.
+    SkillList GetFixStageSkillInHonorRoad(int count);
+    // The skill rows of honor-road group `index`, or null.
+    const std::vector<int>* GetHonorRoadFixLevelSkillByIndex(int index) const;
+    // Every distinct skill of the level table unlocked when first asked, in the order first met; kept after.
+    const SkillList& EndlessAvailableSkillList();
+    // Skill 0 weighs 140 on the first three stages.
+    void UpdateSkillProperty(int skillId, int& weight) const;
+    // The honor-road skill groups of the second container's table 71 (row 0), and a fresh cycle.
+    void InitHonorRoadFixLevelStageSkill();
+
+    // The angel's offer (normally two skills), the devil's one skill, the activity-level pickup's three.
+    SkillList GetShowAngleUISkillsData();
+    // Skills 9 then 6 on the first normal stage (mode 0, sort id 0); else empty.
+    SkillList GetShowAngleUISkillsDataInFirstPlay();
+    std::shared_ptr<StageSkill> GetShowDevilUISkillsData();
+    SkillOffer GetLvUpAbleStageSkillsDataInActivityLevel(int lvDataIndex);
+    // The level-up rules with the skills promised by pickups on the field counted as held levels.
+    bool IsLvUpValidByBox(const StageSkill& ss) const;
+    void PullOutBoxStageSkill(const std::shared_ptr<StageSkill>& ss);
+    // Takes that very object out of the box (its first occurrence).
+    void PullInBoxStageSkill(const std::shared_ptr<StageSkill>& ss);
+    // The first box entry of that type (or null); `count` becomes the number of box entries of the type.
+    std::shared_ptr<StageSkill> GetSkillByPullOutSkillBox(StageSkillType type, int& count) const;
+    // One PvP self skill, never the last one given while another is left; null when there is none.
+    std::shared_ptr<StageSkill> GetPvpSkillList();
+    // The linked row of a random link of the PvP skill table; -1 when it has none.
+    int GetRandomPvpSkillIndex() const;
+    bool IsStageSkillLearned(StageSkillType type) const;
+    void AddStageSkillToPlayerWithExpedition(StageSkillType type);
+
     // ---- planes and player attributes (items/GameRunningData_Planes.cpp) ----
 
     std::map<int, std::shared_ptr<PlayerPlaneData>>& GetAllPlaneDataDic() { return mAllPlaneDataDic_; }
@@ -358,11 +425,140 @@ public:
     bool ShowTips(int row, bool canCheckPopGoldDiamond, const std::string& comeFrom);
     // The toast with a given text, only when forced, not empty and no tutorial runs.
     void ShowTips(const std::string& text, bool forceShow);
-    // Daily-task progress; counted once the daily-task records are loaded (none are loaded here yet).
+    // Daily-task progress: a task of that kind below its goal counts on, stopping at the goal (then the
+    // daily-task state goes with the next sync).
     void UpdateDailyTaskByType(DailyTaskType type, int count);
     void AddBattleTimeLimitBox(int index) { mBattleTimeLimitBoxList_.push_back(index); }
     std::vector<int>& GetBattleTimeLimitBox() { return mBattleTimeLimitBoxList_; }
     void ClearBattleTimeLimitBox() { mBattleTimeLimitBoxList_.clear(); }
+
+    // ---- equipment operations (items/GameRunningData_Equipment.cpp) ----
+
+    using EquipPtr = std::shared_ptr<BaseEquipmentData>;
+    using EquipList = std::vector<EquipPtr>;
+
+    bool IsCanUpgrade(const BaseEquipmentData& data) const;
+    // One more level can be paid: below the maximum, a kind with a material, enough of it and enough gold.
+    bool IsEquipmentAchieveUpgradeConditions(const BaseEquipmentData& data) const;
+    // (gold, material) spent to bring the piece from level 1 to its level.
+    std::pair<int, int> CalculateEquipmentUpgradeConsumed(const BaseEquipmentData& data) const;
+    // One level up (the caller has paid); false at the maximum.
+    bool UpgradeEquipment(const EquipPtr& data);
+    // Three equal pieces into the next; the first's level lives on in the result, the others' spending is
+    // refunded into `returnItems`. Null, with `returnItems` empty of a list, unless there are exactly three.
+    EquipPtr ForgeEquipments(const EquipList& forgeDataList, std::optional<std::vector<ItemPtr>>& returnItems,
+                             bool localSave);
+    // Three pieces of one quality into a random piece of that quality (the next one on success).
+    EquipPtr RecastEquipments(const EquipList& recastDataList, bool localSave, bool isSuccess);
+    // The recipe's goal (entry 0, a template) from the two owned pieces after it; the lower one's spending is
+    // refunded.
+    EquipPtr EvolutionEquipments(const EquipList& dataList, std::optional<std::vector<ItemPtr>>& returnItems,
+                                 bool localSave);
+    void DismantleEquipment(const EquipPtr& dData, bool localSave);
+
+    // ---- chests, shop packs and the in-battle wheel (records/GameRunningData_Shop.cpp) ----
+
+    void InitShopData();
+    TreasureBox* GetTreasureBoxDataByType(TreasureType type);
+    // One opening's pieces (new, not stored), with the legend and purple guarantees; none on a data error.
+    std::optional<EquipList> GetBoxEquipments(TreasureType type);
+    std::vector<GoldSellInfo>& GetGoldSellInfo() { return mGoldSellDataList_; }
+    std::vector<DiamondSellInfo>& GetDiamonSellInfo() { return mDiamondSellDataList_; }
+    // Up to six prizes, in slot order, for a wheel of that LuckyWheelType (0 coin, 1 pass level, 2 ad).
+    std::vector<ItemPtr> GetLuckyWheelData(int wType);
+
+    // ---- time-limit boxes (records/GameRunningData_TimeLimitBox.cpp) ----
+
+    void AddTimeLimitBoxToStorage(int index);
+    void UnlockTimeLimitBox(int pos);
+    void TimeLimitBoxTimingOver(int pos);
+    // Opens "UI_OpenTimeLimitBox" with the box and frees its slot.
+    void OpenTimeLimitBox(int pos);
+    void QueueTimeLimitBox(int pos);
+    // Brings the running timer (and the queued box after it) up to date.
+    std::map<int, TimeLimitBox>& CheckTimeLimitBoxData();
+    // Drops mail-list boxes that arrived more than a day ago.
+    std::vector<std::pair<int, std::int64_t>>& CheckEmailTimeBoxData();
+    std::map<int, TimeLimitBox>& GetTimeLimitBoxDic() { return mTimeLimitBoxDic_; }
+    std::vector<std::pair<int, std::int64_t>>& GetEmailTimeBoxList() { return mEmailTimeBoxList_; }
+    // The equipment piece of an opening of a box of row `index`; null (logged) when none can be drawn.
+    EquipPtr GetEquipFromTimeLimitBox(int index);
+    std::string GetTimeStr(int totalSeconds) const;
+
+    // ---- rank and idle gold (records/GameRunningData_Rank.cpp) ----
+
+    int GetCurRankUpgradeExp() const { return GetRankUpgradeExp(mRankLevel_); }
+    int GetTotalExpVal() const;
+    // Gold per minute of absence: the idle talent's base and every wave passed.
+    float GetTimeCollecGoldVal();
+
+    // ---- texts, tips, qualities, type icons and avatars (records/GameRunningData_Tips.cpp) ----
+
+    void ShowMoveUpTips(const std::string& text);
+    // Waits frame by frame until `go` is gone, then runs the action.
+    engine::Routine WaitForTipsClose(engine::Ref<engine::GameObject> go, std::function<void()> delayAction);
+    // The gold-for-diamonds window for the missing gold, with the action to run after a purchase.
+    void ShowDiamondToGold(int missingGold, std::function<void()> action);
+    void RandGameTips();
+    std::string GetGameTipsText() const;
+    void InitQualityData();
+    void InitEquipTypeIcon();
+    void InitAvatarData();
+    void GetBackIconByType(QualityType type, BaseItemData::SpriteCallback callback) const;
+    void GetTypeBackIconByType(QualityType type, BaseItemData::SpriteCallback callback) const;
+    std::string GetQualityNameByType(QualityType type) const;
+    int GetQualityColorByType(QualityType type) const;
+    void GetTypeIconByType(GoodType type, BaseItemData::SpriteCallback callback) const;
+    std::map<int, std::shared_ptr<AvatarData>>& GetAllAvatarData() { return mAvatarDataDic_; }
+    std::shared_ptr<AvatarData> GetAvatarDataByIndex(int index) const;
+    std::shared_ptr<AvatarData> GetCurAvatarData() const { return GetAvatarDataByIndex(mAvatarIndex_); }
+
+    // ---- daily and weekly tasks, activity steps (records/GameRunningData_Tasks.cpp) ----
+
+    void InitDailyTaskData();
+    void InitDailyExpAwardsData();
+    void InitWeekTaskData();
+    OrderedMap<DailyTaskType, DailyTaskData>& GetDailyTaskDic() { return mDailyTaskDataDic_; }
+    std::vector<DailyExpAward>& GetDailyExpAwardList() { return mDailyExpAwardList_; }
+    OrderedMap<DailyTaskType, WeekTaskData>& GetWeekTaskData() { return mWeekTaskDataDic_; }
+    std::vector<int>& GetDailyTaskRewardedIndexes();
+    // The first 16 pass steps, whatever the index.
+    std::vector<PassAward> GetPassAwardList(int passIndex) const;
+    // Weekly progress of a kind, and of the task that counts the weekly tasks done; the task section is marked.
+    void UpdateWeekTaskProgress(DailyTaskType type, int count);
+
+    // ---- store products and price texts (records/GameRunningData_Store.cpp) ----
+
+    void InitChargePointInfos();
+    void InitStageLimitBuyGiftData();
+    // The product type (row) of a pay id; -1 when table 49 has none.
+    int GetChargeInfoTypeFromPayId(int payId) const;
+    std::vector<std::shared_ptr<ChargePointInfo>>& GetStageLimitBuyGifts() { return mStageLimitBuyGiftList_; }
+    std::shared_ptr<ChargePointInfo> GetChargeInfoByType(int type) const;
+    // A product of that type was bought (true without one: nothing to sell; the special gift also once the
+    // server no longer offers it).
+    bool IsPayedByChargeType(int type) const;
+    int GetPayIdFromChargeInfoByType(int type) const;
+    std::map<int, std::shared_ptr<ChargePointInfo>>& GetChargePointInfos() { return mChargePointInfos_; }
+    // Takes the store's prices over once (again when forced).
+    void ParsePaymentData(bool forceRefresh);
+    static std::string ReplacePrice2(const std::string& ss, const std::string& price);
+    std::string ReplacePrice(const std::string& s, std::string price) const;
+
+    // The activity's "new" mark has been seen today: its stamp (ms), the other-info section, the activity badges.
+    void SetUnShowActivityMark(int index);
+
+    // ---- own ranking records and the mail-information request (records/GameRunningData_Profile.cpp) ----
+
+    void SetRankHighestScore(int index, const ExRankData& exData);
+    std::map<int, ExRankData>& GetRankScoreDic() { return mExRankDataDic_; }
+    // Asks the mail-information service of the settings for the configured user; the handler gets the answer
+    // or null. Nothing in the game starts it.
+    void PostHttpRequest(std::function<void(const std::optional<std::string>&)> handler);
+    // One web request: a form POST when `form` has fields, else a GET; the handler gets the body, or null on a
+    // network error or a status other than 200.
+    static engine::Routine PostRequest(std::string url, std::map<std::string, std::string> form,
+                                       std::function<void(const std::optional<std::string>&)> handler, int timeout);
 
     // ---- fields, in declared order ----
 
@@ -542,6 +738,27 @@ public:
     std::shared_ptr<BattlePassConfig> mBattlePassConfig;
     std::shared_ptr<BattlePassConfig> mBattlePassConfigBak;
 
+    // Economy records and their progress.
+    std::map<TreasureType, TreasureBox> mTreasureBoxDic_;
+    std::vector<DiamondSellInfo> mDiamondSellDataList_;
+    std::vector<GoldSellInfo> mGoldSellDataList_;
+    std::map<QualityType, QualityData> mQualityDataDic_;
+    std::map<GoodType, std::string> mEquipTypeIconAAPathDic_;
+    // Insertion order is the display order.
+    OrderedMap<DailyTaskType, DailyTaskData> mDailyTaskDataDic_;
+    std::vector<DailyExpAward> mDailyExpAwardList_;
+    OrderedMap<DailyTaskType, WeekTaskData> mWeekTaskDataDic_;
+    std::map<int, std::shared_ptr<ChargePointInfo>> mChargePointInfos_;
+    std::vector<std::shared_ptr<ChargePointInfo>> mStageLimitBuyGiftList_;
+    std::map<int, std::shared_ptr<AvatarData>> mAvatarDataDic_;
+    // Slot (0 to 3) -> box; a free slot is absent.
+    std::map<int, TimeLimitBox> mTimeLimitBoxDic_;
+    // (box row, seconds it arrived) of boxes that found no free slot.
+    std::vector<std::pair<int, std::int64_t>> mEmailTimeBoxList_;
+
+    // The model as the ui layer reaches it, bound from creation to destruction.
+    std::shared_ptr<void> mUiLink_;
+
     // Members the saves use
     // The PvP rank ladder's reward flags by step (kept by the other-info-2 section).
     std::map<int, PvpRankScoreData> mPvpRankScoreDataList_;
@@ -568,6 +785,19 @@ private:
     void ShowGoldText(engine::GameObject* coin, int value);
     // Drop rate and limits of the battle: the endless values in endless mode (when asked), else the stage's.
     void TakeDropLimits(bool endlessRule);
+    // Equipment operations' steps: a piece out of the storage list (by identity), a slot taking a new piece or
+    // emptied, and upgrade spending given back as the kind's material and gold (the gold refunded is answered).
+    void RemoveEquipmentFromStorage(const EquipPtr& piece);
+    void PutIntoSlot(EquipGoodPos pos, const EquipPtr& piece);
+    void EmptySlot(EquipGoodPos pos);
+    int RefundSpending(int gold, int material, GoodType kind, std::vector<ItemPtr>& returnItems);
+    // Box draws: one piece of a link, and a pool piece in place of a drawn one at a uniform position.
+    EquipPtr MakeBoxPiece(int table, int row);
+    void ReplaceAtRandom(EquipList& drawn, const EquipPtr& piece);
+    // The box section written at once (every slot and mail-list change).
+    void SaveTimeLimitBoxes();
+    // The diamonds and the event of each rank gained.
+    void GrantRankUp();
 
 public:
     // Members the controller calls

@@ -18,6 +18,17 @@ namespace {
     GameStartLoaders::Register("InitShopEpicAward", [](GameRunningData& m) { m.InitShopEpicAward(); });
     GameStartLoaders::Register("InitPassAwardData", [](GameRunningData& m) { m.InitPassAwardData(); });
     GameStartLoaders::Register("InitEvolutionInfos", [](GameRunningData& m) { m.InitEvolutionInfos(); });
+    GameStartLoaders::Register("InitHonorRoadFixLevelStageSkill",
+                               [](GameRunningData& m) { m.InitHonorRoadFixLevelStageSkill(); });
+    GameStartLoaders::Register("InitShopData", [](GameRunningData& m) { m.InitShopData(); });
+    GameStartLoaders::Register("InitQualityData", [](GameRunningData& m) { m.InitQualityData(); });
+    GameStartLoaders::Register("InitEquipTypeIcon", [](GameRunningData& m) { m.InitEquipTypeIcon(); });
+    GameStartLoaders::Register("InitDailyTaskData", [](GameRunningData& m) { m.InitDailyTaskData(); });
+    GameStartLoaders::Register("InitDailyExpAwardsData", [](GameRunningData& m) { m.InitDailyExpAwardsData(); });
+    GameStartLoaders::Register("InitChargePointInfos", [](GameRunningData& m) { m.InitChargePointInfos(); });
+    GameStartLoaders::Register("InitStageLimitBuyGiftData", [](GameRunningData& m) { m.InitStageLimitBuyGiftData(); });
+    GameStartLoaders::Register("InitAvatarData", [](GameRunningData& m) { m.InitAvatarData(); });
+    GameStartLoaders::Register("InitWeekTaskData", [](GameRunningData& m) { m.InitWeekTaskData(); });
     return true;
 }();
 

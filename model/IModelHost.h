@@ -46,6 +46,9 @@ public:
         SaveSweepTypeUnluckTag,
         saveDotData,
         SaveDailyVar,
+        // Written at once by their writers (archive, isDirectSave): the supply offers and the time-limit boxes.
+        SaveSupplyInfo,
+        SaveTimeLinitBoxData,
     };
     using Action = std::function<void()>;
 
@@ -69,6 +72,9 @@ public:
     // The section's writer over the player's save with (isDirectSave true, realSave false), then Sync: the
     // section is written with the next full save.
     virtual void MarkSection(Section section) = 0;
+    // An ungated section (SaveSupplyInfo, SaveTimeLinitBoxData) written into the player's save now, marking it
+    // changed; no Sync.
+    virtual void SaveSectionNow(Section section) = 0;
     virtual void Sync() = 0;
     virtual void UpLoadUserData(bool force) = 0;
     virtual void RecordNewItem(const BaseItemData& data) = 0;
@@ -94,13 +100,15 @@ public:
                                                                               const std::string& text,
                                                                               BeAttackEffectType baet,
                                                                               bool isFirstReward) = 0;
+    // The scene's prototype of that name (the battle's element copies are made from them), or null.
+    virtual engine::GameObject* GetProtoTypeObject(const std::string& name) = 0;
 
     // ---- services of later controller parts ----
     virtual void LoadChestData() = 0;
     virtual void CheckChestData() = 0;
     virtual void LoadEndlessData() = 0;
-    // `type` is a DailyTaskType.
-    virtual void UpdateDailyTaskByType(int type, int count) = 0;
+    // A daily task reached its goal: the daily-task state goes with the next sync.
+    virtual void SyncDailyTaskStatusSilent() = 0;
 
     // ---- the endless run: the running wave of GetAllEndlessWaveData() (-1: none) and its extra increases ----
     virtual int EndlessWaveIndex() const = 0;

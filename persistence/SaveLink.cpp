@@ -9,7 +9,9 @@
 #include "persistence/SaveNeighbours.h"
 #include "persistence/SaveReports.h"
 #include "persistence/UuidArchiveData.h"
+#include "persistence/config/DailyResets.h"
 #include "persistence/config/ServerConfig.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 
@@ -127,6 +129,19 @@ void SaveLink::CheckNotice(const std::string& msg, int type) {
     notice->set_msg(msg);
     notice->set_type(static_cast<std::uint32_t>(type));
     ServerConfig::CheckNotice(notice);
+}
+
+void SaveLink::LoadServerConfigurationAndResets() {
+    ServerConfig::CheckNetTime(static_cast<std::uint64_t>(engine::Clock::UtcNowMs()));
+    ServerConfig::LoadLocalRespLoginDataInStandAlone();
+}
+
+void SaveLink::OnNewDay() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    gm->OnNewDay();
+    DailyResets::CheckNewDayAndReset();
+    gm->CheckAndResetTimingloginTimeInfo();
 }
 
 void SaveLink::Section(std::string_view id, ArchiveData* archive, bool isDirectSave, bool realSave) {

@@ -36,6 +36,11 @@ public:
                                const std::string& defaultID) override;
     void MarkSocialSignIn(const std::string& platform) override;
     void CheckNotice(const std::string& msg, int type) override;
+    // The packaged server configuration with the device's clock, then the daily and weekly resets.
+    void LoadServerConfigurationAndResets() override;
+    // The local date changed while the game ran: the controller's new day, the daily resets and the timed-login
+    // windows of the new day.
+    void OnNewDay() override;
     // The key of a kind of thing in the kinds ever owned: table id × 2^48, OR-combined with the row.
     static std::int64_t OwnedItemKey(int tableId, int row);
     void SaveArchiveData(bool realSave) override;

@@ -71,9 +71,10 @@ const std::vector<SectionRegistry::Slot>& SectionRegistry::Slots() {
         {"_mSweepData_", "SaveSweepData", "LoadSweepData", kGated},
         {"_mDotDataWithGoods_", "SaveDotDataWithGoods", "LoadDotDataWithGoods", kUngated},
         {"_mBountyMissionData_", "SaveBountyMissionData", "LoadBountyMissionData", kUngated},
+        // The time-limit boxes are read back too, so a restart keeps the player's boxes.
+        {"_mTimeLimitBoxData_", "SaveTimeLinitBoxData", "LoadTimeLinitBoxData", kUngated},
         // Not read by the load sequence.
         {"_mLastTime_", "SaveLastTime", "LoadLastTime", kGated},
-        {"_mTimeLimitBoxData_", "SaveTimeLinitBoxData", "LoadTimeLinitBoxData", kUngated},
         {"_mVerifyVersionData_", "SaveVerifyVersionData", "LoadVeriyVersionData", kUngated},
         {"_mExpeditionBattleData_", "SaveExpeditionBattleData", "LoadBattleExpeditionData", kUngated},
     };

@@ -53,3 +53,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(gamedata_ids_headers DEPENDS ${PROJECT_BINARY_DIR}/gamedata_ids.stamp)
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+# The bundle packer: asset bundles from folders, their MD5s, and the bundle lists that name them.
+game_module(bundle_tool
+  DIRS tools/bundle
+  LIBS nlohmann_json::nlohmann_json OpenSSL::Crypto)
+add_executable(bundle_pack ${PROJECT_SOURCE_DIR}/tools/bundle_pack.cpp)
+game_link_whole(bundle_pack bundle_tool)
+game_warnings(bundle_pack)

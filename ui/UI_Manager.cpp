@@ -390,6 +390,11 @@ void UI_Manager::UnRegisterRefreshEvent(const std::string& group) {
     uiElementRefreshEventRegisterDic.erase(group);
 }
 
+bool UI_Manager::HasRefreshEvent(std::string_view group) const {
+    const auto found = uiElementRefreshEventRegisterDic.find(group);
+    return found != uiElementRefreshEventRegisterDic.end() && !found->second.empty();
+}
+
 void UI_Manager::InvokeRefreshEvent(const std::string& parameter, const std::string& group) {
     auto found = uiElementRefreshEventRegisterDic.find(group);
     if (found != uiElementRefreshEventRegisterDic.end()) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,8 @@ public:
     void UnRegisterRefreshEvent(UI_Base* owner);
     void UnRegisterRefreshEvent(const std::string& group);
     void InvokeRefreshEvent(const std::string& parameter, const std::string& group);
+    // Whether anything is registered for the group, asked without copying its name.
+    bool HasRefreshEvent(std::string_view group) const;
 
     // Pop-up queue: one queued window open at a time, highest priority first.
     void AddPopUiAction(int priority, PopUpFactory factory, float delay);
@@ -162,7 +165,7 @@ private:
     std::vector<std::pair<std::string, WindowList>> uiFindWindowsDic_;
     std::vector<std::pair<std::string, engine::Ref<engine::Camera>>> cameraRegisterDic_;
     engine::Ref<engine::Camera> mUI_DefaultCamera_;
-    std::map<std::string, std::vector<BusEntry>> uiElementRefreshEventRegisterDic;
+    std::map<std::string, std::vector<BusEntry>, std::less<>> uiElementRefreshEventRegisterDic;
     static inline int sWindowStaticIndex_ = 0;
 };
 

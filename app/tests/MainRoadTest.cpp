@@ -8,6 +8,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/net/Http.h"
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/BattleStateHash.h"
@@ -38,8 +40,9 @@ struct RoadRun {
     int achieveStage = 0;
     int achieveWave = 0;
     std::optional<game::RoadLog::Booking> booking;
-    int goldAtBoot = -1;     // the model's gold once the save has loaded
-    std::uint64_t hash = 0;  // the battle's state hash when the run ended, the screens and the frame count
+    int goldAtBoot = -1;       // the model's gold once the save has loaded
+    std::uint64_t hash = 0;    // the battle's state hash when the run ended, the screens and the frame count
+    std::size_t requests = 0;  // HTTP requests made (the packaged settings send none)
 };
 
 class MainRoadTest : public testsupport::EngineTest {
@@ -98,6 +101,7 @@ protected:
         mix(static_cast<std::uint64_t>(run.stamina));
         mix(static_cast<std::uint64_t>(engine::Time::frameCount()));
         run.hash = h;
+        run.requests = engine::Http::UseFake().sent().size();
         engine::Runtime::Quit();
         return run;
     }
@@ -124,6 +128,7 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_GT(b.gold, 0) << "the kills' coins reached the battle gold";
     EXPECT_EQ(first.gold, first.goldAtBoot + b.gold) << "the booked gold is the model's";
     EXPECT_TRUE(b.saveWritten);
+    EXPECT_EQ(first.requests, 0u) << "the online services are installed and send nothing";
     EXPECT_EQ(first.achieveStage, 1) << "stage 1 counts as cleared: the progress stands at the next stage";
     EXPECT_EQ(first.achieveWave, 0);
     ASSERT_FALSE(first.saveFile.empty());
@@ -151,7 +156,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xd8b1f65287c1b3c2ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x340eb4bcbd712a3aull) << std::hex << hashes[0];
 }
 
 }  // namespace

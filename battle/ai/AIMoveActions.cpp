@@ -1,5 +1,6 @@
 #include "battle/ai/AIMoveActions.h"
 
+#include "battle/BattlePlayfield.h"
 #include "battle/ai/AIConditions.h"
 #include "battle/ai/AIContext.h"
 #include "battle/ai/AIMachine.h"
@@ -376,12 +377,7 @@ AIActionResult ActionScreenMove::Execute(AIMachine& m, AIContext&) {
         mDestScreenYPercentPos_ = fy;
     }
     const float fx = mDestScreenXPercentPos_;
-    float x = p.x;
-    if (fx >= 0) {
-        const float left = gm->mMinLeftScreenX_ + (gm->mMaxLeftScreenX_ - gm->mMinLeftScreenX_) * fy;
-        const float right = gm->mMinRightScreenX_ + (gm->mMaxRightScreenX_ - gm->mMinRightScreenX_) * fy;
-        x = left + fx * (right - left);
-    }
+    const float x = fx >= 0 ? BattlePlayfield::Point(*gm, fx, fy).x : p.x;
     engine::TransformTweens::Move(t, {x, y, p.z}, mMoveTime_).SetLink(m.gameObject());
     return AIActionResult::eActionNext;
 }

@@ -1,50 +1,16 @@
 #include "battle/BattleObject.h"
 #include "controller/GameManager.h"
-#include "controller/links/IControllerHooks.h"
-#include "framework/pool/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/AllocationCounter.h"
+#include "ui/GameProtoObjectsManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <memory>
-#include <string>
-
 namespace {
-
-// Battle texts from pools of plain text objects, one template a text kind, as the battle canvas hands them out
-// (so a pooled text only ever builds its own kind's sequence).
-class PooledTextHooks : public game::IControllerHooks {
-public:
-    static constexpr int kKinds = static_cast<int>(game::BeAttackEffectType::eMiss) + 1;
-    PooledTextHooks() {
-        for (int kind = 0; kind < kKinds; ++kind) {
-            engine::GameObject* prototype = engine::GameObject::Create("TextProto" + std::to_string(kind));
-            prototype->AddComponent<engine::Text>();
-            prototype->SetActive(false);
-            prototypes_[static_cast<size_t>(kind)] = prototype;
-        }
-    }
-    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string&,
-                                                                      game::BeAttackEffectType kind, bool) override {
-        const auto index = static_cast<size_t>(kind);
-        return index < prototypes_.size() ? game::PoolManager::GetInstance()->GetPoolObject(prototypes_[index], true)
-                                          : nullptr;
-    }
-    void LoadChestData() override {}
-    void CheckChestData() override {}
-    void LoadEndlessData() override {}
-    void UpdateDailyTaskByType(int, int) override {}
-    void UpdateWeekTaskProgress(int, int) override {}
-
-private:
-    std::array<engine::Ref<engine::GameObject>, kKinds> prototypes_;
-};
 
 // One hit of the full formula on an enemy-like body: a bullet attacker with crit and coin chances, the
 // target's reductions and a running poison, the random addend and the floating text with its sequence.
@@ -54,8 +20,14 @@ void RunHits(benchmark::State& state, bool withText) {
     engine::Log::SetConsole(false);
     engine::Runtime::Reset();
     engine::Random::InitState(1);
-    if (withText) game::ControllerHooksSlot::Install([] { return std::make_unique<PooledTextHooks>(); });
-    game::GameManager::LoadNewInstance();
+    game::GameManager* gm = game::GameManager::LoadNewInstance();
+    // The texts come from the packaged text templates, one a kind, placed on the battle canvas.
+    if (withText) {
+        game::GameProtoObjectsManager::InitWhenEngineStart();
+        engine::GameObject* canvas = engine::GameObject::Create("BattleShowCanvas", nullptr, true);
+        canvas->AddComponent<engine::Canvas>();
+        gm->RegisterGameObject("BattleShowCanvas", canvas);
+    }
 
     auto* target = engine::GameObject::Create("Enemy")->AddComponent<game::BattleObject>();
     target->SetMaxHp(2'000'000'000);
@@ -94,7 +66,6 @@ void RunHits(benchmark::State& state, bool withText) {
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs/hit"] = static_cast<double>(testsupport::AllocationCount() - before - frameAllocations) /
                                    static_cast<double>(state.iterations());
-    game::ControllerHooksSlot::Install(nullptr);
     engine::Runtime::Reset();
 }
 void BM_DoBeAttackLogic(benchmark::State& state) {

@@ -17,9 +17,14 @@ void FillClips(BulletEmitterBindDatas::ClipMap& out, const std::vector<std::int3
 
 void BulletEmitterBindDatas::InitBeforeUse() {
     mBindDataSave_.clear();
-    for (const BindData& d : mBindDataSaveList_) mBindDataSave_[d.mBindIndex_] = d;
-    FillClips(mSpecialBindShotAudioClipsSaver_, mSpecialBindShotAudioClipsSaveIndexList_,
-              mSpecialBindShotAudioClipsSaveAudioDataList_);
+    // The first entry saved for an index is the one used.
+    for (const BindData& d : mBindDataSaveList_) mBindDataSave_.try_emplace(d.mBindIndex_, d);
+    // Per-shot sounds pair up only when both saved lists have the same length; per-wave sounds pair up to the
+    // shorter one.
+    mSpecialBindShotAudioClipsSaver_.clear();
+    if (mSpecialBindShotAudioClipsSaveIndexList_.size() == mSpecialBindShotAudioClipsSaveAudioDataList_.size())
+        FillClips(mSpecialBindShotAudioClipsSaver_, mSpecialBindShotAudioClipsSaveIndexList_,
+                  mSpecialBindShotAudioClipsSaveAudioDataList_);
     FillClips(mSpecialBindShotEachWaveAudioClipsSaver_, mSpecialBindShotEachWaveAudioClipsSaveIndexList_,
               mSpecialBindShotEachWaveAudioClipsSaveAudioDataList_);
 }

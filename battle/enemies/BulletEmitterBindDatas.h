@@ -62,7 +62,8 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> mSpecialBindShotEachWaveAudioClipsSaveAudioDataList_;
     std::int32_t testIndex_ = 0;
 
-    // Builds the maps from the saved lists (pairs beyond the shorter list of a pair are ignored).
+    // Builds the maps from the saved lists: the first bind data of an index wins; per-shot sounds need both
+    // lists of equal length, per-wave sounds pair up to the shorter list.
     void InitBeforeUse();
     void RefreshLayerNames() {}
     bool ShowLayers() const { return false; }

@@ -5,7 +5,9 @@
 #include "battle/enemies/EnemyFallOffZPosAdjust.h"
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/enemies/ExplosionBuff.h"
 #include "battle/enemies/ModelFindNode.h"
+#include "battle/enemies/PromoteFileld.h"
 #include "battle/player/ModelMaterialNode.h"
 #include "bullets/AttackTrigger.h"
 #include "bullets/BEG_BE_FaceToTarget.h"
@@ -112,11 +114,14 @@ void Enemy::Awake() {
         mBaseScore_ = static_cast<float>(EnemySupport::BaseScore(info->mGameDataIndex));
         switch (static_cast<EnemyObjectType>(kind)) {
             case EnemyObjectType::kFieldUp:
-                // The promote field comes with the enemy buffs.
+                mPromoteFileld_ = GetComponentInChildren<PromoteFileld>(true);
+                if (PromoteFileld* field = mPromoteFileld_.get()) field->InitWith(info->mGameDataIndex, this);
                 InitBaseEnemyProperties(info->mGameDataGroup, info->mGameDataIndex);
                 break;
             case EnemyObjectType::kBoom:
                 mCanShowFallOffEffect_ = false;
+                if (ExplosionBuff* charge = GetComponentInChildren<ExplosionBuff>(true))
+                    charge->InitWith(info->mGameDataIndex, this);
                 InitBaseEnemyProperties(info->mGameDataGroup, info->mGameDataIndex);
                 break;
             case EnemyObjectType::kCreateOther:
@@ -291,7 +296,7 @@ void Enemy::SetAttackChangeValue(float v) {
 
 void Enemy::SetBeAttackChangeValue(float v) {
     AttackerAndAttackable::SetBeAttackChangeValue(v);
-    if (BulletEmitterGroup* group = mEmitterGroup_.get()) group->SetBeAttackChangeValue(v);
+    if (BulletEmitterGroup* group = mEmitterGroup_.get()) group->SetBeAttackChangeValue(v > 0 ? v : 0);
 }
 
 void Enemy::UpAttackValueOverTime(float dt) {

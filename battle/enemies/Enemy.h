@@ -72,6 +72,8 @@ public:
     void ChangeHp(int v, HpChangeTag tag) override;
     void SetAttackChangeValue(float v) override;
     void SetBeAttackChangeValue(float v) override;
+    // The factor on the damage taken, never below 0: overlapping protect fields cannot make a hit heal.
+    float GetBeAttackChangeValue() override { return mBeAttackChangeValue_ > 0 ? mBeAttackChangeValue_ : 0; }
     void AddBufEffectorByType(std::int32_t type, const BufEffector& be) override;
     void RemoveBufEffectorByType(std::int32_t type) override;
     bool IsBossFamily() override { return mIsBoss(); }
@@ -99,6 +101,8 @@ public:
     void CheckFXPos();
     void UpAttackValueOverTime(float dt);
     EnemyInfomation* Info() const { return mInfo_.get(); }
+    // The be-attack factor as the fields and effects wrote it, before the clamp at 0.
+    float RawBeAttackChangeValue() const { return mBeAttackChangeValue_; }
     int InfoType() const;
 
     // ---- activation ----
@@ -234,6 +238,8 @@ public:
     bool AI_IsAnimationPlayOver() const override;
     void AI_PlayAnimation(int action) override;
     void AI_PlayAnimation(int emitterIndex, int action) override;
+    bool AI_SetLinkLaserLength(float length, float seconds) override;
+    void AI_SetPromoteFieldActive(bool active) override;
     void AI_SetIgnoreAttackTime(float seconds, bool disableColliders) override {
         SetIgnoreAttackTime(seconds, disableColliders);
     }
@@ -262,6 +268,8 @@ private:
     void LandWreck(engine::Ref<engine::GameObject> carrier, engine::Ref<engine::GameObject> smoke, int groundLayer);
     void PlaceGroundMark(const engine::Vector3& pos, float size);
     void KillOthersNearBossIfLast(bool& blur);
+    // The activity level's stage-skill pickup of an enemy that drops one.
+    void DropSkillPickup(const engine::Vector3& pos);
     // The AI machine's side (EnemyAI.cpp).
     AIMachine* FindAIMachine();
     void AddAIMachine(int aiIndex);

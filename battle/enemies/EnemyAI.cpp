@@ -3,6 +3,8 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyCreateMachine.h"
+#include "battle/enemies/EnemyLinkLaser.h"
+#include "battle/enemies/PromoteFileld.h"
 
 #include <string>
 
@@ -60,6 +62,17 @@ void Enemy::AI_PlayAnimation(int action) {
 void Enemy::AI_PlayAnimation(int emitterIndex, int action) {
     if (EnemyAnimatorController* animator = mEnemyAnimatorController_.get())
         animator->PlayAnimation(emitterIndex, action);
+}
+
+bool Enemy::AI_SetLinkLaserLength(float length, float seconds) {
+    EnemyLinkLaser* laser = GetComponentInChildren<EnemyLinkLaser>(true);
+    if (!laser) return false;
+    laser->SetLaserLength(length, seconds);
+    return true;
+}
+
+void Enemy::AI_SetPromoteFieldActive(bool active) {
+    if (PromoteFileld* field = mPromoteFileld_.get()) field->SetActiveEffect(active);
 }
 
 void Enemy::AttachSpawner(int bulletGroup, int size) {

@@ -3,18 +3,23 @@
 #include "battle/BattleArea.h"
 #include "battle/BulletClearObject.h"
 #include "battle/ScratchAttackerLease.h"
+#include "battle/effects/MotionBlurEffect.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyDeadShakeControl.h"
 #include "battle/enemies/EnemyFallOffZPosAdjust.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/enemies/ILoopMapEnemyGenerator.h"
 #include "battle/enemies/WaveController.h"
+#include "battle/pickups/EnemyConfirmDropData.h"
+#include "battle/pickups/SkillItem.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEnumUtility.h"
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
+#include "controller/links/ILoopMapSystem.h"
 #include "framework/data/EnemyInfomation.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemEnums.h"
@@ -51,6 +56,11 @@ constexpr int kWreckLandPrototype = 81;
 constexpr float kBossKillAllRadius = 100;
 constexpr int kSpecialWreckTable = 12;
 constexpr int kSpecialWreckColumn = 4;
+constexpr float kScrollMapEndSeconds = 7;
+constexpr float kScrollMapLinkSeconds = 4;
+constexpr float kBlurBegin = 0.15f;
+constexpr float kBlurHold = 0.5f;
+constexpr float kBlurEnd = 2.2f;
 
 int EnemyLayerMask() {
     return engine::LayerMask::GetMask({"Enemy"});
@@ -76,7 +86,8 @@ engine::Transform* MarkParent(bool requireActive) {
     if (!gm) return nullptr;
     if (engine::GameObject* loop = gm->GetRegisterGameObject("LoopMapSystem"))
         if (!requireActive || loop->activeInHierarchy()) {
-            if (engine::Transform* slot = loop->transform()->Find("LoopMapSlot")) return slot;
+            const ILoopMapSystem* map = loop->GetComponent<ILoopMapSystem>();
+            if (engine::Transform* slot = map ? map->LoopMapSlot() : nullptr) return slot;
             if (requireActive) return loop->transform();
         }
     if (!requireActive) return nullptr;
@@ -160,6 +171,9 @@ void Enemy::DoDeadLogic() {
                 EnemySupport::StoreToPool(wipe);
             }
         }
+        if (engine::GameObject* generation = engine::GameObject::Find("LoopMapEnemyGenerateSystem"))
+            if (auto* generator = generation->GetComponent<ILoopMapEnemyGenerator>())
+                generator->DestroyAllActiveEnemies();
         if (gm) {
             gm->AddLevelCombo(1);
             gm->ChangeLevelBossScore(GetRemainScore());
@@ -180,10 +194,11 @@ void Enemy::DoDeadLogic() {
         if (gm && s && s->mStageType_ == GameManager::StageType::eScrollMap &&
             mCallReadyInitNextScrollMapOrEndScrollMap_) {
             if (s->mLinkedDataID_ < 0) {
-                // The end sequence itself comes with the scrolling maps.
                 gm->mLevelComplete_ = true;
+                gm->EndTheScrollMapMode(kScrollMapEndSeconds);
             } else {
                 gm->SetCurrentActivityModeType(s->mLinkedDataID_, false);
+                gm->LinkToNextScrollMap(kScrollMapLinkSeconds);
             }
         }
         if (explosion) {
@@ -228,9 +243,11 @@ void Enemy::DoDeadLogic() {
         BattleObject::SetDead(true);
         mPendingWreckFall_ = fall;
     }
-    // 5. the stage-skill pickup comes with the pickups.
+    // 5.
+    if (mDropExpCount_ > 0) DropSkillPickup(pos);
     // 6.
     if (mIsUseDoDropLogic_ && gm) gm->BattleHooks().DoDropLogicBy(this);
+    if (EnemyConfirmDropData* fixed = GetComponent<EnemyConfirmDropData>()) fixed->DoDropLogic(pos);
     // 8.
     if (mCheckStageSkill_ && !mIsSceneCanDestoryObject_) DoCheckStageSkillLogic();
     // 9.
@@ -241,6 +258,12 @@ void Enemy::DoDeadLogic() {
     // 10.
     for (const auto& part : mDeadLinkPartEnemyList_)
         if (Enemy* e = part.get()) e->SetHp(0);
+    // 13 (a boss's death ends below). The first enemy death of a save arms the frame-rate checker's one event.
+    if (gm && !gm->mDoFpsDot_) {
+        gm->mDoFpsDot_ = true;
+        gm->saveDotData(gm->mArchiveData_.get(), true, false);
+        gm->mIsCanDoFpsDot_ = true;
+    }
     if (boss) {
         // 11.
         SetPauseAdditionScript(true);
@@ -268,6 +291,19 @@ void Enemy::DoDeadLogic() {
         }
     }
     if (!mIsSceneCanDestoryObject_ && r) ++r->mKillMonsterCountInBattle_;
+}
+
+void Enemy::DropSkillPickup(const engine::Vector3& pos) {
+    engine::GameObject* go = EnemySupport::PooledResource(SkillItem::kPath);
+    auto* pickup = go ? go->GetComponent<SkillItem>() : nullptr;
+    if (!pickup) {
+        if (go) EnemySupport::StoreToPool(go);
+        return;
+    }
+    go->transform()->SetParent(nullptr, true);
+    go->transform()->SetPositionAndRotation(pos, engine::Quaternion::identity());
+    go->transform()->SetLocalScale(engine::Vector3::one());
+    if (!pickup->Init()) EnemySupport::StoreToPool(go);
 }
 
 void Enemy::KillOthersNearBossIfLast(bool& blur) {
@@ -437,10 +473,11 @@ engine::Routine Enemy::DoBossShakeAndKill(bool showBlur) {
         engine::TransformTweens::ShakeRotation(transform(), 4.7f, 40, 10, 90, true).SetTarget(gameObject());
     co_await engine::WaitForSeconds(4.6);
     mDelayCallOnDeadTime_ = 0;
-    // The motion blur comes with the battle's visual effects.
-    (void)showBlur;
-    BattleObject::SetDead(true);
     GameManager* gm = EnemySupport::GM();
+    if (showBlur && gm)
+        if (MotionBlurEffect* blur = gm->GetRegisterGameObject<MotionBlurEffect>("MotionEffectControl"))
+            blur->ShowEffect(kBlurBegin, kBlurHold, kBlurEnd, gameObject());
+    BattleObject::SetDead(true);
     if (gm) {
         gm->BattleHooks().DoExtraDropLogic(this);
         if (!CheckAdditionTag(AdditionTag::eDontDropExp)) gm->BattleHooks().DropExp(this, true);

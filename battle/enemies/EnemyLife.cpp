@@ -1,9 +1,11 @@
 // The enemy from its first frame to its death: activation, the per-frame and after-frame steps, hits, hit
 // points and the small bar, elemental effects and freezing, the timeline switches, removal without death.
+#include "battle/enemies/BumpToObject.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/EnemySupport.h"
+#include "battle/enemies/MoveChangeDir.h"
 #include "battle/player/ModelMaterialNode.h"
 #include "bullets/AttackTrigger.h"
 #include "bullets/BEG_BE_FaceToTarget.h"
@@ -84,6 +86,7 @@ void Enemy::Start() {
     mAniCom_ = EnemySupport::LastAnimatorWithController(*gameObject());
     mFSMCom_ = GetComponent<engine::FSMOwner>();
     mBTCom_ = GetComponent<engine::BehaviourTreeOwner>();
+    mBumpCom_ = GetComponent<BumpToObject>();
     IgnoreAttackFinished = OnEnemyIgnoreAttackFinished;
     for (AttackTrigger* t : GetComponentsInChildren<AttackTrigger>(true)) t->mTarget_ = this;
     for (BeAttackTrigger* t : GetComponentsInChildren<BeAttackTrigger>(true)) t->mTaget_ = this;
@@ -314,6 +317,7 @@ void Enemy::SetmIsFreezeMoveAction(bool f) {
             director->Resume();
     }
     for (BEG_BE_FaceToTarget* face : GetComponentsInChildren<BEG_BE_FaceToTarget>(true)) face->SetEnabled(!f);
+    if (MoveChangeDir* turn = GetComponent<MoveChangeDir>()) turn->SetEnabled(!f);
     SetPauseAdditionScript(f);
     if (f)
         engine::Tweens::Pause(gameObject());

@@ -236,6 +236,12 @@ void WaveController::KillAllEnemies() {
     }
 }
 
+void WaveController::ScaleFirstEnemyAttack(float factor) {
+    if (mEnemiesList_.empty()) return;
+    if (AttackerAndAttackable* first = mEnemiesList_.front().get())
+        first->SetAttackValue(first->GetAttackValue() * factor);
+}
+
 void WaveController::Reflect(engine::TypeBuilder<WaveController>& t) {
     t.Field("mActivePlayableDirectorTime_", &WaveController::mActivePlayableDirectorTime_)
         .Field("mEnemyCount_", &WaveController::mEnemyCount_)

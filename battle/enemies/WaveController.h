@@ -61,6 +61,9 @@ public:
     int GetTotalEnemyCount() const override { return mTotalEnemyCount_; }
     void AddWaveFinishHandler(std::function<void()> handler) override { OnWaveFinsh.Add(std::move(handler)); }
     void KillAllEnemies() override;
+    int GetEnemyCount() const override { return mEnemyCount_; }
+    int GetBossCount() const override { return mBossCount_; }
+    void ScaleFirstEnemyAttack(float factor) override;
 
     static void Reflect(engine::TypeBuilder<WaveController>& t);
 

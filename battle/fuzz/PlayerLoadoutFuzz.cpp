@@ -10,48 +10,20 @@
 #include "model/items/BaseItemData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
-#include "tests/support/PackagedTables.h"
+#include "tests/support/FuzzPackagedBattle.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-bool Start() {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    engine::Application::SetIsPlaying(true);
-    game::GameManager* gm = game::GameManager::LoadNewInstance();
-    testsupport::LoadPackagedTables(*gm);
-    gm->GetRunningData()->InitAllPlaneData();
-    return true;
-}
-
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    int Next() { return pos_ < size_ ? static_cast<int>(static_cast<std::int8_t>(data_[pos_++])) : 0; }
-    bool More() const { return pos_ < size_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = Start();
+    static const bool started = testsupport::StartPackagedBattle();
     (void)started;
     using game::ExtraSkillType;
     using game::StageSkillType;
-    Bytes in(data, size);
+    testsupport::FuzzBytes in(data, size);
     game::GameManager* gm = game::GameManager::GetInstance();
     game::GameRunningData* model = gm->GetRunningData();
     model->mAllGettedStageSkillDic_.clear();

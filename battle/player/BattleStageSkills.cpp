@@ -391,6 +391,19 @@ const BattleStageSkills::SkillWeapon* BattleStageSkills::FindSkillWeapon(StageSk
     return nullptr;
 }
 
+float BattleStageSkills::SkillWeaponAttackRaise(const StageSkill& skill) {
+    const SkillWeapon* w = FindSkillWeapon(skill.mSkillType_);
+    if (!w || w->buf == BufType::eZoneDamage) return 1;
+    GameManager* gm = BattleServices::Controller();
+    GameRunningData* rd = gm ? gm->mRunningData_.get() : nullptr;
+    const auto* player = dynamic_cast<const Player*>(PlayerOf(gm));
+    const float e = player ? static_cast<float>(player->GetBuffPropertyEnhanceValue()) : 0.0f;
+    float element = 0;
+    if (rd && skill.mSkillType_ == K::eAddEmitterGroupMissileFire)
+        element = static_cast<float>(rd->GetPlaneAttributeVal(PlaneExtraABType::pabElement));
+    return 1 + e / 100 + element / 100;
+}
+
 BufCreator BattleStageSkills::SkillWeaponBuf(const StageSkill& skill, BufType buf) {
     BufCreator bc = SkillBuf(static_cast<int>(buf), skill);
     if (buf == BufType::eZoneDamage) return bc;
@@ -398,17 +411,14 @@ BufCreator BattleStageSkills::SkillWeaponBuf(const StageSkill& skill, BufType bu
     GameRunningData* rd = gm ? gm->mRunningData_.get() : nullptr;
     const auto* player = dynamic_cast<const Player*>(PlayerOf(gm));
     const float e = player ? static_cast<float>(player->GetBuffPropertyEnhanceValue()) : 0.0f;
-    float element = 0;
     float time = 0;
     float debufTime = 0;
     if (rd) {
-        if (skill.mSkillType_ == K::eAddEmitterGroupMissileFire)
-            element = static_cast<float>(rd->GetPlaneAttributeVal(PlaneExtraABType::pabElement));
         time = static_cast<float>(rd->GetSkillAdditionVal(skill.mSkillType_, ExtraSkillType::eExtra_SkillEffectTime));
         if (const auto held = rd->GetGettedStageSkillByType(K::ePlane_DebufTimeRise))
             debufTime = static_cast<float>(held->mValue_());
     }
-    bc.mAttackValue_ *= 1 + e / 100 + element / 100;
+    bc.mAttackValue_ *= SkillWeaponAttackRaise(skill);
     bc.mEffectHoldTime_ *= 1 + (time + debufTime + e) / 100;
     return bc;
 }

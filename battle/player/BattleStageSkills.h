@@ -78,6 +78,8 @@ struct BattleStageSkills {
     // The effect a skill weapon gives its hits, raised by the plane's attribute bonus and the effect-time
     // bonuses (the exploding missile's zone damage is not raised).
     static BufCreator SkillWeaponBuf(const StageSkill& skill, BufType buf);
+    // The factor a skill weapon's effect attack is raised by (1 for other kinds and the exploding missile).
+    static float SkillWeaponAttackRaise(const StageSkill& skill);
 };
 
 }  // namespace game

@@ -4,12 +4,17 @@
 #include "battle/player/EquipExtraBuf.h"
 #include "battle/player/Executor.h"
 #include "battle/player/PlayerHpbar.h"
+#include "battle/player/WingmanBase.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "model/items/StageSkillType.h"
 #include "model/links/IPlayer.h"
+#include "model/records/FieldLaserData.h"
 #include "model/records/HonorRoadEventData.h"
+#include "model/records/RotateAttackData.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
@@ -17,10 +22,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Image;
+class TrackEntry;
 }  // namespace engine
 
 namespace game {
@@ -28,7 +35,9 @@ namespace game {
 class BulletEmitterGroupAsset;
 class GameManager;
 class GameRunningData;
+class ModelMaterialNode;
 class Plantom;
+class ReboundShield;
 class StageSkill;
 
 // The player's fighter: one per battle, the controller's `mPlayer_`. It takes its base values from the player
@@ -55,9 +64,14 @@ public:
     void SetInvincible(bool invincible, float time) override;
     void SetPlayerHP(int hp) override;
     void RefreshPlayerData(bool resetEmitter, bool setEmitterResume) override;
+    // A plane switch: `ReloadPlaneModel`.
     void ChangePlaneData(PlayerPlaneData& data) override;
     void revive() override;
     void DefenceInvincibleSheildExplode() override;
+    void RefreshMaxHp() override { RefreshMaxHp(false); }
+    void SetDestPos(const engine::Vector3& pos) override { mDestPos_ = pos; }
+    void SetIsCanTimeLineSpeedUp(bool can) override { mIsCanTimeLineSpeedUp_ = can; }
+    void SetDodgeChanceVal(float value) override { SetDodgeChanceValue(value); }
 
     // The battle object's hit points (both bases name them).
     int GetHp() override { return mHp(); }
@@ -99,7 +113,7 @@ public:
     void AddVariedArms();
     void DoVariedArmsLogic();
     void ChangeAttachedBulletEmitterGroupDebufTimeRise();
-    void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    void ActiveOrUnActiveEmitters(bool active) override { SetEmitterPause(!active); }
     bool mIsFreezeEmitAction() const { return mIsFreezeEmitAction_; }
     void SetmIsFreezeEmitAction(bool freeze);
     // The electric effect freezes firing while it lasts.
@@ -110,36 +124,84 @@ public:
     // The packaged resource of a stage-skill group index ("" for none), with the improvement appended.
     static std::string StageSkillGroupPath(int emitterGroupIndex, int improveV);
 
-    // ---- operations of later parts of the plane the start-up and the refresh call (empty until then) ----
-    // The plane model load (models and plane switch).
-    void LoadPlayerModel() {}
-    void InitArmorEffectObject() {}
-    // Wingman set-up.
-    void InitWingman() {}
-    // Every plane of a world-boss battle.
-    void InitWorldBossPlanes() {}
-    // Equipment and plane abilities granted at the start.
-    void InitEquipmentSkills() {}
-    // Field lasers' rate, and the rotating attackers.
-    void SetFieldLaserRate(float /*rate*/) {}
-    virtual void RefreshRotateAttacker() {}
+    // ---- models, plane switch and world-boss planes (PlayerModels.cpp) ----
+    // The current plane's model, its hit receiver, shadow, own skills and special group (resumes over frames).
+    engine::Routine InitPlayerModel();
+    // Swaps to another plane's model in battle (resumes over frames).
+    engine::Routine ReloadPlaneModel(std::shared_ptr<PlayerPlaneData> planeData);
+    // The tutorial's change into the red fighter's super form, run on the plane over frames.
+    void TransToSuperPlane() override;
+    engine::Routine SuperPlaneRoutine();
+    // The armor's and the plane's effect objects.
+    void InitPlayerFxEffect();
+    void InitPlaneFxEffect(const PlayerPlaneData& planeData);
+    // Loops the aiming-mark animation after a one-shot one ends.
+    void SkeloCallBack(engine::TrackEntry* trackEntry);
+    // Every owned plane of a world-boss battle beside the carrier (resumes over frames).
+    engine::Routine InitAllPlaneInWorldBoss();
+    // The model; looked up under the plane ("PlaneModelNode") when unset. Setting another destroys the old one.
+    engine::GameObject* PlaneModel();
+    void SetPlaneModel(engine::GameObject* model);
 
-    // ---- operations the battle-level skills call, of features that come later (empty until then) ----
+    // ---- plane and equipment abilities ----
+    // The skills of the two skill-equipment slots, at battle start.
+    void InitEquipmentSkill();
+
+    // ---- wingmen and phantom copies (PlayerWingmen.cpp) ----
+    // The two slot wingmen at start, left first (resumes over frames while models load).
+    engine::Routine InitPlayerWingmanEmitterAndModel();
+    void SetLeftWingmanEmitterGroupByIndex(int leftIndex);
+    void SetRightWingmanEmitterGroupByIndex(int rightIndex);
+    // The extra wingmen of index `mAddWingmanLv`, then the index moves on.
+    void AddWingman();
     // Extra wingmen of that index beside each equipped wingman.
-    virtual void AddWingmanEmitterGroupByIndex(int /*index*/) {}
-    // A field-laser ring of that elemental effect.
-    virtual void AddFieldLaserCreator(BufType /*bufType*/, StageSkill& /*ss*/) {}
-    // A pair of rotating attackers of that elemental effect.
-    virtual void AddRotateAttacker(BufType /*bt*/, StageSkill& /*st*/) {}
-    virtual void InitReboundShield(StageSkill& /*skill*/) {}
-    virtual void AddWipeBulletObject() {}
-    virtual void InitRotateShield(StageSkill& /*skill*/) {}
-    virtual void AddForceShield() {}
-    virtual void InitSkillBulletReflect() {}
-    virtual void AddCrosshairToPlayer() {}
+    virtual void AddWingmanEmitterGroupByIndex(int index);
+    // One extra wingman (resumes over frames while its model loads).
+    engine::Routine InitAddWingmanEmitterAndModel(int index);
+    void SetAddWingmanEmitterGroupByIndex(int index);
+    // Half the extra-wingman offsets, 3 without any.
+    int MaxWingmanCount() const;
+    // Moves and banks the wingmen that have no body of their own.
+    void DoWingmanLogic(float dt);
+    void DestroyAllPlantoms();
+
+    // ---- equipment effects, executors and skill effects (PlayerEffects.cpp) ----
+    void DoEquipBufLogic();
+    // Death-event handler: the body is forgotten by the ice area.
+    void OnAttackableDeadReleaseIceArea(engine::GameObject* obj);
+    // A burning tick through the plane's defence, at least 1.
+    int BurnTickDamage(const BufEffector& be) override;
+    void EffectStageSkillShockWave(int type);
+    void EffectStageSkillBulletReflect(engine::GameObject* srcBullet);
+    virtual void InitSkillBulletReflect();
+    void DoSyncBulletReflectLogic();
+    // Every enemy of the current wave at 0 hit points (they die at their next check).
+    void KillAllEnemy();
+
+    // ---- field lasers, rotating attackers, shields and crosshair (PlayerSkillObjects.cpp) ----
+    // A pooled field laser aimed from `serchTrans`; false when it found no target or the prototype is missing.
+    bool AddFieldLaser(engine::Transform* serchTrans, engine::Transform* fatherTrans, float radius, int linkTime,
+                       int atkVal, const engine::Color& c, int layerMask, const BufCreator& bc);
+    // A field-laser ring element of that elemental effect.
+    virtual void AddFieldLaserCreator(BufType bufType, StageSkill& ss);
     // Existing field lasers take the longer effect time of the debuff-time skill.
-    virtual void ChangeExistFieldLaserHoldTime() {}
-    virtual void AddStrengthenZone(StageSkillType /*sType*/) {}
+    virtual void ChangeExistFieldLaserHoldTime();
+    void DoFieldLogic(float dt);
+    // Every field laser's rate.
+    void SetFieldLaserRate(float rate);
+    // A pair of rotating attackers of that elemental effect.
+    virtual void AddRotateAttacker(BufType bt, StageSkill& st);
+    virtual void RefreshRotateAttacker();
+    void DoRotateAttackerLogic(float dt);
+    virtual void InitReboundShield(StageSkill& skill);
+    void DoReboundShieldLogic(float dt);
+    virtual void InitRotateShield(StageSkill& skill);
+    void DoRotateSheildLogic();
+    virtual void AddWipeBulletObject();
+    virtual void AddForceShield();
+    virtual void AddStrengthenZone(StageSkillType sType);
+    virtual void AddCrosshairToPlayer();
+    void DoCrosshairLogic();
 
     // ---- phantom copies ----
     // A phantom copy following `followObj` with that share of the attack, tagged as the plane's weapon; null
@@ -209,15 +271,59 @@ public:
     bool mEmitterPause_ = false;
     bool mIsFreezeEmitAction_ = false;
 
-    // ---- fields of the wingmen (their set-up comes later; empty until then) ----
+    // ---- fields of the wingmen ----
+    engine::Vector3 mLeftWingmanOffset_;
+    engine::Vector3 mRightWingmanOffset_;
+    float mWingmanFollowRate_ = 1;
+    engine::Ref<engine::Transform> mLeftWingmanTrans_;
+    engine::Ref<engine::Transform> mRightWingmanTrans_;
     engine::Ref<BulletEmitterGroup> mLeftWingmanEmitterGroup_;
     engine::Ref<BulletEmitterGroup> mRightWingmanEmitterGroup_;
-    engine::Ref<AttackerAndAttackable> mLeftWingman_;
-    engine::Ref<AttackerAndAttackable> mRightWingman_;
-    std::vector<engine::Vector3> mExtraWingmanOffsetList_;
-    std::map<int, engine::Ref<engine::Transform>> mExtraWingmanTransforms_;
-    std::map<int, engine::Ref<BulletEmitterGroup>> mExtraWingmanEmitterGroups_;
-    std::map<int, engine::Ref<AttackerAndAttackable>> mExtraWingmanObjects_;
+    engine::Ref<WingmanBase> mLeftWingmanBase_;
+    engine::Ref<WingmanBase> mRightWingmanBase_;
+    // The first half for the left slot's equipment, the second half for the right slot's.
+    std::vector<engine::Vector3> mAddWingmanOffset_;
+    std::map<int, engine::Ref<engine::Transform>> mAddWingmanTrans_;
+    std::map<int, engine::Ref<BulletEmitterGroup>> mAddWingmanEmitterGroup_;
+    std::map<int, engine::Ref<WingmanBase>> mAddWingmanBase_;
+    int mAddWingmanLv = 0;
+
+    // ---- fields of the models ----
+    engine::Ref<engine::GameObject> mPlaneModel_;
+    std::vector<engine::Ref<ModelMaterialNode>> mModelMaterialNodes_;
+    engine::Ref<engine::GameObject> mSpecialEmitterGroupObj_;
+    engine::Ref<engine::GameObject> mEquipArmorFxEffect;
+    engine::Ref<engine::GameObject> mPlaneSpecialFxEffect;
+
+    // ---- fields of the equipment effects ----
+    std::map<engine::Ref<AttackerAndAttackable>, float> mIceAreaTargetDict;
+    std::map<engine::Ref<AttackerAndAttackable>, float> mPreIceAreaTargetDict;
+    // A set of at most 20 bodies, kept as a list: the per-frame walk allocates nothing.
+    std::vector<engine::Ref<AttackerAndAttackable>> mIceAreaTargetTempSet;
+    std::vector<engine::Ref<AttackerAndAttackable>> mIceAreaTempList;
+    std::vector<engine::Ref<AttackerAndAttackable>> mIceAreaTempList2;
+    engine::Ref<engine::GameObject> mReflectBulletObject_;
+    engine::Ref<engine::GameObject> mReflectBulletShowObject_;
+
+    // ---- fields of the skill objects ----
+    engine::Ref<engine::Transform> mFieldLaserRootTransform_;
+    std::map<BufType, FieldLaserData> mFieldLaserDatasSaver_;
+    float mMainFieldReloadTimer_ = 0;
+    engine::Ref<engine::Transform> mRotateAttackerRootTransform_;
+    std::map<BufType, std::pair<RotateAttackData, RotateAttackData>> mRotateAttackerSaver_;
+    float mRotateAttackerZoneRadius_ = 0;
+    float mReboundVaildTime_ = 0;
+    float mReboundRechargeTime_ = 0;
+    float mReboundTimer_ = 0;
+    float mReboundAtkChangeV_ = 0;
+    engine::Ref<ReboundShield> mReboundShieldObject_;
+    engine::Ref<engine::Transform> mRotateSheildRootTransform_;
+    engine::Ref<engine::Transform> mCrosshairTransform_;
+    engine::Ref<engine::GameObject> mFireFocusObject_;
+    bool mIsNearEnemy_ = false;
+    bool mLastNearEnemyState_ = false;
+    // Depth offset of the crosshair (set on the scene object).
+    float mPosY_ = 0;
 
 private:
     // The controller when one exists (a plane loaded without one, as a scene check does, makes none).
@@ -242,6 +348,14 @@ private:
     BulletEmitterGroupAsset* LoadWeaponGroupAsset(int column) const;
     template <class Fn>
     void ForEachWingmanGroup(Fn&& fn);
+    // The left, right and extra wingman bodies.
+    template <class Fn>
+    void ForEachWingmanBase(Fn&& fn) {
+        if (WingmanBase* b = mLeftWingmanBase_.get()) fn(*b);
+        if (WingmanBase* b = mRightWingmanBase_.get()) fn(*b);
+        for (const auto& entry : mAddWingmanBase_)
+            if (WingmanBase* b = entry.second.get()) fn(*b);
+    }
 
 public:
     ControlMode mControlMode_ = ControlMode::eOffsetFinger;
@@ -292,7 +406,7 @@ public:
     // A change of hit points (positive heals), death included.
     void ChangePlayerHp(int hp);
     void RecoveryHp(int hp, bool isPlaySound) override;
-    bool LevelupRecoverHp();
+    bool LevelupRecoverHp() override;
     void SetBeAttackProtectTimer(float time, bool showBeAttackEffect);
     float GetBeAttackProtectTimer() const { return mBeAttackProtectTimer_; }
     bool IsInBeAttackProtectState() const { return mBeAttackProtectTimer_ > 0; }
@@ -302,7 +416,7 @@ public:
     void InitInvincibleShield(float sTime);
     // With the shield object, or the plain long protect time.
     void SetInvincible(bool invincible, bool showShieldObj);
-    void InitDefenceInvincibleSheild();
+    void InitDefenceInvincibleSheild() override;
     void SetPlayerDodgeVal(float val) { SetDodgeChanceValue(val); }
     void SetVisible();
     void DoBeAttackProtectTimeLogic(float dt);
@@ -372,17 +486,38 @@ private:
     void SetHpBarVisible(bool visible);
     // False when the event was not active.
     bool RemoveHonorRoadEvent(int type);
-    // Steps of neighbouring features the frame calls; they arrive with those features.
-    void DoSyncBulletReflectLogic() {}
-    void DoWingmanLogic() {}
-    void DoFieldLaserLogic() {}
-    void DoRotateAttackerLogic() {}
-    void DoEquipBufLogic() {}
-    void DoReboundShieldLogic() {}
-    void DoRotateShieldLogic() {}
-    void DoCrosshairLogic() {}
-    void EffectStageSkillShockWave(int) {}
-    void EffectStageSkillBulletReflect(engine::GameObject*) {}
+    // ---- helpers of the loadout ----
+    // A holder of a wingman under the plane's parent, tagged as the plane's weapon, at the plane + offset.
+    engine::Transform* MakeWingmanHolder(const std::string& name, const engine::Vector3& offset);
+    // Gives the holder's group the asset of `column` of the wingman's row, attack change its final damage.
+    BulletEmitterGroup* GiveWingmanGroup(engine::Transform* holder, engine::Ref<BulletEmitterGroup>& group,
+                                         const std::shared_ptr<class WingmanGoodData>& wingman, int column);
+    // Builds one wingman of an equipment piece at a holder; false when its model failed to load.
+    engine::Routine BuildWingman(engine::Ref<engine::Transform> holder, std::shared_ptr<class WingmanGoodData> wingman,
+                                 engine::Vector3 offset, int slot, bool* loaded);
+    // Hooks the model's receiver, collider and colour nodes to the plane.
+    void TakeModelParts(engine::GameObject* model);
+    // The plane's own stage skills (and row 58 when `selectSkill`).
+    void GrantPlaneSkills(const PlayerPlaneData& plane, bool selectSkill);
+    // The table-53 links of the plane's row into the special group; false when the row has none.
+    bool LoadSpecialGroups(const PlayerPlaneData& plane);
+    void ApplyShadow(engine::GameObject* model, const PlayerPlaneData& plane, bool addProjector);
+    void DoIceAreaLogic(EquipExtraBuf& entry, const class BattleArea& area, const BufEffector& effect);
+    // The effect of an equipment entry, its attack from the plane's.
+    BufEffector EquipEffect(const EquipExtraBuf& entry) const;
+    float DropCoinRate() const;
+    template <class Fn>
+    void ForEachWingmanHolder(Fn&& fn) {
+        if (engine::Transform* t = mLeftWingmanTrans_.get()) fn(*t);
+        if (engine::Transform* t = mRightWingmanTrans_.get()) fn(*t);
+        for (const auto& entry : mAddWingmanTrans_)
+            if (engine::Transform* t = entry.second.get()) fn(*t);
+    }
+    // One subscription a body in the ice area.
+    std::map<engine::Ref<AttackerAndAttackable>, engine::Subscription> mIceAreaDeathSubscriptions_;
+    engine::Coroutine mModelRoutine_;
+    engine::Subscription mCrosshairComplete_;
+    engine::Subscription mFocusComplete_;
 };
 
 }  // namespace game

@@ -69,17 +69,17 @@ void Player::Update() {
     DoBeAttackProtectTimeLogic(dt);
     DoSyncBulletReflectLogic();
     DoPlayerControlLogic();
-    DoWingmanLogic();
-    DoFieldLaserLogic();
-    DoRotateAttackerLogic();
+    DoWingmanLogic(dt);
+    DoFieldLogic(dt);
+    DoRotateAttackerLogic(dt);
     // Deep slow motion freezes the equipment effects and executors altogether.
     if (dt > 0.01f) {
         DoEquipBufLogic();
         DoExecuteLogic();
     }
     DoBufLogic(dt);
-    DoReboundShieldLogic();
-    DoRotateShieldLogic();
+    DoReboundShieldLogic(dt);
+    DoRotateSheildLogic();
     DoCrosshairLogic();
     DoZoneShowLogic(dt);
     DoPvpLogic(dt);

@@ -1,6 +1,7 @@
 // The fighter's side of a hit: protect time, the dodge roll, the reduction by missing hit points, every change
 // of hit points with its rescues, death with its time freeze, revive and invincibility.
 #include "battle/player/BattleStageSkills.h"
+#include "battle/player/ModelMaterialNode.h"
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
 #include "framework/VornExtensions.h"
@@ -415,16 +416,28 @@ void Player::ShowHpReduceText(int reduceV) {
     });
 }
 
-// ---- neighbours the plane's creation sets up ----
-// The model's colour nodes, the HP bar, the wingmen, shields and crosshair, the equipment's contact
-// counter-effect and the honor-road event map belong to the plane's creation and loadout; until they are
-// wired here these leave the plane as it is.
+// ---- the model's colour, the HP bar and the companions ----
 
-void Player::SetModelColor(const engine::Color&) {}
-void Player::SetCompanionsActive(bool) {}
-void Player::RefreshHpBar() {}
-void Player::SetHpBarVisible(bool) {}
-void Player::ContactCounterEffect(AttackerAndAttackable*) {}
+void Player::SetModelColor(const engine::Color& color) {
+    for (const auto& node : mModelMaterialNodes_)
+        if (ModelMaterialNode* n = node.get()) n->SetColor(color);
+}
+
+// The wingmen, the rotating shield and the crosshair go and come back with the plane.
+void Player::SetCompanionsActive(bool active) {
+    if (engine::Transform* shield = mRotateSheildRootTransform_.get()) shield->gameObject()->SetActive(active);
+    ForEachWingmanHolder([active](engine::Transform& holder) { holder.gameObject()->SetActive(active); });
+    if (engine::Transform* crosshair = mCrosshairTransform_.get()) crosshair->gameObject()->SetActive(active);
+}
+
+void Player::RefreshHpBar() {
+    if (PlayerHpbar* bar = mHpBar_.get()) bar->SetPercent(mHp(), mMaxHp());
+}
+
+void Player::SetHpBarVisible(bool visible) {
+    if (PlayerHpbar* bar = mHpBar_.get()) bar->gameObject()->SetActive(visible);
+}
+
 bool Player::RemoveHonorRoadEvent(int type) {
     return mAllHonorRoadEventTypeData_.erase(static_cast<HonorRoadEventType>(type)) > 0;
 }

@@ -1,6 +1,8 @@
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
 
 namespace game {
@@ -24,13 +26,13 @@ void Player::Start() {
     const StageData* stage = rd->GetCurrentStageData();
     _isWorldBoss = stage && stage->mActivityType_ == GameManager::ActivityType::eWorldBoss;
     if (!_isWorldBoss) {
-        LoadPlayerModel();
+        mModelRoutine_ = StartCoroutine(InitPlayerModel());
         InitPlayerEmitter();
-        InitWingman();
+        StartCoroutine(InitPlayerWingmanEmitterAndModel());
     }
     ApplyHonorRoadEventsAtStart();
     InitPlayerBaseData();
-    InitArmorEffectObject();
+    InitPlayerFxEffect();
     InitReduceHurtValues();
     mControlMode_ = static_cast<ControlMode>(gm->mPlayerControlMode_);
     mDestPos_ = transform()->position();
@@ -39,9 +41,9 @@ void Player::Start() {
     // A battle starts with the weapons silent until the battle flow resumes them.
     SetEmitterPause(true);
     if (_isWorldBoss)
-        InitWorldBossPlanes();
+        StartCoroutine(InitAllPlaneInWorldBoss());
     else
-        InitEquipmentSkills();
+        InitEquipmentSkill();
     RegisterControlEvents();
     mInitDone_ = true;
 }
@@ -58,6 +60,29 @@ void Player::ApplyHonorRoadEventsAtStart() {
     }
     if (GetHonorRoadEvent(HonorRoadEventType::eDodgeRate))
         mDodgeChanceVal_ += static_cast<float>(HonorRoadSignedPercent(HonorRoadEventType::eDodgeRate)) * 0.01f;
+}
+
+void Player::InitEquipmentSkill() {
+    GameManager* gm = Controller();
+    GameRunningData* rd = RunningData();
+    if (!gm || !rd) return;
+    const StageData* stage = rd->GetCurrentStageData();
+    const bool bossRush = stage && stage->mActivityType_ == GameManager::ActivityType::eBossRush;
+    const auto grant = [rd, bossRush](const std::shared_ptr<StageSkill>& skill) {
+        // Boss rush gives no experience-rise from equipment.
+        if (!skill || (bossRush && skill->mSkillType_ == StageSkillType::ePlayerExpRise)) return;
+        if (skill->IsUnlockImproved()) skill->SetIsImproved(true);
+        rd->AddStageSkillToPlayer(skill, false, true);
+    };
+    const auto left = rd->GetEquipmentByPos<BaseEquipmentData>(EquipGoodPos::eLeftSkill);
+    const auto right = rd->GetEquipmentByPos<BaseEquipmentData>(EquipGoodPos::eRightSkill);
+    if (left) grant(left->mAtachSkill_);
+    if (!right) return;
+    // Two pieces of the same skill grant it once.
+    if (left && left->mAtachSkill_ && right->mAtachSkill_ &&
+        left->mAtachSkill_->mSkillType_ == right->mAtachSkill_->mSkillType_)
+        return;
+    grant(right->mAtachSkill_);
 }
 
 }  // namespace game

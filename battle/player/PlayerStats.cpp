@@ -1,5 +1,7 @@
 #include "battle/RotationLock.h"
+#include "battle/player/BattleStageSkills.h"
 #include "battle/player/Player.h"
+#include "battle/player/WingmanBase.h"
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
@@ -451,11 +453,13 @@ void Player::RefreshBattleNumbers() {
             g->SetAttackValue(NonNegative(M * static_cast<float>(skill->mLinkedValue2_) * 0.001f));
         }
         if (const auto* creators = g->GetBufCreatorEnumerator()) {
+            // The raise a skill weapon's effect got when its group came stays on every refresh.
+            const float raise = BattleStageSkills::SkillWeaponAttackRaise(*skill);
             std::vector<BufCreator> again;
             again.reserve(creators->size());
             for (const auto& [bufType, bc] : *creators) {
                 BufCreator copy = bc;
-                copy.mAttackValue_ = M * bc.mAttackChangeValue_;
+                copy.mAttackValue_ = M * bc.mAttackChangeValue_ * raise;
                 again.push_back(copy);
             }
             for (const BufCreator& bc : again) g->SetBufCreatorByType(bc);
@@ -474,7 +478,7 @@ template <class Fn>
 void Player::ForEachWingmanGroup(Fn&& fn) {
     ForGroup(mLeftWingmanEmitterGroup_, fn);
     ForGroup(mRightWingmanEmitterGroup_, fn);
-    for (const auto& [index, group] : mExtraWingmanEmitterGroups_) ForGroup(group, fn);
+    for (const auto& [index, group] : mAddWingmanEmitterGroup_) ForGroup(group, fn);
 }
 
 void Player::RefreshWingmen() {
@@ -483,6 +487,7 @@ void Player::RefreshWingmen() {
     const int y = SkillLevel(S::eWingmanQuickShot);
     if (held(S::eWingmanQuickShot)) {
         ForEachWingmanGroup([y](BulletEmitterGroup& group) { group.SetBulletCountEachWaveChangeValue(y); });
+        ForEachWingmanBase([y](WingmanBase& body) { body.SetBulletCountEachWaveChangeValue(y); });
         g += 10.0f * static_cast<float>(y);
     }
     const float t =
@@ -515,22 +520,22 @@ void Player::RefreshWingmen() {
             group.SetCumulativeReduceHurtPercentValue(s.cumulative);
         });
     };
-    const auto applyObject = [](const engine::Ref<AttackerAndAttackable>& ref, const Side& s) {
-        if (AttackerAndAttackable* o = ref.get()) {
+    const auto applyObject = [t](const engine::Ref<WingmanBase>& ref, const Side& s) {
+        if (WingmanBase* o = ref.get()) {
+            o->SetEmitIntervalTimeEachWaveChangePercentValue(t);
             o->SetAttackValue(s.attack);
             o->SetCritChanceValue(s.crit);
             o->SetCritAttackChangeValue(s.critFactor);
         }
     };
     applyGroup(mLeftWingmanEmitterGroup_, left);
-    applyObject(mLeftWingman_, left);
+    applyObject(mLeftWingmanBase_, left);
     applyGroup(mRightWingmanEmitterGroup_, right);
-    applyObject(mRightWingman_, right);
+    applyObject(mRightWingmanBase_, right);
     // Extra wingmen 0 and 1 fly with the left wingman's values, the others with the right one's.
-    for (const auto& [index, group] : mExtraWingmanEmitterGroups_)
+    for (const auto& [index, group] : mAddWingmanEmitterGroup_)
         applyGroup(group, index == 0 || index == 1 ? left : right);
-    for (const auto& [index, object] : mExtraWingmanObjects_)
-        applyObject(object, index == 0 || index == 1 ? left : right);
+    for (const auto& [index, object] : mAddWingmanBase_) applyObject(object, index == 0 || index == 1 ? left : right);
 }
 
 }  // namespace game

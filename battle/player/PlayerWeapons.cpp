@@ -282,7 +282,8 @@ void Player::SetEmitterPause(bool isPause) {
     ForGroup(mSideEmitterGroup_, pauseAll);
     ForGroup(mLeftWingmanEmitterGroup_, pauseAll);
     ForGroup(mRightWingmanEmitterGroup_, pauseAll);
-    for (const auto& [index, group] : mExtraWingmanEmitterGroups_) {
+    ForEachWingmanBase([isPause](WingmanBase& body) { body.SetPause(isPause); });
+    for (const auto& [index, group] : mAddWingmanEmitterGroup_) {
         ForGroup(group, [isPause](BulletEmitterGroup& g) {
             for (const auto& emitter : g.mBulletEmitterObjects_) {
                 if (!emitter) continue;
@@ -318,12 +319,16 @@ void Player::SetmIsFreezeEmitAction(bool freeze) {
 void Player::AddBufEffectorByType(std::int32_t type, const BufEffector& be) {
     BattleObject::AddBufEffectorByType(type, be);
     if (type == static_cast<std::int32_t>(BufType::eElectric)) SetmIsFreezeEmitAction(true);
+    // Ice holds the steering.
+    if (type == static_cast<std::int32_t>(BufType::eIce)) SetPlayerCanControl(false);
 }
 
 void Player::RemoveBufEffectorByType(std::int32_t type) {
-    const bool hadElectric = type == static_cast<std::int32_t>(BufType::eElectric) && HasBufEffectorByType(type);
+    const bool had = HasBufEffectorByType(type);
     BattleObject::RemoveBufEffectorByType(type);
-    if (hadElectric) SetmIsFreezeEmitAction(false);
+    if (!had) return;
+    if (type == static_cast<std::int32_t>(BufType::eElectric)) SetmIsFreezeEmitAction(false);
+    if (type == static_cast<std::int32_t>(BufType::eIce)) SetPlayerCanControl(true);
 }
 
 void Player::ResettAllEmitters() {
@@ -332,9 +337,10 @@ void Player::ResettAllEmitters() {
     ForGroup(mSideEmitterGroup_, reset);
     ForGroup(mLeftWingmanEmitterGroup_, reset);
     ForGroup(mRightWingmanEmitterGroup_, reset);
+    ForEachWingmanBase([](WingmanBase& body) { body.ResetWingman(); });
     for (const auto& [type, group] : mAttachedBulletEmitterGroupSaver_) ForGroup(group, reset);
     for (const auto& [key, group] : mAttackedExtraEmitterGroups) ForGroup(group, reset);
-    for (const auto& [index, group] : mExtraWingmanEmitterGroups_) ForGroup(group, reset);
+    for (const auto& [index, group] : mAddWingmanEmitterGroup_) ForGroup(group, reset);
 }
 
 void Player::SetMainAndSideBulletEmitterGroupBulletBounceEdge() {

@@ -9,7 +9,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/ControllerTest.h"
+#include "ui/GameProtoObjectsManager.h"
+#include "ui/widgets/SceneTextControl.h"
 
 #include <memory>
 #include <string>
@@ -66,6 +69,11 @@ protected:
         target->SetHp(1000);
         attacker = Make("Attacker")->AddComponent<Attacker>();
         attacker->SetAttackValue(100);
+        canvas = engine::GameObject::Create("BattleShowCanvas", nullptr, true);
+        canvas->AddComponent<engine::Canvas>();
+        gm->RegisterGameObject("BattleShowCanvas", canvas);
+        // The floating texts come from the packaged text templates.
+        game::GameProtoObjectsManager::GetInstance()->InitWhenGameProtoObjectsRefresh();
     }
     game::GameRunningData& model() { return *gm->mRunningData_; }
     void HoldSkill(game::StageSkillType type) {
@@ -78,20 +86,24 @@ protected:
         stage->mActivityType_ = type;
         model().mCurrentStageData_ = stage;
     }
-    // The floating texts asked for, as "kind:text".
+    // The floating texts on the battle canvas, as "kind:text" (the packaged text templates are named after their
+    // kind: "BattleText<kind>_...").
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
-        const std::string head = "GetBattleEffectTextObjectAndAddToEffectCanvas(";
-        for (const std::string& c : calls) {
-            if (c.rfind(head, 0) != 0) continue;
-            const std::string args = c.substr(head.size(), c.size() - head.size() - 1);
-            const auto last = args.rfind(',');
-            const auto kind = args.rfind(',', last - 1);
-            out.push_back(args.substr(kind + 1, last - kind - 1) + ":" + args.substr(0, kind));
+        engine::Transform* root = canvas->transform();
+        for (int i = 0; i < root->childCount(); ++i) {
+            const engine::GameObject* text = root->GetChild(i)->gameObject();
+            const std::string& name = text->name();
+            const auto at = name.find("BattleText");
+            if (!text->activeSelf() || at == std::string::npos) continue;
+            const auto* control = text->GetComponent<game::SceneTextControl>();
+            out.push_back(name.substr(at + 10, 1) + ":" +
+                          (control && control->GetText() ? control->GetText()->text() : std::string()));
         }
         return out;
     }
 
+    engine::GameObject* canvas = nullptr;
     DropHooks* drops = nullptr;
     Target* target = nullptr;
     // Subscriptions the test keeps for its length.

@@ -203,6 +203,8 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         engine::Physics2D::SetLayerCollisionMask(11, 1 << 10);
+        // These count the hit formula's draws: without a battle canvas no floating text draws its jitter.
+        gm->UnregisterGameObject(canvas);
     }
     // Scripts exactly `draws` zero draws; Used() is true when the hits made exactly those (a draw beyond the
     // script would advance the stream).

@@ -1,11 +1,16 @@
 #include "battle/tests/BattleFixture.h"
 #include "framework/pool/PoolManager.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Random.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace battletest {
 namespace {
@@ -13,9 +18,10 @@ namespace {
 // The packaged prototype registry, so effects come from res/Battle/Effects by name.
 class EffectVisualsTest : public BattleTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        game::GameProtoObjectsManager::GetInstance()->InitWhenGameProtoObjectsRefresh();
+    // The text the battle canvas holds last.
+    engine::GameObject* LastText() const {
+        engine::Transform* root = canvas->transform();
+        return root->childCount() > 0 ? root->GetChild(root->childCount() - 1)->gameObject() : nullptr;
     }
     static int ChildrenNamed(engine::Transform* t, const std::string& name) {
         int n = 0;
@@ -63,63 +69,97 @@ TEST_F(EffectVisualsTest, DeathReturnsEveryEffectAndZoneDamageHasNone) {
 }
 
 TEST_F(EffectVisualsTest, ATextIsAnimatedAndGivenBackWithItsColour) {
-    engine::GameObject* proto = Make("TextProto");
-    proto->AddComponent<engine::Text>()->SetColor(engine::Color(1, 0.5f, 0, 1));
-    engine::GameObject* text = game::PoolManager::GetInstance()->GetPoolObject(proto, true);
-    auto* label = text->GetComponent<engine::Text>();
-    hooks->battleText = text;
+    // Jitter draws at their middle: the text sits 60 above the body's point on the canvas.
+    engine::Random::Script({0.5, 0.5});
     target->ShowCirtHpReduceText(250);
+    engine::GameObject* text = LastText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"2:250"});
+    auto* label = text->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(label, nullptr);
     EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.1f);
-    EXPECT_FLOAT_EQ(text->transform()->localPosition().y, 15);
+    const engine::Vector2 at = gm->WorldToCanvasPoint(target->transform()->position());
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(text->transform())->anchoredPosition().y, at.y + 60 + 15)
+        << "raised 15 from where the canvas put it";
     RunSeconds(1.0);
     EXPECT_LT(label->color().a, 1) << "fading";
     RunSeconds(1.0);
-    EXPECT_FLOAT_EQ(label->color().a, 1) << "colour restored at the end";
-    EXPECT_FLOAT_EQ(label->color().g, 0.5f);
+    EXPECT_EQ(label->color(), engine::Color::white()) << "colour restored at the end";
     EXPECT_FALSE(text->activeSelf()) << "back in the pool";
     EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.2f);
-    EXPECT_EQ(calls.back(), "GetBattleEffectTextObjectAndAddToEffectCanvas(250,2,false)");
 
-    // The same object handed out again in another colour gets that colour back at the end of its next text.
-    ASSERT_EQ(game::PoolManager::GetInstance()->GetPoolObject(proto, true), text);
-    label->SetColor(engine::Color(0, 1, 0, 1));
+    // A miss is another kind, on another template: its own object, its own sequence.
     target->ShowDodgeText("Miss");
-    EXPECT_FLOAT_EQ(text->transform()->localScale().x, 2.5f);
+    engine::GameObject* miss = LastText();
+    ASSERT_NE(miss, nullptr);
+    EXPECT_NE(miss, text);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"6:Miss"});
+    EXPECT_FLOAT_EQ(miss->transform()->localScale().x, 2.5f);
     RunSeconds(0.5);
-    EXPECT_LT(label->color().a, 1) << "fading";
+    EXPECT_LT(miss->GetComponentInChildren<engine::Text>(true)->color().a, 1) << "fading";
     RunSeconds(1.0);
-    EXPECT_FALSE(text->activeSelf()) << "back in the pool";
-    EXPECT_EQ(label->color(), engine::Color(0, 1, 0, 1));
+    EXPECT_FALSE(miss->activeSelf()) << "back in the pool";
+}
+
+TEST_F(EffectVisualsTest, TheFightersOwnKindAndKindsBeyondTheTableGiveNoText) {
+    for (const int kind : {0, 7, -1})
+        EXPECT_EQ(gm->GetBattleEffectTextObjectAndAddToEffectCanvas(target->transform(), "1",
+                                                                    static_cast<game::BeAttackEffectType>(kind), false),
+                  nullptr)
+            << kind;
+    // An empty text leaves what the template shows.
+    engine::GameObject* text = gm->GetBattleEffectTextObjectAndAddToEffectCanvas(
+        target->transform(), "", game::BeAttackEffectType::eMiss, false);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->transform()->parent(), canvas->transform());
+    EXPECT_EQ(text->transform()->localScale(), engine::Vector3::zero()) << "the caller scales it in";
+}
+
+// The flying coins of a battle's gold: one up to 10, five up to 500, a hundred each above, at most 25.
+TEST_F(EffectVisualsTest, BattleGoldFliesInCoinsByTheCountRule) {
+    engine::GameObject* start = Make("BattleGoldStartPos");
+    gm->RegisterGameObject("BattleGoldStartPos", start);
+    engine::GameObject* counter = Make("BattleCoin");
+    counter->transform()->SetPosition(engine::Vector3(-2, 4, 0));
+    gm->RegisterGameObject("BattleCoin", counter);
+    for (const auto& [gold, coins] :
+         std::vector<std::pair<int, int>>{{10, 1}, {11, 5}, {500, 5}, {501, 6}, {2501, 25}}) {
+        gm->ShowBattleGoldCollectEffect(gold, nullptr);
+        RunFrames(2);
+        int flying = 0;
+        for (int i = 0; i < start->transform()->childCount(); ++i)
+            flying += start->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(flying, coins) << gold << " gold";
+        RunSeconds(3);  // every coin lands and goes back to the pool
+    }
 }
 
 TEST_F(EffectVisualsTest, AReturnedTextReplaysItsKindAndFollowsAGraphicThatChanged) {
-    engine::GameObject* proto = Make("TextProto");
-    proto->AddComponent<engine::Text>();
-    auto* pool = game::PoolManager::GetInstance();
-    engine::GameObject* text = pool->GetPoolObject(proto, true);
-    hooks->battleText = text;
     target->ShowHpReduceText(5);
+    engine::GameObject* text = LastText();
+    ASSERT_NE(text, nullptr);
     RunSeconds(1.5);
     ASSERT_FALSE(text->activeSelf());
 
-    // The same kind again on the same object: its kept sequence runs from the new start.
-    ASSERT_EQ(pool->GetPoolObject(proto, true), text);
-    text->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
+    // The same kind again: the pool gives the same object back and its kept sequence runs from the new start.
     target->ShowHpReduceText(6);
+    ASSERT_EQ(LastText(), text);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"1:6"});
     EXPECT_FLOAT_EQ(text->transform()->localScale().x, 0.3f);
+    const float placed = text->transform()->localPosition().y;
     RunSeconds(0.5);
-    EXPECT_GT(text->transform()->localPosition().y, 115.0f) << "moving up from where it was placed";
-    EXPECT_LT(text->GetComponent<engine::Text>()->color().a, 1) << "fading";
+    EXPECT_GT(text->transform()->localPosition().y, placed) << "moving up from where it was placed";
+    EXPECT_LT(text->GetComponentInChildren<engine::Text>(true)->color().a, 1) << "fading";
     RunSeconds(1.0);
     ASSERT_FALSE(text->activeSelf());
-    EXPECT_FLOAT_EQ(text->GetComponent<engine::Text>()->color().a, 1);
+    EXPECT_FLOAT_EQ(text->GetComponentInChildren<engine::Text>(true)->color().a, 1);
 
     // Its graphic replaced while it waited: the next text fades and restores the new one.
-    ASSERT_EQ(pool->GetPoolObject(proto, true), text);
-    engine::Object::DestroyImmediate(text->GetComponent<engine::Text>());
+    engine::Object::DestroyImmediate(text->GetComponentInChildren<engine::Text>(true));
     auto* image = text->AddComponent<engine::Image>();
     image->SetColor(engine::Color(0, 0, 1, 1));
     target->ShowHpReduceText(7);
+    ASSERT_EQ(LastText(), text);
     RunSeconds(0.5);
     EXPECT_LT(image->color().a, 1) << "the new graphic fades";
     RunSeconds(1.0);

@@ -145,16 +145,16 @@ TEST_F(PlayerLoadoutTest, OneShotKillLeavesOneHitPoint) {
 TEST_F(PlayerLoadoutTest, WingmenTakeTheirSlotsValues) {
     Player& p = Fly();
     p.mRightWingmanEmitterGroup_ = MakeGroup("Right");
-    p.mExtraWingmanEmitterGroups_[1] = MakeGroup("Extra1");
-    p.mExtraWingmanEmitterGroups_[2] = MakeGroup("Extra2");
+    p.mAddWingmanEmitterGroup_[1] = MakeGroup("Extra1");
+    p.mAddWingmanEmitterGroup_[2] = MakeGroup("Extra2");
     p.mPlayerLeftWingmanCriValue_ = 10;
     p.mPlayerRightWingmanCriValue_ = 30;
     p.mPlayerRightWingmanCriDmgValue = 50;
     p.RefreshPlayerData(false, false);
     EXPECT_FLOAT_EQ(p.mRightWingmanEmitterGroup_->mCritChanceVal_, 0.3f);
     EXPECT_FLOAT_EQ(p.mRightWingmanEmitterGroup_->mCritAttackChangeVal_, 2.5f);
-    EXPECT_FLOAT_EQ(p.mExtraWingmanEmitterGroups_[1]->mCritChanceVal_, 0.1f);
-    EXPECT_FLOAT_EQ(p.mExtraWingmanEmitterGroups_[2]->mCritChanceVal_, 0.3f);
+    EXPECT_FLOAT_EQ(p.mAddWingmanEmitterGroup_[1]->mCritChanceVal_, 0.1f);
+    EXPECT_FLOAT_EQ(p.mAddWingmanEmitterGroup_[2]->mCritChanceVal_, 0.3f);
     // A negative own attack (wingman upgrades past 100 %) never makes a healing wingman.
     p.mPlayerRightWingmanBaseAttackValue_ = 100;
     Hold(S::eWingmanUpgrand, 5);

@@ -4,8 +4,10 @@
 #include "battle/player/PlayerHpbar.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "platform/anim/PlayableDirector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Projector.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -15,6 +17,8 @@
 #include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace game {
 namespace {
@@ -81,16 +85,32 @@ TEST_F(PlayerPiecesTest, MaterialNodeTintsItsOwnRendererCopy) {
 // The battle scene brings the fighter: its hit receiver points at it and its HP bar is wired.
 TEST_F(PlayerPiecesTest, TheBattleSceneHoldsTheWiredFighter) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
-    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    // The scenery's components come from a later module, not linked here; the app's scene test loads the scene
+    // with every module.
+    std::size_t later = 0;
+    for (const char* type : {"CameraAdjust", "LoopMapSystem", "ChangeResolutionByCheckFPS"})
+        later += log.Count(std::string("unknown component type \"") + type + "\", skipped");
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), later) << log.Text();
     auto* player = engine::Object::FindObjectOfType<Player>();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->gameObject()->layer(), 9);
     ASSERT_TRUE(player->mHpBar_);
     EXPECT_TRUE(player->mHpBar_->mHpBar && player->mHpBar_->mTrackBar && player->mHpBar_->mHpBg);
-    const auto* trigger = player->GetComponent<BeAttackTrigger>();
-    ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(trigger->mTaget_.get(), player);
-    EXPECT_NE(engine::Object::FindObjectOfType<ModelMaterialNode>(), nullptr);
+    // The carrier's authored companions: slot and extra wingman offsets, a place for every plane of a
+    // world-boss battle, the shadow projector and the entry director with its activation track.
+    EXPECT_EQ(player->mAddWingmanOffset_.size(), 4u);
+    EXPECT_LT(player->mLeftWingmanOffset_.x, 0);
+    EXPECT_GT(player->mRightWingmanOffset_.x, 0);
+    EXPECT_GT(player->mWingmanFollowRate_, 0);
+    EXPECT_EQ(player->_ExPlanePosList.size(), 12u) << "one per plane row";
+    EXPECT_NE(player->GetComponent<engine::Projector>(), nullptr);
+    const auto* director = player->GetComponent<engine::PlayableDirector>();
+    ASSERT_NE(director, nullptr);
+    bool activation = false;
+    for (const auto& output : director->outputs()) activation = activation || output.streamName == "ActivationTrack";
+    EXPECT_TRUE(activation);
+    // The hit receiver and the colour nodes come with the model, not with the carrier.
+    EXPECT_EQ(player->GetComponent<BeAttackTrigger>(), nullptr);
 }
 
 // The battle scene over a controller with the packaged tables, as a battle starts it.

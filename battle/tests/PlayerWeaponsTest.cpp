@@ -87,7 +87,7 @@ TEST_F(PlayerWeaponsTest, PauseSwitchesSkillGroupsAndFreezeSilencesWeapons) {
     Player& p = Fly();
     p.SetSideEmitterGroupByIndex(0);
     p.mLeftWingmanEmitterGroup_ = MakeGroup("Left");
-    p.mExtraWingmanEmitterGroups_[0] = MakeGroup("Extra0");
+    p.mAddWingmanEmitterGroup_[0] = MakeGroup("Extra0");
     p.AddEmitterGroupByStageSkillType(S::eRocketIce, 6, 0, 0);
     p.AddEmitterGroupByStageSkillType(S::eFireChain, 9, 0, 0);
     const auto& rocket = p.mAttachedBulletEmitterGroupSaver_.at(S::eRocketIce);
@@ -111,7 +111,7 @@ TEST_F(PlayerWeaponsTest, PauseSwitchesSkillGroupsAndFreezeSilencesWeapons) {
     EXPECT_TRUE(p.mMainEmitterGroup_->mIsPauseEmit());
     EXPECT_TRUE(p.mSideEmitterGroup_->mIsPauseEmit());
     EXPECT_TRUE(p.mLeftWingmanEmitterGroup_->mIsPauseEmit());
-    EXPECT_FALSE(p.mExtraWingmanEmitterGroups_[0]->mIsPauseEmit());
+    EXPECT_FALSE(p.mAddWingmanEmitterGroup_[0]->mIsPauseEmit());
     EXPECT_FALSE(Active(rocket));
     // A plane paused while frozen stays paused when the freeze ends.
     p.SetEmitterPause(true);

@@ -204,6 +204,7 @@ TEST_F(StageSkillEffectsTest, GhostsAreNamedInOrderAndFollowTheOneBefore) {
     const auto skill = Grant(S::eCreateGhost);
     Grant(S::eCreateGhost);
     Grant(S::eCreateGhost);
+    RunFrames(3);  // the copies' models arrive
     ASSERT_TRUE(p.Plantoms);
     ASSERT_EQ(p.Plantoms->size(), 3u);
     const std::vector<engine::Ref<Plantom>>& list = *p.Plantoms;
@@ -347,10 +348,10 @@ TEST_F(StageSkillEffectsTest, WeaponUpgradesAndTheHeal) {
 TEST_F(StageSkillEffectsTest, TheRefreshLocksTheWingmenEmittersRotation) {
     Player& p = Fly();
     p.mLeftWingmanEmitterGroup_ = MakeGroup("Left");
-    p.mExtraWingmanEmitterGroups_[2] = MakeGroup("Extra2");
+    p.mAddWingmanEmitterGroup_[2] = MakeGroup("Extra2");
     p.RefreshPlayerData(false, false);
     p.RefreshPlayerData(false, false);
-    for (const auto* group : {p.mLeftWingmanEmitterGroup_.get(), p.mExtraWingmanEmitterGroups_[2].get()}) {
+    for (const auto* group : {p.mLeftWingmanEmitterGroup_.get(), p.mAddWingmanEmitterGroup_[2].get()}) {
         ASSERT_GT(group->GetEmitterCount(), 0);
         for (const auto& emitter : group->mBulletEmitterObjects_) {
             EXPECT_EQ(emitter->gameObject()->GetComponents<RotationLock>().size(), 1u);

@@ -92,7 +92,7 @@ engine::Routine GameManager::WaitForRevive() {
         results();
         co_return;
     }
-    if (mBattleHooks_->CheckPopTutorialPlaneDialog()) co_return;
+    if (CheckPopTutorialPlaneDialog()) co_return;
     const bool noRevive = stage && (stage->mActivityType_ == ActivityType::eWorldBoss ||
                                     stage->mActivityType_ == ActivityType::eBossRush);
     if (noRevive || mRunningData_->mRevivedTag) {
@@ -167,24 +167,24 @@ void GameManager::BeforeBackMainMenuCallback() {
                 }
             }
         }
-        mHooks_->UpdateDailyTaskByType(kPlayNormalGame, 1);
-        mHooks_->UpdateWeekTaskProgress(kPlayNormalGame, 1);
+        UpdateDailyTaskByType(kPlayNormalGame, 1);
+        UpdateWeekTaskProgress(kPlayNormalGame, 1);
     }
     mFirstPlayBackTag = mFirstPlayTag_;
     const int bosses = m.mKillBossCountInBattle_;
     const int enemies = m.mKillMonsterCountInBattle_;
     if (bosses > 0 || enemies > 0) {
-        mHooks_->UpdateDailyTaskByType(kKillBoss, bosses);
-        mHooks_->UpdateDailyTaskByType(kKillEnemy, enemies);
-        mHooks_->UpdateWeekTaskProgress(kKillBoss, bosses);
-        mHooks_->UpdateWeekTaskProgress(kKillEnemy, enemies);
+        UpdateDailyTaskByType(kKillBoss, bosses);
+        UpdateDailyTaskByType(kKillEnemy, enemies);
+        UpdateWeekTaskProgress(kKillBoss, bosses);
+        UpdateWeekTaskProgress(kKillEnemy, enemies);
     }
     if (mGameModeType_ == GameModeType::eEndlessMode) {
-        mHooks_->UpdateDailyTaskByType(kPlayEndlessGame, 1);
-        mHooks_->UpdateWeekTaskProgress(kPlayEndlessGame, 1);
+        UpdateDailyTaskByType(kPlayEndlessGame, 1);
+        UpdateWeekTaskProgress(kPlayEndlessGame, 1);
     } else if (mGameModeType_ == GameModeType::eActivityMode) {
-        mHooks_->UpdateDailyTaskByType(kPlayActivityGame, 1);
-        mHooks_->UpdateWeekTaskProgress(kPlayActivityGame, 1);
+        UpdateDailyTaskByType(kPlayActivityGame, 1);
+        UpdateWeekTaskProgress(kPlayActivityGame, 1);
     }
     if (m.mTotalKillCount_ >= 0 && bosses + enemies > 0) {
         m.mTotalKillCount_ += bosses + enemies;

@@ -1,10 +1,12 @@
-// The drop service: what a killed or hit enemy leaves behind. Built so far: the healing orbs and the kill heal,
-// the gold coins of a kill and of a hit, and the wave experience a plain kill asks for.
+// The drop service: what a killed or hit enemy leaves behind: the healing orbs and the kill heal, the gold coins of
+// a kill and of a hit, the wave experience and its pickups. The item drops are battle/GameManagerItemDrops.cpp.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IEnemy.h"
+#include "controller/links/IWaveController.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
+#include "model/links/IDropExp.h"
 #include "model/links/IDroppedItem.h"
 #include "model/links/IPlayer.h"
 #include "model/records/StageData.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +39,7 @@ constexpr float kBossSecondOrbDelay = 0.3f;
 // A plain kill may leave an orb only while the plane is at or below this percent of its HP.
 constexpr float kOrbHpPercent = 50;
 constexpr const char* kHpRecoverObjectPath = "ScenePrefab/HpRecoverObject";
+constexpr int kExpPickupPrototype = 87;
 
 bool IsActivityStage(const StageData* stage, GameManager::ActivityType type) {
     return stage && stage->mActivityType_ == type;
@@ -94,6 +98,49 @@ void DropHealing(GameManager& gm, const IEnemy::DropTraits& e, const engine::Vec
     }
 }
 
+// The kill's gold, and for a plain enemy the wave experience.
+void DropKillGold(GameManager& gm, const IEnemy::DropTraits& e, engine::Behaviour* enemy, const engine::Vector3& pos,
+                  const StageData* stage) {
+    GameRunningData& model = *gm.GetRunningData();
+    const auto mode = gm.GetGameModeType();
+    const bool waveExp = !e.isBoss && e.infoType != kNoExpInfoType && !e.dontDropExp;
+    const bool gold = e.goldDropPossible && mode != GameManager::GameModeType::eHonorRoadMode &&
+                      !IsActivityStage(stage, GameManager::ActivityType::ePvp);
+    if (!gold) {
+        if (waveExp) gm.BattleHooks().DropExp(enemy, false);
+        return;
+    }
+    const int stageGold = model.mStageGoldValue_;
+    int value = mode == GameManager::GameModeType::eActivityMode
+                    ? static_cast<int>(stageGold * (model.mAchieveStage_ + 1) * 0.01)
+                    : stageGold;
+    int minCount = -1;
+    int maxCount = -1;
+    if (stage && stage->mDropGoldEachEnemy_ > 0) {
+        value = stage->mDropGoldEachEnemy_;
+        minCount = stage->mDropGoldMinCount_;
+        maxCount = stage->mDropGoldMaxCount_;
+    }
+    if (e.isBoss) {
+        const int count = ControlledCount(e).value_or(kBossDefaultCoinCount);
+        if (mode == GameManager::GameModeType::eActivityMode &&
+            IsActivityStage(stage, GameManager::ActivityType::eBossRush))
+            value = kBossRushBossCoinValue;
+        gm.StartCoroutine(gm.DoDropGoldLogic(value, pos, count, kBossCoinInterval, 1));
+        return;
+    }
+    int count = 0;
+    if (const auto controlled = ControlledCount(e)) {
+        count = *controlled;
+    } else if (minCount >= 1 && maxCount >= 1) {
+        count = engine::Random::Range(minCount, maxCount);
+    } else {
+        count = engine::Random::Range(2, 5);
+    }
+    gm.StartCoroutine(gm.DoDropGoldLogic(value, pos, count, 0, 0));
+    if (waveExp) gm.BattleHooks().DropExp(enemy, false);
+}
+
 }  // namespace
 
 engine::Routine GameManager::DropHpObject(engine::Vector3 pos, float delay) {
@@ -116,8 +163,8 @@ void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int drop
     if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropExtraCoin(worldPos, dropCount);
 }
 
-// Healing, gold, then the wave experience. The kill milestone, the random and first-clear drops and the PvP skill
-// pair come with their pickups.
+// Healing, gold and the wave experience, the kill milestone or the random drop, the first-clear and boss extras,
+// and on a PvP stage the skill pair.
 void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     if (!enemy || !mRunningData_) return;
     const auto* body = dynamic_cast<const IEnemy*>(enemy);
@@ -125,41 +172,16 @@ void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     const engine::Vector3 pos = enemy->transform()->position();
     const StageData* stage = mRunningData_->GetCurrentStageData();
     DropHealing(*this, e, pos);
-    const bool waveExp = !e.isBoss && e.infoType != kNoExpInfoType && !e.dontDropExp;
-    const bool gold = e.goldDropPossible && mGameModeType_ != GameModeType::eHonorRoadMode &&
-                      !IsActivityStage(stage, ActivityType::ePvp);
-    if (!gold) {
-        if (waveExp) BattleHooks().DropExp(enemy, false);
-        return;
+    DropKillGold(*this, e, enemy, pos, stage);
+    std::shared_ptr<BaseItemData> item = DropKillMilestone();
+    if (!item) item = DropRandomItem();
+    if (item) PlaceItemPickup(item, false, pos);
+    if (!e.isBoss) {
+        DoExtraDropLogic(enemy);
+    } else if (mGameModeType_ != GameModeType::eEndlessMode) {
+        DropBossExtras(enemy, pos);
     }
-    const int stageGold = mRunningData_->mStageGoldValue_;
-    int value = mGameModeType_ == GameModeType::eActivityMode
-                    ? static_cast<int>(stageGold * (mRunningData_->mAchieveStage_ + 1) * 0.01)
-                    : stageGold;
-    int minCount = -1;
-    int maxCount = -1;
-    if (stage && stage->mDropGoldEachEnemy_ > 0) {
-        value = stage->mDropGoldEachEnemy_;
-        minCount = stage->mDropGoldMinCount_;
-        maxCount = stage->mDropGoldMaxCount_;
-    }
-    if (e.isBoss) {
-        const int count = ControlledCount(e).value_or(kBossDefaultCoinCount);
-        if (mGameModeType_ == GameModeType::eActivityMode && IsActivityStage(stage, ActivityType::eBossRush))
-            value = kBossRushBossCoinValue;
-        StartCoroutine(DoDropGoldLogic(value, pos, count, kBossCoinInterval, 1));
-        return;
-    }
-    int count = 0;
-    if (const auto controlled = ControlledCount(e)) {
-        count = *controlled;
-    } else if (minCount >= 1 && maxCount >= 1) {
-        count = engine::Random::Range(minCount, maxCount);
-    } else {
-        count = engine::Random::Range(2, 5);
-    }
-    StartCoroutine(DoDropGoldLogic(value, pos, count, 0, 0));
-    if (waveExp) BattleHooks().DropExp(enemy, false);
+    if (IsActivityStage(mRunningData_->GetCurrentStageData(), ActivityType::ePvp)) DropPvpSkill();
 }
 
 engine::Routine GameManager::DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime,
@@ -189,6 +211,74 @@ void GameManager::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount
                           ? static_cast<int>(stageGold * (mRunningData_->mRankLevel_ + 1) * 0.01)
                           : stageGold;
     StartCoroutine(DoDropGoldLogic(value, worldPos, dropCount, 0, 0));
+}
+
+void GameManager::DropExp(engine::Behaviour* enemy, bool isBoss) {
+    GameRunningData* model = mRunningData_.get();
+    if (!enemy || !model || model->mStageExpValue_ == 0) return;
+    const auto* wave = dynamic_cast<const IWaveController*>(mCurrentWaveController_.get());
+    const StageData* stage = model->GetCurrentStageData();
+    if (mGameModeType_ == GameModeType::eDefendMode) {
+        if (wave && wave->GetEnemyCount() > 0) return;
+        if (!stage) {
+            engine::Log::Error(fmt::format("未发现第{0}关卡数据", mCurrentStageIndex_));
+            return;
+        }
+        const int index = GetCurrentWaveIndex();
+        const int steps = index >= 0 && index < static_cast<int>(stage->mBattleWaveDataList_.size())
+                              ? stage->mBattleWaveDataList_[static_cast<std::size_t>(index)].mSecondStepWaveCount_
+                              : 0;
+        if (mCurrentWaveSecondStep_ + 1 < steps) return;
+    } else if (mGameModeType_ == GameModeType::eBossMode) {
+        const auto* body = dynamic_cast<const IEnemy*>(enemy);
+        if (!body || !body->GetDropTraits().isBoss) return;
+        UnregisterBoss(enemy);
+        CheckRegisterBoss();
+        if (GetRegisterBossCount() > 0) return;
+        if (auto* w = dynamic_cast<IWaveController*>(mCurrentWaveController_.get())) w->KillAllEnemies();
+    } else if (!wave || wave->GetEnemyCount() > 0) {
+        return;
+    }
+    const bool quiet = mGameModeType_ == GameModeType::eEndlessMode ||
+                       (mGameModeType_ == GameModeType::eFirstPlayMode && isBoss) ||
+                       IsActivityStage(stage, ActivityType::eBossRush) || IsActivityStage(stage, ActivityType::ePvp);
+    if (!quiet)
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("Show", "UpdateBattleUI_ExpStatusChanged");
+    if (mGameModeType_ == GameModeType::eDefendMode)
+        if (IPlayer* player = mPlayer_.get()) player->InitDefenceInvincibleSheild();
+    mDoDefendObjectControllerLogic_ = false;
+    const int count = model->mStageExpValue_;
+    for (int i = 0; i < count; ++i) DropExp(enemy->transform(), count >= 2 && i + 1 == count);
+    if (mFirstPlayTag_ && mCurrentWave_ == 2)
+        if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
+    if (IsNormalModeType()) {
+        DropStocking(enemy->transform(), isBoss);
+        DropLantern(enemy->transform(), isBoss);
+    }
+}
+
+void GameManager::DropExp(engine::Transform* transform, bool isChangeColor) {
+    if (!transform || !mRunningData_) return;
+    PoolManager* pool = PoolManager::GetInstance();
+    engine::GameObject* prototype = GetProtoTypeObject(kExpPickupPrototype);
+    engine::GameObject* go =
+        pool && prototype ? pool->GetPoolObject(engine::Ref<engine::GameObject>(prototype), true) : nullptr;
+    // Without the template (the experience pickups are not packaged yet) the registry has said so already.
+    if (!prototype) return;
+    auto* orb = go ? go->GetComponent<IDropExp>() : nullptr;
+    if (!orb) {
+        engine::Log::Warning(fmt::format("DropExp: prototype {} gives no experience pickup", kExpPickupPrototype));
+        if (go) pool->StoreObject(engine::Ref<engine::GameObject>(go), true);
+        return;
+    }
+    const bool bonus = isChangeColor && mRunningData_->mIsHasPropExpAddition_;
+    if (bonus) mRunningData_->mIsHasPropExpAddition_ = false;
+    mRunningData_->RegisterDropExpObjectInBattleScene(orb);
+    go->SetActive(false);
+    go->transform()->SetPosition(transform->position());
+    go->SetActive(true);
+    orb->Init(transform->position(), bonus);
 }
 
 }  // namespace game

@@ -137,8 +137,7 @@ void GameManager::PauseOrResumeTimeLine(bool pause) {
 void GameManager::PlaySound(int seID) {
     SoundManager* sound = SoundManager::GetInstance();
     if (!sound) return;
-    const std::string path(GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_MainOption, 0, seID));
-    sound->PlaySoundFromResources(path, true);
+    sound->PlaySoundFromResources(GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_MainOption, 0, seID), true);
 }
 
 void GameManager::PlayMusic(int seID, bool loop) {

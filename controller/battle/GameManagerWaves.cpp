@@ -293,6 +293,7 @@ engine::Routine GameManager::NextWave() {
     if (IsBossWave(mCurrentWave_)) {
         if (mGameModeType_ == GameModeType::eFirstPlayMode) {
             // The tutorial boss's rage is scripted by a game variable; the warning dialog comes first.
+            RegisterBossAngryCallback();
             engine::GameObject* dialog = CreatePopUp("UI_Dialog");
             co_await WaitWindowGone(dialog);
         }

@@ -12,8 +12,12 @@
 namespace game {
 
 engine::GameObject* GameManager::CreatePopUp(const std::string& name) {
+    return CreateWindowOn(name, "PopUp");
+}
+
+engine::GameObject* GameManager::CreateWindowOn(const std::string& name, const std::string& layer) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, layer, UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

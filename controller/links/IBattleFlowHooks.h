@@ -60,11 +60,13 @@ public:
     virtual engine::Routine NextEndlessWave();
     virtual void InitLoopMapSystem() {}
     virtual void HideLoopMapSystem() {}
+    // A random map of the endless map list (empty: none), and the swap of the looping map to it.
+    virtual std::string GetRandEndlessMapPath() { return {}; }
+    virtual void RefreshLoopMapSystem(const std::string&) {}
     // The planes that may still fly in this endless or honor-road run.
     virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() { return {}; }
 
     // ---- other modes ----
-    virtual bool CheckPopTutorialPlaneDialog() { return false; }
     virtual bool IsExpeditionActivityWaveOver() { return false; }
     virtual void ExpeditionBattleOverDeal(bool) {}
     virtual void ResetWorldBossData() {}
@@ -78,6 +80,8 @@ public:
     virtual int GetPvpRandomBossWaveIndex() { return 0; }
     // The gift-pack set of the server configuration carries a special gift.
     virtual bool HasSpecialGift() { return false; }
+    // `IsBoughtDistinguishedMonthCard()` of the online services: within 30 days of buying that card.
+    virtual bool IsBoughtDistinguishedMonthCard() { return false; }
     // `IsPlaneGot(index)` of the menu services.
     virtual bool IsPlaneGot(int) { return false; }
 

@@ -19,6 +19,12 @@ public:
 
     // The uuid the backend facade was given (the login uuid, or the device id before one is known).
     virtual std::string BackEndUUID() const = 0;
+    // Gives the facade the start-up identity, which opens the save it names (and makes it the login uuid); false
+    // when there is no facade, and the caller opens the save itself.
+    virtual bool SetBackEndUUID(const std::string& uuid) {
+        (void)uuid;
+        return false;
+    }
     // Adds to the gold-earned total and sets the one-shot marks the new total passes.
     virtual void doGetCoinReachValueDot(int coinCount) = 0;
     virtual void doSaveGetDiamondValue(int diamondCount) = 0;

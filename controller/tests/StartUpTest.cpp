@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -90,6 +92,24 @@ TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattl
     EXPECT_TRUE(gm->mFirstPlayTag_);
     ASSERT_TRUE(RunUntil([&] { return gm->GetGameState() == GameManager::GameState::ePlaying; }, 600));
     ASSERT_TRUE(RunUntil([&] { return engine::SceneManager::GetActiveScene()->name() == "Scene_Game"; }, 600));
+}
+
+TEST_F(StartUpTest, TheBackendFacadeOpensTheSaveWhenItTakesTheIdentity) {
+    const std::string device = GameManager::DeviceID();
+    const auto count = [&](const std::string& line) { return std::count(calls.begin(), calls.end(), line); };
+    for (const bool takes : {false, true}) {
+        online->takesIdentity = takes;
+        calls.clear();
+        bool done = false;
+        gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+            co_await g->LoadEditorData();
+            co_await g->InitWhenGameStart({});
+            *d = true;
+        }(gm, &done));
+        ASSERT_TRUE(RunUntil([&] { return done; }, 600));
+        EXPECT_EQ(count("SetBackEndUUID(" + device + ")"), 1);
+        EXPECT_EQ(count("LoadOrCreateArchieve(" + device + ")"), takes ? 0 : 1) << "takes the identity: " << takes;
+    }
 }
 
 TEST_F(StartUpTest, AReturningPlayerGoesToTheMenuAndLoadedContainersAreNotLoadedAgain) {

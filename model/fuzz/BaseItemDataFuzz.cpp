@@ -2,13 +2,9 @@
 // A damaged object must give no item (or an item that writes itself back), never a crash.
 // seeds: model/tests/*.cpp
 // dict: json
-#include "framework/data/GameDataAsset.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "tests/support/FakeModelHost.h"
+#include "tests/support/PackagedModelHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +13,7 @@ namespace {
 
 // The model's host and the packaged containers, made once: the saved form reads its tables again.
 bool Start() {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    auto* host = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
-    host->mRunningData_ = std::make_unique<game::GameRunningData>();
-    host->mEditorDataKesh_ = game::GameDataAsset::Load("GameData");
-    host->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
+    testsupport::StartPackagedModelHost();
     return true;
 }
 

@@ -218,10 +218,16 @@ bool StageSkill::IsLvUpVaildStatic(StageSkillType type, SelectSkillType /*select
     const GameRunningData* model = IModelHost::Model();
     if (!model) return false;
     if (model->mExcludeStageSkillSet_.count(type)) return false;
-    const auto held = [model](StageSkillType t) { return model->GetGettedStageSkillByType(t) != nullptr; };
     if (const auto skill = model->GetGettedStageSkillByType(type);
         skill && skill->mMaxLv_ > 0 && skill->mLv_ >= skill->mMaxLv_)
         return false;
+    return PassesKindRules(type);
+}
+
+bool StageSkill::PassesKindRules(StageSkillType type) {
+    const GameRunningData* model = IModelHost::Model();
+    if (!model) return false;
+    const auto held = [model](StageSkillType t) { return model->GetGettedStageSkillByType(t) != nullptr; };
     switch (type) {
         case StageSkillType::eWingmanUpgrand:
         case StageSkillType::eWingmanQuickShot:

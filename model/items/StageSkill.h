@@ -88,6 +88,9 @@ public:
     // the pairs that exclude each other (36 and 60, 43 and 62), the experience kind on scrolling-map and
     // boss-rush stages. The kind of offer asking does not change the answer.
     static bool IsLvUpVaildStatic(StageSkillType type, SelectSkillType selectType);
+    // The rules of the kind itself: wingman kinds need a wingman, the zone attacker a rotating attacker, the
+    // pairs 36/60 and 43/62 exclude each other, the experience kind stays off scrolling-map and boss-rush stages.
+    static bool PassesKindRules(StageSkillType type);
     // Unlocked, and valid by the static rules.
     bool IsLvUpVaild(SelectSkillType selectType) const;
     // Unlocked for the current stage (on a normal stage by its difficulty), and valid by the static rules.

@@ -20,6 +20,8 @@ public:
     // Its `mItem_`.
     virtual const std::shared_ptr<BaseItemData>& GetItem() const = 0;
     virtual State GetCurrentState() const = 0;
+    // Its `mIsFirstReward_`: the name pop-up carries the first-reward mark.
+    virtual bool IsFirstReward() const { return false; }
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+
 namespace game {
 
 class HonorRoadEventData;
@@ -41,6 +43,24 @@ public:
     // Back after death; the plane then calls GameManager::Revived().
     virtual void revive() {}
     virtual void DefenceInvincibleSheildExplode() {}
+
+    // ---- what the battle's presentation asks of the plane ----
+    // Switches the weapons of the plane and its wingmen on or off.
+    virtual void ActiveOrUnActiveEmitters(bool active) { SetEmitterPause(!active); }
+    // Heals by the level-up recovery talent; false when the talent gives nothing.
+    virtual bool LevelupRecoverHp() { return false; }
+    // Recomputes the maximum hit points from the skills.
+    virtual void RefreshMaxHp() {}
+    // The first-play battle's super plane.
+    virtual void TransToSuperPlane() {}
+    // Starts the defend-mode shield.
+    virtual void InitDefenceInvincibleSheild() {}
+    // `mDestPos_`: the point the plane moves to.
+    virtual void SetDestPos(const engine::Vector3&) {}
+    // `mIsCanTimeLineSpeedUp_`: a tap may speed up the running cut scene.
+    virtual void SetIsCanTimeLineSpeedUp(bool) {}
+    // `mDodgeChanceVal_`.
+    virtual void SetDodgeChanceVal(float) {}
 };
 
 }  // namespace game

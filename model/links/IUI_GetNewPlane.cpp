@@ -1,17 +1,12 @@
 #include "model/links/IUI_GetNewPlane.h"
 
-#include "ui/UI_Manager.h"
+#include "model/links/OpenWindow.h"
 
 namespace game {
 
 bool IUI_GetNewPlane::Open(PlayerPlaneData& planeData) {
-    UI_Manager* ui = UI_Manager::GetInstance();
-    if (!ui) return false;
-    auto* window = ui->CreateAndAddWindowByName<engine::GameObject>("UI_GetNewPlane", "PopUp",
-                                                                    UI_Manager::UIAddType::eSuperposition);
-    if (!window) return false;
-    if (auto* shown = window->GetComponent<IUI_GetNewPlane>()) shown->InitWithData(planeData);
-    return true;
+    return OpenWindow<IUI_GetNewPlane>("UI_GetNewPlane", "PopUp",
+                                       [&planeData](IUI_GetNewPlane& w) { w.InitWithData(planeData); }) != nullptr;
 }
 
 }  // namespace game

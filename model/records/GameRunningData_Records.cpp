@@ -183,11 +183,6 @@ void GameRunningData::StatisticsKillCount() {
     mPassKillCount_ += mKillMonsterCountInBattle_ + mKillBossCountInBattle_;
 }
 
-void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
-    // The counting itself comes with the daily-task records; until then the controller's hook hears of it.
-    if (IModelHost* host = IModelHost::Get()) host->UpdateDailyTaskByType(static_cast<int>(type), count);
-}
-
 }  // namespace game
 
 namespace game {

@@ -288,10 +288,12 @@ TEST_F(BattleRunTest, EachWaveTakesItsValues) {
 }
 
 TEST_F(BattleRunTest, DevilDealsCountForTheDailyTask) {
-    calls.clear();
+    vorn.Put(46, 0, "DealWithDevil", {{1, ListCell(14)}, {2, "5"}, {5, "1"}});
+    Load(kesh, vorn);
+    model->InitDailyTaskData();
     model->ChangeDevilSelectedTimeInBattleScene(1);
     EXPECT_EQ(model->GetDevilSelectedTimeInBattleScene(), 1);
-    EXPECT_EQ(calls, (testsupport::Calls{"UpdateDailyTaskByType(14,1)"}));
+    EXPECT_EQ(model->GetDailyTaskDic().Find(DailyTaskType::eDealWithDevil)->mAchiveCount_, 1);
 }
 
 TEST_F(BattleRunTest, FirstStageWavesGiveOneExperienceButTheFourthAndTheLast) {

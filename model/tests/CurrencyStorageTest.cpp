@@ -238,8 +238,7 @@ TEST_F(CurrencyStorageTest, ChangesMarkTheirSaveSections) {
         {[&] { model->AddItemToStorage(ItemType::eKeyGood, 1, true); }, {"SaveItemData(true,false)", "Sync()"}},
         // Spent movie tickets are saved like every other spent item.
         {[&] { model->ConsumeMovieTicket(1, "revive"); },
-         {"UpdateDailyTaskByType(15,1)", "GoodsChangeByTypeDoDot(45,revive,-1,false)", "SaveItemData(true,false)",
-          "Sync()"}},
+         {"GoodsChangeByTypeDoDot(45,revive,-1,false)", "SaveItemData(true,false)", "Sync()"}},
         {[&] { model->ConsumeStorageItem(ItemType::eDiamond, 10, true, "gem_Revive"); },
          {"saveDotData(true,false)", "Sync()", "SaveGoldValue(true,false)", "Sync()"}},
         {[&] { model->AddEquipmentToStorage(piece, true); }, {"SaveEquipmentData(true,false)", "Sync()"}},
@@ -250,14 +249,19 @@ TEST_F(CurrencyStorageTest, ChangesMarkTheirSaveSections) {
              model->AddItemToStorage(ItemType::eGold, 5, true);
              model->ConsumeMovieTicket(1, "revive");
          },
-         {"doGetCoinReachValueDot(5)", "UpdateDailyTaskByType(15,1)", "GoodsChangeByTypeDoDot(45,revive,-1,false)"}},
+         {"doGetCoinReachValueDot(5)", "GoodsChangeByTypeDoDot(45,revive,-1,false)"}},
     };
+    // Each spent ticket counts for the daily video task.
+    vorn.Put(46, 0, "WatchAD", {{1, ListCell(15)}, {2, "5"}, {5, "1"}});
+    Load(kesh, vorn);
+    model->InitDailyTaskData();
     model->AddItemToStorage(ItemType::eMovieTicket, 5, false);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         calls.clear();
         cases[i].first();
         EXPECT_EQ(calls, cases[i].second) << "case " << i;
     }
+    EXPECT_EQ(model->GetDailyTaskDic().Find(DailyTaskType::eWatchAD)->mAchiveCount_, 2);
 }
 
 TEST_F(CurrencyStorageTest, ChestsAndTicketsRefreshOnTheNextFrame) {

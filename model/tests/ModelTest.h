@@ -38,8 +38,10 @@ inline const std::map<int, TableColumns>& KeshColumns() {
           ",,,,,,,,,,,,Rare,EquitmentArmor,"}},
         {5, {"String,String,Int,Int,String,Int,Int,Int,Int,Int,Int,Data,Data,Int", ",,,,,,,,,,,Rare,Chip,"}},
         {7, {"String,String,Int,Int,String,List,Int,Int,Int,Int,Int,Data,Data,Int", ",,,,,,,,,,,Rare,EquitmentSkill,"}},
+        {6, {"Int,Int"}},
         {8, {"String,Int,Int,Int,Int,Int,Int,Int,Int,Int"}},
         {9, {"String,Int,Int"}},
+        {10, {"Int"}},
         {11, {"String,String"}},
         {12,
          {"String,Int,Int,Int,Int,Int,Int,Int,Data,Int,Int,Int,String,List,Int,Int,List,Int,Int,Int,Int,Data,Int,"
@@ -49,11 +51,18 @@ inline const std::map<int, TableColumns>& KeshColumns() {
         {14, {"Int,Data", ",LevelExp"}},
         {15, {"String,String,Int,Int,Int,Int,Int,Int,Int,Int,String,String,Int,Int"}},
         {17, {"String"}},
+        {19, {"String"}},
+        {26, {"String"}},
+        {27, {"String"}},
         {29, {"String"}},
         {30, {"String,Int,Int,Int,Int,Int,Int,Int,Int"}},
         {31, {"Int,Data,Int", ",TalentLevel,"}},
+        {34, {"Int,Data,Int,Int", ",Item,,"}},
+        {35, {"String,Int,Int,Int"}},
+        {36, {"String,Int,Int,Int"}},
         {38, {"String,Data,Int,Int,List,List", ",StageShow,,,,"}},
         {40, {"Int"}},
+        {43, {"String,Int,Int,Int,Int,Int,Int,Int,Int"}},
         {47, {"Int,Int,Int"}},
         {48, {"String,List,Int,Int"}},
         {54, {"String"}},
@@ -73,21 +82,40 @@ inline const std::map<int, TableColumns>& VornColumns() {
         {11, {"Sprite"}},
         {12, {"String,String,String,Int,Int,Float,String"}},
         {15, {"Sprite,String"}},
+        {20, {"String"}},
+        {29, {"Sprite,Sprite,Int"}},
         {30, {"Sprite,Sprite,String,String"}},
+        {35, {"Sprite"}},
+        {36, {"Sprite"}},
         {43, {"Sprite"}},
+        {46, {"String,List,Int,Int,List,Int"}},
         {47,
          {"String,Int,Int,Int,Int,Int,String,Int,String,String,Data,Int,Int,Int,List,String,Int,Int,Int,Int,Int,"
           "Data,List,Int,Int,Int,Int",
           ",,,,,,,,,,Activity_Drop,,,,,,,,,,,Activity_Level,,,,,"}},
         {48, {"String,Int,Int,Int,Int,Int,Int,List"}},
+        {49, {"Int,List,String,Int,Float"}},
         {50, {"String"}},
         {51, {"String,Int,Int,Int,Int,Int,String,Int,String,String,Data,Int,Int,Int", ",,,,,,,,,,Activity_Drop,,,"}},
         {52, {"String,Int,Int,Int,Int,Int,Int"}},
+        {55, {"Int"}},
+        {56, {"Sprite"}},
+        {59, {"String,List,Int,List"}},
+        {61, {"Int"}},
+        {63, {"Float"}},
+        {64, {"Int,Int"}},
+        {71, {"String"}},
         {73, {"String,String,String,Sprite"}},
         {81, {"Int,Int"}},
         {84, {"Int"}},
+        {85, {"String"}},
     };
     return columns;
+}
+
+// A List cell names its entry counted from 1: the cell that reads back as `entry`.
+inline std::string ListCell(int entry) {
+    return std::to_string(entry + 1);
 }
 
 // A data-table container of the rows a test declares, each row given as its name, the cells it sets by column

@@ -114,10 +114,14 @@ TEST_F(TalentTest, PurchaseConditions) {
 }
 
 TEST_F(TalentTest, RaisingMovesTheTrackUnlessTheTalentIsAtItsMaximum) {
+    vorn.Put(46, 0, "UpdateTalent", {{1, ListCell(9)}, {2, "5"}, {5, "1"}});
+    Load(kesh, vorn);
+    model->InitDailyTaskData();
     calls.clear();
     auto raised = model->UpgaradeTalentSkill(TalentType::eRiseLife);
     EXPECT_EQ(raised->mLv_, 1);
-    EXPECT_EQ(calls, (testsupport::Calls{"SaveTanlentSkillData(true,false)", "Sync()", "UpdateDailyTaskByType(9,1)"}));
+    EXPECT_EQ(calls, (testsupport::Calls{"SaveTanlentSkillData(true,false)", "Sync()"}));
+    EXPECT_EQ(model->GetDailyTaskDic().Find(DailyTaskType::eUpdateTalent)->mAchiveCount_, 1);
     EXPECT_EQ(model->GetTalentUpgradeData().mNextLv_, 2);
     raised->mLv_ = 10;
     calls.clear();

@@ -17,14 +17,7 @@
 
 namespace game {
 
-bool ServerActivities::IsShowActivityPvpMark = true;
-
 namespace {
-
-[[maybe_unused]] const bool kResetHook = [] {
-    engine::Runtime::AddResetHook([] { ServerActivities::IsShowActivityPvpMark = true; });
-    return true;
-}();
 
 constexpr std::uint64_t kDayMs = 86'400'000;
 
@@ -193,18 +186,14 @@ bool ServerActivities::CheckIsShowActivityMark(const Activity& activity) {
             // Off during the event's last day.
             return Now() + kDayMs <= activity.endtime() && IsShowActivityMark(5);
         case 11:
-            return IsShowActivityPvpMark;
+            return GameRunningData::IsShowActivityPvpMark;
         default:
             return IsShowActivityMark(static_cast<int>(activity.activityid()));
     }
 }
 
 void ServerActivities::SetUnShowActivityMark(int index) {
-    const auto o = SaveLink::Owners();
-    if (!o) return;
-    o->M.mActivityMarkTimestamps[index] = Now();
-    o->C.SaveOtherInfo(o->C.mArchiveData_.get(), true, false);
-    RefreshBus::Raise("RefreshActivityUnlockHint");
+    if (const auto o = SaveLink::Owners()) o->M.SetUnShowActivityMark(index);
 }
 
 }  // namespace game

@@ -30,10 +30,9 @@ public:
     static bool ConsumeActivityEnterTime(const std::string& id, std::uint32_t count);
 
     static bool IsShowActivityMark(int index);
+    // The PvP activity answers the player model's IsShowActivityPvpMark.
     static bool CheckIsShowActivityMark(const Activity& activity);
     static void SetUnShowActivityMark(int index);
-    // The PvP mark shows until the friendly-match window first opens in this run.
-    static bool IsShowActivityPvpMark;
 };
 
 }  // namespace game

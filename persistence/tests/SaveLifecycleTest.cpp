@@ -50,7 +50,8 @@ TEST_F(SaveLifecycleTest, FirstStartMakesANewSaveThatReachesStorageOnPause) {
     Pause();
     for (const char* suffix : {"", "bak", "temp"}) EXPECT_TRUE(Exists(std::string(kUuid) + suffix)) << suffix;
     EXPECT_TRUE(Exists("Uuid"));
-    EXPECT_EQ(Uuid().SyncVersion(), 1u);
+    // Raised by the new save and by the first day's new-day marks.
+    EXPECT_EQ(Uuid().SyncVersion(), 2u);
 }
 
 TEST_F(SaveLifecycleTest, ADefaultSaveMovesToTheUuid) {
@@ -115,11 +116,11 @@ TEST_F(SaveLifecycleTest, SectionsRunInTheirSlotsInLoadAndSaveOrder) {
 TEST_F(SaveLifecycleTest, AnEmptySlotKeepsItsTextByteForByte) {
     const std::string odd = "{\"from a later version\": [1, 2.50, \"\\u00e9\"]}  ";
     Write(kUuid,
-          Encoded({{"newFlag", "saved"}, {"_mGameVersionMajor_", 8}, {"_mTaskData_", odd}, {"_mSignData_", ""}}));
+          Encoded({{"newFlag", "saved"}, {"_mGameVersionMajor_", 8}, {"_mChristmasData_", odd}, {"_mSignData_", ""}}));
     Open();
     gm->SaveLink().OnApplicationQuit();
     Restart();
-    EXPECT_EQ(Save()._mTaskData_, odd);
+    EXPECT_EQ(Save()._mChristmasData_, odd);
     EXPECT_TRUE(Save()._mSignData_.empty());
 }
 

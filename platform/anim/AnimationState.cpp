@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,14 @@ namespace {
 constexpr int kMaxTracks = 64;
 // Zero-length entries may hand over to each other within one update at most this often.
 constexpr int kMaxHandOvers = 32;
+constexpr std::size_t kKeptEntries = 512;
+
+// Ended entries are reused by later ones, their events keeping their memory: skeletons that play short effects
+// all the time allocate nothing once warm. Never destroyed: states may end entries during teardown at exit.
+std::vector<std::unique_ptr<TrackEntry>>& SpareEntries() {
+    static auto* spare = new std::vector<std::unique_ptr<TrackEntry>>();
+    return *spare;
+}
 }  // namespace
 
 AnimationState::~AnimationState() = default;
@@ -30,7 +40,14 @@ std::unique_ptr<TrackEntry> AnimationState::MakeEntry(int trackIndex, std::strin
                     data ? data->name() : std::string("(none)"));
         return nullptr;
     }
-    auto e = std::make_unique<TrackEntry>();
+    std::vector<std::unique_ptr<TrackEntry>>& spare = SpareEntries();
+    std::unique_ptr<TrackEntry> e;
+    if (spare.empty()) {
+        e = std::make_unique<TrackEntry>();
+    } else {
+        e = std::move(spare.back());
+        spare.pop_back();
+    }
     e->animation_ = anim->name;
     e->duration_ = anim->duration;
     e->track_ = trackIndex;
@@ -113,6 +130,27 @@ TrackEntry* AnimationState::GetCurrent(int trackIndex) const {
 }
 
 void AnimationState::Update(double delta) {
+    // A kept entry starts over as a new one would; a subscription still held on it removes nothing new (ids
+    // only grow).
+    auto keep = [](std::unique_ptr<TrackEntry>& e) {
+        std::vector<std::unique_ptr<TrackEntry>>& spare = SpareEntries();
+        if (!e || spare.size() >= kKeptEntries) return;
+        e->loop = false;
+        e->timeScale = 1;
+        e->delay = 0;
+        e->trackTime_ = 0;
+        e->completions_ = 0;
+        e->next_ = nullptr;
+        e->Start.Clear();
+        e->Complete.Clear();
+        e->End.Clear();
+        try {
+            spare.push_back(std::move(e));
+        } catch (const std::bad_alloc&) {
+            // The entry is simply freed.
+        }
+    };
+    for (auto& e : ended_) keep(e);
     ended_.clear();
     if (delta < 0 || !std::isfinite(delta)) return;
     delta *= timeScale;

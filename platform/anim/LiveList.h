@@ -44,13 +44,21 @@ public:
 
 private:
     void TickAll() {
-        // A tick may enable or disable others: walk a snapshot.
-        for (T* t : Items())
+        // A tick may enable or disable others: walk a snapshot. Its buffer is kept between frames; a tick that
+        // reaches this list again finds it taken and walks one of its own.
+        std::vector<T*> snapshot;
+        snapshot.swap(snapshot_);
+        snapshot.clear();
+        for (const Ref<T>& r : items_)
+            if (T* t = r.get()) snapshot.push_back(t);
+        for (T* t : snapshot)
             if (IsAlive(detail::AsObject(t))) tick_(*t);
+        snapshot_.swap(snapshot);
     }
 
     Tick tick_;
     std::vector<Ref<T>> items_;
+    std::vector<T*> snapshot_;
 };
 
 }  // namespace engine

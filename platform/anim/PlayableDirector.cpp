@@ -315,8 +315,10 @@ void PlayableDirector::Report(const Marker& m, const TrackAsset* track) {
     markerReached.InvokeGuarded("director markerReached handler", m, track);
     if (!signal || !built_) return;
     GameObject* target = track ? BoundGameObject(GetGenericBinding(track)) : gameObject();
-    if (SignalReceiver* receiver = target ? target->GetComponent<SignalReceiver>() : nullptr)
-        receiver->Receive(signal->signal);
+    if (SignalReceiver* receiver = target ? target->GetComponent<SignalReceiver>() : nullptr) {
+        const std::string assetName = asset_ ? asset_->name() : std::string();
+        receiver->Receive(signal->signal, {assetName, track ? std::string_view(track->name) : std::string_view()});
+    }
 }
 
 }  // namespace engine

@@ -18,10 +18,40 @@ ENGINE_REGISTER_ENUM_NAMES(SignalReaction::ArgumentKind, {{"None", SignalReactio
 
 namespace {
 
-std::map<std::string, SignalReceiver::Handler, std::less<>>& Handlers() {
+struct Registered {
+    SignalReceiver::Handler any;
+    SignalReceiver::TargetHandler typed;
+    SignalReaction::ArgumentKind takes = SignalReaction::ArgumentKind::None;
+};
+
+std::map<std::string, Registered, std::less<>>& Handlers() {
     // Handlers are code, registered once; they outlive engine resets like type registrations.
-    static std::map<std::string, SignalReceiver::Handler, std::less<>> handlers;
+    static std::map<std::string, Registered, std::less<>> handlers;
     return handlers;
+}
+
+const char* KindName(SignalReaction::ArgumentKind k) {
+    switch (k) {
+        case SignalReaction::ArgumentKind::Bool:
+            return "bool";
+        case SignalReaction::ArgumentKind::Int:
+            return "int";
+        case SignalReaction::ArgumentKind::Float:
+            return "float";
+        case SignalReaction::ArgumentKind::String:
+            return "string";
+        case SignalReaction::ArgumentKind::None:
+            break;
+    }
+    return "nothing";
+}
+
+GameObject* TargetObject(const SignalReaction& r, GameObject* own) {
+    Object* t = r.target.get();
+    if (!t) return own;
+    if (auto* go = dynamic_cast<GameObject*>(t)) return go;
+    if (auto* c = dynamic_cast<Component*>(t)) return c->gameObject();
+    return nullptr;
 }
 
 }  // namespace
@@ -31,6 +61,7 @@ void SignalReaction::Reflect(TypeBuilder<SignalReaction>& t) {
     t.Field("handler", &SignalReaction::handler);
     t.Field("argument", &SignalReaction::argument);
     t.Field("argumentKind", &SignalReaction::argumentKind);
+    t.Field("target", &SignalReaction::target);
 }
 
 MessageArg SignalReaction::Argument() const {
@@ -56,7 +87,15 @@ MessageArg SignalReaction::Argument() const {
 }
 
 void SignalReceiver::RegisterHandler(std::string name, Handler handler) {
-    Handlers()[std::move(name)] = std::move(handler);
+    Handlers()[std::move(name)] = Registered{std::move(handler), {}, SignalReaction::ArgumentKind::None};
+}
+
+void SignalReceiver::RegisterHandler(std::string name, SignalReaction::ArgumentKind takes, TargetHandler handler) {
+    Handlers()[std::move(name)] = Registered{{}, std::move(handler), takes};
+}
+
+bool SignalReceiver::IsHandlerRegistered(std::string_view name) {
+    return Handlers().find(name) != Handlers().end();
 }
 
 void SignalReceiver::UnregisterHandler(std::string_view name) {
@@ -64,24 +103,46 @@ void SignalReceiver::UnregisterHandler(std::string_view name) {
 }
 
 void SignalReceiver::AddReaction(std::string signal, std::string handler, std::string argument,
-                                 SignalReaction::ArgumentKind kind) {
-    reactions.push_back({std::move(signal), std::move(handler), std::move(argument), kind});
+                                 SignalReaction::ArgumentKind kind, Object* target) {
+    reactions.push_back({std::move(signal), std::move(handler), std::move(argument), kind, Ref<Object>(target)});
 }
 
-bool SignalReceiver::Receive(std::string_view signal) {
+bool SignalReceiver::Receive(std::string_view signal, const Origin& origin) {
     bool known = false;
+    // Where the line points: the receiver, and the timeline and track when a director raised the signal.
+    auto where = [&] {
+        if (origin.asset.empty() && origin.track.empty())
+            return fmt::format("SignalReceiver on {}", gameObject()->name());
+        return fmt::format("SignalReceiver on {} (timeline \"{}\", track \"{}\")", gameObject()->name(), origin.asset,
+                           origin.track);
+    };
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const SignalReaction r = reactions[i];  // a handler may change the list
         if (r.signal != signal) continue;
         known = true;
         auto it = Handlers().find(r.handler);
         if (it == Handlers().end()) {
-            Log::Errorf("SignalReceiver on {}: signal \"{}\" names the handler \"{}\", which is not registered",
-                        gameObject()->name(), signal, r.handler);
+            Log::Errorf("{}: signal \"{}\" names the handler \"{}\", which is not registered", where(), signal,
+                        r.handler);
             continue;
         }
-        const Handler h = it->second;
-        GameCall::Run(this, r.handler, [&] { h(*this, r.Argument()); });
+        const Registered h = it->second;
+        if (h.any) {
+            GameCall::Run(this, r.handler, [&] { h.any(*this, r.Argument()); });
+            continue;
+        }
+        if (r.argumentKind != h.takes) {
+            Log::Errorf("{}: signal \"{}\" passes {} to the handler \"{}\", which takes {}", where(), signal,
+                        KindName(r.argumentKind), r.handler, KindName(h.takes));
+            continue;
+        }
+        GameObject* target = TargetObject(r, gameObject());
+        if (!target) {
+            Log::Errorf("{}: signal \"{}\" aims the handler \"{}\" at an object that is gone", where(), signal,
+                        r.handler);
+            continue;
+        }
+        GameCall::Run(this, r.handler, [&] { h.typed(*target, r.Argument()); });
     }
     return known;
 }

@@ -16,7 +16,8 @@ struct TimelineClip {
     double clipIn = 0;  // seconds into the asset at the clip's start
     double easeInDuration = 0;
     double easeOutDuration = 0;
-    std::string displayName;
+    // The editor's label; a track may set it while its mixer is made, so it is not part of the clip's data.
+    mutable std::string displayName;
     std::shared_ptr<PlayableAsset> asset;
 
     double end() const { return start + duration; }

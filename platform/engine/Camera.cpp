@@ -57,6 +57,11 @@ std::vector<Camera*> Camera::allCameras() {
     return Enabled();
 }
 
+int Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.assign(Enabled().begin(), Enabled().end());
+    return static_cast<int>(out.size());
+}
+
 Rect Camera::pixelRect() const {
     const RenderTexture* target = targetTexture.get();
     const float w = static_cast<float>(target ? target->width() : Screen::width());

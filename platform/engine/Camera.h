@@ -36,6 +36,8 @@ public:
     static Camera* main();
     // The enabled cameras on active objects, in instance-id order.
     static std::vector<Camera*> allCameras();
+    // Fills `out` with the enabled cameras (its capacity kept) and answers how many.
+    static int GetAllCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     Rect pixelRect() const;

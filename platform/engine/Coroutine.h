@@ -81,6 +81,10 @@ public:
     static void StopNamed(Behaviour* owner, std::string_view name, bool prefix = false);
     static bool AnyNamed(const Behaviour* owner, std::string_view name, bool prefix = false);
     static std::size_t RunningCount();
+    // Runs the routine on the calling thread, now, until it ends: a wait for the next frame goes on at once, a
+    // nested routine runs to its end, and any other wait (seconds, a condition, an operation, another started
+    // routine) ends the run there, the rest unrun. True when it ran to its end.
+    static bool RunSynchronously(Routine r);
 
     // Frame steps.
     static void TickRoutines();

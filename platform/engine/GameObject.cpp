@@ -7,6 +7,7 @@
 #include "platform/engine/ProjectSettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -279,10 +280,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 int GameObject::DeliverMessage(std::string_view method, const MessageArg& arg) {
     ObjectStore::Scope scope;
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : components_) targets.emplace_back(c.get());
+    // A kept list: messages go out every frame (effects ending) and a handler may send another.
+    ScratchVector<Ref<Component>> targets;
+    for (const auto& c : components_) targets->emplace_back(c.get());
     int received = 0;
-    for (auto& r : targets) {
+    for (auto& r : *targets) {
         Component* c = r.get();
         if (!c) continue;
         if (const auto* b = dynamic_cast<const Behaviour*>(c); b && b->IsFaulted()) continue;

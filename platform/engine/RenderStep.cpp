@@ -182,7 +182,9 @@ void RenderStep::Run() {
     }
 
     s.scratchViews.clear();
-    for (const Camera* c : Camera::allCameras()) s.scratchViews.push_back(ViewOf(*c));
+    static std::vector<Camera*> cameras;  // kept between frames: no copy of the camera list each frame
+    Camera::GetAllCameras(cameras);
+    for (const Camera* c : cameras) s.scratchViews.push_back(ViewOf(*c));
     if (s.scratchViews != s.views) {
         std::swap(s.views, s.scratchViews);
         ++s.viewEpoch;

@@ -46,7 +46,7 @@ struct PendingLoad {
 
 struct State {
     std::optional<std::string> root;
-    std::map<std::string, Ref<Object>> cache;  // "<kind>|<path>"
+    std::map<std::string, Ref<Object>, std::less<>> cache;  // "<kind>|<path>"
     std::unordered_map<int, std::string> pathById;
     std::map<std::string, Latency> latencies;
     std::vector<PendingLoad> pending;
@@ -68,15 +68,26 @@ void ClearLoaded() {
     s.reading.clear();
 }
 
-std::string CacheKey(AssetKind kind, std::string_view path) {
-    return std::to_string(static_cast<int>(kind)) + "|" + std::string(path);
+// The cache key of one lookup, built in a kept buffer so a load answered from the cache allocates nothing. A
+// load that reads a file copies it first: reading may load others.
+const std::string& LookupKey(AssetKind kind, std::string_view path) {
+    static std::string key;
+    key.clear();
+    key += std::to_string(static_cast<int>(kind));
+    key += '|';
+    key += path;
+    return key;
 }
 
-// Resource paths stay inside the root: no absolute paths, no "..".
+// Resource paths stay inside the root: no absolute paths, no ".." segment.
 bool SafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    fs::path p{std::string(path)};
-    return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('/', start);
+        if (path.substr(start, end == std::string_view::npos ? end : end - start) == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
 }
 
 std::string Basename(std::string_view path) {
@@ -150,23 +161,7 @@ Object* Make(std::string_view path, AssetKind kind, const std::string& file) {
         Log::Errorf("{}: not valid JSON", file);
         return nullptr;
     }
-    // Templates and data assets are read by recursion over the document.
-    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
-        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
-        return nullptr;
-    }
-    if (kind == AssetKind::Any)
-        kind = IsTemplateDocument(doc)                    ? AssetKind::Template
-               : doc.is_object() && doc.contains("$type") ? AssetKind::Data
-                                                          : AssetKind::Text;
-    switch (kind) {
-        case AssetKind::Template:
-            return Template::LoadPrefab(doc, file, Basename(path));
-        case AssetKind::Data:
-            return MakeDataAsset(doc, file, path);
-        default:
-            return MakeText(std::move(content), path);
-    }
+    return Resources::MakeFromDocument(doc, kind, file, path, &content);
 }
 
 void CompleteDueLoads() {
@@ -239,11 +234,11 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
         Log::Errorf("Resources.Load: path \"{}\" refused (outside the resource root)", path);
         return nullptr;
     }
-    const std::string key = CacheKey(kind, path);
-    if (auto it = s.cache.find(key); it != s.cache.end()) {
+    if (auto it = s.cache.find(LookupKey(kind, path)); it != s.cache.end()) {
         if (Object* o = it->second.get()) return o;
         s.cache.erase(it);
     }
+    const std::string key = LookupKey(kind, path);
     auto file = FileOf(path);
     if (!file) {
         if (!quiet) Log::Errorf("Resources.Load: no resource \"{}\" under {}", path, Root());
@@ -267,6 +262,27 @@ Object* Resources::LoadObject(std::string_view path, AssetKind kind, bool quiet)
     s.cache[key] = made;
     s.pathById[made->GetInstanceID()] = std::string(path);
     return made;
+}
+
+Object* Resources::MakeFromDocument(const nlohmann::json& doc, AssetKind kind, const std::string& file,
+                                    std::string_view path, std::string* text) {
+    // Templates and data assets are read by recursion over the document.
+    if (JsonText::DeeperThan(doc, Template::kMaxDepth)) {
+        Log::Errorf("{}: {}; not loaded", file, JsonText::TooDeep(Template::kMaxDepth));
+        return nullptr;
+    }
+    if (kind == AssetKind::Any)
+        kind = IsTemplateDocument(doc)                    ? AssetKind::Template
+               : doc.is_object() && doc.contains("$type") ? AssetKind::Data
+                                                          : AssetKind::Text;
+    switch (kind) {
+        case AssetKind::Template:
+            return Template::LoadPrefab(doc, file, Basename(path));
+        case AssetKind::Data:
+            return MakeDataAsset(doc, file, path);
+        default:
+            return MakeText(text ? std::move(*text) : (doc.is_string() ? doc.get<std::string>() : doc.dump()), path);
+    }
 }
 
 Object* Resources::LoadForField(const std::string& path, AssetKind kind) {

@@ -44,6 +44,12 @@ public:
                           [](Object* o) -> Object* { return detail::AsObjectOrNull(Pick<T>(o, "", false)); });
     }
 
+    // The same for a kind and a picker chosen at run time (the keyed asset system's loads).
+    static std::shared_ptr<ResourceRequest> LoadAsyncAs(std::string_view path, AssetKind kind,
+                                                        Object* (*pick)(Object*)) {
+        return StartAsync(path, kind, pick);
+    }
+
     // Every asset of type T in the folder and its subfolders, by path.
     template <class T>
     static std::vector<Ref<T>> LoadAll(std::string_view folder) {
@@ -74,18 +80,19 @@ public:
     static void SetFailure(const std::string& path);
     static void ClearLatencies();
 
+    // The asset a document of that content makes, as a file would (bundles hold documents, not files): a template,
+    // a data asset or the text (`text`, when given, is the document's source and is taken). Null with a line
+    // naming `file` when the document is nested too deep or does not make that kind. Not cached.
+    static Object* MakeFromDocument(const nlohmann::json& doc, AssetKind kind, const std::string& file,
+                                    std::string_view path, std::string* text = nullptr);
+
     // For field readers: a cached asset by path and the type they want.
     static Object* LoadForField(const std::string& path, AssetKind kind);
     static Object* LoadAs(std::string_view path, AssetKind kind);
     static std::string TypeNameOf(const Object* obj);
     static void Internal_Reset();
 
-private:
-    static Object* LoadObject(std::string_view path, AssetKind kind, bool quiet = false);
-    static std::shared_ptr<ResourceRequest> StartAsync(std::string_view path, AssetKind kind, Object* (*pick)(Object*));
-    static std::vector<std::string> ListPaths(std::string_view folder);
-    static void LogWrongType(std::string_view path, const Object* found, const std::type_info& wanted);
-
+    // The asked type of a loaded object: the object itself, or a template's component; logs a wrong type.
     template <class T>
     static T* Pick(Object* o, std::string_view path, bool log) {
         if (!o) return nullptr;
@@ -98,6 +105,12 @@ private:
         if (!t && log) LogWrongType(path, o, typeid(T));
         return t;
     }
+
+private:
+    static Object* LoadObject(std::string_view path, AssetKind kind, bool quiet = false);
+    static std::shared_ptr<ResourceRequest> StartAsync(std::string_view path, AssetKind kind, Object* (*pick)(Object*));
+    static std::vector<std::string> ListPaths(std::string_view folder);
+    static void LogWrongType(std::string_view path, const Object* found, const std::type_info& wanted);
 };
 
 }  // namespace engine

@@ -265,6 +265,24 @@ void detail::AsyncOperationAwaiter::await_suspend(Routine::Handle h) const {
 
 // ---- scheduler ----
 
+bool Routines::RunSynchronously(Routine r) {
+    if (!r) return true;
+    // A task that is never enlisted: its waits are recorded, not scheduled.
+    auto task = std::make_shared<RoutineTask>();
+    task->root = std::move(r);
+    const Routine::Handle root = task->root.handle();
+    root.promise().task = task.get();
+    task->leaf = root;
+    for (;;) {
+        task->wait = {};
+        task->leaf.resume();
+        if (root.done() || task->faulted) return !task->faulted;
+        const Wait& w = task->wait;
+        const bool nextFrame = w.kind == Wait::Kind::Frames && w.untilFrame <= w.frame + 1;
+        if (!nextFrame) return false;
+    }
+}
+
 Coroutine Routines::Start(Routine r, Behaviour* owner, std::string name) {
     if (!r) return {};
     if (owner) {

@@ -17,13 +17,21 @@ void StrokeRenderer::SetWidths(float start, float end) {
     if (widthMultiplier_ == 0) widthMultiplier_ = 1;
     const float a = start / widthMultiplier_;
     const float b = end / widthMultiplier_;
-    std::vector<Keyframe> keys = widthCurve_.keys();
-    if (keys.size() <= 2) {
+    // Keys are rewritten in place, so a width set every frame allocates nothing.
+    const std::vector<Keyframe>& keys = widthCurve_.keys();
+    if (keys.size() == 2 && keys.front().time == 0 && keys.back().time == 1) {
+        const float slope = b - a;
+        widthCurve_.MoveKey(0, Keyframe(0, a, 0, slope));
+        widthCurve_.MoveKey(1, Keyframe(1, b, slope, 0));
+    } else if (keys.size() <= 2) {
         widthCurve_ = AnimationCurve::Linear(0, a, 1, b);
     } else {
-        keys.front().value = a;
-        keys.back().value = b;
-        widthCurve_.SetKeys(std::move(keys));
+        Keyframe first = keys.front();
+        Keyframe last = keys.back();
+        first.value = a;
+        last.value = b;
+        widthCurve_.MoveKey(0, first);
+        widthCurve_.MoveKey(widthCurve_.length() - 1, last);
     }
     MarkBoundsDirty();
 }

@@ -421,10 +421,9 @@ GameObject* Template::Clone(const GameObject* original, Transform* parent, const
     return root;
 }
 
-json Template::Dump(const GameObject* root) {
-    if (!root) return nullptr;
-    DumpNames names;
-    IndexForDump(root, "", names);
+namespace {
+
+WriteContext RefsByPath(const DumpNames& names) {
     WriteContext ctx;
     ctx.localRef = [&names](const Object* target) -> std::optional<json> {
         auto it = names.refs.find(target);
@@ -433,7 +432,28 @@ json Template::Dump(const GameObject* root) {
         if (!it->second.second.empty()) ref["$component"] = it->second.second;
         return ref;
     };
+    return ctx;
+}
+
+}  // namespace
+
+json Template::Dump(const GameObject* root) {
+    if (!root) return nullptr;
+    DumpNames names;
+    IndexForDump(root, "", names);
+    WriteContext ctx = RefsByPath(names);
     return DumpNode(root, ctx);
+}
+
+json Template::DumpScene(const Scene& scene) {
+    // Scene paths start with the root's name, as BuildScene reads them, so references may cross roots.
+    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+    DumpNames names;
+    for (const GameObject* g : roots) IndexForDump(g, g->name(), names);
+    WriteContext ctx = RefsByPath(names);
+    json children = json::array();
+    for (const GameObject* g : roots) children.push_back(DumpNode(g, ctx));
+    return {{"children", std::move(children)}};
 }
 
 json DumpObject(const GameObject* root) {

@@ -56,7 +56,10 @@ public:
     static GameObject* Clone(const GameObject* original, Transform* parent, const Placement& placement,
                              CopyContext* map = nullptr);
 
+    // One tree, its reference paths from its own root.
     static nlohmann::json Dump(const GameObject* root);
+    // A scene in the form BuildScene reads: its roots under "children", paths from the roots' names.
+    static nlohmann::json DumpScene(const Scene& scene);
 };
 
 // The object tree in the template format (debug dumps, tests).

@@ -1,5 +1,6 @@
 #include "platform/engine/Texture2D.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -40,7 +41,103 @@ std::optional<Size> JpegSize(std::string_view b) {
     return std::nullopt;
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes) c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void PutBigEndian(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+void PutChunk(std::string& png, std::string_view type, std::string_view data) {
+    PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    std::string body(type);
+    body += data;
+    png += body;
+    PutBigEndian(png, Crc32(body));
+}
+
+// Bits of a deflate stream, least significant first; Huffman codes go in most significant bit first.
+class BitWriter {
+public:
+    void Bits(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) Bit((value >> i) & 1);
+    }
+    void Code(std::uint32_t code, int length) {
+        for (int i = length - 1; i >= 0; --i) Bit((code >> i) & 1);
+    }
+    std::string Finish() {
+        if (used_) out_ += static_cast<char>(current_);
+        return std::move(out_);
+    }
+
+private:
+    void Bit(std::uint32_t b) {
+        current_ |= static_cast<unsigned>(b) << used_;
+        if (++used_ == 8) {
+            out_ += static_cast<char>(current_);
+            current_ = 0;
+            used_ = 0;
+        }
+    }
+    std::string out_;
+    unsigned current_ = 0;
+    int used_ = 0;
+};
+
+// A zlib stream of `count` zero bytes: one fixed-Huffman block of a literal and then matches of 258 at
+// distance 1, so even a large picture stays small.
+std::string ZeroStream(std::uint64_t count) {
+    BitWriter w;
+    w.Bits(1, 1);  // the last block
+    w.Bits(1, 2);  // fixed Huffman codes
+    constexpr std::uint32_t kLiteralZero = 0x30;
+    constexpr std::uint32_t kLength258 = 0xC5;
+    std::uint64_t left = count;
+    if (left > 0) {
+        w.Code(kLiteralZero, 8);
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        w.Code(kLength258, 8);
+        w.Code(0, 5);  // distance 1
+    }
+    for (; left > 0; --left) w.Code(kLiteralZero, 8);
+    w.Code(0, 7);  // end of block
+    std::string z("\x78\x01", 2);
+    z += w.Finish();
+    const std::uint32_t adler = (static_cast<std::uint32_t>(count % 65521) << 16) | 1u;
+    PutBigEndian(z, adler);
+    return z;
+}
+
 }  // namespace
+
+std::string Texture2D::EncodeToPNG() const {
+    const auto w = static_cast<std::uint32_t>(width() > 0 ? width() : 1);
+    const auto h = static_cast<std::uint32_t>(height() > 0 ? height() : 1);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    PutBigEndian(header, w);
+    PutBigEndian(header, h);
+    header += std::string("\x01\x00\x00\x00\x00", 5);  // 1-bit grey, deflate, filter 0, no interlace
+    PutChunk(png, "IHDR", header);
+    // Each row: its filter byte and (w + 7) / 8 bytes of pixels.
+    PutChunk(png, "IDAT", ZeroStream(static_cast<std::uint64_t>(h) * (1 + (w + 7) / 8)));
+    PutChunk(png, "IEND", {});
+    return png;
+}
 
 bool Texture2D::LoadImage(std::string_view bytes) {
     auto size = PngSize(bytes);

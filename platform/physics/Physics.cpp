@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/CastCounter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics2D.h"
 
@@ -18,6 +19,7 @@ bool OnMask(const Collider* c, int mask) {
 
 // Every hit, by distance then collider id. A handful of 3D colliders exist: no broadphase.
 std::vector<RaycastHit>& Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int mask) {
+    NotePhysicsCast();
     static std::vector<RaycastHit> hits;
     hits.clear();
     const Vector3 dir = direction.normalized();

@@ -1,6 +1,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include "platform/engine/ProjectSettings.h"
+#include "platform/physics/CastCounter.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
@@ -14,6 +15,12 @@ PhysicsWorld2D& World() {
 
 Collider2D* First(int n, const Ref<Collider2D>& hit) {
     return n > 0 ? hit.get() : nullptr;
+}
+
+int Cast(const Vector2& origin, float radius, const Vector2& direction, float distance, int layerMask,
+         std::span<RaycastHit2D> results) {
+    NotePhysicsCast();
+    return World().Cast(origin, radius, direction, distance, layerMask, results);
 }
 
 }  // namespace
@@ -48,24 +55,24 @@ Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
 
 int Physics2D::RaycastNonAlloc(const Vector2& origin, const Vector2& direction, std::span<RaycastHit2D> results,
                                float distance, int layerMask) {
-    return World().Cast(origin, 0, direction, distance, layerMask, results);
+    return Cast(origin, 0, direction, distance, layerMask, results);
 }
 
 RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask) {
     RaycastHit2D hit;
-    World().Cast(origin, 0, direction, distance, layerMask, std::span(&hit, 1));
+    Cast(origin, 0, direction, distance, layerMask, std::span(&hit, 1));
     return hit;
 }
 
 int Physics2D::CircleCastNonAlloc(const Vector2& origin, float radius, const Vector2& direction,
                                   std::span<RaycastHit2D> results, float distance, int layerMask) {
-    return World().Cast(origin, radius, direction, distance, layerMask, results);
+    return Cast(origin, radius, direction, distance, layerMask, results);
 }
 
 RaycastHit2D Physics2D::CircleCast(const Vector2& origin, float radius, const Vector2& direction, float distance,
                                    int layerMask) {
     RaycastHit2D hit;
-    World().Cast(origin, radius, direction, distance, layerMask, std::span(&hit, 1));
+    Cast(origin, radius, direction, distance, layerMask, std::span(&hit, 1));
     return hit;
 }
 

@@ -153,13 +153,18 @@ void TweenManager::Free(TweenNode* node) {
 
 void TweenManager::Compact() {
     dirty_ = false;
+    // The kept buffer is taken for the pass: a node's destructor that reaches the tweens again finds none.
     std::vector<TweenNode*> dead;
+    dead.swap(dead_);
+    dead.clear();
     auto keep = std::remove_if(roots_.begin(), roots_.end(), [&](TweenNode* n) {
         if (n->killed && !n->parent) dead.push_back(n);
         return n->killed || n->parent;
     });
     roots_.erase(keep, roots_.end());
     for (TweenNode* n : dead) Free(n);
+    dead.clear();
+    dead_.swap(dead);
 }
 
 void TweenManager::Clear() {
@@ -177,8 +182,8 @@ void TweenManager::Clear() {
 }
 
 template <class Keep>
-std::vector<TweenNode*> TweenManager::RootsWhere(Keep keep) const {
-    std::vector<TweenNode*> out;
+void TweenManager::RootsWhere(Keep keep, std::vector<TweenNode*>& out) const {
+    out.clear();
     bool ordered = true;
     auto take = [&](TweenNode* n) {
         if (n->killed || n->parent || !keep(n)) return;
@@ -190,20 +195,30 @@ std::vector<TweenNode*> TweenManager::RootsWhere(Keep keep) const {
     if (!ordered)
         std::sort(out.begin(), out.end(),
                   [](const TweenNode* a, const TweenNode* b) { return a->creation < b->creation; });
-    return out;
 }
 
 std::vector<TweenNode*> TweenManager::Matching(const TweenId& idOrTarget) const {
-    if (idOrTarget.IsEmpty()) return {};
+    std::vector<TweenNode*> out;
+    Matching(idOrTarget, out);
+    return out;
+}
+
+void TweenManager::Matching(const TweenId& idOrTarget, std::vector<TweenNode*>& out) const {
+    out.clear();
+    if (idOrTarget.IsEmpty()) return;
     const int key = idOrTarget.objectId();
-    return RootsWhere([&](const TweenNode* n) {
-        bool byTarget = key != 0 && (n->targetId == key || n->targetOwnerId == key);
-        return n->id == idOrTarget || byTarget;
-    });
+    RootsWhere(
+        [&](const TweenNode* n) {
+            bool byTarget = key != 0 && (n->targetId == key || n->targetOwnerId == key);
+            return n->id == idOrTarget || byTarget;
+        },
+        out);
 }
 
 std::vector<TweenNode*> TweenManager::Roots() const {
-    return RootsWhere([](const TweenNode*) { return true; });
+    std::vector<TweenNode*> out;
+    RootsWhere([](const TweenNode*) { return true; }, out);
+    return out;
 }
 
 int TweenManager::ActiveCount() const {

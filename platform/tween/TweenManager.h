@@ -43,6 +43,8 @@ public:
 
     // Root tweens matching an id or a target (a component target also matches by its object), in creation order.
     std::vector<TweenNode*> Matching(const TweenId& idOrTarget) const;
+    // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+    void Matching(const TweenId& idOrTarget, std::vector<TweenNode*>& out) const;
     std::vector<TweenNode*> Roots() const;
     int ActiveCount() const;
 
@@ -77,7 +79,7 @@ private:
     void Unpark(TweenNode* node);
     // Every root, stepped or parked, that passes `keep`, in creation order.
     template <class Keep>
-    std::vector<TweenNode*> RootsWhere(Keep keep) const;
+    void RootsWhere(Keep keep, std::vector<TweenNode*>& out) const;
     void MarkKilled(TweenNode* node);
     void Free(TweenNode* node);
     void Compact();
@@ -86,6 +88,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<TweenNode*> roots_;   // stepped every frame, in order of (re)start
     std::vector<TweenNode*> parked_;  // finished kept roots, in no order (each knows its index)
+    std::vector<TweenNode*> dead_;    // Compact's buffer, kept between frames
     uint64_t nextCreation_ = 0;
     int busy_ = 0;
     bool updating_ = false;

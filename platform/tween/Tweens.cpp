@@ -1,9 +1,11 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/engine/SpareVectors.h"
 #include "platform/tween/SequenceNode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -52,9 +54,12 @@ std::vector<Vector3> PunchPoints(Vector3 punch, float duration, int vibrato, flo
 template <class F>
 int ForMatching(const TweenId& key, F&& fn) {
     TweenManager::Busy busy;
-    auto nodes = M().Matching(key);
-    for (TweenNode* n : nodes) fn(n);
-    return static_cast<int>(nodes.size());
+    // A kept list, so killing or pausing a target's tweens allocates nothing once warm; a callback that matches
+    // again takes another.
+    ScratchVector<TweenNode*> nodes;
+    M().Matching(key, *nodes);
+    for (TweenNode* n : *nodes) fn(n);
+    return static_cast<int>(nodes->size());
 }
 
 template <class F>
@@ -176,7 +181,9 @@ int Tweens::Restart(const TweenId& idOrTarget) {
 }
 
 bool Tweens::IsTweening(const TweenId& idOrTarget, bool alsoPaused) {
-    for (TweenNode* n : M().Matching(idOrTarget)) {
+    ScratchVector<TweenNode*> nodes;
+    M().Matching(idOrTarget, *nodes);
+    for (TweenNode* n : *nodes) {
         if (!n->complete && (alsoPaused || n->playing)) return true;
     }
     return false;

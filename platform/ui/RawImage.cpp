@@ -14,7 +14,7 @@ void RawImage::Reflect(TypeBuilder<RawImage>& t) {
 }
 
 void RawImage::SetNativeSize() {
-    const Texture2D* tex = texture_.get();
+    const Texture* tex = texture_.get();
     RectTransform* rt = rectTransform();
     if (!tex || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());

@@ -61,8 +61,8 @@ public:
     // the new level's slots 1 s of game time later).
     engine::Routine ExpChanged(int option);
     // The slot the next crystal fills; null from the sixth crystal on.
-    engine::Transform* GetCurExpTransform() const;
-    engine::Transform* GetExpIconTransform() const;
+    engine::Transform* GetCurExpTransform() const override;
+    engine::Transform* GetExpIconTransform() const override;
 
     static void Internal_Reset() { IsExist_ = false; }
     static void Reflect(engine::TypeBuilder<UI_InGame>& t);

@@ -32,13 +32,9 @@ using Mode = GameManager::GameModeType;
 
 constexpr int kNoStaminaTip = 29;
 constexpr int kLockedModeText = 66;
-constexpr int kStaminaTitleText = 51;
-constexpr int kStaminaContentText = 52;
 constexpr int kResumePriority = 2000;
 constexpr float kResumeDelay = 0.1f;
-constexpr int kSecondsPerStaminaPoint = 720;
 constexpr const char* kShieldGroup = "ShieldAllInput";
-constexpr const char* kStaminaNotification = "OnStaminaRecover";
 
 UI_WindowBase* OpenPopUp(const std::string& name, UI_Manager::UIAddType type = UI_Manager::UIAddType::eSuperposition) {
     UI_Manager* ui = UI_Manager::GetInstance();
@@ -223,20 +219,7 @@ void Page_PlaySAComponent::CheckToBattle() {
 }
 
 void Page_PlaySAComponent::ScheduleStaminaNotification() {
-    NimboSdk::Instance().CancelLocalNotification(kStaminaNotification);
-    // The controller owns the action: it runs even when the page is gone by then.
-    GameManager* gm = GM();
-    gm->PushActionDelaySeconds(
-        [] {
-            if (!GameManager::IsInstantiated()) return;
-            const GameRunningData& m = *GameManager::GetInstance()->GetRunningData();
-            const std::int64_t missing = m.mMaxStamina_() - m.mStamina();
-            if (missing <= 0) return;
-            NimboSdk::Instance().PushLocalNotification(
-                kStaminaNotification, m.GetShowText(kStaminaTitleText), m.GetShowText(kStaminaContentText),
-                missing * kSecondsPerStaminaPoint, NimboSdk::LocalPushType::NoCycle, false, "", "");
-        },
-        5.0f);
+    if (GameManager* gm = GM()) gm->DoStaminaRecallNotice();
 }
 
 engine::Routine Page_PlaySAComponent::WaitToOpenBuyEnergy() {

@@ -3,10 +3,15 @@
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
+#include "online/bundles/AssetBundleManager.h"
+#include "online/bundles/DefaultListenerInstance.h"
+#include "online/bundles/VelkDownloadManager.h"
+#include "online/net/NetConfig.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -14,7 +19,9 @@
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -63,11 +70,57 @@ engine::Routine UI_Splash::DoPreloadLogic() {
     SetActive(Btn_Start, false);
     SetActive(Text_Downloaded, false);
     SetActive(Text_Download, false);
+    // The content server's prefix, once: a return to the splash keeps it rather than nesting it in itself.
+    if (AssetBundleManager* bundles = AssetBundleManager::GetInstance()) {
+        if (bundles->UrlPrex().empty()) bundles->SetUrlPrex(NetConfig::GetAbcUrlPrefix(bundles->GetAssetVersion()));
+        bundles->CurrentBundleData = bundles->bundleData;
+    }
     if (!mGm_) co_return;
     // The controller's chain runs the preload in its order (data, start with the bar, prototypes, the save and
     // the server configuration, ads, the analytics flags, the full bar, the sign-in, the save-conflict dialog)
     // and leaves for the menu or the first battle.
     co_await mGm_->StartUpChain(PB_Preload);
+}
+
+engine::Routine UI_Splash::LoadWaveData() {
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (!bundles || !mGm_ || sizeof(void*) < 8) co_return;
+    auto pending =
+        std::make_shared<std::vector<std::string>>(bundles->BundleOfStage(std::to_string(mGm_->mCurrentStageIndex_)));
+    if (pending->empty()) co_return;
+    BWavedataLoaded = false;
+    SetActive(Text_Download, true);
+    SetActive(Text_Downloaded, true);
+    DefaultListenerInstance::TrackEvent(5, "", "");
+    engine::Ref<UI_Splash> self(this);
+    const auto finish = [self](bool ok) {
+        if (ok)
+            if (VelkDownloadManager* downloader = VelkDownloadManager::GetInstance()) downloader->WriteStatusCache();
+        if (!self) return;
+        SetActive(self->Text_Download, false);
+        self->BWavedataLoaded = true;
+    };
+    DefaultListenerInstance::ProgressAction = [self](const std::string& url, float progress, std::int64_t size,
+                                                     float speed) {
+        if (!self) return;
+        if (self->Text_Downloaded)
+            self->Text_Downloaded->SetText(AssetBundleManager::BundleNameOfUrl(url) + " " +
+                                           engine::StringFormat::Format("{0:#0.0}", speed) + "kb/s " +
+                                           AssetBundleManager::GetSizeString(size));
+        if (self->PB_Preload) self->PB_Preload->SetValue(progress);
+    };
+    DefaultListenerInstance::CompleteAction = [pending, finish](const std::string& url, const std::string&) {
+        DefaultListenerInstance::TrackEvent(6, url, "");
+        std::erase(*pending, AssetBundleManager::BundleNameOfUrl(url));
+        if (pending->empty()) finish(true);
+    };
+    DefaultListenerInstance::FailureAction = [finish](const std::string& url, const std::string& error) {
+        DefaultListenerInstance::TrackEvent(7, url, error);
+        finish(false);
+    };
+    bundles->DownloadBundle(*pending);
+    engine::WaitUntil loaded([self] { return !self || self->BWavedataLoaded; });
+    co_await loaded;
 }
 
 void UI_Splash::ShowGameTips() {

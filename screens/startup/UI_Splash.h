@@ -25,9 +25,14 @@ public:
     bool mIsLogin_ = false;
     bool mGoLogin_ = false;
     bool mIsIdCardVerifiedSuccess_ = false;
+    // Of the download routine, which nothing starts.
+    bool BWavedataLoaded = true;
 
     void Init() override;
     engine::Routine DoPreloadLogic();
+    // Downloads the current stage's missing bundles with the bar and the download labels, and waits until the
+    // last one is in or one failed. Nothing starts it.
+    engine::Routine LoadWaveData();
     void ShowGameTips();
     void CheckNotch();
 

@@ -119,6 +119,8 @@ private:
         add("UI_LoadingSkelo", R"(, {"$type": "FakeLoadingSkelo"})");
         add("UI_Endless_SelectPlane", R"(, {"$type": "FakeSelectPlane"})");
         add("UI_InGame", R"(, {"$type": "FakeInGame"})");
+        // Registered by the tests that open it (tests/support/ScriptedSelectSkill.h).
+        add("UI_SelectSkill", R"(, {"$type": "ScriptedSelectSkill"})");
         res.Write("VELKData/UI_WindowRegisterData.json",
                   R"({"$type": "UI_WindowRegisterData", "dataList_": [)" + windows + "]}");
         res.Write("VELKData/UI_SceneRegisterData.json", R"({"$type": "UI_SceneRegisterData", "dataList_": []})");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,10 @@ namespace testsupport {
 
 // What a recording fake was asked, one line per call ("SaveItemData(true,false)").
 using Calls = std::vector<std::string>;
+
+inline bool Has(const Calls& calls, const std::string& line) {
+    return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
 
 inline const char* Flag(bool b) {
     return b ? "true" : "false";

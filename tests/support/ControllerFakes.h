@@ -140,6 +140,12 @@ public:
     std::string uuid;
 
     std::string BackEndUUID() const override { return uuid; }
+    // Whether the facade takes the start-up identity (and opens the save itself).
+    bool takesIdentity = false;
+    bool SetBackEndUUID(const std::string& value) override {
+        Add(fmt::format("SetBackEndUUID({})", value));
+        return takesIdentity;
+    }
     void doGetCoinReachValueDot(int coinCount) override { Add(fmt::format("doGetCoinReachValueDot({})", coinCount)); }
     void doSaveGetDiamondValue(int count) override { Add(fmt::format("doSaveGetDiamondValue({})", count)); }
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAdd) override {
@@ -169,25 +175,9 @@ class RecordingControllerHooks : public game::IControllerHooks {
 public:
     explicit RecordingControllerHooks(Calls* calls) : calls_(calls) {}
 
-    // What the battle-text hook answers.
-    engine::GameObject* battleText = nullptr;
-
-    engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform*, const std::string& text,
-                                                                      game::BeAttackEffectType baet,
-                                                                      bool isFirstReward) override {
-        Add(fmt::format("GetBattleEffectTextObjectAndAddToEffectCanvas({},{},{})", text, static_cast<int>(baet),
-                        Flag(isFirstReward)));
-        return battleText;
-    }
     void LoadChestData() override { Add("LoadChestData()"); }
     void CheckChestData() override { Add("CheckChestData()"); }
     void LoadEndlessData() override { Add("LoadEndlessData()"); }
-    void UpdateDailyTaskByType(int type, int count) override {
-        Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
-    }
-    void UpdateWeekTaskProgress(int type, int count) override {
-        Add(fmt::format("UpdateWeekTaskProgress({},{})", type, count));
-    }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }
@@ -201,7 +191,6 @@ public:
 
     // What the questions answer.
     std::vector<std::shared_ptr<game::PlayerPlaneData>> rebirthablePlanes;
-    bool tutorialPlaneTakesOver = false;
     bool specialGift = false;
     std::vector<int> ownedPlanes;
 
@@ -220,7 +209,6 @@ public:
     std::vector<std::shared_ptr<game::PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() override {
         return rebirthablePlanes;
     }
-    bool CheckPopTutorialPlaneDialog() override { return tutorialPlaneTakesOver; }
     bool HasSpecialGift() override { return specialGift; }
     bool IsPlaneGot(int plane) override {
         return std::find(ownedPlanes.begin(), ownedPlanes.end(), plane) != ownedPlanes.end();

@@ -64,6 +64,10 @@ public:
                 return "saveDotData";
             case Section::SaveDailyVar:
                 return "SaveDailyVar";
+            case Section::SaveSupplyInfo:
+                return "SaveSupplyInfo";
+            case Section::SaveTimeLinitBoxData:
+                return "SaveTimeLinitBoxData";
         }
         return "?";
     }
@@ -75,6 +79,7 @@ public:
         Add(fmt::format("{}(true,false)", NameOf(section)));
         Sync();
     }
+    void SaveSectionNow(Section section) override { Add(fmt::format("{}(true)", NameOf(section))); }
     void Sync() override { Add("Sync()"); }
     void UpLoadUserData(bool force) override { Add(fmt::format("UpLoadUserData({})", Flag(force))); }
     void RecordNewItem(const game::BaseItemData&) override { Add("RecordNewItem()"); }
@@ -106,13 +111,13 @@ public:
                         Flag(isFirstReward)));
         return battleText;
     }
+    // The model's tests have no scene prototypes.
+    engine::GameObject* GetProtoTypeObject(const std::string&) override { return nullptr; }
 
     void LoadChestData() override { Add("LoadChestData()"); }
     void CheckChestData() override { Add("CheckChestData()"); }
     void LoadEndlessData() override { Add("LoadEndlessData()"); }
-    void UpdateDailyTaskByType(int type, int count) override {
-        Add(fmt::format("UpdateDailyTaskByType({},{})", type, count));
-    }
+    void SyncDailyTaskStatusSilent() override { Add("SyncDailyTaskStatusSilent()"); }
 
     int EndlessWaveIndex() const override { return -1; }
     float EndlessWaveExtraAtkFactor() const override { return 0; }

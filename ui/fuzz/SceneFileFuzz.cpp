@@ -18,10 +18,7 @@ namespace {
 std::unique_ptr<testsupport::FuzzResRoot> root;
 
 nlohmann::json DumpActiveScene() {
-    nlohmann::json roots = nlohmann::json::array();
-    for (engine::GameObject* g : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        roots.push_back(engine::Template::Dump(g));
-    return {{"children", roots}};
+    return engine::Template::DumpScene(*engine::SceneManager::GetActiveScene());
 }
 
 }  // namespace

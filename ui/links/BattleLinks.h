@@ -2,6 +2,10 @@
 
 #include "ui/links/Link.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 // The battle screen's existence flag (`UI_InGame.IsExist`); the battle screens bind it.
@@ -11,6 +15,10 @@ public:
     virtual bool IsExist() const { return false; }
     // The battle time the HUD has shown (`mGameTime_`).
     virtual long long mGameTime() const { return 0; }
+    // Where experience orbs fly: the experience icon (its child "Icon_Exp", else the panel) and the bar segment
+    // of the current battle experience (null above 4); null without a HUD.
+    virtual engine::Transform* GetExpIconTransform() const { return nullptr; }
+    virtual engine::Transform* GetCurExpTransform() const { return nullptr; }
 };
 
 // A bullet emitter component as the frame-rate test panel writes it (`BulletEmitter`): the bullets per wave of

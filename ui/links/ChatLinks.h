@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -30,7 +31,29 @@ public:
     virtual void SendEuqipmentMassage(const std::string& json) { (void)json; }
     // The index of the chat emoji whose tag text equals `tag`, else -1.
     virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
+
+    // ---- the PvP participant's skills (without a chat manager: none taken, nothing recorded) ----
+    // `mRandomSelfSkillIndex_`: the skill type of the last PvP self-skill pickup, -1 before any.
+    virtual int mRandomSelfSkillIndex() const { return -1; }
+    virtual void SetRandomSelfSkillIndex(int index) { (void)index; }
+    // `mRandomAtkSkillIndex_`: the interaction skill last drawn for a pickup, -1 before any.
+    virtual int mRandomAtkSkillIndex() const { return -1; }
+    virtual void SetRandomAtkSkillIndex(int index) { (void)index; }
+    // `mPvpSelfSkillIndexList_`: the self skills taken, at most the 5 latest.
+    virtual std::vector<int> mPvpSelfSkillIndexList() const { return {}; }
+    // Appends a self skill, dropping the oldest beyond 5.
+    virtual void AddPvpSelfSkillIndex(int index) { (void)index; }
+    // Appends an attack (interaction) skill.
+    virtual void AddPvpInteractionSkillIndex(int index) { (void)index; }
+    // Records the wave of an attack skill's use (the latest wins).
+    virtual void AddPvpAtkSkillUseInfoDic(int skillId, int wave) { (void)skillId, (void)wave; }
+    // The wave in which that attack skill was last used, 0 when never.
+    virtual int GetPvpAtkSkillUseInfoBySkillId(int skillId) const { return (void)skillId, 0; }
 };
+
+inline IAXChatManager& ChatManager() {
+    return Link<IAXChatManager>::Get();
+}
 
 // The chat's emoji table (`AXChatRunningData`).
 class IAXChatRunningData {

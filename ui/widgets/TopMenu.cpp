@@ -1,6 +1,7 @@
 #include "ui/widgets/TopMenu.h"
 
 #include "framework/Format.h"
+#include "framework/sdk/DownloadedImageFile.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/Log.h"
 #include "ui/UI_Manager.h"
@@ -29,7 +30,7 @@ int Shown(int held, ItemType type, const std::map<int, int>& pending) {
 }  // namespace
 
 std::string TopMenu::AvatarFileName(const std::string& url) {
-    return NimboSdk::CalculateMD5Hash(url).substr(0, kAvatarNameLength);
+    return DownloadedImageFile::NameFor(url);
 }
 
 void TopMenu::Start() {

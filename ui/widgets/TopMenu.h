@@ -2,6 +2,7 @@
 
 #include "ui_holders/TopMenu_Generated.h"
 
+#include "framework/sdk/DownloadedImageFile.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <cstddef>
@@ -13,16 +14,15 @@ namespace game {
 // stamina, gold and diamonds. Amounts granted with a delayed display are held back until they land.
 class TopMenu : public TopMenu_Generated {
 public:
-    // A downloaded avatar picture larger than this is neither written nor read.
-    static constexpr std::size_t kAvatarMaxBytes = 2 * 1024 * 1024;
-    static constexpr std::size_t kAvatarNameLength = 32;
+    // A downloaded avatar picture larger than this is neither written nor read (DownloadedImageFile's cap).
+    static constexpr std::size_t kAvatarMaxBytes = DownloadedImageFile::kMaxBytes;
 
     bool PopPlayerInfo = true;
 
     void InitUI();
     void RefreshAvatar();
     void RefreshTopInfo();
-    // The avatar file of a picture address: a hash of the whole address, inside the download folder.
+    // The avatar file of a picture address: DownloadedImageFile's name, inside the download folder.
     static std::string AvatarFileName(const std::string& url);
 
     static void Reflect(engine::TypeBuilder<TopMenu>& t);

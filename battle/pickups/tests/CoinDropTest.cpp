@@ -221,8 +221,9 @@ TEST_F(CoinDropTest, CoinValuesWanderByOneAndStayAboveZero) {
 }
 
 TEST_F(CoinDropTest, EachCoinStepsFromTheLastAndStopsOneAboveTheWave) {
-    // Per coin: its step (−1, 0, +1 as a third of [0, 1]), then its two start speeds.
-    engine::Random::Script({0.99, 0.5, 0.5, 0.99, 0.5, 0.5, 0.0, 0.5, 0.5});
+    // Per coin: its step (−1, 0, +1 as a third of [0, 1]), then its two start speeds; the kill's item roll comes
+    // after the first coin (the drop routine runs to its first wait at once).
+    engine::Random::Script({0.99, 0.5, 0.5, 0.5, 0.99, 0.5, 0.5, 0.0, 0.5, 0.5});
     Kill({false, true, 3, 0, 3, false});
     RunFrames(3);
     EXPECT_EQ(engine::Random::ScriptRemaining(), 0u);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 ENGINE_REGISTER_TYPE(testsupport::FakeWaveController)
 ENGINE_REGISTER_TYPE(testsupport::FakeLoadingSkelo)
 ENGINE_REGISTER_TYPE(testsupport::FakeSelectPlane)
@@ -28,6 +30,21 @@ protected:
         ASSERT_TRUE(RunUntilFighting(nextCounter)) << "counter " << gm->mCurrentWave_;
     }
 };
+
+// Daily tasks of the kinds a battle's end counts (plain normal games and kills) and the weekly one of normal games,
+// far from their goals.
+void AddTasks(GameRunningData& m) {
+    for (const DailyTaskType type : {DailyTaskType::ePlayNormalGame, DailyTaskType::eKillEnemy}) {
+        DailyTaskData task;
+        task.mDailyTaskType_ = type;
+        task.mGoalCount_ = 100;
+        m.mDailyTaskDataDic_.Set(type, task);
+    }
+    WeekTaskData week;
+    week.mDailyTaskType_ = DailyTaskType::ePlayNormalGame;
+    week.mGoalCount_ = 100;
+    m.mWeekTaskDataDic_.Set(DailyTaskType::ePlayNormalGame, week);
+}
 
 TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     Stages(4, 3);
@@ -67,6 +84,7 @@ TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     EXPECT_TRUE(Has(end, "TrackLevelEnd(2)"));
 
     // The results window books the outcome: the furthest stage was cleared, the next one is selected.
+    AddTasks(model());
     model().mKillMonsterCountInBattle_ = 5;
     model().mKillBossCountInBattle_ = 1;
     gm->BeforeBackMainMenuCallback();
@@ -77,8 +95,8 @@ TEST_F(BattleFlow, AStageRunsItsWavesToTheResultsAndBooksTheOutcome) {
     EXPECT_EQ(model().mTotalKillCount_, 6);
     const Calls booked = Take();
     EXPECT_TRUE(Has(booked, "SaveStageProgress(true,false)"));
-    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(13,1)"));
-    EXPECT_TRUE(Has(booked, "UpdateDailyTaskByType(3,5)"));
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::eKillEnemy)->mAchiveCount_, 5);
     EXPECT_TRUE(Has(booked, "SavePlayerInfo(true,false)"));
 
     // Leaving the results: eEndPlay, the loading scene takes the battle back to the menu.
@@ -296,18 +314,78 @@ TEST_F(BattleFlow, TheGiftCycleSkipsOwnedPlanesAndAMissingSpecialGift) {
     EXPECT_EQ(gm->mPopUICycleIndex_, 1);
 }
 
+TEST_F(BattleFlow, TheTrialPlaneIsOfferedOnceAfterADeathFromTheThirdNormalStageOn) {
+    Stages(4, 3);
+    auto& planes = model().GetAllPlaneDataDic();
+    planes[11] = std::make_shared<PlayerPlaneData>();  // the trial plane, not owned
+    auto activity = std::make_shared<StageData>();
+    activity->mGameModeType_ = Mode::eActivityMode;
+    model().mActivityModeDataList_ = {activity};
+    // Dies where `select` puts the battle and answers the window that shows.
+    const auto die = [&](const std::function<void()>& select) -> std::string {
+        select();
+        gm->ResetStageFightingVars();
+        gm->ShowPlayerDeadEffect();
+        const char* shown = nullptr;
+        RunUntil([&] {
+            for (const char* w : {"UI_Dialog", "UI_Revive", "UI_GameOver"})
+                if (Window(w)) shown = w;
+            return shown != nullptr;
+        });
+        return shown ? shown : "";
+    };
+    const auto stage = [&](int index) { return [this, index] { gm->SetCurrentStageIndex(index); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+    };
+    for (const Case& c : {Case{"first stage", stage(0)}, Case{"second stage", stage(1)},
+                          Case{"endless",
+                               [&] {
+                                   gm->SetCurrentStageIndex(3);
+                                   gm->SetCurrentStageEndless();
+                               }},
+                          Case{"activity", [&] {
+                                   gm->SetCurrentStageIndex(3);
+                                   gm->SetCurrentActivityModeType(0, true);
+                               }}}) {
+        const std::string shown = die(c.select);
+        EXPECT_NE(shown, "UI_Dialog") << c.what;
+        Close(shown);
+        RunFrames(1);
+    }
+    EXPECT_FALSE(gm->mIsTutorialPlaneDialogPoped);
+
+    ASSERT_EQ(die(stage(2)), "UI_Dialog");
+    EXPECT_TRUE(gm->mIsTutorialPlaneDialogPoped);
+    EXPECT_TRUE(Has(Take(), "SaveOtherInfo(true,false)"));
+    player->calls.clear();
+    Close("UI_Dialog");
+    RunFrames(3);
+    // Closing it puts the fighter into the trial plane and the battle goes on.
+    EXPECT_EQ(player->calls, (Calls{"ChangePlaneData()", "revive()", "RefreshPlayerData(true,true)"}));
+    EXPECT_TRUE(gm->IsWillShowBuyPlane);
+    EXPECT_TRUE(gm->IsTutorialPlaneAttackUp);
+    EXPECT_TRUE(gm->mTrialPlaneRevivedTag_);
+    EXPECT_TRUE(model().mRevivedTag);
+    EXPECT_NE(die(stage(3)), "UI_Dialog");  // once per player
+}
+
 TEST_F(BattleFlow, ReplayingAnEarlierStageChangesNoProgressButCountsTheTask) {
     Stages(4, 3);
     model().mAchieveStage_ = 3;
     model().mAchieveWave_ = 1;
     gm->SetCurrentStageIndex(1);
     gm->mCurrentWave_ = 5;
+    AddTasks(model());
     Take();
     gm->BeforeBackMainMenuCallback();
     EXPECT_EQ(model().mAchieveStage_, 3);
     EXPECT_EQ(model().mAchieveWave_, 1);
     EXPECT_FALSE(gm->IsUnluckStage);
-    EXPECT_EQ(Take(), (Calls{"UpdateDailyTaskByType(13,1)", "UpdateWeekTaskProgress(13,1)"}));
+    EXPECT_EQ(model().GetDailyTaskDic().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(model().GetWeekTaskData().Find(DailyTaskType::ePlayNormalGame)->mAchiveCount_, 1);
+    EXPECT_EQ(Take(), (Calls{"SaveTaskData(true,false)", "Sync()"}));
 }
 
 }  // namespace

@@ -58,10 +58,14 @@ TEST_F(WindowAndHookLinksTest, AWindowWithoutTheInterfaceIsOpenedAlone) {
     EXPECT_TRUE(UI_Manager::GetInstance()->IsWindowExist("UI_GetNewPlane"));
 }
 
-TEST_F(WindowAndHookLinksTest, DailyTaskStepsOfTheModelReachTheHook) {
-    calls.clear();
+TEST_F(WindowAndHookLinksTest, TheControllersTaskStepsCountInTheModel) {
+    DailyTaskData task;
+    task.mDailyTaskType_ = DailyTaskType::eDealWithDevil;
+    task.mGoalCount_ = 3;
+    gm->GetRunningData()->mDailyTaskDataDic_.Set(DailyTaskType::eDealWithDevil, task);
     gm->GetRunningData()->ChangeDevilSelectedTimeInBattleScene(1);
-    EXPECT_EQ(calls, testsupport::Calls{"UpdateDailyTaskByType(14,1)"});
+    gm->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eDealWithDevil), 1);
+    EXPECT_EQ(gm->GetRunningData()->mDailyTaskDataDic_.Find(DailyTaskType::eDealWithDevil)->mAchiveCount_, 2);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST_F(KeyedAssetLoaderTest, AnswersOnALaterFrameAndNeverOnAMiss) {
 
 TEST_F(KeyedAssetLoaderTest, AnInstalledBackendServesTheAddresses) {
     std::vector<std::string> asked;
-    KeyedAssetLoader::backend = [&asked](const std::string& key, const std::type_info& type) {
-        asked.push_back(key + (type == typeid(engine::Material) ? " material" : " other"));
+    KeyedAssetLoader::backend = [&asked](const KeyedAssetLoader::Request& r) {
+        asked.push_back(r.key + (r.type == typeid(engine::Material) ? " material" : " other"));
         return engine::Resources::LoadAsync<engine::Material>("Materials/StageModel");
     };
     engine::Material* got = nullptr;

@@ -88,6 +88,35 @@ TEST_F(SkeletonTest, QueuedEntriesStartAfterTheirDelay) {
                                         "start die @25", "complete attack @35", "end die @50", "start idle @50"}));
 }
 
+// Ended entries are reused: the next one must start as a new entry would, with none of the old one's handlers.
+TEST_F(SkeletonTest, AReusedEntryStartsFresh) {
+    AnimationState state(data);
+    int oldEnds = 0;
+    TrackEntry* first = state.SetAnimation(0, "idle", true);
+    first->End.Add([&oldEnds](TrackEntry*) { ++oldEnds; });
+    Subscription held = first->Complete.Subscribe([&oldEnds](TrackEntry*) { ++oldEnds; });
+    TrackEntry* queued = state.AddAnimation(0, "die", true, 0);  // waits 1 s, so its delay is set
+    queued->timeScale = 3;
+    Step(state, 1.5);
+    state.SetAnimation(0, "attack", false);  // ends both
+    Step(state, 0.125);
+    EXPECT_EQ(oldEnds, 2);  // one completion and one end before the entries went
+    TrackEntry* next = state.SetAnimation(1, "die", false);
+    EXPECT_FALSE(next->loop);
+    EXPECT_EQ(next->timeScale, 1);
+    EXPECT_EQ(next->delay, 0);
+    EXPECT_EQ(next->trackTime(), 0);
+    EXPECT_EQ(next->completions(), 0);
+    EXPECT_EQ(next->next(), nullptr);
+    EXPECT_EQ(next->End.Count() + next->Complete.Count() + next->Start.Count(), 0u);
+    int completes = 0;
+    next->Complete.Add([&completes](TrackEntry*) { ++completes; });
+    held = {};  // the old subscription's removal takes nothing from the new entry
+    Step(state, 1.0);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(oldEnds, 2);
+}
+
 TEST_F(SkeletonTest, UnknownNamesLogAndAnswerNull) {
     AnimationState state(data);
     EXPECT_EQ(state.SetAnimation(0, "fly", true), nullptr);

@@ -139,6 +139,9 @@ TEST_F(ResourcesTest, MissingMistypedOrEscapingPathsAnswerNullWithOneLine) {
         {[] { return !Resources::Load<Sprite>("Sprites/none"); }, "no resource \"Sprites/none\""},
         {[] { return !Resources::Load<Sprite>("Textures/atlas"); }, "\"Textures/atlas\" is a Texture2D, not a Sprite"},
         {[] { return !Resources::Load<TextAsset>("../secret"); }, "path \"../secret\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/../../secret"); }, "path \"Data/../../secret\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/.."); }, "path \"Data/..\" refused"},
+        {[] { return !Resources::Load<TextAsset>("Data/..secret"); }, "no resource \"Data/..secret\""},
         {[] { return !Resources::Load<TextAsset>("/etc/passwd"); }, "path \"/etc/passwd\" refused"},
     };
     for (const Case& c : cases) {
@@ -231,6 +234,18 @@ TEST_F(ResourcesTest, SceneFilesBuildRootsWithReferencesAcrossThem) {
     EXPECT_EQ(inner->peer.get(), a);
     EXPECT_EQ(a->data->title, "One");
     EXPECT_TRUE(a->HasAwoken());
+
+    // Dumped and read back, the references still cross the roots.
+    Write("Scenes/Scene_Again.json", Template::DumpScene(*scene).dump());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Scene_Again"));
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    roots = SceneManager::GetActiveScene()->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    a = roots[0]->GetComponent<ResSpawner>();
+    inner = roots[1]->transform()->Find("Inner")->gameObject()->GetComponent<ResSpawner>();
+    EXPECT_EQ(a->peer.get(), inner);
+    EXPECT_EQ(inner->peer.get(), a);
+
     EXPECT_FALSE(SceneManager::LoadSceneNow("Scene_Missing"));
 }
 

@@ -1,0 +1,84 @@
+#include "controller/battle/BattlePresentationHooks.h"
+
+#include "controller/GameManager.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+[[maybe_unused]] const bool kInstalled =
+    (BattleFlowHooksSlot::Install([] { return std::make_unique<BattlePresentationHooks>(); }), true);
+
+GameManager* GM() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+}  // namespace
+
+void BattlePresentationHooks::ShowCanvasBlack() {
+    if (GameManager* gm = GM()) gm->ShowCanvasBlack();
+}
+
+void BattlePresentationHooks::StartScrollLoopMapInScene() {
+    if (GameManager* gm = GM()) gm->StartScrollLoopMapInScene();
+}
+
+engine::Routine BattlePresentationHooks::PlayGameStartTimeline() {
+    if (GameManager* gm = GM()) co_await gm->PlayGameStartTimeline();
+}
+
+engine::Routine BattlePresentationHooks::ShowSelectSkillOnGameStart() {
+    if (GameManager* gm = GM()) co_await gm->ShowSelectSkillOnGameStart();
+}
+
+engine::Routine BattlePresentationHooks::ShowSelectSkillOnGameStartResume() {
+    if (GameManager* gm = GM()) co_await gm->ShowSelectSkillOnGameStartResume();
+}
+
+engine::Routine BattlePresentationHooks::ShowFirstEnterTutorialDialog() {
+    if (GameManager* gm = GM()) co_await gm->ShowFirstEnterTutorialDialog();
+}
+
+engine::Routine BattlePresentationHooks::ShowDefendModeTutorialDialog() {
+    if (GameManager* gm = GM()) co_await gm->ShowDefendModeTutorialDialog();
+}
+
+engine::Routine BattlePresentationHooks::CheckFirstPlayTutorialDialog() {
+    if (GameManager* gm = GM()) co_await gm->CheckFirstPlayTutorialDialog();
+}
+
+engine::Routine BattlePresentationHooks::BossAngry() {
+    if (GameManager* gm = GM()) co_await gm->BossAngry();
+}
+
+engine::Routine BattlePresentationHooks::DoShowAngleLogic() {
+    if (GameManager* gm = GM()) co_await gm->DoShowAngleLogic();
+}
+
+engine::Routine BattlePresentationHooks::DoShowDevilOrTurnTableLogic() {
+    if (GameManager* gm = GM()) co_await gm->DoShowDevilOrTurnTableLogic();
+}
+
+engine::Routine BattlePresentationHooks::DoShowShopInGame() {
+    if (GameManager* gm = GM()) co_await gm->DoShowShopInGame();
+}
+
+engine::Routine BattlePresentationHooks::DoGetExpAndLevelUpLogic() {
+    if (GameManager* gm = GM()) co_await gm->DoGetExpAndLevelUpLogic();
+}
+
+void BattlePresentationHooks::DoExtraDropLogic(engine::Behaviour* enemy) {
+    if (GameManager* gm = GM()) gm->DoExtraDropLogic(enemy);
+}
+
+void BattlePresentationHooks::DropExp(engine::Behaviour* enemy, bool isBoss) {
+    if (GameManager* gm = GM()) gm->DropExp(enemy, isBoss);
+}
+
+void BattlePresentationHooks::DropPvpSkill() {
+    if (GameManager* gm = GM()) gm->DropPvpSkill();
+}
+
+}  // namespace game

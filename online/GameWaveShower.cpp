@@ -1,0 +1,7 @@
+#include "online/GameWaveShower.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(GameWaveShower)
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The online services' configuration, from the "online" section of the project settings: the roots of the game
+// server, the ranking server, the contact pages and the content server, the application id, the key-hash salt
+// and the support address. All empty in the packaged game: no root, no request. The salt is a secret shared with
+// the server; it is read here and never written to a log.
+struct OnlineSettings {
+    std::string requestRoot;
+    std::string rankRoot;
+    std::string contactUsUrl;
+    std::string contactUsUnreadMsgCountUrl;
+    std::string assetRoot;  // ends in the folder "/asset/online"
+    std::string applicationId;
+    std::string keyHashSalt;
+    std::string supportEmail;
+    // Hosts a server configuration's end point may name (https only).
+    std::vector<std::string> endpointHosts;
+
+    // Read once from the settings (a wrong-typed value logs a line and stays empty).
+    static const OnlineSettings& Get();
+    // Replaces them until the next engine reset (tests).
+    static void Set(OnlineSettings settings);
+    static void Internal_Reset();
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "screens/startup/IMainMenuServices.h"
+
+namespace game {
+
+// The program's main-menu services: one implementation for every part, each member forwarding to the part that
+// owns it. Members are grouped by owner; a part that lands fills its group (its members forward to it) and leaves
+// the others alone. A member whose owner is not built yet forwards to the neutral services.
+class MainMenuServicesForwarder final : public IMainMenuServices {
+public:
+    // ---- online services ----
+    void RefreshBlackTip() override;
+    void RefreshCurrentLimited() override;
+
+    // ---- economy and daily services: prices, tutorials, the trial plane, the daily reset, supply offers, country
+    // and bought products (MainMenuServicesForwarder_Economy.cpp) ----
+    std::string Country() override;
+    bool IsPayedByChargeType(int chargeType) override;
+    void ParsePaymentData(bool force) override;
+    void CheckPopBuyTutorialPlane() override;
+    void RunTutorAFK() override;
+    void CheckAndPopOpenBoxTutor() override;
+    void RunTutorTalent() override;
+    void DoActionWhenTutorEnd(std::function<void()> action) override;
+    // The daily-reset check every 10 s (the shop badge is the shop's).
+    void PollDailyResetAndShopBadge(UI_MainMenu& menu) override;
+    // The blue-equipment supply offer on the way from the equipment page to the play page (the page events are
+    // the menu's).
+    void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) override;
+
+    // ---- not built yet: the neutral forms ----
+    void TimedRefreshStartOrResume() override { neutral_.TimedRefreshStartOrResume(); }
+    void TimedRefreshPause() override { neutral_.TimedRefreshPause(); }
+    void DoAutoRefreshBountyMission() override { neutral_.DoAutoRefreshBountyMission(); }
+    void RefreshNotice() override { neutral_.RefreshNotice(); }
+    void DoAFDotPointLogic() override { neutral_.DoAFDotPointLogic(); }
+    bool AutoPopNewComerSign() override { return neutral_.AutoPopNewComerSign(); }
+    void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
+    void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
+    void RefreshTalentUpgradeTip(UI_MainMenu& menu) override { neutral_.RefreshTalentUpgradeTip(menu); }
+    void RefreshAssemblyNewTip(UI_MainMenu& menu) override { neutral_.RefreshAssemblyNewTip(menu); }
+    void CheckLuckyEpicBox(UI_MainMenu& menu) override { neutral_.CheckLuckyEpicBox(menu); }
+    void RefreshActivityUnlockMark(UI_MainMenu& menu) override { neutral_.RefreshActivityUnlockMark(menu); }
+    void RefreshBgShow(UI_MainMenu& menu) override { neutral_.RefreshBgShow(menu); }
+    void CheckEquipMenuOpen(UI_MainMenu& menu) override { neutral_.CheckEquipMenuOpen(menu); }
+    void ShockMainMenu(UI_MainMenu& menu) override { neutral_.ShockMainMenu(menu); }
+    void StartTimingFreeBox(UI_MainMenu& menu) override { neutral_.StartTimingFreeBox(menu); }
+    void StartEnterLevelHintLoop(UI_MainMenu& menu) override { neutral_.StartEnterLevelHintLoop(menu); }
+    void DoPopGiftUIByLevelFail(UI_MainMenu& menu) override { neutral_.DoPopGiftUIByLevelFail(menu); }
+    void PopSpecialGift(UI_MainMenu& menu) override { neutral_.PopSpecialGift(menu); }
+    void CheckPlayPageSpecialOffer(UI_MainMenu& menu) override { neutral_.CheckPlayPageSpecialOffer(menu); }
+
+    // Installs it for the menus made from now on (done when the program starts).
+    static void Install();
+
+private:
+    NeutralMainMenuServices neutral_;
+};
+
+}  // namespace game
