@@ -1,6 +1,7 @@
 #include "framework/ConfusionInt.h"
 
 #include <limits>
+#include <random>
 
 namespace game {
 namespace {
@@ -19,12 +20,12 @@ int32_t DrawOffset(std::mt19937& rand) {
     return offsets(rand);
 }
 
-}  // namespace
-
-std::mt19937& ConfusionInt::Rand() {
+std::mt19937& Rand() {
     static std::mt19937 rand;  // default seed, like the runtime's shared generator
     return rand;
 }
+
+}  // namespace
 
 ConfusionInt::ConfusionInt(int32_t val) {
     mRandomVal_ = DrawOffset(Rand());

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace game {
 
@@ -45,7 +44,6 @@ public:
 
 private:
     static ConfusionInt Wrap(uint32_t bits) { return ConfusionInt(static_cast<int32_t>(bits)); }
-    static std::mt19937& Rand();
 
     uint8_t mRandomSelectType_ = 0;
     int32_t mBaseVal_ = 0;

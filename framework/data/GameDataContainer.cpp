@@ -1,5 +1,7 @@
 #include "framework/data/GameDataContainer.h"
 
+#include "GameDataProto.pb.h"
+
 #include "framework/data/GameDataCellText.h"
 #include "framework/data/GameDataError.h"
 #include "platform/engine/Log.h"

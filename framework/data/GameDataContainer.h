@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameDataProto.pb.h"
-
 #include "framework/data/DataCurve.h"
 #include "framework/data/DataType.h"
 #include "framework/data/DataTypeElement.h"
@@ -19,6 +17,14 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+// The decoded message tree is reached only through pointers here; the units that
+// read it include GameDataProto.pb.h themselves.
+namespace PlaneGameData {
+class ProtoDataScriptBase;
+class ProtoDataTypeElement;
+class ProtoGameDataContainer;
+}  // namespace PlaneGameData
 
 namespace game {
 

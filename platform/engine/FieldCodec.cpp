@@ -5,8 +5,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -94,10 +98,186 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
     return true;
 }
 
-nlohmann::json WriteFloats(const float* v, int n) {
-    nlohmann::json a = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) a.push_back(v[i] == 0.0f ? 0.0f : v[i]);  // no "-0.0" in files
-    return a;
+void WriteFloats(const float* v, int n, nlohmann::json& out) {
+    out = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) out.push_back(v[i] == 0.0f ? 0.0f : v[i]);  // no "-0.0" in files
+}
+
+void ExpectedProblem(ReadContext& ctx, std::string_view what, const nlohmann::json& j) {
+    ctx.Problem(fmt::format("expected {}, got {}", what, Describe(j)));
+}
+
+void ReadBool(const nlohmann::json& j, bool& out, ReadContext& ctx) {
+    if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer() && (j.get<std::int64_t>() == 0 || j.get<std::int64_t>() == 1))
+        out = j.get<std::int64_t>() == 1;
+    else
+        ExpectedProblem(ctx, "true or false", j);
+}
+
+namespace {
+
+// The whole number a value holds, as wide as every integer field; nullopt (with a line) for anything else.
+std::optional<long double> WholeNumberOf(const nlohmann::json& j, ReadContext& ctx) {
+    if (j.is_number_integer() && j.is_number_unsigned()) return static_cast<long double>(j.get<std::uint64_t>());
+    if (j.is_number_integer()) return static_cast<long double>(j.get<std::int64_t>());
+    if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) return j.get<double>();
+    ExpectedProblem(ctx, "an integer", j);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ReadSigned(const nlohmann::json& j, std::int64_t min, std::int64_t max, std::int64_t& out, ReadContext& ctx) {
+    const std::optional<long double> v = WholeNumberOf(j, ctx);
+    if (!v) return false;
+    if (*v < static_cast<long double>(min) || *v > static_cast<long double>(max)) {
+        out = *v < 0 ? min : max;
+        ctx.Problem(fmt::format("{} is out of range, clamped to {}", Describe(j), out));
+        return true;
+    }
+    out = static_cast<std::int64_t>(*v);
+    return true;
+}
+
+bool ReadUnsigned(const nlohmann::json& j, std::uint64_t max, std::uint64_t& out, ReadContext& ctx) {
+    const std::optional<long double> v = WholeNumberOf(j, ctx);
+    if (!v) return false;
+    if (*v < 0 || *v > static_cast<long double>(max)) {
+        out = *v < 0 ? 0 : max;
+        ctx.Problem(fmt::format("{} is out of range, clamped to {}", Describe(j), out));
+        return true;
+    }
+    out = static_cast<std::uint64_t>(*v);
+    return true;
+}
+
+void ReadFloat(const nlohmann::json& j, float& out, ReadContext& ctx) {
+    if (j.is_number())
+        out = FloatOf(j, ctx);
+    else
+        ExpectedProblem(ctx, "a number", j);
+}
+
+void ReadDouble(const nlohmann::json& j, double& out, ReadContext& ctx) {
+    if (j.is_number())
+        out = j.get<double>();
+    else
+        ExpectedProblem(ctx, "a number", j);
+}
+
+void ReadString(const nlohmann::json& j, std::string& out, ReadContext& ctx) {
+    if (j.is_string())
+        out = j.get<std::string>();
+    else
+        ExpectedProblem(ctx, "a string", j);
+}
+
+const std::string* StringOf(const nlohmann::json& j) {
+    return j.is_string() ? j.get_ptr<const std::string*>() : nullptr;
+}
+
+void ReadMath(const nlohmann::json& j, Vector2& out, ReadContext& ctx) {
+    static const char* const keys[] = {"x", "y"};
+    ReadFloats(j, &out.x, 2, keys, ctx, 2);
+}
+
+void ReadMath(const nlohmann::json& j, Vector3& out, ReadContext& ctx) {
+    static const char* const keys[] = {"x", "y", "z"};
+    ReadFloats(j, &out.x, 3, keys, ctx, 2);
+}
+
+void ReadMath(const nlohmann::json& j, Vector4& out, ReadContext& ctx) {
+    static const char* const keys[] = {"x", "y", "z", "w"};
+    ReadFloats(j, &out.x, 4, keys, ctx, 4);
+}
+
+void ReadMath(const nlohmann::json& j, Rect& out, ReadContext& ctx) {
+    static const char* const keys[] = {"x", "y", "width", "height"};
+    ReadFloats(j, &out.x, 4, keys, ctx, 4);
+}
+
+void ReadMath(const nlohmann::json& j, Quaternion& out, ReadContext& ctx) {
+    // Four numbers are the quaternion itself, three are Euler angles.
+    float v[4] = {0, 0, 0, 1};
+    static const char* const keys[] = {"x", "y", "z", "w"};
+    if (j.is_array() && j.size() == 3) {
+        if (ReadFloats(j, v, 3, keys, ctx, 3)) out = Quaternion::Euler(v[0], v[1], v[2]);
+    } else if (ReadFloats(j, v, 4, keys, ctx, 4)) {
+        out = Quaternion(v[0], v[1], v[2], v[3]);
+    }
+}
+
+bool IsNull(const nlohmann::json& j) {
+    return j.is_null();
+}
+
+bool ExpectObject(const nlohmann::json& j, ReadContext& ctx) {
+    if (j.is_object()) return true;
+    ExpectedProblem(ctx, "an object", j);
+    return false;
+}
+
+std::optional<std::size_t> ListSize(const nlohmann::json& j, ReadContext& ctx) {
+    if (j.is_array()) return j.size();
+    ExpectedProblem(ctx, "a list", j);
+    return std::nullopt;
+}
+
+const nlohmann::json& ListItem(const nlohmann::json& j, std::size_t i) {
+    return j[i];
+}
+
+bool VisitMembers(const nlohmann::json& j, ReadContext& ctx,
+                  void (*visit)(void* state, const std::string& key, const nlohmann::json& value), void* state) {
+    if (!ExpectObject(j, ctx)) return false;
+    for (const auto& [key, item] : j.items()) visit(state, key, item);
+    return true;
+}
+
+const std::string* RecordTypeOf(const nlohmann::json& j) {
+    if (!j.is_object()) return nullptr;
+    auto type = j.find("$type");
+    return type != j.end() && type->is_string() ? type->get_ptr<const std::string*>() : nullptr;
+}
+
+void WriteNull(nlohmann::json& out) {
+    out = nullptr;
+}
+void WriteBool(nlohmann::json& out, bool v) {
+    out = v;
+}
+void WriteSigned(nlohmann::json& out, std::int64_t v) {
+    out = v;
+}
+void WriteUnsigned(nlohmann::json& out, std::uint64_t v) {
+    out = v;
+}
+void WriteNumber(nlohmann::json& out, double v) {
+    out = v;
+}
+void WriteString(nlohmann::json& out, const std::string& v) {
+    out = v;
+}
+void WriteList(nlohmann::json& out) {
+    out = nlohmann::json::array();
+}
+void WriteObject(nlohmann::json& out) {
+    out = nlohmann::json::object();
+}
+
+nlohmann::json& AppendItem(nlohmann::json& list) {
+    list.push_back(nullptr);
+    return list.back();
+}
+
+nlohmann::json& Member(nlohmann::json& object, const std::string& key) {
+    return object[key];
+}
+
+void WriteRef(const Object* target, nlohmann::json& out, WriteContext& ctx) {
+    out = ctx.RefTo(target);
 }
 
 namespace {
@@ -174,6 +354,19 @@ Object* LoadAssetForField(const std::string& path, AssetKind kind, const std::ty
     return picked;
 }
 
+bool ReadRefNow(const nlohmann::json& j, AssetKind kind, const std::type_info& type, Object* (*pick)(Object*),
+                Object*& asset, ReadContext& ctx) {
+    if (j.is_null()) {
+        asset = nullptr;
+        return true;
+    }
+    if (!j.is_object()) return false;
+    auto path = j.find("$asset");
+    if (path == j.end() || !path->is_string()) return false;
+    asset = LoadAssetForField(path->get<std::string>(), kind, type, pick, ctx);
+    return true;
+}
+
 void DeferRef(const nlohmann::json& j, ReadContext& ctx, std::function<bool(Object*)> assign) {
     if (!j.is_object() || !j.contains("$ref") || !j["$ref"].is_string()) {
         ctx.Problem(fmt::format("expected null, {{\"$ref\": ...}} or {{\"$asset\": ...}}, got {}", Describe(j)));
@@ -226,9 +419,14 @@ void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& j, ReadC
     }
 }
 
+void WriteFields(const TypeInfo& info, const void* self, nlohmann::json& out, WriteContext& ctx) {
+    out = nlohmann::json::object();
+    for (const FieldInfo* f : info.AllFields()) f->write(self, out[f->name], ctx);
+}
+
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, WriteContext& ctx) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const FieldInfo* f : info.AllFields()) out[f->name] = f->write(self, ctx);
+    nlohmann::json out;
+    WriteFields(info, self, out, ctx);
     return out;
 }
 

@@ -10,15 +10,17 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -26,6 +28,8 @@
 // Reading, writing and copying one serialised value of any supported type.
 // Reading never throws: a value of the wrong shape logs one line through the
 // context and leaves the field as it was (its default).
+// Every touch of the JSON value itself is a plain function in FieldCodec.cpp, so the
+// templates below (instantiated by every reflected type) need only nlohmann/json_fwd.hpp.
 namespace engine {
 
 class Object;
@@ -77,6 +81,53 @@ concept Record = !std::is_base_of_v<Object, R> && requires(TypeBuilder<R> & b) {
 };
 
 std::string Describe(const nlohmann::json& j);
+// One line "expected <what>, got <value>".
+void ExpectedProblem(ReadContext& ctx, std::string_view what, const nlohmann::json& j);
+
+// Scalars. A value of the wrong shape logs a line and leaves `out` as it was.
+void ReadBool(const nlohmann::json& j, bool& out, ReadContext& ctx);
+// False (with a line) for a value that is not a whole number; one outside [min, max] is clamped, with a line.
+bool ReadSigned(const nlohmann::json& j, std::int64_t min, std::int64_t max, std::int64_t& out, ReadContext& ctx);
+bool ReadUnsigned(const nlohmann::json& j, std::uint64_t max, std::uint64_t& out, ReadContext& ctx);
+void ReadFloat(const nlohmann::json& j, float& out, ReadContext& ctx);
+void ReadDouble(const nlohmann::json& j, double& out, ReadContext& ctx);
+void ReadString(const nlohmann::json& j, std::string& out, ReadContext& ctx);
+// The text of a string value, else null.
+const std::string* StringOf(const nlohmann::json& j);
+void ReadMath(const nlohmann::json& j, Vector2& out, ReadContext& ctx);
+void ReadMath(const nlohmann::json& j, Vector3& out, ReadContext& ctx);
+void ReadMath(const nlohmann::json& j, Vector4& out, ReadContext& ctx);
+void ReadMath(const nlohmann::json& j, Rect& out, ReadContext& ctx);
+void ReadMath(const nlohmann::json& j, Quaternion& out, ReadContext& ctx);
+
+bool IsNull(const nlohmann::json& j);
+// True for an object; else false with an "expected an object" line.
+bool ExpectObject(const nlohmann::json& j, ReadContext& ctx);
+// The size of a list; nullopt with an "expected a list" line for anything else.
+std::optional<std::size_t> ListSize(const nlohmann::json& j, ReadContext& ctx);
+const nlohmann::json& ListItem(const nlohmann::json& j, std::size_t i);
+// Calls visit(state, key, value) for each member of an object (false with a line for anything else).
+bool VisitMembers(const nlohmann::json& j, ReadContext& ctx,
+                  void (*visit)(void* state, const std::string& key, const nlohmann::json& value), void* state);
+// A "$type" string of an object, else null.
+const std::string* RecordTypeOf(const nlohmann::json& j);
+
+// Writing into `out`, whatever it held.
+void WriteNull(nlohmann::json& out);
+void WriteBool(nlohmann::json& out, bool v);
+void WriteSigned(nlohmann::json& out, std::int64_t v);
+void WriteUnsigned(nlohmann::json& out, std::uint64_t v);
+void WriteNumber(nlohmann::json& out, double v);
+void WriteString(nlohmann::json& out, const std::string& v);
+// Makes `out` an empty list / object.
+void WriteList(nlohmann::json& out);
+void WriteObject(nlohmann::json& out);
+// A new null element at the end of a list, to be written.
+nlohmann::json& AppendItem(nlohmann::json& list);
+// The member `key` of an object (made null if new), to be written.
+nlohmann::json& Member(nlohmann::json& object, const std::string& key);
+void WriteFloats(const float* v, int n, nlohmann::json& out);
+void WriteRef(const Object* target, nlohmann::json& out, WriteContext& ctx);
 // The registered name of a type, else its unqualified C++ name.
 std::string TypeNameOf(const std::type_info& type);
 // A JSON number as a float; one past the float range is clamped to it, with a line (a plain cast would
@@ -84,8 +135,12 @@ std::string TypeNameOf(const std::type_info& type);
 float FloatOf(const nlohmann::json& number, ReadContext& ctx);
 // Float arrays of `n` (or objects with the given keys) for the math types.
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* keys, ReadContext& ctx, int minCount);
-nlohmann::json WriteFloats(const float* v, int n);
 bool ReadColor(const nlohmann::json& j, Color& out, ReadContext& ctx);
+
+// A reference: null, {"$asset": path} (loaded now through `pick`) or an in-file reference handed to `assign`
+// once the tree exists. Answers true with `asset` set (null when the load failed) for the first two.
+bool ReadRefNow(const nlohmann::json& j, AssetKind kind, const std::type_info& type, Object* (*pick)(Object*),
+                Object*& asset, ReadContext& ctx);
 
 template <class T>
 constexpr AssetKind AssetKindOf() {
@@ -130,7 +185,14 @@ void DeferRef(const nlohmann::json& j, ReadContext& ctx, std::function<bool(Obje
 template <class V>
 void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx);
 template <class V>
-nlohmann::json WriteValue(const V& v, WriteContext& ctx);
+void WriteValue(const V& v, nlohmann::json& out, WriteContext& ctx);
+// The written value itself, where the caller has the whole JSON library.
+template <class V, class Json = nlohmann::json>
+Json WriteValue(const V& v, WriteContext& ctx) {
+    Json out;
+    WriteValue(v, out, ctx);
+    return out;
+}
 template <class V>
 void CopyValue(const V& src, V& dst, const CopyContext& ctx);
 
@@ -138,7 +200,7 @@ void CopyValue(const V& src, V& dst, const CopyContext& ctx);
 template <detail::Record R>
 void ReadRecord(const nlohmann::json& j, R& out, ReadContext& ctx);
 template <detail::Record R>
-nlohmann::json WriteRecord(const R& v, WriteContext& ctx);
+void WriteRecord(const R& v, nlohmann::json& out, WriteContext& ctx);
 template <detail::Record R>
 void CopyRecord(const R& src, R& dst, const CopyContext& ctx);
 
@@ -148,35 +210,28 @@ void CopyRecord(const R& src, R& dst, const CopyContext& ctx);
 template <class P>
 void ReadPolymorphic(const nlohmann::json& j, P& out, ReadContext& ctx);
 template <class P>
-nlohmann::json WritePolymorphic(const P& v, WriteContext& ctx);
+void WritePolymorphic(const P& v, nlohmann::json& out, WriteContext& ctx);
 template <class P>
 void CopyPolymorphic(const P& src, P& dst, const CopyContext& ctx);
 
 template <class I>
 void ReadInteger(const nlohmann::json& j, I& out, ReadContext& ctx) {
     using L = std::numeric_limits<I>;
-    long double v = 0;
-    if (j.is_number_integer() && j.is_number_unsigned())
-        v = static_cast<long double>(j.get<std::uint64_t>());
-    else if (j.is_number_integer())
-        v = static_cast<long double>(j.get<std::int64_t>());
-    else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>())
-        v = j.get<double>();
-    else
-        return ctx.Problem(fmt::format("expected an integer, got {}", detail::Describe(j)));
-    if (v < static_cast<long double>(L::min()) || v > static_cast<long double>(L::max())) {
-        out = v < 0 ? L::min() : L::max();
-        return ctx.Problem(fmt::format("{} is out of range, clamped to {}", detail::Describe(j), out));
+    if constexpr (std::is_signed_v<I>) {
+        std::int64_t v = 0;
+        if (detail::ReadSigned(j, L::min(), L::max(), v, ctx)) out = static_cast<I>(v);
+    } else {
+        std::uint64_t v = 0;
+        if (detail::ReadUnsigned(j, L::max(), v, ctx)) out = static_cast<I>(v);
     }
-    out = static_cast<I>(v);
 }
 
 template <class E>
 void ReadEnum(const nlohmann::json& j, E& out, ReadContext& ctx) {
     using U = std::underlying_type_t<E>;
-    if (j.is_string()) {
-        auto v = EnumNames::ValueOf(typeid(E), j.get<std::string>());
-        if (!v) return ctx.Problem(fmt::format("unknown value {}", detail::Describe(j)));
+    if (const std::string* name = detail::StringOf(j)) {
+        auto v = EnumNames::ValueOf(typeid(E), *name);
+        if (!v) return ctx.Problem("unknown value " + detail::Describe(j));
         out = static_cast<E>(*v);
         return;
     }
@@ -189,82 +244,54 @@ void ReadEnum(const nlohmann::json& j, E& out, ReadContext& ctx) {
 template <class V>
 void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
     if constexpr (std::is_same_v<V, bool>) {
-        if (j.is_boolean())
-            out = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<std::int64_t>() == 0 || j.get<std::int64_t>() == 1))
-            out = j.get<std::int64_t>() == 1;
-        else
-            ctx.Problem(fmt::format("expected true or false, got {}", detail::Describe(j)));
+        detail::ReadBool(j, out, ctx);
     } else if constexpr (std::is_enum_v<V>) {
         ReadEnum(j, out, ctx);
     } else if constexpr (std::is_integral_v<V>) {
         ReadInteger(j, out, ctx);
     } else if constexpr (std::is_same_v<V, float>) {
-        if (j.is_number())
-            out = detail::FloatOf(j, ctx);
-        else
-            ctx.Problem(fmt::format("expected a number, got {}", detail::Describe(j)));
+        detail::ReadFloat(j, out, ctx);
     } else if constexpr (std::is_floating_point_v<V>) {
-        if (j.is_number())
-            out = j.get<V>();
-        else
-            ctx.Problem(fmt::format("expected a number, got {}", detail::Describe(j)));
+        double v = static_cast<double>(out);
+        detail::ReadDouble(j, v, ctx);
+        out = static_cast<V>(v);
     } else if constexpr (std::is_same_v<V, std::string>) {
-        if (j.is_string())
-            out = j.get<std::string>();
-        else
-            ctx.Problem(fmt::format("expected a string, got {}", detail::Describe(j)));
-    } else if constexpr (std::is_same_v<V, Vector2>) {
-        static const char* const keys[] = {"x", "y"};
-        detail::ReadFloats(j, &out.x, 2, keys, ctx, 2);
-    } else if constexpr (std::is_same_v<V, Vector3>) {
-        static const char* const keys[] = {"x", "y", "z"};
-        detail::ReadFloats(j, &out.x, 3, keys, ctx, 2);
-    } else if constexpr (std::is_same_v<V, Vector4>) {
-        static const char* const keys[] = {"x", "y", "z", "w"};
-        detail::ReadFloats(j, &out.x, 4, keys, ctx, 4);
-    } else if constexpr (std::is_same_v<V, Rect>) {
-        static const char* const keys[] = {"x", "y", "width", "height"};
-        detail::ReadFloats(j, &out.x, 4, keys, ctx, 4);
-    } else if constexpr (std::is_same_v<V, Quaternion>) {
-        // Four numbers are the quaternion itself, three are Euler angles.
-        float v[4] = {0, 0, 0, 1};
-        static const char* const keys[] = {"x", "y", "z", "w"};
-        if (j.is_array() && j.size() == 3) {
-            if (detail::ReadFloats(j, v, 3, keys, ctx, 3)) out = Quaternion::Euler(v[0], v[1], v[2]);
-        } else if (detail::ReadFloats(j, v, 4, keys, ctx, 4)) {
-            out = Quaternion(v[0], v[1], v[2], v[3]);
-        }
+        detail::ReadString(j, out, ctx);
+    } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
+                         std::is_same_v<V, Rect> || std::is_same_v<V, Quaternion>) {
+        detail::ReadMath(j, out, ctx);
     } else if constexpr (std::is_same_v<V, Color>) {
         detail::ReadColor(j, out, ctx);
     } else if constexpr (detail::IsVector<V>::value) {
-        if (!j.is_array()) return ctx.Problem(fmt::format("expected a list, got {}", detail::Describe(j)));
+        const std::optional<std::size_t> size = detail::ListSize(j, ctx);
+        if (!size) return;
         // Pending references point into `result`; moving it into `out` keeps
         // the elements where they are.
         V result;
-        result.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ReadContext::Scope s(ctx, fmt::format("[{}]", i));
-            ReadValue(j[i], result[i], ctx);
+        result.resize(*size);
+        for (std::size_t i = 0; i < *size; ++i) {
+            ReadContext::Scope s(ctx, "[" + std::to_string(i) + "]");
+            ReadValue(detail::ListItem(j, i), result[i], ctx);
         }
         if constexpr (detail::IsPolymorphicPtr<typename V::value_type>)
             std::erase_if(result, [](const auto& p) { return !p; });
         out = std::move(result);
     } else if constexpr (detail::IsStringMap<V>::value) {
-        if (!j.is_object()) return ctx.Problem(fmt::format("expected an object, got {}", detail::Describe(j)));
         V result;
-        for (const auto& [key, item] : j.items()) {
-            ReadContext::Scope s(ctx, fmt::format("[\"{}\"]", key));
-            ReadValue(item, result[key], ctx);
-        }
-        out = std::move(result);
+        struct State {
+            V& result;
+            ReadContext& ctx;
+        } state{result, ctx};
+        auto visit = [](void* p, const std::string& key, const nlohmann::json& item) {
+            auto& s = *static_cast<State*>(p);
+            ReadContext::Scope scope(s.ctx, "[\"" + key + "\"]");
+            ReadValue(item, s.result[key], s.ctx);
+        };
+        if (detail::VisitMembers(j, ctx, visit, &state)) out = std::move(result);
     } else if constexpr (detail::IsRef<V>::value) {
         using T = typename detail::IsRef<V>::Target;
-        if (j.is_null()) {
-            out = nullptr;
-        } else if (j.is_object() && j.contains("$asset") && j["$asset"].is_string()) {
-            Object* asset = detail::LoadAssetForField(j["$asset"].get<std::string>(), detail::AssetKindOf<T>(),
-                                                      typeid(T), &detail::PickAsset<T>, ctx);
+        Object* asset = nullptr;
+        if (detail::ReadRefNow(j, detail::AssetKindOf<T>(), typeid(T), &detail::PickAsset<T>, asset, ctx)) {
             out = asset ? detail::FromObject<T>(asset) : nullptr;
         } else {
             detail::DeferRef(j, ctx, [&out](Object* o) {
@@ -284,33 +311,41 @@ void ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx) {
 }
 
 template <class V>
-nlohmann::json WriteValue(const V& v, WriteContext& ctx) {
+void WriteValue(const V& v, nlohmann::json& out, WriteContext& ctx) {
     if constexpr (std::is_enum_v<V>) {
         auto raw = static_cast<std::int64_t>(v);
-        if (auto name = EnumNames::NameOf(typeid(V), raw)) return std::string(*name);
-        return raw;
-    } else if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
-        return v;
+        if (auto name = EnumNames::NameOf(typeid(V), raw))
+            detail::WriteString(out, std::string(*name));
+        else
+            detail::WriteSigned(out, raw);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        detail::WriteBool(out, v);
+    } else if constexpr (std::is_integral_v<V> && std::is_signed_v<V>) {
+        detail::WriteSigned(out, v);
+    } else if constexpr (std::is_integral_v<V>) {
+        detail::WriteUnsigned(out, v);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        detail::WriteNumber(out, static_cast<double>(v));
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        detail::WriteString(out, v);
     } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
                          std::is_same_v<V, Quaternion> || std::is_same_v<V, Rect>) {
-        return detail::WriteFloats(&v.x, static_cast<int>(sizeof(V) / sizeof(float)));
+        detail::WriteFloats(&v.x, static_cast<int>(sizeof(V) / sizeof(float)), out);
     } else if constexpr (std::is_same_v<V, Color>) {
-        return detail::WriteFloats(&v.r, 4);
+        detail::WriteFloats(&v.r, 4, out);
     } else if constexpr (detail::IsVector<V>::value) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& item : v) a.push_back(WriteValue(item, ctx));
-        return a;
+        detail::WriteList(out);
+        for (const auto& item : v) WriteValue(item, detail::AppendItem(out), ctx);
     } else if constexpr (detail::IsStringMap<V>::value) {
-        nlohmann::json o = nlohmann::json::object();
-        for (const auto& [key, item] : v) o[key] = WriteValue(item, ctx);
-        return o;
+        detail::WriteObject(out);
+        for (const auto& [key, item] : v) WriteValue(item, detail::Member(out, key), ctx);
     } else if constexpr (detail::IsRef<V>::value) {
         auto* p = v.get();
-        return ctx.RefTo(p ? detail::AsObject(p) : nullptr);
+        detail::WriteRef(p ? detail::AsObject(p) : nullptr, out, ctx);
     } else if constexpr (detail::IsPolymorphicPtr<V>) {
-        return WritePolymorphic(v, ctx);
+        WritePolymorphic(v, out, ctx);
     } else if constexpr (detail::Record<V>) {
-        return WriteRecord(v, ctx);
+        WriteRecord(v, out, ctx);
     } else {
         static_assert(sizeof(V) == 0, "this field type cannot be serialised");
     }

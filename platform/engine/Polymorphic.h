@@ -127,26 +127,24 @@ using PointeeOf = typename std::pointer_traits<P>::element_type;
 template <class P>
 void ReadPolymorphic(const nlohmann::json& j, P& out, ReadContext& ctx) {
     using B = detail::PointeeOf<P>;
-    if (j.is_null()) {
+    if (detail::IsNull(j)) {
         out.reset();
         return;
     }
-    auto type = j.is_object() ? j.find("$type") : j.end();
-    const bool typed = j.is_object() && type != j.end() && type->is_string();
-    const std::string typeName = typed ? type->template get<std::string>() : std::string();
-    const auto* kind = typed ? Polymorphic<B>::Named(typeName) : nullptr;
+    const std::string* typeName = detail::RecordTypeOf(j);
+    const auto* kind = typeName ? Polymorphic<B>::Named(*typeName) : nullptr;
     if (!kind) {
         if (const auto* missing = Polymorphic<B>::placeholder()) {
-            if (typed)
-                Log::Errorf("{}: {}: unknown {} type \"{}\"", ctx.file(), ctx.where(), missing->what, typeName);
+            if (typeName)
+                Log::Errorf("{}: {}: unknown {} type \"{}\"", ctx.file(), ctx.where(), missing->what, *typeName);
             else
                 Log::Errorf("{}: {}: expected a {} object with a \"$type\", got {}", ctx.file(), ctx.where(),
                             missing->what, detail::Describe(j));
-            out = missing->make(typed ? typeName : "?");
+            out = missing->make(typeName ? std::string_view(*typeName) : std::string_view("?"));
             return;
         }
-        if (!typed) return ctx.Problem(fmt::format("expected an object with a \"$type\", got {}", detail::Describe(j)));
-        return ctx.Problem(fmt::format("unknown type \"{}\"", typeName));
+        if (!typeName) return detail::ExpectedProblem(ctx, "an object with a \"$type\"", j);
+        return ctx.Problem("unknown type \"" + *typeName + "\"");
     }
     std::unique_ptr<B> made = kind->make();
     ReadFields(kind->info(), kind->self(made.get()), j, ctx);
@@ -154,14 +152,17 @@ void ReadPolymorphic(const nlohmann::json& j, P& out, ReadContext& ctx) {
 }
 
 template <class P>
-nlohmann::json WritePolymorphic(const P& v, WriteContext& ctx) {
+void WritePolymorphic(const P& v, nlohmann::json& out, WriteContext& ctx) {
     using B = detail::PointeeOf<P>;
-    if (!v) return nullptr;
+    if (!v) return detail::WriteNull(out);
     const auto* kind = Polymorphic<B>::Of(*v);
-    if (!kind) return {{"$type", detail::TypeNameOf(typeid(*v))}};
-    nlohmann::json out = WriteFields(kind->info(), kind->self(v.get()), ctx);
-    out["$type"] = kind->name;
-    return out;
+    if (!kind) {
+        detail::WriteObject(out);
+        detail::WriteString(detail::Member(out, "$type"), detail::TypeNameOf(typeid(*v)));
+        return;
+    }
+    WriteFields(kind->info(), kind->self(v.get()), out, ctx);
+    detail::WriteString(detail::Member(out, "$type"), kind->name);
 }
 
 template <class P>

@@ -42,7 +42,7 @@ struct FieldAttribute {
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const nlohmann::json& value, ReadContext& ctx)> read;
-    std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
+    std::function<void(const void* self, nlohmann::json& out, WriteContext& ctx)> write;
     std::function<void(const void* src, void* dst, const CopyContext& ctx)> copy;
     OnClone onClone = OnClone::Copy;
     std::vector<std::shared_ptr<const FieldAttribute>> attributes;  // in declaration order
@@ -256,7 +256,9 @@ public:
         f.read = [member](void* self, const nlohmann::json& j, ReadContext& ctx) {
             ReadValue(j, Self(self)->*member, ctx);
         };
-        f.write = [member](const void* self, WriteContext& ctx) { return WriteValue(Self(self)->*member, ctx); };
+        f.write = [member](const void* self, nlohmann::json& out, WriteContext& ctx) {
+            WriteValue(Self(self)->*member, out, ctx);
+        };
         f.copy = [member](const void* src, void* dst, const CopyContext& ctx) {
             CopyValue(Self(src)->*member, Self(dst)->*member, ctx);
         };
@@ -289,8 +291,8 @@ public:
             ctx.SetAcceptsRefs(refs);
             if (ctx.problems() == before) std::invoke(setter, *Self(self), std::move(v));
         };
-        f.write = [getter](const void* self, WriteContext& ctx) {
-            return WriteValue<V>(std::invoke(getter, *Self(self)), ctx);
+        f.write = [getter](const void* self, nlohmann::json& out, WriteContext& ctx) {
+            WriteValue<V>(std::invoke(getter, *Self(self)), out, ctx);
         };
         f.copy = [getter, setter](const void* src, void* dst, const CopyContext& ctx) {
             V v = std::invoke(getter, *Self(dst));
@@ -346,17 +348,18 @@ const TypeInfo& RecordInfo() {
 // field are logged, except those in `skip` ("$type" always).
 void ReadFields(const TypeInfo& info, void* self, const nlohmann::json& j, ReadContext& ctx,
                 std::initializer_list<std::string_view> skip = {});
+// Makes `out` an object of every field.
+void WriteFields(const TypeInfo& info, const void* self, nlohmann::json& out, WriteContext& ctx);
 nlohmann::json WriteFields(const TypeInfo& info, const void* self, WriteContext& ctx);
 void CopyFields(const TypeInfo& info, const void* src, void* dst, const CopyContext& ctx);
 
 template <detail::Record R>
 void ReadRecord(const nlohmann::json& j, R& out, ReadContext& ctx) {
-    if (!j.is_object()) return ctx.Problem(fmt::format("expected an object, got {}", detail::Describe(j)));
-    ReadFields(RecordInfo<R>(), &out, j, ctx);
+    if (detail::ExpectObject(j, ctx)) ReadFields(RecordInfo<R>(), &out, j, ctx);
 }
 template <detail::Record R>
-nlohmann::json WriteRecord(const R& v, WriteContext& ctx) {
-    return WriteFields(RecordInfo<R>(), &v, ctx);
+void WriteRecord(const R& v, nlohmann::json& out, WriteContext& ctx) {
+    WriteFields(RecordInfo<R>(), &v, out, ctx);
 }
 template <detail::Record R>
 void CopyRecord(const R& src, R& dst, const CopyContext& ctx) {
@@ -376,8 +379,8 @@ void TypeBuilder<T>::InheritRecordFields() {
         f.read = [read = base->read, toBase](void* self, const nlohmann::json& j, ReadContext& ctx) {
             read(toBase(self), j, ctx);
         };
-        f.write = [write = base->write, toConstBase](const void* self, WriteContext& ctx) {
-            return write(toConstBase(self), ctx);
+        f.write = [write = base->write, toConstBase](const void* self, nlohmann::json& out, WriteContext& ctx) {
+            write(toConstBase(self), out, ctx);
         };
         f.copy = [copy = base->copy, toBase, toConstBase](const void* src, void* dst, const CopyContext& ctx) {
             copy(toConstBase(src), toBase(dst), ctx);

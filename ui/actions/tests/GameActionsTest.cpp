@@ -10,6 +10,7 @@
 #include "ui/actions/GameActionManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <set>
