@@ -82,8 +82,8 @@ void GameManagerUiAccess::DoFirstTimeDotLogic(GameManager& gm, int index, const 
     gm.OnlineLink().DoFirstTimeDotLogic(index, tag);
 }
 
-void GameManagerUiAccess::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action,
-                                                 int changeCount, bool isAddChangeCount) {
+void GameManagerUiAccess::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,
+                                                 bool isAddChangeCount) {
     gm.GoodsChangeByTypeDoDot(type, action, changeCount, isAddChangeCount);
 }
 

@@ -78,8 +78,7 @@ BackEnd::EquipmentList BackEnd::ConvertFrom(const EquipmentItem& data) {
         if (auto piece = MakePiece(data.itemid())) {
             list.push_back(std::move(piece));
         } else {
-            Debugger::Log(Debugger::Level::Error, Debugger::Type::eNetCheck, " Convert EquipmentItem result Error",
-                          "");
+            Debugger::Log(Debugger::Level::Error, Debugger::Type::eNetCheck, " Convert EquipmentItem result Error", "");
             break;  // every further unit of the record names the same missing row
         }
     }
@@ -88,8 +87,7 @@ BackEnd::EquipmentList BackEnd::ConvertFrom(const EquipmentItem& data) {
 
 std::shared_ptr<BaseEquipmentData> BackEnd::ConvertFrom(std::uint32_t itemId) {
     auto piece = MakePiece(itemId);
-    if (!piece)
-        Debugger::Log(Debugger::Level::Error, Debugger::Type::eNetCheck, " Convert itemId result Error", "");
+    if (!piece) Debugger::Log(Debugger::Level::Error, Debugger::Type::eNetCheck, " Convert itemId result Error", "");
     return piece;
 }
 
@@ -125,8 +123,8 @@ bool BackEnd::ConvertFrom(std::uint32_t goldCount, std::uint32_t diamondCount, c
     return true;
 }
 
-void BackEnd::ConvertFrom(const ItemList& rewards, std::uint32_t& goldCount, std::uint32_t& diamondCount,
-                          Goods& items, Equipments& equipments, int& planeIndex) {
+void BackEnd::ConvertFrom(const ItemList& rewards, std::uint32_t& goldCount, std::uint32_t& diamondCount, Goods& items,
+                          Equipments& equipments, int& planeIndex) {
     goldCount = 0;
     diamondCount = 0;
     items.Clear();
@@ -163,7 +161,8 @@ void BackEnd::ConvertFrom(const ItemList& rewards, std::uint32_t& goldCount, std
 
 BackEnd::ItemList BackEnd::ConvertFrom(const RewardItems& rewardItems) {
     ItemList list;
-    if (rewardItems.diamond() != 0) list.push_back(ItemData::CreateDiamondItem(static_cast<int>(rewardItems.diamond())));
+    if (rewardItems.diamond() != 0)
+        list.push_back(ItemData::CreateDiamondItem(static_cast<int>(rewardItems.diamond())));
     if (rewardItems.gold() != 0) list.push_back(ItemData::CreateGoldItem(static_cast<int>(rewardItems.gold())));
     for (auto& item : ConvertFrom(rewardItems.goods())) list.push_back(std::move(item));
     for (auto& piece : ConvertFrom(rewardItems.equipments())) list.push_back(std::move(piece));
@@ -175,7 +174,8 @@ std::vector<EquipmentItem> BackEnd::ConvertFrom(const EquipmentList& datas) {
     for (const auto& data : datas) {
         if (!data) continue;
         const std::uint32_t id = EquipmentId(*data);
-        const auto it = std::find_if(list.begin(), list.end(), [id](const EquipmentItem& e) { return e.itemid() == id; });
+        const auto it =
+            std::find_if(list.begin(), list.end(), [id](const EquipmentItem& e) { return e.itemid() == id; });
         if (it != list.end()) {
             it->set_count(it->count() + 1);
         } else {

@@ -136,8 +136,8 @@ KeyTable MakeKeys() {
     return keys;
 }
 
-[[maybe_unused]] const SectionRegistration kDots("_mDotData_",
-                                                 {&DotDataSection::Save, &DotDataSection::Load, &DotDataSection::Reset});
+[[maybe_unused]] const SectionRegistration kDots("_mDotData_", {&DotDataSection::Save, &DotDataSection::Load,
+                                                                &DotDataSection::Reset});
 [[maybe_unused]] const SectionRegistration kFirstTime("_mFirstTimeDot2_",
                                                       {&DotDataSection::SaveFirstTime, &DotDataSection::LoadFirstTime,
                                                        [](const SaveOwners& o) {
@@ -193,7 +193,8 @@ void DotDataSection::LoadFirstTime(const SaveOwners& owners, ArchiveData& archiv
 
 void DotDataSection::SaveGoods(const SaveOwners& owners, ArchiveData& archive) {
     J list = J::array();
-    for (const auto& [type, count] : owners.C.mGoodsGetValue_) list.push_back(J{{"ItemType", type}, {"ItemCount", count}});
+    for (const auto& [type, count] : owners.C.mGoodsGetValue_)
+        list.push_back(J{{"ItemType", type}, {"ItemCount", count}});
     archive._mDotDataWithGoods_ = J{{"ItemTypeAndCount", list}}.dump();
 }
 

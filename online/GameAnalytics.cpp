@@ -227,7 +227,11 @@ const std::map<int, BucketRow>& BucketRows() {
           0}},
         {49, {nullptr, "", "buy50_daily_package1", {"adventure_1_3", "adventure_4_7", "adventure_8", ""}, 0}},
         {71,
-         {nullptr, "", "buy72_millionaire_package", {"magnate_1_3", "magnate_4_9", "magnate_10_15", "magnate_16_29"}, 1}},
+         {nullptr,
+          "",
+          "buy72_millionaire_package",
+          {"magnate_1_3", "magnate_4_9", "magnate_10_15", "magnate_16_29"},
+          1}},
         {72,
          {nullptr,
           "",
@@ -366,18 +370,23 @@ std::string GameAnalytics::getEquipmentData(GameManager& gm) {
 void GameAnalytics::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,
                                            bool isAddChangeCount) {
     if (type < 0 || type > 45) return;
-    const char* name = type == 4 ? "coinChange" : type == 5 ? "gemChange" : IsResourceType(type) ? "resChange" : nullptr;
+    const char* name = type == 4              ? "coinChange"
+                       : type == 5            ? "gemChange"
+                       : IsResourceType(type) ? "resChange"
+                                              : nullptr;
     if (!name) return;
     GameRunningData* model = gm.GetRunningData();
     if (!model) return;
     const int held = HeldAmount(*model, type);
     const int current = std::max(0, isAddChangeCount ? held + changeCount : held);
-    const int total = type == 4 ? gm.mGetCoinValue_ : type == 5 ? gm.mGetDiamondValue_ : GetSaveGoodsValueByType(gm, type);
+    const int total = type == 4   ? gm.mGetCoinValue_
+                      : type == 5 ? gm.mGetDiamondValue_
+                                  : GetSaveGoodsValueByType(gm, type);
     std::string value = fmt::format("is_pay_player,{},total_pay,{}", gm.mIsPayPlayer_ ? "true" : "false",
                                     FloatText(gm.mTotalPayments_));
     if (type != 4 && type != 5) value += fmt::format(",change_res,{}", ItemTypeName(type));
-    value += fmt::format(",change_event,{},change_value,{},current,{},totalvalue,{}", Clean(action), changeCount, current,
-                         total);
+    value += fmt::format(",change_event,{},change_value,{},current,{},totalvalue,{}", Clean(action), changeCount,
+                         current, total);
     Track(name, value);
 }
 
@@ -455,9 +464,8 @@ void GameAnalytics::doConsumeStaminaDot(GameManager& gm, const std::string& acti
 
 void GameAnalytics::doGetCoinReachValueDot(GameManager& gm, int coinCount) {
     gm.mGetCoinValue_ += coinCount;
-    bool* flags[] = {&gm.mDoGetCoin6000Dot_,  &gm.mDoGetCoin12000Dot_, &gm.mDoGetCoin18399Dot_,
-                     &gm.mDoGetCoin32000Dot_, &gm.mDoGetCoin46000Dot_, &gm.mDoGetCoin50000Dot_,
-                     &gm.mDoGetCoin60000Dot_};
+    bool* flags[] = {&gm.mDoGetCoin6000Dot_,  &gm.mDoGetCoin12000Dot_, &gm.mDoGetCoin18399Dot_, &gm.mDoGetCoin32000Dot_,
+                     &gm.mDoGetCoin46000Dot_, &gm.mDoGetCoin50000Dot_, &gm.mDoGetCoin60000Dot_};
     bool changed = false;
     for (std::size_t i = 0; i < kCoinThresholds.size(); ++i) {
         if (!*flags[i] && gm.mGetCoinValue_ >= kCoinThresholds[i]) {
@@ -558,9 +566,8 @@ void GameAnalytics::doLevelSuccessDot(GameManager& gm, bool isSuccess) {
           fmt::format("is_pay_player,{},level,{},highest_level,{}{},coin,{},germ,{},revive,{},atk,{},hp,{},"
                       "playerlevel,{},planelevel,{}",
                       Flag01(gm.mIsPayPlayer_), CurrentLevel(gm), HighestLevel(gm), getEquipmentData(gm),
-                      model->GoldCount(), model->DiamondCount(), gm.mRevive_ ? 1 : 0,
-                      model->GetPlayerBaseAttackValue(), model->GetPlayerBaseMaxHp(), model->mRankLevel_,
-                      plane ? plane->mLv_() : 0));
+                      model->GoldCount(), model->DiamondCount(), gm.mRevive_ ? 1 : 0, model->GetPlayerBaseAttackValue(),
+                      model->GetPlayerBaseMaxHp(), model->mRankLevel_, plane ? plane->mLv_() : 0));
 }
 
 void GameAnalytics::dotAirSupply(GameManager& gm) {
@@ -591,7 +598,8 @@ engine::Routine GameAnalytics::FirstPassStageDoDotLogic() {
     co_await engine::NextFrame();
     gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     if (!gm || !gm->GetRunningData()) co_return;
-    Track(fmt::format("winlevelattack_{}", k), fmt::format("value,{}", gm->GetRunningData()->GetPlayerBaseAttackValue()));
+    Track(fmt::format("winlevelattack_{}", k),
+          fmt::format("value,{}", gm->GetRunningData()->GetPlayerBaseAttackValue()));
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;

@@ -1,5 +1,6 @@
 #include "online/OnlineLink.h"
 
+#include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -7,10 +8,9 @@
 #include "model/links/KeyedAssetLoader.h"
 #include "online/BackEnd.h"
 #include "online/GameAnalytics.h"
+#include "online/OnlineSettings.h"
 #include "online/Payments.h"
 #include "online/VipMails.h"
-#include "controller/GameManager.h"
-#include "online/OnlineSettings.h"
 #include "online/net/NetConfig.h"
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/KeyedAssets.h"
@@ -65,7 +65,9 @@ void OnlineLink::doSaveGetDiamondValue(int diamondCount) {
     WithGM([&](GameManager& gm) { GameAnalytics::doSaveGetDiamondValue(gm, diamondCount); });
 }
 void OnlineLink::GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount) {
-    WithGM([&](GameManager& gm) { GameAnalytics::GoodsChangeByTypeDoDot(gm, type, action, changeCount, isAddChangeCount); });
+    WithGM([&](GameManager& gm) {
+        GameAnalytics::GoodsChangeByTypeDoDot(gm, type, action, changeCount, isAddChangeCount);
+    });
 }
 void OnlineLink::DoSaveGoodsGetValue(const BaseItemData& data) {
     WithGM([&](GameManager& gm) { GameAnalytics::DoSaveGoodsGetValue(gm, data); });

@@ -179,7 +179,7 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
         case 31:
         case 32:
             FireRefreshEvent("RefreshCustomGift", id);
-            SetFlag(gm, chargeType == 30 ? gm.mBuySelectPack6_
+            SetFlag(gm, chargeType == 30   ? gm.mBuySelectPack6_
                         : chargeType == 31 ? gm.mBuySelectPack15_
                                            : gm.mBuySelectPack30_);
             Save(gm, "SaveCustomGiftData");
@@ -270,9 +270,8 @@ std::optional<std::string> TakePending(GameManager& gm, int payId, const std::st
 }
 
 void OpenGotItem(const std::vector<std::shared_ptr<BaseItemData>>& items, bool title) {
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&](UI_GotItem& dialog) {
-        dialog.InitWithData(BaseItemView::Of(items), title, false, "");
-    });
+    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp",
+                           [&](UI_GotItem& dialog) { dialog.InitWithData(BaseItemView::Of(items), title, false, ""); });
 }
 
 engine::Routine GotItemAfter(engine::Ref<engine::GameObject> planeWindow,
@@ -298,7 +297,8 @@ std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRun
     if (const auto it = m.mAllPlaneDataDic_.find(plane); plane >= 0 && it != m.mAllPlaneDataDic_.end() && it->second) {
         it->second->mGotTag_ = true;
         IUI_GetNewPlane::Open(*it->second);
-        if (UI_Manager::IsInstantiated()) planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GetNewPlane");
+        if (UI_Manager::IsInstantiated())
+            planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GetNewPlane");
     }
     auto items = BackEnd::TransPaymentItems(payload);
     for (const auto& item : items) m.AddBaseItemToStorage(item, true, fmt::format("gem_PayID_{}", payId));
@@ -329,8 +329,7 @@ void Payments::PayWithUnEncryptPayload(GameManager& gm, int payId, const Payment
     try {
         PayWithPayload(gm, payId, HTTPSendClient::UEncrypt(payload.SerializeAsString()));
     } catch (const std::exception& e) {
-        engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered ({})", payId,
-                              e.what());
+        engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered ({})", payId, e.what());
     }
 }
 
@@ -349,7 +348,8 @@ void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billi
         gm.PopUpNetConnectingUI(true, "");
     if (result != static_cast<int>(Result::Success)) {
         auto& pending = gm.mPendingPayments_;
-        if (const auto it = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == payId; });
+        if (const auto it =
+                std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == payId; });
             it != pending.end()) {
             pending.erase(it);
             Save(gm, "SaveOtherInfo2");
@@ -370,9 +370,10 @@ void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billi
         return;
     }
     if (HTTPSendClient::UnescapeDataString(*pending) != returned)
-        engine::Log::Warningf("PaymentResultWithPayload PayId:{}: the returned payload differs from the one sent; "
-                              "the one sent is granted",
-                              payId);
+        engine::Log::Warningf(
+            "PaymentResultWithPayload PayId:{}: the returned payload differs from the one sent; "
+            "the one sent is granted",
+            payId);
     std::vector<std::shared_ptr<BaseItemData>> granted;
     try {
         gm.mIsPayChangeDifficulty_ = true;
@@ -411,8 +412,9 @@ void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billi
         if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
             now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
             // Whole cents, so many small prices add up exactly; a price with more decimals is rounded up.
-            const auto cents = static_cast<std::int64_t>(std::llround(static_cast<double>(gm.mTotalPayValue_) * 100)) +
-                               static_cast<std::int64_t>(std::ceil(static_cast<double>(info.price_amount) * 100 - 1e-3));
+            const auto cents =
+                static_cast<std::int64_t>(std::llround(static_cast<double>(gm.mTotalPayValue_) * 100)) +
+                static_cast<std::int64_t>(std::ceil(static_cast<double>(info.price_amount) * 100 - 1e-3));
             gm.mTotalPayValue_ = static_cast<float>(static_cast<double>(cents) / 100);
             FireRefreshEvent("CheckTotalPayMark");
             NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));

@@ -51,8 +51,9 @@ Email MakeMail(const std::string& id, const std::string& title, const std::strin
 
 void ReplaceLocal(GameRunningData& m, std::string_view prefix, const std::vector<Email>& mails) {
     auto& list = m.mLocalEmails_;
-    list.erase(std::remove_if(list.begin(), list.end(), [prefix](const Email& e) { return e.id().starts_with(prefix); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [prefix](const Email& e) { return e.id().starts_with(prefix); }),
+        list.end());
     list.insert(list.end(), mails.begin(), mails.end());
 }
 
@@ -129,8 +130,8 @@ std::uint64_t VipMails::DayKey(std::uint64_t ms) {
 void VipMails::GeneratorMonthCardMailReward(GameManager& gm) {
     GameRunningData* model = gm.GetRunningData();
     if (!model) return;
-    GenerateCard(gm, {gm.mMonthCardPurcchasingDate_, gm.MonthCardRewardIndexes, gm.IsGeneratorMonthCardMail,
-                      "LocalMC", model->GetShowText(72), model->GetShowText(73), 80, 15});
+    GenerateCard(gm, {gm.mMonthCardPurcchasingDate_, gm.MonthCardRewardIndexes, gm.IsGeneratorMonthCardMail, "LocalMC",
+                      model->GetShowText(72), model->GetShowText(73), 80, 15});
 }
 
 void VipMails::GeneratorDistinguishedMonthCardMailReward(GameManager& gm) {

@@ -42,10 +42,10 @@ TEST_F(AnalyticsTest, ResourceAndStaminaEventsCarryTheirValueTexts) {
     EXPECT_EQ(e[0].second,
               "is_pay_player,false,total_pay,2.99,change_res,eKeyGood,change_event,openbox,change_value,-5,current,0,"
               "totalvalue,12");
-    EXPECT_EQ(e[1], (std::pair<std::string, std::string>{
-                        "energyChange",
-                        "is_pay_player,0,total_pay,2.99,change_event,start_game,change_value,5,current," +
-                            std::to_string(model->mStamina()) + ",totalvalue,15,total_reduce_times,3"}));
+    EXPECT_EQ(e[1],
+              (std::pair<std::string, std::string>{
+                  "energyChange", "is_pay_player,0,total_pay,2.99,change_event,start_game,change_value,5,current," +
+                                      std::to_string(model->mStamina()) + ",totalvalue,15,total_reduce_times,3"}));
 }
 
 TEST_F(AnalyticsTest, PurchaseSummaryAndEquipmentChangeKeepEveryKey) {
@@ -80,7 +80,10 @@ TEST_F(AnalyticsTest, ProductEventsFollowTheirOneShotFlagsAndStageBuckets) {
         {0, 2, {"buy_rare_supply_2", "buy1_rare_equipment"}, {"buy1_rare_equipment"}},
         {1, 2, {"buy3_coins_supply"}, {"buy3_coins_supply"}},
         {20, 2, {}, {}},
-        {3, 2, {"buy_promotion_pack_4", "buy5_promotion_pack", "promotion_1_3"}, {"buy5_promotion_pack", "promotion_1_3"}},
+        {3,
+         2,
+         {"buy_promotion_pack_4", "buy5_promotion_pack", "promotion_1_3"},
+         {"buy5_promotion_pack", "promotion_1_3"}},
         {5, 7, {"buy_hero_pack_7", "hero_8"}, {"hero_8"}},
         {71, 2, {"buy72_millionaire_package", "magnate_1_3"}, {"buy72_millionaire_package", "magnate_1_3"}},
         {71, 15, {"buy72_millionaire_package", "magnate_16_29"}, {"buy72_millionaire_package", "magnate_16_29"}},
@@ -123,8 +126,7 @@ TEST_F(AnalyticsTest, GoldThresholdsAndAdsCountOnce) {
         perAd.push_back(EventNames());
         sdk->ClearCalls();
     }
-    EXPECT_EQ(perAd, (std::vector<std::vector<std::string>>{
-                         {}, {"ad_play_2_times"}, {}, {"ad_play_4_times"}, {}, {}}));
+    EXPECT_EQ(perAd, (std::vector<std::vector<std::string>>{{}, {"ad_play_2_times"}, {}, {"ad_play_4_times"}, {}, {}}));
     EXPECT_EQ(gm->mAdPlayTimes_, 4);
 }
 
@@ -136,10 +138,10 @@ TEST_F(AnalyticsTest, WaveStartsFireTheirFirstTimeBitsOnce) {
     gm->mCurrentStageIndex_ = 2;
     GameAnalytics::DoNormalStageDot(*gm);
     EXPECT_EQ(Take(), (EventList{{"level_start", "level,0-1"},
-                              {"FirstTime3_1_1wave", ""},
-                              {"level_start", "level,0-1"},
-                              {"level_start", "level,2-1"},
-                              {"FirstTime100_3_1wave", ""}}));
+                                 {"FirstTime3_1_1wave", ""},
+                                 {"level_start", "level,0-1"},
+                                 {"level_start", "level,2-1"},
+                                 {"FirstTime100_3_1wave", ""}}));
     EXPECT_TRUE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 2));
     EXPECT_TRUE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 101));
     EXPECT_FALSE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 160));

@@ -54,8 +54,8 @@ TEST_F(PaymentPayloadTest, EquipmentCountsMergeAndAMissingRowIsReported) {
     EXPECT_TRUE(BackEnd::ConvertFrom(Wire(3002001, 0)).empty());
     EXPECT_EQ(BackEnd::ConvertFrom(Wire(3002001, 3)).size(), 3u);
 
-    const auto merged = BackEnd::ConvertFrom(
-        BackEnd::EquipmentList{Piece(3002001), Piece(3002001), Piece(3002002), Piece(3001001)});
+    const auto merged =
+        BackEnd::ConvertFrom(BackEnd::EquipmentList{Piece(3002001), Piece(3002001), Piece(3002002), Piece(3001001)});
     ASSERT_EQ(merged.size(), 3u);
     EXPECT_EQ(merged[0].itemid(), 3002001u);
     EXPECT_EQ(merged[0].count(), 2u);
@@ -92,8 +92,8 @@ TEST_F(PaymentPayloadTest, RewardListsConvertBothWays) {
     BackEnd::Goods goods;
     BackEnd::Equipments equipments;
     int planeIndex = 0;
-    BackEnd::ConvertFrom(BackEnd::ItemList{ItemData::CreateGoldItem(100), ItemData::CreateGoldItem(200)}, gold,
-                         diamond, goods, equipments, planeIndex);
+    BackEnd::ConvertFrom(BackEnd::ItemList{ItemData::CreateGoldItem(100), ItemData::CreateGoldItem(200)}, gold, diamond,
+                         goods, equipments, planeIndex);
     EXPECT_EQ(gold, 300u);
     EXPECT_EQ(planeIndex, -1);
     BackEnd::ConvertFrom(BackEnd::ItemList{plane(2), ItemData::CreateDiamondItem(5), plane(4)}, gold, diamond, goods,
@@ -108,8 +108,9 @@ TEST_F(PaymentPayloadTest, RewardListsConvertBothWays) {
 }
 
 TEST_F(PaymentPayloadTest, PayloadBuildersSumCurrenciesAndShiftThePackPlane) {
-    const auto payload = BackEnd::ConstructNewPaymentItems(
-        {ItemData::CreateGoldItem(100), ItemData::CreateGoldItem(200), ItemData::CreateDiamondItem(50), Piece(3002001)});
+    const auto payload =
+        BackEnd::ConstructNewPaymentItems({ItemData::CreateGoldItem(100), ItemData::CreateGoldItem(200),
+                                           ItemData::CreateDiamondItem(50), Piece(3002001)});
     EXPECT_EQ(payload.gold(), 300u);
     EXPECT_EQ(payload.diamond(), 50u);
     ASSERT_EQ(payload.equipments_size(), 1);
@@ -149,7 +150,7 @@ TEST_F(PaymentPayloadTest, CipherRoundTripsWithOneTextPerPayload) {
 TEST_F(PaymentPayloadTest, DamagedTextsAndShortKeysAreErrors) {
     const std::string good = AesHelper::Encrypt("hello payload", kKey);
     for (const std::string& bad : {std::string("not base64!"), std::string("QUJD"), std::string(""),
-                                  good.substr(0, 22) + "A=" /* last block garbled */}) {
+                                   good.substr(0, 22) + "A=" /* last block garbled */}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(AesHelper::Decrypt(bad, kKey), AesHelper::Error);
     }
