@@ -8,6 +8,7 @@
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/config/ServerActivities.h"
+#include "persistence/sections/ProgressSections.h"
 #include "platform/engine/Log.h"
 #include "protocol/BitString.h"
 #include "protocol/Game.pb.h"
@@ -70,6 +71,11 @@ std::vector<float> Amounts(const std::vector<std::int64_t>& cents) {
 }
 
 }  // namespace
+
+bool& PlayerSnapshot::IsClearStageAwardsGotTag() {
+    static bool clear = false;
+    return clear;
+}
 
 std::string PlayerSnapshot::GenerateString(const std::vector<bool>& bits) {
     return BitString::Write(bits);
@@ -187,10 +193,18 @@ void PlayerSnapshot::LoadUD(GameManager& c, const UD& ud) {
     c.mLastGetNightTimingLogintimestamp = static_cast<std::int64_t>(ud.timinglogintimestamp2());
     c.mIllegalZoneArchivedCount_ = ud.illegalzonearchivedcount();
     c.mIsHaveShowSpecial = ud.ishaveshowspecialkac();
-    c.mTotalPayments_ = static_cast<float>(ud.totalpaymentsvalue());
+    // The record keeps whole units: a total of the same whole part keeps its fraction.
+    if (static_cast<std::int32_t>(c.mTotalPayments_) != ud.totalpaymentsvalue())
+        c.mTotalPayments_ = static_cast<float>(ud.totalpaymentsvalue());
     // 2. The model's bit texts.
     if (m) {
-        if (!ud.stageawardgetbits().empty()) m->SetmStageAwardGetBits(LoadFromString(ud.stageawardgetbits()));
+        if (IsClearStageAwardsGotTag()) {
+            IsClearStageAwardsGotTag() = false;
+            StageProgressSection::ClearStageAwardsGotTag({c, *m});
+            c.Sync();
+        } else if (!ud.stageawardgetbits().empty()) {
+            m->SetmStageAwardGetBits(LoadFromString(ud.stageawardgetbits()));
+        }
         if (!ud.levelfundgetbits().empty()) {
             const auto bits = LoadFromString(ud.levelfundgetbits());
             for (std::size_t i = 0; i < m->mLevelFundList_.size(); ++i)
