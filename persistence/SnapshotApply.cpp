@@ -370,6 +370,18 @@ void SnapshotApply::CheckPerson(GameManager& c, const Person* person, bool isMod
 
 void SnapshotApply::MergePlayerProgress(GameManager& c, Person* p) {
     if (!p || !c.mRunningData_) return;
+    // The save choice goes on with what was merged before a failure.
+    try {
+        MergeBothWays(c, *p);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("MergePlayerProgress ") + e.what());
+    }
+    RefreshBus::Raise("TopBar_RefreshRankInfo");
+    RefreshBus::Raise("RefreshTalentPage");
+}
+
+void SnapshotApply::MergeBothWays(GameManager& c, Person& person) {
+    Person* p = &person;
     GameRunningData& m = *c.mRunningData_;
     if (p->has_stage()) {
         if (m.mAchieveStage_ >= static_cast<std::int64_t>(p->stage().chapter())) {
@@ -400,8 +412,6 @@ void SnapshotApply::MergePlayerProgress(GameManager& c, Person* p) {
             *p->mutable_talent() = std::move(mine);
         }
     }
-    RefreshBus::Raise("TopBar_RefreshRankInfo");
-    RefreshBus::Raise("RefreshTalentPage");
 }
 
 void SnapshotApply::CheckGoods(GameManager& c, const std::vector<GoodsItem>& items) {

@@ -39,6 +39,9 @@ public:
     static void CheckGoods(GameManager& gm, const std::vector<GoodsItem>& items);
     static void CheckGoods(GameManager& gm, const GoodsItem& item);
     static void CheckGoods(GameManager& gm, const std::vector<std::shared_ptr<ItemData>>& itemDatas);
+
+private:
+    static void MergeBothWays(GameManager& gm, Person& person);
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -183,6 +185,19 @@ TEST_F(SnapshotApplyTest, TalentsMergeToTheFurtherSide) {
     EXPECT_EQ(M().mTalentSkillDataMap_[TalentType::eRiseLife]->mLv_, 0);
     EXPECT_EQ(M().mTalentSkillDataMap_[TalentType::eRiseAttack]->mLv_, 9);
     EXPECT_TRUE(capture.Contains("CheckTalent Error TalentData 1 :2"));
+}
+
+// Without the talent tables the talents cannot be rebuilt: one line, and what was merged before stays.
+TEST_F(SnapshotApplyTest, AFailedMergeKeepsWhatWasMerged) {
+    Person p = Snapshot(8, 4, 6);
+    p.mutable_talent()->add_index(0);
+    p.mutable_talent()->add_level(9);
+    engine::LogCapture capture;
+    SnapshotApply::MergePlayerProgress(*gm, &p);
+    EXPECT_EQ(M().mAchieveStage_, 4);
+    EXPECT_EQ(M().mRankLevel_, 6);
+    EXPECT_TRUE(capture.Contains("MergePlayerProgress ", engine::LogLevel::Warning));
+    EXPECT_NE(std::find(groups.begin(), groups.end(), "TopBar_RefreshRankInfo"), groups.end());
 }
 
 TEST_F(SnapshotApplyTest, GoodsReplacement) {
