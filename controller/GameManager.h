@@ -1414,6 +1414,8 @@ public:
     // Score sheet extras.
     int mIllegalLevelIndex_ = 0;
     std::vector<int> mIllegalZoneMaxStagePointList_;
+    // Illegal-zone levels cleared, in order: the level with this index is the next one.
+    int mIllegalZoneArchivedCount_ = 0;
 
     // Expedition: the map (five columns, row 0 at the bottom), the node chosen last and the period's state.
     std::vector<std::vector<ExpeditionNode>> mExpeditionModeDataArrayList_;

@@ -163,7 +163,7 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
     };
     co_await engine::WaitUntil(menuOrSplash);
     if (reply->has_syncdata() && reply->syncdata().has_person())
-        PlayerRecordSync::MergePlayerProgress(reply->syncdata().person());
+        PlayerRecordSync::MergePlayerProgress(*reply->mutable_syncdata()->mutable_person());
     UI_Manager* ui = UI_Manager::GetInstance();
     auto* window =
         ui ? ui->CreateAndAddWindowByName<IUI_SaveGame>("UI_SaveGame", "TopMost", UI_Manager::UIAddType::eSuperposition)

@@ -1,32 +1,24 @@
 #include "online/PlayerRecordSync.h"
 
-#include "platform/engine/Log.h"
+#include "controller/GameManager.h"
+#include "persistence/PlayerSnapshot.h"
+#include "persistence/SnapshotApply.h"
 #include "protocol/Plane.pb.h"
 
-#include <set>
-#include <string>
-
 namespace game {
-namespace {
-
-void Note(const char* operation) {
-    static std::set<std::string> noted;
-    if (noted.insert(operation).second) engine::Log::Debugf("{}: not built yet, nothing done", operation);
-}
-
-}  // namespace
 
 std::shared_ptr<Person> PlayerRecordSync::GenerateSyncPerson() {
-    Note("GameManager.GenerateSyncPerson");
-    return nullptr;
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm || !gm->mRunningData_) return nullptr;
+    return std::make_shared<Person>(PlayerSnapshot::GenerateSyncPerson(*gm));
 }
 
-void PlayerRecordSync::MergePlayerProgress(const Person&) {
-    Note("GameRunningData.MergePlayerProgress");
+void PlayerRecordSync::MergePlayerProgress(Person& person) {
+    if (GameManager* gm = GameManager::GetInstance()) SnapshotApply::MergePlayerProgress(*gm, &person);
 }
 
-void PlayerRecordSync::CheckPerson(const Person&, bool) {
-    Note("GameRunningData.CheckPerson");
+void PlayerRecordSync::CheckPerson(const Person& person, bool isModifyLocalArchive) {
+    if (GameManager* gm = GameManager::GetInstance()) SnapshotApply::CheckPerson(*gm, &person, isModifyLocalArchive);
 }
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/records/BountyConfig.h"
 #include "model/records/StageAward.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/config/ServerActivities.h"
+#include "persistence/sections/ProgressSections.h"
 #include "platform/engine/Log.h"
 #include "protocol/BitString.h"
 #include "protocol/Game.pb.h"
@@ -69,6 +71,11 @@ std::vector<float> Amounts(const std::vector<std::int64_t>& cents) {
 }
 
 }  // namespace
+
+bool& PlayerSnapshot::IsClearStageAwardsGotTag() {
+    static bool clear = false;
+    return clear;
+}
 
 std::string PlayerSnapshot::GenerateString(const std::vector<bool>& bits) {
     return BitString::Write(bits);
@@ -142,8 +149,16 @@ UD PlayerSnapshot::GenerateUDRecord(GameManager& c) {
     *ud.mutable_distinguishedmonthcardactivitybuyentertimes() =
         EnterTimes(c.mDistinguishedActivityBuyEnterTimesTimestamp, c.mDistinguishedActivityBuyEnterTimesDic_, true);
     ud.set_totalpaymentsvalue(static_cast<std::int32_t>(c.mTotalPayments_));
+    ud.set_illegalzonearchivedcount(c.mIllegalZoneArchivedCount_);
+    for (const auto& mission : c.mBountyMissionRuntimeList_) {
+        BountyMissionRuntimeInfo* info = ud.add_bountymissionruntimeinfos();
+        info->set_index(mission.mIndex_);
+        info->set_starttime(mission.mStartTime_);
+        for (const int plane : mission.mSelectPlaneIndexList_) info->add_usedplaneindex(plane);
+    }
     ud.set_bountymissionautorefreshtimestamp(c.mBountyMissionRefreshTimestamp_);
     if (const GameRunningData* m = c.mRunningData_.get()) {
+        if (m->mBountyConfig_) ud.set_bountymissionfreerefreshtimes(m->mBountyConfig_->mRefreshMissionTimesForFree_);
         ud.set_getstaminafreetimes(m->mGetStaminaFreeTimes_);
         ud.set_staminacount(m->mStamina_.Value());
         ud.set_staminatimestamp(static_cast<std::uint64_t>(std::max<std::int64_t>(m->mStaminaTimeStamp_, 0)));
@@ -176,11 +191,20 @@ void PlayerSnapshot::LoadUD(GameManager& c, const UD& ud) {
     c.mSignGetGrandRewardBitNum = ud.signgrandbitnum();
     c.mLastGetNoonTimingLoginTimestamp = static_cast<std::int64_t>(ud.timinglogintimestamp1());
     c.mLastGetNightTimingLogintimestamp = static_cast<std::int64_t>(ud.timinglogintimestamp2());
+    c.mIllegalZoneArchivedCount_ = ud.illegalzonearchivedcount();
     c.mIsHaveShowSpecial = ud.ishaveshowspecialkac();
-    c.mTotalPayments_ = static_cast<float>(ud.totalpaymentsvalue());
+    // The record keeps whole units: a total of the same whole part keeps its fraction.
+    if (static_cast<std::int32_t>(c.mTotalPayments_) != ud.totalpaymentsvalue())
+        c.mTotalPayments_ = static_cast<float>(ud.totalpaymentsvalue());
     // 2. The model's bit texts.
     if (m) {
-        if (!ud.stageawardgetbits().empty()) m->SetmStageAwardGetBits(LoadFromString(ud.stageawardgetbits()));
+        if (IsClearStageAwardsGotTag()) {
+            IsClearStageAwardsGotTag() = false;
+            StageProgressSection::ClearStageAwardsGotTag({c, *m});
+            c.Sync();
+        } else if (!ud.stageawardgetbits().empty()) {
+            m->SetmStageAwardGetBits(LoadFromString(ud.stageawardgetbits()));
+        }
         if (!ud.levelfundgetbits().empty()) {
             const auto bits = LoadFromString(ud.levelfundgetbits());
             for (std::size_t i = 0; i < m->mLevelFundList_.size(); ++i)
@@ -205,6 +229,24 @@ void PlayerSnapshot::LoadUD(GameManager& c, const UD& ud) {
     c.mIsNeedVipCompensation = ud.isneedvipcompencation();
     c.GeneratorVip20MovieTicket();
     c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
+    // 6. The bounty board, when the record has one.
+    if (ud.bountymissionautorefreshtimestamp() > 0) {
+        c.mBountyMissionRuntimeList_.clear();
+        c.mBountyUsedPlaneIndex_.clear();
+        if (m) {
+            if (!m->mBountyConfig_) m->mBountyConfig_ = std::make_shared<BountyConfig>();
+            m->mBountyConfig_->mRefreshMissionTimesForFree_ = ud.bountymissionfreerefreshtimes();
+        }
+        c.mBountyMissionRefreshTimestamp_ = ud.bountymissionautorefreshtimestamp();
+        for (const auto& info : ud.bountymissionruntimeinfos()) {
+            BountyMissionRuntime mission;
+            mission.mIndex_ = info.index();
+            mission.mStartTime_ = info.starttime();
+            mission.mSelectPlaneIndexList_ = {info.usedplaneindex().begin(), info.usedplaneindex().end()};
+            c.mBountyUsedPlaneIndex_.insert(info.usedplaneindex().begin(), info.usedplaneindex().end());
+            c.mBountyMissionRuntimeList_.push_back(std::move(mission));
+        }
+    }
     // 7. Pay orders (kept in whole cents) and movie-ticket days.
     if (!ud.payorders().empty()) {
         if (const auto amounts = JsonValueList::ReadAmounts(ud.payorders())) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class Person;
 class UD;
 
 namespace game {
@@ -16,11 +17,20 @@ class GameManager;
 // the model.
 class PlayerSnapshot {
 public:
+    // The whole player as the backend's envelope carries it; pending upgrade costs count as not spent (worked on
+    // copies: the storage is unchanged). Counts the snapshots built.
+    static Person GenerateSyncPerson(GameManager& gm);
+    static void GenerateSyncExpeditionBattleData(GameManager& gm, Person& person);
+    static void GenerateSyncSweepData(GameManager& gm, Person& person);
     static std::string GenerateUD(GameManager& gm);
     static UD GenerateUDRecord(GameManager& gm);
     static void LoadUD(GameManager& gm, const UD& ud);
     // A text that does not read applies nothing and answers false (one line names why).
     static bool LoadUDTest(GameManager& gm, std::string_view text);
+
+    // Set when a snapshot of an older save format is applied: the next record clears the stage awards' taken
+    // marks instead of reading them.
+    static bool& IsClearStageAwardsGotTag();
 
     static std::string GenerateString(const std::vector<bool>& bits);
     static std::vector<bool> LoadFromString(std::string_view text);

@@ -18,6 +18,13 @@ void Report(std::string_view who, const std::exception& e) {
     SaveReports::UploadErrorMsg(text);
 }
 
+void ReportLoad(const SectionRegistry::Slot& slot, const std::exception& e) {
+    if (slot.report.empty()) return Report(slot.loader, e);
+    const std::string text = std::string(slot.report) + e.what();
+    engine::Log::Warning(text);
+    if (slot.upload) SaveReports::UploadErrorMsg(text);
+}
+
 }  // namespace
 
 SectionRegistry& SectionRegistry::Instance() {
@@ -63,12 +70,14 @@ const std::vector<SectionRegistry::Slot>& SectionRegistry::Slots() {
         {"_mCustomGiftData_", "SaveCustomGiftData", "LoadCustomGiftData", kUngated},
         {"_mFbInfo_", "SaveFbLoginData", "LoadFbLoginData", kUngated},
         {"_mWorldBossConversionData", "SaveWorldBossConversionData", "LoadWorldBossConversionData", kUngated},
-        {"_mExpeditionModeData", "SaveExpeditionModeData", "LoadExpeditionModeData", kGated},
+        {"_mExpeditionModeData", "SaveExpeditionModeData", "LoadExpeditionModeData", kGated,
+         "LoadExpeditionModeData Error ", false},
         {"_mExpeditionModeReviveState_", "SaveExpeditionModeReviveState", "LoadExpeditionModeReviveState", kGated},
         {"_mHonorRoadData", "SaveHonorRoadData", "LoadHonorRoadData", kGated},
         {"_mFirstTimeDot2_", "SaveFirstTimeDotData", "LoadFirstTimeDotData", kUngated},
-        {"_mSweepTypeUnluck_", "SaveSweepTypeUnluckTag", "LoadSweepTypeUnluckTag", kGated},
-        {"_mSweepData_", "SaveSweepData", "LoadSweepData", kGated},
+        {"_mSweepTypeUnluck_", "SaveSweepTypeUnluckTag", "LoadSweepTypeUnluckTag", kGated,
+         "LoadSweepTypeUnluckTag | Exception :"},
+        {"_mSweepData_", "SaveSweepData", "LoadSweepData", kGated, "LoadSweepData | Exception :"},
         {"_mDotDataWithGoods_", "SaveDotDataWithGoods", "LoadDotDataWithGoods", kUngated},
         {"_mBountyMissionData_", "SaveBountyMissionData", "LoadBountyMissionData", kUngated},
         // The time-limit boxes are read back too, so a restart keeps the player's boxes.
@@ -198,7 +207,7 @@ bool SectionRegistry::Load(std::string_view id, const SaveOwners& owners, Archiv
         it->second.load(owners, archive);
         return true;
     } catch (const std::exception& e) {
-        Report(FindSlot(id)->loader, e);
+        ReportLoad(*FindSlot(id), e);
         return false;
     }
 }

@@ -46,6 +46,10 @@ public:
         std::string_view saver;
         std::string_view loader;
         bool gated;
+        // What a failed load's warning starts with; empty: "<loader> Error | Exception :".
+        std::string_view report = {};
+        // The failure also goes to the controller's error report.
+        bool upload = true;
     };
 
     static SectionRegistry& Instance();

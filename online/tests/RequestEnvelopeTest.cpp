@@ -54,7 +54,10 @@ TEST_F(RequestEnvelopeTest, EachEnvelopeHasItsOwnTokenAndTheUuidsKeyHash) {
     EXPECT_EQ(a->apiversion(), 52014u);
     EXPECT_EQ(a->appid(), "built-in-app") << "the SDK gave no application id";
     EXPECT_EQ(a->appversion(), "1.2.3");
-    EXPECT_FALSE(a->has_person()) << "no player snapshot yet";
+    // The loaded save's player snapshot rides along, one built per envelope.
+    ASSERT_TRUE(a->has_person());
+    EXPECT_EQ(a->person().apparchiveversion(), 8);
+    EXPECT_TRUE(a->person().ud().starts_with("UD1"));
 }
 
 TEST_F(RequestEnvelopeTest, TheQueryValuesArePercentEncoded) {

@@ -1,6 +1,9 @@
 #include "framework/sound/VibrationHelper.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/SweepData.h"
+#include "model/records/WorldBossConversion.h"
 #include "persistence/sections/EventSections.h"
+#include "persistence/sections/ModeSections.h"
 #include "persistence/sections/OfferSections.h"
 #include "persistence/sections/OtherInfo2Section.h"
 #include "persistence/sections/OtherInfoSection.h"
@@ -329,6 +332,12 @@ const SlotTable kSlotTables[] = {
     {"_mLuckyChestData_", &EventSections::LuckyChestKeys},
     {"_mGemWheelData_", &EventSections::GemWheelKeys},
     {"_mFbInfo_", &FbLoginSection::Keys},
+    {"_mIllegalZoneData_", &ModeSections::IllegalZoneKeys},
+    {"_mExpeditionModeReviveState_", &ModeSections::ReviveStateKeys},
+    {"_mHonorRoadData", &ModeSections::HonorRoadKeys},
+    {"_mSweepTypeUnluck_", &ModeSections::SweepTypeKeys},
+    {"_mSweepData_", &ModeSections::SweepKeys},
+    {"_mBountyMissionData_", &ModeSections::BountyKeys},
 };
 
 // Planes 0, 1 and 3 and five level-fund rows, as the tables would give them.
@@ -365,7 +374,7 @@ TEST_F(SlotSectionsTest, EveryKeyRoundTripsAndOnlyUngatedSectionsStoreAtOnce) {
         ASSERT_TRUE(SectionRegistry::Instance().Save(t.id, owners, Save(), true, false));
         EXPECT_EQ(Text(t.id) != before, !SectionRegistry::FindSlot(t.id)->gated) << t.id;
     }
-    for (const std::string_view ungated : {"_mSettingInfos_", "_mGemWheelData_", "_mFbInfo_"})
+    for (const std::string_view ungated : {"_mSettingInfos_", "_mGemWheelData_", "_mFbInfo_", "_mBountyMissionData_"})
         EXPECT_FALSE(SectionRegistry::FindSlot(ungated)->gated);
     gm->SaveArchiveData(true);
     ASSERT_TRUE(Save().SaveImmediately());
@@ -559,6 +568,138 @@ TEST_F(SlotSectionsTest, SocialLoginAndTheChinaEditionsChestCounts) {
     Pause();
     Restart();
     EXPECT_EQ(gm->mLegendBoxOpenTimes_, 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class ModeSectionsTest : public SlotSectionsTest {
+protected:
+    void OnController() override {
+        SlotSectionsTest::OnController();
+        auto& offer = gm->mRunningData_->mWorldBossConversionDic_[1].mWorldBossItemDataList_;
+        offer.assign(2, WorldBossItemData{});
+        gm->mWeekIndex_ = 5;  // week 5 takes offer 1
+    }
+};
+
+TEST_F(ModeSectionsTest, ExpeditionGridSweepsAndTheirFailures) {
+    Open();
+    auto& grid = gm->mExpeditionModeDataArrayList_;
+    EXPECT_TRUE(Load("_mExpeditionModeData",
+                     R"([[{"mRow":0,"mCol":0,"mExpeditionEventType":2,"mIsUnlock":true,"mIsPass":false,"mIsNow":true}],
+                         [{"mRow":1,"mCol":1,"mExpeditionEventType":3,"mIsUnlock":true,"mIsPass":true,"mIsNow":false},
+                          {"mRow":2,"mCol":1,"mExpeditionEventType":4,"mIsUnlock":true,"mIsPass":1,"mIsNow":false}],
+                         {"x":1}])"));
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[0][0]->mExpeditionEventType_, ExpeditionEventType::eBossBattle);
+    EXPECT_TRUE(grid[0][0]->mIsNow_);
+    ASSERT_EQ(grid[1].size(), 2u);
+    EXPECT_EQ(grid[1][0]->mRow, 1);
+    EXPECT_EQ(grid[1][1]->mRow, 0);  // "mIsPass": 1 -> a default cell in its place
+    EXPECT_EQ(grid[1][1]->mExpeditionEventType_, ExpeditionEventType::eNormalBattle);
+    EXPECT_TRUE(grid[2].empty());
+    // The grid is written back as it was read.
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mExpeditionModeData", Owners(), Save(), true, true));
+    const std::string written = Text("_mExpeditionModeData");
+    EXPECT_TRUE(Load("_mExpeditionModeData", written));
+    EXPECT_EQ(grid.size(), 3u);
+    EXPECT_TRUE(Load("_mExpeditionModeData", R"({"mRow":1})"));
+    EXPECT_TRUE(grid.empty());
+    {
+        engine::LogCapture capture;
+        EXPECT_FALSE(Load("_mExpeditionModeData", "[[{"));
+        EXPECT_TRUE(
+            capture.Contains("LoadExpeditionModeData Error the section text is not JSON", engine::LogLevel::Warning));
+        EXPECT_FALSE(capture.Contains("UploadErrorMsg"));  // no error report for the grid
+    }
+
+    GameRunningData& m = *gm->mRunningData_;
+    EXPECT_TRUE(Load("_mSweepData_", R"({"AllSweepData":[{"SweepType":3,"planeIndex":1,"StartTime":10,"TotalTime":60},
+                                         {"SweepType":3,"planeIndex":2,"Level":9}]})"));
+    ASSERT_EQ(m.mSweepDataDic_.size(), 1u);
+    EXPECT_EQ(m.mSweepDataDic_.at(SweepType::ST_chase)->mUsePlaneIndex, 1);
+    EXPECT_EQ(m.mSweepDataDic_.at(SweepType::ST_chase)->mCurLevel, 0);
+    {
+        engine::LogCapture capture;
+        EXPECT_FALSE(Load("_mSweepData_", R"({"AllSweepData":[7,{"SweepType":1}]})"));
+        EXPECT_TRUE(capture.Contains("LoadSweepData | Exception :AllSweepData elements that are not objects skipped: 0",
+                                     engine::LogLevel::Warning));
+        EXPECT_EQ(m.mSweepDataDic_.count(SweepType::ST_bossRush), 1u);
+    }
+    // No sweep text, two kinds unlocked.
+    Text("_mSweepData_").clear();
+    gm->mAllSweepTypeUnlockTag_ = {SweepType::ST_chase};
+    EXPECT_TRUE(Load("_mSweepTypeUnluck_", R"({"SweepTypeUnluckTag":[0,"x",4],"EndlessMaxWave":31})"));
+    EXPECT_EQ(gm->mAllSweepTypeUnlockTag_, (std::vector<SweepType>{SweepType::ST_endless, SweepType::ST_illegalZone}));
+    EXPECT_EQ(gm->mEndlessMaxWave_, 31);
+    EXPECT_TRUE(Load("_mSweepTypeUnluck_", "[0,4]"));
+    EXPECT_TRUE(gm->mAllSweepTypeUnlockTag_.empty());
+
+    gm->mdiffDifficultDic_ = {{0, true}, {1, false}};
+    EXPECT_TRUE(Load(
+        "_mExpeditionModeReviveState_",
+        R"({"ReviveTime":1700000000123,"DiffDifficultDic":[{"DiffType":2,"DiffValue":true},{"DiffValue":false},3]})"));
+    EXPECT_EQ(gm->mReviveTime_, 1'700'000'000'123);
+    EXPECT_EQ(gm->mdiffDifficultDic_, (std::map<int, bool>{{0, false}, {1, false}, {2, true}}));
+}
+
+TEST_F(ModeSectionsTest, BountyBoardAndWorldBossExchange) {
+    Open();
+    // No text: both counter lists still hold six entries.
+    gm->mTE_BountyMissionGetInfoList_.clear();
+    gm->mTE_BountyMissionFinishInfoList_.clear();
+    EXPECT_TRUE(Load("_mBountyMissionData_", ""));
+    EXPECT_EQ(gm->mTE_BountyMissionGetInfoList_, std::vector<int>(6));
+    EXPECT_EQ(gm->mTE_BountyMissionFinishInfoList_, std::vector<int>(6));
+
+    gm->mTE_BountyMissionGetInfoList_ = {1, 1, 1, 1, 1, 1};
+    gm->mTE_BountyMissionFinishInfoList_ = {1, 1, 1, 1, 1, 1};
+    gm->mBountyUsedPlaneIndex_ = {9};
+    EXPECT_TRUE(Load("_mBountyMissionData_", R"({"Content":[
+        {"MissionIndex":4,"StartTime":1700000000,"SelectPlaneIndex":"2|5"},
+        {"MissionIndex":6,"StartTime":-1,"SelectPlaneIndex":""},
+        {"MissionIndex":8,"StartTime":-1,"SelectPlaneIndex":3}],
+        "TE_BountyMissionGetInfo":"5|6|7|8|9","TE_BountyMissionFinishInfo":"4|x|4|4|4|4",
+        "TE_BountyMissionCancelInfo":3})"));
+    EXPECT_EQ(gm->mTE_BountyMissionGetInfoList_, (std::vector<int>{1, 1, 1, 1, 1, 1}));  // five parts
+    EXPECT_EQ(gm->mTE_BountyMissionFinishInfoList_, (std::vector<int>{4, 1, 4, 4, 4, 4}));
+    ASSERT_EQ(gm->mBountyMissionRuntimeList_.size(), 2u);
+    EXPECT_EQ(gm->mBountyMissionRuntimeList_[0].mSelectPlaneIndexList_, (std::vector<int>{2, 5}));
+    EXPECT_TRUE(gm->mBountyMissionRuntimeList_[1].mSelectPlaneIndexList_.empty());
+    EXPECT_EQ(gm->mBountyUsedPlaneIndex_, (std::set<int>{2, 5}));
+    EXPECT_EQ(gm->mTE_BountyMissionCancelInfo_, 3);
+    {
+        // A failing element is reported; what the text held besides it is read.
+        engine::LogCapture capture;
+        EXPECT_FALSE(Load("_mBountyMissionData_", R"({"Content":[1,{"MissionIndex":2,"StartTime":-1,
+                          "SelectPlaneIndex":""}],"TE_BountyMissionRefreshInfo":4})"));
+        EXPECT_TRUE(capture.Contains("LoadBountyMissionData Error | Exception :Content elements that are not objects",
+                                     engine::LogLevel::Warning));
+        EXPECT_EQ(gm->mBountyMissionRuntimeList_.size(), 1u);
+        EXPECT_EQ(gm->mTE_BountyMissionRefreshInfo_, 4);
+    }
+
+    auto& offer = gm->mRunningData_->mWorldBossConversionDic_[1].mWorldBossItemDataList_;
+    engine::LogCapture capture;
+    EXPECT_TRUE(Load(
+        "_mWorldBossConversionData",
+        R"({"WorldBossItemData":[{"RemainConversionCount":2},{"RemainConversionCount":0},{"RemainConversionCount":5}]})"));
+    EXPECT_EQ(offer[0].mRemainConversionCount_, 2);
+    EXPECT_EQ(offer[1].mRemainConversionCount_, 0);
+    EXPECT_TRUE(capture.Contains("LoadWorldBossConversionData Error | Exception :element 2 is past the offer's 2 items",
+                                 engine::LogLevel::Warning));
+    // Written at once, outside the gate, and not by the full save.
+    offer[1].mRemainConversionCount_ = 3;
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mWorldBossConversionData", Owners(), Save(), true, false));
+    EXPECT_EQ(Text("_mWorldBossConversionData"),
+              R"({"WorldBossItemData":[{"RemainConversionCount":2},{"RemainConversionCount":3}]})");
+    offer[1].mRemainConversionCount_ = 1;
+    gm->SaveArchiveData(true);
+    EXPECT_NE(Text("_mWorldBossConversionData").find("\"RemainConversionCount\":3"), std::string::npos);
 }
 
 }  // namespace
