@@ -86,8 +86,9 @@ namespace {
 // A timed wait of the reveal: a tap ends it at its next frame and completes the window's tweens.
 engine::Routine Hold(UI_GameOver* self, float seconds) {
     const engine::TweenId id(self);
-    co_await UI_GameOver::WaitForSecondsOrMonitorSkipStat(
-        seconds, true, [self] { return self->mIsSkipStatAnim; }, [id] { engine::Tweens::Complete(id); });
+    std::function<bool()> skipped = [self] { return self->mIsSkipStatAnim; };
+    std::function<void()> complete = [id] { engine::Tweens::Complete(id); };
+    co_await UI_GameOver::WaitForSecondsOrMonitorSkipStat(seconds, true, std::move(skipped), std::move(complete));
 }
 
 // Counts `value` from its current amount to `to` into the text, with the tick sound on every other update.
