@@ -500,13 +500,14 @@ void UI_ExpLack_Popup::InitWithData(int count, std::function<void()> action) {
 void UI_ExpLack_Popup::Init() {
     if (Text_Count) Text_Count->SetText(ScreenControls::FormatOne(Text_Count->text(), mCount));
     if (Text_GemNum) Text_GemNum->SetText(std::to_string(mCount * kDiamondsPerCrystal));
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (Panel) Panel->onClick().AddListener([this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
+    if (Panel) Panel->onClick().AddListener([this] { CloseWindow(); });
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
 }
 
-void UI_ExpLack_Popup::Close() {
+void UI_ExpLack_Popup::CloseWindow() {
     if (done_) return;
     done_ = true;
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;
@@ -528,7 +529,7 @@ void UI_ExpLack_Popup::Buy() {
     gm->Sync();
     model->SetmExpInBattle_(model->mExpInBattle_() + mCount);
     if (action_) action_();
-    Close();
+    CloseWindow();
     NimboSdk::Instance().TrackEvent("Weapon_merchant_gems", "value," + std::to_string(price));
 }
 

@@ -123,7 +123,7 @@ public:
     void InitWithData(int count, std::function<void()> action);
     void Init() override;
     void Buy();
-    void Close();
+    void CloseWindow();
     int mCount = 0;
     static void Reflect(engine::TypeBuilder<UI_ExpLack_Popup>& t);
 
