@@ -156,7 +156,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xf561e59bc40d3f7full) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xf562599bc40e049bull) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -69,7 +69,33 @@ void UI_GameOver::Init() {
     gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
     gm_->PauseGame(true, 0.01f, engine::Ease::Unset);
 
-    if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { ExitAndBackToMainMenu(); });
+    RefreshMovieTicket();
+    RefreshVideoAdShow();
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+    }
+    if (Btn_Ok)
+        Btn_Ok->onClick().AddListener([this] {
+            Btn_Ok->SetInteractable(false);
+            gm_->IsClickResponse = false;
+            ExitAndBackToMainMenu();
+        });
+    using Op = GameManager::BackMainMenuUpgradeOp;
+    const auto shortcut = [this](Op op) {
+        gm_->BackMainMenuIndex = op;
+        ExitAndBackToMainMenu();
+    };
+    if (Btn_PlaneUpgrade) Btn_PlaneUpgrade->onClick().AddListener([shortcut] { shortcut(Op::eUpgradePlane); });
+    if (Btn_TalentUpgrade) Btn_TalentUpgrade->onClick().AddListener([shortcut] { shortcut(Op::eUpgradeTanlent); });
+    if (Btn_EquipUpgrade) Btn_EquipUpgrade->onClick().AddListener([shortcut] { shortcut(Op::eUpgradeEquip); });
+    if (Btn_Video) Btn_Video->onClick().AddListener([this] { OnVideo(); });
+    if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
+    ScreenControls::SetShown(Btn_Ok, false);
+    ScreenControls::SetShown(Btn_Video, false);
+    ScreenControls::SetShown(Btn_VideoTicket, false);
     if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { mIsSkipStatAnim = true; });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) {
         back->registUIWindow(gameObject(), [this] {
@@ -77,23 +103,29 @@ void UI_GameOver::Init() {
         });
     }
     ScreenControls::SetShown(UpgradeControl, false);
+    ScreenControls::SetShown(Btn_PlaneUpgrade, true);
+    ScreenControls::SetShown(Btn_TalentUpgrade, true);
+    ScreenControls::SetShown(Btn_EquipUpgrade, true);
 
     model_->StatisticsKillCount();
     curStageData = model_->GetCurrentStageData();
     InitUI();
     NewTeachingRelated();
     InitGettedItems();
-    // The reveal that would run the exchange later is not on this window; the gold is granted with the rest so
-    // the save below holds it.
+    // The reveal shows the crystals turning into gold near its end; the gold is granted here with the rest, so
+    // the save below holds it and a window closed mid-reveal loses nothing.
     ExchangeExpForGold();
+    MakeIcons();
 
     mTempSaveAchieveStage_ = model_->mAchieveStage_;
     mTempSaveAchieveWave_ = model_->mAchieveWave_;
+    mBeforeTimeRewardV_ = model_->GetTimeCollecGoldVal();
     gm_->BeforeBackMainMenuCallback();
     if (gm_->IsNormalModeType()) {
         isNewPass = gm_->IsUnluckStage;
         gm_->mIsPayChangeDifficulty_ = false;
     }
+    mAfterTimeRewardV_ = model_->GetTimeCollecGoldVal();
     ModeBookkeeping();
 
     // Every grant and record first, then the full save, and only then the interrupted battle is dropped: its
@@ -103,6 +135,7 @@ void UI_GameOver::Init() {
     gm_->ResetBattleData(true);
     // Written to the file now, not at the next pause or quit: a crash on the way back must not lose the rewards.
     gm_->SaveLink().SaveBattleResume();
+    StartCoroutine(ShowEffect(this));
 }
 
 void UI_GameOver::InitUI() {
@@ -187,6 +220,7 @@ void UI_GameOver::NewTeachingRelated() {
 void UI_GameOver::InitGettedItems() {
     mGettedItems_.clear();
     mGettedEquipments_.clear();
+    mShowDouble_ = IsDayFirstPlay() && gm_->IsNormalModeType();
     const int gold = model_->mGoldInBattle_();
     if (gold > 0) {
         if (IsWorldBossStage()) {
@@ -280,8 +314,8 @@ void UI_GameOver::ExchangeExpForGold() {
         const StageData* best = model_->GetAchievedMaxStageData();
         ratio = !best ? 10 : best->mExpGemExchangeGoldRatio >= 1 ? best->mExpGemExchangeGoldRatio : 50;
     }
+    mCrystals_ = crystals;
     mExchangedGold_ = crystals * ratio;
-    if (auto item = ItemData::CreateGoldItem(mExchangedGold_)) mGettedItems_.push_back(item);
     model_->ChangeGoldOrDiamondWithEventName(ItemType::eGold, mExchangedGold_, true, "");
     gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "gameOver_expToCoin", mExchangedGold_, false);
     model_->SetmExpInBattle_(0);
@@ -330,6 +364,15 @@ void UI_GameOver::ExitAndBackToMainMenu() {
 
 void UI_GameOver::OnDestroy() {
     engine::Tweens::SetTimeScale(1);
+    Unsubscribe();
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
+    if (mWaveBgParticle) engine::Object::Destroy(mWaveBgParticle.get());
+    for (auto& icon : mEquipList)
+        if (icon) icon->PoolStore();
+    for (auto& icon : mItemList)
+        if (icon) icon->PoolStore();
+    mEquipList.clear();
+    mItemList.clear();
     if (gm_ && GameManager::IsInstantiated() && GameManager::GetInstance() == gm_)
         gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());

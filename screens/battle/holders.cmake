@@ -15,6 +15,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_LevelUp_Reward.json
             res/UI/Windows/UI_Tips_MySkill.json
             res/UI/Windows/UI_CollectItem.json
+            res/UI/Windows/UI_ExpLack_Popup.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -1,15 +1,20 @@
 #include "controller/GameManager.h"
+#include "framework/sdk/NimboSdkListener.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
+#include "model/items/ItemData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "screens/battle/UI_GameOver.h"
+#include "screens/battle/UI_WaveShow.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -134,6 +139,149 @@ TEST_F(UI_GameOverTest, RankExperienceCarriesOverAndStopsShortAtTheTop) {
     Model().AddRankExp(1'000'000);
     EXPECT_EQ(Model().mRankLevel_, top);
     EXPECT_EQ(Model().mRankExp_, std::max(Model().GetRankUpgradeExp(top) - 1, 0));
+}
+
+// Gold, diamonds, rank and its experience, progress and every stored stack: what a reveal must leave alike
+// whether the player watched it or tapped through it.
+std::uint64_t ModelHash(GameRunningData& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto add = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    for (std::int64_t v : {std::int64_t{m.GoldCount()}, std::int64_t{m.DiamondCount()}, std::int64_t{m.mRankLevel_},
+                           std::int64_t{m.mRankExp_}, std::int64_t{m.mAchieveStage_}, std::int64_t{m.mAchieveWave_},
+                           std::int64_t{m.mGoldInBattle_()}, std::int64_t{m.mExpInBattle_()}})
+        add(v);
+    for (const auto& item : m.GetAllItemList())
+        if (item) {
+            add(item->mDataIndex_);
+            add(item->mCount_());
+        }
+    return h;
+}
+
+class UI_GameOverRevealTest : public UI_GameOverTest {
+protected:
+    // A cleared stage 0 with gold, crystals and enough experience for two ranks.
+    void PrepareRun() {
+        StageData& stage = *Model().GetStageData(0);
+        stage.mBaseExp_ = Model().GetRankUpgradeExp(0) + Model().GetRankUpgradeExp(1) + 7;
+        stage.mExpGemExchangeGoldRatio = 3;
+        gm->mCurrentWave_ = 5;
+        Model().SetPlayerGoldInBattleScene(40);
+        Model().SetmExpInBattle_(6);
+    }
+    int ratings = 0;
+    // Runs the reveal to its end, closing each rank-up window and the rating prompt as they come.
+    bool Reveal(UI_GameOver* results, bool tap) {
+        if (tap) results->Panel_CanTap->onClick().Invoke();
+        return RunUntil(
+            [&] {
+                if (auto* reward = UI_Manager::GetInstance()->GetWindow<UI_LevelUp_Reward>("UI_LevelUp_Reward"))
+                    reward->SimulateClick();
+                if (Window("UI_Rating")) {
+                    ++ratings;
+                    UI_Manager::GetInstance()->RemoveWindowByName("TopMost", "UI_Rating", true);
+                }
+                return results->mRevealDone_;
+            },
+            6000);
+    }
+};
+
+TEST_F(UI_GameOverRevealTest, TappedOrNotTheRevealLeavesOneFinalModel) {
+    std::uint64_t hashes[2] = {};
+    int frames[2] = {};
+    for (int tap = 0; tap < 2; ++tap) {
+        ScreensTest::TearDown();
+        SetUp();
+        PrepareRun();
+        UI_GameOver* results = Open();
+        ASSERT_NE(results, nullptr);
+        const std::uint64_t granted = ModelHash(Model());
+        const int start = engine::Time::frameCount();
+        ASSERT_TRUE(Reveal(results, tap == 1));
+        frames[tap] = engine::Time::frameCount() - start;
+        EXPECT_EQ(ModelHash(Model()), granted) << "the reveal only shows what the opening granted";
+        EXPECT_EQ(results->mRankUpWindows_, 2);
+        EXPECT_EQ(ratings, 1) << "a new stage unlocked asks for a rating";
+        ratings = 0;
+        EXPECT_TRUE(results->Btn_Ok->gameObject()->activeSelf());
+        EXPECT_TRUE(results->Btn_Video->gameObject()->activeSelf());
+        hashes[tap] = ModelHash(Model());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+    EXPECT_LT(frames[1], frames[0] / 4);
+}
+
+TEST_F(UI_GameOverRevealTest, CountUpsStepByTheirChunks) {
+    struct Case {
+        int waves;
+        int exp;
+        int waveSteps;
+        int expSteps;
+    };
+    // 250 waves in steps of 5; 1000 experience in chunks of 400; 50000 in chunks of 555 (the rank
+    // boundaries cut some chunks, each adding a step).
+    for (const Case c : {Case{250, 1000, 50, 3}, Case{3, 100, 3, 1}}) {
+        ScreensTest::TearDown();
+        SetUp();
+        StageData& stage = *Model().GetStageData(0);
+        stage.mWaveCount_ = c.waves + 1;
+        stage.mBaseExp_ = c.exp;
+        stage.mWaveExp_ = 0;
+        Model().GetRankUpgradeExp(0);
+        gm->mCurrentWave_ = c.waves + 2;
+        const int need = Model().GetRankUpgradeExp(0);
+        UI_GameOver* results = Open();
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(Reveal(results, false));
+        EXPECT_EQ(results->curWave, c.waves);
+        EXPECT_EQ(results->mWaveSteps_, c.waveSteps) << c.waves;
+        if (need > c.exp) {
+            EXPECT_EQ(results->mExpSteps_, c.expSteps) << c.exp;
+        }
+    }
+    EXPECT_EQ(UI_GameOver::ExpChunk(50000), 555);
+    EXPECT_EQ(UI_GameOver::ExpChunk(35999), 400);
+}
+
+TEST_F(UI_GameOverRevealTest, ShareIsZeroWithoutAWaveTotal) {
+    EXPECT_EQ(UI_GameOver::BeatShare(0, 12), 0);
+    EXPECT_EQ(UI_GameOver::BeatShare(100, 30), 15);
+}
+
+// Doubling credits the battle gold once more, once per window, by a ticket or by a finished video.
+TEST_F(UI_GameOverRevealTest, DoubleGoldIsCreditedOnce) {
+    // The video first: the fake answers for the fixture's first set-up.
+    for (const bool byTicket : {false, true}) {
+        if (byTicket) {
+            ScreensTest::TearDown();
+            SetUp();
+        }
+        PrepareRun();
+        Model().SetmExpInBattle_(0);
+        if (byTicket) Model().AddItemToStorage(ItemType::eMovieTicket, 2, false);
+        sdk->Answer("hasRewardAd", true);
+        UI_GameOver* results = Open();
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(Reveal(results, true));
+        const int battleGold = Model().mGoldInBattle_();
+        ASSERT_GT(battleGold, 0);
+        const int before = Model().GoldCount();
+        results->Btn_Video->onClick().Invoke();
+        if (!byTicket) {
+            using T = NimboSdk::AdEventType;
+            NimboSdkListener::OnAdEvent.Invoke(T::AdShown, 0, "freevideo", 2);
+            EXPECT_EQ(Model().GoldCount(), before);
+            NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
+            NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
+            NimboSdkListener::OnAdEvent.Invoke(T::AdClosed, 0, "freevideo", 2);
+            RunFrames(2);
+        }
+        results->OnVideoTicket();
+        EXPECT_EQ(Model().GoldCount() - before, battleGold) << (byTicket ? "ticket" : "video");
+        EXPECT_EQ(Model().GetMovieTicketCount(), byTicket ? 1 : 0);
+        ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Scene_MainMenu" && !Window("UI_GameOver"); }, 600));
+    }
 }
 
 }  // namespace

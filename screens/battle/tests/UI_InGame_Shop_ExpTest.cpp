@@ -1,0 +1,129 @@
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
+#include "model/items/ItemData.h"
+#include "model/items/StageSkill.h"
+#include "platform/engine/GameObject.h"
+#include "screens/battle/UI_InGame_Shop_Exp.h"
+#include "tests/support/ScreensTest.h"
+#include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace game {
+namespace {
+
+// Packaged shop 0: two skill pools that share one skill (slots 1 and 2), then 500 gold for 20 crystals (slot 3).
+class UI_InGame_Shop_ExpTest : public testsupport::ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        gm->mGameModeType_ = GameManager::GameModeType::eNormalMode;
+    }
+    Panel_Shop_ExpSAComponent* Open(int row) {
+        engine::GameObject* go = gm->CreatePopUp("UI_InGame_Shop_Exp");
+        auto* window = go ? go->GetComponent<UI_InGame_Shop_Exp>() : nullptr;
+        if (!window) return nullptr;
+        window->InitUIInfo(row, true);
+        RunFrames(1);
+        return window->Shop();
+    }
+    Bg_ExpShop_ItemSAComponent* GoldCell(Panel_Shop_ExpSAComponent* shop) {
+        for (const auto& cell : shop->Cells())
+            if (auto item = std::dynamic_pointer_cast<ItemData>(cell->Data());
+                item && item->mItemType_() == ItemType::eGold)
+                return cell.get();
+        return nullptr;
+    }
+    void MaxOut(StageSkillType type) {
+        auto skill = std::dynamic_pointer_cast<StageSkill>(Model().CreateBaseItem(15, static_cast<int>(type), 1, 0, 0));
+        ASSERT_TRUE(skill);
+        Model().AddStageSkillToPlayer(skill, false, false);
+        auto held = Model().GetGettedStageSkillByType(type);
+        ASSERT_TRUE(held);
+        held->mLv_ = held->mMaxLv_;
+    }
+};
+
+TEST_F(UI_InGame_Shop_ExpTest, SlotsInOrderAndASharedSkillOffersOnce) {
+    for (int i = 0; i < 12; ++i) {
+        Panel_Shop_ExpSAComponent* shop = Open(0);
+        ASSERT_NE(shop, nullptr);
+        const auto& cells = shop->Cells();
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[0]->Data()->mDataTypeIndex_, 15);
+        EXPECT_EQ(cells[1]->Data()->mDataTypeIndex_, 15);
+        EXPECT_NE(cells[0]->Data()->mDataIndex_, cells[1]->Data()->mDataIndex_);
+        EXPECT_EQ(cells[2].get(), GoldCell(shop));
+        EXPECT_EQ(cells[2]->Data()->mConsumeExpCount_, 20);
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
+        RunFrames(2);
+    }
+}
+
+// A pool whose skills are all at their top level offers nothing; the later slots move up. A row without links
+// offers nothing.
+TEST_F(UI_InGame_Shop_ExpTest, EmptySlotsCloseUpAndABadRowOffersNothing) {
+    for (auto t : {StageSkillType::ePlayerWeaponUpgrand, StageSkillType::ePlayerSideWeaponUpgrand,
+                   StageSkillType::ePlayerQuickShot})
+        MaxOut(t);
+    Panel_Shop_ExpSAComponent* shop = Open(0);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Cells().size(), 2u);
+    EXPECT_EQ(shop->Cells()[0]->Data()->mDataTypeIndex_, 15);
+    EXPECT_NE(shop->Cells()[0]->Data()->mDataIndex_, static_cast<int>(StageSkillType::ePlayerQuickShot));
+    EXPECT_EQ(shop->Cells()[1].get(), GoldCell(shop));
+    EXPECT_TRUE(shop->DrawOffers(99).empty());
+}
+
+// The price equal to the crystals buys at once and leaves none; the gold is in the battle gold before its coins
+// fly; a second tap buys nothing.
+TEST_F(UI_InGame_Shop_ExpTest, GoldIsGrantedAtPurchaseThenFlies) {
+    Panel_Shop_ExpSAComponent* shop = Open(0);
+    ASSERT_NE(shop, nullptr);
+    Bg_ExpShop_ItemSAComponent* gold = GoldCell(shop);
+    ASSERT_NE(gold, nullptr);
+    Model().SetmExpInBattle_(20);
+    const int before = Model().GetPlayerGoldInBattleScene();
+    gold->Buy();
+    gold->Buy();
+    EXPECT_TRUE(gold->Purchased());
+    EXPECT_EQ(Model().mExpInBattle_(), 0);
+    EXPECT_EQ(Model().GetPlayerGoldInBattleScene() - before, 500);
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
+    RunFrames(3);
+    EXPECT_EQ(Model().GetPlayerGoldInBattleScene() - before, 500) << "the shop closed mid-flight loses nothing";
+}
+
+// Missing crystals are sold at 10 diamonds each and complete the purchase; too few diamonds buy nothing.
+TEST_F(UI_InGame_Shop_ExpTest, MissingCrystalsCostTenDiamondsEach) {
+    for (const int diamonds : {49, 50}) {
+        Panel_Shop_ExpSAComponent* shop = Open(0);
+        ASSERT_NE(shop, nullptr);
+        Bg_ExpShop_ItemSAComponent* gold = GoldCell(shop);
+        ASSERT_NE(gold, nullptr);
+        Model().SetmExpInBattle_(15);
+        Model().ChangeGoldOrDiamondWithEventName(ItemType::eDiamond, diamonds - Model().DiamondCount(), false, "");
+        gold->Buy();
+        RunFrames(1);
+        auto* popup = UI_Manager::GetInstance()->GetWindow<UI_ExpLack_Popup>("UI_ExpLack_Popup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->mCount, 5);
+        EXPECT_EQ(popup->Text_GemNum->text(), "50");
+        popup->Btn_Buy->onClick().Invoke();
+        RunFrames(2);
+        const bool bought = diamonds >= 50;
+        EXPECT_EQ(gold->Purchased(), bought) << diamonds;
+        EXPECT_EQ(Model().DiamondCount(), bought ? 0 : diamonds);
+        EXPECT_EQ(Model().mExpInBattle_(), bought ? 0 : 15);
+        EXPECT_EQ(Window("UI_ExpLack_Popup"), !bought);
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_ExpLack_Popup", true);
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
+        RunFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace game
