@@ -20,5 +20,6 @@ game_generate_ui_holders(screens
             res/UI/SaveGame/Panel_SaveWarning_Success.json
             res/UI/Setting/Page_Setting.json
             res/UI/Setting/Page_Language.json
+            res/UI/Pages/Topbar.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
