@@ -1313,6 +1313,8 @@ public:
     bool IsNeedDoDotTotalPayments = true;
     bool mFirstTimeStartAppTag_ = true;
     bool mIsCanPopUpRate_ = true;
+    // Set by the top bar's first stamina check of the run; never cleared, so the notice is planned once a run.
+    bool mStaminaRecoverControl = false;
     bool mHaveSuperPlaneTag_ = true;
     bool mPopUpUpgradePlaneUITag_ = true;
     bool mMainRightMenuBtnOpenTag_ = true;

@@ -60,6 +60,7 @@ void UI_MainMenu::Awake() {
     services_ = MainMenuServicesSlot::Make();
     HostPlayPage();
     HostEquipPage();
+    HostPage(Topbar.get(), "Topbar");
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }
 

@@ -8,6 +8,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_MainMenu.json
             res/UI/Windows/UI_Rating.json
             res/UI/Windows/UI_DeleteSave.json
+            res/UI/Windows/UI_Setting.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
@@ -17,5 +18,8 @@ game_generate_ui_holders(screens
             res/UI/SaveGame/Panel_SaveWarning_Cloud.json
             res/UI/SaveGame/Panel_SaveWarning_Device.json
             res/UI/SaveGame/Panel_SaveWarning_Success.json
+            res/UI/Setting/Page_Setting.json
+            res/UI/Setting/Page_Language.json
+            res/UI/Pages/Topbar.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
