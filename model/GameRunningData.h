@@ -536,6 +536,17 @@ public:
                              bool localSave);
     // Three pieces of one quality into a random piece of that quality (the next one on success).
     EquipPtr RecastEquipments(const EquipList& recastDataList, bool localSave, bool isSuccess);
+    // The price of recasting three pieces of a quality (second container table 65): the currency's item row,
+    // its cost and the base success percentage; none without a row (logged).
+    struct RecastPrice {
+        int currencyRow = -1;
+        int cost = 0;
+        int baseRate = 0;
+    };
+    static std::optional<RecastPrice> GetRecastPrice(QualityType quality);
+    // The random-equipment item row a successful recast of pieces of this kind and quality draws from; none when
+    // that quality has no next one, or its item names no equipment to draw.
+    static std::optional<int> RecastResultRow(GoodType kind, QualityType quality);
     // The recipe's goal (entry 0, a template) from the two owned pieces after it; the lower one's spending is
     // refunded.
     EquipPtr EvolutionEquipments(const EquipList& dataList, std::optional<std::vector<ItemPtr>>& returnItems,

@@ -33,6 +33,17 @@ constexpr ItemType kSkillRecastRows[] = {ItemType::eRandEquipSkillWhite,  ItemTy
                                          ItemType::eRandEquipSkillBlue,   ItemType::eRandEquipSkillPurple,
                                          ItemType::eRandEquipSkillYellow, ItemType::eRandEquipSkillOrange};
 
+// The random-equipment item a recast into `quality` draws from; none past the last quality that has one.
+std::optional<int> RecastRow(GoodType kind, int quality) {
+    if (kind == GoodType::eSkillEq) {
+        if (quality < 0 || quality >= static_cast<int>(std::size(kSkillRecastRows))) return std::nullopt;
+        return static_cast<int>(kSkillRecastRows[quality]);
+    }
+    const int row = static_cast<int>(ItemType::eRandEquip1) + quality;
+    if (quality < 0 || row > static_cast<int>(ItemType::eRandEquip6)) return std::nullopt;
+    return row;
+}
+
 std::optional<EquipGoodPos> SlotOf(const std::map<EquipGoodPos, std::shared_ptr<BaseEquipmentData>>& slots,
                                    const BaseEquipmentData* piece) {
     for (const auto& [pos, held] : slots)
@@ -170,18 +181,40 @@ GameRunningData::EquipPtr GameRunningData::ForgeEquipments(const EquipList& list
     return made;
 }
 
+std::optional<GameRunningData::RecastPrice> GameRunningData::GetRecastPrice(QualityType quality) {
+    using V = VornGameDataId;
+    const auto vorn = BaseItemData::GetVornData();
+    const int row = static_cast<int>(quality);
+    if (row < 0 || row >= vorn.GetGameDataCount(V::GD_TYPE_Compound)) {
+        engine::Log::Warning("Recast: no price row for quality " + std::to_string(row));
+        return std::nullopt;
+    }
+    try {
+        RecastPrice price;
+        price.currencyRow = vorn.GetGameDataElement(V::GD_TYPE_Compound, row, V::GD_ID_Compound_Currency_Data).second;
+        price.cost = vorn.GetGameDataInt(V::GD_TYPE_Compound, row, V::GD_ID_Compound_Cost_Int);
+        price.baseRate = vorn.GetGameDataInt(V::GD_TYPE_Compound, row, V::GD_ID_Compound_Rate_Int);
+        return price;
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Recast: price row " + std::to_string(row) + " is damaged: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int> GameRunningData::RecastResultRow(GoodType kind, QualityType quality) {
+    const auto row = RecastRow(kind, static_cast<int>(quality) + 1);
+    if (!row) return std::nullopt;
+    const auto random = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, *row);
+    if (!random || !random->HasRandomEquipment()) return std::nullopt;
+    return row;
+}
+
 GameRunningData::EquipPtr GameRunningData::RecastEquipments(const EquipList& list, bool localSave, bool isSuccess) {
     if (list.size() != 3 || !list[0] || !list[1] || !list[2]) return nullptr;
     const int quality = static_cast<int>(list[0]->mQualityType_) + (isSuccess ? 1 : 0);
-    int row = 0;
-    if (list[0]->mGoodType_ == GoodType::eSkillEq) {
-        if (quality < 0 || quality >= static_cast<int>(std::size(kSkillRecastRows))) return nullptr;
-        row = static_cast<int>(kSkillRecastRows[quality]);
-    } else {
-        row = static_cast<int>(ItemType::eRandEquip1) + quality;
-        if (row > static_cast<int>(ItemType::eRandEquip6)) return nullptr;
-    }
-    auto random = std::dynamic_pointer_cast<ItemData>(CreateBaseItem(ItemTable::kItem, row, 1, 1, 0));
+    const auto row = RecastRow(list[0]->mGoodType_, quality);
+    if (!row) return nullptr;
+    auto random = std::dynamic_pointer_cast<ItemData>(CreateBaseItem(ItemTable::kItem, *row, 1, 1, 0));
     if (!random) return nullptr;
     const auto& drawn = random->GetRandomList();
     auto made = drawn.empty() ? nullptr : std::dynamic_pointer_cast<BaseEquipmentData>(drawn.front());

@@ -25,6 +25,8 @@ public:
 
     // 0 random equipment, 1 random material, -1 not random.
     int RandomItemType() const;
+    // A random-equipment item that names at least one piece to draw.
+    bool HasRandomEquipment() const { return RandomItemType() == 0 && !Candidates(false).empty(); }
     // Resolves the item into concrete objects; every call draws again.
     const ItemList& GetRandomList();
     const ItemList& GetNewRandomList();

@@ -166,6 +166,21 @@ TEST_F(EquipmentOpsTest, RecastGivesTheSlotOnlyToAResultOfTheSameRow) {
     }
 }
 
+// A recast is offered only where its draw can yield a piece: a next quality with a random item that names some.
+TEST_F(EquipmentOpsTest, RecastResultRowIsTheNextQualitysRandomItemOnlyWhenItNamesEquipment) {
+    struct Case {
+        GoodType kind;
+        QualityType quality;
+        std::optional<int> row;
+    };
+    const Case cases[] = {{GoodType::eWeapon, QualityType::eGreen, 11},
+                          {GoodType::eWeapon, QualityType::eWhite, std::nullopt},  // row 10 names nothing
+                          {GoodType::eAmor, QualityType::eOrange, std::nullopt},   // no next random item
+                          {GoodType::eSkillEq, QualityType::eOrange, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameRunningData::RecastResultRow(c.kind, c.quality), c.row) << static_cast<int>(c.quality);
+}
+
 TEST_F(EquipmentOpsTest, EvolutionKeepsTheHigherLevelAndRefundsTheLowerWithItsEvent) {
     auto fake = std::make_shared<engine::FakeSdk>();
     engine::Sdk::SetBackend(fake);

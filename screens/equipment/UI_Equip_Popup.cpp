@@ -15,6 +15,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/IEquipmentOffers.h"
 #include "screens/equipment/Text_TMP_StatsDescSAComponent.h"
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
@@ -61,16 +62,7 @@ bool TutorRuns() {
     return !WidgetSupport::RunningTutorialName().empty();
 }
 
-// A model sprite into the image while it lives; shown on arrival when asked.
-BaseItemData::SpriteCallback Into(engine::Image* image, bool showOnArrival) {
-    engine::Ref<engine::Image> target(image);
-    return [target, showOnArrival](engine::Sprite* sprite) {
-        engine::Image* img = target.get();
-        if (!img || !sprite) return;
-        img->SetSprite(engine::Ref<engine::Sprite>(sprite));
-        if (showOnArrival) img->gameObject()->SetActive(true);
-    };
-}
+using equipmentsprites::Into;
 
 engine::Color FromRgb(int rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,

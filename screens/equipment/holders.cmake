@@ -19,3 +19,7 @@ game_generate_ui_holders(screens
         UI_EventDrugExtend=ui/extenders/UI_EventDrugExtend.h
         ExcahngePanelSAComponent=screens/equipment/ExcahngePanelSAComponent.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Forge/Evolution_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

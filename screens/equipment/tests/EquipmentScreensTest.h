@@ -42,6 +42,11 @@ protected:
         Model().GetAllEquipmentList().push_back(piece);
         return piece;
     }
+    // No piece worn or stored.
+    void EmptyEquipment() {
+        for (int p = 0; p < 8; ++p) Model().UnsetEquipmentFromPos(static_cast<EquipGoodPos>(p));
+        Model().GetAllEquipmentList().clear();
+    }
     bool InStorage(const std::shared_ptr<BaseEquipmentData>& piece) {
         auto& list = Model().GetAllEquipmentList();
         return std::find(list.begin(), list.end(), piece) != list.end();

@@ -14,8 +14,7 @@ class UI_Equip_ForgeTest : public equipmenttest::EquipmentScreensTest {
 protected:
     void SetUp() override {
         EquipmentScreensTest::SetUp();
-        for (int p = 0; p < 8; ++p) Model().UnsetEquipmentFromPos(static_cast<EquipGoodPos>(p));
-        Model().GetAllEquipmentList().clear();
+        EmptyEquipment();
     }
     // A piece of the n-th fusible row of the armor table.
     std::shared_ptr<BaseEquipmentData> Fusible(int n, QualityType quality) {

@@ -11,8 +11,7 @@ class UI_ForgeAll_PopupTest : public equipmenttest::EquipmentScreensTest {
 protected:
     void SetUp() override {
         EquipmentScreensTest::SetUp();
-        for (int p = 0; p < 8; ++p) Model().UnsetEquipmentFromPos(static_cast<EquipGoodPos>(p));
-        Model().GetAllEquipmentList().clear();
+        EmptyEquipment();
         for (int r = 0; auto probe = Model().CreateBaseItem(ItemTable::kArmor, r, 1, 1, 0); ++r)
             if (std::dynamic_pointer_cast<BaseEquipmentData>(probe)->mForgeIndex_ >= 0) {
                 row = r;
