@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/items/BaseItemData.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,12 @@ inline BaseItemData::SpriteCallback Into(engine::Image* image, bool showOnArriva
         img->SetSprite(engine::Ref<engine::Sprite>(sprite));
         if (showOnArrival) img->gameObject()->SetActive(true);
     };
+}
+
+// A quality colour from the tables (0xRRGGBB), opaque.
+inline engine::Color OpaqueRgb(int rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
 
 }  // namespace game::equipmentsprites

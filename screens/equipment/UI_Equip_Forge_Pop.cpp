@@ -1,9 +1,11 @@
 #include "screens/equipment/UI_Equip_Forge_Pop.h"
 
 #include "controller/GameManager.h"
+#include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
+#include "model/items/ExtraSkill.h"
 #include "model/items/ItemData.h"
 #include "model/links/BaseItemView.h"
 #include "model/links/EquipmentView.h"
@@ -11,6 +13,11 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
+#include "screens/equipment/EquipmentSprites.h"
+#include "screens/equipment/ForgeResultRows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -28,9 +35,43 @@ constexpr float kGatherTime = 0.5f;
 constexpr float kBeforeReveal = 1.0f;
 constexpr float kAfterReveal = 0.5f;
 constexpr float kBurstScale = 200;
+constexpr float kRowFade = 0.3f;
+constexpr int kMaxSortingOrder = 99;
+constexpr int kLowSortingOrder = 2;
 
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+// Show-text rows naming the stat a kind adds.
+constexpr int kAtkStatLine = 13;
+constexpr int kHpStatLine = 12;
+constexpr int kMicrochipStatLine = 14;
+constexpr int kWingmanStatLine = 15;
+
+int StatNameLine(const BaseEquipmentData& piece) {
+    switch (piece.mGoodType_) {
+        case GoodType::eWeapon:
+            return kAtkStatLine;
+        case GoodType::eAmor:
+            return kHpStatLine;
+        case GoodType::eMicrochip:
+            return kMicrochipStatLine;
+        case GoodType::eWingman:
+            return kWingmanStatLine;
+        default:
+            return piece.GetAdditionType() == BaseEquipmentData::AdditionType::eAtk ? kAtkStatLine : kHpStatLine;
+    }
+}
+
+std::string SkillText(const ExtraSkill& skill) {
+    return Format(skill.mDescription_(), skill.mBaseVal_);
+}
+
+// Every row text starts hidden by alpha; the reveal fades them in one by one.
+void HideForReveal(engine::Component* part) {
+    if (!part) return;
+    if (auto* group = part->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
 }
 
 }  // namespace
@@ -82,6 +123,10 @@ void UI_Equip_Forge_Pop::Init() {
         UI_WindowBase::Close(true);
         return;
     }
+    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kMaxSortingOrder) {
+        canvas->SetSortingOrder(kLowSortingOrder);
+        UI_Manager::ResetWindowsSortingOder(kLowSortingOrder);
+    }
     if (Btn_Next) Btn_Next->onClick().AddListener([this] { CloseWindow(true); });
     // The back key does nothing until the show has ended.
     if (BackKeyControl* back = BackKeyControl::GetInstance())
@@ -103,6 +148,10 @@ void UI_Equip_Forge_Pop::Init() {
             mGoalItem->transform()->SetLocalPosition({0, 0, 0});
         }
         WidgetSupport::SetText(Text_TMP_Name.get(), mGoalEquipData->mName_());
+        if (GameRunningData* model = Gm() ? Gm()->GetRunningData() : nullptr; model && Text_TMP_Name)
+            Text_TMP_Name->SetColor(
+                equipmentsprites::OpaqueRgb(model->GetQualityColorByType(mGoalEquipData->mQualityType_)));
+        FillRows();
     }
     StartCoroutine(PlayShow());
 }
@@ -114,6 +163,88 @@ void UI_Equip_Forge_Pop::Burst() {
     burst->transform()->SetParent(EquipPos->parent(), false);
     burst->transform()->SetLocalPosition(EquipPos->localPosition());
     burst->transform()->SetLocalScale({kBurstScale, kBurstScale, kBurstScale});
+}
+
+void UI_Equip_Forge_Pop::FillRows() {
+    GameRunningData* model = Gm() ? Gm()->GetRunningData() : nullptr;
+    if (!model || !mGoalEquipData) return;
+    const BaseEquipmentData& goal = *mGoalEquipData;
+    const std::string statName = model->GetShowText(StatNameLine(goal));
+    const auto number = [](engine::Text* label, int value) { WidgetSupport::SetText(label, std::to_string(value)); };
+    if (mOpType_ == OperationType::eForge) {
+        const BaseEquipmentData* last = mLastEquipData.get();
+        auto* level = Info_Item_Forge_Level.get();
+        auto* base = Info_Item_Forge_Base.get();
+        if (level) {
+            number(level->Text_TMP_Before.get(), last ? last->mLvUpMaxLvVal_ : 0);
+            number(level->Text_TMP_Now.get(), goal.mLvUpMaxLvVal_);
+        }
+        if (base) {
+            WidgetSupport::SetText(base->Text_TMP_Name.get(), statName);
+            number(base->Text_TMP_Before.get(), last ? last->GetBaseValue() : 0);
+            number(base->Text_TMP_Now.get(), goal.GetBaseValue());
+        }
+        // Each row: name 0.3 s, before 0.2 s, arrow 0.2 s, now 0.3 s before the next step.
+        const auto queueRow = [this](auto* row) {
+            if (!row) return;
+            const std::pair<engine::Component*, float> steps[] = {{row->Text_TMP_Name.get(), 0.3f},
+                                                                  {row->Text_TMP_Before.get(), 0.2f},
+                                                                  {row->Img_Arrow.get(), 0.2f},
+                                                                  {row->Text_TMP_Now.get(), 0.3f}};
+            for (const auto& [part, wait] : steps) {
+                HideForReveal(part);
+                fades_.push_back({part, wait});
+            }
+        };
+        queueRow(level);
+        queueRow(base);
+        auto* added = Info_Item_Forge_New.get();
+        const bool more = last && goal.mExtraSkillList_.size() > last->mExtraSkillList_.size();
+        if (added) WidgetSupport::SetActive(added->gameObject(), more);
+        if (added && more) {
+            WidgetSupport::SetText(added->Text_TMP_Skill.get(), SkillText(goal.mExtraSkillList_.back()));
+            HideForReveal(added->Text_TMP_Name.get());
+            HideForReveal(added->Text_TMP_Skill.get());
+            fades_.push_back({added->Text_TMP_Name.get(), kRowFade});
+            fades_.push_back({added->Text_TMP_Skill.get(), kRowFade});
+        }
+        return;
+    }
+    auto* level = Info_Item_Fail_Level.get();
+    auto* base = Info_Item_Fail_Base.get();
+    if (level) {
+        number(level->Text_Fail_Before.get(), goal.mLvUpMaxLvVal_);
+        HideForReveal(level->Text_Fail_Name.get());
+        HideForReveal(level->Text_Fail_Before.get());
+        fades_.push_back({level->Text_Fail_Name.get(), 0.3f});
+        fades_.push_back({level->Text_Fail_Before.get(), 0.2f});
+    }
+    if (base) {
+        WidgetSupport::SetText(base->Text_Fail_Name.get(), statName);
+        number(base->Text_Fail_Before.get(), goal.GetBaseValue());
+        HideForReveal(base->Text_Fail_Name.get());
+        HideForReveal(base->Text_Fail_Before.get());
+        fades_.push_back({base->Text_Fail_Name.get(), 0.2f});
+        fades_.push_back({base->Text_Fail_Before.get(), 0.3f});
+    }
+    auto* first = Info_Item_Fail_New.get();
+    if (!first) return;
+    WidgetSupport::SetActive(first->gameObject(), !goal.mExtraSkillList_.empty());
+    for (std::size_t i = 0; i < goal.mExtraSkillList_.size(); ++i) {
+        Info_Item_Fail_NewSAComponent* row = first;
+        if (i > 0) {
+            // Further skills take copies of the first row, under the same parent.
+            engine::GameObject* copy = engine::Object::Instantiate(first->gameObject(), first->transform()->parent());
+            row = copy ? copy->GetComponent<Info_Item_Fail_NewSAComponent>() : nullptr;
+            if (!row) continue;
+            mDecribtion_.emplace_back(row);
+        }
+        WidgetSupport::SetText(row->Text_Fail_Skill.get(), SkillText(goal.mExtraSkillList_[i]));
+        HideForReveal(row->Text_Fail_Name.get());
+        HideForReveal(row->Text_Fail_Skill.get());
+        fades_.push_back({row->Text_Fail_Name.get(), kRowFade});
+        fades_.push_back({row->Text_Fail_Skill.get(), kRowFade});
+    }
 }
 
 engine::Routine UI_Equip_Forge_Pop::PlayShow() {
@@ -140,6 +271,14 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
             if (icon) WidgetSupport::ReturnToPool(icon->gameObject());
         mForgeItemList.clear();
         co_await engine::WaitForSeconds(kAfterReveal);
+        // A missing part still takes its time, so the rhythm of the others stays.
+        for (const RowFade& step : fades_) {
+            if (auto* part = step.part.get()) {
+                if (auto* group = part->GetComponent<engine::CanvasGroup>())
+                    engine::UiTweens::Fade(group, 1.0f, kRowFade).SetLink(gameObject());
+            }
+            co_await engine::WaitForSeconds(step.wait);
+        }
     } else {
         // The inputs burst and fly back: the recast failed and kept them.
         WidgetSupport::SetActive(Title_RecastFail.get(), true);

@@ -12,6 +12,7 @@ namespace game {
 
 class BaseEquipmentData;
 class BaseItemData;
+class Info_Item_Fail_NewSAComponent;
 class ItemEquip;
 
 // Carries out a fuse, a recast or an evolution on the model at once, then stages it: the inputs fly together,
@@ -30,6 +31,8 @@ public:
     std::vector<std::shared_ptr<BaseItemData>> mReturnItems;
     OperationType mOpType_ = OperationType::eNone;
     bool mIsSuccess = true;
+    // The extra-skill rows made beyond the template's first one.
+    std::vector<engine::Ref<Info_Item_Fail_NewSAComponent>> mDecribtion_;
 
     // Three inputs in slot order (an evolution: the goal template, then the two materials). Any other list is
     // refused and the window closes at once, so its opener, which waits for it, goes on.
@@ -47,6 +50,14 @@ private:
     engine::Routine PlayShow();
     void CloseWindow(bool next);
     void Burst();
+    void FillRows();
+
+    // One step of the reveal: fade this text or arrow in, then wait before the next.
+    struct RowFade {
+        engine::Ref<engine::Component> part;
+        float wait = 0;
+    };
+    std::vector<RowFade> fades_;
 
     bool refused_ = false;
     bool shown_ = false;

@@ -63,11 +63,7 @@ bool TutorRuns() {
 }
 
 using equipmentsprites::Into;
-
-engine::Color FromRgb(int rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
+using equipmentsprites::OpaqueRgb;
 
 bool Empty(const GameRunningData& model, EquipGoodPos pos) {
     return model.GetEquipmentByPos<BaseEquipmentData>(pos) == nullptr;
@@ -108,7 +104,7 @@ void UI_Equip_Popup::DrawItem() {
         model->GetBackIconByType(mData->mQualityType_, Into(Bg_Equip.get(), false));
         model->GetTypeBackIconByType(mData->mQualityType_, Into(Bg_Equip_Type.get(), false));
         model->GetTypeIconByType(mData->mGoodType_, Into(Icon_EquipType.get(), false));
-        const engine::Color colour = FromRgb(model->GetQualityColorByType(mData->mQualityType_));
+        const engine::Color colour = OpaqueRgb(model->GetQualityColorByType(mData->mQualityType_));
         WidgetSupport::SetText(Text_TMP_EquipName.get(), mData->mName_());
         WidgetSupport::SetText(Text_TMP_Quality.get(), model->GetQualityNameByType(mData->mQualityType_));
         if (Text_TMP_EquipName) Text_TMP_EquipName->SetColor(colour);

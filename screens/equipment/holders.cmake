@@ -11,6 +11,12 @@ game_generate_ui_holders(screens
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Info_Item_Forge_LevelSAComponent=screens/equipment/ForgeResultRows.h
+        Info_Item_Forge_BaseSAComponent=screens/equipment/ForgeResultRows.h
+        Info_Item_Forge_NewSAComponent=screens/equipment/ForgeResultRows.h
+        Info_Item_Fail_LevelSAComponent=screens/equipment/ForgeResultRows.h
+        Info_Item_Fail_BaseSAComponent=screens/equipment/ForgeResultRows.h
+        Info_Item_Fail_NewSAComponent=screens/equipment/ForgeResultRows.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Page_Equip.json
@@ -21,5 +27,11 @@ game_generate_ui_holders(screens
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Forge/Evolution_Item.json
+            res/UI/Forge/Info_Item_Forge_Level.json
+            res/UI/Forge/Info_Item_Forge_Base.json
+            res/UI/Forge/Info_Item_Forge_New.json
+            res/UI/Forge/Info_Item_Fail_Level.json
+            res/UI/Forge/Info_Item_Fail_Base.json
+            res/UI/Forge/Info_Item_Fail_New.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)

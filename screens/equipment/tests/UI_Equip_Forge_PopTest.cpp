@@ -1,6 +1,8 @@
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "screens/equipment/ForgeResultRows.h"
 #include "screens/equipment/UI_Equip_Forge_Pop.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -45,7 +47,7 @@ TEST_F(UI_Equip_Forge_PopTest, AFuseOfUpgradedInputsShowsTheirRefundAfterTheShow
     engine::InputInjector::PressKey(engine::KeyCode::Escape);
     RunFrames(2);
     EXPECT_TRUE(Window(UI_Equip_Forge_Pop::kName)) << "the back key waits for the show";
-    RunSeconds(3.5);
+    RunSeconds(5.5);
     ASSERT_TRUE(Shown(pop->Btn_Next));
     pop->Btn_Next->onClick().Invoke();
     RunFrames(2);
@@ -78,6 +80,42 @@ TEST_F(UI_Equip_Forge_PopTest, AListNotOfThreeIsRefusedAndTheWindowCloses) {
     EXPECT_EQ(log.Count("UI_Equip_Forge_Pop_Init-Err!", engine::LogLevel::Error), 1u) << log.Text();
     EXPECT_FALSE(Window(UI_Equip_Forge_Pop::kName));
     EXPECT_EQ(Model().GetAllEquipmentList().size(), before);
+}
+
+float Alpha(engine::Component* part) {
+    auto* group = part ? part->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha() : -1.0f;
+}
+
+// The fuse rows show the old piece beside the result and fade in one by one after the reveal; only then may the
+// window be left.
+TEST_F(UI_Equip_Forge_PopTest, TheFuseRowsFadeInOneByOneAfterTheReveal) {
+    const auto inputs = Three(2, 1, 1);
+    UI_Equip_Forge_Pop* pop = Pop(inputs, Op::eForge);
+    ASSERT_NE(pop, nullptr);
+    RunFrames(1);
+    const auto& goal = pop->GoalEquipData();
+    ASSERT_NE(goal, nullptr);
+    auto* level = pop->Info_Item_Forge_Level.get();
+    auto* base = pop->Info_Item_Forge_Base.get();
+    ASSERT_TRUE(level && base && level->Img_Arrow && base->Text_TMP_Now);
+    EXPECT_EQ(level->Text_TMP_Before->text(), std::to_string(inputs[0]->mLvUpMaxLvVal_));
+    EXPECT_EQ(level->Text_TMP_Now->text(), std::to_string(goal->mLvUpMaxLvVal_));
+    EXPECT_EQ(base->Text_TMP_Name->text(), Model().GetShowText(12)) << "armour names its HP";
+    EXPECT_EQ(base->Text_TMP_Before->text(), std::to_string(inputs[0]->GetBaseValue()));
+    EXPECT_EQ(base->Text_TMP_Now->text(), std::to_string(goal->GetBaseValue()));
+    EXPECT_EQ(Shown(pop->Info_Item_Forge_New), goal->mExtraSkillList_.size() > inputs[0]->mExtraSkillList_.size());
+    EXPECT_EQ(Alpha(level->Text_TMP_Name.get()), 0.0f);
+    EXPECT_EQ(Alpha(base->Text_TMP_Now.get()), 0.0f);
+
+    RunSeconds(2.9);  // gathered at 1 s, revealed at 2 s, the rows start at 2.5 s
+    EXPECT_GT(Alpha(level->Text_TMP_Name.get()), 0.0f);
+    EXPECT_EQ(Alpha(base->Text_TMP_Name.get()), 0.0f) << "the base row waits for the level row";
+    EXPECT_FALSE(Shown(pop->Btn_Next));
+    RunSeconds(2.3);
+    EXPECT_FLOAT_EQ(Alpha(level->Img_Arrow.get()), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(base->Text_TMP_Now.get()), 1.0f);
+    EXPECT_TRUE(Shown(pop->Btn_Next));
 }
 
 }  // namespace
