@@ -13,6 +13,7 @@
 #include "platform/engine/StringFormat.h"
 
 #include <exception>
+#include <memory>
 
 namespace game {
 
@@ -26,6 +27,15 @@ constexpr const char* kMoveSlowSeconds = "15";
 std::string FloatText(float v) {
     return engine::StringFormat::ToString(v);
 }
+
+// Only rows that read make a record: the model keeps no skill that would do nothing.
+[[maybe_unused]] const bool kMakerInstalled = [] {
+    IInteractionSkill::Maker() = [](int row) -> std::shared_ptr<IInteractionSkill> {
+        auto skill = std::make_shared<InteractionSkill>(row);
+        return skill->IsRead() ? skill : nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 
