@@ -115,7 +115,7 @@ TEST_F(PickupsTest, AnItemIsDrawnInInsideItsRadiusArrivesBooksAndGoes) {
     EXPECT_TRUE(outside->gameObject()->activeSelf());
 }
 
-TEST_F(PickupsTest, TheScreenEdgesTurnAnItemByTheirLayer) {
+TEST_F(PickupsTest, TheScreenEdgesTurnAnItemAndASkillPickupByTheirLayer) {
     struct Case {
         int layer;
         engine::Vector3 after;
@@ -126,13 +126,18 @@ TEST_F(PickupsTest, TheScreenEdgesTurnAnItemByTheirLayer) {
                           {16, {-0.6f, 0.8f, 0}},
                           {10, {0.6f, 0.8f, 0}}};
     game::ItemObject* pickup = ItemPickup(engine::Vector3(0, 2, 0));
+    auto* skill = Pooled<game::SkillItem>("SkillPickup", engine::Vector3(0, 2, 0));
     engine::GameObject* edge = Make("Edge");
     auto* collider = edge->AddComponent<engine::CircleCollider2D>();
     for (const Case& c : cases) {
-        pickup->mNormal_ = engine::Vector3(0.6f, 0.8f, 0);
+        pickup->mNormal_ = skill->mNormal_ = engine::Vector3(0.6f, 0.8f, 0);
+        skill->mRotateDir_ = 1;
         edge->SetLayer(c.layer);
         pickup->OnTriggerEnter2D(collider);
+        skill->OnTriggerEnter2D(collider);
         EXPECT_EQ(pickup->mNormal_, c.after) << "layer " << c.layer;
+        EXPECT_EQ(skill->mNormal_, c.after) << "layer " << c.layer;
+        EXPECT_EQ(skill->mRotateDir_, c.layer == 10 ? 1 : -1) << "a skill pickup spins back at an edge only";
     }
 }
 
