@@ -7,7 +7,6 @@
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
-#include "model/items/BaseItemData.h"
 #include "model/items/StageSkill.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/Log.h"
@@ -74,14 +73,10 @@ void PvpSkillItem::ShowIcon() {
     auto show = [kept](engine::Sprite* icon) {
         if (kept && icon) kept->SetSprite(engine::Ref<engine::Sprite>(icon));
     };
-    if (mSelfGoalSkill_) {
+    if (mSelfGoalSkill_)
         mSelfGoalSkill_->GetIcon(show);
-        return;
-    }
-    // The record is shared by every pickup that draws it: the latest pickup's callback is the one kept.
-    InteractionSkill* skill = mAttackGoalSkill.get();
-    skill->DoAsyncDataReady([skill, show] { BaseItemData::LoadSprite(skill->IconAddress(), show); });
-    if (!skill->mIsAsyncDataReady_) skill->LoadIconAsync();
+    else
+        mAttackGoalSkill->GetIcon(show);
 }
 
 void PvpSkillItem::Update() {

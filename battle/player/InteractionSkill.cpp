@@ -72,6 +72,11 @@ void InteractionSkill::DoAsyncDataReady(std::function<void()> ready) {
     if (mIsAsyncDataReady_ && OnAsyncDataReady) OnAsyncDataReady();
 }
 
+void InteractionSkill::GetIcon(IconCallback callback) {
+    if (!mIsAsyncDataReady_) LoadIconAsync();
+    if (!mIconAddress_.empty()) BaseItemData::LoadSprite(mIconAddress_, std::move(callback));
+}
+
 bool InteractionSkill::IsPackagedPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos)
         return false;

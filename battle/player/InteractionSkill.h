@@ -43,6 +43,8 @@ public:
     Type SkillType() const override { return mType_; }
     bool Immediately() const override { return mImmediately_; }
     float FloatVal() const override { return mFloatVal_; }
+    // Reads the icon's address first when it was not read yet.
+    void GetIcon(IconCallback callback) override;
 
     bool IsRead() const { return mRead_; }
 
