@@ -1,6 +1,7 @@
 #include "battle/pickups/ExpObject.h"
 
 #include "battle/BattleServices.h"
+#include "battle/pickups/PlayfieldBox.h"
 #include "controller/GameManager.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/GameObject.h"
@@ -25,11 +26,6 @@ constexpr float kTurnPerFrame = 0.5f;
 constexpr float kStoreSeconds = 0.5f;
 constexpr float kTrailTime = 0.2f;
 constexpr float kArrived2 = 0.001f;
-// The screen bands: left, right, top, bottom.
-constexpr int kLeftBand = 15;
-constexpr int kRightBand = 16;
-constexpr int kTopBand = 17;
-constexpr int kBottomBand = 18;
 
 }  // namespace
 
@@ -74,16 +70,8 @@ void ExpObject::ChangeState(State s) {
 }
 
 void ExpObject::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other || mCurrentState_ != State::mFreeMove) return;
-    const int layer = other->gameObject()->layer();
-    if (layer == kTopBand || layer == kBottomBand)
-        mNormal_.y = -mNormal_.y;
-    else if (layer == kLeftBand || layer == kRightBand)
-        mNormal_.x = -mNormal_.x;
-    else
-        return;
-    mNormal_.z = 0;
-    mRotateDir_ = -mRotateDir_;
+    if (mCurrentState_ != State::mFreeMove) return;
+    if (PlayfieldBox::TurnAtEdge(other, mNormal_)) mRotateDir_ = -mRotateDir_;
 }
 
 void ExpObject::Update() {

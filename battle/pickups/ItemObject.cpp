@@ -1,6 +1,7 @@
 #include "battle/pickups/ItemObject.h"
 
 #include "battle/BattleServices.h"
+#include "battle/pickups/PlayfieldBox.h"
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -33,7 +34,6 @@ constexpr float kStartPull = 0.5f;
 constexpr float kEquipmentSpriteScale = 0.1f;
 constexpr float kItemSpriteScale = 0.15f;
 constexpr double kAutoCollectDelay = 0.5;
-constexpr int kTopEdge = 17, kBottomEdge = 18, kLeftEdge = 15, kRightEdge = 16;
 // The chests show the bigger gold burst and the experience burst.
 constexpr int kBronzeChestRow = 21, kGoldChestRow = 22;
 
@@ -142,15 +142,7 @@ void ItemObject::Arrive() {
 }
 
 void ItemObject::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other) return;
-    const int layer = other->gameObject()->layer();
-    if (layer == kTopEdge || layer == kBottomEdge)
-        mNormal_.y = -mNormal_.y;
-    else if (layer == kLeftEdge || layer == kRightEdge)
-        mNormal_.x = -mNormal_.x;
-    else
-        return;
-    mNormal_.z = 0;
+    PlayfieldBox::TurnAtEdge(other, mNormal_);
 }
 
 void ItemObject::Reflect(engine::TypeBuilder<ItemObject>& t) {

@@ -1,10 +1,31 @@
 #include "battle/pickups/PlayfieldBox.h"
 
 #include "controller/GameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
 
 #include <cmath>
 
 namespace game {
+
+namespace {
+
+constexpr int kTopEdge = 17, kBottomEdge = 18, kLeftEdge = 15, kRightEdge = 16;
+
+}  // namespace
+
+bool PlayfieldBox::TurnAtEdge(const engine::Collider2D* edge, engine::Vector3& normal) {
+    if (!edge) return false;
+    const int layer = edge->gameObject()->layer();
+    if (layer == kTopEdge || layer == kBottomEdge)
+        normal.y = -normal.y;
+    else if (layer == kLeftEdge || layer == kRightEdge)
+        normal.x = -normal.x;
+    else
+        return false;
+    normal.z = 0;
+    return true;
+}
 
 PlayfieldBox PlayfieldBox::Of(const GameManager* gm) {
     PlayfieldBox box;

@@ -2,6 +2,10 @@
 
 #include "platform/engine/Vector3.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace game {
 
 class GameManager;
@@ -21,6 +25,10 @@ public:
     float Right(float y) const;
     // Turns `normal` back inside when `p` is beyond an edge; true when it did.
     bool Bounce(const engine::Vector3& p, engine::Vector3& normal) const;
+
+    // A pickup touching one of the screen's edge colliders turns back: the top and bottom edges (layers 17, 18)
+    // reverse its y, the side edges (15, 16) its x. True when `edge` is one of them.
+    static bool TurnAtEdge(const engine::Collider2D* edge, engine::Vector3& normal);
 
     float minLeftX = 0, maxLeftX = 0, minRightX = 0, maxRightX = 0, minY = 0, maxY = 0;
 

@@ -1,7 +1,9 @@
 #include "battle/pickups/PvpSkillItem.h"
 
 #include "battle/BattleServices.h"
+#include "battle/player/InteractionSkill.h"
 #include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -37,6 +39,7 @@ void PvpSkillItem::Awake() {
 
 bool PvpSkillItem::Init(int leftAndRight, bool isAttackSkill) {
     mSelfGoalSkill_.reset();
+    mAttackGoalSkill.reset();
     GameManager* gm = BattleServices::Controller();
     GameRunningData* model = Model();
     if (!gm || !model) return false;
@@ -45,20 +48,35 @@ bool PvpSkillItem::Init(int leftAndRight, bool isAttackSkill) {
     transform()->SetPosition(engine::Vector3(x, gm->mMaxScreenY_ + 0.1f, 0));
     if (engine::GameObject* right = mRightGameObject_.get()) right->SetActive(isAttackSkill);
     if (engine::GameObject* left = mLeftGameObject_.get()) left->SetActive(!isAttackSkill);
-    // Attack skills are drawn from the interaction skills, which the PvP modes bring; until then there is none.
-    if (!isAttackSkill) mSelfGoalSkill_ = model->GetPvpSkillList();
-    if (!mSelfGoalSkill_) return false;
-    ++model->mPvpSkillCount_;
-    if (engine::SpriteRenderer* sprite = mSpriteCom_.get()) {
-        sprite->SetEnabled(true);
-        engine::Ref<engine::SpriteRenderer> kept(sprite);
-        mSelfGoalSkill_->GetIcon([kept](engine::Sprite* icon) {
-            if (kept && icon) kept->SetSprite(engine::Ref<engine::Sprite>(icon));
-        });
+    if (isAttackSkill) {
+        mAttackGoalSkill = std::dynamic_pointer_cast<InteractionSkill>(model->GetRandomInteractionSkillData());
+        if (!mAttackGoalSkill) {
+            engine::Log::Warning("PvpSkillItem: no attack skill to draw; the pickup is not dropped");
+            return false;
+        }
+    } else {
+        mSelfGoalSkill_ = model->GetPvpSkillList();
+        if (!mSelfGoalSkill_) return false;
     }
+    ++model->mPvpSkillCount_;
+    ShowIcon();
     if (SoundManager* sound = SoundManager::GetInstance()) sound->PlaySoundFromResources(kShowSound, true);
     mCurrentState_ = State::mFreeMove;
     return true;
+}
+
+void PvpSkillItem::ShowIcon() {
+    engine::SpriteRenderer* sprite = mSpriteCom_.get();
+    if (!sprite) return;
+    sprite->SetEnabled(true);
+    engine::Ref<engine::SpriteRenderer> kept(sprite);
+    auto show = [kept](engine::Sprite* icon) {
+        if (kept && icon) kept->SetSprite(engine::Ref<engine::Sprite>(icon));
+    };
+    if (mSelfGoalSkill_)
+        mSelfGoalSkill_->GetIcon(show);
+    else
+        mAttackGoalSkill->GetIcon(show);
 }
 
 void PvpSkillItem::Update() {
@@ -91,7 +109,9 @@ void PvpSkillItem::Update() {
 void PvpSkillItem::Take() {
     GameManager* gm = BattleServices::Controller();
     const std::shared_ptr<StageSkill> skill = mSelfGoalSkill_;
-    if (gm && skill) {
+    if (mAttackGoalSkill) {
+        TakeAttackSkill();
+    } else if (gm && skill) {
         const engine::Vector3 p = transform()->position();
         gm->PushActionNextFrame([skill, p] {
             const int row = static_cast<int>(skill->mSkillType_);
@@ -111,6 +131,18 @@ void PvpSkillItem::Take() {
     }
     BattleServices::StoreInPool(gameObject());
     if (gm) gm->ShowLevelUpParticle();
+}
+
+void PvpSkillItem::TakeAttackSkill() {
+    const InteractionSkill& skill = *mAttackGoalSkill;
+    const engine::Vector3 p = transform()->position();
+    IAXChatManager& chat = ChatManager();
+    chat.AddPvpInteractionSkillIndex(skill.mIndex_);
+    GameManager* gm = BattleServices::Controller();
+    chat.AddPvpAtkSkillUseInfoDic(skill.mIndex_, gm ? gm->GetCurrentWaveIndex() : 0);
+    FireRefreshEvent("GetPvpSkillShow", fmt::format("{}|{}|1|{}|0", Localizer::Get(skill.mName_),
+                                                    Localizer::Get(skill.mDescription_), skill.mIndex_));
+    FireRefreshEvent("AtkSkillGoTo", fmt::format("{}|{}|{}", skill.mIndex_, p.x, p.y));
 }
 
 void PvpSkillItem::Reflect(engine::TypeBuilder<PvpSkillItem>& t) {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class InteractionSkill;
 class StageSkill;
 
 // One of the pair of PvP skill pickups that fall at the end of a PvP wave ("ScenePrefab/BattleSceneShow/
@@ -23,8 +24,7 @@ public:
 
     static constexpr const char* kPath = "ScenePrefab/BattleSceneShow/PvpSkillItem";
 
-    // False when it has nothing to carry (no self skill left to give; attack skills come with the interaction
-    // skills of the PvP modes).
+    // False when it has nothing to carry (no self skill left to give, no attack skill to draw).
     bool Init(int leftAndRight, bool isAttackSkill) override;
 
     static void Reflect(engine::TypeBuilder<PvpSkillItem>& t);
@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Transform> mCurTrans_;
     State mCurrentState_ = State::mFreeMove;
     std::shared_ptr<StageSkill> mSelfGoalSkill_;
+    std::shared_ptr<InteractionSkill> mAttackGoalSkill;
 
 protected:
     void Awake() override;
@@ -44,6 +45,8 @@ protected:
 
 private:
     void Take();
+    void TakeAttackSkill();
+    void ShowIcon();
 };
 
 }  // namespace game

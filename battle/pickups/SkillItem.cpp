@@ -28,7 +28,6 @@ constexpr float kSlowDown = 5;
 constexpr float kTouchDistance2 = 0.1f;
 constexpr float kStoreTime = 0.5f;
 constexpr float kSettleTime = 0.1f;
-constexpr int kTopEdge = 17, kBottomEdge = 18, kLeftEdge = 15, kRightEdge = 16;
 constexpr const char* kShowSound = "Sounds/UI/skill_show";
 
 void PlaySound(const std::string& path, bool byTimeScale) {
@@ -197,16 +196,7 @@ void SkillItem::OnDisable() {
 }
 
 void SkillItem::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other) return;
-    const int layer = other->gameObject()->layer();
-    if (layer == kTopEdge || layer == kBottomEdge)
-        mNormal_.y = -mNormal_.y;
-    else if (layer == kLeftEdge || layer == kRightEdge)
-        mNormal_.x = -mNormal_.x;
-    else
-        return;
-    mNormal_.z = 0;
-    mRotateDir_ = -mRotateDir_;
+    if (PlayfieldBox::TurnAtEdge(other, mNormal_)) mRotateDir_ = -mRotateDir_;
 }
 
 void SkillItem::Reflect(engine::TypeBuilder<SkillItem>& t) {

@@ -13,6 +13,7 @@
 #include "platform/engine/StringFormat.h"
 
 #include <exception>
+#include <memory>
 
 namespace game {
 
@@ -26,6 +27,15 @@ constexpr const char* kMoveSlowSeconds = "15";
 std::string FloatText(float v) {
     return engine::StringFormat::ToString(v);
 }
+
+// Only rows that read make a record: the model keeps no skill that would do nothing.
+[[maybe_unused]] const bool kMakerInstalled = [] {
+    IInteractionSkill::Maker() = [](int row) -> std::shared_ptr<IInteractionSkill> {
+        auto skill = std::make_shared<InteractionSkill>(row);
+        return skill->IsRead() ? skill : nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -60,6 +70,11 @@ void InteractionSkill::LoadIconAsync() {
 void InteractionSkill::DoAsyncDataReady(std::function<void()> ready) {
     OnAsyncDataReady = std::move(ready);
     if (mIsAsyncDataReady_ && OnAsyncDataReady) OnAsyncDataReady();
+}
+
+void InteractionSkill::GetIcon(IconCallback callback) {
+    if (!mIsAsyncDataReady_) LoadIconAsync();
+    if (!mIconAddress_.empty()) BaseItemData::LoadSprite(mIconAddress_, std::move(callback));
 }
 
 bool InteractionSkill::IsPackagedPath(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/links/IInteractionSkill.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,20 +9,11 @@
 namespace game {
 
 // A PvP interaction skill: row `mIndex_` of the second container's table 79, an effect a PvP battle puts on the
-// player's side. The controller takes it into use (at once or with the next wave) and runs `Execute`.
-class InteractionSkill {
+// player's side. The controller takes it into use (at once or with the next wave) and runs `Execute`. The model
+// makes these records through `IInteractionSkill::Maker()`, which this module installs.
+class InteractionSkill final : public IInteractionSkill {
 public:
-    enum class IS_Type : std::int32_t {
-        eRiseEnemyHpByPercent = 0,
-        eRiseEnemyInvincibleTime = 1,
-        eRiseEnemyAtkByPercent = 2,
-        eChangeLevelID = 3,
-        ePlayerViewSizeChange = 4,
-        ePlayerControlChange = 5,
-        ePlayerMoveSpeedChangeByPercent = 6,
-        eAddPrefabObject = 7,
-        eChangeBossLevelID = 8,
-    };
+    using IS_Type = IInteractionSkill::Type;
 
     std::int32_t mIndex_ = 0;
     std::string mName_;
@@ -44,7 +37,14 @@ public:
     // The icon's sprite address (column 5), empty without one.
     const std::string& IconAddress() const { return mIconAddress_; }
     // Applies the skill to this side.
-    void Execute();
+    void Execute() override;
+
+    int Index() const override { return mIndex_; }
+    Type SkillType() const override { return mType_; }
+    bool Immediately() const override { return mImmediately_; }
+    float FloatVal() const override { return mFloatVal_; }
+    // Reads the icon's address first when it was not read yet.
+    void GetIcon(IconCallback callback) override;
 
     bool IsRead() const { return mRead_; }
 

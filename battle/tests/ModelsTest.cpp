@@ -6,6 +6,7 @@
 #include "battle/player/PlayerInWorldBoss.h"
 #include "battle/tests/BattleFixture.h"
 #include "battle/tests/CompanionsFixture.h"
+#include "model/GameRunningData.h"
 #include "model/items/SkillEQGoodData.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,24 @@ TEST_F(InteractionSkillTest, TheReadyCallbackComesOnceWhicheverComesFirst) {
     later.LoadIconAsync();
     later.DoAsyncDataReady([&calls] { ++calls; });
     EXPECT_EQ(calls, 2) << "at once when already ready";
+}
+
+TEST_F(InteractionSkillTest, TheModelMakesItsRecordsFromThePackagedTable) {
+    GameRunningData& model = *gm->GetRunningData();
+    model.InitIncreaseDmgStageSkillData();
+    for (int row = 0; row <= 8; ++row) {
+        const auto skill = model.GetInteractionSkillData(row);
+        ASSERT_NE(skill, nullptr) << "row " << row;
+        EXPECT_EQ(skill->Index(), row);
+        EXPECT_EQ(static_cast<int>(skill->SkillType()), row) << "the packaged rows list the kinds in order";
+        EXPECT_NE(std::dynamic_pointer_cast<InteractionSkill>(skill), nullptr);
+    }
+    EXPECT_EQ(model.GetInteractionSkillData(9), nullptr);
+    const auto blind = model.GetInteractionSkillData(4);
+    EXPECT_TRUE(blind->Immediately());
+    EXPECT_FLOAT_EQ(blind->FloatVal(), 5);
+    EXPECT_FALSE(model.GetInteractionSkillData(0)->Immediately());
+    EXPECT_EQ(IInteractionSkill::Maker()(500), nullptr) << "a row the table lacks makes no record";
 }
 
 TEST_F(InteractionSkillTest, AnAddedObjectLoadsOnlyFromThePackagedResources) {

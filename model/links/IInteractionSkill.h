@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 // A PvP interaction skill as the model and the controller keep it: a row of the second container's table 79
@@ -24,6 +28,7 @@ public:
         eChangeBossLevelID = 8,
     };
     using MakerFn = std::function<std::shared_ptr<IInteractionSkill>(int row)>;
+    using IconCallback = std::function<void(engine::Sprite*)>;
 
     virtual ~IInteractionSkill() = default;
 
@@ -34,6 +39,8 @@ public:
     virtual float FloatVal() const = 0;
     // Applies the skill to the player's side.
     virtual void Execute() = 0;
+    // Hands over the skill's icon once its assets are ready (a record without one never calls).
+    virtual void GetIcon(IconCallback callback) { (void)callback; }
 
     // The maker of the records of table 79, installed once by the battle module (empty: none is made).
     static MakerFn& Maker() {

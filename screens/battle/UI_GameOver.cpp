@@ -330,6 +330,10 @@ void UI_GameOver::ModeBookkeeping() {
         if (maxWave >= 5) gm_->mEndlessMaxWave_ = std::max(gm_->mEndlessMaxWave_, maxWave);
     }
     if (mode == Mode::eActivityMode) gm_->IsNeedShowActvityPage = true;
+    // A cleared illegal-zone level opens the next one; granted here with the rest, before the reveal shows it.
+    const bool scrollMap = curStageData && curStageData->mStageType_ == GameManager::StageType::eScrollMap;
+    if (scrollMap && gm_->IsLevelComplete() && gm_->mIllegalZoneArchivedCount_ <= gm_->GetIllegalLevelIndex())
+        ++gm_->mIllegalZoneArchivedCount_;
     const bool countsFailures = mode != Mode::eActivityMode && mode != Mode::eFirstPlayMode;
     if (curStageData && maxWave >= waveCount) {
         if (countsFailures) {

@@ -18,8 +18,10 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/battle/PvpOverlay.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/ChatLinks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,14 +46,17 @@ constexpr int kItemTable = 11;
 constexpr int kBronzeChestItem = 21 | (kItemTable << 16);
 constexpr int kGoldChestItem = 22 | (kItemTable << 16);
 
-std::optional<float> ParseFloat(std::string_view s) {
+}  // namespace
+
+UI_InGame::UI_InGame() = default;
+UI_InGame::~UI_InGame() = default;
+
+std::optional<float> UI_InGame::ParseNumber(std::string_view s) {
     float v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
-
-}  // namespace
 
 void UI_InGame::Init() {
     IsExist_ = true;
@@ -102,6 +107,10 @@ void UI_InGame::Init() {
 
     RefreshScore();
     FillAtBattleStart();
+    if (stage && stage->mActivityType_ == ActType::ePvp) {
+        mPvp_ = std::make_unique<PvpOverlay>(*this, *mGm);
+        mPvp_->Build();
+    }
 }
 
 void UI_InGame::RegisterHandlers() {
@@ -115,7 +124,7 @@ void UI_InGame::RegisterHandlers() {
         {"UpdateBattleUI_GoldAndExp", [this](const std::string&) { RefreshGold(); }},
         {"UpdateBattleUI_BoosHP",
          [this](const std::string& p) {
-             if (const auto v = ParseFloat(p)) SetBossBloodPercent(*v, false);
+             if (const auto v = ParseNumber(p)) SetBossBloodPercent(*v, false);
          }},
         {"UpdateBattleUI_ShowOrHideBossHP", [this](const std::string& p) { ShowOrHideBossHp(p); }},
         {"GetSkillShow", [this](const std::string& p) { ShowSelectSkillRlt(p); }},
@@ -311,7 +320,7 @@ void UI_InGame::ShowSelectSkillRlt(const std::string& text) {
 }
 
 void UI_InGame::ShowBlindEffect(const std::string& time) {
-    const auto seconds = ParseFloat(time);
+    const auto seconds = ParseNumber(time);
     if (!seconds || *seconds <= 0) return;
     mBlindTime_ = *seconds;
     mBlindRunning_ = true;
@@ -438,6 +447,8 @@ void UI_InGame::Update() {
         }
     }
     StepBlindEffect(static_cast<float>(engine::Time::deltaTime()));
+    if (mPvp_ && engine::Time::frameCount() % PvpOverlay::kPollFrames == 0 && ChatManager().mIsPvpUpdate())
+        mPvp_->Poll();
     mTimer_ += static_cast<float>(engine::Time::unscaledDeltaTime());
     if (mTimer_ > 1) {
         mTimer_ = 0;

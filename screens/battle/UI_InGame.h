@@ -2,14 +2,17 @@
 
 #include "ui_holders/UI_InGame_Generated.h"
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/Link.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Activity;
@@ -17,10 +20,11 @@ class Activity;
 namespace game {
 
 class GameManager;
+class PvpOverlay;
 
 // The battle's head-up display: wave, gold, crystals, boss bar with its trailing bar, score and combo, battle
-// timer, skill banner and the pause button. It learns of every change over the refresh-event bus and reads the
-// controller and the model's run state; it never calls the battle objects.
+// timer, skill banner and the pause button; in a PvP battle the PvP overlay (PvpOverlay). It learns of every change
+// over the refresh-event bus and reads the controller and the model's run state; it never calls the battle objects.
 class UI_InGame : public UI_InGame_Generated, public IUI_InGame {
 public:
     static inline bool IsExist_ = false;
@@ -36,6 +40,13 @@ public:
     std::int64_t mGameTime_ = 0;
     float mTimer_ = 0;
     float mBlindTime_ = 0;
+    // The PvP overlay's: the own attack-skill icon's home and the wait countdown's designed format.
+    engine::Vector3 mSelfAtkSkillPos_;
+    std::string mCountdownText_;
+    engine::Subscription mPvpGoShown_;
+
+    UI_InGame();
+    ~UI_InGame() override;
 
     bool IsExist() const override { return IsExist_; }
     long long mGameTime() const override { return mGameTime_; }
@@ -64,6 +75,10 @@ public:
     engine::Transform* GetCurExpTransform() const override;
     engine::Transform* GetExpIconTransform() const override;
 
+    // A whole finite decimal number and nothing else.
+    static std::optional<float> ParseNumber(std::string_view s);
+    PvpOverlay* Pvp_Overlay() const { return mPvp_.get(); }
+
     static void Internal_Reset() { IsExist_ = false; }
     static void Reflect(engine::TypeBuilder<UI_InGame>& t);
 
@@ -91,6 +106,7 @@ private:
     engine::Vector3 mBlindHoleScale_{1, 1, 1};
     const Activity* _activity = nullptr;
     Link<IUI_InGame>::Binding binding_;
+    std::unique_ptr<PvpOverlay> mPvp_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "framework/sdk/TrackEventHelper.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kCards = 3;
 constexpr float kStopSlide = 0.3f;
+constexpr const char* kStopEffect = "randSkillParticle";
+constexpr float kStopEffectScale = 1.45f;
 constexpr const char* kVideoPlacement = "freevideo";
 
 }  // namespace
@@ -289,6 +292,15 @@ void UI_SelectSkill::StopCard(int card, int icon) {
         item->Text_TMP_SkillName_I->gameObject()->SetActive(true);
         if (auto* action = item->Text_TMP_SkillName_I->GetComponent<UI_Base>()) action->RunEnterAction(false);
     }
+    engine::GameObject* proto = gm_ ? gm_->GetProtoTypeObject(kStopEffect) : nullptr;
+    if (engine::GameObject* fx = proto ? PoolManager::GetInstance()->GetPoolObject(proto, true) : nullptr) {
+        engine::Transform* t = fx->transform();
+        t->SetParent(item->transform(), false);
+        t->SetLocalPosition(engine::Vector3::zero());
+        t->SetLocalRotation(engine::Quaternion::identity());
+        t->SetLocalScale(engine::Vector3(kStopEffectScale, kStopEffectScale, kStopEffectScale));
+        mRandSkillParticleList_.emplace_back(fx);
+    }
 }
 
 void UI_SelectSkill::EnableChoice(bool on) {
@@ -419,8 +431,20 @@ engine::Routine UI_SelectSkill::ShowSkillDesc(UI_SelectSkill* self) {
     }
 }
 
+void UI_SelectSkill::ReleaseStopEffects() {
+    if (PoolManager::IsInstantiated())
+        for (const auto& fx : mRandSkillParticleList_)
+            if (fx) PoolManager::GetInstance()->StoreObject(fx, true);
+    mRandSkillParticleList_.clear();
+}
+
+void UI_SelectSkill::OnClose() {
+    ReleaseStopEffects();
+}
+
 void UI_SelectSkill::OnDestroy() {
     UnsubscribeAd();
+    ReleaseStopEffects();
     if (initialised_) ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (gm_) gm_->mNeedShowPauseUIWhenLoseFocus_ = true;

@@ -81,13 +81,18 @@ public:
     const std::vector<Bg_Skill_ItemSAComponent*>& Cards() const { return sItemList; }
     bool IsRolling() const { return rollTag; }
     bool IsStopped(int card) const { return rollOver[static_cast<std::size_t>(card)]; }
+    // The stop effects placed on the cards so far.
+    const std::vector<engine::Ref<engine::GameObject>>& StopEffects() const { return mRandSkillParticleList_; }
 
     static void Reflect(engine::TypeBuilder<UI_SelectSkill>& t);
 
 protected:
+    // Hands the stop effects back to their pool while they still exist: a destroyed window takes its children.
+    void OnClose() override;
     void OnDestroy() override;
 
 private:
+    void ReleaseStopEffects();
     void initUI();
     void RollCard(int card);
     void StopCard(int card, int icon);
@@ -117,6 +122,7 @@ private:
     bool chosen_ = false;
     bool initialised_ = false;
     std::function<void()> pendingVideo_;
+    std::vector<engine::Ref<engine::GameObject>> mRandSkillParticleList_;
     std::uint64_t adHandler_ = 0;
     std::uint32_t rng_ = 0x2545F491u;
     // Shared with the loads in flight, which may answer after the window is gone.

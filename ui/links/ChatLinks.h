@@ -5,6 +5,7 @@
 #include "ui/links/Link.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,19 @@ public:
     virtual engine::Ref<engine::Sprite> mIcon() const = 0;
     // Runs the callback once the icon is loaded (at once when it already is).
     virtual void DoAsyncDataReady(std::function<void()> callback) = 0;
+};
+
+// One participant of a PvP match (`AXChatManager.PvpInfo`), as the peer reports it: nothing in it is checked.
+struct PvpInfo {
+    std::string mName;
+    int mCurWave_ = 0;
+    float mPlayerHp_ = 0;
+    float mMaxPlayerHp_ = 0;
+    // Stage-skill ids as texts.
+    std::vector<std::string> mCurGetSkillList_;
+    std::vector<int> mUseAtkSkillList_;
+    int mOverTag_ = 0;
+    int mTalkTag_ = 0;
 };
 
 // What the widgets use of the chat manager `AXChatManager`; the chat binds it with Link<IAXChatManager>::Bind.
@@ -52,6 +66,28 @@ public:
     virtual void AddPvpAtkSkillUseInfoDic(int skillId, int wave) { (void)skillId, (void)wave; }
     // The wave in which that attack skill was last used, 0 when never.
     virtual int GetPvpAtkSkillUseInfoBySkillId(int skillId) const { return (void)skillId, 0; }
+
+    // ---- the match the HUD's PvP overlay polls (no match screen starts one: nothing to poll) ----
+    // `mIsPvpUpdate_`: the participant table is live.
+    virtual bool mIsPvpUpdate() const { return false; }
+    virtual void SetPvpUpdate(bool update) { (void)update; }
+    // `mPvpPlayerInfoDic_`: uuid -> participant.
+    virtual std::map<std::string, PvpInfo> mPvpPlayerInfoDic() const { return {}; }
+    virtual bool mIsStartCountDown() const { return false; }
+    virtual int mPvpWaitingCountDownTime() const { return 0; }
+    virtual void SetPvpWaitingCountDownTime(int count) { (void)count; }
+    virtual int mWaitingTime() const { return 0; }
+    virtual void SetWaitingTime(int time) { (void)time; }
+    virtual void SetPvpFriendlyType(int type) { (void)type; }
+    // The friendly type whose stake the payer actually took (0: none); a refund answers only to that.
+    virtual int mPvpFriendlyStakePaid() const { return 0; }
+    virtual void SetPvpFriendlyStakePaid(int type) { (void)type; }
+    // `mBattleTalkTag_`: the phrase (1-3) this side last said.
+    virtual void SetBattleTalkTag(int tag) { (void)tag; }
+    // Exchanges the match state with the opponent.
+    virtual void SyncPvpPlayersInfo() {}
+    // Decides the outcome from the participant table.
+    virtual void DoPvpLogic() {}
 };
 
 inline IAXChatManager& ChatManager() {

@@ -4,8 +4,10 @@
 #include "battle/pickups/ItemObject.h"
 #include "battle/pickups/PvpSkillItem.h"
 #include "battle/pickups/SkillItem.h"
+#include "battle/player/InteractionSkill.h"
 #include "controller/GameManager.h"
 #include "framework/data/GameDataAsset.h"
+#include "framework/localisation/Localizer.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
@@ -19,6 +21,7 @@
 #include "tests/support/ControllerTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/ChatLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +115,7 @@ TEST_F(PickupsTest, AnItemIsDrawnInInsideItsRadiusArrivesBooksAndGoes) {
     EXPECT_TRUE(outside->gameObject()->activeSelf());
 }
 
-TEST_F(PickupsTest, TheScreenEdgesTurnAnItemByTheirLayer) {
+TEST_F(PickupsTest, TheScreenEdgesTurnAnItemAndASkillPickupByTheirLayer) {
     struct Case {
         int layer;
         engine::Vector3 after;
@@ -123,13 +126,18 @@ TEST_F(PickupsTest, TheScreenEdgesTurnAnItemByTheirLayer) {
                           {16, {-0.6f, 0.8f, 0}},
                           {10, {0.6f, 0.8f, 0}}};
     game::ItemObject* pickup = ItemPickup(engine::Vector3(0, 2, 0));
+    auto* skill = Pooled<game::SkillItem>("SkillPickup", engine::Vector3(0, 2, 0));
     engine::GameObject* edge = Make("Edge");
     auto* collider = edge->AddComponent<engine::CircleCollider2D>();
     for (const Case& c : cases) {
-        pickup->mNormal_ = engine::Vector3(0.6f, 0.8f, 0);
+        pickup->mNormal_ = skill->mNormal_ = engine::Vector3(0.6f, 0.8f, 0);
+        skill->mRotateDir_ = 1;
         edge->SetLayer(c.layer);
         pickup->OnTriggerEnter2D(collider);
+        skill->OnTriggerEnter2D(collider);
         EXPECT_EQ(pickup->mNormal_, c.after) << "layer " << c.layer;
+        EXPECT_EQ(skill->mNormal_, c.after) << "layer " << c.layer;
+        EXPECT_EQ(skill->mRotateDir_, c.layer == 10 ? 1 : -1) << "a skill pickup spins back at an edge only";
     }
 }
 
@@ -164,6 +172,62 @@ TEST_F(PickupsTest, PvpSkillsNobodyTakesGoBelowTheScreen) {
     for (game::PvpSkillItem* p : pair) EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(model().mPvpSkillCount_, 0);
     EXPECT_FALSE(model().IsStageSkillLearned(game::StageSkillType::ePlayerQuickShot));
+}
+
+// Records what the pickups hand the PvP participant.
+struct RecordingPvpChat : game::IAXChatManager {
+    int drawn = -1;
+    std::vector<int> taken;
+    std::vector<std::pair<int, int>> used;
+    int mRandomAtkSkillIndex() const override { return drawn; }
+    void SetRandomAtkSkillIndex(int index) override { drawn = index; }
+    void AddPvpInteractionSkillIndex(int index) override { taken.push_back(index); }
+    void AddPvpAtkSkillUseInfoDic(int skillId, int wave) override { used.emplace_back(skillId, wave); }
+};
+
+TEST_F(PickupsTest, AnAttackPvpSkillIsDrawnShownAndSentOnTheTouch) {
+    RecordingPvpChat chat;
+    const auto bound = game::Link<game::IAXChatManager>::Bind(chat);
+    Listen("GetPvpSkillShow");
+    Listen("AtkSkillGoTo");
+    model().InitIncreaseDmgStageSkillData();
+    gm->mCurrentWave_ = 5;
+    auto* pickup = Pooled<game::PvpSkillItem>("Attack", engine::Vector3());
+    engine::GameObject* left = Make("LeftMark");
+    engine::GameObject* right = Make("RightMark");
+    pickup->mLeftGameObject_ = left;
+    pickup->mRightGameObject_ = right;
+    ASSERT_TRUE(pickup->Init(1, true));
+    ASSERT_NE(pickup->mAttackGoalSkill, nullptr);
+    EXPECT_EQ(pickup->mSelfGoalSkill_, nullptr);
+    EXPECT_EQ(chat.drawn, pickup->mAttackGoalSkill->mIndex_) << "the draw is remembered, so the next one differs";
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_EQ(pickup->transform()->position(), engine::Vector3(0.75f * 6 - 3, 5.1f, 0));
+    EXPECT_EQ(model().mPvpSkillCount_, 1);
+
+    const int index = pickup->mAttackGoalSkill->mIndex_;
+    const engine::Vector3 at = kPlaneAt + engine::Vector3(0.1f, 0, 0);
+    pickup->transform()->SetPosition(at);
+    RunFrames(3);
+    EXPECT_FALSE(pickup->gameObject()->activeSelf());
+    EXPECT_EQ(chat.taken, std::vector<int>{index});
+    EXPECT_EQ(chat.used, (std::vector<std::pair<int, int>>{{index, 3}})) << "the wave index, counter - 2";
+    ASSERT_EQ(events.size(), 2u);
+    const std::string name = game::Localizer::Get("InteractSkill_Name_" + std::to_string(index));
+    const std::string desc = game::Localizer::Get("InteractSkill_Desc_" + std::to_string(index));
+    EXPECT_EQ(events[0],
+              std::make_pair(std::string("GetPvpSkillShow"), name + "|" + desc + "|1|" + std::to_string(index) + "|0"));
+    EXPECT_EQ(events[1].first, "AtkSkillGoTo");
+    EXPECT_EQ(events[1].second.rfind(std::to_string(index) + "|0.1|", 0), 0u) << events[1].second;
+    EXPECT_NE(name, "InteractSkill_Name_" + std::to_string(index)) << "the packaged texts name the skill";
+}
+
+TEST_F(PickupsTest, AnAttackPvpSkillWithNothingToDrawIsNotDropped) {
+    auto* pickup = Pooled<game::PvpSkillItem>("Attack", engine::Vector3());
+    EXPECT_FALSE(pickup->Init(0, true)) << "no interaction-skill records";
+    EXPECT_EQ(model().mPvpSkillCount_, 0);
+    EXPECT_EQ(log.Count("no attack skill to draw"), 1u);
 }
 
 TEST_F(PickupsTest, AStageSkillPickupGrantsTheSkillShownAtTheTouch) {

@@ -1,8 +1,10 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "screens/battle/UI_CollectItem.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,17 @@ TEST_F(UI_CollectItemTest, GainsSplitIntoIconsByType) {
         EXPECT_EQ(b.each, c.each) << static_cast<int>(c.type) << " x" << c.count;
         EXPECT_EQ(b.rest, c.rest) << static_cast<int>(c.type) << " x" << c.count;
     }
+}
+
+// A missing template would leave its effect silently out.
+TEST_F(UI_CollectItemTest, EveryTemplateAndNodeTheBattleScreensFlyIsPackaged) {
+    GameProtoObjectsManager::InitWhenEngineStart();
+    for (const char* name : {"FlyCoin", "FlyDiamond", "FlyPower", "FlyExp", "randSkillParticle", "WaveBgParticle",
+                             "SkillFly", "Item_Tutorial"})
+        EXPECT_NE(gm->GetProtoTypeObject(name), nullptr) << name;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
+    RunFrames(1);
+    EXPECT_NE(gm->GetRegisterGameObject("UIShowNodeTest"), nullptr);
 }
 
 // The gain is credited when the window is given it; the icons play the pending display out, and without the top

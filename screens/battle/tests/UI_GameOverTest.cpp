@@ -126,6 +126,31 @@ TEST_F(UI_GameOverTest, CrystalsLeftBecomeGoldAtTheStageRate) {
     EXPECT_EQ(Model().GoldCount() - before, 12);
 }
 
+TEST_F(UI_GameOverTest, AClearedIllegalZoneLevelOpensTheNextOnceAtTheOpening) {
+    struct Case {
+        bool scrollMap, cleared;
+        int archived, level, after;
+    };
+    const Case cases[] = {{true, true, 2, 2, 3},
+                          {true, true, 0, 0, 1},
+                          {true, true, 3, 2, 3},
+                          {true, false, 2, 2, 2},
+                          {false, true, 2, 2, 2}};
+    for (const Case& c : cases) {
+        ScreensTest::TearDown();
+        SetUp();
+        if (c.scrollMap) Model().GetStageData(0)->mStageType_ = GameManager::StageType::eScrollMap;
+        gm->mGameModeType_ = Mode::eActivityMode;
+        gm->mCurrentWave_ = 5;
+        gm->SetLevelComplete(c.cleared);
+        gm->SetIllegalLevelIndex(c.level);
+        gm->mIllegalZoneArchivedCount_ = c.archived;
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(gm->mIllegalZoneArchivedCount_, c.after)
+            << c.scrollMap << c.cleared << " " << c.archived << " " << c.level;
+    }
+}
+
 TEST_F(UI_GameOverTest, RankExperienceCarriesOverAndStopsShortAtTheTop) {
     const int need0 = Model().GetRankUpgradeExp(0);
     const int need1 = Model().GetRankUpgradeExp(1);

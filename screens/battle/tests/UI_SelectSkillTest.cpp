@@ -2,9 +2,11 @@
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "screens/battle/UI_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ class UI_SelectSkillTest : public testsupport::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        GameProtoObjectsManager::InitWhenEngineStart();
         player = engine::GameObject::Create("Player")->AddComponent<testsupport::FakePlayer>();
         gm->mPlayer_ = player;
     }
@@ -62,9 +65,20 @@ TEST_F(UI_SelectSkillTest, CardsStopInOrderAndUnlockOnlyAfterTheLast) {
         }
         EXPECT_EQ(order, (std::vector<int>{0, 1, 2})) << "dt " << dt;
         EXPECT_TRUE(choice->Cards()[2]->button->interactable());
+        const std::vector<engine::Ref<engine::GameObject>> effects = choice->StopEffects();
+        ASSERT_EQ(effects.size(), 3u) << "one stop effect a card";
+        for (int card = 0; card < 3; ++card) {
+            engine::Transform* fx = effects[static_cast<std::size_t>(card)]->transform();
+            EXPECT_EQ(fx->parent(), choice->Cards()[static_cast<std::size_t>(card)]->transform());
+            EXPECT_FLOAT_EQ(fx->localScale().x, 1.45f);
+        }
         choice->Cards()[1]->button->Press();
         RunFrames(2);
         EXPECT_FALSE(Window("UI_SelectSkill"));
+        for (const auto& fx : effects) {
+            ASSERT_TRUE(fx) << "the effects go back to their pool, not with the window";
+            EXPECT_FALSE(fx->activeSelf());
+        }
     }
 }
 

@@ -1,0 +1,65 @@
+#include "screens/battle/PvpSkillWidgets.h"
+
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Transform.h"
+#include "screens/ScreenControls.h"
+#include "screens/battle/SkillIconCells.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Child(engine::Transform* root, const char* name) {
+    engine::Transform* t = root->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void ShowInteractionSkillIcon(engine::Image* icon, int skillId) {
+    if (!icon || !GameManager::IsInstantiated()) return;
+    const GameRunningData* model = GameManager::GetInstance()->GetRunningData();
+    const auto skill = model ? model->GetInteractionSkillData(skillId) : nullptr;
+    if (!skill) return;
+    engine::Ref<engine::Image> target(icon);
+    skill->GetIcon([target](engine::Sprite* sprite) {
+        if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
+    });
+}
+
+void PvpAttackSkillIcon::Awake() {
+    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
+    Bg_Skill_Box = Child(transform(), "Bg_Skill_Box");
+}
+
+void PvpAttackSkillIcon::OnInit(int skillId) {
+    mSkillId_ = skillId;
+    ShowInteractionSkillIcon(Icon_Skill.get(), skillId);
+}
+
+void Bg_Skill_ShowSAComponent::Awake() {
+    ImgMask = Child(transform(), "ImgMask");
+    ImgMask_Atk = Child(transform(), "ImgMask_Atk");
+    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
+    Bg_Gain_Skill_Box = Child(transform(), "Bg_Gain_Skill_Box");
+    Bg_Atk_Skill_Box = Child(transform(), "Bg_Atk_Skill_Box");
+}
+
+void Bg_Skill_ShowSAComponent::OnInit(bool isSelfSkill, int skillId) {
+    ScreenControls::SetShown(Bg_Gain_Skill_Box, isSelfSkill);
+    ScreenControls::SetShown(ImgMask_Atk, !isSelfSkill);
+    ScreenControls::SetShown(Bg_Atk_Skill_Box, !isSelfSkill);
+    if (isSelfSkill)
+        ShowStageSkillIcon(Icon_Skill.get(), skillId);
+    else
+        ShowInteractionSkillIcon(Icon_Skill.get(), skillId);
+}
+
+ENGINE_REGISTER_TYPE(Bg_Skill_Atk_1PSAComponent);
+ENGINE_REGISTER_TYPE(Bg_Skill_Atk_2PSAComponent);
+ENGINE_REGISTER_TYPE(Bg_Skill_Atk_TipsSAComponent);
+ENGINE_REGISTER_TYPE(Bg_Skill_ShowSAComponent);
+
+}  // namespace game
