@@ -91,10 +91,10 @@ void UI_Notice_Popup::SetShowID(const std::string& uid) {
 }
 
 void UI_Notice_Popup::Init() {
-    Listen(Btn_Close, [this] { Close(); });
+    Listen(Btn_Close, [this] { CloseNotice(); });
     if (isRegisterBackKeyControl)
         if (BackKeyControl* back = BackKeyControl::GetInstance())
-            back->registUIWindow(gameObject(), [this] { Close(); });
+            back->registUIWindow(gameObject(), [this] { CloseNotice(); });
     ScreenControls::SetShown(Btn_Copy, isShowUid);
     ScreenControls::SetShown(Text_UID, isShowUid);
     if (Text_Version)
@@ -122,7 +122,7 @@ void UI_Notice_Popup::Init() {
     ScreenControls::SetShown(Btn_Refresh, type == 1);
 }
 
-void UI_Notice_Popup::Close() {
+void UI_Notice_Popup::CloseNotice() {
     if (GameManager* gm = GM()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }

@@ -43,7 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Close();
+    void CloseNotice();
     void SetBody(const std::string& text);
 };
 
