@@ -478,6 +478,10 @@ public:
     int VipIndex() const { return MedalTag(false) >= 1 ? MedalTag(false) : MedalTag(true); }
     bool IsNoAdByVip() const { return false; }
     bool IsChina() const { return false; }
+    // The lucky epic-box event (services/GameManagerEpicBox.cpp): chests opened in the shop while it runs count
+    // towards its rewards, with one analytics mark per threshold reached.
+    void CheckToAddOpenCount(int count);
+    bool CanEpicBoxRewardGet() const;
     const std::string& NoticeMsg() const { return mNoticeMsg_; }
     void SetNoticeMsg(const std::string& msg);
     // A new notice record for the player model's notice check; an empty text clears the notice.

@@ -9,7 +9,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "protocol/Plane.pb.h"
 
 #include <array>
 #include <cstdint>
@@ -18,13 +17,27 @@
 #include <string>
 #include <vector>
 
+// The messages are only named here; protocol/Plane.pb.h is large and most includers never touch them.
 class ReqBase;
 class RespBase;
 class RespLogin;
 class RespAssetbundles;
+class GoodsItem;
+class EquipmentItem;
+class RankingListSimpleShowData;
+class RedEnvelopePlayerInfo;
+class Email;
+class PaymentItems;
+class KAC;
+class RewardItems;
+class EquipmentPackage;
+class GoodsPackage;
+class EquipmentCompositeGroup;
 
 namespace google::protobuf {
 class Message;
+template <typename T>
+class RepeatedPtrField;
 }  // namespace google::protobuf
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "online/BackEnd.h"
 #include "online/Debugger.h"
 #include "platform/engine/Log.h"
+#include "protocol/Plane.pb.h"
 
 #include <fmt/format.h>
 

@@ -17,11 +17,13 @@
 #include "online/VipMails.h"
 #include "online/net/HTTPSendClient.h"
 #include "persistence/ArchiveData.h"
+#include "persistence/config/GiftPacks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/ChatLinks.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <fmt/format.h>
@@ -50,6 +52,11 @@ void Close(const char* window) {
 
 void NextFrameTrack(GameManager& gm, std::string name) {
     gm.PushActionNextFrame([name] { NimboSdk::Instance().TrackEvent(name, ""); });
+}
+
+// A bought pack of today's daily gift set goes; without the set nothing changes.
+void ClearDailyGift(GameRunningData& m, void (DailyGifts::*clear)()) {
+    if (DailyGifts* gifts = GiftPacks::GetDailyGifts(m)) (gifts->*clear)();
 }
 
 void EndComeBackSupply(GameManager& gm) {
@@ -115,6 +122,25 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
         case 2:
             if (m.mPaymentKAC_) m.mPaymentKAC_->clear_dailypack1();
             break;
+        case 3:
+        case 73:
+            ClearDailyGift(m, &DailyGifts::clear_giftpack2);
+            break;
+        case 6:
+        case 75:
+            ClearDailyGift(m, &DailyGifts::clear_giftpack4);
+            break;
+        case 48:
+        case 74:
+            ClearDailyGift(m, &DailyGifts::clear_giftpack3);
+            break;
+        case 49:
+        case 72:
+            ClearDailyGift(m, &DailyGifts::clear_giftpack1);
+            break;
+        case 71:
+            ClearDailyGift(m, &DailyGifts::clear_giftpack5);
+            break;
         case 14:
         case 15:
         case 16:
@@ -122,6 +148,7 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
         case 18:
         case 19:
             gm.mBoughtDiamondTag_ = true;
+            if (chargeType == 19) Link<IAXChatManager>::Get().SendChatGift(IAXChatManager::ChatGiftType::ePayMoneyGift);
             return false;
         case 20:
         case 42:
@@ -161,29 +188,38 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
                 gm.Sync();
             }
             if (m.mPaymentKAC_) m.mPaymentKAC_->clear_specialgift();
+            GiftPacks::RefreshSpecialKACs(m);
             NewbieSteps(gm);
             break;
         case 26:
             m.mSpecialKAC2_.reset();
+            GiftPacks::RefreshSpecialKACs(m);
             NewbieSteps(gm);
             break;
         case 28:
             m.mSpecialKAC3_.reset();
+            GiftPacks::RefreshSpecialKACs(m);
             NewbieSteps(gm);
             break;
         case 29:
             m.mSpecialKAC4_.reset();
+            GiftPacks::RefreshSpecialKACs(m);
             NewbieSteps(gm);
             break;
         case 30:
         case 31:
-        case 32:
+        case 32: {
+            // Each custom gift holds two picked slots: 30 the first pair, 31 the second, 32 the third.
+            const int first = (chargeType - 30) * 2;
+            gm.mCustomGiftData_.erase(first);
+            gm.mCustomGiftData_.erase(first + 1);
             FireRefreshEvent("RefreshCustomGift", id);
             SetFlag(gm, chargeType == 30   ? gm.mBuySelectPack6_
                         : chargeType == 31 ? gm.mBuySelectPack15_
                                            : gm.mBuySelectPack30_);
             Save(gm, "SaveCustomGiftData");
             break;
+        }
         case 33:
             MonthCard(gm, false);
             break;
@@ -245,9 +281,14 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
             EndComeBackSupply(gm);
             gm.Sync();
             break;
+        case 80:
+            gm.mBuyLevelFundTag_ = true;
+            Save(gm, "SaveLevelFundData");
+            gm.Sync();
+            gm.UpLoadUserData(false);
+            FireRefreshEvent("PayedLevelFund");
+            break;
         default:
-            // The daily gift sets (3, 6, 48, 49, 71..75), the special packs' refresh and the level fund (80)
-            // belong to the other save sections.
             engine::Log::Infof("PaymentWithPayLoad PayId:{} ChargeType:{}", payId, chargeType);
             break;
     }

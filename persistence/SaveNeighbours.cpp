@@ -70,6 +70,9 @@ void LoggingSaveNeighbours::SendVipMovieTicketsRewardMail() {
 void LoggingSaveNeighbours::ShowNoticePopup(const std::string& text, bool, const std::string&) {
     engine::Log::Info("UI_Notice_Popup: " + text);
 }
+void LoggingSaveNeighbours::ShowNotice(const std::string& msg, std::uint32_t) {
+    engine::Log::Info("UI_Notice_Popup: " + msg);
+}
 void LoggingSaveNeighbours::CheckPaymentKAC(const PaymentKAC*) {
     Note("CheckPaymentKAC");
 }

@@ -33,6 +33,8 @@ public:
 
     // The notice window, opened on the pop-up layer.
     virtual void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) = 0;
+    // A server notice, its buttons by its type.
+    virtual void ShowNotice(const std::string& msg, std::uint32_t type) = 0;
 
     // Gift packs of the server configuration.
     virtual void CheckPaymentKAC(const PaymentKAC* kacs) = 0;
@@ -66,6 +68,7 @@ public:
     void GeneratorDistinguishedMonthCardMailReward() override;
     void SendVipMovieTicketsRewardMail() override;
     void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) override;
+    void ShowNotice(const std::string& msg, std::uint32_t type) override;
     void CheckPaymentKAC(const PaymentKAC* kacs) override;
     void InitTimedRefreshInfo(const std::string& versionList, std::uint32_t intervalSeconds,
                               const std::string& remoteConfig) override;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kItemTable = 11;
 constexpr int kWeaponTable = 3;
+// Far more pieces than any player holds.
+constexpr std::int64_t kMaxWirePieces = 100000;
 
 template <class Values>
 std::vector<int> Ints(const Values& values) {
@@ -147,9 +149,15 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
         goods.push_back(std::move(item));
     }
     std::vector<std::shared_ptr<BaseEquipmentData>> converted;
-    int wireCount = 0;
+    std::int64_t wireCount = 0;
     for (const auto& wire : equipments.items()) {
-        wireCount += static_cast<int>(wire.count());
+        // Each unit becomes an object: a damaged count must not make billions of them.
+        if (wire.count() > kMaxWirePieces || wireCount + wire.count() > kMaxWirePieces) {
+            engine::Log::Warningf("CheckPackages: equipment {} counts {} pieces; the packages are not applied",
+                                  wire.itemid(), wire.count());
+            return false;
+        }
+        wireCount += wire.count();
         auto pieces = BackEndItems::ConvertEquipments(wire);
         if (pieces.size() != wire.count() || std::find(pieces.begin(), pieces.end(), nullptr) != pieces.end()) {
             engine::Log::Warningf("CheckPackages: equipment {} does not convert; the packages are not applied",
@@ -158,7 +166,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
         }
         converted.insert(converted.end(), pieces.begin(), pieces.end());
     }
-    const int convertedCount = static_cast<int>(converted.size());
+    const auto convertedCount = static_cast<std::int64_t>(converted.size());
     bool exception = false;
     if (wireCount != convertedCount && (wireCount == 0 || convertedCount == 0)) {
         SaveReports::TrackEvent("CheckPackage2",

@@ -6,6 +6,7 @@
 #include "platform/engine/EnumNames.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>

@@ -19,6 +19,7 @@
 #include "platform/engine/Sprite.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "model/GameDataViews.h"
 #include "model/items/ItemEnums.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>

@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "protocol/Plane.pb.h"
 
 #include <benchmark/benchmark.h>
 

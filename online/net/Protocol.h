@@ -1,7 +1,5 @@
 #pragma once
 
-#include <google/protobuf/message.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+// The wrapped message types are template arguments, so this header needs no protobuf header of its own.
 namespace game {
 
 // What a request wrapper hands the network: the bytes to send.

@@ -7,6 +7,7 @@
 #include "online/OnlineSettings.h"
 #include "online/net/HTTPSendClient.h"
 #include "online/tests/PackagedOnlineTest.h"
+#include "protocol/Plane.pb.h"
 
 #include <gtest/gtest.h>
 

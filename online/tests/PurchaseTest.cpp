@@ -9,11 +9,16 @@
 #include "online/net/HTTPSendClient.h"
 #include "online/tests/PackagedOnlineTest.h"
 #include "protocol/Plane.pb.h"
+#include "ui/UI_Manager.h"
+#include "ui/links/ChatLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -219,6 +224,59 @@ TEST_F(PurchaseTest, ResultsWithoutPayloadMoveOnlyTheMedals) {
     sdk->Answer("isSubscriptionActive", true);
     Payments::CheckSubscriptions(*gm);
     EXPECT_EQ(model->mMedalGotTagNew_, 2);
+}
+
+// The packs of the daily gift sets, the custom gifts, the level fund and the chat gift of the last diamond pack.
+TEST_F(PurchaseTest, PacksAndTheLevelFundTakeTheirSideEffects) {
+    const auto buy = [&](int chargeType) {
+        Product(100 + chargeType, chargeType, 1.99f);
+        Buy(100 + chargeType, BackEnd::NewPaymentItems());
+        Payments::OnPaymentResultWithPayload(*gm, kSuccess, 100 + chargeType, "");
+    };
+    // Stage 3 shows the second of the four sets; only the bought pack of it goes.
+    const struct {
+        int chargeType, pack;
+    } packs[] = {{3, 2}, {73, 2}, {6, 4}, {75, 4}, {48, 3}, {74, 3}, {49, 1}, {72, 1}, {71, 5}};
+    for (const auto& c : packs) {
+        SCOPED_TRACE(c.chargeType);
+        model->mDailyGiftsList = std::make_shared<std::vector<DailyGifts>>(4);
+        for (DailyGifts& set : *model->mDailyGiftsList)
+            for (KAC* kac : {set.mutable_giftpack1(), set.mutable_giftpack2(), set.mutable_giftpack3(),
+                             set.mutable_giftpack4(), set.mutable_giftpack5()})
+                kac->set_payid(1);
+        buy(c.chargeType);
+        const DailyGifts& shown = (*model->mDailyGiftsList)[1];
+        const bool held[] = {shown.has_giftpack1(), shown.has_giftpack2(), shown.has_giftpack3(), shown.has_giftpack4(),
+                             shown.has_giftpack5()};
+        for (int pack = 1; pack <= 5; ++pack) EXPECT_EQ(held[pack - 1], pack != c.pack) << pack;
+        EXPECT_TRUE((*model->mDailyGiftsList)[0].has_giftpack2() && (*model->mDailyGiftsList)[2].has_giftpack4());
+    }
+    model->mDailyGiftsList.reset();
+    buy(3);  // no daily gift set: nothing to take away
+
+    for (int slot = 0; slot < 6; ++slot) gm->mCustomGiftData_[slot] = NewComerSign{};
+    buy(31);
+    std::vector<int> left;
+    for (const auto& [slot, pick] : gm->mCustomGiftData_) left.push_back(slot);
+    EXPECT_EQ(left, (std::vector<int>{0, 1, 4, 5}));
+    EXPECT_TRUE(gm->mBuySelectPack15_);
+
+    int payed = 0;
+    UI_Manager::GetInstance()->RegisterRefreshEvent(
+        Make("listener"), [&](const std::string&) { ++payed; }, "PayedLevelFund");
+    buy(80);
+    EXPECT_TRUE(gm->mBuyLevelFundTag_);
+    EXPECT_EQ(payed, 1);
+
+    struct Chat : IAXChatManager {
+        std::vector<ChatGiftType> gifts;
+        void SendChatGift(ChatGiftType type) override { gifts.push_back(type); }
+    } chat;
+    const auto bound = Link<IAXChatManager>::Bind(chat);
+    buy(18);
+    buy(19);
+    EXPECT_EQ(chat.gifts, std::vector<IAXChatManager::ChatGiftType>{IAXChatManager::ChatGiftType::ePayMoneyGift});
+    EXPECT_TRUE(gm->mBoughtDiamondTag_);
 }
 
 }  // namespace

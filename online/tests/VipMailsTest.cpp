@@ -1,5 +1,6 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/records/ShopEpicAwardData.h"
 #include "online/VipMails.h"
 #include "online/tests/PackagedOnlineTest.h"
 #include "platform/engine/Clock.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -106,6 +110,59 @@ TEST_F(VipMailsTest, GoldVipTicketsComeBackUntilClaimed) {
     VipMails::GeneratorVip20MovieTicket(*gm);
     EXPECT_EQ(Ids("LocalReward2"), (std::vector<std::string>{"LocalReward2:110045:20"}));
     EXPECT_EQ(Mail("LocalReward2:110045:20")->rewards().goods(0).count(), 20u);
+}
+
+TEST_F(VipMailsTest, EpicBoxOpeningsCountOnlyWhileTheEventRuns) {
+    gm->mSyncTime_ = Local(7, 2, 12);
+    const auto marks = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : Events())
+            if (name.starts_with("epicchest_")) names.push_back(name);
+        sdk->ClearCalls();
+        return names;
+    };
+    gm->CheckToAddOpenCount(5);
+    EXPECT_EQ(gm->mLuckyEpicBoxOpenCount_, 0) << "no event";
+    model->mLuckyEpicBoxData = std::make_shared<LuckyEpicBox>();
+    model->mLuckyEpicBoxData->set_starttime(Local(7, 1, 0));
+    model->mLuckyEpicBoxData->set_endtime(Local(7, 2, 12));
+    gm->CheckToAddOpenCount(5);
+    EXPECT_EQ(gm->mLuckyEpicBoxOpenCount_, 0) << "the end is outside the event";
+    model->mLuckyEpicBoxData->set_endtime(Local(7, 8, 0));
+
+    const struct {
+        int from, add;
+        std::vector<std::string> marks;
+    } cases[] = {{5, 25, {"epicchest_30"}},
+                 {45, 30, {"epicchest_50"}},
+                 {30, 19, {}},
+                 {170, 15, {"epicchest_180"}},
+                 {180, 50, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        gm->mLuckyEpicBoxOpenCount_ = c.from;
+        sdk->ClearCalls();
+        gm->CheckToAddOpenCount(c.add);
+        EXPECT_EQ(gm->mLuckyEpicBoxOpenCount_, c.from + c.add);
+        EXPECT_EQ(Events().front(),
+                  (std::pair<std::string, std::string>{"open_epicchest_times", "value," + std::to_string(c.add)}));
+        EXPECT_EQ(marks(), c.marks);
+    }
+
+    // A reward row not taken yet whose count the openings of this cycle reach.
+    gm->mLuckyEpicBoxOpenCount_ = 25;
+    EXPECT_FALSE(gm->CanEpicBoxRewardGet()) << "no award rows";
+    for (const auto& [index, count] : {std::pair{0, 10}, {1, 20}, {2, 30}})
+        model->mShopEpicAwardDataList.push_back(ShopEpicAwardData{index, count, {}});
+    EXPECT_TRUE(gm->CanEpicBoxRewardGet());
+    gm->mLuckyEpicBoxRewardGettedIndexs_ = {0, 1};
+    EXPECT_FALSE(gm->CanEpicBoxRewardGet());
+    gm->mLuckyEpicBoxOpenCount_ = 55;  // the second cycle: 25 of it
+    gm->mLuckyEpicBoxGetAllTimes_ = 1;
+    gm->mLuckyEpicBoxRewardGettedIndexs_ = {0};
+    EXPECT_TRUE(gm->CanEpicBoxRewardGet());
+    gm->mLuckyEpicBoxOpenCount_ = 39;
+    EXPECT_FALSE(gm->CanEpicBoxRewardGet());
 }
 
 }  // namespace

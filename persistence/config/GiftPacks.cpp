@@ -139,6 +139,10 @@ const DailyGifts* GiftPacks::GetDailyGifts(const GameRunningData& m) {
     return &(*m.mDailyGiftsList)[Band(m.mAchieveStage_, kStarts)];
 }
 
+DailyGifts* GiftPacks::GetDailyGifts(GameRunningData& m) {
+    return const_cast<DailyGifts*>(GetDailyGifts(static_cast<const GameRunningData&>(m)));
+}
+
 const KAC* GiftPacks::GetSuperValueGift(const GameRunningData& m, bool isSmallGift) {
     const std::size_t first = isSmallGift ? 3 : 0;
     if (!m.mSuperValueGiftsList || m.mSuperValueGiftsList->size() < first + 3) return nullptr;

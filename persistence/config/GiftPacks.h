@@ -29,6 +29,7 @@ public:
     static std::shared_ptr<KAC> GetKACByPayId(const GameRunningData& m, int payId);
     // By the achieved stage; null without four sets (daily) or three and six packs (super-value).
     static const DailyGifts* GetDailyGifts(const GameRunningData& m);
+    static DailyGifts* GetDailyGifts(GameRunningData& m);
     static const KAC* GetSuperValueGift(const GameRunningData& m, bool isSmallGift);
 };
 

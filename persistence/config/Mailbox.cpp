@@ -224,11 +224,11 @@ void Mailbox::RefreshNotice() {
     const std::shared_ptr<Notice> notice = m.mNotice_;
     const std::uint32_t type = notice->type();
     if (type == 0) {
-        if (!notice->msg().empty()) SaveNeighbours::Get().ShowNoticePopup(notice->msg(), true, "");
+        if (!notice->msg().empty()) SaveNeighbours::Get().ShowNotice(notice->msg(), type);
         return;
     }
     if (type == 3) {
-        SaveNeighbours::Get().ShowNoticePopup(notice->msg(), true, "");
+        SaveNeighbours::Get().ShowNotice(notice->msg(), type);
         c.mLastUpdateTipTimestamp = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true) / 1000);
         c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
         return;
@@ -245,7 +245,7 @@ void Mailbox::RefreshNotice() {
     const auto shown = [controller, notice, type](engine::AsyncOperation*) {
         if (!controller) return;
         controller->SetEnabled(false);
-        SaveNeighbours::Get().ShowNoticePopup(notice->msg(), false, "");
+        SaveNeighbours::Get().ShowNotice(notice->msg(), type);
         if (type == 2) engine::Object::DestroyImmediate(controller->gameObject());
     };
     if (!load) {

@@ -152,7 +152,7 @@ TEST_F(MailboxTest, NoticesShowOnceByType) {
     ServerConfig::CheckNotice(MakeNotice("update", 3));
     Mailbox::RefreshNotice();
     Mailbox::RefreshNotice();
-    EXPECT_EQ(calls, testsupport::Calls{"ShowNoticePopup(update,true,)"});
+    EXPECT_EQ(calls, testsupport::Calls{"ShowNotice(update,3)"});
     EXPECT_EQ(gm->mLastUpdateTipTimestamp, static_cast<std::int64_t>(ServerClock::GetTimeStamp(true) / 1000));
     EXPECT_EQ(gm->NoticeMsg(), "seen");
     EXPECT_EQ(Mailbox::NoticeInfo()->msg(), "update");
@@ -175,7 +175,7 @@ TEST_F(MailboxTest, ALogOutNoticeWritesTheFilesThenReloads) {
         EXPECT_TRUE(calls.empty());
         const engine::Ref<GameManager> before(gm);
         engine::Runtime::RunFrames(3, 1.0 / 60);
-        EXPECT_EQ(calls, testsupport::Calls{"ShowNoticePopup(bye,false,)"});
+        EXPECT_EQ(calls, testsupport::Calls{"ShowNotice(bye," + std::to_string(type) + ")"});
         EXPECT_EQ(!before, type == 2);
         if (before) {
             EXPECT_FALSE(before->enabled());

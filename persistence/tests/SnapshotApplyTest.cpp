@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -145,6 +146,16 @@ TEST_F(SnapshotApplyTest, PackagesKeepMatchingPiecesAndAlwaysHoldAWeapon) {
     EXPECT_EQ(M().mAllEquipmentsList_.size(), 2u);
     EXPECT_EQ(M().mAllItemsList_.size(), 1u);
     EXPECT_TRUE(capture.Contains("CheckPackages: goods 110099 do not convert", engine::LogLevel::Warning));
+
+    // A damaged count, alone or summed over records, is refused before any piece is made.
+    g->set_itemid(110002);
+    for (const auto& counts : {std::vector<std::uint32_t>{4000000000u}, std::vector<std::uint32_t>{60000, 60000}}) {
+        pieces.Clear();
+        for (const auto count : counts) add(4001003, count);
+        EXPECT_FALSE(SnapshotApply::CheckPackages(*gm, goods, pieces));
+        EXPECT_EQ(M().mAllEquipmentsList_.size(), 2u);
+        EXPECT_TRUE(capture.Contains("CheckPackages: equipment 4001003 counts", engine::LogLevel::Warning));
+    }
 }
 
 TEST_F(SnapshotApplyTest, DefaultWeaponWhenTheListHasNone) {

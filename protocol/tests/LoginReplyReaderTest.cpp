@@ -172,7 +172,10 @@ TEST(LoginReplyReaderTest, PackagedReplyCarriesEveryConfigurationRecord) {
         LoginReplyReader::Read(testsupport::ReadTextFile(testsupport::PackagedResRoot() / "loginData2.json"), &error);
     ASSERT_NE(reply, nullptr) << error;
     const Syncdata& sync = reply->syncdata();
-    EXPECT_FALSE(sync.notice().msg().empty());
+    // The notice record is there without a text: a type 0 notice with a text would stop every fresh start at a
+    // modal pop-up before the menu takes input.
+    EXPECT_TRUE(sync.has_notice());
+    EXPECT_EQ(sync.notice().type(), 0u);
     EXPECT_GE(sync.email_size(), 2);
     EXPECT_TRUE(sync.email(0).has_rewards());
     EXPECT_GE(sync.activity_size(), 1);

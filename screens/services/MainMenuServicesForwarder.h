@@ -62,6 +62,8 @@ public:
 
     // Installs it for the menus made from now on (done when the program starts).
     static void Install();
+    // The page entries' analytics events and one-shot events (MainMenuServicesForwarder_Analytics.cpp).
+    static void PageEntryAnalytics(int page);
 
 private:
     NeutralMainMenuServices neutral_;

@@ -67,7 +67,7 @@ void MainMenuServicesForwarder::PollDailyResetAndShopBadge(UI_MainMenu& menu) {
     neutral_.PollDailyResetAndShopBadge(menu);
 }
 
-void MainMenuServicesForwarder::OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) {
+void MainMenuServicesForwarder::OnPageEnterEvents(UI_MainMenu&, int page, int lastPage) {
     GameManager* gm = GameManager::GetInstance();
     GameRunningData* model = Model();
     if (page == 2 && lastPage == 1 && gm && model && gm->mReadyShowEquipSupplyTag &&
@@ -89,7 +89,7 @@ void MainMenuServicesForwarder::OnPageEnterEvents(UI_MainMenu& menu, int page, i
             gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
         }
     }
-    neutral_.OnPageEnterEvents(menu, page, lastPage);
+    PageEntryAnalytics(page);
 }
 
 }  // namespace game

@@ -39,6 +39,10 @@ public:
                               const std::string& remoteConfig) override;
     void GetSingleTimedRefreshInfo(const std::string& dataName) override;
 
+    // ---- the notice pop-up (SaveNeighboursForwarder_Notices.cpp) ----
+    void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) override;
+    void ShowNotice(const std::string& msg, std::uint32_t type) override;
+
     // Installs it for persistence (done when the program starts).
     static void Install();
 };

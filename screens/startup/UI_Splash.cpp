@@ -7,6 +7,7 @@
 #include "online/bundles/DefaultListenerInstance.h"
 #include "online/bundles/VelkDownloadManager.h"
 #include "online/net/NetConfig.h"
+#include "persistence/config/TimedRefreshInfoManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -36,6 +37,11 @@ void SetActive(const engine::Ref<T>& control, bool on) {
 
 void UI_Splash::Init() {
     engine::Log::Info("Screen: splash");
+    // The menu's first start refreshes at once; the game makes no use of a remote configuration text.
+    if (TimedRefreshInfoManager* refresh = TimedRefreshInfoManager::GetInstance()) refresh->SetIgnoreFirstExecute(true);
+    TimedRefreshInfoManager::OnRemoteChanged() = [](const std::string& text) {
+        if (!text.empty()) engine::Log::Debug("remote configuration received, not used");
+    };
     IsExist = true;
     engine::Input::SetMultiTouchEnabled(false);
     mGm_ = GameManager::LoadNewInstance();

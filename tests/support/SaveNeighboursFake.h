@@ -34,6 +34,9 @@ public:
     void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) override {
         Add(fmt::format("ShowNoticePopup({},{},{})", text, Flag(isCanClose), showId));
     }
+    void ShowNotice(const std::string& msg, std::uint32_t type) override {
+        Add(fmt::format("ShowNotice({},{})", msg, type));
+    }
     void CheckPaymentKAC(const PaymentKAC* kacs) override {
         Add(fmt::format("CheckPaymentKAC({})", kacs ? "set" : "none"));
     }

@@ -43,6 +43,9 @@ public:
     virtual ~IAXChatManager() = default;
     // Posts "[" + json + "]" as a chat message (nothing is sent: there is no chat transport).
     virtual void SendEuqipmentMassage(const std::string& json) { (void)json; }
+    enum class ChatGiftType { eLuckyGift = 0, ePayMoneyGift = 1 };
+    // Picks the gift message of the type for the joined room; there is no chat transport, so nothing is sent.
+    virtual void SendChatGift(ChatGiftType type) { (void)type; }
     // The index of the chat emoji whose tag text equals `tag`, else -1.
     virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
 

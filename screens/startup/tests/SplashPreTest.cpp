@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sound/SoundManager.h"
+#include "persistence/config/TimedRefreshInfoManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
@@ -90,6 +91,24 @@ TEST_F(SplashPreTest, WhenPlayIsBarredTheSplashHidesItsControlsAndGoesNowhere) {
     EXPECT_FALSE(splash->PB_Preload->gameObject()->activeSelf());
     for (const auto* button : {splash->Btn_Login.get(), splash->Btn_Login_Normal.get(), splash->Btn_Start.get()})
         EXPECT_FALSE(button->gameObject()->activeSelf());
+    engine::Application::SetIsPlaying(false);
+}
+
+// Even a barred splash marks the menu's first refresh as immediate and takes the remote configuration's handler.
+TEST_F(SplashPreTest, TheSplashSetsUpTheTimedRefresh) {
+    engine::Application::SetIsPlaying(true);
+    engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
+    GameManager::IsCanPlay = false;
+    ASSERT_FALSE(TimedRefreshInfoManager::OnRemoteChanged());
+    engine::Runtime::Boot("Scene_Boot");
+    ASSERT_TRUE(RunUntil([] { return UI_Splash::IsExist; }, 120));
+    ASSERT_TRUE(TimedRefreshInfoManager::OnRemoteChanged());
+    TimedRefreshInfoManager::OnRemoteChanged()("{\"any\": 1}");
+    TimedRefreshInfoManager* refresh = TimedRefreshInfoManager::GetInstance();
+    refresh->StartOrResume();
+    EXPECT_EQ(refresh->Timer(), 0.0f);
+    refresh->StartOrResume();
+    EXPECT_EQ(refresh->Timer(), refresh->MainRefreshInterval());
     engine::Application::SetIsPlaying(false);
 }
 
