@@ -9,6 +9,9 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Rating.json
             res/UI/Windows/UI_DeleteSave.json
             res/UI/Windows/UI_Setting.json
+            res/UI/Windows/UI_Tips_ExitGame.json
+            res/UI/Windows/UI_Tips_DynamicQuality.json
+            res/UI/Windows/UI_Feedback.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -1,15 +1,23 @@
 #include "controller/GameManager.h"
+#include "controller/links/ChangeResolutionByCheckFPSLink.h"
+#include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 #include "screens/startup/UI_DeleteSave.h"
+#include "screens/startup/UI_Feedback.h"
 #include "screens/startup/UI_Rating.h"
+#include "screens/startup/UI_Tips_DynamicQuality.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TutorManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -61,6 +69,158 @@ TEST_F(MenuDialogsTest, LaterAndTheBackKeyOnlyClose) {
         EXPECT_TRUE(gm->mIsCanPopUpRate_);
         EXPECT_EQ(Count("SaveOtherInfo"), 0);
         EXPECT_EQ(sdk->CallCount("rate"), 0u);
+    }
+}
+
+TEST_F(MenuDialogsTest, TheRatingShowsEveryStarLitAndNoHand) {
+    auto* rating = Open<UI_Rating>("UI_Rating", "TopMost");
+    ASSERT_TRUE(rating && rating->Img_Hand);
+    for (const auto* star : {rating->Star_Light_1.get(), rating->Star_Light_2.get(), rating->Star_Light_3.get(),
+                             rating->Star_Light_4.get(), rating->Star_Light_5.get()}) {
+        ASSERT_NE(star, nullptr);
+        EXPECT_TRUE(star->gameObject()->activeInHierarchy());
+    }
+    EXPECT_FALSE(rating->Img_Hand->gameObject()->activeSelf());
+}
+
+TEST_F(MenuDialogsTest, GetRndDrawsItsLengthFromTheAskedAlphabetOnly) {
+    const std::string digits = "0123456789", lower = "abcdefghijklmnopqrstuvwxyz", upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                      punct = R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)";
+    EXPECT_EQ(punct.size(), 32u);
+    struct Case {
+        bool num, low, upp, spe;
+        std::string custom, alphabet;
+    };
+    const Case cases[] = {{true, true, true, false, "", digits + lower + upper},
+                          {true, false, false, false, "", digits},
+                          {false, false, false, true, "", punct},
+                          {false, false, false, false, "xy", "xy"},
+                          {false, true, false, false, "#", "#" + lower}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alphabet);
+        const std::string code = UI_DeleteSave::GetRnd(400, c.num, c.low, c.upp, c.spe, c.custom);
+        ASSERT_EQ(code.size(), 400u);
+        EXPECT_EQ(code.find_first_not_of(c.alphabet), std::string::npos);
+        // 400 uniform draws from at most 94 characters use more than one.
+        if (c.alphabet.size() > 1) {
+            EXPECT_NE(code.find_first_not_of(code[0]), std::string::npos);
+        }
+    }
+    EXPECT_EQ(UI_DeleteSave::GetRnd(6, false, false, false, false, ""), "");
+    EXPECT_NE(UI_DeleteSave::GetRnd(12, true, true, true, false, ""),
+              UI_DeleteSave::GetRnd(12, true, true, true, false, ""));
+}
+
+TEST_F(MenuDialogsTest, DeleteSaveEnablesOkOnlyForTheExactCode) {
+    auto* dialog = Open<UI_DeleteSave>("UI_DeleteSave", "PopUp");
+    ASSERT_TRUE(dialog && dialog->Input_Delete_Key && dialog->Btn_Ok1 && dialog->Text_Device_1);
+    const std::string code = dialog->GeneratedCode();
+    ASSERT_EQ(code.size(), 6u);
+    EXPECT_NE(dialog->Text_Device_1->text().find(" " + code + " "), std::string::npos);
+    EXPECT_EQ(dialog->Text_Device_1->text().find("{0}"), std::string::npos);
+    EXPECT_FALSE(dialog->Btn_Ok1->interactable());
+    std::string otherCase = code;
+    for (char& ch : otherCase)
+        ch = std::isupper(static_cast<unsigned char>(ch)) ? static_cast<char>(std::tolower(ch))
+                                                          : static_cast<char>(std::toupper(ch));
+    const bool hasLetter = otherCase != code;
+    struct Step {
+        std::string typed;
+        bool ok;
+    };
+    const Step steps[] = {{code, true},
+                          {hasLetter ? otherCase : code.substr(0, 5), false},
+                          {"", false},
+                          {code.substr(0, 5), false},
+                          {code, true}};
+    for (const Step& st : steps) {
+        dialog->Input_Delete_Key->SetText(st.typed);
+        EXPECT_EQ(dialog->Btn_Ok1->interactable(), st.ok) << "typed " << st.typed;
+    }
+    // A matching confirmation keeps the dialog and its code; a wrong one shows a new code and clears the input.
+    dialog->Btn_Ok1->onClick().Invoke();
+    EXPECT_EQ(dialog->GeneratedCode(), code);
+    EXPECT_TRUE(Window("UI_DeleteSave"));
+    dialog->Input_Delete_Key->SetText(code.substr(0, 5) + (code[5] == '0' ? '1' : '0'));
+    dialog->Btn_Ok1->onClick().Invoke();
+    EXPECT_TRUE(dialog->Input_Delete_Key->text().empty());
+    EXPECT_FALSE(dialog->Btn_Ok1->interactable());
+    EXPECT_NE(dialog->Text_Device_1->text().find(" " + dialog->GeneratedCode() + " "), std::string::npos);
+}
+
+TEST_F(MenuDialogsTest, TheQualityDialogPausesProposesNormalAndStoresTheConfirmedChoice) {
+    struct Case {
+        const char* name;
+        bool pickHigh;
+        bool viaPanel;
+    };
+    for (const Case c : {Case{"untouched", false, false}, Case{"high picked", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Model().mUseHighQuality_ = true;
+        gm->ChangeQuality(true, true, false);
+        gm->mNeedShowPauseUIWhenLoseFocus_ = true;
+        ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
+        calls.clear();
+        auto* dialog = Open<UI_Tips_DynamicQuality>("UI_Tips_DynamicQuality", "TopMost");
+        ASSERT_TRUE(dialog && dialog->Btn_Quality_High && dialog->Btn_Quality_Normal && dialog->Btn_Confirm &&
+                    dialog->Panel);
+        EXPECT_FALSE(gm->mNeedShowPauseUIWhenLoseFocus_);
+        EXPECT_FALSE(gm->mUsingHighQuality) << "normal is applied on opening";
+        EXPECT_TRUE(dialog->Btn_Quality_Normal->isOn());
+        EXPECT_FALSE(dialog->Btn_Quality_High->isOn());
+        EXPECT_TRUE(dialog->Checkmark_Normal->gameObject()->activeSelf());
+        EXPECT_FALSE(dialog->Checkmark_High->gameObject()->activeSelf());
+        if (c.pickHigh) {
+            dialog->Btn_Quality_High->SetIsOn(true);
+            EXPECT_TRUE(gm->mUsingHighQuality);
+            EXPECT_FALSE(dialog->Btn_Quality_Normal->isOn());
+            EXPECT_TRUE(dialog->Checkmark_High->gameObject()->activeSelf());
+        }
+        (c.viaPanel ? dialog->Panel : dialog->Btn_Confirm)->onClick().Invoke();
+        RunFrames(2);
+        EXPECT_FALSE(Window("UI_Tips_DynamicQuality"));
+        EXPECT_EQ(Model().mUseHighQuality_, c.pickHigh);
+        EXPECT_TRUE(ChangeResolutionByCheckFPSLink::mCheckActived_);
+        EXPECT_TRUE(gm->mNeedShowPauseUIWhenLoseFocus_);
+        EXPECT_EQ(Count("SaveSettingInfo"), 1);
+    }
+}
+
+TEST_F(MenuDialogsTest, ATutorialClosesTheQualityDialogUnsavedAndTheModelsQualityIsApplied) {
+    Model().mUseHighQuality_ = true;
+    gm->ChangeQuality(true, true, false);
+    ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
+    auto* dialog = Open<UI_Tips_DynamicQuality>("UI_Tips_DynamicQuality", "TopMost");
+    ASSERT_NE(dialog, nullptr);
+    calls.clear();
+    UI_TutorManager* tutor = UI_TutorManager::GetInstance();
+    tutor->RunTutorWithName("Fuse");
+    ASSERT_TRUE(tutor->IsTutoring());
+    RunFrames(2);
+    EXPECT_FALSE(Window("UI_Tips_DynamicQuality"));
+    EXPECT_TRUE(Model().mUseHighQuality_);
+    EXPECT_TRUE(gm->mUsingHighQuality) << "the model's quality, not the proposed one";
+    EXPECT_FALSE(ChangeResolutionByCheckFPSLink::mCheckActived_);
+    EXPECT_EQ(Count("SaveSettingInfo"), 0);
+    tutor->EndCurrentTutor();
+}
+
+TEST_F(MenuDialogsTest, FeedbackConfirmShowsOnlyWithTextAndEveryWayOutCloses) {
+    for (const char* way : {"close", "panel", "back"}) {
+        SCOPED_TRACE(way);
+        auto* dialog = Open<UI_Feedback>("UI_Feedback", "PopUp");
+        ASSERT_TRUE(dialog && dialog->InputField && dialog->Btn_Confirm && dialog->Btn_Close && dialog->Panel);
+        EXPECT_FALSE(dialog->Btn_Confirm->gameObject()->activeSelf());
+        dialog->InputField->SetText("hi");
+        EXPECT_TRUE(dialog->Btn_Confirm->gameObject()->activeSelf());
+        dialog->InputField->SetText("");
+        EXPECT_FALSE(dialog->Btn_Confirm->gameObject()->activeSelf());
+        gm->IsClickResponse = true;
+        if (std::string(way) == "close") dialog->Btn_Close->onClick().Invoke();
+        if (std::string(way) == "panel") dialog->Panel->onClick().Invoke();
+        if (std::string(way) == "back") BackKeyControl::GetInstance()->removeMostTopUIWindow();
+        RunFrames(1);
+        EXPECT_FALSE(Window("UI_Feedback"));
     }
 }
 
