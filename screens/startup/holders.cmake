@@ -12,6 +12,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_ExitGame.json
             res/UI/Windows/UI_Tips_DynamicQuality.json
             res/UI/Windows/UI_Feedback.json
+            res/UI/Windows/UI_SaveGame.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
@@ -21,6 +22,7 @@ game_generate_ui_holders(screens
             res/UI/SaveGame/Panel_SaveWarning_Cloud.json
             res/UI/SaveGame/Panel_SaveWarning_Device.json
             res/UI/SaveGame/Panel_SaveWarning_Success.json
+            res/UI/SaveGame/Panel_SaveWarning_Failed.json
             res/UI/Setting/Page_Setting.json
             res/UI/Setting/Page_Language.json
             res/UI/Pages/Topbar.json

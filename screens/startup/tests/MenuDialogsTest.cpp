@@ -6,9 +6,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/Plane.pb.h"
+#include "screens/startup/Cloud_DataSAComponent.h"
+#include "screens/startup/Device_DataSAComponent.h"
+#include "screens/startup/Panel_SaveWarning_CloudSAComponent.h"
+#include "screens/startup/Panel_SaveWarning_FailedSAComponent.h"
+#include "screens/startup/Panel_SaveWarning_SuccessSAComponent.h"
 #include "screens/startup/UI_DeleteSave.h"
 #include "screens/startup/UI_Feedback.h"
 #include "screens/startup/UI_Rating.h"
+#include "screens/startup/UI_ResumeGame.h"
+#include "screens/startup/UI_SaveGame.h"
 #include "screens/startup/UI_Tips_DynamicQuality.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
@@ -18,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -230,6 +240,145 @@ TEST_F(MenuDialogsTest, TheDeleteSaveCloseButtonRemovesTheDialog) {
     dialog->Btn_Close1->onClick().Invoke();
     RunFrames(1);
     EXPECT_FALSE(Window("UI_DeleteSave"));
+}
+
+TEST_F(MenuDialogsTest, TheResumeOfferAnswersOnceAndTheBackKeyDropsTheBattleAsCancelDoes) {
+    using State = GameManager::GameState;
+    for (const char* way : {"confirm", "cancel", "back"}) {
+        SCOPED_TRACE(way);
+        const bool confirm = std::string(way) == "confirm";
+        gm->mInBattleTag_ = true;
+        gm->mResumeGameTag = false;
+        gm->SetmGameState_(State::eNormal);
+        auto* offer = Open<UI_ResumeGame>("UI_ResumeGame", "PopUp");
+        ASSERT_TRUE(offer && offer->Btn_Confirm && offer->Btn_Cancel && offer->Panel);
+        if (std::string(way) == "back") {
+            BackKeyControl::GetInstance()->removeMostTopUIWindow();
+        } else {
+            engine::Button* button = (confirm ? offer->Btn_Confirm : offer->Btn_Cancel).get();
+            button->onClick().Invoke();
+            button->onClick().Invoke();  // a second tap changes nothing
+        }
+        EXPECT_FALSE(offer->Btn_Confirm->interactable());
+        EXPECT_FALSE(offer->Btn_Cancel->interactable());
+        EXPECT_FALSE(offer->Panel->enabled());
+        EXPECT_EQ(gm->mResumeGameTag, confirm);
+        EXPECT_EQ(gm->mInBattleTag_, confirm);
+        EXPECT_EQ(gm->GetGameState(), confirm ? State::eReadyPlay : State::eNormal);
+        EXPECT_EQ(Window("UI_LoadingSkelo"), confirm) << "the curtain comes down only to resume";
+        ASSERT_TRUE(RunUntil([] { return !Window("UI_ResumeGame"); }, 60));
+        if (confirm) {
+            UI_Manager::GetInstance()->RemoveWindowByName("UI_LoadingSkelo", true, 0);
+            gm->mResumeGameTag = false;
+            gm->SetmGameState_(State::eNormal);
+            RunFrames(1);
+        }
+    }
+}
+
+TEST_F(MenuDialogsTest, ATutorialClosesTheResumeOfferAndKeepsTheBattle) {
+    gm->mInBattleTag_ = true;
+    ASSERT_NE(Open<UI_ResumeGame>("UI_ResumeGame", "PopUp"), nullptr);
+    UI_TutorManager* tutor = UI_TutorManager::GetInstance();
+    tutor->RunTutorWithName("Fuse");
+    ASSERT_TRUE(RunUntil([] { return !Window("UI_ResumeGame"); }, 60));
+    EXPECT_TRUE(gm->mInBattleTag_);
+    EXPECT_FALSE(gm->mResumeGameTag);
+    tutor->EndCurrentTutor();
+}
+
+class SaveGameTest : public MenuDialogsTest {
+protected:
+    UI_SaveGame* OpenWith(std::vector<int> planes, std::function<bool(bool)> choice) {
+        auto reply = std::make_shared<RespLogin>();
+        Person* person = reply->mutable_syncdata()->mutable_person();
+        person->set_level(4);
+        person->set_gold(1200);
+        person->set_diamond(35);
+        person->mutable_stage()->set_chapter(2);
+        person->mutable_stage()->set_wave(7);
+        for (int p : planes) person->add_gettedplane(p);
+        auto* w = Open<UI_SaveGame>("UI_SaveGame", "TopMost");
+        if (w) w->InitWithData(reply, std::move(choice));
+        return w;
+    }
+    static void Fire(const std::string& group, const std::string& argument) {
+        UI_Manager::GetInstance()->InvokeRefreshEvent(argument, group);
+    }
+    static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+};
+
+TEST_F(SaveGameTest, TheCloudCardCountsPlaneZeroOnceAndTheDeviceCardShowsTheModel) {
+    const int planes = static_cast<int>(Model().GetAllPlaneDataDic().size());
+    struct Case {
+        std::vector<int> listed;
+        int owned;
+    };
+    for (const Case& c : {Case{{1, 2}, 3}, Case{{0, 1, 2}, 3}, Case{{}, 1}}) {
+        SCOPED_TRACE(c.listed.size());
+        UI_SaveGame* w = OpenWith(c.listed, [](bool) { return true; });
+        ASSERT_TRUE(w && w->Cloud_Data && w->Device_Data && w->Cloud_Data->Text_PlaneNum);
+        EXPECT_TRUE(UI_SaveGame::IsExist);
+        EXPECT_EQ(w->Cloud_Data->Text_PlaneNum->text(), std::to_string(c.owned) + "/" + std::to_string(planes));
+        EXPECT_EQ(w->Cloud_Data->Text_LvNum->text(), "5");
+        EXPECT_EQ(w->Cloud_Data->Text_LevelNum->text(), "3-7");
+        EXPECT_EQ(w->Cloud_Data->Text_CoinNum->text(), "1200");
+        EXPECT_EQ(w->Cloud_Data->Text_GemNum->text(), "35");
+        EXPECT_EQ(w->Device_Data->Text_CoinNum->text(), std::to_string(Model().GoldCount()));
+        EXPECT_EQ(w->Device_Data->Text_LvNum->text(), std::to_string(Model().mRankLevel_ + 1));
+        UI_Manager::GetInstance()->RemoveWindowByName("UI_SaveGame", true, 0);
+        RunFrames(1);
+        EXPECT_FALSE(UI_SaveGame::IsExist);
+    }
+}
+
+TEST_F(SaveGameTest, OnlyAnExplicitChoiceIsTakenAndSuccessShowsOnlyWhenItApplied) {
+    struct Case {
+        const char* answer;
+        bool handlerSays;
+        std::vector<bool> asked;
+        bool success, failed;
+    };
+    const Case cases[] = {{"cloud", true, {true}, true, false},
+                          {"device", true, {false}, true, false},
+                          {"cloud", false, {true}, false, true},
+                          {"x", true, {}, false, false},
+                          {"", true, {}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::vector<bool> asked;
+        UI_SaveGame* w = OpenWith({1}, [&asked, says = c.handlerSays](bool cloud) {
+            asked.push_back(cloud);
+            return says;
+        });
+        ASSERT_TRUE(w && w->Panel_SaveWarning_Success && w->Panel_SaveWarning_Failed);
+        Fire("ShowSaveWarning", "c");
+        EXPECT_TRUE(Shown(w->Panel_SaveWarning_Cloud));
+        Fire("CloseSaveWarning", "");
+        EXPECT_FALSE(Shown(w->Panel_SaveWarning_Cloud));
+        Fire("SaveCallback", c.answer);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(Shown(w->Panel_SaveWarning_Success), c.success);
+        EXPECT_EQ(Shown(w->Panel_SaveWarning_Failed), c.failed);
+        UI_Manager::GetInstance()->RemoveWindowByName("UI_SaveGame", true, 0);
+        RunFrames(1);
+    }
+    EXPECT_EQ(log.Count("UI_SaveGame: the save choice \"x\" is neither"), 1);
+}
+
+TEST_F(SaveGameTest, FinishClosesTheDialogWithTheDailyRewardAndTheBackKeyDoesNothing) {
+    UI_SaveGame* w = OpenWith({1}, [](bool) { return true; });
+    ASSERT_NE(w, nullptr);
+    UI_Manager::GetInstance()->CreateAndAddWindowByName<engine::GameObject>("UI_DailyReward", "PopUp",
+                                                                            UI_Manager::UIAddType::eSuperposition);
+    RunFrames(1);
+    BackKeyControl::GetInstance()->removeMostTopUIWindow();
+    RunFrames(1);
+    EXPECT_TRUE(Window("UI_SaveGame"));
+    Fire("SaveFinish", "");
+    RunFrames(1);
+    EXPECT_FALSE(Window("UI_SaveGame"));
+    EXPECT_FALSE(Window("UI_DailyReward"));
 }
 
 // Each card and panel of the save-conflict dialog fires its events, in order, when its button is pressed.
