@@ -13,6 +13,9 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_DynamicQuality.json
             res/UI/Windows/UI_Feedback.json
             res/UI/Windows/UI_SaveGame.json
+            res/UI/Windows/UI_Tips_StartGame_Download.json
+            res/UI/Windows/UI_Tips_Download_Error.json
+            res/UI/Windows/UI_Tips_PreDownloading.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
