@@ -16,6 +16,11 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_StartGame_Download.json
             res/UI/Windows/UI_Tips_Download_Error.json
             res/UI/Windows/UI_Tips_PreDownloading.json
+            res/UI/Windows/UI_Tips_Network_Connect.json
+            res/UI/Windows/UI_Tips_Network_Error.json
+            res/UI/Windows/UI_Tips_Switch_Account.json
+            res/UI/Windows/UI_Tips_SyncData.json
+            res/UI/Windows/UI_VersionPrompt.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
