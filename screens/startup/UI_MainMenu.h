@@ -57,7 +57,7 @@ public:
         int unlockStage;
         bool equipmentPage;  // announced once the player is on the equipment page
     };
-    static const ModuleRow& ModuleTable(UnlockMenuModule module);
+    static ModuleRow ModuleTable(UnlockMenuModule module);
 
     static inline bool IsExist = false;
 
@@ -77,6 +77,11 @@ public:
     bool isDoTalentTutor = false;
     bool mStartTimingFreeBox = false;
     float mShopCheckInterval = 2;
+    int mGoldBoxCostTime = 0;
+    int mLegendBoxCostTime = 0;
+    bool checkMedalBoxTimeTag = false;
+    // Failed battles in this run of the game (1: the first, which may earn the special offer; 2: offered).
+    static inline int failTimeThisTurn = 0;
     float mCheckDailyResetTimer = 0;
     std::shared_ptr<PaymentKAC> netGiftData;
 

@@ -3,6 +3,7 @@
 // check), the pop-up producers and the pointing marker.
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -68,8 +69,32 @@ Link* WindowLink(engine::GameObject* window, const char* call) {
 
 }  // namespace
 
-const UI_MainMenu::ModuleRow& UI_MainMenu::ModuleTable(UnlockMenuModule module) {
-    return kModules.at(static_cast<std::size_t>(module));
+UI_MainMenu::ModuleRow UI_MainMenu::ModuleTable(UnlockMenuModule module) {
+    ModuleRow row = kModules.at(static_cast<std::size_t>(module));
+    // Stages the controller keeps are read as they stand now.
+    switch (module) {
+        case UnlockMenuModule::ESkillEquip1:
+            row.unlockStage = GameRunState::UL_EquipSkill1;
+            break;
+        case UnlockMenuModule::ESkillEquip2:
+            row.unlockStage = GameRunState::UL_EquipSkill2;
+            break;
+        case UnlockMenuModule::EEndless:
+            row.unlockStage = GameRunState::UL_Endless;
+            break;
+        case UnlockMenuModule::ERecast:
+            row.unlockStage = GameRunState::UL_EquipRecast;
+            break;
+        case UnlockMenuModule::EEvolution:
+            row.unlockStage = GameRunState::UL_Evolution;
+            break;
+        case UnlockMenuModule::EStageHard:
+            row.unlockStage = GameRunState::UL_StageHard;
+            break;
+        default:
+            break;
+    }
+    return row;
 }
 
 engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
@@ -201,7 +226,7 @@ bool UI_MainMenu::CheckUnlockAndShowFlyEffect(std::function<void()> callback) {
     if (!mModuleUnlockBuilt_) {
         mModuleUnlockBuilt_ = true;
         for (int m = 0; m < static_cast<int>(kModules.size()); ++m) {
-            const ModuleRow& row = kModules[static_cast<std::size_t>(m)];
+            const ModuleRow row = ModuleTable(static_cast<UnlockMenuModule>(m));
             (row.equipmentPage ? mModuleUnlockDic2 : mModuleUnlockDict)[row.unlockStage].push_back(m);
         }
     }
@@ -288,14 +313,17 @@ void UI_MainMenu::RunForcedTutorials(bool popCheck) {
     const bool busy = Busy(!popCheck);
     const TalentUpgradeData& talent = model->GetTalentUpgradeData();
     const bool goldForTalent = model->GoldCount() >= talent.mCostGold_;
+    // The pop-up check holds the idle-reward and talent tutorials back while one runs, as it found it at the start.
+    const bool tutorAtStart = popCheck && TutorRunning();
     bool tried = false;
-    if (goldForTalent && !gm->mTalentTimeCollectTeachTag_ && !busy && talent.mNextLv_ == 1) services_->RunTutorAFK();
+    if (goldForTalent && !gm->mTalentTimeCollectTeachTag_ && !busy && !tutorAtStart && talent.mNextLv_ == 1)
+        services_->RunTutorAFK();
     if (!gm->mOpenTreasureBoxTag_ && gm->mEquipMenuOpenTag_ && !busy && !TutorRunning()) {
         services_->CheckAndPopOpenBoxTutor();
         tried = true;
     }
     if (!tried && goldForTalent && model->mAchieveStage_ < 1 && !gm->mOpenTreasureBoxTag_ && !gm->mTalentMenuTipsTag_ &&
-        !busy && talent.mNextLv_ == 2 && (!popCheck || (gm->mPlaySecondTimesGame_ && !TutorRunning()))) {
+        !busy && !tutorAtStart && talent.mNextLv_ == 2 && (!popCheck || gm->mPlaySecondTimesGame_)) {
         services_->RunTutorTalent();
         tried = true;
     }

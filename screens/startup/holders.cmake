@@ -21,6 +21,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_Switch_Account.json
             res/UI/Windows/UI_Tips_SyncData.json
             res/UI/Windows/UI_VersionPrompt.json
+            res/UI/Windows/UI_SLTS_12Plus.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

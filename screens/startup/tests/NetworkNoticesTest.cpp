@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "screens/startup/NetworkNotices.h"
+#include "screens/startup/UI_SLTS_12Plus.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -119,6 +120,16 @@ TEST_F(NetworkNoticesTest, AForcedVersionPromptHasNoWayOut) {
     BackKeyControl::GetInstance()->removeMostTopUIWindow();
     RunFrames(1);
     EXPECT_TRUE(Window("UI_VersionPrompt"));
+}
+
+TEST_F(NetworkNoticesTest, TheAgeNoticeClosesByItsButton) {
+    auto* notice = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_SLTS_12Plus>(
+        "UI_SLTS_12Plus", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    RunFrames(1);
+    ASSERT_TRUE(notice && notice->Btn_Close);
+    notice->Btn_Close->onClick().Invoke();
+    RunFrames(1);
+    EXPECT_FALSE(Window("UI_SLTS_12Plus"));
 }
 
 }  // namespace
