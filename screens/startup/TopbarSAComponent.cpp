@@ -12,14 +12,13 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/links/WindowLink.h"
+#include "screens/startup/SocialProfile.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdint>
@@ -162,27 +161,7 @@ void TopbarSAComponent::CheckMedalInfo() {
 
 void TopbarSAComponent::ReadProfile() {
     GameManager* gm = GM();
-    ::FbInformation& fb = *gm->mFbInformation_;
-    const nlohmann::json me = nlohmann::json::parse(NimboSdk::Instance().Me(), nullptr, false);
-    if (!me.is_object()) {
-        engine::Log::Warning("TopbarSAComponent: the social profile is not a JSON object; nothing changes");
-        return;
-    }
-    if (me.contains("id") && me["id"].is_string()) fb.set_fbid(me["id"].get<std::string>());
-    if (me.contains("name") && me["name"].is_string()) fb.set_fbname(me["name"].get<std::string>());
-    if (me.contains("picture") && me["picture"].is_string()) {
-        const std::string picture = me["picture"].get<std::string>();
-        if (picture != fb.fbpicture()) {
-            // The old picture's cached file goes; its name comes from the one path function, never the address.
-            if (fb.fbpicture().rfind(kHttps, 0) == 0) {
-                std::error_code ec;
-                std::filesystem::remove(
-                    std::filesystem::path(GameManager::GetFBImageSavePath()) / TopMenu::AvatarFileName(fb.fbpicture()),
-                    ec);
-            }
-            fb.set_fbpicture(picture);
-        }
-    }
+    ReadSocialProfile(*gm->mFbInformation_);
     gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
     gm->Sync();
 }

@@ -189,7 +189,7 @@ TEST_F(TopbarTest, TheSocialProfileRenamesTheRecordAndDropsTheOldPicturesFile) {
     sdk->Answer("isLogin", true);
     sdk->Answer("me", std::string("not json"));
     UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFbLogin");
-    EXPECT_EQ(log.Count("the social profile is not a JSON object"), 1);
+    EXPECT_EQ(log.Count("ReadSocialProfile: the social profile is not a JSON object"), 1);
     EXPECT_EQ(gm->mFbInformation_->fbpicture(), oldUrl);
     EXPECT_TRUE(std::filesystem::exists(oldFile));
     // From the settings window the profile is not read again.
