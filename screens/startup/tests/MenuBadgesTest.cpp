@@ -2,6 +2,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/links/BaseItemView.h"
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
@@ -275,6 +276,19 @@ TEST_F(MenuBadgesTest, WithBothOffersPendingAPayerLosesTheSpecialOfferAndOthersT
         EXPECT_FALSE(gm->IsWillShowBuyPlane);
         RunFrames(2);
     }
+}
+
+// The credit never waits for the icon: an item is stored even where no icon can be made.
+TEST_F(MenuBadgesTest, TheFlyToStorageCreditsTheItemsItIsAskedTo) {
+    const int before = Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_();
+    auto granted = std::make_shared<ItemData>();
+    granted->Init(ItemTable::kItem, static_cast<int>(ItemType::eKeyGood), 1, 0);
+    granted->SetmCount_(3);
+    gm->ShowItemFlyToStorageEffect({granted}, true);
+    EXPECT_EQ(Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_(), before + 3);
+    gm->ShowItemFlyToStorageEffect({granted}, false);
+    EXPECT_EQ(Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_(), before + 3);
+    RunSeconds(1.6);
 }
 
 }  // namespace
