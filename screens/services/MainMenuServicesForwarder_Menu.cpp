@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -82,6 +83,14 @@ const KAC* SpecialGiftKac(const GameRunningData& model) {
 // The epic-box counters belong to the online services and are not built: no reward is ever claimable.
 bool CanEpicBoxRewardGet() {
     return false;
+}
+
+// A stored count read without making an empty record for an item never stored.
+int StoredCount(GameRunningData& model, std::optional<ItemType> type) {
+    if (!type) return 0;
+    const auto& items = model.GetAllItemDic();
+    const auto it = items.find(static_cast<int>(*type));
+    return it != items.end() && it->second ? it->second->mCount_() : 0;
 }
 
 UI_WindowBase* BaseOf(engine::GameObject* window) {
@@ -196,9 +205,9 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
             kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, row, GameDataId::GD_ID_UpgradeUse_Material_int);
         const int gold =
             kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, row, GameDataId::GD_ID_UpgradeUse_Gold_int);
-        const auto type = GameRunningData::UpgradeMaterialOf(piece->mGoodType_);
-        const auto stored = type ? model->GetStorageItemByType(*type) : nullptr;
-        if (stored && stored->mCount_() >= material && menu.mGoldNum >= gold) ++count;
+        if (StoredCount(*model, GameRunningData::UpgradeMaterialOf(piece->mGoodType_)) >= material &&
+            menu.mGoldNum >= gold)
+            ++count;
     }
     ScreenControls::SetShown(menu.Mark_UpgradeNum_Equip, count > 0);
     if (count > 0 && menu.Text_TMP_Num_Equip) menu.Text_TMP_Num_Equip->SetText(std::to_string(count));
@@ -329,10 +338,7 @@ void MainMenuServicesForwarder::PollShopBadge(UI_MainMenu& menu) {
                 menu.mLegendBoxCostTime /= 2;
             }
         }
-        const auto stored = [&](ItemType type) {
-            const auto item = model->GetStorageItemByType(type);
-            return item ? item->mCount_() : 0;
-        };
+        const auto stored = [&](ItemType type) { return StoredCount(*model, type); };
         on = (gm->mLastGoldBoxAdTimestamp_ > 0 && gm->mLastGoldBoxAdTimestamp_ + menu.mGoldBoxCostTime < now) ||
              (gm->mLastLegendBoxAdTimestamp_ > 0 && gm->mLastLegendBoxAdTimestamp_ + menu.mLegendBoxCostTime < now) ||
              stored(ItemType::eKeyGood) > 0 || stored(ItemType::eKeyEpic) > 0 || CanEpicBoxRewardGet();

@@ -217,7 +217,11 @@ void TopbarSAComponent::RefreshRankInfo() {
 
 void TopbarSAComponent::Update() {
     TopbarSAComponent_Generated::Update();
-    timeInterval += static_cast<float>(engine::Time::deltaTime());
+    Tick(static_cast<float>(engine::Time::deltaTime()));
+}
+
+void TopbarSAComponent::Tick(float deltaTime) {
+    timeInterval += deltaTime;
     if (timeInterval <= kStaminaPassSeconds) return;
     timeInterval = 0;
     StaminaPass();

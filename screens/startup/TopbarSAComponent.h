@@ -27,6 +27,8 @@ public:
     void OpenPlayerInfo();
     void OpenBuyEnergy();
     void OpenShopAt(const std::string& section);
+    // The per-frame step: a stamina pass once `timeInterval` passes a second.
+    void Tick(float deltaTime);
 
     static void Reflect(engine::TypeBuilder<TopbarSAComponent>& t);
 

@@ -8,6 +8,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -278,17 +279,28 @@ TEST_F(MenuBadgesTest, WithBothOffersPendingAPayerLosesTheSpecialOfferAndOthersT
     }
 }
 
-// The credit never waits for the icon: an item is stored even where no icon can be made.
-TEST_F(MenuBadgesTest, TheFlyToStorageCreditsTheItemsItIsAskedTo) {
+// The credit never waits for the icon; each icon flies under the menu's start point and goes back to its pool.
+TEST_F(MenuBadgesTest, TheFlyToStorageCreditsFirstAndReturnsItsIconsToThePool) {
     const int before = Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_();
     auto granted = std::make_shared<ItemData>();
     granted->Init(ItemTable::kItem, static_cast<int>(ItemType::eKeyGood), 1, 0);
     granted->SetmCount_(3);
+    gm->ShowItemFlyToStorageEffect({granted}, false);
+    EXPECT_EQ(Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_(), before);
+    GameProtoObjectsManager::InitWhenEngineStart();
+    ASSERT_TRUE(menu->StartPos);
+    engine::Transform* start = menu->StartPos->transform();
+    const auto shown = [start] {
+        int n = 0;
+        for (int i = 0; i < start->childCount(); ++i) n += start->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    const int already = shown();
     gm->ShowItemFlyToStorageEffect({granted}, true);
     EXPECT_EQ(Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_(), before + 3);
-    gm->ShowItemFlyToStorageEffect({granted}, false);
-    EXPECT_EQ(Model().GetStorageItemByType(ItemType::eKeyGood)->mCount_(), before + 3);
+    EXPECT_EQ(shown(), already + 1);
     RunSeconds(1.6);
+    EXPECT_EQ(shown(), already) << "the icon went back to its pool";
 }
 
 }  // namespace
