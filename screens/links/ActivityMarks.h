@@ -9,6 +9,11 @@ struct ActivityUIControl {
     static inline bool IsShowNewUnlockMark = false;
     static inline std::function<bool()> IsShowActivityMarkHook;
     static bool IsShowActivityMark() { return IsShowActivityMarkHook && IsShowActivityMarkHook(); }
+    // The activity page puts itself in its locked state (`Page_ActivitySAComponent.CheckActivityOpen`).
+    static inline std::function<void()> CheckActivityOpenHook;
+    static void CheckActivityOpen() {
+        if (CheckActivityOpenHook) CheckActivityOpenHook();
+    }
 };
 
 }  // namespace game

@@ -112,6 +112,10 @@ public:
     bool CheckUnlockAndShowFlyEffect(std::function<void()> callback);
     void CheckUIPopLogic();
     void StartTimingFreeBox();
+    // Opens the activity tab past stage 2 and makes the enter-level pointer; nothing calls it.
+    void CheckActivityMenuOpen();
+    // Runs the play page's special-offer check; nothing calls it.
+    void OnEnterPagePlay();
     // Credits the items when asked and flies their icons from the middle of the menu to the equipment tab.
     void ShowItemFlyToStorageEffect(const std::vector<std::shared_ptr<BaseItemData>>& items,
                                     bool isAddStorage) override;

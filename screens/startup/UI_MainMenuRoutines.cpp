@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
+#include "screens/links/ActivityMarks.h"
 #include "screens/links/IUI_Expedition_Main.h"
 #include "screens/links/IUI_Ranking.h"
 #include "screens/links/IUI_WorldBoss.h"
@@ -17,6 +18,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <array>
 
@@ -383,6 +385,36 @@ void UI_MainMenu::CheckUIPopLogic() {
 void UI_MainMenu::StartTimingFreeBox() {
     services_->StartTimingFreeBox(*this);
     mStartTimingFreeBox = true;
+}
+
+void UI_MainMenu::CheckActivityMenuOpen() {
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    HVPageView* pager = PageView();
+    if (!model || !pager) return;
+    constexpr std::size_t kActivityTab = 4;
+    const bool locked = kActivityTab < pager->LockFlags.size() && pager->LockFlags[kActivityTab];
+    if (locked && model->mAchieveStage_ > 2) {
+        pager->OpenMenu(static_cast<int>(kActivityTab));
+        if (!gm->mActivityMenuOpenTag_ && gm->ArchiveIsLoad()) {
+            gm->mActivityMenuOpenTag_ = true;
+            gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+            gm->Sync();
+            ActivityUIControl::CheckActivityOpen();
+        }
+    }
+    if (gm->mActivityMenuOpenTag_ || mPlayMenuClickTip || mIconObjList.size() <= 2 || !mIconObjList[2]) return;
+    engine::GameObject* pointer = WidgetSupport::TakeFromPool("Item_Tutorial");
+    if (!pointer) return;
+    pointer->transform()->SetParent(mIconObjList[2]->transform(), false);
+    pointer->transform()->SetLocalPosition({0, 0, 0});
+    pointer->transform()->SetLocalScale({1, 1, 1});
+    pointer->SetActive(false);
+    mPlayMenuClickTip = pointer;
+}
+
+void UI_MainMenu::OnEnterPagePlay() {
+    services_->CheckPlayPageSpecialOffer(*this);
 }
 
 void UI_MainMenu::PlaceEnterLevelHint() {

@@ -25,6 +25,7 @@ class Panel_SaveWarning_SuccessSAComponent;
 class UI_SaveGame : public UI_SaveGame_Generated, public IUI_SaveGame {
 public:
     static inline bool IsExist = false;
+    bool mIsUseCloud_ = true;  // kept for the record; the choice itself decides
 
     void Init() override;
     void InitWithData(std::shared_ptr<RespLogin> reply, std::function<bool(bool isUseCloud)> choice) override;
@@ -50,7 +51,6 @@ private:
 
     std::function<bool(bool)> mSaveGameCallback_;
     std::shared_ptr<RespLogin> mCloudData_;
-    bool mIsUseCloud_ = true;
 };
 
 }  // namespace game

@@ -89,7 +89,7 @@ void UI_Tips_StartGame_Download::Init() {
         Text_Download->SetText(
             Format(Text_Download->text(), AssetBundleManager::GetSizeString(TotalSize(bundleNames))));
     if (Download_Fill) Download_Fill->gameObject()->SetActive(false);
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseDialog(); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
 }
 
@@ -100,7 +100,7 @@ void UI_Tips_StartGame_Download::OnDestroy() {
     UI_Tips_StartGame_Download_Generated::OnDestroy();
 }
 
-void UI_Tips_StartGame_Download::Close() {
+void UI_Tips_StartGame_Download::CloseDialog() {
     Track(kAskNo);
     ExitWindow(false);
 }

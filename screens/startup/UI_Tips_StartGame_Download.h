@@ -35,7 +35,7 @@ protected:
 
 private:
     void Confirm();
-    void Close();
+    void CloseDialog();
     void OnComplete(const std::string& url);
     void OnFailure(const std::string& url, const std::string& error);
     void ExitWindow(bool failed);

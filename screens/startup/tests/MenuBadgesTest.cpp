@@ -10,6 +10,7 @@
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/HVPageView.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,32 @@ TEST_F(MenuBadgesTest, TheFlyToStorageCreditsFirstAndReturnsItsIconsToThePool) {
     EXPECT_EQ(shown(), already + 1);
     RunSeconds(1.6);
     EXPECT_EQ(shown(), already) << "the icon went back to its pool";
+}
+
+TEST_F(MenuBadgesTest, TheActivityTabOpensPastStageTwoAndOnlyAnUnopenedOneGetsThePointer) {
+    HVPageView* pager = menu->PageView();
+    ASSERT_TRUE(pager && pager->LockFlags.size() > 4);
+    GameProtoObjectsManager::InitWhenEngineStart();
+    // Not opened yet: the pointer is made under the play tab, hidden, and the placement shows it off the play page.
+    gm->mActivityMenuOpenTag_ = false;
+    Model().mAchieveStage_ = 0;
+    Model().mAchieveWave_ = 0;
+    pager->LockFlags[4] = false;
+    menu->CheckActivityMenuOpen();
+    ASSERT_TRUE(menu->mPlayMenuClickTip);
+    EXPECT_FALSE(menu->mPlayMenuClickTip->activeSelf());
+    EXPECT_EQ(menu->mPlayMenuClickTip->transform()->parent(), menu->mIconObjList[2]->transform());
+    pager->SetCurrentPage(1);
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+    EXPECT_TRUE(menu->mPlayMenuClickTip->activeSelf());
+    // Past stage 2 a locked tab opens once and the opening is stored.
+    pager->LockFlags[4] = true;
+    Model().mAchieveStage_ = 3;
+    calls.clear();
+    menu->CheckActivityMenuOpen();
+    EXPECT_FALSE(pager->LockFlags[4]);
+    EXPECT_TRUE(gm->mActivityMenuOpenTag_);
+    EXPECT_LT(At("SaveOtherInfo(true,false)"), At("Sync()"));
 }
 
 }  // namespace
