@@ -1,10 +1,12 @@
 #include "controller/GameManager.h"
+#include "model/GameDataViews.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/links/BaseItemView.h"
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
@@ -109,6 +111,40 @@ TEST_F(MenuBadgesTest, TheSkillSlotsOpenAtStagesFourAndEight) {
     menu->Services().RefreshAssemblyNewTip(*menu);
     EXPECT_TRUE(Shown(menu->Mark_New_Equip));
     EXPECT_FALSE(Shown(menu->Mark_Can_Equip));
+    EXPECT_FALSE(Shown(menu->Mark_UpgradeNum_Equip));
+}
+
+// Every upgradable piece is measured against the gold held when the refresh starts, not what is left.
+TEST_F(MenuBadgesTest, TheUpgradeCountReadsTheGoldOnceAndSkipsPiecesAtTheirCap) {
+    const KeshGameData kesh = BaseItemData::GetKeshData();
+    ASSERT_GT(kesh.GetGameDataCount(GameDataId::GD_TYPE_UpgradeUse), 0);
+    const int gold = kesh.GetGameDataInt(GameDataId::GD_TYPE_UpgradeUse, 0, GameDataId::GD_ID_UpgradeUse_Gold_int);
+    gm->mEquipMenuOpenTag_ = true;
+    gm->mSignedPlaneTipsTag_ = 0;
+    Model().mAchieveStage_ = 3;
+    auto& equipped = Model().GetEquipedEquipents();
+    auto& all = Model().GetAllEquipmentList();
+    equipped.clear();
+    all.clear();
+    const std::pair<EquipGoodPos, int> pieces[] = {{EquipGoodPos::eLeftMicrochip, 10},
+                                                   {EquipGoodPos::eRightMicrochip, 10},
+                                                   {EquipGoodPos::eLeftWingman, 1}};  // the last is at its cap
+    for (const auto& [pos, cap] : pieces) {
+        auto piece = Piece(pos == EquipGoodPos::eLeftWingman ? GoodType::eWingman : GoodType::eMicrochip, true);
+        piece->mLvUpMaxLvVal_ = cap;
+        equipped[pos] = piece;
+        all.push_back(piece);
+    }
+    Model().AddItemToStorage(ItemType::eMaterialChip, 100000, true);
+    Model().AddItemToStorage(ItemType::eMaterialWingman, 100000, true);
+    Model().SetGoldValue(gold);
+    menu->Services().RefreshAssemblyNewTip(*menu);
+    EXPECT_FALSE(Shown(menu->Mark_Can_Equip));
+    ASSERT_TRUE(Shown(menu->Mark_UpgradeNum_Equip) && menu->Text_TMP_Num_Equip);
+    EXPECT_EQ(menu->Text_TMP_Num_Equip->text(), "2");
+    ASSERT_GT(gold, 0);
+    Model().SetGoldValue(gold - 1);
+    menu->Services().RefreshAssemblyNewTip(*menu);
     EXPECT_FALSE(Shown(menu->Mark_UpgradeNum_Equip));
 }
 
@@ -243,6 +279,22 @@ TEST_F(MenuBadgesTest, TheModuleMapsSplitTheForgeModulesFromTheRest) {
     EXPECT_EQ(menu->mModuleUnlockDict,
               (Map{{3, {3}}, {4, {0, 2}}, {5, {5}}, {6, {4}}, {7, {6}}, {8, {1}}, {9, {7}}, {10, {8}}, {15, {11}}}));
     EXPECT_EQ(menu->mModuleUnlockDic2, (Map{{3, {9}}, {14, {10}}}));
+}
+
+TEST_F(MenuBadgesTest, AtStageFourTheContinuationFollowsTheSecondAnnouncementAndStageTwoHasNone) {
+    Model().mAchieveStage_ = 2;
+    EXPECT_FALSE(menu->CheckUnlockAndShowFlyEffect([] { FAIL() << "no module, no continuation"; }));
+    Model().mAchieveStage_ = 4;
+    int continued = 0;
+    ASSERT_TRUE(menu->CheckUnlockAndShowFlyEffect([&continued] { ++continued; }));
+    for (const char* module : {"module 0 unlocked", "module 2 unlocked"}) {
+        ASSERT_TRUE(RunUntil([] { return Window("UI_Main_SkillEquip_Unlock"); }, 120)) << module;
+        EXPECT_TRUE(log.Contains(module));
+        EXPECT_EQ(continued, 0);
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Main_SkillEquip_Unlock", true);
+        RunFrames(1);
+    }
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(MenuBadgesTest, AtStageThreeTheRecastAnnouncementWaitsForTheEquipmentPage) {
