@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace game {
@@ -197,8 +198,11 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
         if (!piece || piece->mLv_.Value() >= piece->mLvUpMaxLvVal_) continue;
         const int row = piece->mLv_.Value() - 1;
         if (row < 0 || row >= rows) {
-            engine::Log::Warning("UI_MainMenu: no upgrade row for level " + std::to_string(piece->mLv_.Value()) +
-                                 "; the piece is not counted");
+            // Once per level: the badge refreshes often.
+            static std::set<int> reported;
+            if (reported.insert(piece->mLv_.Value()).second)
+                engine::Log::Warning("UI_MainMenu: no upgrade row for level " + std::to_string(piece->mLv_.Value()) +
+                                     "; the piece is not counted");
             continue;
         }
         const int material =

@@ -146,6 +146,11 @@ TEST_F(MenuBadgesTest, TheUpgradeCountReadsTheGoldOnceAndSkipsPiecesAtTheirCap) 
     Model().SetGoldValue(gold - 1);
     menu->Services().RefreshAssemblyNewTip(*menu);
     EXPECT_FALSE(Shown(menu->Mark_UpgradeNum_Equip));
+    // A level past the table counts for nothing, with one line however often the badge refreshes.
+    equipped[EquipGoodPos::eLeftWingman]->mLv_ = 9999;
+    equipped[EquipGoodPos::eLeftWingman]->mLvUpMaxLvVal_ = 10000;
+    for (int i = 0; i < 3; ++i) menu->Services().RefreshAssemblyNewTip(*menu);
+    EXPECT_EQ(log.Count("no upgrade row for level 9999"), 1);
 }
 
 TEST_F(MenuBadgesTest, TheShopPollRunsInTheFirstFrameAndHalvesAGoldVipsWaitsOnce) {
