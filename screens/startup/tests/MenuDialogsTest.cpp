@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/battle/BattlePresentationHooks.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
@@ -364,6 +365,16 @@ TEST_F(SaveGameTest, OnlyAnExplicitChoiceIsTakenAndSuccessShowsOnlyWhenItApplied
         RunFrames(1);
     }
     EXPECT_EQ(log.Count("UI_SaveGame: the save choice \"x\" is neither"), 1);
+}
+
+TEST_F(SaveGameTest, TheStartUpWaitsWhileTheDialogIsOpen) {
+    BattlePresentationHooks hooks;
+    EXPECT_FALSE(hooks.IsSaveChoiceWindowOpen());
+    ASSERT_NE(OpenWith({1}, [](bool) { return true; }), nullptr);
+    EXPECT_TRUE(hooks.IsSaveChoiceWindowOpen());
+    Fire("SaveFinish", "");
+    RunFrames(1);
+    EXPECT_FALSE(hooks.IsSaveChoiceWindowOpen());
 }
 
 TEST_F(SaveGameTest, FinishClosesTheDialogWithTheDailyRewardAndTheBackKeyDoesNothing) {
