@@ -100,10 +100,11 @@ TEST_F(TopbarTest, CheckOpenShowsTheNewRankAndItsBar) {
     Model().mRankLevel_ = 2;
     const int need = Model().GetRankUpgradeExp(2);
     ASSERT_GT(need, 0);
-    Model().mRankExp_ = need / 2;
+    const int half = need / 2;
+    Model().mRankExp_ = half;
     UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
     EXPECT_EQ(bar->Text_TMP_PlayerLevel->text(), "Lv.3");
-    EXPECT_FLOAT_EQ(bar->Bg_Exp->value(), static_cast<float>(need / 2) / static_cast<float>(need));
+    EXPECT_FLOAT_EQ(bar->Bg_Exp->value(), static_cast<float>(half) / static_cast<float>(need));
 }
 
 TEST_F(TopbarTest, TheCardAndThePlusOpenTheirWindows) {
