@@ -139,8 +139,8 @@ public:
     // that is not banned, whose uuid could name a save, is taken.
     static engine::Routine WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> reply,
                                                        std::function<void(bool)> callback);
-    // What the save choice's callback does; the routine hands it to the window.
-    static void ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
+    // What the save choice's callback does; the routine hands it to the window. True when the choice applied.
+    static bool ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
                                  const std::function<void(bool)>& callback);
 
     // A reply's envelope: the server clock and the sync version.

@@ -174,7 +174,8 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
         co_return;
     }
     engine::Ref<engine::Behaviour> open(dynamic_cast<engine::Behaviour*>(window));
-    window->InitWithData(reply, [reply, callback](bool isUseCloud) { ApplyLoginChoice(reply, isUseCloud, callback); });
+    window->InitWithData(reply,
+                         [reply, callback](bool isUseCloud) { return ApplyLoginChoice(reply, isUseCloud, callback); });
     while (open) {
         if (UI_TutorManager* tutor = UI_TutorManager::GetInstance(); tutor && tutor->IsTutoring()) {
             tutor->ForceEndTutor();
@@ -187,10 +188,10 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
     mCurWaitLoginData.reset();
 }
 
-void BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
+bool BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
                                const std::function<void(bool)>& callback) {
     GameManager* gm = Controller();
-    if (!reply || !gm) return;
+    if (!reply || !gm) return false;
     const auto finish = [&](bool result) {
         if (callback) callback(result);
         gm->SaveArchiveData(true);
@@ -211,7 +212,7 @@ void BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isU
     }
     if (!isUseCloud) {
         finish(true);
-        return;
+        return true;
     }
     try {
         GameManager::IsForceOverwrite = false;
@@ -235,6 +236,7 @@ void BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isU
                                        ", root " + NetConfig::Root() + ", end point " + NetConfig::RequestUrl();
         PushActionDelay([diagnostic] { engine::Log::Debug(diagnostic); }, 2);
         finish(true);
+        return true;
     } catch (const std::exception& e) {
         const int chapter = reply->has_syncdata() && reply->syncdata().has_person()
                                 ? static_cast<int>(reply->syncdata().person().stage().chapter())
@@ -247,6 +249,8 @@ void BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isU
         Debugger::LogWithTypePrefix(Debugger::Level::Warning, Debugger::Type::eNet,
                                     std::string("the login reply could not be applied: ") + e.what());
         finish(true);
+        // The device's progress goes on; the choice itself did not apply.
+        return false;
     }
 }
 

@@ -8,8 +8,7 @@ game_module(gameui
 # them.
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(gameui
-  TEMPLATES res/UI/Windows/UI_Tips_ExitGame.json
-            res/UI/Windows/UI_GotItem.json
+  TEMPLATES res/UI/Windows/UI_GotItem.json
             res/UI/Windows/UI_GotItem_HaveDesc.json
             res/UI/Windows/UI_Tips_Common.json
             res/UI/Windows/UI_Tips_Common_MoveUp.json

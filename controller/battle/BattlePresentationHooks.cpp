@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/TrackEventHelper.h"
+#include "ui/UI_Manager.h"
 
 #include <memory>
 
@@ -90,6 +91,11 @@ namespace game {
 void BattlePresentationHooks::DoFirstTimeDotLogic(const std::string& tag) {
     // The one battle event named without its bit: the first change into the super plane.
     if (GameManager* gm = GM(); gm && tag == "FirstTime4_NewAircraft") gm->OnlineLink().DoFirstTimeDotLogic(3, tag);
+}
+
+bool BattlePresentationHooks::IsSaveChoiceWindowOpen() {
+    UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
+    return ui && ui->IsWindowExist("UI_SaveGame");
 }
 
 void BattlePresentationHooks::doLevelSuccessDot(bool isSuccess) {

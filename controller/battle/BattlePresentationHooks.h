@@ -34,6 +34,9 @@ public:
     void DoNormalStageDot() override;
     void TrackLevelStart(int stageIndex) override;
     void TrackWavePassEvent(int stageIndex, int waveIndex) override;
+
+    // The start-up waits while the save-conflict window is open.
+    bool IsSaveChoiceWindowOpen() override;
 };
 
 }  // namespace game

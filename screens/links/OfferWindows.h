@@ -7,6 +7,7 @@ class KAC;
 
 namespace game {
 
+class ChargePointInfo;
 class PlayerPlaneData;
 
 // The offer windows the play page opens with data. Each is implemented by the window's component once its
@@ -53,6 +54,35 @@ class IComeBackOffer {
 public:
     virtual ~IComeBackOffer() = default;
     virtual void SetComeBackTag() = 0;
+};
+
+// "UI_SpecialGift_Popup": the special first-purchase offer, from the payment configuration or a store product.
+class IUI_SpecialGift_Popup {
+public:
+    virtual ~IUI_SpecialGift_Popup() = default;
+    virtual void InitWithKAC(const KAC& kac) = 0;
+    virtual void InitWithChargeInfo(const ChargePointInfo& product) = 0;
+};
+
+// "UI_OfferGift_PerfectEpic": the epic offers after a failed battle; 1 the perfect epic, 2 the epic suit.
+class IUI_OfferGift_PerfectEpic {
+public:
+    virtual ~IUI_OfferGift_PerfectEpic() = default;
+    virtual void SetGiftType(int giftType) = 0;
+};
+
+// "UI_OfferGift_SuperValue": the super-value offer of a level-fail cycle (1 or 2).
+class IUI_OfferGift_SuperValue {
+public:
+    virtual ~IUI_OfferGift_SuperValue() = default;
+    virtual void SetSuperGiftType(int cycle) = 0;
+};
+
+// "UI_OfferGift_FighterPack_All" opened by a failed battle.
+class IUI_OfferGift_FighterPack_All {
+public:
+    virtual ~IUI_OfferGift_FighterPack_All() = default;
+    virtual void SetPopByLevelFail(bool byLevelFail) = 0;
 };
 
 }  // namespace game

@@ -44,21 +44,25 @@ public:
     void TimedRefreshPause() override;
     void RefreshNotice() override;
 
+    // ---- the menu's badges, hints, polls and entry offers (MainMenuServicesForwarder_Menu.cpp) ----
+    void RefreshTalentUpgradeTip(UI_MainMenu& menu) override;
+    void RefreshAssemblyNewTip(UI_MainMenu& menu) override;
+    void CheckLuckyEpicBox(UI_MainMenu& menu) override;
+    void RefreshActivityUnlockMark(UI_MainMenu& menu) override;
+    void RefreshBgShow(UI_MainMenu& menu) override;
+    void CheckEquipMenuOpen(UI_MainMenu& menu) override;
+    void ShockMainMenu(UI_MainMenu& menu) override;
+    void StartTimingFreeBox(UI_MainMenu& menu) override;
+    void StartEnterLevelHintLoop(UI_MainMenu& menu) override;
+    void DoPopGiftUIByLevelFail(UI_MainMenu& menu) override;
+    void PopSpecialGift(UI_MainMenu& menu) override;
+    void CheckPlayPageSpecialOffer(UI_MainMenu& menu) override;
+    void HideActivityNewUnlockMark() override;
+    // The shop badge of the per-frame polls (every 2 s; the first in the first frame).
+    static void PollShopBadge(UI_MainMenu& menu);
+
     // ---- not built yet: the neutral forms ----
     void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
-    void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
-    void RefreshTalentUpgradeTip(UI_MainMenu& menu) override { neutral_.RefreshTalentUpgradeTip(menu); }
-    void RefreshAssemblyNewTip(UI_MainMenu& menu) override { neutral_.RefreshAssemblyNewTip(menu); }
-    void CheckLuckyEpicBox(UI_MainMenu& menu) override { neutral_.CheckLuckyEpicBox(menu); }
-    void RefreshActivityUnlockMark(UI_MainMenu& menu) override { neutral_.RefreshActivityUnlockMark(menu); }
-    void RefreshBgShow(UI_MainMenu& menu) override { neutral_.RefreshBgShow(menu); }
-    void CheckEquipMenuOpen(UI_MainMenu& menu) override { neutral_.CheckEquipMenuOpen(menu); }
-    void ShockMainMenu(UI_MainMenu& menu) override { neutral_.ShockMainMenu(menu); }
-    void StartTimingFreeBox(UI_MainMenu& menu) override { neutral_.StartTimingFreeBox(menu); }
-    void StartEnterLevelHintLoop(UI_MainMenu& menu) override { neutral_.StartEnterLevelHintLoop(menu); }
-    void DoPopGiftUIByLevelFail(UI_MainMenu& menu) override { neutral_.DoPopGiftUIByLevelFail(menu); }
-    void PopSpecialGift(UI_MainMenu& menu) override { neutral_.PopSpecialGift(menu); }
-    void CheckPlayPageSpecialOffer(UI_MainMenu& menu) override { neutral_.CheckPlayPageSpecialOffer(menu); }
 
     // Installs it for the menus made from now on (done when the program starts).
     static void Install();

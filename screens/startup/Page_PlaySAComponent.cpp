@@ -15,6 +15,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/links/AssetDelivery.h"
+#include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -202,8 +204,12 @@ void Page_PlaySAComponent::OnStartGame() {
     GameManager* gm = GM();
     if (!gm) return;
     gm->SetCurrentStageIndex(gm->mCurrentStageIndex_);
-    // Every stage's content is packaged, so the bundle check finds nothing missing and the start goes on now.
-    StartChecker();
+    const int stage = gm->mGameModeType_ == Mode::eEndlessMode ? 1000 : gm->mCurrentStageIndex_;
+    // In the packaged game nothing is missing and the start goes on at once.
+    UI_Tips_StartGame_Download::OpenOrContinue(stage, AssetDelivery::Get().MissingBundlesOfStage(stage),
+                                               [page = engine::Ref<Page_PlaySAComponent>(this)](bool) {
+                                                   if (page) page->StartChecker();
+                                               });
 }
 
 void Page_PlaySAComponent::StartChecker() {

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
+#include "framework/sdk/NimboSdkListener.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrationHelper.h"
 #include "model/GameRunningData.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/startup/SocialProfile.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -171,6 +173,8 @@ void Page_SettingSAComponent::BindButtons() {
         if (GameRunningData* m = Model()) m->ShowTips(kCopiedTip, true, "");
     });
     Listen(Btn_DeleteSave, [] { OpenPopUp("UI_DeleteSave"); });
+    if (NimboSdk::Instance().GetRemoteConfigBoolean("op_force_show_languagesettings"))
+        ScreenControls::SetShown(Language, true);
 
     GameManager* gm = GM();
     const bool loggedIn = gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
@@ -178,6 +182,35 @@ void Page_SettingSAComponent::BindButtons() {
     ScreenControls::SetShown(Btn_FbLogout, loggedIn);
     Listen(Btn_FbLogin, [] { NimboSdk::Instance().Login(); });
     Listen(Btn_FbLogout, [this] { Logout(); });
+}
+
+void Page_SettingSAComponent::OnEnable() {
+    Page_SettingSAComponent_Generated::OnEnable();
+    snsEvents_ = NimboSdkListener::OnSNSEvent.Subscribe(
+        [this](NimboSdk::SnsEventType type, int id) { LoginCallback(type, id); });
+}
+
+void Page_SettingSAComponent::OnDisable() {
+    snsEvents_ = {};
+    Page_SettingSAComponent_Generated::OnDisable();
+}
+
+void Page_SettingSAComponent::LoginCallback(NimboSdk::SnsEventType type, int) {
+    if (type == NimboSdk::SnsEventType::LoginFailed) {
+        engine::Log::Info("Page_SettingSAComponent: social login failed");
+        return;
+    }
+    if (type != NimboSdk::SnsEventType::LoginSuccess) return;
+    ScreenControls::SetShown(Btn_FbLogin, false);
+    ScreenControls::SetShown(Btn_FbLogout, true);
+    GameManager* gm = GM();
+    if (!gm || !NimboSdk::Instance().IsLogin()) return;
+    if (!gm->mFbInformation_) gm->mFbInformation_ = std::make_shared<::FbInformation>();
+    ReadSocialProfile(*gm->mFbInformation_);
+    gm->mFbInformation_->set_islogin(true);
+    gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
+    gm->Sync();
+    Fire("RefreshFbLogin", "isFromSetting");
 }
 
 void Page_SettingSAComponent::Logout() {

@@ -2,6 +2,8 @@
 
 #include "ui_holders/Page_SettingSAComponent_Generated.h"
 
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -21,6 +23,8 @@ public:
     // The close button and a tap on the panel.
     void Close();
     void Logout();
+    // The social events while the panel is enabled.
+    void LoginCallback(NimboSdk::SnsEventType type, int id);
     // The id and version texts, again on every "CheckOpen".
     void RefreshIdTexts();
     // Restarts the game from the splash; nothing calls it but a debug control.
@@ -30,6 +34,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void BindQuality();
@@ -37,6 +43,7 @@ private:
     void BindControls();
     void BindButtons();
     engine::Routine GoSplash();
+    engine::Subscription snsEvents_;
 };
 
 }  // namespace game

@@ -1,16 +1,29 @@
 #include "screens/startup/TopbarSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "framework/sdk/DownloadedImageFile.h"
+#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/records/AvatarData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Image.h"
+#include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/links/WindowLink.h"
+#include "screens/startup/SocialProfile.h"
+#include "screens/startup/UI_MainMenu.h"
+#include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
+#include "ui/widgets/HVPageView.h"
+#include "ui/widgets/TopMenu.h"
 
+#include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace game {
@@ -29,18 +42,156 @@ engine::GameObject* OpenPopUp(const std::string& name) {
               : nullptr;
 }
 
+constexpr int kMainMenuMusic = 4;
+constexpr int kPageCount = 5;
+constexpr const char* kHttps = "https://";
+
+// A count less what is still flying in.
+int Shown(int count, ItemType type, const std::map<ItemType, int>& pending) {
+    const auto it = pending.find(type);
+    return it != pending.end() && it->second != 0 ? count - it->second : count;
+}
+
 }  // namespace
 
 void TopbarSAComponent::Start() {
     TopbarSAComponent_Generated::Start();
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        engine::GameObject* self = gameObject();
+        const auto counters = [this](const std::string&) { RefreshTopInfo(); };
+        ui->RegisterRefreshEvent(self, counters, "default");
+        ui->RegisterRefreshEvent(self, counters, "ChangeGoldOrDiamond");
+        ui->RegisterRefreshEvent(
+            self, [this](const std::string&) { RefreshRankInfo(); }, "TopBar_RefreshRankInfo");
+        ui->RegisterRefreshEvent(
+            self,
+            [this](const std::string& spent) {
+                if (Text_TMP_CostNum) Text_TMP_CostNum->SetText(spent);
+                if (!ConsumeSp) return;
+                ConsumeSp->SetActive(true);
+                if (auto* action = ConsumeSp->GetComponent<UI_Base>()) action->RunEnterAction(false);
+            },
+            "Consume_Stamina");
+        ui->RegisterRefreshEvent(
+            self, [this](const std::string&) { CheckMedalInfo(); }, "PaymentResultWithPayload");
+        ui->RegisterRefreshEvent(
+            self, [this](const std::string& page) { SkipToPage(page); }, "Topbar_SkipToPage");
+        ui->RegisterRefreshEvent(
+            self, [this](const std::string&) { RefreshAvatar(""); }, "Refresh_Avatar_Icon");
+        ui->RegisterRefreshEvent(
+            self,
+            [this](const std::string&) {
+                RefreshAvatar("");
+                RefreshTopInfo();
+            },
+            "CheckOpen");
+        ui->RegisterRefreshEvent(
+            self, [this](const std::string& source) { RefreshAvatar(source); }, "RefreshFbLogin");
+    }
     if (Bg_Player) Bg_Player->onClick().AddListener([this] { OpenPlayerInfo(); });
     if (Btn_Sp_Add) Btn_Sp_Add->onClick().AddListener([this] { OpenBuyEnergy(); });
+    if (Btn_Coin_Add) Btn_Coin_Add->onClick().AddListener([this] { OpenShopAt("6"); });
+    if (Btn_Gem_Add) Btn_Gem_Add->onClick().AddListener([this] { OpenShopAt("5"); });
+    if (GameManager* gm = GM()) gm->PlayMusic(kMainMenuMusic, true);
     if (Text_TMP_PlayerLevel) mRankLvStr = Text_TMP_PlayerLevel->text();
     RefreshRankInfo();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        for (const char* group : {"CheckOpen", "TopBar_RefreshRankInfo"})
-            ui->RegisterRefreshEvent(
-                gameObject(), [this](const std::string&) { RefreshRankInfo(); }, group);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshRankInfo(); }, "CheckOpen");
+    RefreshAvatar("");
+    RefreshTopInfo();
+    CheckMedalInfo();
+}
+
+HVPageView* TopbarSAComponent::PageView() const {
+    auto* menu = GetComponentInParent<UI_MainMenu>(true);
+    return menu ? menu->PageView() : nullptr;
+}
+
+engine::GameObject* TopbarSAComponent::MainMenu() const {
+    auto* menu = GetComponentInParent<UI_MainMenu>(true);
+    return menu ? menu->gameObject() : nullptr;
+}
+
+void TopbarSAComponent::SkipToPage(const std::string& text) {
+    int page = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), page);
+    if (ec != std::errc() || end != text.data() + text.size()) page = 0;
+    HVPageView* pager = PageView();
+    if (!pager || page < 0 || page >= kPageCount || page == pager->CurrentPage()) return;
+    if (engine::GameObject* menu = MainMenu(); menu && !menu->activeSelf()) menu->SetActive(true);
+    pager->SetCurrentPage(page);
+}
+
+void TopbarSAComponent::OpenShopAt(const std::string& section) {
+    if (HVPageView* pager = PageView(); pager && pager->CurrentPage() != 0) pager->SetCurrentPage(0);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(section, "UpdateShopUI_ScrollTo");
+}
+
+void TopbarSAComponent::RefreshTopInfo() {
+    GameManager* gm = GM();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return;
+    const std::map<ItemType, int>& pending = model->ItemChangeDict();
+    if (Text_TMP_SpNum)
+        Text_TMP_SpNum->SetText(std::to_string(Shown(model->mStamina(), ItemType::ePower, pending)) + "/" +
+                                std::to_string(model->mMaxStamina_()));
+    if (Text_TMP_GemNum)
+        Text_TMP_GemNum->SetText(std::to_string(Shown(model->DiamondCount(), ItemType::eDiamond, pending)));
+    if (Text_TMP_CoinNum)
+        Text_TMP_CoinNum->SetText(std::to_string(Shown(model->GoldCount(), ItemType::eGold, pending)));
+}
+
+void TopbarSAComponent::ChangeGoldOrDiamond(const std::string& args) {
+    const auto colon = args.find(':');
+    if (colon == std::string::npos || args.find(':', colon + 1) != std::string::npos) return;
+    const std::string kind = args.substr(0, colon);
+    const std::string value = args.substr(colon + 1);
+    if (kind == "D" && Text_TMP_GemNum) Text_TMP_GemNum->SetText(value);
+    if (kind == "G" && Text_TMP_CoinNum) Text_TMP_CoinNum->SetText(value);
+}
+
+void TopbarSAComponent::CheckMedalInfo() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    ScreenControls::SetShown(Bg_Level_Normal, gm->IsShowNormalIcon());
+    ScreenControls::SetShown(Bg_Level_Silver, gm->IsShowSliverIcon());
+    ScreenControls::SetShown(Bg_Level_Glod, gm->IsShowGoldIcon());
+}
+
+void TopbarSAComponent::ReadProfile() {
+    GameManager* gm = GM();
+    ReadSocialProfile(*gm->mFbInformation_);
+    gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
+    gm->Sync();
+}
+
+void TopbarSAComponent::RefreshAvatar(const std::string& source) {
+    GameManager* gm = GM();
+    if (!gm) return;
+    if (gm->mFbInformation_ && gm->mFbInformation_->islogin()) {
+        if (NimboSdk::Instance().IsLogin() && source != "isFromSetting") ReadProfile();
+        const std::string url = gm->mFbInformation_->fbpicture();
+        gm->mFbImageUrl = url;
+        if (url.rfind(kHttps, 0) == 0) {
+            const std::filesystem::path file =
+                std::filesystem::path(GameManager::GetFBImageSavePath()) / TopMenu::AvatarFileName(url);
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) {
+                gm->DownLoadFbImage(url, file.string());
+                return;
+            }
+            if (Img_Avatar) Img_Avatar->SetSprite(gm->GetDownLoadSprite(file.string()));
+            return;
+        }
+        engine::Log::Warning("TopbarSAComponent: the avatar address is not https; the profile's avatar is shown");
+    }
+    GameRunningData* model = gm->GetRunningData();
+    if (auto avatar = model ? model->GetCurAvatarData() : nullptr) {
+        engine::Ref<engine::Image> image(Img_Avatar.get());
+        avatar->GetIcon([image](engine::Sprite* sprite) {
+            if (image && sprite) image->SetSprite(sprite);
+        });
     }
 }
 
@@ -66,7 +217,11 @@ void TopbarSAComponent::RefreshRankInfo() {
 
 void TopbarSAComponent::Update() {
     TopbarSAComponent_Generated::Update();
-    timeInterval += static_cast<float>(engine::Time::deltaTime());
+    Tick(static_cast<float>(engine::Time::deltaTime()));
+}
+
+void TopbarSAComponent::Tick(float deltaTime) {
+    timeInterval += deltaTime;
     if (timeInterval <= kStaminaPassSeconds) return;
     timeInterval = 0;
     StaminaPass();

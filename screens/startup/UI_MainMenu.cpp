@@ -271,19 +271,6 @@ void UI_MainMenu::RegisterCheckHandlers() {
         self, [this](const std::string&) { services_->ShockMainMenu(*this); }, "ShockMainMenu");
     ui->RegisterRefreshEvent(
         self, [this](const std::string&) { services_->RefreshBgShow(*this); }, "RefreshStageBgShow");
-    // Stand-in for the top bar's page switch until the top bar lands: a page in 0..4 other than the current.
-    if (Topbar) {
-        ui->RegisterRefreshEvent(
-            Topbar.get(),
-            [this](const std::string& a) {
-                HVPageView* pager = PageView();
-                const int page = std::atoi(a.c_str());
-                if (!pager || page < 0 || page >= pager->PageCount() || page == pager->CurrentPage()) return;
-                if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
-                pager->SetCurrentPage(page);
-            },
-            "Topbar_SkipToPage");
-    }
 }
 
 void UI_MainMenu::OnCheckOpen() {

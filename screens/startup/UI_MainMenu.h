@@ -2,6 +2,7 @@
 
 #include "ui_holders/UI_MainMenu_Generated.h"
 
+#include "controller/links/IUI_MainMenu.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ class HVPageView;
 // taken only while no other window holds a shield. The window's operations are in UI_MainMenu.cpp, the
 // routines it hands its timed work to (page-entry routines, the start-up chain, the pop-up producers, the
 // module table) in UI_MainMenuRoutines.cpp.
-class UI_MainMenu : public UI_MainMenu_Generated {
+class UI_MainMenu : public UI_MainMenu_Generated, public IUI_MainMenu {
 public:
     static constexpr const char* kWindowName = "UI_MainMenu";
     static constexpr int kPlayPage = 2;
@@ -57,7 +59,7 @@ public:
         int unlockStage;
         bool equipmentPage;  // announced once the player is on the equipment page
     };
-    static const ModuleRow& ModuleTable(UnlockMenuModule module);
+    static ModuleRow ModuleTable(UnlockMenuModule module);
 
     static inline bool IsExist = false;
 
@@ -77,6 +79,11 @@ public:
     bool isDoTalentTutor = false;
     bool mStartTimingFreeBox = false;
     float mShopCheckInterval = 2;
+    int mGoldBoxCostTime = 0;
+    int mLegendBoxCostTime = 0;
+    bool checkMedalBoxTimeTag = false;
+    // Failed battles in this run of the game (1: the first, which may earn the special offer; 2: offered).
+    static inline int failTimeThisTurn = 0;
     float mCheckDailyResetTimer = 0;
     std::shared_ptr<PaymentKAC> netGiftData;
 
@@ -105,6 +112,13 @@ public:
     bool CheckUnlockAndShowFlyEffect(std::function<void()> callback);
     void CheckUIPopLogic();
     void StartTimingFreeBox();
+    // Opens the activity tab past stage 2 and makes the enter-level pointer; nothing calls it.
+    void CheckActivityMenuOpen();
+    // Runs the play page's special-offer check; nothing calls it.
+    void OnEnterPagePlay();
+    // Credits the items when asked and flies their icons from the middle of the menu to the equipment tab.
+    void ShowItemFlyToStorageEffect(const std::vector<std::shared_ptr<BaseItemData>>& items,
+                                    bool isAddStorage) override;
 
     static void Reflect(engine::TypeBuilder<UI_MainMenu>& t);
 
@@ -146,6 +160,8 @@ private:
 
     std::unique_ptr<IMainMenuServices> services_ = std::make_unique<NeutralMainMenuServices>();
     int pageChangeListener_ = -1;
+    // The fly-in's scatter draws from its own generator, so the look never moves the seeded game stream.
+    std::minstd_rand flyScatter_{20161};
     std::vector<engine::Subscription> pagerSubscriptions_;
 };
 

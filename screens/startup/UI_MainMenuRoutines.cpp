@@ -3,10 +3,12 @@
 // check), the pop-up producers and the pointing marker.
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
+#include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
+#include "screens/links/ActivityMarks.h"
 #include "screens/links/IUI_Expedition_Main.h"
 #include "screens/links/IUI_Ranking.h"
 #include "screens/links/IUI_WorldBoss.h"
@@ -16,6 +18,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <array>
 
@@ -68,8 +71,32 @@ Link* WindowLink(engine::GameObject* window, const char* call) {
 
 }  // namespace
 
-const UI_MainMenu::ModuleRow& UI_MainMenu::ModuleTable(UnlockMenuModule module) {
-    return kModules.at(static_cast<std::size_t>(module));
+UI_MainMenu::ModuleRow UI_MainMenu::ModuleTable(UnlockMenuModule module) {
+    ModuleRow row = kModules.at(static_cast<std::size_t>(module));
+    // Stages the controller keeps are read as they stand now.
+    switch (module) {
+        case UnlockMenuModule::ESkillEquip1:
+            row.unlockStage = GameRunState::UL_EquipSkill1;
+            break;
+        case UnlockMenuModule::ESkillEquip2:
+            row.unlockStage = GameRunState::UL_EquipSkill2;
+            break;
+        case UnlockMenuModule::EEndless:
+            row.unlockStage = GameRunState::UL_Endless;
+            break;
+        case UnlockMenuModule::ERecast:
+            row.unlockStage = GameRunState::UL_EquipRecast;
+            break;
+        case UnlockMenuModule::EEvolution:
+            row.unlockStage = GameRunState::UL_Evolution;
+            break;
+        case UnlockMenuModule::EStageHard:
+            row.unlockStage = GameRunState::UL_StageHard;
+            break;
+        default:
+            break;
+    }
+    return row;
 }
 
 engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
@@ -201,7 +228,7 @@ bool UI_MainMenu::CheckUnlockAndShowFlyEffect(std::function<void()> callback) {
     if (!mModuleUnlockBuilt_) {
         mModuleUnlockBuilt_ = true;
         for (int m = 0; m < static_cast<int>(kModules.size()); ++m) {
-            const ModuleRow& row = kModules[static_cast<std::size_t>(m)];
+            const ModuleRow row = ModuleTable(static_cast<UnlockMenuModule>(m));
             (row.equipmentPage ? mModuleUnlockDic2 : mModuleUnlockDict)[row.unlockStage].push_back(m);
         }
     }
@@ -288,14 +315,17 @@ void UI_MainMenu::RunForcedTutorials(bool popCheck) {
     const bool busy = Busy(!popCheck);
     const TalentUpgradeData& talent = model->GetTalentUpgradeData();
     const bool goldForTalent = model->GoldCount() >= talent.mCostGold_;
+    // The pop-up check holds the idle-reward and talent tutorials back while one runs, as it found it at the start.
+    const bool tutorAtStart = popCheck && TutorRunning();
     bool tried = false;
-    if (goldForTalent && !gm->mTalentTimeCollectTeachTag_ && !busy && talent.mNextLv_ == 1) services_->RunTutorAFK();
+    if (goldForTalent && !gm->mTalentTimeCollectTeachTag_ && !busy && !tutorAtStart && talent.mNextLv_ == 1)
+        services_->RunTutorAFK();
     if (!gm->mOpenTreasureBoxTag_ && gm->mEquipMenuOpenTag_ && !busy && !TutorRunning()) {
         services_->CheckAndPopOpenBoxTutor();
         tried = true;
     }
     if (!tried && goldForTalent && model->mAchieveStage_ < 1 && !gm->mOpenTreasureBoxTag_ && !gm->mTalentMenuTipsTag_ &&
-        !busy && talent.mNextLv_ == 2 && (!popCheck || (gm->mPlaySecondTimesGame_ && !TutorRunning()))) {
+        !busy && !tutorAtStart && talent.mNextLv_ == 2 && (!popCheck || gm->mPlaySecondTimesGame_)) {
         services_->RunTutorTalent();
         tried = true;
     }
@@ -355,6 +385,36 @@ void UI_MainMenu::CheckUIPopLogic() {
 void UI_MainMenu::StartTimingFreeBox() {
     services_->StartTimingFreeBox(*this);
     mStartTimingFreeBox = true;
+}
+
+void UI_MainMenu::CheckActivityMenuOpen() {
+    GameManager* gm = GameManager::GetInstance();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    HVPageView* pager = PageView();
+    if (!model || !pager) return;
+    constexpr std::size_t kActivityTab = 4;
+    const bool locked = kActivityTab < pager->LockFlags.size() && pager->LockFlags[kActivityTab];
+    if (locked && model->mAchieveStage_ > 2) {
+        pager->OpenMenu(static_cast<int>(kActivityTab));
+        if (!gm->mActivityMenuOpenTag_ && gm->ArchiveIsLoad()) {
+            gm->mActivityMenuOpenTag_ = true;
+            gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+            gm->Sync();
+            ActivityUIControl::CheckActivityOpen();
+        }
+    }
+    if (gm->mActivityMenuOpenTag_ || mPlayMenuClickTip || mIconObjList.size() <= 2 || !mIconObjList[2]) return;
+    engine::GameObject* pointer = WidgetSupport::TakeFromPool("Item_Tutorial");
+    if (!pointer) return;
+    pointer->transform()->SetParent(mIconObjList[2]->transform(), false);
+    pointer->transform()->SetLocalPosition({0, 0, 0});
+    pointer->transform()->SetLocalScale({1, 1, 1});
+    pointer->SetActive(false);
+    mPlayMenuClickTip = pointer;
+}
+
+void UI_MainMenu::OnEnterPagePlay() {
+    services_->CheckPlayPageSpecialOffer(*this);
 }
 
 void UI_MainMenu::PlaceEnterLevelHint() {

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdk.h"
+#include "platform/engine/GameObject.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -21,6 +22,9 @@ void UI_Rating::Init() {
     if (Btn_Rate) Btn_Rate->onClick().AddListener([this] { Rate(); });
     if (Btn_Later) Btn_Later->onClick().AddListener([this] { Later(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Later(); });
+    for (engine::Component* star : {Star_Light_1, Star_Light_2, Star_Light_3, Star_Light_4, Star_Light_5})
+        if (star) star->gameObject()->SetActive(true);
+    if (Img_Hand) Img_Hand->gameObject()->SetActive(false);
 }
 
 void UI_Rating::OnDestroy() {

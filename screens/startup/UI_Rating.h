@@ -7,7 +7,7 @@
 namespace game {
 
 // The rate-us dialog: rate clears the controller's rating offer for good and opens the store's rating flow;
-// later and the back key only close it. Nothing in the game opens it yet.
+// later and the back key only close it.
 class UI_Rating : public UI_Rating_Generated {
 public:
     void Init() override;
@@ -15,6 +15,8 @@ public:
     void Later();
 
     static void Reflect(engine::TypeBuilder<UI_Rating>& t);
+
+    int mStartCount = 0;
 
 protected:
     void OnDestroy() override;

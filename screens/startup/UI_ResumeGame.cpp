@@ -2,6 +2,8 @@
 
 #include "controller/GameManager.h"
 #include "ui/BackKeyControl.h"
+#include "ui/UI_Base.h"
+#include "ui/UI_Window.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -27,13 +29,25 @@ void UI_ResumeGame::Init() {
 void UI_ResumeGame::DisableButtons() {
     if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
     if (Btn_Cancel) Btn_Cancel->SetInteractable(false);
+    if (Panel) Panel->SetEnabled(false);
+}
+
+void UI_ResumeGame::RunExitActions() {
+    // The template's exit action ends by removing the window; without one it is closed here.
+    auto* window = GetComponent<UI_Window>();
+    auto* action = GetComponent<UI_Base>();
+    if (window && action && !action->IsOutActionInvalid()) {
+        window->RunOutAction();
+    } else {
+        Close(true);
+    }
 }
 
 void UI_ResumeGame::Confirm() {
     if (answered_) return;
     answered_ = true;
     DisableButtons();
-    Close(true);
+    RunExitActions();
     if (GameManager* gm = Controller()) {
         gm->SetmGameState_(GameManager::GameState::eReadyPlay);
         gm->mResumeGameTag = true;
@@ -45,7 +59,7 @@ void UI_ResumeGame::Cancel() {
     if (answered_) return;
     answered_ = true;
     DisableButtons();
-    Close(true);
+    RunExitActions();
     if (GameManager* gm = Controller()) gm->ResetBattleData(true);
 }
 
@@ -53,7 +67,7 @@ void UI_ResumeGame::Update() {
     // A tutorial owns the screen: the offer steps aside and comes again at the next visit of the page.
     if (!answered_ && IsTutoring()) {
         answered_ = true;
-        Close(true);
+        RunExitActions();
     }
 }
 

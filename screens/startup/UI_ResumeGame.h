@@ -22,6 +22,7 @@ protected:
 
 private:
     void DisableButtons();
+    void RunExitActions();
     bool answered_ = false;
 };
 

@@ -10,6 +10,19 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_DeleteSave.json
             res/UI/Windows/UI_Setting.json
             res/UI/Windows/UI_Notice_Popup.json
+            res/UI/Windows/UI_Tips_ExitGame.json
+            res/UI/Windows/UI_Tips_DynamicQuality.json
+            res/UI/Windows/UI_Feedback.json
+            res/UI/Windows/UI_SaveGame.json
+            res/UI/Windows/UI_Tips_StartGame_Download.json
+            res/UI/Windows/UI_Tips_Download_Error.json
+            res/UI/Windows/UI_Tips_PreDownloading.json
+            res/UI/Windows/UI_Tips_Network_Connect.json
+            res/UI/Windows/UI_Tips_Network_Error.json
+            res/UI/Windows/UI_Tips_Switch_Account.json
+            res/UI/Windows/UI_Tips_SyncData.json
+            res/UI/Windows/UI_VersionPrompt.json
+            res/UI/Windows/UI_SLTS_12Plus.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
@@ -19,6 +32,7 @@ game_generate_ui_holders(screens
             res/UI/SaveGame/Panel_SaveWarning_Cloud.json
             res/UI/SaveGame/Panel_SaveWarning_Device.json
             res/UI/SaveGame/Panel_SaveWarning_Success.json
+            res/UI/SaveGame/Panel_SaveWarning_Failed.json
             res/UI/Setting/Page_Setting.json
             res/UI/Setting/Page_Language.json
             res/UI/Pages/Topbar.json

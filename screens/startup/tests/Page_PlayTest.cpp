@@ -89,8 +89,8 @@ TEST_F(Page_PlayTest, TheResumeFlagClearsWhenTheOfferIsAnsweredEitherWay) {
         UI_ResumeGame* offer = ResumeWindow();
         ASSERT_TRUE(offer->Btn_Confirm && offer->Btn_Cancel);
         (confirm ? offer->Btn_Confirm : offer->Btn_Cancel)->onClick().Invoke();
-        RunFrames(2);
-        EXPECT_FALSE(page->isResumeWindowExist);
+        // The window's exit action closes it.
+        EXPECT_TRUE(RunUntil([&] { return !page->isResumeWindowExist; }, 60));
         EXPECT_EQ(gm->mResumeGameTag, confirm);
         EXPECT_EQ(gm->mInBattleTag_, confirm);
         EXPECT_EQ(gm->GetGameState(), confirm ? State::eReadyPlay : State::eNormal);

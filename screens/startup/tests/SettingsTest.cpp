@@ -1,5 +1,6 @@
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
+#include "framework/sdk/NimboSdkListener.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrationHelper.h"
 #include "model/GameRunningData.h"
@@ -179,6 +180,32 @@ TEST_F(SettingsTest, SocialLoginStartsAndLogoutClearsSavesAndRefreshes) {
     EXPECT_EQ(fired, std::vector<std::string>{"RefreshFbLogin "});
     p.Btn_FbLogin->onClick().Invoke();
     EXPECT_EQ(sdk->CallCount("login"), 1u);
+}
+
+TEST_F(SettingsTest, ASocialLoginSuccessStoresTheProfileAndRefreshesFromTheSettings) {
+    gm->mFbInformation_ = std::make_shared<::FbInformation>();
+    UI_Setting* w = Open();
+    ASSERT_TRUE(w && w->Page_Setting);
+    Page_SettingSAComponent& p = Panel(w);
+    NimboSdkListener::OnSNSEvent.Invoke(NimboSdk::SnsEventType::LoginFailed, 0);
+    EXPECT_TRUE(p.Btn_FbLogin->gameObject()->activeSelf());
+    sdk->Answer("isLogin", true);
+    sdk->Answer("me", std::string(R"({"id": "9", "name": "Bo", "picture": 5})"));
+    calls.clear();
+    NimboSdkListener::OnSNSEvent.Invoke(NimboSdk::SnsEventType::LoginSuccess, 0);
+    EXPECT_FALSE(p.Btn_FbLogin->gameObject()->activeSelf());
+    EXPECT_TRUE(p.Btn_FbLogout->gameObject()->activeSelf());
+    EXPECT_TRUE(gm->mFbInformation_->islogin());
+    EXPECT_EQ(gm->mFbInformation_->fbname(), "Bo");
+    EXPECT_EQ(gm->mFbInformation_->fbpicture(), "") << "a picture that is not a string is ignored";
+    EXPECT_LT(At("SaveFbLoginData(true,false)"), At("Sync()"));
+    EXPECT_EQ(fired, std::vector<std::string>{"RefreshFbLogin isFromSetting"});
+    // A closed panel no longer listens.
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", UI_Setting::kWindowName, true);
+    RunFrames(1);
+    fired.clear();
+    NimboSdkListener::OnSNSEvent.Invoke(NimboSdk::SnsEventType::LoginSuccess, 0);
+    EXPECT_TRUE(fired.empty());
 }
 
 TEST_F(SettingsTest, CloseRunsThePanelsExitAndHidesSignIn) {

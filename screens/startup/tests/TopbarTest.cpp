@@ -4,12 +4,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "protocol/Plane.pb.h"
 #include "screens/startup/TopbarSAComponent.h"
+#include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/widgets/HVPageView.h"
+#include "ui/widgets/TopMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -108,6 +115,96 @@ TEST_F(TopbarTest, TheCardAndThePlusOpenTheirWindows) {
     bar->Btn_Sp_Add->onClick().Invoke();
     RunFrames(1);
     EXPECT_TRUE(Window("UI_BuyEnergy_Popup"));
+}
+
+TEST_F(TopbarTest, SkipToPageTurnsThePagerToAnotherPageOnly) {
+    auto* menu = engine::GameObject::Find("UI_MainMenu")->GetComponent<UI_MainMenu>();
+    HVPageView* pager = menu->PageView();
+    ASSERT_NE(pager, nullptr);
+    const int start = pager->CurrentPage();
+    ASSERT_NE(start, 0);
+    struct Step {
+        const char* argument;
+        int page;
+    } steps[] = {{"7", start}, {"-1", start}, {"x", 0}, {"0", 0}, {"3", 3}};
+    for (const Step& st : steps) {
+        UI_Manager::GetInstance()->InvokeRefreshEvent(st.argument, "Topbar_SkipToPage");
+        RunFrames(1);
+        EXPECT_EQ(pager->CurrentPage(), st.page) << st.argument;
+    }
+    // The current page again leaves even an inactive menu as it is; another page brings it back.
+    menu->gameObject()->SetActive(false);
+    UI_Manager::GetInstance()->InvokeRefreshEvent("3", "Topbar_SkipToPage");
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
+    UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(start), "Topbar_SkipToPage");
+    EXPECT_TRUE(menu->gameObject()->activeSelf());
+    EXPECT_EQ(pager->CurrentPage(), start);
+}
+
+TEST_F(TopbarTest, ThePlusOfGoldAndGemsOpensTheShopAtItsPacks) {
+    auto* menu = engine::GameObject::Find("UI_MainMenu")->GetComponent<UI_MainMenu>();
+    HVPageView* pager = menu->PageView();
+    ASSERT_TRUE(pager && bar->Btn_Coin_Add && bar->Btn_Gem_Add);
+    std::vector<std::string> scrolled;
+    engine::GameObject* listener = engine::GameObject::Create("shop");
+    UI_Manager::GetInstance()->RegisterRefreshEvent(
+        listener, [&scrolled](const std::string& a) { scrolled.push_back(a); }, "UpdateShopUI_ScrollTo");
+    bar->Btn_Coin_Add->onClick().Invoke();
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    bar->Btn_Gem_Add->onClick().Invoke();
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    EXPECT_EQ(scrolled, (std::vector<std::string>{"6", "5"}));
+    engine::Object::DestroyImmediate(listener);
+}
+
+TEST_F(TopbarTest, CountersHoldBackWhatIsStillFlyingIn) {
+    ASSERT_TRUE(bar->Text_TMP_CoinNum && bar->Text_TMP_GemNum && bar->Text_TMP_SpNum);
+    Model().SetGoldValue(1000);
+    Model().ItemChangeDict()[ItemType::eGold] = 100;
+    Model().ItemChangeDict()[ItemType::eDiamond] = 0;
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "ChangeGoldOrDiamond");
+    EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "900");
+    EXPECT_EQ(bar->Text_TMP_GemNum->text(), std::to_string(Model().DiamondCount()));
+    EXPECT_EQ(bar->Text_TMP_SpNum->text(),
+              std::to_string(Model().mStamina()) + "/" + std::to_string(Model().mMaxStamina_()));
+    Model().ItemChangeDict()[ItemType::eGold] = 0;
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "default");
+    EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "1000");
+    bar->ChangeGoldOrDiamond("G:55");
+    EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "55");
+    for (const char* bad : {"G", "G:1:2", "X:3"}) bar->ChangeGoldOrDiamond(bad);
+    EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "55");
+}
+
+TEST_F(TopbarTest, TheSocialProfileRenamesTheRecordAndDropsTheOldPicturesFile) {
+    gm->mFbInformation_ = std::make_shared<::FbInformation>();
+    gm->mFbInformation_->set_islogin(true);
+    const std::string oldUrl = "https://pics.example/a/old.jpg";
+    gm->mFbInformation_->set_fbpicture(oldUrl);
+    const std::filesystem::path folder(GameManager::GetFBImageSavePath());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path oldFile = folder / TopMenu::AvatarFileName(oldUrl);
+    std::ofstream(oldFile) << "x";
+    // The new picture is already cached, so nothing is downloaded.
+    std::ofstream(folder / TopMenu::AvatarFileName("https://pics.example/b/new.jpg")) << "y";
+    sdk->Answer("isLogin", true);
+    sdk->Answer("me", std::string("not json"));
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFbLogin");
+    EXPECT_EQ(log.Count("ReadSocialProfile: the social profile is not a JSON object"), 1);
+    EXPECT_EQ(gm->mFbInformation_->fbpicture(), oldUrl);
+    EXPECT_TRUE(std::filesystem::exists(oldFile));
+    // From the settings window the profile is not read again.
+    sdk->Answer("me", std::string(R"({"id": "77", "name": "Ada", "picture": "https://pics.example/b/new.jpg"})"));
+    UI_Manager::GetInstance()->InvokeRefreshEvent("isFromSetting", "RefreshFbLogin");
+    EXPECT_EQ(gm->mFbInformation_->fbname(), "");
+    calls.clear();
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFbLogin");
+    EXPECT_EQ(gm->mFbInformation_->fbid(), "77");
+    EXPECT_EQ(gm->mFbInformation_->fbname(), "Ada");
+    EXPECT_EQ(gm->mFbInformation_->fbpicture(), "https://pics.example/b/new.jpg");
+    EXPECT_EQ(gm->mFbImageUrl, "https://pics.example/b/new.jpg");
+    EXPECT_FALSE(std::filesystem::exists(oldFile));
+    EXPECT_LT(At("SaveFbLoginData(true,false)"), At("Sync()"));
 }
 
 }  // namespace

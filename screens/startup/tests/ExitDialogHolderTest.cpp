@@ -1,8 +1,8 @@
 #include "platform/engine/GameObject.h"
+#include "screens/startup/UI_Tips_ExitGame.h"
 #include "tests/support/TestData.h"
 #include "tests/support/UiTest.h"
 #include "ui/UI_Manager.h"
-#include "ui/UI_Tips_ExitGame.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,15 @@ constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_"
 constexpr const char* kWindows = R"({"$type": "UI_WindowRegisterData", "dataList_": [
   {"registName_": "UI_Tips_ExitGame", "windowResourcePath_": "Win/Exit"},
   {"registName_": "Broken", "windowResourcePath_": "Win/Broken"}]})";
-// The dialog with its confirm button renamed away.
+// The dialog with its exit button renamed away.
 constexpr const char* kBroken = R"({"name": "UI_Tips_ExitGame", "rect": {}, "components": [
   {"$type": "Canvas"}, {"$type": "UI_Window", "autoRegister_": false}, {"$type": "UI_Tips_ExitGame"}],
-  "children": [{"name": "Bg_Frame", "rect": {}, "components": [{"$type": "Image"}], "children": [
+  "children": [{"name": "Panel", "rect": {}, "components": [{"$type": "UI_Base", "generateMember_": true},
+    {"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Bg_Frame", "rect": {}, "components": [{"$type": "Image"}], "children": [
     {"name": "Text_Content", "rect": {}, "components": [{"$type": "Text"}]},
-    {"name": "Btn_Cancel", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Btn_Continue", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}], "children": [
+      {"name": "Text_Continue", "rect": {}, "components": [{"$type": "Text"}]}]},
     {"name": "Btn_Ok", "rect": {}, "components": [{"$type": "Image"}, {"$type": "Button"}]}]}]})";
 
 class ExitDialogHolderTest : public testsupport::UiTest {
@@ -45,13 +48,13 @@ protected:
     UI_Manager* ui = nullptr;
 };
 
-TEST_F(ExitDialogHolderTest, PackagedDialogBindsEveryChildAndCancelCloses) {
+TEST_F(ExitDialogHolderTest, PackagedDialogBindsEveryChildAndContinueCloses) {
     UI_Tips_ExitGame* dialog = Open("UI_Tips_ExitGame");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->Bg_Frame && dialog->Text_Content && dialog->Btn_Cancel && dialog->Btn_Confirm);
+    EXPECT_TRUE(dialog->Panel && dialog->Text_Content && dialog->Btn_Continue && dialog->Btn_Exit);
     EXPECT_EQ(log.Count("[UI_Tips_ExitGame]"), 0);
     RunFrames(1);
-    dialog->Btn_Cancel->onClick().Invoke();
+    dialog->Btn_Continue->onClick().Invoke();
     RunFrames(2);
     EXPECT_EQ(ui->GetWindow<engine::GameObject>("UI_Tips_ExitGame", "PopUp"), nullptr);
 }
@@ -59,10 +62,11 @@ TEST_F(ExitDialogHolderTest, PackagedDialogBindsEveryChildAndCancelCloses) {
 TEST_F(ExitDialogHolderTest, AMissingChildLogsOneLineAndTheDialogStillOpens) {
     UI_Tips_ExitGame* dialog = Open("Broken");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(log.Count("[UI_Tips_ExitGame] child \"Btn_Confirm\" is missing"), 1);
-    EXPECT_EQ(log.Count("[UI_Tips_ExitGame]"), 1);
-    EXPECT_FALSE(dialog->Btn_Confirm);
-    EXPECT_TRUE(dialog->Btn_Cancel);
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame] child \"Btn_Exit\" is missing"), 1);
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame] child \"Text_Exit\" is missing"), 1) << "its label goes with it";
+    EXPECT_EQ(log.Count("[UI_Tips_ExitGame]"), 2);
+    EXPECT_FALSE(dialog->Btn_Exit);
+    EXPECT_TRUE(dialog->Btn_Continue);
     RunFrames(1);
     EXPECT_EQ(ui->GetWindow<engine::GameObject>("Broken", "PopUp"), dialog->gameObject());
     EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());

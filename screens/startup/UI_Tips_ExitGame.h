@@ -6,13 +6,18 @@
 
 namespace game {
 
-// The exit confirmation the back key opens over the main menu: cancel closes it, confirm quits.
+// Leave the game? The back key opens it over the main menu alone. Exit stores the full save before quitting;
+// continue, a tap beside the frame and the back key only close it.
 class UI_Tips_ExitGame : public UI_Tips_ExitGame_Generated {
 public:
+    void Init() override;
+    void Exit();
+    void Continue();
+
     static void Reflect(engine::TypeBuilder<UI_Tips_ExitGame>& t);
 
 protected:
-    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game
