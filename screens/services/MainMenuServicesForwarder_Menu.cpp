@@ -81,11 +81,6 @@ const KAC* SpecialGiftKac(const GameRunningData& model) {
     return model.mPaymentKAC_ && model.mPaymentKAC_->has_specialgift() ? &model.mPaymentKAC_->specialgift() : nullptr;
 }
 
-// The epic-box counters belong to the online services and are not built: no reward is ever claimable.
-bool CanEpicBoxRewardGet() {
-    return false;
-}
-
 // A stored count read without making an empty record for an item never stored.
 int StoredCount(GameRunningData& model, std::optional<ItemType> type) {
     if (!type) return 0;
@@ -345,9 +340,9 @@ void MainMenuServicesForwarder::PollShopBadge(UI_MainMenu& menu) {
         const auto stored = [&](ItemType type) { return StoredCount(*model, type); };
         on = (gm->mLastGoldBoxAdTimestamp_ > 0 && gm->mLastGoldBoxAdTimestamp_ + menu.mGoldBoxCostTime < now) ||
              (gm->mLastLegendBoxAdTimestamp_ > 0 && gm->mLastLegendBoxAdTimestamp_ + menu.mLegendBoxCostTime < now) ||
-             stored(ItemType::eKeyGood) > 0 || stored(ItemType::eKeyEpic) > 0 || CanEpicBoxRewardGet();
+             stored(ItemType::eKeyGood) > 0 || stored(ItemType::eKeyEpic) > 0 || gm->CanEpicBoxRewardGet();
     } else if (!on) {
-        on = CanEpicBoxRewardGet();
+        on = gm->CanEpicBoxRewardGet();
     }
     ScreenControls::SetShown(menu.Mark_Hint_Shop, on && model->mAchieveStage_ > 1);
 }
