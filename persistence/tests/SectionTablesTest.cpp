@@ -169,7 +169,7 @@ TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
     gm->mLastResetDailyTimestamp = 0;
     gm->mGoldChestTimeStamp = -5;
     gm->mBronzeChestTimeStamp = -1;
-    gm->mTotalPayments_ = 3.5f;
+    gm->mTotalPayments_ = 350;
     // An empty object changes nothing but the fix-ups.
     EXPECT_TRUE(LoadText(&ArchiveData::_mOtherInfos_, "_mOtherInfos_", "{}"));
     EXPECT_TRUE(gm->mIsPayPlayer_);
@@ -530,7 +530,7 @@ TEST_F(SlotSectionsTest, EventSections) {
     EXPECT_TRUE(m.mLevelFundList_[4].mGotTag_);
 
     EXPECT_TRUE(Load("_mTotalPayData_", R"({"TotalPayValue":9.99})"));
-    EXPECT_EQ(gm->mTotalPayValue_, 9.99f);
+    EXPECT_EQ(gm->mTotalPayValue_, 999);
     EXPECT_TRUE(Load("_mGrandTotalData_", R"({"GrandTotalGettedIndexs":[2,"x",5]})"));
     EXPECT_EQ(gm->mGrandTotalGettedIndexs_, (std::vector<int>{2, 5}));
     gm->mChristmasExchangeTimes_ = {3};
