@@ -28,7 +28,7 @@ public:
     void CheckAndPopOpenBoxTutor() override;
     void RunTutorTalent() override;
     void DoActionWhenTutorEnd(std::function<void()> action) override;
-    // The daily-reset check every 10 s (the shop badge is the shop's).
+    // The daily-reset check every 10 s, then the shop badge.
     void PollDailyResetAndShopBadge(UI_MainMenu& menu) override;
     // The blue-equipment supply offer on the way from the equipment page to the play page (the page events are
     // the menu's).
@@ -44,8 +44,11 @@ public:
     void TimedRefreshPause() override;
     void RefreshNotice() override;
 
+    // ---- the shop page (MainMenuServicesForwarder_Shop.cpp) ----
+    // The shop page's stage-gift slide; nothing without a page.
+    void ScrollStageGiftRect() override;
+
     // ---- not built yet: the neutral forms ----
-    void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
     void HideActivityNewUnlockMark() override { neutral_.HideActivityNewUnlockMark(); }
     void RefreshTalentUpgradeTip(UI_MainMenu& menu) override { neutral_.RefreshTalentUpgradeTip(menu); }
     void RefreshAssemblyNewTip(UI_MainMenu& menu) override { neutral_.RefreshAssemblyNewTip(menu); }
@@ -64,6 +67,9 @@ public:
     static void Install();
 
 private:
+    // The shop tab's badge, decided every 2 s of the menu's frame time.
+    static void PollShopBadge(UI_MainMenu& menu);
+
     NeutralMainMenuServices neutral_;
 };
 

@@ -64,7 +64,7 @@ void MainMenuServicesForwarder::PollDailyResetAndShopBadge(UI_MainMenu& menu) {
         menu.mCheckDailyResetTimer = 0;
         DailyResets::CheckNewDayAndReset();
     }
-    neutral_.PollDailyResetAndShopBadge(menu);
+    PollShopBadge(menu);
 }
 
 void MainMenuServicesForwarder::OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) {

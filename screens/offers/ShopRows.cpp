@@ -1,0 +1,59 @@
+#include "screens/offers/ShopRows.h"
+
+#include "model/items/BaseItemData.h"
+#include "platform/ui/UiHolderBinding.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <utility>
+
+namespace game {
+
+void Btn_BuyGemSAComponent::BindUIComponents() {
+    engine::UiHolderBinding bind(HolderName(), transform());
+    Btn = gameObject()->GetComponent<engine::Button>();
+    bind(Icon_Gem, "Icon_Gem", "Icon_Gem", "Image");
+    bind(Text_Desc, "Text_Desc", "Text_Desc", "Text");
+    bind(Text_Num, "Text_Num", "Text_Num", "Text");
+    bind(Text_Extra, "Text_Extra", "Bg_Extra/Text_Extra", "Text");
+    bind(Bg_Extra, "Bg_Extra", "Bg_Extra", "GameObject");
+    bind(Bg_Extra2, "Bg_Extra2", "Bg_Extra2", "GameObject");
+    bind(Text_Price, "Text_Price", "Text_Price", "Text");
+    bind(Text_Video, "Text_Video", "Text_Video", "GameObject");
+}
+
+void Btn_BuyCoinSAComponent::BindUIComponents() {
+    engine::UiHolderBinding bind("Btn_BuyCoinSAComponent", transform());
+    Btn = gameObject()->GetComponent<engine::Button>();
+    bind(Icon_Coin, "Icon_Coin", "Icon_Coin", "Image");
+    bind(Text_Desc, "Text_Desc", "Text_Desc", "Text");
+    bind(Text_Num, "Text_Num", "Text_Num", "Text");
+    bind(Text_Price, "Text_Price", "Text_Price", "Text");
+    bind(Img_Offer, "Img_Offer", "Img_Offer", "GameObject");
+    bind(Text_Offer10, "Text_Offer10", "Img_Offer/Text_Offer10", "GameObject");
+    bind(Text_Offer20, "Text_Offer20", "Img_Offer/Text_Offer20", "GameObject");
+    bind(Img_Gem, "Img_Gem", "Img_Gem", "GameObject");
+    bind(Text_Video, "Text_Video", "Text_Video", "GameObject");
+}
+
+void Daily_ItemSAComponent::Awake() {
+    engine::UiHolderBinding bind("Daily_ItemSAComponent", transform());
+    bind(Icon_Item, "Icon_Item", "Icon_Item", "Image");
+    bind(Text_Count, "Text_Count", "Text_Count", "Text");
+}
+
+void Daily_ItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data) {
+    mData = std::move(data);
+}
+
+void Daily_ItemSAComponent::Start() {
+    if (!mData) return;
+    WidgetSupport::SetText(Text_Count.get(), "x" + std::to_string(mData->mCount_()));
+    if (Icon_Item) mData->GetIcon(WidgetSupport::IntoImage(Icon_Item.get()));
+}
+
+ENGINE_REGISTER_TYPE(Btn_BuyGemSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyGem_LackShopSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyCoinSAComponent);
+ENGINE_REGISTER_TYPE(Daily_ItemSAComponent);
+
+}  // namespace game
