@@ -355,6 +355,9 @@ public:
                                                           const std::string& reason, bool title);
     int mPurchaseInFlightPayId_ = -1;
     double mPurchaseStartedAt_ = 0;
+    // The diamond lack shop is open for a one-draw or ten-draw chest purchase that lacked diamonds.
+    bool mShowLuckyOnceShopTag_ = false;
+    bool mShowLuckyTenShopTag_ = false;
 
     IBattleFlowHooks& BattleHooks() const { return *mBattleHooks_; }
     void SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks);

@@ -77,10 +77,11 @@ bool CurrencyPacks::BuyGoldRow(int index, const std::string& grantReason, bool s
         model->ConsumeStorageItem(ItemType::eDiamond, cost, true, fmt::format("gem_BuyGold_{}", gold));
     }
     gm->GrantItems({ItemData::CreateGoldItem(gold)}, grantReason, false);
+    gm->GoodsChangeByTypeDoDot(kItemGold, "buy_gold", gold, false);
+    // A ticket spends no diamonds, so it reports no diamond spend.
     if (!spend) return true;
     NimboSdk::Instance().TrackEvent("gems_buy_coins", fmt::format("value,{}", gold));
     NimboSdk::Instance().TrackEvent("buy_coins_gems", fmt::format("value,{}", cost));
-    gm->GoodsChangeByTypeDoDot(kItemGold, "buy_gold", gold, false);
     gm->GoodsChangeByTypeDoDot(kItemDiamond, "buy_gold", -cost, false);
     return true;
 }

@@ -1,7 +1,10 @@
 #include "screens/offers/ShopRows.h"
 
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "platform/ui/UiHolderBinding.h"
+#include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <utility>
@@ -21,8 +24,8 @@ void Btn_BuyGemSAComponent::BindUIComponents() {
     bind(Text_Video, "Text_Video", "Text_Video", "GameObject");
 }
 
-void Btn_BuyCoinSAComponent::BindUIComponents() {
-    engine::UiHolderBinding bind("Btn_BuyCoinSAComponent", transform());
+void CoinRowControls::BindCoinRow(const char* holder) {
+    engine::UiHolderBinding bind(holder, transform());
     Btn = gameObject()->GetComponent<engine::Button>();
     bind(Icon_Coin, "Icon_Coin", "Icon_Coin", "Image");
     bind(Text_Desc, "Text_Desc", "Text_Desc", "Text");
@@ -31,8 +34,43 @@ void Btn_BuyCoinSAComponent::BindUIComponents() {
     bind(Img_Offer, "Img_Offer", "Img_Offer", "GameObject");
     bind(Text_Offer10, "Text_Offer10", "Img_Offer/Text_Offer10", "GameObject");
     bind(Text_Offer20, "Text_Offer20", "Img_Offer/Text_Offer20", "GameObject");
+}
+
+void Btn_BuyCoinSAComponent::BindUIComponents() {
+    BindCoinRow("Btn_BuyCoinSAComponent");
+    engine::UiHolderBinding bind("Btn_BuyCoinSAComponent", transform());
     bind(Img_Gem, "Img_Gem", "Img_Gem", "GameObject");
     bind(Text_Video, "Text_Video", "Text_Video", "GameObject");
+}
+
+void Btn_BuyCoin_LackShop_VideoSAComponent::BindUIComponents() {
+    BindCoinRow("Btn_BuyCoin_LackShop_VideoSAComponent");
+    engine::UiHolderBinding bind("Btn_BuyCoin_LackShop_VideoSAComponent", transform());
+    bind(Text_VideoFree, "Text_VideoFree", "Text_VideoFree", "GameObject");
+    bind(Icon_Video, "Icon_Video", "Icon_Video", "GameObject");
+    bind(Icon_VideoTicket, "Icon_VideoTicket", "Icon_VideoTicket", "GameObject");
+    bind(Text_VideoTicket_Num, "Text_VideoTicket_Num", "Icon_VideoTicket/Text_VideoTicket_Num", "Text");
+    bind(Text_VideoTicket_Count, "Text_VideoTicket_Count", "Text_VideoTicket_Count", "Text");
+}
+
+void Btn_BuyCoin_LackShop_VideoSAComponent::Start() {
+    RefreshVideoIcon();
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshVideoIcon(); }, "RefreshShow_AD");
+}
+
+void Btn_BuyCoin_LackShop_VideoSAComponent::OnDestroy() {
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
+}
+
+void Btn_BuyCoin_LackShop_VideoSAComponent::RefreshVideoIcon() {
+    const GameRunningData* model =
+        GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr;
+    const int tickets = model ? model->GetMovieTicketCount() : 0;
+    if (Icon_VideoTicket) Icon_VideoTicket->SetActive(tickets > 0);
+    if (Icon_Video) Icon_Video->SetActive(tickets <= 0);
+    if (tickets > 0) WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
 }
 
 void Daily_ItemSAComponent::Awake() {
@@ -53,7 +91,9 @@ void Daily_ItemSAComponent::Start() {
 
 ENGINE_REGISTER_TYPE(Btn_BuyGemSAComponent);
 ENGINE_REGISTER_TYPE(Btn_BuyGem_LackShopSAComponent);
+ENGINE_REGISTER_TYPE(CoinRowControls);
 ENGINE_REGISTER_TYPE(Btn_BuyCoinSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyCoin_LackShop_VideoSAComponent);
 ENGINE_REGISTER_TYPE(Daily_ItemSAComponent);
 
 }  // namespace game

@@ -48,8 +48,8 @@ protected:
     const char* HolderName() const override { return "Btn_BuyGem_LackShopSAComponent"; }
 };
 
-// A gold pack row of the shop page.
-class Btn_BuyCoinSAComponent : public engine::Behaviour {
+// The controls every gold pack row has.
+class CoinRowControls : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> Btn;
     engine::Ref<engine::Image> Icon_Coin;
@@ -59,14 +59,45 @@ public:
     engine::Ref<engine::GameObject> Img_Offer;
     engine::Ref<engine::GameObject> Text_Offer10;
     engine::Ref<engine::GameObject> Text_Offer20;
+
+    static void Reflect(engine::TypeBuilder<CoinRowControls>&) {}
+
+protected:
+    void BindCoinRow(const char* holder);
+};
+
+// A gold pack row of the shop page.
+class Btn_BuyCoinSAComponent : public CoinRowControls {
+public:
     engine::Ref<engine::GameObject> Img_Gem;
     engine::Ref<engine::GameObject> Text_Video;
 
     void BindUIComponents();
-    static void Reflect(engine::TypeBuilder<Btn_BuyCoinSAComponent>&) {}
+    static void Reflect(engine::TypeBuilder<Btn_BuyCoinSAComponent>& t) { t.Base<CoinRowControls>(); }
 
 protected:
     void Awake() override { BindUIComponents(); }
+};
+
+// The gold lack shop's row: the gold row's controls without the diamond icon, with the free-video label and the
+// video or movie-ticket icon, which it keeps current itself.
+class Btn_BuyCoin_LackShop_VideoSAComponent : public CoinRowControls {
+public:
+    engine::Ref<engine::GameObject> Text_VideoFree;
+    engine::Ref<engine::GameObject> Icon_Video;
+    engine::Ref<engine::GameObject> Icon_VideoTicket;
+    engine::Ref<engine::Text> Text_VideoTicket_Num;
+    engine::Ref<engine::Text> Text_VideoTicket_Count;
+
+    void BindUIComponents();
+    // The movie-ticket icon with its count while the player holds a ticket, else the video icon.
+    void RefreshVideoIcon();
+    static void Reflect(engine::TypeBuilder<Btn_BuyCoin_LackShop_VideoSAComponent>& t) { t.Base<CoinRowControls>(); }
+
+protected:
+    void Awake() override { BindUIComponents(); }
+    void Start() override;
+    void OnDestroy() override;
 };
 
 // The login gift's cell: shows its item's count as "x{0}" and its icon once it starts.
