@@ -73,6 +73,15 @@ void Btn_BuyCoin_LackShop_VideoSAComponent::RefreshVideoIcon() {
     if (tickets > 0) WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
 }
 
+void PlainRowControls::BindUIComponents() {
+    engine::UiHolderBinding bind("PlainRowControls", transform());
+    Btn = gameObject()->GetComponent<engine::Button>();
+    bind(Icon_Row, "Icon_Row", "Icon_Row", "Image");
+    bind(Text_Desc, "Text_Desc", "Text_Desc", "Text");
+    bind(Text_Num, "Text_Num", "Text_Num", "Text");
+    bind(Text_Price, "Text_Price", "Text_Price", "Text");
+}
+
 void Daily_ItemSAComponent::Awake() {
     engine::UiHolderBinding bind("Daily_ItemSAComponent", transform());
     bind(Icon_Item, "Icon_Item", "Icon_Item", "Image");
@@ -94,6 +103,9 @@ ENGINE_REGISTER_TYPE(Btn_BuyGem_LackShopSAComponent);
 ENGINE_REGISTER_TYPE(CoinRowControls);
 ENGINE_REGISTER_TYPE(Btn_BuyCoinSAComponent);
 ENGINE_REGISTER_TYPE(Btn_BuyCoin_LackShop_VideoSAComponent);
+ENGINE_REGISTER_TYPE(PlainRowControls);
+ENGINE_REGISTER_TYPE(Btn_BuyGem_GameSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyCoin_GameSAComponent);
 ENGINE_REGISTER_TYPE(Daily_ItemSAComponent);
 
 }  // namespace game

@@ -100,6 +100,32 @@ protected:
     void OnDestroy() override;
 };
 
+// The in-battle shop's plain rows: icon, description, count and price.
+class PlainRowControls : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> Btn;
+    engine::Ref<engine::Image> Icon_Row;
+    engine::Ref<engine::Text> Text_Desc;
+    engine::Ref<engine::Text> Text_Num;
+    engine::Ref<engine::Text> Text_Price;
+
+    void BindUIComponents();
+    static void Reflect(engine::TypeBuilder<PlainRowControls>&) {}
+
+protected:
+    void Awake() override { BindUIComponents(); }
+};
+
+class Btn_BuyGem_GameSAComponent : public PlainRowControls {
+public:
+    static void Reflect(engine::TypeBuilder<Btn_BuyGem_GameSAComponent>& t) { t.Base<PlainRowControls>(); }
+};
+
+class Btn_BuyCoin_GameSAComponent : public PlainRowControls {
+public:
+    static void Reflect(engine::TypeBuilder<Btn_BuyCoin_GameSAComponent>& t) { t.Base<PlainRowControls>(); }
+};
+
 // The login gift's cell: shows its item's count as "x{0}" and its icon once it starts.
 class Daily_ItemSAComponent : public engine::Behaviour {
 public:

@@ -9,11 +9,14 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_VideoTicket_Lack.json
             res/UI/Windows/UI_BuyEnergy_Popup.json
             res/UI/Windows/UI_Activity_BuyPlayTime.json
+            res/UI/Windows/UI_InGame_Shop.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
         Btn_BuyGem_LackShopSAComponent=screens/offers/ShopRows.h
         Btn_BuyCoin_LackShop_VideoSAComponent=screens/offers/ShopRows.h
+        Btn_BuyGem_GameSAComponent=screens/offers/ShopRows.h
+        Btn_BuyCoin_GameSAComponent=screens/offers/ShopRows.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Page_Shop.json
