@@ -531,6 +531,13 @@ TEST_F(SlotSectionsTest, EventSections) {
 
     EXPECT_TRUE(Load("_mTotalPayData_", R"({"TotalPayValue":9.99})"));
     EXPECT_EQ(gm->mTotalPayValue_, 999);
+    // Cents are written as the decimal amount and read back exactly: 29 prices of 0.99.
+    gm->mTotalPayValue_ = 29 * 99;
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mTotalPayData_", Owners(), Save(), true, true));
+    EXPECT_NE(Text("_mTotalPayData_").find("\"TotalPayValue\":28.71"), std::string::npos) << Text("_mTotalPayData_");
+    gm->mTotalPayValue_ = 0;
+    EXPECT_TRUE(SectionRegistry::Instance().Load("_mTotalPayData_", Owners(), Save()));
+    EXPECT_EQ(gm->mTotalPayValue_, 2871);
     EXPECT_TRUE(Load("_mGrandTotalData_", R"({"GrandTotalGettedIndexs":[2,"x",5]})"));
     EXPECT_EQ(gm->mGrandTotalGettedIndexs_, (std::vector<int>{2, 5}));
     gm->mChristmasExchangeTimes_ = {3};

@@ -487,6 +487,7 @@ void Page_ShopSAComponent::CheckLoginGiftInfo() {
     ScreenControls::SetShown(Text_DailyClaim, claimable);
     ScreenControls::SetShown(Mark_Hint_Daily, claimable);
     updateLoginGiftTag = !claimable;
+    loginGiftShownSeconds_ = -1;
     if (!claimable) UpdateLoginGiftTime();
 }
 
@@ -494,7 +495,11 @@ void Page_ShopSAComponent::UpdateLoginGiftTime() {
     if (!netGiftData || !netGiftData->has_logingift()) return;
     const std::uint64_t start = netGiftData->logingift().starttime();
     if (start != 0 && ServerClock::IsOneDay(start * 1000, 0, true)) {
-        const std::string left = GameManager::FormatTimeHMS(ServerClock::TodayReamaingSeconds());
+        const std::int64_t seconds = ServerClock::TodayReamaingSeconds();
+        // The text changes only with the second shown: no new text, no work.
+        if (seconds == loginGiftShownSeconds_) return;
+        loginGiftShownSeconds_ = seconds;
+        const std::string left = GameManager::FormatTimeHMS(seconds);
         std::string shown = LoginGiftTimeStr;
         if (const auto at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, left);
         if (Text_DailyEndTime && Text_DailyEndTime->text() != shown) Text_DailyEndTime->SetText(shown);

@@ -8,6 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CurrencyPacks.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<IShopSections> sections_;
     RewardedVideo video_;
     bool buyButtonsOn_ = true;
+    std::int64_t loginGiftShownSeconds_ = -1;
 };
 
 }  // namespace game

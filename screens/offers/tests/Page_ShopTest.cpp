@@ -113,6 +113,15 @@ TEST_F(Page_ShopTest, UnpaidResultsAndUnknownProductsChangeNothing) {
     EXPECT_TRUE(log.Contains("PayWithPayload PayId:9999: no such product"));
 }
 
+// The packaged diamond packs: row k pays the product of charge type 14 + k, and the gold packs are three.
+TEST_F(Page_ShopTest, PackagedPacksPayTheirOwnProducts) {
+    const auto& rows = Model().mDiamondSellDataList_;
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        EXPECT_EQ(rows[k].mFeeIndex, Model().GetPayIdFromChargeInfoByType(14 + static_cast<int>(k))) << k;
+    EXPECT_EQ(Model().mGoldSellDataList_.size(), 3u);
+}
+
 TEST_F(Page_ShopTest, GoldRowsFollowTheIdleRateInSinglePrecision) {
     std::vector<GoldSellInfo> rows(3);
     EXPECT_EQ(CurrencyPacks::GoldCount(rows, 0, 0), 480);
