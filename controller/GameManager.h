@@ -337,6 +337,28 @@ public:
     void SetSaveLink(std::unique_ptr<ISaveLink> link);
     void SetOnlineLink(std::unique_ptr<IOnlineLink> link);
     void SetHooks(std::unique_ptr<IControllerHooks> hooks);
+    // ---- real-money purchases and grants ----
+    // A purchase waits this long (real time) for its result before another may start.
+    static constexpr double kPurchaseTimeoutSeconds = 60;
+    // The show text toasted when a purchase fails.
+    static constexpr int kTipPurchaseFailed = 121;
+    // Hands a purchase to the online services: refused with a line while another is in flight or when the pay id
+    // is no product. True when the SDK was asked.
+    bool PayWithPayload(int payId, const std::string& payload);
+    bool IsPurchaseInFlight() const;
+    // The end of a purchase's result (NimboSdk::PaymentResult): success and cancel clear the one in flight; a
+    // failure or a payment-system error also fires "PaymentResultFailed" with the pay id and toasts.
+    void EndPurchase(int result, int payId);
+    // Stores `list` (random items drawn once, here) with `reason`, saves, then shows it in "UI_GotItem"; a dialog
+    // that cannot open is logged and the grant stays. The drawn list comes back.
+    std::vector<std::shared_ptr<BaseItemData>> GrantItems(const std::vector<std::shared_ptr<BaseItemData>>& list,
+                                                          const std::string& reason, bool title);
+    int mPurchaseInFlightPayId_ = -1;
+    double mPurchaseStartedAt_ = 0;
+    // The diamond lack shop is open for a one-draw or ten-draw chest purchase that lacked diamonds.
+    bool mShowLuckyOnceShopTag_ = false;
+    bool mShowLuckyTenShopTag_ = false;
+
     IBattleFlowHooks& BattleHooks() const { return *mBattleHooks_; }
     void SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks);
     IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
@@ -1568,7 +1590,8 @@ public:
     int mSuperValueEquipQuality_ = 0;
     int mEndlessTutorValue_ = 0;
     std::uint32_t mKilledEnemyTotalCount_ = 0;
-    float mTotalPayments_ = 0;
+    // Dollars paid in all, in whole cents (saved as a decimal number of dollars).
+    std::int64_t mTotalPayments_ = 0;
     std::int64_t mLastPayTime_ = 0;
     // Pay-order amounts in whole cents (read and written as invariant decimal text).
     std::vector<std::int64_t> mPayOrders;
@@ -1602,7 +1625,8 @@ public:
     std::vector<int> mGrandTotalGettedIndexs_;
     bool mDrawOnceEpicLottoTag_ = false;
     std::int64_t mTotalPayStartTime_ = 0;
-    float mTotalPayValue_ = 0;
+    // Local spending in this spending window, in whole cents (saved as a decimal number).
+    std::int64_t mTotalPayValue_ = 0;
     std::vector<int> mTotalPayRewardGettedIndexs_;
     std::int64_t mLuckyEpicBoxID_ = 0;
     int mLuckyEpicBoxOpenCount_ = 0;

@@ -7,6 +7,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/Cents.h"
 #include "online/BackEnd.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/UuidArchiveData.h"
@@ -383,7 +384,7 @@ void GameAnalytics::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std:
                       : type == 5 ? gm.mGetDiamondValue_
                                   : GetSaveGoodsValueByType(gm, type);
     std::string value = fmt::format("is_pay_player,{},total_pay,{}", gm.mIsPayPlayer_ ? "true" : "false",
-                                    FloatText(gm.mTotalPayments_));
+                                    FloatText(Cents::Amount(gm.mTotalPayments_)));
     if (type != 4 && type != 5) value += fmt::format(",change_res,{}", ItemTypeName(type));
     value += fmt::format(",change_event,{},change_value,{},current,{},totalvalue,{}", Clean(action), changeCount,
                          current, total);
@@ -458,7 +459,7 @@ void GameAnalytics::doConsumeStaminaDot(GameManager& gm, const std::string& acti
     Track("energyChange",
           fmt::format("is_pay_player,{},total_pay,{},change_event,{},change_value,{},current,{},totalvalue,{},"
                       "total_reduce_times,{}",
-                      Flag01(gm.mIsPayPlayer_), FloatText(gm.mTotalPayments_), Clean(action), count,
+                      Flag01(gm.mIsPayPlayer_), FloatText(Cents::Amount(gm.mTotalPayments_)), Clean(action), count,
                       model ? model->mStamina() : 0, gm.mConsumeStaminaValue_, gm.mConsumeStamina_));
 }
 
@@ -496,8 +497,8 @@ void GameAnalytics::doEquipmentChangeDot(GameManager& gm, bool isAdd, const std:
     Track("equipmentChange",
           fmt::format("is_pay_player,{},total_pay,{},add_event,{},add_value,{},reduce_event,{},reduce_value,{},"
                       "current,{}",
-                      Flag01(gm.mIsPayPlayer_), FloatText(gm.mTotalPayments_), isAdd ? act : "", isAdd ? ids : "",
-                      isAdd ? "" : act, isAdd ? "" : ids, owned));
+                      Flag01(gm.mIsPayPlayer_), FloatText(Cents::Amount(gm.mTotalPayments_)), isAdd ? act : "",
+                      isAdd ? ids : "", isAdd ? "" : act, isAdd ? "" : ids, owned));
 }
 
 void GameAnalytics::doAdPlayDot(GameManager& gm) {
@@ -524,7 +525,7 @@ void GameAnalytics::DoAFDotPointLogic(GameManager& gm) {
     gm.IsNeedDoDotTotalPayments = false;
     NimboSdk::Instance().SetUserProperty("af_customer_user_id",
                                          Clean(EndPointLabel(endPoint)) + "," + Clean(BackEnd::mLoginUuid()));
-    Track("login_completed", "paidTotal," + FloatText(gm.mTotalPayments_));
+    Track("login_completed", "paidTotal," + FloatText(Cents::Amount(gm.mTotalPayments_)));
 }
 
 void GameAnalytics::DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag) {

@@ -332,7 +332,7 @@ std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRun
     const std::string bytes = HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text));
     PaymentItems payload;
     if (!payload.ParseFromString(bytes)) throw std::runtime_error("payload does not parse");
-    engine::Log::Infof("PaymentItems uuid:{} gold:{} diamond:{}", payload.uuid(), payload.gold(), payload.diamond());
+    engine::Log::Infof("PaymentItems PayId:{} gold:{} diamond:{}", payId, payload.gold(), payload.diamond());
     engine::GameObject* planeWindow = nullptr;
     const int plane = ParsePlane(payload.getplaneindex());
     if (const auto it = m.mAllPlaneDataDic_.find(plane); plane >= 0 && it != m.mAllPlaneDataDic_.end() && it->second) {
@@ -368,7 +368,7 @@ void Payments::PayWithPayload(GameManager& gm, int payId, const std::string& pay
 
 void Payments::PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload) {
     try {
-        PayWithPayload(gm, payId, HTTPSendClient::UEncrypt(payload.SerializeAsString()));
+        gm.PayWithPayload(payId, HTTPSendClient::UEncrypt(payload.SerializeAsString()));
     } catch (const std::exception& e) {
         engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered ({})", payId, e.what());
     }
@@ -379,6 +379,11 @@ void Payments::PayChargePoint(GameManager& gm, const ChargePointInfo& info) {
 }
 
 void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData) {
+    ApplyPaymentResult(gm, result, billingId, payloadData);
+    gm.EndPurchase(result, billingId > 9999 ? billingId - 10000 : billingId);
+}
+
+void Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData) {
     engine::Log::Infof("OnPayResult PayId:{} Result:{}", billingId, result);
     GameRunningData* model = gm.GetRunningData();
     if (!model) return;
@@ -444,22 +449,19 @@ void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billi
             return;
         }
         const ChargePointInfo& info = *infoIt->second;
-        gm.mTotalPayments_ += info.usd;
-        if (PayFeedback <= std::ceil(info.usd))
-            gm.mPayOrders.push_back(static_cast<std::int64_t>(std::ceil(info.usd)) * 100);
+        gm.mTotalPayments_ += info.usd_cents;
+        // The order is the price rounded up to whole dollars.
+        const std::int64_t wholeDollars = (info.usd_cents + 99) / 100 * 100;
+        if (info.usd_cents > 0 && wholeDollars >= PayFeedbackCents) gm.mPayOrders.push_back(wholeDollars);
         engine::Log::Infof("Payment type:{} usd:{} price_amount:{} price_real:{}", info.index, info.usd,
                            info.price_amount, info.price_real);
         const std::int64_t now = static_cast<std::int64_t>(engine::Clock::UtcNowMs());
         if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
             now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
-            // Whole cents, so many small prices add up exactly; a price with more decimals is rounded up.
-            const auto cents =
-                static_cast<std::int64_t>(std::llround(static_cast<double>(gm.mTotalPayValue_) * 100)) +
-                static_cast<std::int64_t>(std::ceil(static_cast<double>(info.price_amount) * 100 - 1e-3));
-            gm.mTotalPayValue_ = static_cast<float>(static_cast<double>(cents) / 100);
+            gm.mTotalPayValue_ += info.price_cents;
             FireRefreshEvent("CheckTotalPayMark");
             NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
-            if (gm.mTotalPayValue_ < 0.01f) NimboSdk::Instance().TrackEvent("Recharge_people", "");
+            if (gm.mTotalPayValue_ < 1) NimboSdk::Instance().TrackEvent("Recharge_people", "");
         }
         gm.UpLoadUserData(false);
         for (const auto& item : granted) {
@@ -494,7 +496,7 @@ void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billi
             NimboSdk::Instance().TrackEvent("purchase_before_lvl2", "");
             GameAnalytics::RequestSave(gm);
         }
-        if (!gm.mAmountSpent10_ && gm.mTotalPayments_ >= 10) {
+        if (!gm.mAmountSpent10_ && gm.mTotalPayments_ >= 1000) {
             gm.mAmountSpent10_ = true;
             NimboSdk::Instance().TrackEvent("amount_spent_10", "");
             GameAnalytics::RequestSave(gm);

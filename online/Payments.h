@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class PaymentItems;
@@ -14,7 +15,8 @@ class GameManager;
 // side effects of the product's charge type and records revenue and analytics. Main thread.
 class Payments {
 public:
-    static constexpr float PayFeedback = 0.99f;
+    // Orders below this (in cents) are not kept for the feedback count.
+    static constexpr std::int64_t PayFeedbackCents = 99;
 
     static void PayWithPayload(GameManager& gm, int payId, const std::string& payload);
     static void PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload);
@@ -25,6 +27,10 @@ public:
     // At start-up: the old tag from billing id 32's subscription, and the tags of the subscriptions the SDK
     // reports active among the products of charge types 20, 21, 36, 37, 42 and 43.
     static void CheckSubscriptions(GameManager& gm);
+
+private:
+    // Everything of a result but the end of the purchase in flight.
+    static void ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData);
 };
 
 }  // namespace game

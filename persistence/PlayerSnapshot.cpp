@@ -148,7 +148,7 @@ UD PlayerSnapshot::GenerateUDRecord(GameManager& c) {
         EnterTimes(c.mVipActivityEnterTimesCheckTimestamp, c.mVipActivityEnterTimesDic_, false);
     *ud.mutable_distinguishedmonthcardactivitybuyentertimes() =
         EnterTimes(c.mDistinguishedActivityBuyEnterTimesTimestamp, c.mDistinguishedActivityBuyEnterTimesDic_, true);
-    ud.set_totalpaymentsvalue(static_cast<std::int32_t>(c.mTotalPayments_));
+    ud.set_totalpaymentsvalue(static_cast<std::int32_t>(c.mTotalPayments_ / 100));
     ud.set_illegalzonearchivedcount(c.mIllegalZoneArchivedCount_);
     for (const auto& mission : c.mBountyMissionRuntimeList_) {
         BountyMissionRuntimeInfo* info = ud.add_bountymissionruntimeinfos();
@@ -194,8 +194,8 @@ void PlayerSnapshot::LoadUD(GameManager& c, const UD& ud) {
     c.mIllegalZoneArchivedCount_ = ud.illegalzonearchivedcount();
     c.mIsHaveShowSpecial = ud.ishaveshowspecialkac();
     // The record keeps whole units: a total of the same whole part keeps its fraction.
-    if (static_cast<std::int32_t>(c.mTotalPayments_) != ud.totalpaymentsvalue())
-        c.mTotalPayments_ = static_cast<float>(ud.totalpaymentsvalue());
+    if (static_cast<std::int32_t>(c.mTotalPayments_ / 100) != ud.totalpaymentsvalue())
+        c.mTotalPayments_ = static_cast<std::int64_t>(ud.totalpaymentsvalue()) * 100;
     // 2. The model's bit texts.
     if (m) {
         if (IsClearStageAwardsGotTag()) {

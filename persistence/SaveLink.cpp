@@ -327,6 +327,13 @@ void SaveLink::LoadArchiveData() {
     }
 }
 
+void SaveLink::SaveIfDirty() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    if (gm->mArchiveData_) gm->mArchiveData_->SaveIfDirty();
+    if (gm->mUuidData_) gm->mUuidData_->SaveIfDirty();
+}
+
 void SaveLink::OnApplicationPause(bool paused) {
     GameManager* gm = GM();
     if (!paused || !gm) return;

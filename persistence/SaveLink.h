@@ -47,6 +47,7 @@ public:
     static std::int64_t OwnedItemKey(int tableId, int row);
     void SaveArchiveData(bool realSave) override;
     void UpLoadUserData(bool force) override;
+    void SaveIfDirty() override;
     void RecordNewItem(const BaseItemData& data) override;
 
     void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave) override;

@@ -5,6 +5,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
+#include "model/records/Cents.h"
 #include "model/records/SweepData.h"
 #include "model/records/WeekTaskData.h"
 #include "persistence/PlayerSnapshot.h"
@@ -91,12 +92,6 @@ EquipmentPackage Equipments(const GameManager& c, const GameRunningData& m) {
         e->set_count(1);
     }
     return package;
-}
-
-std::string FloatText(float v) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
 template <class List, class Values>
@@ -256,7 +251,7 @@ Person PlayerSnapshot::GenerateSyncPerson(GameManager& c) {
     p.set_worldbossweekindex(Unsigned(c.mTempWeekIndex_));
     Fill(p.mutable_totalpaygettedrewardindexs(), c.mTotalPayRewardGettedIndexs_);
     p.set_totalpayid(Unsigned64(c.mTotalPayStartTime_));
-    p.set_totalpayvalue(FloatText(c.mTotalPayValue_));
+    p.set_totalpayvalue(Cents::Text(c.mTotalPayValue_));
     for (const auto& column : c.mExpeditionModeDataArrayList_) {
         ReqExpeditionModeDataArray* out = p.add_expeditiondataarraylist();
         for (const auto& cell : column) {

@@ -32,6 +32,8 @@ public:
     virtual void SaveArchiveData(bool realSave) = 0;
     // The full save when the sync version moved since the last call, or when forced.
     virtual void UpLoadUserData(bool force) = 0;
+    // Writes the save and identity files when they hold unwritten changes.
+    virtual void SaveIfDirty() {}
     // Adds the item's kind (table id × 2^48 + row) to the kinds ever owned.
     virtual void RecordNewItem(const BaseItemData& data) = 0;
 

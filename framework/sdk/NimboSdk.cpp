@@ -145,6 +145,10 @@ void NimboSdk::ForceQuit() {
     Send("forceQuit");
 }
 
+std::string NimboSdk::GetPaymentDatas() {
+    return Ask(std::string("{}"), "getPaymentDatas");
+}
+
 std::optional<std::string> NimboSdk::GetExtraData() {
     return Ask(std::optional<std::string>(), "getExtraData");
 }

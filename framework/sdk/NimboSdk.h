@@ -194,7 +194,8 @@ public:
     bool IsLogin();
     void Logout();
     std::string Me();
-    std::string GetPaymentDatas() { return "{}"; }
+    // The store's prices, a JSON object keyed by pay id; "{}" without the SDK.
+    std::string GetPaymentDatas();
     std::string GetConfig(int configId);
     void Toast(const std::string& message);
     bool IsNetworkConnected() { return true; }

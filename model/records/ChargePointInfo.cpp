@@ -3,6 +3,7 @@
 #include "framework/localisation/Localizer.h"
 #include "model/items/ItemData.h"
 #include "model/items/TableLinks.h"
+#include "model/records/Cents.h"
 #include "model/records/PriceText.h"
 
 #include <cmath>
@@ -27,6 +28,8 @@ void ChargePointInfo::Init(int row) {
     });
     price_amount = p;
     usd = p;
+    price_cents = Cents::Of(p);
+    usd_cents = price_cents;
     price_real = PriceText::Dollars(p);
     price_origin.clear();
     if (HasDiscount()) {

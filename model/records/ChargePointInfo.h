@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     std::vector<std::shared_ptr<BaseItemData>> rewards;
     float price_amount = 0.99f;
     float usd = 0;
+    // The same two prices in whole cents, taken once from the table's number or the store's; sums and comparisons
+    // use these.
+    std::int64_t price_cents = 99;
+    std::int64_t usd_cents = 0;
     std::string price_real;
     // The crossed-out undiscounted price; empty when the discount is outside 1..99 (none, or none that a price
     // could be divided by).

@@ -4,6 +4,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
+#include "model/records/Cents.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 
@@ -120,8 +121,14 @@ void GameRunningData::ParsePaymentData(bool forceRefresh) {
             const NimboJson::Node* price = NimboJson::Find(value, "price");
             if (!price || !price->is_string()) throw std::invalid_argument("the product " + key + " has no price text");
             ChargePointInfo& info = *it->second;
-            if (const auto amount = NumberOf(NimboJson::Find(value, "price_amount"))) info.price_amount = *amount;
-            if (const auto usd = NumberOf(NimboJson::Find(value, "usd"))) info.usd = *usd;
+            if (const auto amount = NumberOf(NimboJson::Find(value, "price_amount"))) {
+                info.price_amount = *amount;
+                info.price_cents = Cents::Of(*amount);
+            }
+            if (const auto usd = NumberOf(NimboJson::Find(value, "usd"))) {
+                info.usd = *usd;
+                info.usd_cents = Cents::Of(*usd);
+            }
             info.price_real = price->get<std::string>();
             info.price_origin.clear();
             if (info.HasDiscount()) {

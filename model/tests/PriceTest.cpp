@@ -1,5 +1,8 @@
+#include "model/records/Cents.h"
 #include "model/records/ChargePointInfo.h"
 #include "model/tests/ModelTest.h"
+
+#include <limits>
 
 namespace game::modeltest {
 namespace {
@@ -52,6 +55,8 @@ TEST_F(StoreProductsTest, TheTableGivesDollarPricesAndTheUndiscountedOneWithinAD
     EXPECT_EQ(Product(108).price_origin, "");
     EXPECT_EQ(Product(109).price_origin, "");  // a discount of 100 would divide by zero
     EXPECT_FLOAT_EQ(Product(107).usd, 4.99f);
+    EXPECT_EQ(Product(107).usd_cents, 499);
+    EXPECT_EQ(Product(107).price_cents, 499);
     ASSERT_EQ(Product(107).rewards.size(), 1u);
     EXPECT_EQ(Product(107).rewards[0]->mCount_(), 60);
     EXPECT_EQ(model->GetChargeInfoTypeFromPayId(107), 7);
@@ -77,6 +82,8 @@ TEST_F(StoreProductsTest, TheStoresPricesAreTakenOverOnceUnlessForced) {
     EXPECT_TRUE(model->mGotPaymentDataTag_);
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(model->ReplacePrice("0,99 €", "1.50"), "1,50 €");
+    EXPECT_EQ(Product(101).price_cents, 99);
+    EXPECT_EQ(Product(107).usd_cents, 499);
 
     store = R"({"107": {"price": "4,99 €", "price_amount": 4.99, "usd": 4.99}})";
     const int before = asked;
@@ -99,6 +106,28 @@ TEST_F(StoreProductsTest, ABadStoreAnswerIsLoggedAndTheProductsBeforeItKeepTheir
     }
     EXPECT_EQ(Product(107).price_real, "$5.49");
     EXPECT_EQ(Product(108).price_real, "$4.99");
+}
+
+TEST(CentsTest, AmountsRoundHalfAwayFromZeroAndPrintShortest) {
+    struct Case {
+        double amount;
+        std::int64_t cents;
+        const char* text;
+    };
+    for (const Case& c : {Case{4.99, 499, "4.99"},
+                          {static_cast<double>(4.99f), 499, "4.99"},
+                          {19.9, 1990, "19.9"},
+                          {0.125, 13, "0.13"},
+                          {-0.125, -13, "-0.13"},
+                          {3, 300, "3"},
+                          {29 * 0.99, 2871, "28.71"}}) {
+        EXPECT_EQ(Cents::Of(c.amount), c.cents) << c.amount;
+        EXPECT_EQ(Cents::Text(c.cents), c.text) << c.amount;
+        EXPECT_EQ(Cents::OfText(c.text), c.cents) << c.text;
+    }
+    EXPECT_EQ(Cents::Of(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Cents::Of(1e300), 0);
+    EXPECT_EQ(Cents::OfText("x"), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AnalyticsTest, ResourceAndStaminaEventsCarryTheirValueTexts) {
-    gm->mTotalPayments_ = 2.99f;
+    gm->mTotalPayments_ = 299;
     gm->mGoodsGetValue_[7] = 12;
     GameAnalytics::GoodsChangeByTypeDoDot(*gm, 7, "open,box", -5, true);
     GameAnalytics::GoodsChangeByTypeDoDot(*gm, 6, "power", 1, false);  // not a reported type
@@ -188,7 +188,7 @@ TEST_F(AnalyticsTest, LoginCompletedNamesTheEndPointsFirstLabelOncePerRun) {
     GameAnalytics::DoAFDotPointLogic(*gm);  // no end point yet: nothing, and it may run later
     EXPECT_TRUE(gm->IsNeedDoDotTotalPayments);
     gm->mUuidData_->SetEndPoint("https://eu1.example.com");
-    gm->mTotalPayments_ = 10.5f;
+    gm->mTotalPayments_ = 1050;
     GameAnalytics::DoAFDotPointLogic(*gm);
     GameAnalytics::DoAFDotPointLogic(*gm);
     const auto props = sdk->CallsTo("setUserProperty");

@@ -2,12 +2,14 @@
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/Cents.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
 #include "online/Payments.h"
 #include "online/VipMails.h"
 #include "online/net/HTTPSendClient.h"
 #include "online/tests/PackagedOnlineTest.h"
+#include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
@@ -40,6 +42,7 @@ protected:
         info->index = chargeType;
         info->usd = usd;
         info->price_amount = usd;
+        info->usd_cents = info->price_cents = Cents::Of(usd);
         model->mChargePointInfos_[payId] = info;
         return info;
     }
@@ -75,7 +78,7 @@ TEST_F(PurchaseTest, ASuccessGrantsThePendingPayloadOnce) {
     EXPECT_TRUE(gm->mPendingPayments_.empty());
     EXPECT_TRUE(gm->mIsPayPlayer_);
     EXPECT_TRUE(gm->mBoughtDiamondTag_);
-    EXPECT_FLOAT_EQ(gm->mTotalPayments_, 4.99f);
+    EXPECT_EQ(gm->mTotalPayments_, 499);
     EXPECT_EQ(gm->mPayOrders, (std::vector<std::int64_t>{500}));
     EXPECT_EQ(Count("first_purchase"), 1);
     EXPECT_TRUE(Has("aerix_purchase"));
@@ -87,8 +90,65 @@ TEST_F(PurchaseTest, ASuccessGrantsThePendingPayloadOnce) {
     Payments::OnPaymentResultWithPayload(*gm, kSuccess, 23, text);
     Payments::OnPaymentResultWithPayload(*gm, kSuccess, 23, "");
     EXPECT_EQ(model->GoldCount(), gold + 300);
-    EXPECT_FLOAT_EQ(gm->mTotalPayments_, 4.99f);
+    EXPECT_EQ(gm->mTotalPayments_, 499);
     EXPECT_TRUE(Events().empty());
+}
+
+// One purchase is in flight from the pay call to its result (or a minute of real time): a second tap sends
+// nothing; a failure fires "PaymentResultFailed" and frees the buttons, a cancel frees them quietly.
+TEST_F(PurchaseTest, OnePurchaseIsInFlightUntilItsResult) {
+    Product(23, 16, 4.99f);
+    std::vector<std::string> failed;
+    engine::GameObject* listener = engine::GameObject::Create("Listener");
+    UI_Manager::GetInstance()->RegisterRefreshEvent(
+        listener, [&failed](const std::string& p) { failed.push_back(p); }, "PaymentResultFailed");
+    PaymentItems payload = BackEnd::NewPaymentItems();
+    payload.set_diamond(120);
+    const std::string text = HTTPSendClient::UEncrypt(payload.SerializeAsString());
+    const int diamond = model->DiamondCount();
+    sdk->ClearCalls();
+
+    EXPECT_TRUE(gm->PayWithPayload(23, text));
+    EXPECT_FALSE(gm->PayWithPayload(23, text));  // the double tap
+    EXPECT_TRUE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(sdk->CallCount("pay"), 1u);
+    Payments::OnPaymentResultWithPayload(*gm, kSuccess, 10023, text);
+    EXPECT_FALSE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(model->DiamondCount(), diamond + 120);
+    Payments::OnPaymentResultWithPayload(*gm, kSuccess, 23, text);  // delivered twice
+    EXPECT_EQ(model->DiamondCount(), diamond + 120);
+
+    EXPECT_TRUE(gm->PayWithPayload(23, text));
+    Payments::OnPaymentResultWithPayload(*gm, kFailed, 23, "");
+    EXPECT_FALSE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(failed, (std::vector<std::string>{"23"}));
+    EXPECT_EQ(model->DiamondCount(), diamond + 120);
+
+    EXPECT_TRUE(gm->PayWithPayload(23, text));
+    Payments::OnPaymentResultWithPayload(*gm, 3, 23, "");  // cancel
+    EXPECT_FALSE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(failed.size(), 1u);
+    Payments::OnPaymentResultWithPayload(*gm, 4, 10023, "");  // a payment-system error
+    EXPECT_EQ(failed, (std::vector<std::string>{"23", "23"}));
+
+    // No answer at all: the next purchase may start after a minute of real time.
+    EXPECT_TRUE(gm->PayWithPayload(23, text));
+    RunFrames(59, 1.0);
+    EXPECT_TRUE(gm->IsPurchaseInFlight());
+    RunFrames(2, 1.0);
+    EXPECT_FALSE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(sdk->CallCount("pay"), 4u);
+    UI_Manager::GetInstance()->UnRegisterRefreshEvent(listener);
+    engine::Object::DestroyImmediate(listener);
+}
+
+TEST_F(PurchaseTest, APayIdThatIsNoProductSendsNothing) {
+    sdk->ClearCalls();
+    EXPECT_FALSE(gm->PayWithPayload(999, "x"));
+    EXPECT_FALSE(gm->IsPurchaseInFlight());
+    EXPECT_EQ(sdk->CallCount("pay"), 0u);
+    EXPECT_TRUE(gm->mPendingPayments_.empty());
+    EXPECT_TRUE(log.Contains("PayWithPayload PayId:999: no such product"));
 }
 
 TEST_F(PurchaseTest, TheSentPayloadIsGrantedWhateverComesBack) {
@@ -170,15 +230,15 @@ TEST_F(PurchaseTest, RevenueFollowsThePayIdsOwnProductAndTheWindowCountsCents) {
         Buy(7, BackEnd::NewPaymentItems());
         Payments::OnPaymentResultWithPayload(*gm, kSuccess, 7, "");
     }
-    EXPECT_EQ(std::llround(gm->mTotalPayValue_ * 100), 2871);
-    EXPECT_NEAR(gm->mTotalPayments_, 29 * 0.99f, 1e-3);
+    EXPECT_EQ(gm->mTotalPayValue_, 2871);
+    EXPECT_EQ(gm->mTotalPayments_, 2871);
     EXPECT_EQ(Count("Recharge_sum"), 29);
     EXPECT_EQ(Count("first_purchase"), 1);
 
     model->mTotalPayData->set_endtime(static_cast<std::uint64_t>(kStartMs - 1));
     Buy(7, BackEnd::NewPaymentItems());
     Payments::OnPaymentResultWithPayload(*gm, kSuccess, 7, "");
-    EXPECT_EQ(std::llround(gm->mTotalPayValue_ * 100), 2871);
+    EXPECT_EQ(gm->mTotalPayValue_, 2871);
     EXPECT_TRUE(Has("amount_spent_10"));
 }
 
@@ -190,7 +250,7 @@ TEST_F(PurchaseTest, WithoutAChargePointOnlyTheEventGoesOut) {
     Payments::OnPaymentResultWithPayload(*gm, kSuccess, 77, "");
     EXPECT_EQ(model->GoldCount(), gold);
     EXPECT_FALSE(gm->mIsPayPlayer_);
-    EXPECT_FLOAT_EQ(gm->mTotalPayments_, 0);
+    EXPECT_EQ(gm->mTotalPayments_, 0);
     EXPECT_TRUE(log.Contains("no charge point"));
 }
 

@@ -4,6 +4,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "model/records/Cents.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveLink.h"
 #include "persistence/SaveNeighbours.h"
@@ -145,10 +146,7 @@ const Window<TotalPay>& TotalPayWindow() {
                                     &GameManager::mTotalPayRewardGettedIndexs_,
                                     [](const TotalPay& r) { return r.totalpayid(); },
                                     [](const SaveOwners& o, const TotalPay& r) {
-                                        double v = 0;
-                                        o.C.mTotalPayValue_ = engine::StringFormat::TryParseDouble(r.totalpayvalue(), v)
-                                                                  ? static_cast<float>(v)
-                                                                  : 0.0f;
+                                        o.C.mTotalPayValue_ = Cents::OfText(r.totalpayvalue());
                                         Append(o.C.mTotalPayRewardGettedIndexs_, r.gettedrewardindexs());
                                     },
                                     [](const SaveOwners& o) { o.C.mTotalPayValue_ = 0; },

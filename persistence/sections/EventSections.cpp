@@ -49,7 +49,7 @@ KeyTable MakeTotalPay() {
     return {
         Bind("AutoPopTotalPayTag", &GM::mAutoPopTotalPayTag_, "false"),
         Bind("TotalPayStartTime", &GM::mTotalPayStartTime_, "0"),
-        Bind("TotalPayValue", &GM::mTotalPayValue_, "0"),
+        BindCents("TotalPayValue", &GM::mTotalPayValue_, "0"),
         IntList("TotalPayRewardGettedIndexs", &GM::mTotalPayRewardGettedIndexs_),
     };
 }

@@ -15,22 +15,6 @@
 namespace game {
 namespace {
 
-std::string CentsText(std::int64_t cents) {
-    std::string text = std::to_string(cents / 100);
-    const std::int64_t rest = cents % 100;
-    if (rest != 0) {
-        text += "." + std::to_string(rest / 10);
-        if (rest % 10 != 0) text += std::to_string(rest % 10);
-    }
-    return text;
-}
-
-std::int64_t TextCents(const std::string& text) {
-    double v = 0;
-    if (!engine::StringFormat::TryParseDouble(text, v) || !std::isfinite(v) || v > 1e12) return 0;
-    return std::llround(v * 100);
-}
-
 std::vector<std::string> ListOf(const std::string& text) {
     std::vector<std::string> list;
     JsonListText::LoadFromJsonStr(text, list);
@@ -119,7 +103,7 @@ KeyTable MakeKeys() {
     keys.push_back(Bind("NoticeMsg", &GM::mNoticeMsg_, "\"\""));
     keys.push_back(Bind("LastRiviveADTime", &GM::mLastRiviveADTime_, "0"));
     keys.push_back(Bind("OfflineRewardTime", &GM::mOfflineRewardSeconds_, "0"));
-    keys.push_back(Bind("TotalPayments", &GM::mTotalPayments_, "0"));
+    keys.push_back(BindCents("TotalPayments", &GM::mTotalPayments_, "0"));
     keys.push_back(Bind("TimeRewardTipsTimes", &GM::mTimeRewardTipsTimes_, "0"));
     keys.push_back(Counters("VipActivityEnterTimes", &GM::mVipActivityEnterTimesDic_));
     keys.push_back(
@@ -229,7 +213,7 @@ KeyTable MakeKeys() {
         "PayOrders", KeyKind::Text, "\"[]\"",
         [](const SaveOwners& o) {
             std::vector<std::string> texts;
-            for (const auto cents : o.C.mPayOrders) texts.push_back(CentsText(cents));
+            for (const auto cents : o.C.mPayOrders) texts.push_back(Cents::Text(cents));
             return J(JsonListText::GenerateJsonStr(texts));
         },
         [](const SaveOwners& o, const nlohmann::json& v) {
@@ -238,7 +222,7 @@ KeyTable MakeKeys() {
             const auto list = ListOf(text);
             o.C.mPayOrders.clear();
             for (const auto& e : list)
-                if (const auto cents = TextCents(e); cents > 0) o.C.mPayOrders.push_back(cents);
+                if (const auto cents = Cents::OfText(e); cents > 0) o.C.mPayOrders.push_back(cents);
         },
         R"("[{\"value\":\"4.99\"},{\"value\":\"19.9\"}]")"));
     keys.push_back(Custom(

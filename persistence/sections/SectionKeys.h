@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "framework/ConfusionInt.h"
 #include "model/GameRunningData.h"
+#include "model/records/Cents.h"
 #include "persistence/SectionRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -136,6 +137,22 @@ SectionKey Bind(std::string_view key, V Owner::*field, std::string_view defaultV
         defaultValue,
         [field](const SaveOwners& o) { return section_detail::Get(Pick<Owner>(o).*field); },
         [field](const SaveOwners& o, const nlohmann::json& j) { section_detail::Set(Pick<Owner>(o).*field, j); },
+    };
+}
+
+// A key holding an amount of money kept in whole cents: written as a decimal number of units (499 as 4.99), read
+// back rounded half away from zero to the cent.
+template <class Owner>
+SectionKey BindCents(std::string_view key, std::int64_t Owner::*field, std::string_view defaultValue) {
+    using section_detail::Pick;
+    return SectionKey{
+        key,
+        KeyKind::Float,
+        defaultValue,
+        [field](const SaveOwners& o) {
+            return nlohmann::ordered_json(static_cast<double>(Pick<Owner>(o).*field) / 100.0);
+        },
+        [field](const SaveOwners& o, const nlohmann::json& j) { Pick<Owner>(o).*field = Cents::Of(j.get<double>()); },
     };
 }
 

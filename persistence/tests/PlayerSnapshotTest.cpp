@@ -61,7 +61,7 @@ TEST_F(PlayerSnapshotTest, TheTextRoundTrips) {
     gm->mIsNeedVipCompensation = false;
     gm->mNewMarkedSkillIndexSet = {3, 8};
     gm->mVipActivityEnterTimesDic_ = {{"7", 2}};
-    gm->mTotalPayments_ = 12.9f;
+    gm->mTotalPayments_ = 1290;
     gm->mIsCanPopUpRate_ = false;
     gm->mLastBuyDiamondTimestamp = 77;
     gm->mRunningData_->mStaminaTimeStamp_ = 1'700'000'000;
@@ -80,7 +80,7 @@ TEST_F(PlayerSnapshotTest, TheTextRoundTrips) {
     EXPECT_EQ(gm->mVipMovieTickets, std::set<std::uint64_t>{20240101});
     EXPECT_EQ(gm->mNewMarkedSkillIndexSet, (std::set<int>{3, 8}));
     EXPECT_EQ(gm->mVipActivityEnterTimesDic_.at("7"), 2);
-    EXPECT_EQ(static_cast<int>(gm->mTotalPayments_), 12);  // the record keeps whole units
+    EXPECT_EQ(gm->mTotalPayments_, 1200);  // the record keeps whole dollars
     EXPECT_FALSE(gm->mIsCanPopUpRate_);
     EXPECT_EQ(gm->mLastBuyDiamondTimestamp, 77);
     EXPECT_EQ(gm->mRunningData_->mStamina_.Value(), 12);
@@ -214,7 +214,8 @@ TEST_F(PlayerSnapshotTest, TheSnapshotOfAFixture) {
 // The whole units of the record do not drop the fraction of a local total they match.
 TEST_F(PlayerSnapshotTest, PaymentTotalKeepsItsFraction) {
     UD ud;
-    for (const auto& [local, stored, expected] : {std::tuple{12.9f, 12, 12.9f}, {12.9f, 15, 15.f}, {3.5f, 0, 0.f}}) {
+    for (const auto& [local, stored, expected] :
+         {std::tuple{std::int64_t{1290}, 12, std::int64_t{1290}}, {1290, 15, 1500}, {350, 0, 0}}) {
         gm->mTotalPayments_ = local;
         ud.set_totalpaymentsvalue(stored);
         PlayerSnapshot::LoadUD(*gm, ud);

@@ -169,7 +169,7 @@ TEST_F(SectionTablesTest, OtherInfoEdgeCases) {
     gm->mLastResetDailyTimestamp = 0;
     gm->mGoldChestTimeStamp = -5;
     gm->mBronzeChestTimeStamp = -1;
-    gm->mTotalPayments_ = 3.5f;
+    gm->mTotalPayments_ = 350;
     // An empty object changes nothing but the fix-ups.
     EXPECT_TRUE(LoadText(&ArchiveData::_mOtherInfos_, "_mOtherInfos_", "{}"));
     EXPECT_TRUE(gm->mIsPayPlayer_);
@@ -530,7 +530,14 @@ TEST_F(SlotSectionsTest, EventSections) {
     EXPECT_TRUE(m.mLevelFundList_[4].mGotTag_);
 
     EXPECT_TRUE(Load("_mTotalPayData_", R"({"TotalPayValue":9.99})"));
-    EXPECT_EQ(gm->mTotalPayValue_, 9.99f);
+    EXPECT_EQ(gm->mTotalPayValue_, 999);
+    // Cents are written as the decimal amount and read back exactly: 29 prices of 0.99.
+    gm->mTotalPayValue_ = 29 * 99;
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mTotalPayData_", Owners(), Save(), true, true));
+    EXPECT_NE(Text("_mTotalPayData_").find("\"TotalPayValue\":28.71"), std::string::npos) << Text("_mTotalPayData_");
+    gm->mTotalPayValue_ = 0;
+    EXPECT_TRUE(SectionRegistry::Instance().Load("_mTotalPayData_", Owners(), Save()));
+    EXPECT_EQ(gm->mTotalPayValue_, 2871);
     EXPECT_TRUE(Load("_mGrandTotalData_", R"({"GrandTotalGettedIndexs":[2,"x",5]})"));
     EXPECT_EQ(gm->mGrandTotalGettedIndexs_, (std::vector<int>{2, 5}));
     gm->mChristmasExchangeTimes_ = {3};

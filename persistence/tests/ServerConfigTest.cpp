@@ -106,14 +106,14 @@ TEST_F(ServerConfigTest, SavedEventProgressWinsOverThePackagedCopy) {
     gm->mGrandTotalTimes_ = 9;
     gm->mGrandTotalGettedIndexs_ = {1, 2};
     gm->mTotalPayStartTime_ = 1'767'225'600'000;
-    gm->mTotalPayValue_ = 12.5f;
+    gm->mTotalPayValue_ = 1250;
     gm->mLuckChestID_ = 1'767'225'600'000;
     gm->mLuckyChestIndex = 3;
     const std::uint32_t sync = Uuid().SyncVersion();
     ServerConfig::LoadLocalRespLoginDataInStandAlone();
     EXPECT_EQ(gm->mGrandTotalTimes_, 9);
     EXPECT_EQ(gm->mGrandTotalGettedIndexs_, (std::vector<int>{1, 2}));
-    EXPECT_FLOAT_EQ(gm->mTotalPayValue_, 12.5f);
+    EXPECT_EQ(gm->mTotalPayValue_, 1250);
     EXPECT_EQ(gm->mLuckyChestIndex, 3);
     // Only the gem wheel's new opening and the new save's first week moved the sync version.
     EXPECT_EQ(Uuid().SyncVersion(), sync + 2);
@@ -124,7 +124,7 @@ TEST_F(ServerConfigTest, ANewWindowResetsEachEvent) {
     ServerConfig::LoadLocalRespLoginDataInStandAlone();
     for (const int row : {24, 50, 61}) M().AddItemToStorage(static_cast<ItemType>(row), 5, false);
     gm->mGrandTotalTimes_ = 4;
-    gm->mTotalPayValue_ = 3;
+    gm->mTotalPayValue_ = 300;
     gm->mLuckyEpicBoxOpenCount_ = 2;
     Json text = Json::parse(PackagedReply());
     Json& s = text["syncdata"];

@@ -2,7 +2,6 @@
 
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "framework/sdk/NimboSdkListener.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -29,7 +28,6 @@ constexpr float kPauseSeconds = 0.6f;
 constexpr int kTipNoDiamonds = 7;
 constexpr int kTipNoVideo = 41;
 constexpr int kTipNoTicket = 90;
-constexpr const char* kVideoPlacement = "freevideo";
 
 }  // namespace
 
@@ -203,31 +201,24 @@ void UI_Revive::OnVideoRevive() {
         OnVideoTicket();
         return;
     }
-    if (!NimboSdk::Instance().HasRewardAd(kVideoPlacement)) {
+    if (!RewardedVideo::IsReady()) {
         gm_->ShowTips(kTipNoVideo);
         return;
     }
-    gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
     gm_->IsClickResponse = false;
     totalTime = 0;
     pauseTiming = true;
-    NimboSdkListener::ClearOnAdEvent();
-    adHandler_ = NimboSdkListener::OnAdEvent.Add([this](NimboSdk::AdEventType type, int id, const std::string& tag,
-                                                        int adType) { OnAdEvent(type, id, tag, adType); });
-    NimboSdk::Instance().ShowRewardAd(kVideoPlacement, 0);
-}
-
-void UI_Revive::OnAdEvent(NimboSdk::AdEventType type, int, const std::string&, int) {
-    switch (type) {
-        case NimboSdk::AdEventType::RewardAdShowFinished:
-            GameManager::PushADCloseAction([this] {
-                VideoRevive();
-                reviveKind = 1;
-            });
-            break;
-        default:
-            break;
-    }
+    video_.Show(
+        [this] {
+            VideoRevive();
+            reviveKind = 1;
+        },
+        [this] {
+            // No video after all: the countdown and the other ways back return.
+            pauseTiming = false;
+            if (gm_) gm_->IsClickResponse = true;
+        },
+        {}, 0);
 }
 
 void UI_Revive::VideoRevive() {
@@ -264,9 +255,7 @@ void UI_Revive::Leave() {
 }
 
 void UI_Revive::Unsubscribe() {
-    if (adHandler_ == 0) return;
-    NimboSdkListener::OnAdEvent.Remove(adHandler_);
-    adHandler_ = 0;
+    video_.Cancel();
 }
 
 void UI_Revive::OnDestroy() {

@@ -2,7 +2,7 @@
 
 #include "ui_holders/UI_Revive_Generated.h"
 
-#include "framework/sdk/NimboSdk.h"
+#include "controller/services/RewardedVideo.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -28,8 +28,6 @@ public:
     void OnFreeRevive();
     void OnVideoTicket();
     void OnVideoRevive();
-    // The rewarded video's events while it runs: only 6 (finished) revives, once.
-    void OnAdEvent(NimboSdk::AdEventType type, int rewardId, const std::string& tag, int adType);
     // The ticket label: the count red below 1, else yellow, then "/1".
     static std::string TicketLabel(int tickets);
 
@@ -59,7 +57,8 @@ private:
 
     GameManager* gm_ = nullptr;
     bool closed_ = false;
-    std::uint64_t adHandler_ = 0;
+    // Only 6 (finished) revives, once; 7 gives the other ways back.
+    RewardedVideo video_;
 };
 
 }  // namespace game

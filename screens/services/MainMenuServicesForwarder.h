@@ -28,7 +28,7 @@ public:
     void CheckAndPopOpenBoxTutor() override;
     void RunTutorTalent() override;
     void DoActionWhenTutorEnd(std::function<void()> action) override;
-    // The daily-reset check every 10 s (the shop badge is the shop's).
+    // The daily-reset check every 10 s, then the shop badge.
     void PollDailyResetAndShopBadge(UI_MainMenu& menu) override;
     // The blue-equipment supply offer on the way from the equipment page to the play page (the page events are
     // the menu's).
@@ -61,8 +61,9 @@ public:
     // The shop badge of the per-frame polls (every 2 s; the first in the first frame).
     static void PollShopBadge(UI_MainMenu& menu);
 
-    // ---- not built yet: the neutral forms ----
-    void ScrollStageGiftRect() override { neutral_.ScrollStageGiftRect(); }
+    // ---- the shop page (MainMenuServicesForwarder_Shop.cpp) ----
+    // The shop page's stage-gift slide; nothing without a page.
+    void ScrollStageGiftRect() override;
 
     // Installs it for the menus made from now on (done when the program starts).
     static void Install();

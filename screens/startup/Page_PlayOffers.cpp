@@ -7,6 +7,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/PlaneType.h"
 #include "model/items/TableLinks.h"
+#include "model/records/Cents.h"
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -492,15 +493,15 @@ bool Page_PlaySAComponent::CheckTotalPayMark() {
     const auto& record = gm ? gm->GetRunningData()->mTotalPayData : nullptr;
     if (record) {
         const auto product = gm->GetRunningData()->GetChargeInfoByType(kSupplyGoldChargeType);
-        const float p = product ? product->price_amount : 0.99f;
+        const std::int64_t priceCents = product ? product->price_cents : 99;
         const VornGameData tables = BaseItemData::GetVornData();
         const int rows = tables.GetGameDataCount(VornGameDataId::GD_TYPE_Topup_Award);
         const int n = std::min(record->totalpayrewards_size(), rows);
         for (int i = 0; i < n && !mark; ++i) {
             const float step = tables.GetGameDataFloat(VornGameDataId::GD_TYPE_Topup_Award, i,
                                                        VornGameDataId::GD_ID_Topup_Award_Pay_Float);
-            // Two decimals, rounded half away from zero, as the invariant "0.00" form gives: no locale decides.
-            const float threshold = std::round(p / 0.99f * step * 100.0f) / 100.0f;
+            // The tier scales with the reference price; whole cents, rounded half away from zero.
+            const std::int64_t threshold = Cents::Of(static_cast<double>(priceCents) / 99.0 * step);
             const auto& got = gm->mTotalPayRewardGettedIndexs_;
             mark = gm->mTotalPayValue_ >= threshold && std::find(got.begin(), got.end(), i) == got.end();
         }

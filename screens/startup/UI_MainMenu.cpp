@@ -60,6 +60,7 @@ void UI_MainMenu::Awake() {
     services_ = MainMenuServicesSlot::Make();
     HostPlayPage();
     HostEquipPage();
+    HostPage(Page_Shop.get(), "Page_Shop");
     HostPage(Topbar.get(), "Topbar");
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }

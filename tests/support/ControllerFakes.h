@@ -55,6 +55,7 @@ public:
     void Sync() override { Add("Sync()"); }
     void SaveArchiveData(bool realSave) override { Add(fmt::format("SaveArchiveData({})", Flag(realSave))); }
     void UpLoadUserData(bool force) override { Add(fmt::format("UpLoadUserData({})", Flag(force))); }
+    void SaveIfDirty() override { Add("SaveIfDirty()"); }
     void RecordNewItem(const game::BaseItemData&) override { Add("RecordNewItem()"); }
     std::string loginUuid;
     std::string LoginUuid() const override { return loginUuid; }

@@ -22,6 +22,10 @@ public:
     void InitUI();
     void RefreshAvatar();
     void RefreshTopInfo();
+    // The player's avatar into `image`: the social picture (https only, downloaded once) or the profile's.
+    static void ShowAvatar(engine::Image* image);
+    // Stamina ("{0}/{1}"), diamonds and gold, leaving out amounts still on their way to the bar.
+    static void ShowBalances(engine::Text* stamina, engine::Text* diamonds, engine::Text* gold);
     // The avatar file of a picture address: DownloadedImageFile's name, inside the download folder.
     static std::string AvatarFileName(const std::string& url);
 

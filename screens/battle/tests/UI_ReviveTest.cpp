@@ -122,7 +122,8 @@ TEST_F(UI_ReviveTest, ExtraLifeReviveSpendsOneLifeEvenOnADoubleTap) {
     EXPECT_EQ(offer->reviveKind, 3);
 }
 
-// A video revives only on "finished" (6), once; a failed or closed video revives nothing.
+// A video revives only on "finished" (6) of a request still out, once; a failed video (7) ends the request and
+// gives the countdown back, and a finish heard after it revives nothing.
 TEST_F(UI_ReviveTest, VideoRevivesOnceOnTheFinishedEventOnly) {
     sdk->Answer("hasRewardAd", false);
     UI_Revive* offer = Open();
@@ -138,6 +139,12 @@ TEST_F(UI_ReviveTest, VideoRevivesOnceOnTheFinishedEventOnly) {
     RunFrames(2);
     EXPECT_EQ(Revives(), 0);
     EXPECT_TRUE(Window("UI_Revive"));
+    EXPECT_FALSE(offer->pauseTiming);
+    NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
+    RunFrames(2);
+    EXPECT_EQ(Revives(), 0);
+    offer->OnVideoRevive();
+    NimboSdkListener::OnAdEvent.Invoke(T::RewardAdClosed, 0, "freevideo", 2);
     NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
     NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
     NimboSdkListener::OnAdEvent.Invoke(T::AdClosed, 0, "freevideo", 2);

@@ -1,0 +1,97 @@
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/ServerClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "protocol/Plane.pb.h"
+#include "screens/offers/Page_ShopSAComponent.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/MenuBoot.h"
+#include "tests/support/TempPersistentRoot.h"
+#include "ui/UI_Manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The packaged menu with a login gift of gold, diamonds and two goods, claimed today so its countdown runs.
+bool PrepareMenu(testsupport::TempPersistentRoot&) {
+    if (!testsupport::BootToMainMenu()) return false;
+    game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
+    auto gifts = std::make_shared<PaymentKAC>();
+    KAC* login = gifts->mutable_logingift();
+    login->set_gold(500);
+    login->set_diamond(20);
+    login->set_starttime(game::ServerClock::GetTimeStamp(false));
+    model.mPaymentKAC_ = gifts;
+    return true;
+}
+
+// The shop page made from its packaged template and through its build (its first frame).
+void BM_ShopPageBuild(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    engine::Runtime::Reset();
+    testsupport::TempPersistentRoot data;
+    if (!PrepareMenu(data)) {
+        state.SkipWithError("the main menu did not come");
+        return;
+    }
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Shop");
+    if (!prefab) {
+        state.SkipWithError("no shop page template");
+        return;
+    }
+    for (auto _ : state) {
+        engine::GameObject* page = engine::Object::Instantiate(prefab.get());
+        engine::Runtime::RunFrames(1, 1.0 / 60.0);
+        state.PauseTiming();
+        engine::Object::DestroyImmediate(page);
+        state.ResumeTiming();
+    }
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_ShopPageBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The once-per-second step; arg 0: the shown second does not change, arg 1: it changes every step.
+void BM_ShopPageStep(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    engine::Runtime::Reset();
+    testsupport::TempPersistentRoot data;
+    if (!PrepareMenu(data)) {
+        state.SkipWithError("the main menu did not come");
+        return;
+    }
+    auto* page = engine::Object::FindObjectOfType<game::Page_ShopSAComponent>();
+    if (!page) {
+        state.SkipWithError("no shop page");
+        return;
+    }
+    // The page re-reads the gift set, so its countdown runs.
+    game::UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    if (!page->updateLoginGiftTag) {
+        state.SkipWithError("the login gift's countdown does not run");
+        return;
+    }
+    const bool moving = state.range(0) != 0;
+    const auto now = game::ServerClock::GetTimeStamp(true);
+    long long allocations = 0;
+    bool odd = false;
+    for (auto _ : state) {
+        // Two neighbouring seconds in turn: the shown text changes at every step, and stays within the day.
+        if (moving) game::ServerClock::SetNetTime(now + ((odd = !odd) ? 1000 : 0));
+        const long long before = testsupport::AllocationCount();
+        page->Step(1.01f);
+        allocations += testsupport::AllocationCount() - before;
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_ShopPageStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,27 @@
+# Holder classes of the shop and offer screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Tips_SpendGem.json
+            res/UI/Windows/UI_LackShop_Gem.json
+            res/UI/Windows/UI_LackShop_Coin.json
+            res/UI/Windows/UI_CoinLack_Popup.json
+            res/UI/Windows/UI_Video_AdOrTickets.json
+            res/UI/Windows/UI_Tips_VideoTicket_Lack.json
+            res/UI/Windows/UI_BuyEnergy_Popup.json
+            res/UI/Windows/UI_Activity_BuyPlayTime.json
+            res/UI/Windows/UI_InGame_Shop.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Btn_BuyGem_LackShopSAComponent=screens/offers/ShopRows.h
+        Btn_BuyCoin_LackShop_VideoSAComponent=screens/offers/ShopRows.h
+        Btn_BuyGem_GameSAComponent=screens/offers/ShopRows.h
+        Btn_BuyCoin_GameSAComponent=screens/offers/ShopRows.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Shop.json
+  CLASS_SUFFIX SAComponent
+  TYPES Btn_BuyGemSAComponent=screens/offers/ShopRows.h
+        Btn_BuyCoinSAComponent=screens/offers/ShopRows.h
+        Daily_ItemSAComponent=screens/offers/ShopRows.h
+  NAMESPACE game)
