@@ -1,5 +1,5 @@
 game_module(screens
-  DIRS screens/startup screens/battle screens/road screens/services screens/equipment
+  DIRS screens/startup screens/battle screens/road screens/services screens/equipment screens/hangar
   DEPS engine engine_ui engine_tween engine_anim framework framework_sdk controller gameui persistence online bullets
   # The packaged dialogue assets are of the scenery's asset type.
   TEST_DEPS battle_scenery

@@ -22,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
+#include "screens/links/HangarWindows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -200,8 +201,8 @@ void Page_EquipSAComponent::InitBtnListener() {
                 model->ShowTips(Format(model->GetShowText(kLockedTip), GameRunState::UL_PlaneUpgrade), true);
                 return;
             }
-            // The plane-upgrade window is the plane screens' own: opened by name until its class lands.
-            WidgetSupport::OpenPopUpObject("UI_Plane_Upgrade");
+            if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>("UI_Plane_Upgrade"))
+                window->InitWithData(model->GetPlayerPlaneData());
         });
     if (ExcahngePanel) {
         ExcahngePanel->BindUIComponents();  // the panel starts hidden, so it has not woken yet

@@ -83,6 +83,10 @@ void TopMenu::ShowMedal() {
 }
 
 void TopMenu::RefreshAvatar() {
+    ShowAvatar(Img_Avatar.get());
+}
+
+void TopMenu::ShowAvatar(engine::Image* image) {
     IGameManager& gm = GameController();
     const FbInformationView fb = gm.mFbInformation();
     if (fb.isLogin_ && fb.fbPicture_.rfind(kHttps, 0) == 0) {
@@ -96,24 +100,28 @@ void TopMenu::RefreshAvatar() {
         }
         const auto size = std::filesystem::file_size(file, ec);
         if (!ec && size <= kAvatarMaxBytes) {
-            if (Img_Avatar) Img_Avatar->SetSprite(gm.GetDownLoadSprite(file.string()));
+            if (image) image->SetSprite(gm.GetDownLoadSprite(file.string()));
             return;
         }
         engine::Log::Warning("[TopMenu] avatar file too large; the avatar of the profile is shown");
     } else if (fb.isLogin_) {
         engine::Log::Warning("[TopMenu] avatar address is not https; the avatar of the profile is shown");
     }
-    if (auto avatar = RunningData().GetCurAvatarData()) avatar->GetIcon(WidgetSupport::IntoImage(Img_Avatar.get()));
+    if (auto avatar = RunningData().GetCurAvatarData()) avatar->GetIcon(WidgetSupport::IntoImage(image));
 }
 
 void TopMenu::RefreshTopInfo() {
+    ShowCounters(Text_SpNum.get(), Text_GemNum.get(), Text_CoinNum.get());
+    ShowMedal();
+}
+
+void TopMenu::ShowCounters(engine::Text* stamina, engine::Text* diamonds, engine::Text* gold) {
     IGameRunningData& model = RunningData();
     const std::map<int, int> pending = model.mChangeDict();
-    WidgetSupport::SetText(Text_SpNum.get(),
+    WidgetSupport::SetText(stamina,
                            Format("{0}/{1}", Shown(model.mStamina(), ItemType::ePower, pending), model.mMaxStamina()));
-    WidgetSupport::SetText(Text_GemNum.get(), std::to_string(Shown(model.DiamondCount(), ItemType::eDiamond, pending)));
-    WidgetSupport::SetText(Text_CoinNum.get(), std::to_string(Shown(model.mGold(), ItemType::eGold, pending)));
-    ShowMedal();
+    WidgetSupport::SetText(diamonds, std::to_string(Shown(model.DiamondCount(), ItemType::eDiamond, pending)));
+    WidgetSupport::SetText(gold, std::to_string(Shown(model.mGold(), ItemType::eGold, pending)));
 }
 
 void TopMenu::Reflect(engine::TypeBuilder<TopMenu>& t) {

@@ -24,6 +24,10 @@ public:
     void RefreshTopInfo();
     // The avatar file of a picture address: DownloadedImageFile's name, inside the download folder.
     static std::string AvatarFileName(const std::string& url);
+    // The player's avatar into `image`: the social picture when logged in (downloaded first), else the profile's.
+    static void ShowAvatar(engine::Image* image);
+    // Stamina ("{0}/{1}"), diamonds and gold as shown: without what is granted but still flying in.
+    static void ShowCounters(engine::Text* stamina, engine::Text* diamonds, engine::Text* gold);
 
     static void Reflect(engine::TypeBuilder<TopMenu>& t);
 

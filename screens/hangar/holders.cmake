@@ -1,0 +1,17 @@
+# Holder classes of the hangar screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_SelectPlane.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES Btn_PlaneItemSAComponent=screens/hangar/Btn_PlaneItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Hangar/Btn_PlaneItem.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_GetNewPlane.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
