@@ -9,6 +9,8 @@
 #include "model/links/KeyedAssetLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/ui/Canvas.h"
+#include "ui/UI_Manager.h"
 
 namespace game {
 namespace {
@@ -30,6 +32,13 @@ GameManager* HangarStage::Gm() {
 GameRunningData* HangarStage::Model() {
     GameManager* gm = Gm();
     return gm ? gm->GetRunningData() : nullptr;
+}
+
+void HangarStage::CapSortingOrder(engine::GameObject* window, int cap) {
+    auto* canvas = window ? window->GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas || canvas->sortingOrder() <= cap) return;
+    canvas->SetSortingOrder(cap);
+    UI_Manager::ResetWindowsSortingOder(cap + 1);
 }
 
 engine::Routine HangarStage::LoadModel(std::string key, std::function<void(engine::GameObject&)> onLoaded) {

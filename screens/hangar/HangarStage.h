@@ -26,6 +26,9 @@ public:
     static GameManager* Gm();
     static GameRunningData* Model();
 
+    // A window that must stay below later pop-ups: its order capped, the next window's just above.
+    static void CapSortingOrder(engine::GameObject* window, int cap);
+
     struct UpgradeCost {
         int material = 0;
         int gold = 0;

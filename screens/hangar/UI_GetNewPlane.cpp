@@ -29,10 +29,7 @@ void UI_GetNewPlane::InitWithData(PlayerPlaneData& planeData) {
 
 void UI_GetNewPlane::Start() {
     UI_GetNewPlane_Generated::Start();
-    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kSortingCap) {
-        canvas->SetSortingOrder(kSortingCap);
-        UI_Manager::ResetWindowsSortingOder(kSortingCap + 1);
-    }
+    HangarStage::CapSortingOrder(gameObject(), kSortingCap);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseWindow(); });

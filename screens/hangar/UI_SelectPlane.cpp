@@ -56,10 +56,7 @@ std::optional<float> UI_SelectPlane::ScrollTargetY(float itemY, float contentY, 
 
 void UI_SelectPlane::Start() {
     UI_SelectPlane_Generated::Start();
-    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kSortingCap) {
-        canvas->SetSortingOrder(kSortingCap);
-        UI_Manager::ResetWindowsSortingOder(kSortingCap + 1);
-    }
+    HangarStage::CapSortingOrder(gameObject(), kSortingCap);
     GameManager* gm = HangarStage::Gm();
     GameRunningData* model = HangarStage::Model();
     Text_AXCoin_Need_Text_Bak = WidgetSupport::LabelFormat(Text_AXCoin_Need.get());

@@ -15,3 +15,14 @@ game_generate_ui_holders(screens
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Plane_Upgrade.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Bg_StatusSAComponent=screens/hangar/Bg_StatusSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Hangar/Bg_Status.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
