@@ -22,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
+#include "screens/hangar/HangarStage.h"
 #include "screens/links/HangarWindows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -561,12 +562,7 @@ void Page_EquipSAComponent::RefreshWingmanModel() {
 }
 
 void Page_EquipSAComponent::PlayShow() {
-    auto* animator = mPlaneModel_ ? mPlaneModel_->GetComponent<engine::Animator>() : nullptr;
-    if (!animator) return;
-    animator->SetLayerWeight(0, 0);
-    animator->SetLayerWeight(1, 1);
-    animator->Play("Show", 0);
-    animator->Play("idle", 1);
+    HangarStage::PlayShowIdle(mPlaneModel_.get());
 }
 
 engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {

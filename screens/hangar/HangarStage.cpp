@@ -84,6 +84,15 @@ void HangarStage::PlayShowAndDirector(engine::GameObject* model) {
     if (auto* director = model->GetComponent<engine::PlayableDirector>()) director->Play();
 }
 
+void HangarStage::PlayShowIdle(engine::GameObject* model) {
+    auto* animator = model ? model->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetLayerWeight(0, 0);
+    animator->SetLayerWeight(1, 1);
+    animator->Play("Show", 0);
+    animator->Play("idle", 1);
+}
+
 void HangarStage::DestroyChildren(engine::GameObject* holder) {
     if (!holder) return;
     engine::Transform* t = holder->transform();

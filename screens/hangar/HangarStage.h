@@ -43,6 +43,8 @@ public:
     static engine::GameObject* PlaceModel(engine::GameObject& prefab, engine::Transform* parent, bool bindAudio);
     // "Show" on layer 0 and the sequence director started.
     static void PlayShowAndDirector(engine::GameObject* model);
+    // The showroom pose: layer 1 alone weighs, "Show" on layer 0 and "idle" on layer 1.
+    static void PlayShowIdle(engine::GameObject* model);
     static void DestroyChildren(engine::GameObject* holder);
     // Loads a model template by key over frames; `onLoaded` runs with it when one arrives.
     static engine::Routine LoadModel(std::string key, std::function<void(engine::GameObject&)> onLoaded);

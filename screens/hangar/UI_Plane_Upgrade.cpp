@@ -375,13 +375,7 @@ engine::Routine UI_Plane_Upgrade::ModelRoutine() {
     return HangarStage::LoadModel(
         mPlaneData ? mPlaneData->mModelPath_ : std::string(), [this](engine::GameObject& prefab) {
             if (!mStage.mPlaneObj_Show) return;
-            engine::GameObject* model = HangarStage::PlaceModel(prefab, mStage.mPlaneObj_Show->transform(), false);
-            auto* animator = model ? model->GetComponent<engine::Animator>() : nullptr;
-            if (!animator) return;
-            animator->SetLayerWeight(0, 0);
-            animator->SetLayerWeight(1, 1);
-            animator->Play("Show", 0);
-            animator->Play("idle", 1);
+            HangarStage::PlayShowIdle(HangarStage::PlaceModel(prefab, mStage.mPlaneObj_Show->transform(), false));
         });
 }
 

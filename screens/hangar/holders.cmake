@@ -26,3 +26,23 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Hangar/Bg_Status.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_PlayerInfo.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        UI_Base=ui/UI_Base.h
+        PlaneItemSAComponent=screens/hangar/PlaneItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_SelectAvatar.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        AvatarItemSAComponent=screens/hangar/AvatarItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Hangar/PlaneItem.json
+            res/UI/Hangar/AvatarItem.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
