@@ -46,3 +46,17 @@ game_generate_ui_holders(screens
             res/UI/Hangar/AvatarItem.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_TalentUpgraded.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Talent.json
+  CLASS_SUFFIX SAComponent
+  TYPES Talent_ItemSAComponent=screens/hangar/Talent_ItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Hangar/Talent_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
