@@ -60,3 +60,20 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Hangar/Talent_Item.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Handbook.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Handbook_Equip_ItemSAComponent=screens/hangar/Handbook_Equip_ItemSAComponent.h
+        Handbook_Skill_ItemSAComponent=screens/hangar/Handbook_Skill_ItemSAComponent.h
+        Handbook_Desc_Equip_ItemSAComponent=screens/hangar/Handbook_Desc_Equip_ItemSAComponent.h
+        Handbook_Desc_Skill_ItemSAComponent=screens/hangar/Handbook_Desc_Skill_ItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Hangar/Handbook_Equip_Item.json
+            res/UI/Hangar/Handbook_Desc_Equip_Item.json
+            res/UI/Hangar/Handbook_Skill_Item.json
+            res/UI/Hangar/Handbook_Desc_Skill_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
