@@ -2,11 +2,14 @@
 #include "model/links/IUI_GetNewPlane.h"
 #include "online/Payments.h"
 #include "platform/engine/InputInjector.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "screens/hangar/Btn_PlaneItemSAComponent.h"
 #include "screens/hangar/PlanePurchase.h"
 #include "screens/hangar/UI_GetNewPlane.h"
+#include "screens/hangar/UI_Plane_Upgrade.h"
 #include "screens/hangar/UI_SelectPlane.h"
+#include "screens/hangar/UI_TalentUpgraded.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +258,23 @@ TEST_F(UI_SelectPlaneTest, UpgradeIsClosedBelowItsStageButViewAlwaysOpens) {
     screen->OnPlaneItemSelected(3);
     screen->Btn_View->onClick().Invoke();
     EXPECT_TRUE(Window("UI_Plane_Upgrade"));
+}
+
+TEST_F(UI_SelectPlaneTest, HangarWindowsCapTheirSortingOrderBelowLaterPopUps) {
+    const std::pair<const char*, int> caps[] = {{UI_SelectPlane::kName, 50},
+                                                {UI_Plane_Upgrade::kName, 80},
+                                                {UI_GetNewPlane::kName, 90},
+                                                {UI_TalentUpgraded::kName, 50}};
+    for (const auto& [name, cap] : caps) {
+        UI_Manager::ResetWindowsSortingOder(cap + 20);
+        auto* window = Open<engine::GameObject>(name);
+        ASSERT_NE(window, nullptr) << name;
+        RunFrames(1);
+        EXPECT_EQ(window->GetComponent<engine::Canvas>()->sortingOrder(), cap) << name;
+        EXPECT_EQ(UI_Manager::WindowsSortingOder(), cap + 1) << name;
+        UI_Manager::GetInstance()->RemoveWindowByName(name, true, 0);
+        RunFrames(2);
+    }
 }
 
 }  // namespace
