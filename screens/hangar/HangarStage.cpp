@@ -41,6 +41,12 @@ void HangarStage::CapSortingOrder(engine::GameObject* window, int cap) {
     UI_Manager::ResetWindowsSortingOder(cap + 1);
 }
 
+engine::Vector2 HangarStage::GridCell(int at, int columns, float cell) {
+    const int column = columns > 0 ? at % columns : 0;
+    const int row = columns > 0 ? at / columns : at;
+    return {cell / 2 + cell * static_cast<float>(column), -cell / 2 - cell * static_cast<float>(row)};
+}
+
 engine::Routine HangarStage::LoadModel(std::string key, std::function<void(engine::GameObject&)> onLoaded) {
     const auto request = KeyedAssetLoader::LoadAssetAsync<engine::GameObject>(key);
     if (!request) co_return;

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
 
     // A window that must stay below later pop-ups: its order capped, the next window's just above.
     static void CapSortingOrder(engine::GameObject* window, int cap);
+    // The anchored position of the `at`-th cell of a grid filled row by row from the top left.
+    static engine::Vector2 GridCell(int at, int columns, float cell);
 
     struct UpgradeCost {
         int material = 0;

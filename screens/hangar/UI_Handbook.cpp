@@ -31,14 +31,6 @@ constexpr int kAtkLine = 1;
 constexpr int kWingmanLine = 3;
 constexpr int kSkillRow = 4;
 
-template <class T>
-void Place(engine::GameObject* clone, int at) {
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(clone->transform()))
-        rt->SetAnchoredPosition(
-            {UI_Handbook::kCell / 2 + UI_Handbook::kCell * static_cast<float>(at % UI_Handbook::kColumns),
-             -UI_Handbook::kCell / 2 - UI_Handbook::kCell * static_cast<float>(at / UI_Handbook::kColumns)});
-}
-
 // A fresh container of cells: the template hidden and kept, the cells of the last load gone.
 engine::Transform* Container(engine::Component* prototype, engine::Ref<engine::Transform>& kept) {
     if (!kept && prototype) {
@@ -64,7 +56,8 @@ void Load(Cell* prototype, engine::Ref<engine::Transform>& kept, const std::vect
         if (!clone) continue;
         clone->SetActive(true);
         clone->SetName(UI_Handbook::kCellName);
-        Place<Cell>(clone, at++);
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(clone->transform()))
+            rt->SetAnchoredPosition(HangarStage::GridCell(at++, UI_Handbook::kColumns, UI_Handbook::kCell));
         if (auto* cell = clone->GetComponent<Cell>()) cell->Init(entry, owned(*entry), window);
     }
 }

@@ -36,8 +36,7 @@ void UI_SelectAvatar::Start() {
         clone->SetActive(true);
         const int at = static_cast<int>(mAvatarItemList.size());
         if (auto* rt = dynamic_cast<engine::RectTransform*>(clone->transform()))
-            rt->SetAnchoredPosition({kCell / 2 + kCell * static_cast<float>(at % kColumns),
-                                     -kCell / 2 - kCell * static_cast<float>(at / kColumns)});
+            rt->SetAnchoredPosition(HangarStage::GridCell(at, kColumns, kCell));
         auto* cell = clone->GetComponent<AvatarItemSAComponent>();
         if (!cell) continue;
         cell->mData = record;
