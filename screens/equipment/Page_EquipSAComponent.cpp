@@ -22,6 +22,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
+#include "screens/hangar/HangarStage.h"
+#include "screens/links/HangarWindows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -200,8 +202,8 @@ void Page_EquipSAComponent::InitBtnListener() {
                 model->ShowTips(Format(model->GetShowText(kLockedTip), GameRunState::UL_PlaneUpgrade), true);
                 return;
             }
-            // The plane-upgrade window is the plane screens' own: opened by name until its class lands.
-            WidgetSupport::OpenPopUpObject("UI_Plane_Upgrade");
+            if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>("UI_Plane_Upgrade"))
+                window->InitWithData(model->GetPlayerPlaneData());
         });
     if (ExcahngePanel) {
         ExcahngePanel->BindUIComponents();  // the panel starts hidden, so it has not woken yet
@@ -560,12 +562,7 @@ void Page_EquipSAComponent::RefreshWingmanModel() {
 }
 
 void Page_EquipSAComponent::PlayShow() {
-    auto* animator = mPlaneModel_ ? mPlaneModel_->GetComponent<engine::Animator>() : nullptr;
-    if (!animator) return;
-    animator->SetLayerWeight(0, 0);
-    animator->SetLayerWeight(1, 1);
-    animator->Play("Show", 0);
-    animator->Play("idle", 1);
+    HangarStage::PlayShowIdle(mPlaneModel_.get());
 }
 
 engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {

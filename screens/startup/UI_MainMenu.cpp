@@ -61,11 +61,12 @@ void UI_MainMenu::Awake() {
     HostPlayPage();
     HostEquipPage();
     HostPage(Page_Shop.get(), "Page_Shop");
+    HostPage(Page_Talent.get(), "Page_Talent");
     HostPage(Topbar.get(), "Topbar");
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }
 
-// The play and equipment pages are templates of their own, made under the pager's third and second pages.
+// The play, equipment and talent pages are templates of their own, made under the pager's pages.
 void UI_MainMenu::HostPlayPage() {
     HostPage(Page_Play.get(), "Page_Play");
 }

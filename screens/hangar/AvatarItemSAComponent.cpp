@@ -1,0 +1,29 @@
+#include "screens/hangar/AvatarItemSAComponent.h"
+
+#include "model/records/AvatarData.h"
+#include "platform/ui/Button.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <string>
+
+namespace game {
+
+void AvatarItemSAComponent::Start() {
+    if (!mData) return;
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick().AddListener([this] {
+            if (!mData || mData->mIndex_ == mSelectedIndex || !UI_Manager::IsInstantiated()) return;
+            UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mData->mIndex_), "Avatar_Change");
+        });
+    mData->GetIcon(WidgetSupport::IntoImage(Avatar_icon.get()));
+}
+
+void AvatarItemSAComponent::RefreshState(int selectIndex) {
+    mSelectedIndex = selectIndex;
+    WidgetSupport::SetActive(Bg_Avatar_Select.get(), mData && mData->mIndex_ == selectIndex);
+}
+
+ENGINE_REGISTER_TYPE(AvatarItemSAComponent);
+
+}  // namespace game
