@@ -9,6 +9,7 @@
 #include "model/ServerClock.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -66,6 +67,7 @@ GameManager* Page_PlaySAComponent::GM() {
 
 void Page_PlaySAComponent::Start() {
     Page_PlaySAComponent_Generated::Start();
+    HostStageCarousel();
     InitBtnListener();
     RefreshEndlessUI();
     RefreshHonorRoadUI();
@@ -85,6 +87,18 @@ void Page_PlaySAComponent::Start() {
     CheckDailyGiftPopUp();
     CheckLuckyEpicBoxPopUp();
     CheckEquipSupply();
+}
+
+// The stage carousel is a template of its own, made under its holder.
+void Page_PlaySAComponent::HostStageCarousel() {
+    if (!Stage) return;
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Stage");
+    if (!prefab) {
+        engine::Log::Warning("Page_Play: the stage carousel template \"UI/Pages/Stage\" is missing");
+        return;
+    }
+    if (engine::GameObject* carousel = engine::Object::Instantiate(prefab.get(), Stage->transform()))
+        carousel->SetName("Stage");
 }
 
 void Page_PlaySAComponent::Update() {

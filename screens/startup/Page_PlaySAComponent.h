@@ -164,6 +164,7 @@ protected:
 private:
     GameManager* GM();
     void InitBtnListener();
+    void HostStageCarousel();
     void RegisterBusGroups();
     void StartChecker();
     void DelayToPopResume();
