@@ -36,6 +36,6 @@ game_generate_ui_holders(screens
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Stage.json
-            res/UI/Widgets/Img_Stage.json
+            res/UI/Pages/Img_Stage.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
