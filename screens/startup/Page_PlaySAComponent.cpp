@@ -8,6 +8,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/records/StageData.h"
+#include "model/records/SweepData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -112,6 +113,25 @@ void Page_PlaySAComponent::Tick(float dt, int frame) {
     if (frame % 30 == 0) RefreshWonderfulActivityMark();
     DoAddPassKillCountLogic();
     DoTimeRewardTipsLogic(dt);
+    DoCheckChestBoxLogic(dt);
+    DoCheckSweepingLogic();
+}
+
+void Page_PlaySAComponent::DoCheckChestBoxLogic(float dt) {
+    mChestBoxCheckIntervar += dt;
+    if (mChestBoxCheckIntervar < 1) return;
+    mChestBoxCheckIntervar -= 1;
+    GameManager* gm = GM();
+    if (!gm) return;
+    // A remaining time of -1 is no timer at all, not a ready chest.
+    const bool ready = gm->GetRunningData()->GetSweepIsHaveAndIsCompleteByType(SweepType::ST_endless) ||
+                       gm->RemainingBronzeChestTime() == 0 || gm->RemainingGoldChestTime() == 0;
+    ScreenControls::SetShown(Mark_Hint_Endless, ready && !(Mask_Endless && Mask_Endless->gameObject()->activeSelf()));
+}
+
+void Page_PlaySAComponent::DoCheckSweepingLogic() {
+    if (GameManager* gm = GM())
+        ScreenControls::SetShown(Mark_Sweep_Endless, gm->GetRunningData()->IsSweeping(SweepType::ST_endless));
 }
 
 void Page_PlaySAComponent::OnDestroy() {
@@ -341,6 +361,13 @@ void Page_PlaySAComponent::StartEndless() {
     GameManager* gm = GM();
     if (!gm) return;
     if (gm->GetRunningData()->mAchieveStage_ >= GameManager::UL_Endless) {
+        GameRunningData* model = gm->GetRunningData();
+        if (auto sweep = model->GetSweepDataByType(SweepType::ST_endless); sweep && sweep->GetIsCompleteSweep()) {
+            // The sweep goes before its rewards are made, so a second tap claims nothing.
+            model->RemoveSweepDataByType(SweepType::ST_endless);
+            gm->GetSweepRewardsByType(SweepType::ST_endless, 0, sweep->mUsePlaneIndex == 3);
+            return;
+        }
         OpenPopUp("UI_Endless_Main");
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_Sweep_Over.h"
 #include "screens/battle/UI_Sweep_SelectPlane.h"
+#include "screens/startup/Page_PlaySAComponent.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -194,6 +195,27 @@ TEST_F(SweepScreensTest, NoExperienceSkipsTheCountUp) {
     EXPECT_TRUE(over->Title->activeSelf());
     EXPECT_EQ(over->mExpCount_, 0);
     EXPECT_FALSE(Window("UI_LevelUp_Reward"));
+}
+
+// The play page marks a running endless sweep every frame, and badges endless once it is done; the endless
+// button then claims it.
+TEST_F(SweepScreensTest, ThePlayPageMarksAndClaimsTheEndlessSweep) {
+    auto pages = engine::Object::FindObjectsOfType<Page_PlaySAComponent>();
+    ASSERT_FALSE(pages.empty());
+    Page_PlaySAComponent* page = pages.front();
+    Model().mAchieveStage_ = 4;
+    page->RefreshEndlessUI();
+    Sweep(SweepType::ST_endless, 0, 10, 600);
+    page->Tick(1.0f, 1);
+    EXPECT_TRUE(Shown(page->Mark_Sweep_Endless));
+    Model().GetSweepData()[SweepType::ST_endless]->mStartSweepTime = kNow - 700;
+    page->Tick(1.0f, 2);
+    EXPECT_FALSE(Shown(page->Mark_Sweep_Endless));
+    EXPECT_TRUE(Shown(page->Mark_Hint_Endless));
+    page->StartEndless();
+    EXPECT_FALSE(Model().GetSweepDataByType(SweepType::ST_endless));
+    EXPECT_TRUE(Window("UI_Sweep_Over"));
+    EXPECT_FALSE(Window("UI_Endless_Main"));
 }
 
 }  // namespace
