@@ -59,7 +59,7 @@ void UI_FormationCruise::Init() {
             ScreenControls::SetShown(DeleteMission, true);
             PrepareRefreshPanel();
         });
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshSentCount(); }, kSentGroup);
@@ -78,10 +78,10 @@ void UI_FormationCruise::OnBackKey() {
             return;
         }
     }
-    Close();
+    CloseWindow();
 }
 
-void UI_FormationCruise::Close() {
+void UI_FormationCruise::CloseWindow() {
     if (mGm_) mGm_->IsClickResponse = false;
     AdvertisementHelper::ShowInterDispatchMission();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);

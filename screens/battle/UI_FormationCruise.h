@@ -48,7 +48,7 @@ protected:
 
 private:
     void RefreshAll();
-    void Close();
+    void CloseWindow();
 
     GameManager* mGm_ = nullptr;
     bool mHintFormatRead_ = false;

@@ -30,7 +30,6 @@ namespace {
 
 using Scroll = TListView::ScrollEventType;
 
-constexpr const char* kWindowName = "UI_SelectStage";
 constexpr const char* kSkillGroup = "SelectStage_Skill_Info_Show";
 constexpr const char* kSkillCellName = "SkillItem";
 constexpr int kEquipmentTypeText = 68;
@@ -107,12 +106,13 @@ void UI_SelectStage::Init() {
         list->JumpToItem(mCurIndex, {0.5f, 0.5f}, {0.5f, 0.5f});
     }
 
-    if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Select)
         Btn_Select->onClick().AddListener([this] {
             if (mGm_) mGm_->SetCurrentStageIndex(mCurIndex);
-            Close();
+            CloseWindow();
         });
     WireSkillDetailClose(transform(), "SelectStage_Item_Desc");
     if (auto* equip =
@@ -307,7 +307,7 @@ void UI_SelectStage::ShowDescription(const std::string& name, const std::string&
     RunEnter(SelectStage_Item_Desc->gameObject());
 }
 
-void UI_SelectStage::Close() {
+void UI_SelectStage::CloseWindow() {
     if (closing_) return;
     closing_ = true;
     if (mGm_) mGm_->IsClickResponse = false;

@@ -54,7 +54,7 @@ protected:
 private:
     void OnScrollEvent(int type);
     void ShrinkInfo(float scale);
-    void Close();
+    void CloseWindow();
     void ShowDescription(const std::string& name, const std::string& type, const std::string& desc, bool skill,
                          bool improved);
 

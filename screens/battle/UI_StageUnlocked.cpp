@@ -65,8 +65,9 @@ void UI_StageUnlocked::Init() {
             }
         }
     }
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     WireSkillDetailClose(transform(), kDetailPanel);
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -84,7 +85,7 @@ void UI_StageUnlocked::OnSkillInfoEvent(const std::string& argument) {
         ShowSkillDetail(transform(), *skill, *mGm_->GetRunningData(), kDetailPanel);
 }
 
-void UI_StageUnlocked::Close() {
+void UI_StageUnlocked::CloseWindow() {
     if (closing_) return;
     closing_ = true;
     if (mGm_) {

@@ -29,7 +29,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Close();
+    void CloseWindow();
 
     GameManager* mGm_ = nullptr;
     int mIndex_ = 0;

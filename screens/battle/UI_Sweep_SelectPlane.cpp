@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_Sweep_SelectPlane";
 constexpr const char* kRefreshRow = "RefreshBtnUI";
 constexpr int kEndlessStamina = 10;
 constexpr int kNoStaminaTip = 29;
@@ -168,13 +167,14 @@ bool UI_Sweep_SelectPlane::MonthCard() const {
 
 void UI_Sweep_SelectPlane::Init() {
     mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     ScreenControls::SetShown(Btn_Select, false);
     ScreenControls::SetShown(Btn_ClaimReward, false);
     mSweepingStr_ = FormatOf(Text_Dialog_Sweeping);
     mSweepCompleteStr_ = FormatOf(Text_Dialog_Complete);
     mComfirm_ = FormatOf(Text_Dialog_Comfirm);
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Btn_Select) Btn_Select->onClick().AddListener([this] { StartSweep(); });
     if (Btn_ClaimReward) Btn_ClaimReward->onClick().AddListener([this] { ClaimReward(); });
     engine::Transform* templ = transform()->Find("PlaneList/Btn_PlaneItem_Sweep");
@@ -288,7 +288,7 @@ void UI_Sweep_SelectPlane::StartSweep() {
     if (const int activity = ActivityOf(mSweepType_); activity >= 0) model->SetUnShowActivityMark(activity);
     model->ShowTips(fmt::format(fmt::runtime(model->GetShowText(kStartedTip)), mCurPlaneData_->mName_()), true);
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshSweepShowUI");
-    Close();
+    CloseWindow();
 }
 
 engine::Routine UI_Sweep_SelectPlane::OpenBuyEnergy() {
@@ -310,7 +310,7 @@ void UI_Sweep_SelectPlane::ClaimReward() {
         ui->InvokeRefreshEvent(std::to_string(mCurPlaneData_->mDataIndex_), kRefreshRow);
 }
 
-void UI_Sweep_SelectPlane::Close() {
+void UI_Sweep_SelectPlane::CloseWindow() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 

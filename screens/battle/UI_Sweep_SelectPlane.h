@@ -90,7 +90,7 @@ protected:
 private:
     void RedrawDialog();
     bool MonthCard() const;
-    void Close();
+    void CloseWindow();
     engine::Routine OpenBuyEnergy();
 
     GameManager* mGm_ = nullptr;
