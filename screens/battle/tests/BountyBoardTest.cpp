@@ -235,6 +235,36 @@ TEST_F(BountyBoardTest, RefreshAccountingAndTheQualityWarning) {
     EXPECT_FALSE(Shown(board->Text_DeleteMission));
 }
 
+// A new local day on opening, also the same date a year on, gives back the free refreshes and draws the waiting
+// missions again; running ones stay. A second opening the same day changes nothing.
+TEST_F(BountyBoardTest, ANewDayRedrawsOnlyTheWaitingMissions) {
+    constexpr std::int64_t kLateEvening = 1'767'052'790;  // 23:59:50
+    config->mRefreshMissionCount_ = 2;
+    for (const std::int64_t next : std::vector<std::int64_t>{kLateEvening + 15, kLateEvening + 365 * 86400}) {
+        ServerClock::SetNetTime(static_cast<std::uint64_t>(kLateEvening) * 1000);
+        gm->mBountyMissionRefreshTimestamp_ = kLateEvening;
+        gm->GetRuntimeBountyMissionList().clear();
+        Add(kS, kLateEvening - 60);
+        Add(kC, -1);
+        config->mRefreshMissionTimesForFree_ = 2;
+        ServerClock::SetNetTime(static_cast<std::uint64_t>(next) * 1000);
+        UI_FormationCruise* board = Open();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(config->mRefreshMissionTimesForFree_, 0) << next;
+        const auto& list = gm->GetRuntimeBountyMissionList();
+        ASSERT_EQ(list.size(), 3u) << next;
+        EXPECT_EQ(list[0].mStartTime_, kLateEvening - 60);
+        EXPECT_LT(list[1].mStartTime_, 1);
+        engine::Object::DestroyImmediate(board->gameObject());
+        config->mRefreshMissionTimesForFree_ = 1;
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(config->mRefreshMissionTimesForFree_, 1) << "the same day";
+        EXPECT_EQ(gm->GetRuntimeBountyMissionList().size(), 3u);
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_FormationCruise", true);
+        RunFrames(1);
+    }
+}
+
 // A saved mission outside the catalogue goes with its planes; a plane not owned is freed.
 TEST_F(BountyBoardTest, BadSavedMissionsAreDroppedAndUnownedPlanesFreed) {
     Own({{0, kC}});
