@@ -105,14 +105,27 @@ void DelegateItemSAComponent::InitWith(BountyMissionRuntime* mission, UI_Formati
         ScreenControls::SetShown(Mission[i], static_cast<int>(i) == q);
     }
     if (engine::Transform* templ = transform()->Find("MaybeRewardList/MaybeRewardItem")) {
+        // A card set up again keeps its reward cells and fills them anew.
+        std::size_t used = 0;
         for (const auto& reward : mBountyMission_->mRewardItemsList_) {
             if (!reward) continue;
-            engine::GameObject* go = engine::Object::Instantiate(templ->gameObject(), templ->parent());
+            engine::GameObject* go = used < mRewardCells_.size() ? mRewardCells_[used].get() : nullptr;
+            if (!go) {
+                go = engine::Object::Instantiate(templ->gameObject(), templ->parent());
+                if (used < mRewardCells_.size())
+                    mRewardCells_[used] = go;
+                else
+                    mRewardCells_.emplace_back(go);
+            }
+            ++used;
+            go->SetActive(true);
             if (auto* cell = go->GetComponent<MaybeRewardItemSAComponent>()) {
                 reward->GetIcon(equipmentsprites::Into(cell->Icon_Item.get(), false));
                 if (cell->Text_Count) cell->Text_Count->SetText(fmt::format("x{0}", reward->mCount_()));
             }
         }
+        for (std::size_t i = used; i < mRewardCells_.size(); ++i)
+            if (mRewardCells_[i]) mRewardCells_[i]->SetActive(false);
         templ->gameObject()->SetActive(false);
     }
     if (Text_Mission_Name) Text_Mission_Name->SetText(Localizer::Get(mBountyMission_->mName_));

@@ -41,6 +41,7 @@ public:
     std::vector<BountySelectPlaneData> mSelectItemArray_;
     std::vector<int> mWillShowPlaneIndexList_;
     std::vector<engine::Ref<engine::GameObject>> mAddedPlaneItemList_;
+    std::vector<engine::Ref<engine::GameObject>> mRewardCells_;
     int mUpdateTimer_ = 0;
     bool mForceRefresh_ = false;
 

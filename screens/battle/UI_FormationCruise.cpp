@@ -88,8 +88,10 @@ void UI_FormationCruise::CloseWindow() {
 }
 
 void UI_FormationCruise::BuildCards() {
+    // The card objects of the last build are kept and set up again: a redraw makes no objects once the board
+    // has held that many cards.
     for (auto& card : mMissionItemList_)
-        if (card) engine::Object::Destroy(card.get());
+        if (card) mCardPool_.push_back(card);
     mMissionItemList_.clear();
     mFinishMissionList_.clear();
     mRunningMissionList_.clear();
@@ -117,14 +119,21 @@ void UI_FormationCruise::BuildCards() {
             return QualityOf(a, config) > QualityOf(b, config);
         });
     if (!templ) return;
+    std::size_t reused = 0;
     for (auto* list : {&mFinishMissionList_, &mRunningMissionList_, &mUnrunningMissionList_}) {
         for (BountyMissionRuntime* m : *list) {
-            engine::GameObject* go = engine::Object::Instantiate(templ->gameObject(), templ->parent());
+            engine::GameObject* go = nullptr;
+            while (!go && reused < mCardPool_.size()) go = mCardPool_[reused++].get();
+            if (!go) go = engine::Object::Instantiate(templ->gameObject(), templ->parent());
+            go->transform()->SetAsLastSibling();
             go->SetActive(true);
             if (auto* card = go->GetComponent<DelegateItemSAComponent>()) card->InitWith(m, this);
             mMissionItemList_.emplace_back(go);
         }
     }
+    mCardPool_.erase(mCardPool_.begin(), mCardPool_.begin() + static_cast<std::ptrdiff_t>(reused));
+    for (auto& spare : mCardPool_)
+        if (spare) spare->SetActive(false);
 }
 
 void UI_FormationCruise::RefreshSentCount() {

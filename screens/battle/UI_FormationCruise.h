@@ -52,6 +52,7 @@ private:
 
     GameManager* mGm_ = nullptr;
     bool mHintFormatRead_ = false;
+    std::vector<engine::Ref<engine::GameObject>> mCardPool_;
 };
 
 }  // namespace game
