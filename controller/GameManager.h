@@ -1081,6 +1081,16 @@ public:
     void RefreshBountyMissions();
     // A mission drawn by quality weight among the qualities that have one; null when none can be drawn.
     const BountyMission* GetOneBountyMission();
+    // A finished mission's claim in one step: the mission goes, its planes are freed, fresh copies of its
+    // rewards are stored, the finished counter and its event follow and the board is saved. The copies are
+    // answered for display; nothing (and no change) for a mission that is not finished.
+    std::vector<std::shared_ptr<BaseItemData>> ClaimBountyMission(std::size_t index);
+    // One hour off a running mission for its diamonds; false (nothing spent) when it is waiting or finished, or
+    // the diamonds fall short.
+    bool SpeedUpBountyMission(std::size_t index);
+    // Saved entries that name no mission of the catalogue go with their planes freed, and sent planes the
+    // player does not own are freed; each logs a line.
+    void CheckBountyMissions();
 
     // ---- PvP standing and interaction skills (modes/GameManagerPvp.cpp) ----
     void AddPvpRankScore(int score);

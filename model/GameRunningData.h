@@ -508,8 +508,9 @@ public:
     std::map<SweepType, std::shared_ptr<SweepData>>& GetSweepData() { return mSweepDataDic_; }
     int GetSweepDataCount() const { return static_cast<int>(mSweepDataDic_.size()); }
     std::shared_ptr<SweepData> GetSweepDataByType(SweepType type) const;
-    // A kind holds one sweep: a second one is ignored. Adding and removing request the sweep section's save.
-    void AddSweepDataByType(SweepType type, const std::shared_ptr<SweepData>& data);
+    // A kind holds one sweep: a second one is ignored (false, so the caller charges nothing). Adding and removing
+    // request the sweep section's save.
+    bool AddSweepDataByType(SweepType type, const std::shared_ptr<SweepData>& data);
     void RemoveSweepDataByType(SweepType type);
     // The first sweep (by kind) that flies the plane, or null.
     std::shared_ptr<SweepData> GetAllSweepIsHavePlaneByIndex(int planeIndex) const;

@@ -4,7 +4,9 @@
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/items/BaseItemData.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/BountyMissionRuntime.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
@@ -134,6 +136,95 @@ const BountyMission* GameManager::GetOneBountyMission() {
         start += w;
     }
     return nullptr;
+}
+
+namespace {
+
+bool IsFinished(BountyMissionRuntime& entry, const BountyConfig* config, std::int64_t now) {
+    const BountyMission* mission = entry.GetMissionData(config);
+    return mission && entry.mStartTime_ >= 1 &&
+           now >= entry.mStartTime_ + static_cast<std::int64_t>(mission->mCompleteTimes_) * 60;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<BaseItemData>> GameManager::ClaimBountyMission(std::size_t index) {
+    std::vector<std::shared_ptr<BaseItemData>> granted;
+    const BountyConfig* config = mRunningData_->GetBountyBaseConfig();
+    if (index >= mBountyMissionRuntimeList_.size()) return granted;
+    BountyMissionRuntime& entry = mBountyMissionRuntimeList_[index];
+    if (!IsFinished(entry, config, static_cast<std::int64_t>(GetTimeStamp(false)))) {
+        engine::Log::Warning(fmt::format("ClaimBountyMission: mission {} is not finished", entry.mIndex_));
+        return granted;
+    }
+    const BountyMission* mission = entry.GetMissionData(config);
+    for (int plane : entry.mSelectPlaneIndexList_) RemovePlaneUsedInBounty(plane);
+    for (const auto& reward : mission->mRewardItemsList_) {
+        if (!reward) continue;
+        auto copy = mRunningData_->CreateBaseItem(reward->mDataTypeIndex_, reward->mDataIndex_, reward->mCount_(),
+                                                  reward->mConsumeExpCount_, reward->mSortIndex_);
+        if (!copy) continue;
+        mRunningData_->AddBaseItemToStorage(copy, true, "");
+        granted.push_back(std::move(copy));
+    }
+    const int q = mission->mQuality_;
+    if (q >= 0 && q < static_cast<int>(mTE_BountyMissionFinishInfoList_.size())) {
+        const int finished = ++mTE_BountyMissionFinishInfoList_[static_cast<std::size_t>(q)];
+        NimboSdk::Instance().TrackEvent(
+            "click_dispatch",
+            fmt::format("text,dispatch_finish_{0},value,{1}", kQualityNames[static_cast<std::size_t>(q)], finished));
+    }
+    mBountyMissionRuntimeList_.erase(mBountyMissionRuntimeList_.begin() + static_cast<std::ptrdiff_t>(index));
+    SaveBountyMissionData(mArchiveData_.get(), true);
+    Sync();
+    return granted;
+}
+
+bool GameManager::SpeedUpBountyMission(std::size_t index) {
+    const BountyConfig* config = mRunningData_->GetBountyBaseConfig();
+    if (index >= mBountyMissionRuntimeList_.size()) return false;
+    BountyMissionRuntime& entry = mBountyMissionRuntimeList_[index];
+    const BountyMission* mission = entry.GetMissionData(config);
+    // Only a mission on its way can be hurried: a waiting or finished one would pay for nothing.
+    if (!mission || entry.mStartTime_ < 1 || IsFinished(entry, config, static_cast<std::int64_t>(GetTimeStamp(false))))
+        return false;
+    const int price = mission->mNeedDiamondJumpOver1Hour_;
+    if (mRunningData_->DiamondCount() < price) {
+        mRunningData_->ShowTips(7, false, "");
+        return false;
+    }
+    mRunningData_->ConsumeDiamond("none", price);
+    entry.mStartTime_ -= 3600;
+    NimboSdk::Instance().TrackEvent("dispatch_jump_gems", fmt::format("value,{0}", price));
+    SaveBountyMissionData(mArchiveData_.get(), true);
+    return true;
+}
+
+void GameManager::CheckBountyMissions() {
+    const BountyConfig* config = mRunningData_->GetBountyBaseConfig();
+    auto& board = mBountyMissionRuntimeList_;
+    bool changed = false;
+    for (std::size_t i = board.size(); i-- > 0;) {
+        BountyMissionRuntime& entry = board[i];
+        if (!entry.GetMissionData(config)) {
+            engine::Log::Warning(
+                fmt::format("CheckBountyMissions: mission {} is not in the catalogue; dropped", entry.mIndex_));
+            for (int plane : entry.mSelectPlaneIndexList_) RemovePlaneUsedInBounty(plane);
+            board.erase(board.begin() + static_cast<std::ptrdiff_t>(i));
+            changed = true;
+            continue;
+        }
+        auto& planes = entry.mSelectPlaneIndexList_;
+        for (std::size_t k = planes.size(); k-- > 0;) {
+            if (IsPlaneGot(planes[k])) continue;
+            engine::Log::Warning(fmt::format("CheckBountyMissions: plane {} of mission {} is not owned; freed",
+                                             planes[k], entry.mIndex_));
+            RemovePlaneUsedInBounty(planes[k]);
+            planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(k));
+            changed = true;
+        }
+    }
+    if (changed) SaveBountyMissionData(mArchiveData_.get(), true);
 }
 
 }  // namespace game

@@ -9,10 +9,11 @@ std::shared_ptr<SweepData> GameRunningData::GetSweepDataByType(SweepType type) c
     return it == mSweepDataDic_.end() ? nullptr : it->second;
 }
 
-void GameRunningData::AddSweepDataByType(SweepType type, const std::shared_ptr<SweepData>& data) {
-    if (!data || mSweepDataDic_.count(type)) return;
+bool GameRunningData::AddSweepDataByType(SweepType type, const std::shared_ptr<SweepData>& data) {
+    if (!data || mSweepDataDic_.count(type)) return false;
     mSweepDataDic_[type] = data;
     MarkSection(Section::SaveSweepData);
+    return true;
 }
 
 void GameRunningData::RemoveSweepDataByType(SweepType type) {

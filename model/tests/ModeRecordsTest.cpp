@@ -238,10 +238,10 @@ TEST_F(ModeRecordsTest, SweepsOnePerKindAndTheirProgress) {
     gm->mSyncTime_ = 10'000'000;
     auto sweep = std::make_shared<SweepData>();
     sweep->Init(3, 10'000 - 300, 600, SweepType::ST_chase, 0);
-    model->AddSweepDataByType(SweepType::ST_chase, sweep);
+    EXPECT_TRUE(model->AddSweepDataByType(SweepType::ST_chase, sweep));
     auto second = std::make_shared<SweepData>();
     second->Init(4, 0, 1, SweepType::ST_chase, 0);
-    model->AddSweepDataByType(SweepType::ST_chase, second);
+    EXPECT_FALSE(model->AddSweepDataByType(SweepType::ST_chase, second));
     EXPECT_EQ(model->GetSweepDataByType(SweepType::ST_chase), sweep) << "a second sweep of a kind changes nothing";
     EXPECT_EQ(calls, (testsupport::Calls{"SaveSweepData(true,false)", "Sync()"}));
     EXPECT_FLOAT_EQ(sweep->GetProgressValue(), 0.5f);

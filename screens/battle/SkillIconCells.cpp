@@ -68,8 +68,9 @@ template void BuildSkillCells<Bg_Skill_Item_PauseSAComponent>(engine::Transform*
 template void BuildSkillCells<Bg_Skill_Item_MySkillSAComponent>(engine::Transform*, engine::GameObject*,
                                                                 const std::vector<std::shared_ptr<StageSkill>>&);
 
-void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const GameRunningData& model) {
-    auto* panel = ScreenControls::Find<engine::Button>(window, kPanel);
+void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const GameRunningData& model,
+                     const char* panelName) {
+    auto* panel = ScreenControls::Find<engine::Button>(window, panelName ? panelName : kPanel);
     if (!panel) return;
     engine::Transform* p = panel->transform();
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Name")) t->SetText(skill.mName_());
@@ -83,8 +84,8 @@ void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const G
     if (auto* action = panel->GetComponent<UI_Base>()) action->RunEnterAction(false);
 }
 
-void WireSkillDetailClose(engine::Transform* window) {
-    if (engine::Button* panel = ScreenControls::Find<engine::Button>(window, kPanel))
+void WireSkillDetailClose(engine::Transform* window, const char* panelName) {
+    if (engine::Button* panel = ScreenControls::Find<engine::Button>(window, panelName ? panelName : kPanel))
         panel->onClick().AddListener([panel] {
             panel->SetInteractable(false);
             if (auto* action = panel->GetComponent<UI_Base>()) action->RunOutAction(false);
@@ -102,5 +103,7 @@ void ShowStageSkillIcon(engine::Image* icon, int skillId) {
 
 ENGINE_REGISTER_TYPE(Bg_Skill_Item_PauseSAComponent);
 ENGINE_REGISTER_TYPE(Bg_Skill_Item_MySkillSAComponent);
+ENGINE_REGISTER_TYPE(Bg_SkillUnlocked_ItemSAComponent);
+ENGINE_REGISTER_TYPE(Bg_NewSkill_ItemSAComponent);
 
 }  // namespace game

@@ -46,16 +46,32 @@ public:
     static void Reflect(engine::TypeBuilder<Bg_Skill_Item_MySkillSAComponent>&) {}
 };
 
+class Bg_SkillUnlocked_ItemSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "SelectStage_Skill_Info_Show";
+    Bg_SkillUnlocked_ItemSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_SkillUnlocked_ItemSAComponent>&) {}
+};
+
+class Bg_NewSkill_ItemSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "StageUnlocked_Skill_Info_Show";
+    Bg_NewSkill_ItemSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_NewSkill_ItemSAComponent>&) {}
+};
+
 // Fills the list from its template cell: the template is the first cell, copies under its parent the others;
 // with no skill the template goes and `noSkill` shows.
 template <class Cell>
 void BuildSkillCells(engine::Transform* templ, engine::GameObject* noSkill,
                      const std::vector<std::shared_ptr<StageSkill>>& skills);
 
-// The detail panel "Pause_Item_Desc" below `window`: the skill's name, show text 71, description and icon.
-void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const GameRunningData& model);
+// The detail panel (by default "Pause_Item_Desc") below `window`: the skill's name, show text 71, description and
+// icon.
+void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const GameRunningData& model,
+                     const char* panelName = nullptr);
 // The panel's own button closes it.
-void WireSkillDetailClose(engine::Transform* window);
+void WireSkillDetailClose(engine::Transform* window, const char* panelName = nullptr);
 // A PvP skill slot's icon: the icon of table 15's row `skillId`.
 void ShowStageSkillIcon(engine::Image* icon, int skillId);
 

@@ -193,9 +193,10 @@ void UI_Supply::DevilClosed(GameManager& gm, bool dealt) {
 }
 
 void UI_Supply::OnDestroy() {
-    if (gm_) {
-        gm_->PauseGame(false, kPauseEase, engine::Ease::OutSine);
-        gm_->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
+    // At a reset the controller may be gone before this window: ask for it rather than trust the kept pointer.
+    if (GameManager* gm = gm_ && GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr) {
+        gm->PauseGame(false, kPauseEase, engine::Ease::OutSine);
+        gm->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
     std::function<void()> close = std::move(closeAction_);
     UI_WindowBase::OnDestroy();

@@ -23,3 +23,19 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Page_Play.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+# Stage selection, the new chapter, sweeps and the bounty board.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_SelectStage.json
+            res/UI/Windows/UI_StageUnlocked.json
+            res/UI/Windows/UI_Sweep_SelectPlane.json
+            res/UI/Windows/UI_Sweep_Over.json
+            res/UI/Windows/UI_FormationCruise.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES TListView=ui/widgets/TListView.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Stage.json
+            res/UI/Pages/Img_Stage.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

@@ -8,7 +8,9 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/records/StageData.h"
+#include "model/records/SweepData.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -68,6 +70,7 @@ GameManager* Page_PlaySAComponent::GM() {
 
 void Page_PlaySAComponent::Start() {
     Page_PlaySAComponent_Generated::Start();
+    HostStageCarousel();
     InitBtnListener();
     RefreshEndlessUI();
     RefreshHonorRoadUI();
@@ -89,6 +92,18 @@ void Page_PlaySAComponent::Start() {
     CheckEquipSupply();
 }
 
+// The stage carousel is a template of its own, made under its holder.
+void Page_PlaySAComponent::HostStageCarousel() {
+    if (!Stage) return;
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Stage");
+    if (!prefab) {
+        engine::Log::Warning("Page_Play: the stage carousel template \"UI/Pages/Stage\" is missing");
+        return;
+    }
+    if (engine::GameObject* carousel = engine::Object::Instantiate(prefab.get(), Stage->transform()))
+        carousel->SetName("Stage");
+}
+
 void Page_PlaySAComponent::Update() {
     Tick(static_cast<float>(engine::Time::deltaTime()), engine::Time::frameCount());
 }
@@ -100,6 +115,25 @@ void Page_PlaySAComponent::Tick(float dt, int frame) {
     if (frame % 30 == 0) RefreshWonderfulActivityMark();
     DoAddPassKillCountLogic();
     DoTimeRewardTipsLogic(dt);
+    DoCheckChestBoxLogic(dt);
+    DoCheckSweepingLogic();
+}
+
+void Page_PlaySAComponent::DoCheckChestBoxLogic(float dt) {
+    mChestBoxCheckIntervar += dt;
+    if (mChestBoxCheckIntervar < 1) return;
+    mChestBoxCheckIntervar -= 1;
+    GameManager* gm = GM();
+    if (!gm) return;
+    // A remaining time of -1 is no timer at all, not a ready chest.
+    const bool ready = gm->GetRunningData()->GetSweepIsHaveAndIsCompleteByType(SweepType::ST_endless) ||
+                       gm->RemainingBronzeChestTime() == 0 || gm->RemainingGoldChestTime() == 0;
+    ScreenControls::SetShown(Mark_Hint_Endless, ready && !(Mask_Endless && Mask_Endless->gameObject()->activeSelf()));
+}
+
+void Page_PlaySAComponent::DoCheckSweepingLogic() {
+    if (GameManager* gm = GM())
+        ScreenControls::SetShown(Mark_Sweep_Endless, gm->GetRunningData()->IsSweeping(SweepType::ST_endless));
 }
 
 void Page_PlaySAComponent::OnDestroy() {
@@ -333,6 +367,13 @@ void Page_PlaySAComponent::StartEndless() {
     GameManager* gm = GM();
     if (!gm) return;
     if (gm->GetRunningData()->mAchieveStage_ >= GameManager::UL_Endless) {
+        GameRunningData* model = gm->GetRunningData();
+        if (auto sweep = model->GetSweepDataByType(SweepType::ST_endless); sweep && sweep->GetIsCompleteSweep()) {
+            // The sweep goes before its rewards are made, so a second tap claims nothing.
+            model->RemoveSweepDataByType(SweepType::ST_endless);
+            gm->GetSweepRewardsByType(SweepType::ST_endless, 0, sweep->mUsePlaneIndex == 3);
+            return;
+        }
         OpenPopUp("UI_Endless_Main");
         return;
     }

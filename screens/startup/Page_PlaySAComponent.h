@@ -43,6 +43,11 @@ public:
     void StartHonorRoad();
     void RefreshEndlessUI();
     void RefreshHonorRoadUI();
+    // Once a second: the endless badge while a sweep or a chest waits to be collected.
+    void DoCheckChestBoxLogic(float dt);
+    // Every frame: the endless sweep mark while an endless sweep runs.
+    void DoCheckSweepingLogic();
+    float mChestBoxCheckIntervar = 0;
     // Opens or closes the settings drop-down; ignored while it is animating.
     void OprateNormalBtnMenu();
     void CheckEmailTips();
@@ -164,6 +169,7 @@ protected:
 private:
     GameManager* GM();
     void InitBtnListener();
+    void HostStageCarousel();
     void RegisterBusGroups();
     void StartChecker();
     void DelayToPopResume();

@@ -60,6 +60,8 @@ public:
         bool equipmentPage;  // announced once the player is on the equipment page
     };
     static ModuleRow ModuleTable(UnlockMenuModule module);
+    // World position of the place a module's announcement flies to; the menu's own when it is missing.
+    engine::Vector3 ModuleFlyPos(int module) const;
 
     static inline bool IsExist = false;
 

@@ -2,6 +2,7 @@
 // wait for a pager page, the start-up chain (new chapter, module announcements, forced tutorials, pop-up
 // check), the pop-up producers and the pointing marker.
 #include "controller/GameManager.h"
+#include "framework/TransformExtension.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunState.h"
 #include "model/GameRunningData.h"
@@ -10,6 +11,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/links/ActivityMarks.h"
 #include "screens/links/IUI_Expedition_Main.h"
+#include "screens/links/IUI_Main_SkillEquip_Unlock.h"
 #include "screens/links/IUI_Ranking.h"
 #include "screens/links/IUI_WorldBoss.h"
 #include "screens/links/WindowLink.h"
@@ -208,15 +210,33 @@ engine::Routine UI_MainMenu::WaitHvPageAction(int index, std::function<void()> a
     if (action) action();
 }
 
+engine::Vector3 UI_MainMenu::ModuleFlyPos(int module) const {
+    // Where each module's icon flies: a tab, the play page's endless button, the equipment page's forge button
+    // or the menu's start position.
+    constexpr std::array<const char*, static_cast<std::size_t>(UnlockMenuModule::EModuleCount)> kTargets{
+        "FlyPos_Tab_Equip",    "FlyPos_Tab_Equip",    "Btn_StartEndless",    "FlyPos_Tab_Activity",
+        "FlyPos_Tab_Activity", "FlyPos_Tab_Activity", "FlyPos_Tab_Activity", "FlyPos_Tab_Activity",
+        "FlyPos_Tab_Activity", "FlyPos_Equip_Merge",  "FlyPos_Equip_Merge",  "StartPos"};
+    if (module < 0 || module >= static_cast<int>(kTargets.size())) return transform()->position();
+    engine::Transform* target =
+        TransformExtension::GetChildByName(transform(), kTargets[static_cast<std::size_t>(module)], true);
+    return target ? target->position() : transform()->position();
+}
+
 void UI_MainMenu::QueueModuleAnnouncement(int module, std::function<void()> callback) {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
+    engine::Ref<UI_MainMenu> self(this);
     ui->AddPopUiAction(
         kAnnouncementPriority,
-        [module, callback]() -> UI_WindowBase* {
+        [module, callback, self]() -> UI_WindowBase* {
             engine::GameObject* window = OpenPopUp("UI_Main_SkillEquip_Unlock");
             UI_WindowBase* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
             if (!base) return nullptr;
+            if (auto* unlock = WindowLink<IUI_Main_SkillEquip_Unlock>(window, "setUnlockModule")) {
+                unlock->setUnlockModule(module);
+                if (self) unlock->SetFlyPos(self->ModuleFlyPos(module));
+            }
             engine::Log::Info("UI_MainMenu: module " + std::to_string(module) + " unlocked");
             if (callback) base->OnDestroyCallBack = callback;
             return base;

@@ -38,3 +38,10 @@ game_generate_ui_holders(screens
             res/UI/Pages/Topbar.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+# The module-unlock pop-up and the second main menu.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Main_SkillEquip_Unlock.json
+            res/UI/Windows/UI_MainMenu2.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)

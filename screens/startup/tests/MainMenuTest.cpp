@@ -263,7 +263,8 @@ private:
 
 TEST_F(MainMenuServicesTest, AnEntryCallsTheLaterServicesInItsOrder) {
     // The initialisation, the start, then the pop-up check a second later: a new player with the gold for a
-    // talent is due the idle-reward tutorial.
+    // talent is due the idle-reward tutorial. The stage carousel redraws once its models are in, and the menu
+    // redraws its background with it.
     const Calls entry = {"RefreshBgShow",
                          "RefreshTalentUpgradeTip",
                          "CheckLuckyEpicBox",
@@ -279,6 +280,7 @@ TEST_F(MainMenuServicesTest, AnEntryCallsTheLaterServicesInItsOrder) {
                          "StartEnterLevelHintLoop",
                          "DoPopGiftUIByLevelFail",
                          "TimedRefreshStartOrResume",
+                         "RefreshBgShow",
                          "RunTutorAFK"};
     RunSeconds(1.5);
     EXPECT_EQ(Take(), entry);
@@ -306,7 +308,7 @@ TEST_F(MainMenuServicesTest, BusGroupsAndPageEntriesReachTheirServices) {
         {"UpGradeTalent", {"RefreshTalentUpgradeTip"}},
         {"EquipmentDataChangeTip", {"RefreshAssemblyNewTip"}},
         {"PlaneUpgrade", {"RefreshAssemblyNewTip"}},
-        {"CheckOpen", {"CheckEquipMenuOpen", "RefreshTalentUpgradeTip"}},
+        {"CheckOpen", {"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshBgShow"}},  // and the carousel
         {"CheckLuckyEpicBoxData", {"CheckLuckyEpicBox"}},
         {"ShockMainMenu", {"ShockMainMenu"}},
         {"RefreshStageBgShow", {"RefreshBgShow"}},
@@ -322,7 +324,8 @@ TEST_F(MainMenuServicesTest, BusGroupsAndPageEntriesReachTheirServices) {
     }
     gm->mEquipMenuOpenTag_ = true;
     ui->InvokeRefreshEvent("", "CheckOpen");
-    EXPECT_EQ(Take(), (Calls{"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshAssemblyNewTip"}));
+    EXPECT_EQ(Take(),
+              (Calls{"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshAssemblyNewTip", "RefreshBgShow"}));
     gm->mEquipMenuOpenTag_ = false;
 
     const struct {

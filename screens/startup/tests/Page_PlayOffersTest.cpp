@@ -3,6 +3,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/PlaneType.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/records/StageData.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
@@ -324,6 +325,9 @@ TEST_F(Page_PlayOffersTest, TheComeBackOfferFollowsTheResumeOfferWhileTheOthersW
 
 TEST_F(Page_PlayOffersTest, ComeBackOffersFollowPaymentStepAndProgress) {
     gm->mFirstGoToMainMenuTag = true;
+    // Long enough that the waves below are progress inside it (the stage carousel opens the next stage of a
+    // fully played one).
+    Model().GetStageData(2)->mWaveCount_ = 100;
     struct Case {
         bool payer;
         int step, stage, wave;
