@@ -10,6 +10,8 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_BuyEnergy_Popup.json
             res/UI/Windows/UI_Activity_BuyPlayTime.json
             res/UI/Windows/UI_InGame_Shop.json
+            res/UI/Windows/UI_Vip.json
+            res/UI/Windows/UI_Vip_RemoveVideo.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h

@@ -40,10 +40,6 @@ protected:
         const auto calls = sdk->CallsTo("pay");
         return calls.empty() ? std::string() : std::get<std::string>(calls.back().args.at(1));
     }
-    static void Click(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
-    }
     int Count(const std::string& event) const {
         const auto events = Events();
         return static_cast<int>(
