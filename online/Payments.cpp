@@ -98,15 +98,7 @@ void NewbieSteps(GameManager& gm) {
 }
 
 void MonthCard(GameManager& gm, bool distinguished) {
-    (distinguished ? gm.DistinguishedMonthCardRewardIndexes : gm.MonthCardRewardIndexes) = 0;
-    if (gm.mSyncTime_ > 0) {
-        (distinguished ? gm.mDistinguishedMonthCardPurchasingDate_ : gm.mMonthCardPurcchasingDate_) =
-            static_cast<std::int64_t>(gm.mSyncTime_);
-        if (distinguished)
-            VipMails::GeneratorDistinguishedMonthCardMailReward(gm);
-        else
-            VipMails::GeneratorMonthCardMailReward(gm);
-    }
+    VipMails::StartMonthCard(gm, distinguished);
     Close("UI_LoyaltyCard");
     Close("UI_LoyaltyCard_CN");
     FireRefreshEvent("RefreshMonthCard", std::to_string(0));

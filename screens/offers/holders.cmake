@@ -12,6 +12,8 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_InGame_Shop.json
             res/UI/Windows/UI_Vip.json
             res/UI/Windows/UI_Vip_RemoveVideo.json
+            res/UI/Windows/UI_LoyaltyCard.json
+            res/UI/Windows/UI_LoyaltyCard_CN.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
