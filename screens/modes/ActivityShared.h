@@ -12,6 +12,11 @@ class GameRunningData;
 // The sweep type an activity's entry and window claim and spend by; `ST_none` for activities without sweeps.
 SweepType SweepTypeOfActivity(std::uint32_t activityId);
 
+// The activity list's ascending sort key: table 47's sort column, the id's weight, 100000 while the player's
+// achieved stage is below the unlock stage, 10000 before the start (ms). An id without a row gets only the
+// weight and the start term.
+std::int64_t ActivitySortKey(std::uint32_t activityId, std::uint64_t startTime, int achievedStage, std::uint64_t nowMs);
+
 // The player's own place as every board and mode window shows it.
 struct OwnRankText {
     std::string rank;

@@ -17,6 +17,22 @@ TEST(ActivitySweepType, ChaseAndAnnihilateRunCrosswise) {
 }
 
 class OwnRankTest : public testsupport::ScreensTest {};
+using ActivitySortKeyTest = OwnRankTest;
+
+// Keys on the packaged table: sort column + id weight, +100000 below the unlock stage, +10000 before the start.
+TEST_F(ActivitySortKeyTest, WeightsLockAndStart) {
+    struct Case {
+        std::uint32_t id;
+        std::uint64_t start;
+        int stage;
+        std::int64_t key;
+    };
+    // Packaged rows: id 0 sorts 0 and unlocks at 3, id 5 sorts 5 and unlocks at 6, id 11 sorts 11 at 7.
+    for (const Case& c :
+         {Case{0, 100, 3, 900}, Case{0, 100, 2, 100900}, Case{0, 1000, 3, 10900}, Case{0, 999, 3, 900},
+          Case{5, 100, 6, 705}, Case{11, 100, 7, 1011}, Case{11, 5000, 0, 111011}, Case{40, 100, 0, 1000}})
+        EXPECT_EQ(ActivitySortKey(c.id, c.start, c.stage, 1000), c.key) << c.id << " " << c.start << " " << c.stage;
+}
 
 // A stored record wins over the local best; without one the local best shows as "1000+"; no score shows "-".
 TEST_F(OwnRankTest, RecordThenLocalBestThenDash) {
