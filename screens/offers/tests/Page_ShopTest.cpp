@@ -26,16 +26,6 @@ constexpr int kFailed = 2;
 
 class Page_ShopTest : public ShopFixture {
 protected:
-    // The payload of the last "pay" call, deciphered, with its pay id.
-    PaymentItems LastPayload(int* payId = nullptr) const {
-        PaymentItems payload;
-        const auto calls = sdk->CallsTo("pay");
-        if (calls.empty()) return payload;
-        if (payId) *payId = std::get<std::int32_t>(calls.back().args.at(0));
-        const std::string text = std::get<std::string>(calls.back().args.at(1));
-        payload.ParseFromString(HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text)));
-        return payload;
-    }
     std::string LastPayText() const {
         const auto calls = sdk->CallsTo("pay");
         return calls.empty() ? std::string() : std::get<std::string>(calls.back().args.at(1));
