@@ -3,6 +3,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/GiftEntries.h"
+#include "screens/offers/SpecialGiftWindows.h"
 #include "screens/offers/UI_InGame_Shop.h"
 #include "screens/offers/tests/ShopFixture.h"
 
@@ -135,6 +136,84 @@ TEST_F(GiftEntriesTest, StageGiftTitlesAndBackgroundsOnThePageAndInGame) {
     const auto inGame = Entries<StageGift_GameSAComponent>(shop->StageGiftContent.get());
     ASSERT_FALSE(inGame.empty());
     EXPECT_EQ(inGame[0]->Text_Title->text(), "Stage 2 gift");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SpecialGiftWindowsTest : public GiftEntriesTest {
+protected:
+    template <class W>
+    W* Open(std::function<void(W&)> init) {
+        W* window = nullptr;
+        OpenWindow<W>(W::kName, "PopUp", [&](W& w) {
+            window = &w;
+            init(w);
+        });
+        RunFrames(1);
+        return window;
+    }
+    static bool IsOpen(const char* name) { return UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(name, "PopUp"); }
+    int Tracked(const std::string& data) const {
+        int n = 0;
+        for (const auto& e : Events()) n += e.first == "ShowGameGift" && e.second == data;
+        return n;
+    }
+    int Saves(const std::string& saver) const {
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(saver, 0) == 0; }));
+    }
+};
+
+TEST_F(SpecialGiftWindowsTest, TheCometWindowEndsTheComeBackSupplyOnlyForItsOwnKinds) {
+    auto product = Special(0, {ItemData::CreateGoldItem(1), ItemData::CreateDiamondItem(30)});
+    gm->mComeBackSupplyTag_ = 3;
+    gm->mIsShowFirstPaymanetGift_ = false;
+    const KAC kac = Model().mPaymentKAC_->specialgift();
+    auto* comet =
+        Open<UI_OfferGift_SpecialGift_Comet>([&](UI_OfferGift_SpecialGift_Comet& w) { w.InitWithKAC(kac, false); });
+    ASSERT_NE(comet, nullptr);
+    EXPECT_EQ(Tracked("text,discountpack_initiative"), 1);
+    EXPECT_FALSE(Shown(comet->SpecialGiftCometPopup_ItemSAComponent));
+    EXPECT_EQ(comet->Content->childCount(), 3);  // the hidden template and one copy per reward
+
+    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    RunFrames(1);
+    EXPECT_TRUE(IsOpen(UI_OfferGift_SpecialGift_Comet::kName));
+    EXPECT_EQ(Tracked("text,discountpack_buy_initiative"), 1);
+    EXPECT_EQ(gm->mComeBackSupplyTag_, 3);
+
+    Fire("PaymentResultWithPayload", std::to_string(product->payID));
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen(UI_OfferGift_SpecialGift_Comet::kName));
+    EXPECT_EQ(gm->mComeBackSupplyTag_, 0);
+    EXPECT_EQ(Saves("SaveSupplyInfo"), 1);
+    EXPECT_TRUE(gm->mIsShowFirstPaymanetGift_);
+}
+
+TEST_F(SpecialGiftWindowsTest, ThePopupSellsItsProductAndClosesOnTheFirstTwoGiftsAndTheRowWindowOnTheSecond) {
+    auto second = Model().GetChargeInfoByType(26);
+    ASSERT_TRUE(second);
+    second->rewards = {ItemData::CreateGoldItem(50)};
+    auto* popup = Open<UI_SpecialGift_Popup>([&](UI_SpecialGift_Popup& w) { w.InitWithChargeInfo(*second); });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Text_Price->text(), second->price_real);
+    ASSERT_TRUE(popup->Btn_Buy);
+    popup->Btn_Buy->onClick().Invoke();
+    EXPECT_EQ(Pays(), 1u);
+    EXPECT_EQ(LastPayload().gold(), 50u);
+    ASSERT_NE(Open<UI_SpecialGift2>([](UI_SpecialGift2&) {}), nullptr);
+
+    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(25)));
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen(UI_SpecialGift_Popup::kName));
+    EXPECT_TRUE(IsOpen(UI_SpecialGift2::kName));
+    Fire("PaymentResultWithPayload", std::to_string(second->payID));
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen(UI_SpecialGift2::kName));
 }
 
 }  // namespace
