@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/GiftEntries.h"
+#include "screens/offers/SuperValue.h"
 
 namespace game {
 
@@ -41,6 +42,14 @@ engine::GameObject* OfferSections::MakeStageGiftCell(const std::shared_ptr<Charg
     if (!cell) return nullptr;
     AddEntry(*cell, cellTemplate.name())->InitWithData(product, position);
     return cell;
+}
+
+bool OfferSections::FillSuperValuePack(engine::GameObject& section) {
+    engine::Transform* button = section.transform()->Find("Btn_SuperValue");
+    if (!button) return false;
+    auto* entry = button->GetComponent<SuperValueEntry>();
+    if (!entry) entry = button->gameObject()->AddComponent<SuperValueEntry>();
+    return entry->Fill();
 }
 
 }  // namespace game
