@@ -5,6 +5,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
+#include "model/items/PlaneItemData.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
 #include "platform/engine/Log.h"
@@ -95,14 +96,23 @@ void GiftItemCell::Bind() {
     if (engine::Transform* t = transform()->Find("Img_Purple")) Img_Purple = t->gameObject();
 }
 
-void GiftItemCell::InitWithItemData(const std::shared_ptr<BaseItemData>& item, bool countAboveOneOnly) {
+void GiftItemCell::InitWithItemData(const std::shared_ptr<BaseItemData>& item, CountRule rule, bool planeGiftPicture) {
     Bind();
     mItem = item;
     if (!item) return;
-    if (Img_Icon) item->GetIcon(WidgetSupport::IntoImage(Img_Icon.get()));
+    if (Img_Icon) {
+        const auto* plane = planeGiftPicture ? dynamic_cast<const PlaneItemData*>(item.get()) : nullptr;
+        if (plane)
+            plane->GetGiftShowIcon(WidgetSupport::IntoImage(Img_Icon.get()));
+        else
+            item->GetIcon(WidgetSupport::IntoImage(Img_Icon.get()));
+    }
     if (Text_Count) {
         Text_Count->SetText(fmt::format("x{}", item->mCount_()));
-        Text_Count->gameObject()->SetActive(!countAboveOneOnly || item->mCount_() > 1);
+        const bool counted =
+            rule == CountRule::Always ||
+            (item->mCount_() > 1 && (rule == CountRule::AboveOne || std::dynamic_pointer_cast<ItemData>(item)));
+        Text_Count->gameObject()->SetActive(counted);
     }
     SetShown(Img_Green.get(), mStageIndex >= 0 && mStageIndex % 3 == 1);
     SetShown(Img_Purple.get(), mStageIndex >= 0 && mStageIndex % 3 == 2);
@@ -126,7 +136,8 @@ std::string GiftStrip::Fill(engine::GameObject* cellTemplate, engine::GameObject
     const auto draw = [&](engine::GameObject& cell, const std::shared_ptr<BaseItemData>& item) {
         GiftItemCell* c = GiftItemCell::On(cell);
         c->mStageIndex = stageIndex;
-        c->InitWithItemData(item, countAboveOneOnly);
+        c->InitWithItemData(item,
+                            countAboveOneOnly ? GiftItemCell::CountRule::AboveOne : GiftItemCell::CountRule::Always);
     };
     if (mode == Mode::Copies) {
         cellTemplate->SetActive(false);
@@ -152,6 +163,47 @@ std::string GiftStrip::Fill(engine::GameObject* cellTemplate, engine::GameObject
         draw(*copy, rewards[i]);
     }
     return Describe(rewards);
+}
+
+std::string GiftStrip::DescribeCounted(const GiftRewardList& rewards, const char* separator) {
+    std::string text;
+    for (const auto& item : rewards) {
+        if (!item) continue;
+        if (!text.empty()) text += separator;
+        text += item->mName_();
+        if (item->mCount_() > 1) text += fmt::format(" x{}", item->mCount_());
+    }
+    return text;
+}
+
+std::vector<GiftItemCell*> GiftStrip::FillCopies(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
+                                                 const GiftRewardList& rewards, GiftItemCell::CountRule rule,
+                                                 bool planeGiftPicture) {
+    std::vector<GiftItemCell*> cells;
+    SetShown(plusTemplate, false);
+    if (!cellTemplate) return cells;
+    cellTemplate->SetActive(false);
+    engine::Transform* parent = cellTemplate->transform()->parent();
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        if (child != cellTemplate && child != plusTemplate) engine::Object::DestroyImmediate(child);
+    }
+    engine::GameObject* lastPlus = nullptr;
+    for (const auto& item : rewards) {
+        engine::GameObject* cell = engine::Object::Instantiate(cellTemplate, parent);
+        cell->SetActive(true);
+        cell->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        GiftItemCell* c = GiftItemCell::On(*cell);
+        c->InitWithItemData(item, rule, planeGiftPicture);
+        cells.push_back(c);
+        if (plusTemplate) {
+            lastPlus = engine::Object::Instantiate(plusTemplate, parent);
+            lastPlus->SetActive(true);
+            lastPlus->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
+    }
+    SetShown(lastPlus, false);
+    return cells;
 }
 
 void GiftEntry::Bind() {

@@ -47,8 +47,11 @@ public:
     std::shared_ptr<BaseItemData> mItem;
     int mStageIndex = -1;
 
-    // `countAboveOneOnly`: the count label is shown only for counts above 1.
-    void InitWithItemData(const std::shared_ptr<BaseItemData>& item, bool countAboveOneOnly);
+    // When the "x{0}" count label shows: always, above 1, or above 1 for ordinary items only (never for planes
+    // and equipment).
+    enum class CountRule { Always, AboveOne, OrdinaryAboveOne };
+    // `planeGiftPicture`: a plane shows its gift picture instead of its icon.
+    void InitWithItemData(const std::shared_ptr<BaseItemData>& item, CountRule rule, bool planeGiftPicture = false);
     static GiftItemCell* On(engine::GameObject& cell);
     static void Reflect(engine::TypeBuilder<GiftItemCell>&) {}
 
@@ -67,6 +70,13 @@ public:
     static std::string Fill(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
                             const GiftRewardList& rewards, Mode mode, bool countAboveOneOnly, int stageIndex);
     static std::string Describe(const GiftRewardList& rewards);
+    // Names joined by `separator`, each with " x{count}" for counts above 1.
+    static std::string DescribeCounted(const GiftRewardList& rewards, const char* separator);
+    // Both templates hidden (and copies of an earlier fill removed); an active copy of the cell, and of the plus
+    // sign when there is one, per reward at scale 1; the last plus sign hidden again. Returns the cells.
+    static std::vector<GiftItemCell*> FillCopies(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
+                                                 const GiftRewardList& rewards, GiftItemCell::CountRule rule,
+                                                 bool planeGiftPicture);
 };
 
 // The gift carousel's entries of the shop page and the in-game shop. One body; the five kinds differ in their

@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/GiftEntries.h"
+#include "screens/offers/PlanePacks.h"
 #include "screens/offers/SuperValue.h"
 
 namespace game {
@@ -41,6 +42,15 @@ engine::GameObject* OfferSections::MakeStageGiftCell(const std::shared_ptr<Charg
     engine::GameObject* cell = engine::Object::Instantiate(&cellTemplate, &content);
     if (!cell) return nullptr;
     AddEntry(*cell, cellTemplate.name())->InitWithData(product, position);
+    return cell;
+}
+
+engine::GameObject* OfferSections::MakeFighterPackCell(const std::shared_ptr<ChargePointInfo>& product,
+                                                       engine::GameObject& cellTemplate, engine::Transform& content) {
+    if (!product) return nullptr;
+    engine::GameObject* cell = engine::Object::Instantiate(&cellTemplate, &content);
+    if (!cell) return nullptr;
+    cell->AddComponent<PlanePackSAComponent>()->InitWithData(product);
     return cell;
 }
 

@@ -12,6 +12,8 @@ public:
     engine::GameObject* MakeStageGiftCell(const std::shared_ptr<ChargePointInfo>& product, int position,
                                           engine::GameObject& cellTemplate, engine::Transform& content) override;
 
+    engine::GameObject* MakeFighterPackCell(const std::shared_ptr<ChargePointInfo>& product,
+                                            engine::GameObject& cellTemplate, engine::Transform& content) override;
     bool FillSuperValuePack(engine::GameObject& section) override;
 
     static void Install();

@@ -43,44 +43,10 @@ GiftRewardList SuperValueStrip::Rewards(const KAC& kac) {
     return rewards;
 }
 
-std::string SuperValueStrip::Describe(const GiftRewardList& rewards) {
-    std::string text;
-    for (const auto& item : rewards) {
-        if (!item) continue;
-        if (!text.empty()) text += ",";
-        text += item->mName_();
-        if (item->mCount_() > 1) text += fmt::format(" x{}", item->mCount_());
-    }
-    return text;
-}
-
 std::string SuperValueStrip::Fill(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
                                   const GiftRewardList& rewards) {
-    if (plusTemplate) plusTemplate->SetActive(false);
-    if (!cellTemplate) return Describe(rewards);
-    cellTemplate->SetActive(false);
-    engine::Transform* parent = cellTemplate->transform()->parent();
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        engine::GameObject* child = parent->GetChild(i)->gameObject();
-        if (child != cellTemplate && child != plusTemplate) engine::Object::DestroyImmediate(child);
-    }
-    engine::GameObject* lastPlus = nullptr;
-    for (const auto& item : rewards) {
-        engine::GameObject* cell = engine::Object::Instantiate(cellTemplate, parent);
-        cell->SetActive(true);
-        cell->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        GiftItemCell* c = GiftItemCell::On(*cell);
-        c->InitWithItemData(item, true);
-        // Only an ordinary item shows its count.
-        if (c->Text_Count && !std::dynamic_pointer_cast<ItemData>(item)) c->Text_Count->gameObject()->SetActive(false);
-        if (plusTemplate) {
-            lastPlus = engine::Object::Instantiate(plusTemplate, parent);
-            lastPlus->SetActive(true);
-            lastPlus->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        }
-    }
-    if (lastPlus) lastPlus->SetActive(false);
-    return Describe(rewards);
+    GiftStrip::FillCopies(cellTemplate, plusTemplate, rewards, GiftItemCell::CountRule::OrdinaryAboveOne, false);
+    return GiftStrip::DescribeCounted(rewards, ",");
 }
 
 bool SuperValueStrip::Buy(const KAC& kac) {

@@ -17,10 +17,7 @@ namespace game {
 class SuperValueStrip {
 public:
     static GiftRewardList Rewards(const KAC& kac);
-    // Names joined by "," with " x{count}" for counts above 1.
-    static std::string Describe(const GiftRewardList& rewards);
-    // Both templates hidden; a copy of the cell and of the plus sign per reward, the last plus sign hidden again.
-    // Copies of an earlier fill are removed first.
+    // The strip's copies (GiftStrip::FillCopies); names joined by "," with " x{count}" for counts above 1.
     static std::string Fill(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
                             const GiftRewardList& rewards);
     // Buys the pack with its own payload; a pay id that is no product is refused.

@@ -6,6 +6,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/TimeZone.h"
 #include "protocol/Plane.pb.h"
+#include "screens/links/IShopSections.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
@@ -246,9 +247,11 @@ TEST_F(Page_ShopTest, ScrollingStopsAtTheSectionOrTheEnd) {
     EXPECT_NEAR(page->ShopContent->anchoredPosition().y, 0, 0.5);
 }
 
-// The sections whose screens are not built stay hidden; the month card is never shown.
+// Sections that answer nothing stay hidden; the month card is never shown.
 TEST_F(Page_ShopTest, UnbuiltSectionsStayHidden) {
+    const auto program = ShopSectionsSlot::Exchange([] { return std::make_unique<NullShopSections>(); });
     Page_ShopSAComponent* page = MakePage();
+    ShopSectionsSlot::Exchange(program);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(Shown(page->StageGiftGroup));
     EXPECT_FALSE(Shown(page->FighterGroup));
