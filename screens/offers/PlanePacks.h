@@ -1,16 +1,19 @@
 #pragma once
 
+#include "ui_holders/UI_OfferGift_FighterPack_All_Generated.h"
 #include "ui_holders/UI_OfferGift_FighterPack_Dark_Generated.h"
 #include "ui_holders/UI_OfferGift_FighterPack_Generated.h"
 #include "ui_holders/UI_OfferGift_FighterPack_Light_Generated.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/OfferWindows.h"
 #include "screens/offers/GiftEntries.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -69,6 +72,35 @@ public:
 
 protected:
     FighterPackLook GetLook() const override { return {82, -1, "LightFighterPackPopup_ItemSAComponent", false, true}; }
+};
+
+// Every pack whose plane the player lacks, in a carousel (light, dark, grey); the centred pack is sold.
+class UI_OfferGift_FighterPack_All final : public UI_OfferGift_FighterPack_All_Generated,
+                                           public IUI_OfferGift_FighterPack_All {
+public:
+    static constexpr const char* kName = "UI_OfferGift_FighterPack_All";
+
+    std::vector<std::shared_ptr<ChargePointInfo>> mChargeInfos;
+    std::vector<engine::Ref<engine::Image>> mFighterImgs;
+    int mIndex = 0;
+    bool mIsPopByLevelFail_ = false;
+    std::vector<GiftItemCell*> mItems;
+
+    void SetPopByLevelFail(bool byLevelFail) override { mIsPopByLevelFail_ = byLevelFail; }
+    void Init() override;
+    void Leave();
+    void RefreshRewardsAndPrice();
+
+    static void Reflect(engine::TypeBuilder<UI_OfferGift_FighterPack_All>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void InitFighterPacks();
+    void OnIndexChanged(int newIndex);
+    void OnPaymentResult(const std::string& argument);
+    engine::Routine EnableScrollLater();
 };
 
 // A plane pack's entry on the shop page.

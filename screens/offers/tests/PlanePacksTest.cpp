@@ -109,5 +109,51 @@ TEST_F(PlanePacksTest, DescriptionsDifferBetweenWindowAndShopEntry) {
     EXPECT_EQ(counts, (std::vector<bool>{false, true, false}));
 }
 
+// The grey plane is owned: light and dark are offered; turning from three rewards to two reuses two cells.
+TEST_F(PlanePacksTest, TheAllPacksCarouselLeavesOutOwnedPlanesAndReusesItsCells) {
+    auto& planes = Model().mAllPlaneDataDic_;
+    for (const PlaneType p : {PlaneType::PlaneGrey, PlaneType::PlaneDarkblade, PlaneType::PlaneLightWing})
+        if (auto it = planes.find(static_cast<int>(p)); it != planes.end())
+            it->second->mGotTag_ = p == PlaneType::PlaneGrey;
+    Model().GetChargeInfoByType(82)->rewards = ThreeRewards();
+    Model().GetChargeInfoByType(38)->rewards = {ItemData::CreateGoldItem(10), ItemData::CreateDiamondItem(5)};
+    UI_OfferGift_FighterPack_All* window = nullptr;
+    OpenWindow<UI_OfferGift_FighterPack_All>(UI_OfferGift_FighterPack_All::kName, "PopUp",
+                                             [&](UI_OfferGift_FighterPack_All& w) {
+                                                 window = &w;
+                                                 w.SetPopByLevelFail(true);
+                                             });
+    RunSeconds(0.5);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->mChargeInfos.size(), 2u);
+    EXPECT_EQ(window->mChargeInfos[0]->index, 82);
+    EXPECT_FALSE(Shown(window->Img_Fighter_Grey));
+    EXPECT_TRUE(window->FighterPack_ScrollView->enabled());
+    ASSERT_EQ(window->mItems.size(), 3u);
+    EXPECT_FALSE(Shown(window->Btn_Left));
+    EXPECT_TRUE(Shown(window->Btn_Right));
+
+    window->Btn_Right->onClick().Invoke();
+    RunSeconds(2);
+    EXPECT_EQ(window->mIndex, 1);
+    ASSERT_EQ(window->mItems.size(), 3u);
+    EXPECT_TRUE(window->mItems[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(window->mItems[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(window->mItems[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(window->Btn_Left));
+    EXPECT_FALSE(Shown(window->Btn_Right));
+    EXPECT_EQ(window->Price->text(), window->mChargeInfos[1]->price_real);
+
+    window->Btn_Buy->onClick().Invoke();
+    int payId = 0;
+    LastPayload(&payId);
+    EXPECT_EQ(payId, window->mChargeInfos[1]->payID);
+    gm->mPopUICycleIndex_ = 2;
+    Fire("PaymentResultWithPayload", std::to_string(payId));
+    RunFrames(2);
+    EXPECT_EQ(gm->mPopUICycleIndex_, 0);
+    EXPECT_FALSE(UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(UI_OfferGift_FighterPack_All::kName, "PopUp"));
+}
+
 }  // namespace
 }  // namespace game
