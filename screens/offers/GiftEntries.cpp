@@ -14,7 +14,9 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -32,6 +34,16 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 
 }  // namespace
+
+void WireOfferWindow(engine::GameObject& window, engine::Button* close, UI_EventExtend* panel,
+                     std::function<void()> leave, std::function<void(const std::string&)> onResult) {
+    if (close) close->onClick().AddListener(leave);
+    if (panel) panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(&window, leave);
+    if (!onResult) return;
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(&window, std::move(onResult), "PaymentResultWithPayload");
+}
 
 GiftPackRewards GiftPackRewards::Of(const KAC& kac, bool withPlane) {
     GiftPackRewards made;

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class PaymentItems;
 namespace game {
 
 class BaseItemData;
+class UI_EventExtend;
 class ChargePointInfo;
 
 using GiftRewardList = std::vector<std::shared_ptr<BaseItemData>>;
@@ -35,6 +37,11 @@ struct GiftPackRewards {
     static PaymentItems PayloadByParts(const GiftRewardList& rewards);
     static bool Buy(const ChargePointInfo* product, const GiftRewardList& rewards);
 };
+
+// An offer window's ways out: its close button, a tap on the dimmed panel outside and the back key all run
+// `leave`; `onResult` (when set) hears the purchase results while the window lives.
+void WireOfferWindow(engine::GameObject& window, engine::Button* close, UI_EventExtend* panel,
+                     std::function<void()> leave, std::function<void(const std::string&)> onResult);
 
 // A reward cell: the item's icon (set when it arrives, while the cell lives) and its "x{0}" count; the stage
 // cells also show the green or purple marker of their position.

@@ -88,13 +88,9 @@ template class FighterPackWindow<UI_OfferGift_FighterPack_Dark_Generated>;
 template class FighterPackWindow<UI_OfferGift_FighterPack_Light_Generated>;
 
 void UI_OfferGift_FighterPack_All::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
-            "PaymentResultWithPayload");
+    WireOfferWindow(
+        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
+        [this](const std::string& argument) { OnPaymentResult(argument); });
     if (Btn_Buy)
         Btn_Buy->onClick().AddListener([this] {
             if (mIndex >= 0 && mIndex < static_cast<int>(mChargeInfos.size()))

@@ -83,10 +83,9 @@ void UI_OfferGift_SpecialGift_Comet::Init() {
     if (Text_Desc_1) Text_Desc_1->SetText(desc);
     OfferPayment::ShowPrices(mChargeData.get(), Text_Price.get(), Text_Origin.get(), PriceGroup.get());
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { GiftPackRewards::Buy(mChargeData.get(), mRewardList); });
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
-    OnPayment(gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(
+        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
+        [this](const std::string& argument) { OnPaymentResult(argument); });
 }
 
 void UI_OfferGift_SpecialGift_Comet::OnPaymentResult(const std::string& argument) {

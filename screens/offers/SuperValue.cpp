@@ -116,13 +116,9 @@ void UI_OfferGift_SuperValue::Init() {
         Draw();
         NimboSdk::Instance().TrackEvent("show_valuepack", "");
     }
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
-            "PaymentResultWithPayload");
+    WireOfferWindow(
+        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
+        [this](const std::string& argument) { OnPaymentResult(argument); });
     ScreenControls::SetShown(Img_Show, mIsPopByMainMenu_);
     ScreenControls::SetShown(Img_Show1, !mIsPopByMainMenu_ && mType_ == 1);
     ScreenControls::SetShown(Img_Show2, !mIsPopByMainMenu_ && mType_ == 2);
