@@ -49,7 +49,7 @@ TEST_F(PlanePacksTest, ComeBackWindowsSellTheComeBackProductUnderTheNormalCrosse
         normal->price_origin = "$19.99";
         comeBack->price_origin = "$7.99";
         comeBack->rewards = ThreeRewards();
-        engine::Ref<engine::Text> price, origin, text75;
+        engine::Ref<engine::Text> price, origin;
         std::shared_ptr<ChargePointInfo> sold;
         if (c.grey) {
             auto* w = Open<UI_OfferGift_FighterPack>(true);
