@@ -1,6 +1,8 @@
 // The packaged main road with the economy on top: the start-up's new day, then, in the menu the road ends in, an
 // equipment upgrade, a fuse, ten legend-box openings and two time-limit boxes, one timing and one queued; a second
 // process start finds the tasks, the boxes and the pity counters the first one left, and stage 1 still cleared.
+#include "app/tests/InProcessBoot.h"
+
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -50,16 +52,8 @@ protected:
     // One process start, stepped until the script quits or `until` holds; `inMenu` runs before the game quits.
     static Economy Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&, Economy&)>& inMenu) {
-        engine::Runtime::Reset();
-        engine::Application::SetIsPlaying(true);
-        engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
-        engine::Random::InitState(7);
-        if (playRoad) {
-            EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
-        }
         game::RoadLog road;
-        road.SetReturningPlayer(playRoad);
-        engine::Runtime::Boot("Scene_Boot");
+        apptest::StartInProcess(playRoad, road);
         for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
             if (engine::Application::IsQuitRequested()) break;
             engine::Runtime::Step(1.0 / 60.0);

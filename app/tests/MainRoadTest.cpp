@@ -2,6 +2,8 @@
 // the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script
 // through the stage's ten waves and its last boss, the results booked and the way back to the menu; then a second
 // boot that continues from the save the first one wrote.
+#include "app/tests/InProcessBoot.h"
+
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
@@ -59,17 +61,9 @@ protected:
     // script quits, `until` holds or `maxFrames` pass; then quits as the game does.
     static RoadRun Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until = {},
                         int maxFrames = kRoadFrames) {
-        engine::Runtime::Reset();
-        engine::Application::SetIsPlaying(true);
-        engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
-        engine::Random::InitState(7);
-        if (playRoad) {
-            EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
-        }
         game::RoadLog road;
-        road.SetReturningPlayer(playRoad);  // the second start must find the player's progress in the save
         RoadRun run;
-        engine::Runtime::Boot("Scene_Boot");
+        apptest::StartInProcess(playRoad, road);  // the second start must find the player's progress in the save
         for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
             if (engine::Application::IsQuitRequested()) {
                 run.quit = true;

@@ -1,5 +1,7 @@
 // The packaged main road, seeded, then a second process start on its save: every save section the restart reads
 // writes itself back to the text the first run left in the file.
+#include "app/tests/InProcessBoot.h"
+
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "persistence/ArchiveData.h"
@@ -51,16 +53,8 @@ protected:
 
     // One process start, stepped until the script quits or `stop` holds; `stop` sees the controller every frame.
     static void Boot(bool playRoad, const std::function<bool(game::GameManager*)>& stop) {
-        engine::Runtime::Reset();
-        engine::Application::SetIsPlaying(true);
-        engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
-        engine::Random::InitState(7);
-        if (playRoad) {
-            EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
-        }
         game::RoadLog road;
-        road.SetReturningPlayer(playRoad);
-        engine::Runtime::Boot("Scene_Boot");
+        apptest::StartInProcess(playRoad, road);
         for (int f = 0; f < 60 * 300 && !engine::Application::IsQuitRequested(); ++f) {
             engine::Runtime::Step(1.0 / 60.0);
             road.Observe();

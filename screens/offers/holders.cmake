@@ -29,3 +29,31 @@ game_generate_ui_holders(screens
         Btn_BuyCoinSAComponent=screens/offers/ShopRows.h
         Daily_ItemSAComponent=screens/offers/ShopRows.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_SpecialGift_Popup.json
+            res/UI/Windows/UI_OfferGift_SpecialGift_Comet.json
+            res/UI/Windows/UI_SpecialGift2.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_SuperValue.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_FighterPack.json
+            res/UI/Windows/UI_OfferGift_FighterPack_Dark.json
+            res/UI/Windows/UI_OfferGift_FighterPack_Light.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_FighterPack_All.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)

@@ -45,7 +45,6 @@ constexpr int kLevelFailPriority = 50000;
 constexpr float kShopPollSeconds = 2;
 constexpr std::int64_t kLoginGiftDay = 86400;
 constexpr int kEquipPage = 1;
-constexpr int kPlayPage = 2;
 constexpr std::array<const char*, 11> kProductCountries = {"DE", "SE", "AU", "US", "JP", "KR",
                                                            "GB", "FR", "IT", "ES", "TW"};
 

@@ -152,6 +152,10 @@ public:
     }
     void doGetCoinReachValueDot(int coinCount) override { Add(fmt::format("doGetCoinReachValueDot({})", coinCount)); }
     void doSaveGetDiamondValue(int count) override { Add(fmt::format("doSaveGetDiamondValue({})", count)); }
+    void doConsumeStaminaDot(int count) override { Add(fmt::format("doConsumeStaminaDot({})", count)); }
+    void doConsumeStaminaDot(const std::string& action, int count) override {
+        Add(fmt::format("doConsumeStaminaDot({},{})", action, count));
+    }
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAdd) override {
         Add(fmt::format("GoodsChangeByTypeDoDot({},{},{},{})", type, action, changeCount, Flag(isAdd)));
     }

@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/links/OpenWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,5 +95,53 @@ void BM_ShopPageStep(benchmark::State& state) {
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_ShopPageStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// One offer window opened by name on its packaged template and through its first frame; the menu's packaged
+// products, with a super-value list of three packs.
+template <class Open>
+void OfferWindowBuild(benchmark::State& state, Open open) {
+    engine::Log::SetConsole(false);
+    engine::Runtime::Reset();
+    testsupport::TempPersistentRoot data;
+    if (!PrepareMenu(data)) {
+        state.SkipWithError("the main menu did not come");
+        return;
+    }
+    game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
+    auto packs = std::make_shared<std::vector<KAC>>(3);
+    for (KAC& kac : *packs) {
+        kac.set_payid(static_cast<std::uint32_t>(model.GetPayIdFromChargeInfoByType(81)));
+        kac.set_gold(1000);
+        kac.set_diamond(50);
+    }
+    model.mSuperValueGiftsList = packs;
+    game::UI_Manager* ui = game::UI_Manager::GetInstance();
+    for (auto _ : state) {
+        open();
+        engine::Runtime::RunFrames(1, 1.0 / 60.0);
+        state.PauseTiming();
+        ui->RemoveAllWindowByLayerName("PopUp");
+        engine::Runtime::RunFrames(1, 1.0 / 60.0);
+        state.ResumeTiming();
+    }
+    engine::Runtime::Reset();
+}
+
+void BM_OfferWindowBuild(benchmark::State& state) {
+    static const char* const kWindows[] = {"UI_OfferGift_SuperValue", "UI_OfferGift_FighterPack",
+                                           "UI_OfferGift_FighterPack_All", "UI_SpecialGift_Popup"};
+    const char* name = kWindows[state.range(0)];
+    state.SetLabel(name);
+    OfferWindowBuild(state, [name] { game::OpenWindow(name, "PopUp"); });
+}
+BENCHMARK(BM_OfferWindowBuild)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/TimeZone.h"
 #include "protocol/Plane.pb.h"
+#include "screens/links/IShopSections.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
@@ -26,16 +27,6 @@ constexpr int kFailed = 2;
 
 class Page_ShopTest : public ShopFixture {
 protected:
-    // The payload of the last "pay" call, deciphered, with its pay id.
-    PaymentItems LastPayload(int* payId = nullptr) const {
-        PaymentItems payload;
-        const auto calls = sdk->CallsTo("pay");
-        if (calls.empty()) return payload;
-        if (payId) *payId = std::get<std::int32_t>(calls.back().args.at(0));
-        const std::string text = std::get<std::string>(calls.back().args.at(1));
-        payload.ParseFromString(HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text)));
-        return payload;
-    }
     std::string LastPayText() const {
         const auto calls = sdk->CallsTo("pay");
         return calls.empty() ? std::string() : std::get<std::string>(calls.back().args.at(1));
@@ -252,9 +243,11 @@ TEST_F(Page_ShopTest, ScrollingStopsAtTheSectionOrTheEnd) {
     EXPECT_NEAR(page->ShopContent->anchoredPosition().y, 0, 0.5);
 }
 
-// The sections whose screens are not built stay hidden; the month card is never shown.
+// Sections that answer nothing stay hidden; the month card is never shown.
 TEST_F(Page_ShopTest, UnbuiltSectionsStayHidden) {
+    const auto program = ShopSectionsSlot::Exchange([] { return std::make_unique<NullShopSections>(); });
     Page_ShopSAComponent* page = MakePage();
+    ShopSectionsSlot::Exchange(program);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(Shown(page->StageGiftGroup));
     EXPECT_FALSE(Shown(page->FighterGroup));

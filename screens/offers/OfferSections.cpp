@@ -1,0 +1,65 @@
+#include "screens/offers/OfferSections.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "protocol/Plane.pb.h"
+#include "screens/offers/GiftEntries.h"
+#include "screens/offers/PlanePacks.h"
+#include "screens/offers/SuperValue.h"
+
+namespace game {
+
+namespace {
+
+// The page's templates carry no component of their own: the entry kind follows the template.
+GiftEntry* AddEntry(engine::GameObject& cell, const std::string& templateName) {
+    if (templateName == "SpecialGift_Comet") return cell.AddComponent<SpecialGift_CometSAComponent>();
+    if (templateName == "SpecialGift_Game") return cell.AddComponent<SpecialGift_GameSAComponent>();
+    if (templateName == "StageGift_Game") return cell.AddComponent<StageGift_GameSAComponent>();
+    if (templateName == "StageGift") return cell.AddComponent<StageGiftSAComponent>();
+    return cell.AddComponent<SpecialGiftSAComponent>();
+}
+
+[[maybe_unused]] const bool kInstalled = (OfferSections::Install(), true);
+
+}  // namespace
+
+void OfferSections::Install() {
+    ShopSectionsSlot::Install([] { return std::make_unique<OfferSections>(); });
+}
+
+engine::GameObject* OfferSections::MakeSpecialGiftCell(const KAC& kac, engine::GameObject& cellTemplate,
+                                                       engine::Transform& content) {
+    engine::GameObject* cell = engine::Object::Instantiate(&cellTemplate, &content);
+    if (!cell) return nullptr;
+    AddEntry(*cell, cellTemplate.name())->InitWithKAC(kac);
+    return cell;
+}
+
+engine::GameObject* OfferSections::MakeStageGiftCell(const std::shared_ptr<ChargePointInfo>& product, int position,
+                                                     engine::GameObject& cellTemplate, engine::Transform& content) {
+    if (!product) return nullptr;
+    engine::GameObject* cell = engine::Object::Instantiate(&cellTemplate, &content);
+    if (!cell) return nullptr;
+    AddEntry(*cell, cellTemplate.name())->InitWithData(product, position);
+    return cell;
+}
+
+engine::GameObject* OfferSections::MakeFighterPackCell(const std::shared_ptr<ChargePointInfo>& product,
+                                                       engine::GameObject& cellTemplate, engine::Transform& content) {
+    if (!product) return nullptr;
+    engine::GameObject* cell = engine::Object::Instantiate(&cellTemplate, &content);
+    if (!cell) return nullptr;
+    cell->AddComponent<PlanePackSAComponent>()->InitWithData(product);
+    return cell;
+}
+
+bool OfferSections::FillSuperValuePack(engine::GameObject& section) {
+    engine::Transform* button = section.transform()->Find("Btn_SuperValue");
+    if (!button) return false;
+    auto* entry = button->GetComponent<SuperValueEntry>();
+    if (!entry) entry = button->gameObject()->AddComponent<SuperValueEntry>();
+    return entry->Fill();
+}
+
+}  // namespace game

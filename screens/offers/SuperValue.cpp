@@ -1,0 +1,166 @@
+#include "screens/offers/SuperValue.h"
+
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
+#include "model/items/ItemData.h"
+#include "model/records/ChargePointInfo.h"
+#include "online/BackEnd.h"
+#include "persistence/config/GiftPacks.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
+#include "screens/offers/OfferPayment.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+GameManager* GM() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+const KAC* PackOf(bool small) {
+    GameManager* gm = GM();
+    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    return model ? GiftPacks::GetSuperValueGift(*model, small) : nullptr;
+}
+
+constexpr int kSuperValueNew = 81;
+constexpr int kSuperValueSmall = 92;
+
+}  // namespace
+
+GiftRewardList SuperValueStrip::Rewards(const KAC& kac) {
+    GiftRewardList rewards;
+    BackEnd::ConvertFrom(kac.gold(), kac.diamond(), kac.goods(), kac.equipments(), rewards);
+    return rewards;
+}
+
+std::string SuperValueStrip::Fill(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
+                                  const GiftRewardList& rewards) {
+    GiftStrip::FillCopies(cellTemplate, plusTemplate, rewards, GiftItemCell::CountRule::OrdinaryAboveOne, false);
+    return GiftStrip::DescribeCounted(rewards, ",");
+}
+
+bool SuperValueStrip::Buy(const KAC& kac) {
+    if (!OfferPayment::CanBuy()) return false;
+    if (!OfferPayment::ProductOfPayId(static_cast<int>(kac.payid()))) {
+        engine::Log::Warningf("SuperValue PayId:{}: no such product; nothing is paid", kac.payid());
+        return false;
+    }
+    return OfferPayment::PayKAC(kac);
+}
+
+bool SuperValueEntry::Fill() {
+    const KAC* pack = PackOf(false);
+    if (!pack || !OfferPayment::ProductOfPayId(static_cast<int>(pack->payid()))) return false;
+    mData = std::make_shared<KAC>(*pack);
+    engine::Transform* root = transform();
+    engine::Transform* cell = root->Find("SuperValueList/SuperValue_ItemSAComponent");
+    engine::Transform* plus = root->Find("SuperValueList/Img_Plus");
+    const std::string desc = SuperValueStrip::Fill(
+        cell ? cell->gameObject() : nullptr, plus ? plus->gameObject() : nullptr, SuperValueStrip::Rewards(*mData));
+    if (auto* text = ScreenControls::Find<engine::Text>(root, "Text_Desc")) text->SetText(desc);
+    ShowPrices();
+    if (!mWired) {
+        mWired = true;
+        if (auto* button = gameObject()->GetComponent<engine::Button>())
+            button->onClick().AddListener([this] {
+                if (mData) SuperValueStrip::Buy(*mData);
+            });
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->RegisterRefreshEvent(
+                gameObject(),
+                [this](const std::string&) {
+                    if (mData && gameObject()->activeInHierarchy()) ShowPrices();
+                },
+                "NimboSdk_RefreshChargePriceInfo");
+    }
+    return true;
+}
+
+void SuperValueEntry::ShowPrices() {
+    if (!mData) return;
+    const auto product = OfferPayment::ProductOfPayId(static_cast<int>(mData->payid()));
+    engine::Transform* root = transform();
+    engine::Transform* group = root->Find("PriceGroup");
+    OfferPayment::ShowPrices(product.get(), ScreenControls::Find<engine::Text>(root, "PriceGroup/Text_Price"),
+                             ScreenControls::Find<engine::Text>(root, "PriceGroup/Text_Origin"),
+                             group ? dynamic_cast<engine::RectTransform*>(group) : nullptr);
+}
+
+void SuperValueEntry::OnDestroy() {
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
+}
+
+void UI_OfferGift_SuperValue::SetSuperGiftType(int type) {
+    mType_ = type;
+    mIsPopByMainMenu_ = false;
+    if (type == 2) NimboSdk::Instance().TrackEvent("show_valuepack_small", "");
+}
+
+void UI_OfferGift_SuperValue::Init() {
+    if (const KAC* pack = PackOf(mType_ != 1)) {
+        mData = std::make_shared<KAC>(*pack);
+        if (Btn_Buy)
+            Btn_Buy->onClick().AddListener([this] {
+                if (mData) SuperValueStrip::Buy(*mData);
+            });
+        Draw();
+        NimboSdk::Instance().TrackEvent("show_valuepack", "");
+    }
+    WireOfferWindow(
+        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
+        [this](const std::string& argument) { OnPaymentResult(argument); });
+    ScreenControls::SetShown(Img_Show, mIsPopByMainMenu_);
+    ScreenControls::SetShown(Img_Show1, !mIsPopByMainMenu_ && mType_ == 1);
+    ScreenControls::SetShown(Img_Show2, !mIsPopByMainMenu_ && mType_ == 2);
+}
+
+void UI_OfferGift_SuperValue::Draw() {
+    engine::GameObject* cell = SuperValuePopup_ItemSAComponent.get();
+    engine::GameObject* plus = Img_Plus ? Img_Plus->gameObject() : nullptr;
+    if (cell) cell->SetActive(false);
+    if (plus) plus->SetActive(false);
+    mList_ = cell ? cell->transform()->parent() : nullptr;
+    const auto product = OfferPayment::ProductOfPayId(static_cast<int>(mData->payid()));
+    if (!product) return;
+    const std::string desc = SuperValueStrip::Fill(cell, plus, SuperValueStrip::Rewards(*mData));
+    if (Text_Desc_1) Text_Desc_1->SetText(desc);
+    OfferPayment::ShowPrices(product.get(), Text_Price.get(), Text_Origin.get(), PriceGroup.get());
+}
+
+void UI_OfferGift_SuperValue::OnPaymentResult(const std::string& argument) {
+    const int kind = OfferPayment::ChargeTypeOf(argument);
+    if (kind != kSuperValueSmall && kind != kSuperValueNew) return;
+    GameManager* gm = GM();
+    if (gm && !mIsPopByMainMenu_) {
+        gm->mPopUICycleIndex_ = 0;
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+    }
+    if (kind != kSuperValueSmall) return;
+    if (gm) gm->IsClickResponse = false;
+    Close(true);
+}
+
+void UI_OfferGift_SuperValue::Leave() {
+    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    Close(true);
+}
+
+void UI_OfferGift_SuperValue::OnDestroy() {
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    UI_OfferGift_SuperValue_Generated::OnDestroy();
+}
+
+ENGINE_REGISTER_TYPE(SuperValueEntry);
+ENGINE_REGISTER_TYPE(UI_OfferGift_SuperValue);
+
+}  // namespace game
