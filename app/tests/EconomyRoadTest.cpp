@@ -53,7 +53,7 @@ protected:
     static Economy Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&, Economy&)>& inMenu) {
         game::RoadLog road;
-        apptest::StartInProcess(playRoad, road);
+        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
         for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
             if (engine::Application::IsQuitRequested()) break;
             engine::Runtime::Step(1.0 / 60.0);

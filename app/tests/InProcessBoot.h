@@ -7,24 +7,21 @@
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 namespace apptest {
 
 // Resets the engine and boots; with `playRoad` the packaged input script drives the run and `road` expects the
-// player's progress in the save (a second start). The caller steps the frames.
-inline void StartInProcess(bool playRoad, game::RoadLog& road) {
+// player's progress in the save (a second start). The caller steps the frames. False: the script did not load.
+[[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road) {
     engine::Runtime::Reset();
     engine::Application::SetIsPlaying(true);
     engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
     engine::Random::InitState(7);
-    if (playRoad) {
-        EXPECT_TRUE(game::RoadLog::LoadPackagedScript());
-    }
+    const bool loaded = !playRoad || game::RoadLog::LoadPackagedScript();
     road.SetReturningPlayer(playRoad);
     engine::Runtime::Boot("Scene_Boot");
+    return loaded;
 }
 
 }  // namespace apptest

@@ -63,7 +63,8 @@ protected:
                         int maxFrames = kRoadFrames) {
         game::RoadLog road;
         RoadRun run;
-        apptest::StartInProcess(playRoad, road);  // the second start must find the player's progress in the save
+        EXPECT_TRUE(
+            apptest::StartInProcess(playRoad, road));  // the second start must find the player's progress in the save
         for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
             if (engine::Application::IsQuitRequested()) {
                 run.quit = true;

@@ -54,7 +54,7 @@ protected:
     // One process start, stepped until the script quits or `stop` holds; `stop` sees the controller every frame.
     static void Boot(bool playRoad, const std::function<bool(game::GameManager*)>& stop) {
         game::RoadLog road;
-        apptest::StartInProcess(playRoad, road);
+        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
         for (int f = 0; f < 60 * 300 && !engine::Application::IsQuitRequested(); ++f) {
             engine::Runtime::Step(1.0 / 60.0);
             road.Observe();

@@ -6,13 +6,11 @@
 #include "model/links/OpenWindow.h"
 #include "online/OnlineLink.h"
 #include "online/OnlineSettings.h"
-#include "online/net/HTTPSendClient.h"
 #include "persistence/UuidArchiveData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
-#include "protocol/Plane.pb.h"
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
@@ -27,6 +25,8 @@
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+class PaymentItems;
 
 namespace testsupport {
 
@@ -97,15 +97,7 @@ protected:
     }
     std::size_t Pays() const { return sdk->CallCount("pay"); }
     // The payload of the last "pay" call, deciphered, with its pay id.
-    PaymentItems LastPayload(int* payId = nullptr) const {
-        PaymentItems payload;
-        const auto calls = sdk->CallsTo("pay");
-        if (calls.empty()) return payload;
-        if (payId) *payId = std::get<std::int32_t>(calls.back().args.at(0));
-        const std::string text = std::get<std::string>(calls.back().args.at(1));
-        payload.ParseFromString(game::HTTPSendClient::Decrypt(game::HTTPSendClient::UnescapeDataString(text)));
-        return payload;
-    }
+    PaymentItems LastPayload(int* payId = nullptr) const;
     std::vector<std::pair<std::string, std::string>> Events() const { return TrackedEvents(*sdk); }
 
     std::vector<std::string> heard;
