@@ -81,7 +81,7 @@ TEST_F(VipWindowsTest, PricesFillTheirTemplatesOnceAndAMissingProductHidesItsBut
     EXPECT_NE(vip->Text_TrialDesc->text().find(silver), std::string::npos);
     EXPECT_NE(vip->Text_Price_Gold->text().find(gold), std::string::npos);
     EXPECT_NE(vip->Text_Terms_Content->text().find(gold), std::string::npos);
-    EXPECT_EQ(vip->Text_Terms_Content->text().find("{"), std::string::npos);
+    EXPECT_EQ(vip->Text_Terms_Content->text().find('{'), std::string::npos);
     const std::string shown = vip->Text_Price_Vip->text();
     vip->CheckMedalInfo();
     EXPECT_EQ(vip->Text_Price_Vip->text(), shown);
