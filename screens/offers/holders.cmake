@@ -21,6 +21,7 @@ game_generate_ui_holders(screens
         Btn_BuyCoin_LackShop_VideoSAComponent=screens/offers/ShopRows.h
         Btn_BuyGem_GameSAComponent=screens/offers/ShopRows.h
         Btn_BuyCoin_GameSAComponent=screens/offers/ShopRows.h
+        Btn_BuyLoyaltyCard_LackShopSAComponent=screens/offers/ShopRows.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Page_Shop.json
@@ -28,6 +29,7 @@ game_generate_ui_holders(screens
   TYPES Btn_BuyGemSAComponent=screens/offers/ShopRows.h
         Btn_BuyCoinSAComponent=screens/offers/ShopRows.h
         Daily_ItemSAComponent=screens/offers/ShopRows.h
+        Btn_BuyLoyaltyCardSAComponent=screens/offers/ShopRows.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_SpecialGift_Popup.json
