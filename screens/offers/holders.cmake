@@ -30,6 +30,7 @@ game_generate_ui_holders(screens
         Btn_BuyCoinSAComponent=screens/offers/ShopRows.h
         Daily_ItemSAComponent=screens/offers/ShopRows.h
         Btn_BuyLoyaltyCardSAComponent=screens/offers/ShopRows.h
+        ChestSlotsSAComponent=screens/shop/ChestSlots.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_SpecialGift_Popup.json
