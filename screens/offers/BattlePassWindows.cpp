@@ -418,6 +418,11 @@ void UI_Token::CheckSeason() {
         CloseWindow();
         return;
     }
+    // The text is made only when the shown second changes.
+    const auto second = static_cast<std::int64_t>(mBattlePassConfig_->expiretime() / 1000) -
+                        static_cast<std::int64_t>(ServerClock::GetTimeStamp(false));
+    if (second == shownSecond_) return;
+    shownSecond_ = second;
     std::string remaining = RemainingOf(mBattlePassConfig_.get());
     if (remaining == shownTime_) return;
     shownTime_ = std::move(remaining);

@@ -7,6 +7,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/BattlePassRows.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ private:
     std::string nameFormat_;
     std::string killFormat_;
     std::string shownTime_;
+    std::int64_t shownSecond_ = -1;
     bool built_ = false;
     bool closed_ = false;
 };

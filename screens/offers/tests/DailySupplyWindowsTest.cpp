@@ -148,7 +148,7 @@ TEST_F(DailySupplyWindowsTest, DailyPacksShowKnownProductsAndABoughtPackLeaves) 
 
 // A timed login panel: claimable inside its window, both ends included; the claim's time is kept at the grant.
 TEST_F(DailySupplyWindowsTest, TimedLoginWindowBoundsAreInclusiveAndTheClaimIsKeptAtTheGrant) {
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Widgets/TimingLogin_Supply");
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Offers/TimingLogin_Supply");
     ASSERT_TRUE(prefab);
     engine::GameObject* made = engine::Object::Instantiate(prefab.get());
     auto* panel = made->GetComponent<TimingLogin_SupplySAComponent>();
