@@ -3,7 +3,9 @@
 #include "model/ServerClock.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/BattlePassWindows.h"
@@ -49,6 +51,9 @@ void BM_ChestSlotStep(benchmark::State& state) {
     model.GetTimeLimitBoxDic().clear();
     model.AddTimeLimitBoxToStorage(1);
     model.UnlockTimeLimitBox(0);
+    // A shop page of its own, shown, so that its slots are drawn.
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Shop");
+    if (prefab) engine::Object::Instantiate(prefab.get());
     engine::Runtime::RunFrames(2, 1.0 / 60.0);
     auto* button = engine::Object::FindObjectOfType<game::Btn_Chest_UnlockingSAComponent>();
     if (!button) {
