@@ -12,3 +12,10 @@ game_generate_ui_holders(screens
         Chest_QueueSAComponent=screens/shop/ChestPanels.h
         Chest_UnlockNowSAComponent=screens/shop/ChestPanels.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Endless_OpenChest.json
+            res/UI/Windows/UI_Expedition_OpenChest.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
