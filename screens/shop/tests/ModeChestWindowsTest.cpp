@@ -41,6 +41,9 @@ protected:
 TEST_F(ModeChestWindowsTest, PricesPerStartedMinuteAndTheFreeOpenAtZero) {
     UI_Endless_OpenChest* chest = OpenGold();
     ASSERT_NE(chest, nullptr);
+    // Award group 1 is the gold: its first entry n shows as "n-(n + ceil(n / 2))".
+    const int n = gm->mGoldChestData()->mAwards.at(1).front()->mCount_();
+    EXPECT_EQ(chest->Text_Reward_CoinNum->text(), std::to_string(n) + "-" + std::to_string(n + (n + 1) / 2));
     const std::pair<int, int> prices[] = {{61, 4}, {60, 2}};
     for (const auto& [seconds, price] : prices) EXPECT_EQ(chest->GetGemCount(seconds), price) << seconds;
     EXPECT_TRUE(Shown(chest->Btn_UnlockGem));
