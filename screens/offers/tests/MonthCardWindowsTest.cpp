@@ -1,7 +1,9 @@
+#include "model/RefreshEvent.h"
 #include "model/ServerClock.h"
 #include "online/VipMails.h"
 #include "persistence/config/ServerConfig.h"
 #include "protocol/Plane.pb.h"
+#include "screens/offers/LackShops.h"
 #include "screens/offers/MonthCardWindows.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/BackKeyControl.h"
@@ -143,6 +145,25 @@ TEST_F(MonthCardWindowsTest, TheFlipCardsShowPricesAndTheDistinguishedCardsTime)
     Click(cn->Btn_Back);
     RunFrames(2);
     EXPECT_FALSE(Window(UI_LoyaltyCard_CN::kName));
+}
+
+// The shop's and the diamond lack shop's month-card entries are bound holders that stay hidden.
+TEST_F(MonthCardWindowsTest, TheShopEntriesAreBoundAndStayHidden) {
+    Page_ShopSAComponent* page = MakePage();
+    ASSERT_NE(page, nullptr);
+    auto* lack = Open<UI_LackShop_Gem>(UI_LackShop_Gem::kName);
+    ASSERT_NE(lack, nullptr);
+    for (Btn_BuyLoyaltyCardSAComponent* entry :
+         {static_cast<Btn_BuyLoyaltyCardSAComponent*>(page->Btn_BuyLoyaltyCard.get()),
+          static_cast<Btn_BuyLoyaltyCardSAComponent*>(lack->Btn_BuyLoyaltyCard_LackShop.get())}) {
+        ASSERT_NE(entry, nullptr);
+        entry->BindUIComponents();  // hidden from the start, so never woken
+        EXPECT_TRUE(entry->imgIcon && entry->Text_TMP_Price && entry->Text_EndTime && entry->Text_LoyaltyCard_View);
+    }
+    FireRefreshEvent("RefreshMonthCard");
+    RunFrames(1);
+    EXPECT_FALSE(page->Btn_BuyLoyaltyCard->gameObject()->activeSelf());
+    EXPECT_FALSE(lack->Btn_BuyLoyaltyCard_LackShop->gameObject()->activeSelf());
 }
 
 }  // namespace

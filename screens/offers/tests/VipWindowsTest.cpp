@@ -2,8 +2,10 @@
 #include "online/OnlineSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "screens/battle/UI_Revive.h"
 #include "screens/offers/VipWindows.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "tests/support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,37 @@ TEST_F(VipWindowsTest, TheMenuAndPauseFlagComeBackAndOnlyHttpsPagesOpen) {
     Click(vip->Btn_Back);
     RunFrames(2);
     EXPECT_TRUE(gm->mNeedShowPauseUIWhenLoseFocus_);
+}
+
+// From the revive offer: the countdown waits while the VIP window is open, leaving gives it back, and a
+// subscription bought there revives the plane once.
+TEST_F(VipWindowsTest, TheReviveOfferHoldsItsCountdownAndASubscriptionRevives) {
+    SetTags(0, 0, false);
+    engine::GameObject* plane = engine::GameObject::Create("Player");
+    auto* player = plane->AddComponent<testsupport::FakePlayer>();
+    gm->mPlayer_ = player;
+    auto* revive = Open<UI_Revive>("UI_Revive");
+    ASSERT_NE(revive, nullptr);
+    Click(revive->Btn_Vip);
+    RunFrames(1);
+    UI_Vip* vip = UI_Manager::GetInstance()->GetWindow<UI_Vip>(UI_Vip::kName, "PopUp");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(revive->pauseTiming);
+    Click(vip->Btn_Back);
+    RunFrames(2);
+    EXPECT_FALSE(revive->pauseTiming);
+
+    Click(revive->Btn_Vip);
+    RunFrames(1);
+    vip = UI_Manager::GetInstance()->GetWindow<UI_Vip>(UI_Vip::kName, "PopUp");
+    ASSERT_NE(vip, nullptr);
+    Click(vip->Btn_SubTrial);
+    Succeed(LastPayId());
+    Succeed(LastPayId());
+    RunFrames(2);
+    EXPECT_EQ(std::count(player->calls.begin(), player->calls.end(), "revive()"), 1);
+    EXPECT_FALSE(Window(UI_Vip::kName));
+    EXPECT_FALSE(Window("UI_Revive"));
 }
 
 // After a restart the store's active subscriptions give the tags back.
