@@ -1,0 +1,16 @@
+# Holder classes of the chest, wheel and lottery screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OpenChest.json
+            res/UI/Windows/UI_ChestRate_Popup.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
+        OpenTenSAComponent=screens/shop/OpenTenSAComponent.h
+        UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Shop/OpenOnce.json
+            res/UI/Shop/OpenTen.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
