@@ -93,16 +93,12 @@ int StorageCount(ItemType type) {
     return item ? item->mCount_() : 0;
 }
 
-namespace {
-
 bool Drawable(TreasureType box) {
     GameRunningData* model = Model();
     if (model && CanDrawBox(*model, box)) return true;
     engine::Log::Errorf("Chest {} cannot be drawn; nothing is spent", static_cast<int>(box));
     return false;
 }
-
-}  // namespace
 
 bool SpendDiamonds(TreasureType box, int cost, const std::string& reason, const std::string& comeFrom) {
     GameRunningData* model = Model();

@@ -58,6 +58,8 @@ engine::GameObject* PlaceEffect(const std::string& name, engine::Transform* pare
 void ReturnEffect(engine::GameObject*& effect);
 
 int StorageCount(ItemType type);
+// The box can be drawn (CanDrawBox); logged when not, for the button that then spends nothing.
+bool Drawable(TreasureType box);
 // Diamonds for a buy-again: false (tip 7 shown, nothing spent) when too few or when the box cannot be drawn.
 bool SpendDiamonds(TreasureType box, int cost, const std::string& reason, const std::string& comeFrom);
 // Keys for a buy-again: false when too few or when the box cannot be drawn.

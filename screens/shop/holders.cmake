@@ -12,5 +12,6 @@ game_generate_ui_holders(screens
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Shop/OpenOnce.json
             res/UI/Shop/OpenTen.json
+            res/UI/Shop/ChestBlock.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
