@@ -13,7 +13,6 @@ TEST(WheelSpinTest, EachSlotFurtherStopsSoonerAfterItsTicks) {
          {Case{0, 283, 18}, Case{1, 279, 18}, Case{2, 275, 17}, Case{3, 271, 17}, Case{4, 267, 16}, Case{5, 263, 15}}) {
         WheelSpin spin(c.slot, -180);
         int frames = 0, ticks = 0, offsetFrame = 0;
-        float turned = 0;
         while (spin.Turning() && frames < 1000) {
             const float speed = spin.Speed();
             const WheelSpin::Frame f = spin.Step();
@@ -24,12 +23,11 @@ TEST(WheelSpinTest, EachSlotFurtherStopsSoonerAfterItsTicks) {
                 offsetFrame = frames;
                 EXPECT_FLOAT_EQ(f.rotate, speed - 180);
             }
-            turned += f.rotate;
         }
         EXPECT_EQ(frames, c.frames) << c.slot;
         EXPECT_EQ(ticks, c.ticks) << c.slot;
         EXPECT_EQ(offsetFrame, 16) << c.slot;
-        EXPECT_FALSE(spin.Step().rotate != 0) << "a stopped wheel stays";
+        EXPECT_EQ(spin.Step().rotate, 0.0f) << "a stopped wheel stays";
     }
 }
 
