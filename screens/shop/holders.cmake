@@ -3,6 +3,9 @@ include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_OpenChest.json
             res/UI/Windows/UI_ChestRate_Popup.json
+            res/UI/Windows/UI_MainShop_ChestEquip_Claim.json
+            res/UI/Windows/UI_MainShop_Epicbox_Rule.json
+            res/UI/Windows/UI_Tips_MainShop_EpicChest.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
