@@ -366,7 +366,7 @@ void ShopChestBlock::CheckLegendMustEpicText() {
     ScreenControls::SetShown(v->Text_Epic_Tips2, false);
 }
 
-std::string ShopChestBlock::GetTimeStr(std::int64_t s) {
+std::string ShopChestBlock::TwoUnitTime(std::int64_t s) {
     const std::int64_t d = s / 86400;
     const std::int64_t h = s / 3600 - 24 * d;
     std::string text;
@@ -385,7 +385,11 @@ std::string ShopChestBlock::GetTimeStr(std::int64_t s) {
             text = Format(ShowText(kSecondText), r % 60);
         }
     }
-    return Format(ShowText(kRemainText), text);
+    return text;
+}
+
+std::string ShopChestBlock::GetTimeStr(std::int64_t s) {
+    return Format(ShowText(kRemainText), TwoUnitTime(s));
 }
 
 ENGINE_REGISTER_TYPE(ChestBlockSAComponent);

@@ -34,6 +34,8 @@ public:
     void CheckLegendMustEpicText();
     static void ResetLegendBoxControl() { LegendBoxControl() = false; }
     static std::string GetTimeStr(std::int64_t seconds);
+    // The remaining time in its two largest units (show texts 23 to 26), as the event windows show it.
+    static std::string TwoUnitTime(std::int64_t seconds);
     // Seconds left of a free chest's cooldown, from the last free opening (ms); 99 days without a server clock.
     static std::int64_t RemainingSeconds(int cooldown, std::int64_t lastFreeMs);
 
