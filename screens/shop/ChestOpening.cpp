@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
@@ -143,6 +145,31 @@ void RunOnce(std::function<void()>& action) {
     std::function<void()> run = std::move(action);
     action = nullptr;
     if (run) run();
+}
+
+void ShowWheelFrame(const WheelSpin::Frame& f, engine::Image* wheel, engine::Image* hand, float& swayTime,
+                    float unscaledDt, engine::GameObject* link) {
+    if (wheel) {
+        engine::Transform* t = wheel->transform();
+        t->SetLocalEulerAngles(t->localEulerAngles() + engine::Vector3{0, 0, f.rotate});
+    }
+    swayTime += unscaledDt;
+    if (!f.tick) return;
+    constexpr int kTickSound = 13;
+    if (GameManager* gm = Gm()) gm->PlaySound(kTickSound);
+    if (hand) {
+        const float half = swayTime / 1.7f;
+        engine::TransformTweens::LocalRotate(hand->transform(), {0, 0, f.tilt}, half)
+            .SetEase(engine::Ease::OutSine)
+            .SetUpdate(true)
+            .SetLink(link);
+        engine::TransformTweens::LocalRotate(hand->transform(), {0, 0, 0}, half)
+            .SetDelay(half)
+            .SetEase(engine::Ease::InSine)
+            .SetUpdate(true)
+            .SetLink(link);
+    }
+    swayTime = 0;
 }
 
 void ShowEpicFlash(engine::Image* flash) {

@@ -2,6 +2,7 @@
 
 #include "model/records/TreasureBox.h"
 #include "platform/engine/Vector3.h"
+#include "screens/shop/WheelSpin.h"
 #include "ui/links/ItemEnums.h"
 
 #include <functional>
@@ -75,6 +76,10 @@ void PanelDestroyed(engine::GameObject* panel);
 void RunOnce(std::function<void()>& action);
 // The purple flash of an epic reveal, with its enter action.
 void ShowEpicFlash(engine::Image* flash);
+// One frame of a prize wheel's turn on screen: the wheel turned, and on a tick the sound and the pointer's tilt
+// there and back over the time since the last tick, in real time.
+void ShowWheelFrame(const WheelSpin::Frame& f, engine::Image* wheel, engine::Image* hand, float& swayTime,
+                    float unscaledDt, engine::GameObject* link);
 
 }  // namespace chests
 }  // namespace game

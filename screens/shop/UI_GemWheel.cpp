@@ -9,8 +9,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
@@ -29,7 +27,6 @@ namespace {
 
 constexpr int kTipEventOver = 75;
 constexpr int kTipNoSpins = 50;
-constexpr int kTickSound = 13;
 constexpr int kSpinsPerEvent = 5;
 constexpr std::int64_t kRefuseFromMs = 60999;
 
@@ -154,28 +151,8 @@ void UI_GemWheel::Update() {
 
 void UI_GemWheel::Step(float dt) {
     if (mIsUpdate_ && spin_) {
-        const WheelSpin::Frame f = spin_->Step();
-        if (Img_Wheel) {
-            engine::Transform* wheel = Img_Wheel->transform();
-            wheel->SetLocalEulerAngles(wheel->localEulerAngles() + engine::Vector3{0, 0, f.rotate});
-        }
-        swayTime_ += static_cast<float>(engine::Time::unscaledDeltaTime());
-        if (f.tick) {
-            if (GameManager* gm = chests::Gm()) gm->PlaySound(kTickSound);
-            if (Img_Hand) {
-                const float half = swayTime_ / 1.7f;
-                engine::TransformTweens::LocalRotate(Img_Hand->transform(), {0, 0, f.tilt}, half)
-                    .SetEase(engine::Ease::OutSine)
-                    .SetUpdate(true)
-                    .SetLink(gameObject());
-                engine::TransformTweens::LocalRotate(Img_Hand->transform(), {0, 0, 0}, half)
-                    .SetDelay(half)
-                    .SetEase(engine::Ease::InSine)
-                    .SetUpdate(true)
-                    .SetLink(gameObject());
-            }
-            swayTime_ = 0;
-        }
+        chests::ShowWheelFrame(spin_->Step(), Img_Wheel.get(), Img_Hand.get(), swayTime_,
+                               static_cast<float>(engine::Time::unscaledDeltaTime()), gameObject());
         if (!spin_->Turning()) EndTurn();
     }
     if (waitingDialog_ && !WidgetSupport::IsPopUpOpen("UI_GotItem")) {

@@ -7,6 +7,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_MainShop_Epicbox_Rule.json
             res/UI/Windows/UI_Tips_MainShop_EpicChest.json
             res/UI/Windows/UI_GemWheel.json
+            res/UI/Windows/UI_LuckyWheel.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
