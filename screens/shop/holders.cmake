@@ -8,6 +8,9 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_MainShop_EpicChest.json
             res/UI/Windows/UI_GemWheel.json
             res/UI/Windows/UI_LuckyWheel.json
+            res/UI/Windows/UI_LuckyChest.json
+            res/UI/Windows/UI_LuckyChest_RewardContent.json
+            res/UI/Windows/UI_LuckyChest_Reset_Hint.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
