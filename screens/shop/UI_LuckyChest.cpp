@@ -424,9 +424,9 @@ void UI_LuckyChest::OnDestroy() {
 
 void UI_LuckyChest_RewardContent::Init() {
     ScreenControls::SetShown(Text_Odds, false);
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Close(); });
-    chests::RegisterBack(gameObject(), [this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
+    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
+    chests::RegisterBack(gameObject(), [this] { Leave(); });
 }
 
 void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards) {
@@ -446,7 +446,7 @@ void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseI
     }
 }
 
-void UI_LuckyChest_RewardContent::Close() {
+void UI_LuckyChest_RewardContent::Leave() {
     if (closed_) return;
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
@@ -464,17 +464,17 @@ void UI_LuckyChest_RewardContent::OnDestroy() {
 // ---- the reset confirmation ----
 
 void UI_LuckyChest_Reset_Hint::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(); });
-    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Close(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
+    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
     if (Btn_Reset)
         Btn_Reset->onClick().AddListener([this] {
             reset = true;
-            Close();
+            Leave();
         });
-    chests::RegisterBack(gameObject(), [this] { Close(); });
+    chests::RegisterBack(gameObject(), [this] { Leave(); });
 }
 
-void UI_LuckyChest_Reset_Hint::Close() {
+void UI_LuckyChest_Reset_Hint::Leave() {
     if (closed_) return;
     closed_ = true;
     for (auto* b : {Btn_Close.get(), Btn_Reset.get(), Img_Panel.get()})

@@ -97,7 +97,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Close();
+    void Leave();
     bool closed_ = false;
 };
 
@@ -115,7 +115,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Close();
+    void Leave();
     bool closed_ = false;
 };
 
