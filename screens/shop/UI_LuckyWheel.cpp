@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace game {
@@ -28,6 +29,12 @@ namespace {
 constexpr int kTipNoVideo = 41;
 constexpr int kStopSound = 14;
 constexpr float kPauseSeconds = 0.6f;
+
+bool IsVipMedal(int chargeType) {
+    for (const int medal : {20, 21, 36, 37, 42, 43})
+        if (chargeType == medal) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -111,6 +118,15 @@ void UI_LuckyWheel::Init() {
             fmt::format(fmt::runtime(pattern), fmt::format("{}/{}", gm->mAdTurntableTimes, gm->mAdTurntableMaxTimes)));
         ScreenControls::SetShown(Img_SilverVip, false);
         ScreenControls::SetShown(Img_GoldVip, false);
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->RegisterRefreshEvent(
+                gameObject(),
+                [this](const std::string& payId) {
+                    GameRunningData* m = chests::Model();
+                    const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
+                    if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
+                },
+                "PaymentResultWithPayload");
     }
 }
 
@@ -246,7 +262,8 @@ void UI_LuckyWheel::EndTurn() {
     const int count = prize->mCount_();
     if (type == ItemType::eGold && mWheelType == LuckyWheelType::TTT_passLevel) {
         // The coins credit the counter as they land; without the battle's counter objects none would fly.
-        if (gm->GetRegisterGameObject("BattleCoin") && gm->GetRegisterGameObject("BattleGoldStartPos")) {
+        if (gm->GetRegisterGameObject("BattleCoin") && gm->GetRegisterGameObject("BattleGoldStartPos") &&
+            gm->GetProtoTypeObject("FlyCoin")) {
             gm->ShowBattleGoldCollectEffect(count, cell ? cell->transform() : nullptr);
         } else if (model) {
             engine::Log::Info("UI_LuckyWheel: no coin counter shown, the gold goes to the battle's count");
