@@ -45,6 +45,13 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
         EXPECT_FALSE(BadgeShown(box, "Img_BgGem")) << p;
     }
 
+    chest->PayBox(4);
+    RunFrames(1);
+    ASSERT_TRUE(Window("UI_Video_AdOrTickets")) << "the board's first box is paid by video or ticket";
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Video_AdOrTickets", true);
+    RunSeconds(1);
+    EXPECT_TRUE(gm->mLuckyChestRecordIndexDic.empty()) << "a chooser closed unpaid records nothing";
+
     // What the ad-or-ticket chooser fires once paid; r = 0 draws reward 1 (the grand prize weighs 0 at first).
     const int gold = Model().GoldCount();
     engine::Random::Script({0.0});
