@@ -1,10 +1,12 @@
 #include "screens/shop/UI_LuckyChest.h"
 
 #include "controller/GameManager.h"
+#include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
+#include "model/items/ExtraSkill.h"
 #include "model/items/ItemData.h"
 #include "model/items/TableLinks.h"
 #include "model/links/BaseItemView.h"
@@ -231,7 +233,21 @@ void UI_LuckyChest::RefreshGroupInfo(int group) {
 void UI_LuckyChest::SelectEquip(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
     mSelectdIndex = index;
-    WidgetSupport::SetText(Text_EquipName.get(), shown_[static_cast<std::size_t>(index)]->mName_());
+    const std::shared_ptr<BaseItemData>& data = shown_[static_cast<std::size_t>(index)];
+    WidgetSupport::SetText(Text_EquipName.get(), data->mName_());
+    GameRunningData* model = chests::Model();
+    if (const auto* equip = dynamic_cast<const BaseEquipmentData*>(data.get()); equip && model) {
+        std::string desc;
+        if (equip->mGoodType_ == GoodType::eWingman)
+            desc = Format(model->GetShowText(3), equip->GetAtkValue(0));
+        else if (equip->GetAdditionType() == BaseEquipmentData::AdditionType::eAtk)
+            desc = Format(model->GetShowText(1), equip->GetAtkValue(0));
+        else
+            desc = Format(model->GetShowText(0), equip->GetHpValue(0));
+        for (const ExtraSkill& skill : equip->mExtraSkillList_)
+            desc += "\n" + Format(skill.mDescription_(), skill.mBaseVal_);
+        WidgetSupport::SetText(Text_EquipDesc.get(), desc);
+    }
     if (Img_SelectMark && static_cast<std::size_t>(index) < equipCells_.size())
         Img_SelectMark->transform()->SetPosition(equipCells_[static_cast<std::size_t>(index)]->transform()->position());
 }

@@ -37,6 +37,9 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     EXPECT_EQ(gm->mLuckychestOpenTag_, gm->mLuckyChestEndTime) << "the new-mark is cleared";
     chest->RefreshGroupInfo(2);
     chest->SelectEquip(1);
+    chest->SelectEquip(7);
+    EXPECT_EQ(chest->mSelectdIndex, 1) << "an index outside the shown group is ignored";
+    EXPECT_FALSE(chest->Text_EquipDesc->text().empty());
     Click(chest->Btn_Select);
     EXPECT_EQ(gm->mLuckyChestIndex, 21);
     ASSERT_EQ(chest->mSkeloBoxDic.size(), 9u);
