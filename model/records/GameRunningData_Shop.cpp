@@ -3,6 +3,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/TableLinks.h"
+#include "model/records/BoxDraws.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -66,6 +67,15 @@ GameRunningData::EquipPtr GameRunningData::MakeBoxPiece(int table, int row) {
 void GameRunningData::ReplaceAtRandom(EquipList& drawn, const EquipPtr& piece) {
     if (!piece || drawn.empty()) return;
     drawn[static_cast<std::size_t>(Uniform(drawn.size()))] = piece;
+}
+
+bool CanDrawBox(GameRunningData& model, TreasureType type) {
+    const TreasureBox* box = model.GetTreasureBoxDataByType(type);
+    if (!box || box->mGetCount < 1) return false;
+    int total = 0;
+    ForEachLink(BaseItemData::GetKeshData(), GameDataId::GD_TYPE_Lottery, box->mDataIndex,
+                [&total](int, int, const std::vector<int>& v) { total += LinkValue(v, 0); });
+    return total > 0;
 }
 
 std::optional<GameRunningData::EquipList> GameRunningData::GetBoxEquipments(TreasureType type) {

@@ -1,10 +1,12 @@
 #include "persistence/sections/EventSections.h"
 
 #include "persistence/ArchiveData.h"
+#include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 
 #include <charconv>
 #include <memory>
+#include <set>
 
 namespace game {
 namespace {
@@ -89,13 +91,22 @@ KeyTable MakeLuckyChest() {
                 return list;
             },
             [](const SaveOwners& o, const nlohmann::json& list) {
-                o.C.mLuckyChestRecordIndexDic.clear();
+                auto& records = o.C.mLuckyChestRecordIndexDic;
+                records.clear();
+                std::set<int> won;
                 for (const auto& e : list) {
                     if (!e.is_object() || !SectionKeys::HasNumber(e, "ClientIndex") ||
                         !SectionKeys::HasNumber(e, "RewardIndex"))
                         continue;
-                    o.C.mLuckyChestRecordIndexDic[section_detail::Whole<int>(e["ClientIndex"])] =
-                        section_detail::Whole<int>(e["RewardIndex"]);
+                    const int pos = section_detail::Whole<int>(e["ClientIndex"]);
+                    const int reward = section_detail::Whole<int>(e["RewardIndex"]);
+                    // A board has nine boxes and nine rewards, each opened and won once.
+                    if (pos < 0 || pos > 8 || reward < 0 || reward > 8 || records.count(pos) || won.count(reward)) {
+                        engine::Log::Warningf("LuckyChestIndexDic: box {} with reward {} dropped", pos, reward);
+                        continue;
+                    }
+                    records[pos] = reward;
+                    won.insert(reward);
                 }
             },
             R"([{"ClientIndex":1,"RewardIndex":4}])"),

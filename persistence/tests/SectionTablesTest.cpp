@@ -546,9 +546,12 @@ TEST_F(SlotSectionsTest, EventSections) {
 
     gm->mLuckChestID_ = 77;
     EXPECT_TRUE(Load("_mLuckyChestData_", R"({"LuckyChestID":"12ab","LuckyChestIndexDic":[
-        {"ClientIndex":1,"RewardIndex":2},{"ClientIndex":1,"RewardIndex":6},{"ClientIndex":2}]})"));
+        {"ClientIndex":1,"RewardIndex":2},{"ClientIndex":1,"RewardIndex":6},{"ClientIndex":2},
+        {"ClientIndex":9,"RewardIndex":3},{"ClientIndex":3,"RewardIndex":9},{"ClientIndex":4,"RewardIndex":2},
+        {"ClientIndex":0,"RewardIndex":0}]})"));
     EXPECT_EQ(gm->mLuckChestID_, 77);
-    EXPECT_EQ(gm->mLuckyChestRecordIndexDic, (std::map<int, int>{{1, 6}}));
+    // Boxes and rewards outside the nine, a box opened twice and a reward won twice are dropped.
+    EXPECT_EQ(gm->mLuckyChestRecordIndexDic, (std::map<int, int>{{0, 0}, {1, 2}}));
     EXPECT_TRUE(Load("_mLuckyChestData_", R"({"LuckyChestID":"1700000000123"})"));
     EXPECT_EQ(gm->mLuckChestID_, 1'700'000'000'123);
 }

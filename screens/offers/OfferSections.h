@@ -1,11 +1,12 @@
 #pragma once
 
 #include "screens/links/IShopSections.h"
+#include "screens/shop/ShopChestBlock.h"
 
 namespace game {
 
 // The shop page's and the in-game shop's offer sections as the offer screens fill them.
-class OfferSections : public IShopSections {
+class OfferSections : public ShopChestBlock {
 public:
     engine::GameObject* MakeSpecialGiftCell(const KAC& kac, engine::GameObject& cellTemplate,
                                             engine::Transform& content) override;

@@ -19,3 +19,27 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
   NAMESPACE game)
+# The chest, wheel and lottery screens.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OpenChest.json
+            res/UI/Windows/UI_ChestRate_Popup.json
+            res/UI/Windows/UI_MainShop_ChestEquip_Claim.json
+            res/UI/Windows/UI_MainShop_Epicbox_Rule.json
+            res/UI/Windows/UI_Tips_MainShop_EpicChest.json
+            res/UI/Windows/UI_GemWheel.json
+            res/UI/Windows/UI_LuckyWheel.json
+            res/UI/Windows/UI_LuckyChest.json
+            res/UI/Windows/UI_LuckyChest_RewardContent.json
+            res/UI/Windows/UI_LuckyChest_Reset_Hint.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
+        OpenTenSAComponent=screens/shop/OpenTenSAComponent.h
+        UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Shop/OpenOnce.json
+            res/UI/Shop/OpenTen.json
+            res/UI/Shop/ChestBlock.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

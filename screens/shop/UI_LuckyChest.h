@@ -1,0 +1,122 @@
+#pragma once
+
+#include "ui_holders/UI_LuckyChest_Generated.h"
+#include "ui_holders/UI_LuckyChest_Reset_Hint_Generated.h"
+#include "ui_holders/UI_LuckyChest_RewardContent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BaseItemData;
+
+// The lucky chest's event table: four groups of grand-prize candidates and the rewards 1..8.
+struct LuckyChestTable {
+    static constexpr int kGroups = 4;
+    std::array<std::vector<std::shared_ptr<BaseItemData>>, kGroups> candidates;
+    std::map<int, std::shared_ptr<BaseItemData>> rewards;  // 1..8, the first link of each
+    // Null (logged) when a reward 1..8 is missing.
+    static std::optional<LuckyChestTable> Read();
+};
+
+// The timed board of nine boxes: a chosen grand prize, then each box, when paid, draws one of nine rewards. The
+// draw, its record, the grant and the save are one step, so closing the window while a box opens loses nothing.
+class UI_LuckyChest : public UI_LuckyChest_Generated {
+public:
+    static constexpr const char* kName = "UI_LuckyChest";
+    static constexpr int kBoxes = 9;
+    static constexpr int kGemCost = 400;
+
+    std::array<std::vector<std::shared_ptr<BaseItemData>>, LuckyChestTable::kGroups> mEquipDataDic;
+    std::map<int, std::shared_ptr<BaseItemData>> mRewardDic;
+    int mGroupIndex = 0;
+    int mSelectdIndex = 0;
+    int mReqUiIndex = 0;
+    int mOpenCount = 0;
+    std::int64_t mEndTime = 0;  // s
+    std::string mTimeStr;
+    float mTimeInterval = 1;
+    std::map<int, engine::GameObject*> mSkeloBoxDic;
+    std::map<int, engine::GameObject*> mRewardItemDic;
+
+    void Init() override;
+    void RefreshGroupInfo(int group);
+    void SelectEquip(int index);
+    void ConfirmSelect();
+    // A click on the box at `position`: 400 diamonds, or the ad-or-ticket chooser for the board's first box.
+    void PayBox(int position);
+    // "LuckyChest_ReqReward": draws, records, grants and saves; the box then opens on screen.
+    void OnReqReward(const std::string& arg);
+    int RandRewardIndex() const;
+    int BoxCost() const;
+    void Step(float dt);
+
+    static void Reflect(engine::TypeBuilder<UI_LuckyChest>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::map<int, int>* Records() const;
+    void BuildRewards();
+    void ShowChoice();
+    void LayoutBoard();
+    void PlaceReward(int position, int reward);
+    void RefreshBoxes();
+    void Leave();
+
+    std::vector<engine::GameObject*> equipCells_;
+    std::vector<std::shared_ptr<BaseItemData>> shown_;
+    float openLeft_ = 0;
+    bool opening_ = false;
+    bool left_ = false;
+};
+
+// The board's rewards, shown in a random order.
+class UI_LuckyChest_RewardContent : public UI_LuckyChest_RewardContent_Generated {
+public:
+    static constexpr const char* kName = "UI_LuckyChest_RewardContent";
+    std::map<int, std::shared_ptr<BaseItemData>> mRewards;
+
+    void Init() override;
+    void SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards);
+    std::vector<engine::GameObject*> mIcons;
+
+    static void Reflect(engine::TypeBuilder<UI_LuckyChest_RewardContent>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Leave();
+    bool closed_ = false;
+};
+
+// The reset confirmation: with `reset` set, its destruction clears the board and reopens the chest window.
+class UI_LuckyChest_Reset_Hint : public UI_LuckyChest_Reset_Hint_Generated {
+public:
+    static constexpr const char* kName = "UI_LuckyChest_Reset_Hint";
+    bool reset = false;
+
+    void Init() override;
+
+    static void Reflect(engine::TypeBuilder<UI_LuckyChest_Reset_Hint>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Leave();
+    bool closed_ = false;
+};
+
+}  // namespace game
