@@ -56,12 +56,6 @@ void SaveCustomGiftData(GameManager& gm) {
     gm.SaveSection("SaveCustomGiftData", gm.mArchiveData_.get(), true, false);
 }
 
-// A template text with its "{0}" replaced; a text without it is kept.
-std::string WithText(std::string format, const std::string& value) {
-    if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-
 const NewComerSign* Find(const std::map<int, NewComerSign>& picks, int slot) {
     const auto it = picks.find(slot);
     return it == picks.end() ? nullptr : &it->second;
@@ -448,7 +442,7 @@ void UI_OfferGift_Custom::Update() {
         Leave();
         return;
     }
-    if (Text_Chest_Activity) Text_Chest_Activity->SetText(WithText(mTimeStr_, TimeText(left / 1000)));
+    if (Text_Chest_Activity) Text_Chest_Activity->SetText(ScreenControls::FormatText(mTimeStr_, TimeText(left / 1000)));
     if (Bg_Black) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Bg_Black.get());
 }
 

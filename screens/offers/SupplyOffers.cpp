@@ -157,10 +157,8 @@ void UI_OfferGift_YouNeed::ShowPurpleEquipSupply() {
     engine::Transform* panel = ShowPanel(YouNeed_EpicEquipSAComponent.get(), kSupplyEquipPurple);
     FillEquipment(panel, 1, "SupplyEquips-Data2-Err!");
     if (auto* tip = ScreenControls::Find<engine::Text>(panel, "Text_Tip"); tip && !mEquipDataList.empty()) {
-        std::string text = Localizer::Get(WidgetSupport::LabelFormat(tip));
-        if (const auto at = text.find("{0}"); at != std::string::npos)
-            text.replace(at, 3, mEquipDataList.front()->mName_());
-        tip->SetText(text);
+        tip->SetText(ScreenControls::FormatText(Localizer::Get(WidgetSupport::LabelFormat(tip)),
+                                                mEquipDataList.front()->mName_()));
     }
 }
 
