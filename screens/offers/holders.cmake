@@ -87,3 +87,12 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_ComeBack_ChestKey.json
+            res/UI/Windows/UI_ComeBack_Fighter.json
+            res/UI/Windows/UI_ComeBack_GlodFighter.json
+            res/UI/Windows/UI_OfferGift_LegendReappear.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
