@@ -96,3 +96,9 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_RedeemCode_Popup.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
