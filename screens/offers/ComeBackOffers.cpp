@@ -143,13 +143,14 @@ engine::Routine UI_ComeBack_Fighter::RefreshPlaneModel(std::string key) {
     }
     mPlaneModelPath_ = key;
     engine::Ref<UI_ComeBack_Fighter> self(this);
-    co_await HangarStage::LoadModel(key, [self](engine::GameObject& prefab) {
+    const auto place = [self](engine::GameObject& prefab) {
         // The old model stays until its successor has arrived.
         if (!self || !self->mStage.mPlaneObj_Show) return;
         if (self->mPlaneModel_) engine::Object::Destroy(self->mPlaneModel_.get());
         self->mPlaneModel_ = HangarStage::PlaceModel(prefab, self->mStage.mPlaneObj_Show->transform(), true);
         HangarStage::PlayShowIdle(self->mPlaneModel_.get());
-    });
+    };
+    co_await HangarStage::LoadModel(key, place);
 }
 
 void UI_ComeBack_Fighter::Claim() {

@@ -15,18 +15,6 @@ namespace {
 
 class ComeBackOffersTest : public testsupport::ShopFixture {
 protected:
-    template <class W>
-    W* Open(bool comeBack = false) {
-        W* window = nullptr;
-        OpenWindow<W>(W::kName, "PopUp", [&](W& w) {
-            window = &w;
-            if constexpr (std::is_base_of_v<IComeBackOffer, W>)
-                if (comeBack) w.SetComeBackTag();
-        });
-        RunFrames(1);
-        return window;
-    }
-    static bool IsOpen(const char* name) { return UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(name, "PopUp"); }
     int Count(ItemType type) const {
         const auto item = Model().GetStorageItemByType(type);
         return item ? item->mCount_() : 0;
@@ -36,15 +24,15 @@ protected:
 TEST_F(ComeBackOffersTest, TheChestKeyGiftIsStoredBeforeItsDialogAndClosesTheWindow) {
     const int diamonds = Model().DiamondCount();
     const int keys = Count(ItemType::eKeyEpic);
-    auto* w = Open<UI_ComeBack_ChestKey>();
+    auto* w = OpenOffer<UI_ComeBack_ChestKey>();
     ASSERT_NE(w, nullptr);
     w->Btn_Buy->onClick().Invoke();
     w->Claim();  // a second tap in the same frame
     RunFrames(2);
     EXPECT_EQ(Model().DiamondCount(), diamonds + 1000);
     EXPECT_EQ(Count(ItemType::eKeyEpic), keys + 10);
-    EXPECT_FALSE(IsOpen(UI_ComeBack_ChestKey::kName));
-    EXPECT_TRUE(IsOpen("UI_GotItem"));
+    EXPECT_FALSE(IsOpenPopUp(UI_ComeBack_ChestKey::kName));
+    EXPECT_TRUE(IsOpenPopUp("UI_GotItem"));
 }
 
 // With the tag a row shows the normal pack's name and sells the come-back product; a count of 3 draws 3 times.
@@ -53,7 +41,7 @@ TEST_F(ComeBackOffersTest, LegendRowsSellTheComeBackProductAndDrawEachCountedRew
         Model().GetChargeInfoByType(kind)->rewards = {BaseItemData::CreateBaseItem<BaseItemData>(11, 12)};
     Model().GetChargeInfoByType(64)->rewards.front()->SetmCount_(3);  // three purple draws
     Model().GetChargeInfoByType(64)->price_origin = "$29.99";
-    auto* w = Open<UI_OfferGift_LegendReappear>(true);
+    auto* w = OpenOffer<UI_OfferGift_LegendReappear>([](UI_OfferGift_LegendReappear& o) { o.SetComeBackTag(); });
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->mRows.size(), 3u);
     EXPECT_TRUE(Shown(w->Img_Offer));
@@ -77,7 +65,7 @@ TEST_F(ComeBackOffersTest, LegendRowsSellTheComeBackProductAndDrawEachCountedRew
 }
 
 TEST_F(ComeBackOffersTest, TheRewardInfoShowsOneLinePerRewardAndHidesTheRest) {
-    auto* w = Open<UI_OfferGift_LegendReappear>();
+    auto* w = OpenOffer<UI_OfferGift_LegendReappear>();
     ASSERT_NE(w, nullptr);
     std::vector<std::shared_ptr<BaseItemData>> six, four;
     for (int i = 0; i < 6; ++i) six.push_back(ItemData::CreateGoldItem(100 + i));
@@ -96,7 +84,7 @@ TEST_F(ComeBackOffersTest, TheRewardInfoShowsOneLinePerRewardAndHidesTheRest) {
 
 TEST_F(ComeBackOffersTest, ThePlaneGiftOffersMissingPlanesAndGrantsTheChosenOne) {
     for (const int i : {2, 3, 4, 5}) Model().mAllPlaneDataDic_.at(i)->mGotTag_ = i == 2;
-    auto* w = Open<UI_ComeBack_Fighter>();
+    auto* w = OpenOffer<UI_ComeBack_Fighter>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->mButtons.size(), 3u);
     EXPECT_EQ(w->mSelectedIndex, 3);
@@ -109,7 +97,7 @@ TEST_F(ComeBackOffersTest, ThePlaneGiftOffersMissingPlanesAndGrantsTheChosenOne)
     w->Btn_Buy->onClick().Invoke();
     RunFrames(2);
     EXPECT_TRUE(Model().mAllPlaneDataDic_.at(5)->mGotTag_);
-    EXPECT_FALSE(IsOpen(UI_ComeBack_Fighter::kName));
+    EXPECT_FALSE(IsOpenPopUp(UI_ComeBack_Fighter::kName));
 }
 
 }  // namespace

@@ -22,20 +22,6 @@ constexpr int kArmorTable = 4;
 
 class EpicAndDynamicOffersTest : public testsupport::ShopFixture {
 protected:
-    template <class W>
-    W* Open(const std::function<void(W&)>& setUp) {
-        W* window = nullptr;
-        OpenWindow<W>(W::kName, "PopUp", [&](W& w) {
-            window = &w;
-            if (setUp) setUp(w);
-        });
-        RunFrames(1);
-        return window;
-    }
-    template <class W>
-    static bool IsOpen() {
-        return UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(W::kName, "PopUp");
-    }
     static std::vector<ItemEquip*> Icons(engine::Transform* list) {
         std::vector<ItemEquip*> icons;
         for (int i = 0; list && i < list->childCount(); ++i)
@@ -72,7 +58,7 @@ TEST_F(EpicAndDynamicOffersTest, ThePerfectPanelShowsTheOwnBestPiecesAndSellsThe
     Yellow(kWeaponTable, 3);
     const auto best = Yellow(kWeaponTable, 7);
     const auto armor = Yellow(kArmorTable, 5);
-    auto* w = Open<UI_OfferGift_PerfectEpic>([](UI_OfferGift_PerfectEpic& o) { o.SetGiftType(1); });
+    auto* w = OpenOffer<UI_OfferGift_PerfectEpic>([](UI_OfferGift_PerfectEpic& o) { o.SetGiftType(1); });
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Shown(w->Perfect_Epic));
     EXPECT_FALSE(Shown(w->Epic));
@@ -97,7 +83,7 @@ TEST_F(EpicAndDynamicOffersTest, ThePerfectPanelShowsTheOwnBestPiecesAndSellsThe
     Model().mAllEquipmentsList_.erase(
         std::find(Model().mAllEquipmentsList_.begin(), Model().mAllEquipmentsList_.end(), armor));
     gm->mPurchaseInFlightPayId_ = -1;
-    w = Open<UI_OfferGift_PerfectEpic>([](UI_OfferGift_PerfectEpic& o) { o.SetGiftType(1); });
+    w = OpenOffer<UI_OfferGift_PerfectEpic>([](UI_OfferGift_PerfectEpic& o) { o.SetGiftType(1); });
     ASSERT_NE(w, nullptr);
     icons = Icons(w->List1.get());
     ASSERT_EQ(icons.size(), 2u);
@@ -107,7 +93,7 @@ TEST_F(EpicAndDynamicOffersTest, ThePerfectPanelShowsTheOwnBestPiecesAndSellsThe
 TEST_F(EpicAndDynamicOffersTest, WithoutATypeTheEpicSuitShowsAndItsPurchaseSetsOnlyItsFlag) {
     SellsTwoPieces(90);
     gm->mPopUICycleIndex_ = 4;
-    auto* w = Open<UI_OfferGift_PerfectEpic>({});
+    auto* w = OpenOffer<UI_OfferGift_PerfectEpic>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Shown(w->Epic));
     EXPECT_FALSE(Shown(w->Perfect_Epic));
@@ -115,10 +101,10 @@ TEST_F(EpicAndDynamicOffersTest, WithoutATypeTheEpicSuitShowsAndItsPurchaseSetsO
     EXPECT_EQ(Tracked("show_epicset"), 1);
     Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
-    EXPECT_TRUE(IsOpen<UI_OfferGift_PerfectEpic>());
+    EXPECT_TRUE(IsOpenPopUp(UI_OfferGift_PerfectEpic::kName));
     Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(90)));
     RunFrames(2);
-    EXPECT_FALSE(IsOpen<UI_OfferGift_PerfectEpic>());
+    EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_PerfectEpic::kName));
     EXPECT_TRUE(gm->mIsBuyEpicGift_);
     EXPECT_FALSE(gm->mIsBuyPerfectEpicGift_);
     EXPECT_EQ(gm->mPopUICycleIndex_, 0);
@@ -152,10 +138,10 @@ TEST_F(DynamicOfferTest, AnOfferWithoutAPictureItMayReadClosesAtOnce) {
     const std::string cases[] = {"https://cdn.example.com/offers/", "http://cdn.example.com/offers/a.png",
                                  "https://cdn.example.com/offers/missing.png"};
     for (const std::string& url : cases) {
-        auto* w = Open<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(Offer(url)); });
+        auto* w = OpenOffer<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(Offer(url)); });
         ASSERT_NE(w, nullptr);
         RunFrames(2);
-        EXPECT_FALSE(IsOpen<UI_DynamicOffer>()) << url;
+        EXPECT_FALSE(IsOpenPopUp(UI_DynamicOffer::kName)) << url;
     }
 }
 
@@ -169,9 +155,9 @@ TEST_F(DynamicOfferTest, ThePictureTakesItsOwnSizeAndEquipmentOfCountTwoIsPaidAs
     GoodsItem* goods = offer.add_goods();
     goods->set_itemid(11 * 10000 + 6);
     goods->set_count(5);
-    auto* w = Open<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(offer); });
+    auto* w = OpenOffer<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(offer); });
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(IsOpen<UI_DynamicOffer>());
+    ASSERT_TRUE(IsOpenPopUp(UI_DynamicOffer::kName));
     ASSERT_TRUE(w->Popup->texture());
     EXPECT_EQ(w->Popup->texture()->width(), 320);
     EXPECT_FLOAT_EQ(w->Popup->rectTransform()->sizeDelta().x, 320.0f);
@@ -185,12 +171,12 @@ TEST_F(DynamicOfferTest, ThePictureTakesItsOwnSizeAndEquipmentOfCountTwoIsPaidAs
 
     Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
-    EXPECT_TRUE(IsOpen<UI_DynamicOffer>());
+    EXPECT_TRUE(IsOpenPopUp(UI_DynamicOffer::kName));
     Listen("CheckDynamicOffers");
     const int payId = Model().GetPayIdFromChargeInfoByType(40);
     Fire("PaymentResultWithPayload", std::to_string(payId));
     RunFrames(2);
-    EXPECT_FALSE(IsOpen<UI_DynamicOffer>());
+    EXPECT_FALSE(IsOpenPopUp(UI_DynamicOffer::kName));
     EXPECT_EQ(gm->mDynamicOfferPayIdLocalSaveDic_.at(payId), kNow - 100);
     EXPECT_NE(std::find(heard.begin(), heard.end(), "CheckDynamicOffers:"), heard.end());
 }
@@ -198,9 +184,9 @@ TEST_F(DynamicOfferTest, ThePictureTakesItsOwnSizeAndEquipmentOfCountTwoIsPaidAs
 TEST_F(DynamicOfferTest, APictureThatDoesNotDecodeStaysEmpty) {
     const std::string url = "https://cdn.example.com/offers/broken.png";
     Download(url, "not a picture");
-    auto* w = Open<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(Offer(url)); });
+    auto* w = OpenOffer<UI_DynamicOffer>([&](UI_DynamicOffer& o) { o.InitWithData(Offer(url)); });
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(IsOpen<UI_DynamicOffer>());
+    EXPECT_TRUE(IsOpenPopUp(UI_DynamicOffer::kName));
     EXPECT_FALSE(w->Popup->texture());
 }
 

@@ -20,20 +20,6 @@ constexpr int kArmorTable = 4;
 
 class SupplyOffersTest : public testsupport::ShopFixture {
 protected:
-    template <class W>
-    W* Open(const std::function<void(W&)>& setUp) {
-        W* window = nullptr;
-        OpenWindow<W>(W::kName, "PopUp", [&](W& w) {
-            window = &w;
-            if (setUp) setUp(w);
-        });
-        RunFrames(1);
-        return window;
-    }
-    template <class W>
-    static bool IsOpen() {
-        return UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(W::kName, "PopUp");
-    }
     static std::size_t IconsIn(engine::Transform* list) {
         std::size_t n = 0;
         for (int i = 0; list && i < list->childCount(); ++i)
@@ -50,7 +36,7 @@ TEST_F(SupplyOffersTest, GoldIsRoundedToThousandsAndNeverZero) {
 
 TEST_F(SupplyOffersTest, TheGoldPanelKeepsItsAmountWithoutThreeGoldRowsAndPaysIt) {
     Model().mGoldSellDataList_.resize(2);
-    auto* w = Open<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowGoldSupply(); });
+    auto* w = OpenOffer<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowGoldSupply(); });
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->supplyGoldCount, 1000);
     EXPECT_TRUE(Shown(w->YouNeed_CoinSAComponent));
@@ -64,7 +50,7 @@ TEST_F(SupplyOffersTest, TheGoldPanelKeepsItsAmountWithoutThreeGoldRowsAndPaysIt
     EXPECT_EQ(payId, Model().GetPayIdFromChargeInfoByType(1));
     Fire("PaymentResultWithPayload", PayIdText(1));
     RunFrames(2);
-    EXPECT_FALSE(IsOpen<UI_OfferGift_YouNeed>());
+    EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
 }
 
 // Pairs merge by id; the purchase ends the pending supply, and every borrowed icon goes back to the pool.
@@ -79,7 +65,7 @@ TEST_F(SupplyOffersTest, BlueSupplyMergesEqualPiecesAndItsPurchaseEndsTheSupply)
     for (const Case& c : cases) {
         gm->mEquipSupplyType_ = 1;
         gm->mSupplyEquipments_ = c.pairs;
-        auto* w = Open<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowBlueEquipSupply(); });
+        auto* w = OpenOffer<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowBlueEquipSupply(); });
         ASSERT_NE(w, nullptr);
         engine::Transform* panel = w->YouNeed_RareEquipSAComponent->transform();
         EXPECT_EQ(IconsIn(panel->Find("List")), 2u);
@@ -92,7 +78,7 @@ TEST_F(SupplyOffersTest, BlueSupplyMergesEqualPiecesAndItsPurchaseEndsTheSupply)
         calls.clear();
         Fire("PaymentResultWithPayload", PayIdText(0));
         RunFrames(2);
-        EXPECT_FALSE(IsOpen<UI_OfferGift_YouNeed>());
+        EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
         EXPECT_EQ(gm->mEquipSupplyType_, 0);
         EXPECT_TRUE(gm->mSupplyEquipments_.empty());
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
@@ -107,7 +93,7 @@ TEST_F(SupplyOffersTest, BlueSupplyMergesEqualPiecesAndItsPurchaseEndsTheSupply)
 TEST_F(SupplyOffersTest, PurpleSupplyUsesTheFirstPairNamesItAndIgnoresOtherProducts) {
     gm->mEquipSupplyType_ = 2;
     gm->mSupplyEquipments_ = {{kWeaponTable, 2}, {kArmorTable, 2}};  // one too many: logged, the first used
-    auto* w = Open<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowPurpleEquipSupply(); });
+    auto* w = OpenOffer<UI_OfferGift_YouNeed>([](UI_OfferGift_YouNeed& o) { o.ShowPurpleEquipSupply(); });
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->mEquipDataList.size(), 1u);
     const std::string tip =
@@ -116,7 +102,7 @@ TEST_F(SupplyOffersTest, PurpleSupplyUsesTheFirstPairNamesItAndIgnoresOtherProdu
     EXPECT_EQ(tip.find("{0}"), std::string::npos) << tip;
     Fire("PaymentResultWithPayload", PayIdText(14));
     RunFrames(2);
-    EXPECT_TRUE(IsOpen<UI_OfferGift_YouNeed>());
+    EXPECT_TRUE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
     EXPECT_EQ(gm->mEquipSupplyType_, 2);
 }
 
@@ -129,7 +115,7 @@ TEST_F(SupplyOffersTest, TheMaterialPackFollowsTheLevelAndSellsTheKindsMaterial)
     product->rewards = {ItemData::CreateStaminaItem(7)};
     gm->mEquipMTSupplyType_ = 5;
     gm->mEquipMTSupplyLv_ = 60;
-    auto* w = Open<UI_OfferGift_UpgradeMaterial_Equip>(
+    auto* w = OpenOffer<UI_OfferGift_UpgradeMaterial_Equip>(
         [](UI_OfferGift_UpgradeMaterial_Equip& o) { o.InitData(5, 60, true); });
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text_MaterialCount->text(), "x7");
@@ -146,13 +132,13 @@ TEST_F(SupplyOffersTest, TheMaterialPackFollowsTheLevelAndSellsTheKindsMaterial)
     EXPECT_EQ(payload.goods(0).count(), 7u);
     Fire("PaymentResultWithPayload", PayIdText(53));
     RunFrames(2);
-    EXPECT_FALSE(IsOpen<UI_OfferGift_UpgradeMaterial_Equip>());
+    EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_UpgradeMaterial_Equip::kName));
     EXPECT_EQ(gm->mEquipMTSupplyType_, 0);
     EXPECT_EQ(gm->mEquipMTSupplyLv_, 0);
 }
 
 TEST_F(SupplyOffersTest, AMaterialPackOfAnUnknownKindSellsNothing) {
-    auto* w = Open<UI_OfferGift_UpgradeMaterial_Equip>(
+    auto* w = OpenOffer<UI_OfferGift_UpgradeMaterial_Equip>(
         [](UI_OfferGift_UpgradeMaterial_Equip& o) { o.InitData(0, 10, false); });
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->mMtData);
@@ -172,7 +158,7 @@ TEST_F(SupplyOffersTest, ThePlanePackSellsItsGiftTypesProductAndHidesTheStatusFo
         const auto product = Model().GetChargeInfoByType(c.kind);
         ASSERT_TRUE(product);
         product->rewards = {ItemData::CreateStaminaItem(3)};
-        auto* w = Open<UI_OfferGift_UpgradeMaterial_Plane>(
+        auto* w = OpenOffer<UI_OfferGift_UpgradeMaterial_Plane>(
             [&](UI_OfferGift_UpgradeMaterial_Plane& o) { o.InitData(plane, c.giftType); });
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->Text_MaterialCount->text(), "x3");
