@@ -137,10 +137,12 @@ void UI_ComeBack_Fighter::OnPlaneItemSelected(int index) {
 }
 
 engine::Routine UI_ComeBack_Fighter::RefreshPlaneModel(std::string key) {
-    if (key.empty() || key == mPlaneModelPath_) {
+    if (key.empty()) {
         if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
         co_return;
     }
+    // Two planes of one model: the model shown is already the right one.
+    if (key == mPlaneModelPath_) co_return;
     mPlaneModelPath_ = key;
     engine::Ref<UI_ComeBack_Fighter> self(this);
     const auto place = [self](engine::GameObject& prefab) {

@@ -102,7 +102,8 @@ std::vector<float> TotalPayRules::Segments(const std::vector<TotalPayTier>& tier
             continue;
         }
         const int n = std::max<int>(1, static_cast<int>(tiers[i - 1].data.mAwardList_.size()));
-        segments.push_back(kSegment + kSegmentPerLine * static_cast<float>((n - 1) / 3));
+        const int extraLines = (n - 1) / 3;  // three rewards to a line
+        segments.push_back(kSegment + kSegmentPerLine * static_cast<float>(extraLines));
     }
     return segments;
 }

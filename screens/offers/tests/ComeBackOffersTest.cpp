@@ -1,7 +1,10 @@
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
+#include "platform/engine/ResourceRequest.h"
+#include "platform/engine/Resources.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/ComeBackOffers.h"
 #include "screens/offers/tests/ShopFixture.h"
@@ -98,6 +101,49 @@ TEST_F(ComeBackOffersTest, ThePlaneGiftOffersMissingPlanesAndGrantsTheChosenOne)
     RunFrames(2);
     EXPECT_TRUE(Model().mAllPlaneDataDic_.at(5)->mGotTag_);
     EXPECT_FALSE(IsOpenPopUp(UI_ComeBack_Fighter::kName));
+}
+
+// The shown model changes only when the next one has arrived; a plane chosen again changes nothing.
+TEST_F(ComeBackOffersTest, APlaneModelReplacesTheOldOneOnlyOnArrival) {
+    ASSERT_NE(gm->GetRegisterGameObject("PlaneObj_show"), nullptr);
+    for (const int i : {2, 3, 4, 5}) Model().mAllPlaneDataDic_.at(i)->mGotTag_ = i == 2;
+    std::vector<std::shared_ptr<engine::ResourceRequest>> pending;
+    KeyedAssetLoader::backend = [&pending](const KeyedAssetLoader::Request& r) {
+        auto request = std::make_shared<engine::ResourceRequest>();
+        if (r.type == typeid(engine::GameObject))
+            pending.push_back(request);
+        else
+            request->Complete();  // icons: none
+        return request;
+    };
+    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Widgets/Item_Normal");
+    ASSERT_TRUE(prefab);
+    const auto arrive = [&](std::size_t i) {
+        pending.at(i)->Internal_SetAsset(prefab.get());
+        pending.at(i)->Complete();
+        RunFrames(1);
+    };
+    auto* w = OpenOffer<UI_ComeBack_Fighter>();
+    ASSERT_NE(w, nullptr);
+    RunFrames(1);
+    ASSERT_EQ(pending.size(), 1u);
+    arrive(0);
+    const engine::GameObject* first = w->mPlaneModel_.get();
+    ASSERT_NE(first, nullptr);
+    // Another plane of another model.
+    const std::string shown = Model().mAllPlaneDataDic_.at(3)->mModelPath_;
+    const int other = Model().mAllPlaneDataDic_.at(4)->mModelPath_ != shown ? 4 : 5;
+    ASSERT_NE(Model().mAllPlaneDataDic_.at(other)->mModelPath_, shown);
+    w->OnPlaneItemSelected(other);
+    RunFrames(1);
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(w->mPlaneModel_.get(), first) << "the old model stays while the new one loads";
+    arrive(1);
+    EXPECT_NE(w->mPlaneModel_.get(), first);
+    EXPECT_NE(w->mPlaneModel_.get(), nullptr);
+    w->OnPlaneItemSelected(other);
+    EXPECT_EQ(pending.size(), 2u);
+    KeyedAssetLoader::backend = nullptr;
 }
 
 }  // namespace
