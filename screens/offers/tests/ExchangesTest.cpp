@@ -68,7 +68,7 @@ TEST_F(ExchangesTest, TheMostExchangesFollowTheCoinsTheWeekAndThePrice) {
 TEST_F(ExchangesTest, TwoExchangesSpendTheCoinsGrantTheGoldAndAreCheckedAgainAtRedeem) {
     WorldBossItemData& entry = Entry(100, 10, 5);
     Own(ItemType::eWorldBossCoin, 250);
-    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Widgets/Panel_Redeem_More");
+    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Exchanges/Panel_Redeem_More");
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);
     dialog->RefreshExchangeMoreUI(0);
@@ -98,7 +98,7 @@ TEST_F(ExchangesTest, TwoExchangesSpendTheCoinsGrantTheGoldAndAreCheckedAgainAtR
 TEST_F(ExchangesTest, APriceOfZeroGivesNoExchangeAndTheRowsShowTheirState) {
     Entry(0, 10, 3);
     Own(ItemType::eWorldBossCoin, 500);
-    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Widgets/Panel_Redeem_More");
+    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Exchanges/Panel_Redeem_More");
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);
     dialog->RefreshExchangeMoreUI(0);
@@ -107,7 +107,7 @@ TEST_F(ExchangesTest, APriceOfZeroGivesNoExchangeAndTheRowsShowTheirState) {
     EXPECT_FALSE(dialog->Redeem());
 
     Entry(600, 10, 3);
-    auto* panel = Make<Panel_RedeemSAComponent>("UI/Widgets/Panel_Redeem");
+    auto* panel = Make<Panel_RedeemSAComponent>("UI/Exchanges/Panel_Redeem");
     ASSERT_NE(panel, nullptr);
     panel->Init();
     RunFrames(1);
@@ -120,8 +120,9 @@ TEST_F(ExchangesTest, APriceOfZeroGivesNoExchangeAndTheRowsShowTheirState) {
 TEST_F(ExchangesTest, HolidayRowsShowWhatIsLeftAndWhatTheCurrencyAllows) {
     gm->mSpringFestivalExchangeTimes_ = {5, 0};
     Own(ItemType::eLantern, 3);
-    auto* spent = Make<Holiday_ChineseNewYear_Redeem_ItemSAComponent>("UI/Widgets/Holiday_ChineseNewYear_Redeem_Item");
-    auto* poor = Make<Holiday_ChineseNewYear_Redeem_ItemSAComponent>("UI/Widgets/Holiday_ChineseNewYear_Redeem_Item");
+    auto* spent =
+        Make<Holiday_ChineseNewYear_Redeem_ItemSAComponent>("UI/Exchanges/Holiday_ChineseNewYear_Redeem_Item");
+    auto* poor = Make<Holiday_ChineseNewYear_Redeem_ItemSAComponent>("UI/Exchanges/Holiday_ChineseNewYear_Redeem_Item");
     ASSERT_TRUE(spent && poor);
     spent->InitWithData({11, 4, 2000, 5, 3}, 0);  // made 5 of 3
     poor->InitWithData({11, 4, 2000, 5, 3}, 1);
@@ -139,7 +140,7 @@ TEST_F(ExchangesTest, HolidayRowsShowWhatIsLeftAndWhatTheCurrencyAllows) {
 TEST_F(ExchangesTest, OnlyTheStockingPacksOwnResultIsTracked) {
     Model().GetChargeInfoByType(70)->rewards = {BaseItemData::CreateBaseItem<BaseItemData>(11, 50)};
     Model().GetChargeInfoByType(70)->rewards.front()->SetmCount_(40);
-    auto* button = Make<Btn_BuyStocking_ItemSAComponent>("UI/Widgets/Btn_BuyStocking_Item");
+    auto* button = Make<Btn_BuyStocking_ItemSAComponent>("UI/Exchanges/Btn_BuyStocking_Item");
     ASSERT_NE(button, nullptr);
     button->InitWithData(70);
     RunFrames(1);
