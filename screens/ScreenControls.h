@@ -33,6 +33,11 @@ public:
         if (at == std::string::npos) return pattern;
         return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 3);
     }
+    // The same with a text in place of "{0}".
+    static std::string FormatText(std::string pattern, const std::string& value) {
+        if (const auto at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
+        return pattern;
+    }
     template <class T>
     static T* Find(engine::Transform* root, std::string_view path) {
         engine::Transform* t = root ? root->Find(path) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/links/IUI_OfferGift_YouNeed.h"
+
 #include <memory>
 
 class DynamicOffer;
@@ -27,13 +29,7 @@ public:
     virtual void InitWithKAC(const KAC& kac, bool isClick) = 0;
 };
 
-// "UI_OfferGift_YouNeed": the equipment supply of the running supply type.
-class IUI_OfferGift_YouNeed {
-public:
-    virtual ~IUI_OfferGift_YouNeed() = default;
-    virtual void ShowBlueEquipSupply() = 0;
-    virtual void ShowPurpleEquipSupply() = 0;
-};
+// "UI_OfferGift_YouNeed": controller/links/IUI_OfferGift_YouNeed.h, shared with the controller's gold supply.
 
 // "UI_OfferGift_UpgradeMaterial_Equip": the equipment-material supply.
 class IUI_OfferGift_UpgradeMaterial_Equip {

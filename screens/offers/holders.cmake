@@ -81,3 +81,52 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_YouNeed.json
+            res/UI/Windows/UI_OfferGift_UpgradeMaterial_Equip.json
+            res/UI/Windows/UI_OfferGift_UpgradeMaterial_Plane.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_PerfectEpic.json
+            res/UI/Windows/UI_DynamicOffer.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_Custom.json
+            res/UI/Windows/UI_OfferGift_Custom_Selected.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_TotalPay.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_AllBilling_iOS.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_ComeBack_ChestKey.json
+            res/UI/Windows/UI_ComeBack_Fighter.json
+            res/UI/Windows/UI_ComeBack_GlodFighter.json
+            res/UI/Windows/UI_OfferGift_LegendReappear.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_RedeemCode_Popup.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)

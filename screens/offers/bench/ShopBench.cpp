@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
+#include "screens/offers/CustomGift.h"
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -119,6 +121,14 @@ void OfferWindowBuild(benchmark::State& state, Open open) {
         kac.set_diamond(50);
     }
     model.mSuperValueGiftsList = packs;
+    const auto now = static_cast<std::uint64_t>(game::ServerClock::GetTimeStamp(true));
+    model.mCustomGift_ = std::make_shared<CustomGift>();
+    model.mCustomGift_->set_starttime(now - 3'600'000);
+    model.mCustomGift_->set_endtime(now + 86'400'000);
+    model.mTotalPayData = std::make_shared<TotalPay>();
+    model.mTotalPayData->set_starttime(now - 3'600'000);
+    model.mTotalPayData->set_endtime(now + 86'400'000);
+    for (int i = 0; i < 5; ++i) model.mTotalPayData->add_totalpayrewards()->set_gold(1000);
     game::UI_Manager* ui = game::UI_Manager::GetInstance();
     for (auto _ : state) {
         open();
@@ -132,16 +142,54 @@ void OfferWindowBuild(benchmark::State& state, Open open) {
 }
 
 void BM_OfferWindowBuild(benchmark::State& state) {
-    static const char* const kWindows[] = {"UI_OfferGift_SuperValue", "UI_OfferGift_FighterPack",
-                                           "UI_OfferGift_FighterPack_All", "UI_SpecialGift_Popup"};
+    static const char* const kWindows[] = {"UI_OfferGift_SuperValue",
+                                           "UI_OfferGift_FighterPack",
+                                           "UI_OfferGift_FighterPack_All",
+                                           "UI_SpecialGift_Popup",
+                                           "UI_OfferGift_YouNeed",
+                                           "UI_OfferGift_UpgradeMaterial_Equip",
+                                           "UI_OfferGift_UpgradeMaterial_Plane",
+                                           "UI_OfferGift_PerfectEpic",
+                                           "UI_OfferGift_Custom",
+                                           "UI_OfferGift_TotalPay",
+                                           "UI_AllBilling_iOS",
+                                           "UI_ComeBack_ChestKey",
+                                           "UI_ComeBack_Fighter",
+                                           "UI_ComeBack_GlodFighter",
+                                           "UI_OfferGift_LegendReappear"};
     const char* name = kWindows[state.range(0)];
     state.SetLabel(name);
     OfferWindowBuild(state, [name] { game::OpenWindow(name, "PopUp"); });
 }
 BENCHMARK(BM_OfferWindowBuild)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 14)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The custom gift's check at purchase: both picks of a row against their slots' current candidates.
+void BM_CustomGiftPickCheck(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    engine::Runtime::Reset();
+    testsupport::TempPersistentRoot data;
+    if (!PrepareMenu(data)) {
+        state.SkipWithError("the main menu did not come");
+        return;
+    }
+    const game::CustomGiftGroups groups = game::CustomGiftPicks::ReadRow(0);
+    if (!groups.count(1) || !groups.count(2)) {
+        state.SkipWithError("row 0 has no candidates");
+        return;
+    }
+    const std::map<int, game::NewComerSign> picks = {{0, groups.at(1).back()}, {1, groups.at(2).back()}};
+    for (auto _ : state) {
+        bool all = true;
+        for (const auto& [slot, pick] : picks)
+            all = all && game::CustomGiftPicks::IsCandidate(pick, groups.at(slot + 1));
+        benchmark::DoNotOptimize(all);
+    }
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_CustomGiftPickCheck)->Unit(benchmark::kNanosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
+#include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/PlanePacks.h"
 #include "screens/offers/tests/ShopFixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 
 namespace game {
@@ -153,6 +155,46 @@ TEST_F(PlanePacksTest, TheAllPacksCarouselLeavesOutOwnedPlanesAndReusesItsCells)
     RunFrames(2);
     EXPECT_EQ(gm->mPopUICycleIndex_, 0);
     EXPECT_FALSE(UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(UI_OfferGift_FighterPack_All::kName, "PopUp"));
+}
+
+// Only the grey window asks for the panel-closing interstitial, and only with the remote switch on.
+TEST_F(PlanePacksTest, OnlyTheGreyWindowAsksForTheInterstitialOnClose) {
+    auto closeAll = [] { UI_Manager::GetInstance()->RemoveAllWindowByLayerName("PopUp"); };
+    // No remote ad settings: nothing shows.
+    auto* bare = Open<UI_OfferGift_FighterPack>(false);
+    ASSERT_NE(bare, nullptr);
+    bare->Btn_Close->onClick().Invoke();
+    RunFrames(1);
+    EXPECT_EQ(sdk->CallCount("showFullAd"), 0u);
+
+    sdk->Answer("getRemoteConfigString", std::string(R"({"inter_close_other": true, "inter_interval": 0})"));
+    struct Case {
+        const char* what;
+        std::function<void()> close;
+        std::size_t ads;
+    };
+    const Case cases[] = {
+        {"grey, close button", [&] { Open<UI_OfferGift_FighterPack>(false)->Btn_Close->onClick().Invoke(); }, 1},
+        {"grey, outside tap",
+         [&] {
+             engine::PointerEventData tap;
+             Open<UI_OfferGift_FighterPack>(false)->Panel->OnClick(tap);
+         },
+         1},
+        {"dark", [&] { Open<UI_OfferGift_FighterPack_Dark>(false)->Btn_Close->onClick().Invoke(); }, 0},
+        {"light", [&] { Open<UI_OfferGift_FighterPack_Light>(false)->Btn_Close->onClick().Invoke(); }, 0},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = sdk->CallCount("showFullAd");
+        c.close();
+        RunFrames(1);
+        EXPECT_EQ(sdk->CallCount("showFullAd") - before, c.ads) << c.what;
+        if (c.ads) {
+            EXPECT_EQ(sdk->LastCall("showFullAd")->args.at(0), engine::SdkValue(std::string("PanelClose")));
+        }
+        closeAll();
+        RunFrames(1);
+    }
 }
 
 }  // namespace

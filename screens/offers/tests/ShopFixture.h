@@ -16,10 +16,12 @@
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -94,6 +96,20 @@ protected:
         if (!listener_) listener_ = engine::GameObject::Create("ShopListener");
         game::UI_Manager::GetInstance()->RegisterRefreshEvent(
             listener_, [this, group](const std::string& p) { heard.push_back(group + ":" + p); }, group);
+    }
+    // An offer window opened by name on "PopUp", set up as its opener does right after creating it, and built.
+    template <class W>
+    W* OpenOffer(const std::function<void(W&)>& setUp = {}) {
+        W* window = nullptr;
+        game::OpenWindow<W>(W::kName, "PopUp", [&](W& w) {
+            window = &w;
+            if (setUp) setUp(w);
+        });
+        RunFrames(1);
+        return window;
+    }
+    static bool IsOpenPopUp(const std::string& name) {
+        return game::UI_Manager::GetInstance()->GetWindow<game::UI_WindowBase>(name, "PopUp") != nullptr;
     }
     std::size_t Pays() const { return sdk->CallCount("pay"); }
     // The payload of the last "pay" call, deciphered, with its pay id.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui_holders/UI_AllBilling_iOS_Generated.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/TypeRegistry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class KAC;
+
+namespace game {
+
+class BaseEquipmentData;
+class BaseItemData;
+class ChargePointInfo;
+
+// A row of the all-purchases list: a store product by its kind, or a server gift pack.
+class List_ItemSAComponent : public engine::Behaviour {
+public:
+    int mIndex_ = -1;
+    std::shared_ptr<KAC> mData;
+    std::vector<std::shared_ptr<BaseEquipmentData>> mEquipDataList;
+    std::vector<std::shared_ptr<BaseItemData>> mRewards;
+    std::vector<engine::Ref<engine::GameObject>> mIcons;
+    std::shared_ptr<ChargePointInfo> mProduct;
+
+    void init(int chargeType);
+    void InitWithData(const KAC& kac, int number);
+    // False when nothing went to the store (no product, no contents).
+    bool Buy();
+
+    static void Reflect(engine::TypeBuilder<List_ItemSAComponent>&) {}
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* Cell() const;
+    void ShowTitle(const std::string& fallback);
+    void ShowCell(const std::shared_ptr<BaseItemData>& item);
+    void AddIcon(const std::shared_ptr<BaseItemData>& item);
+    enum class Pay { None, Goods, Equipment, Rewards, Pack };
+    Pay pay_ = Pay::None;
+};
+
+// Every store product one row each, for the store-review purchase mode.
+class UI_AllBilling_iOS : public UI_AllBilling_iOS_Generated {
+public:
+    static constexpr const char* kName = "UI_AllBilling_iOS";
+
+    float v = 1.0f;
+    std::vector<engine::Ref<List_ItemSAComponent>> mRows;
+
+    void Init() override;
+    void LoadUI();
+
+    static void Reflect(engine::TypeBuilder<UI_AllBilling_iOS>& t) { t.Base<UI_WindowBase>(); }
+
+private:
+    List_ItemSAComponent* NewRow();
+    void OnPaymentResult(const std::string& argument);
+};
+
+}  // namespace game
