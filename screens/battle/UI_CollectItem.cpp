@@ -6,7 +6,6 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -152,9 +151,10 @@ engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
         --self->showCount;
         const int amount = self->averageCount + (self->showCount == 0 ? self->tempCount : 0);
         engine::GameObject* icon = proto && start ? PoolManager::GetInstance()->GetPoolObject(proto, true) : nullptr;
-        const float x = static_cast<float>(engine::Random::Range(0, 140) - 70);
-        const float y = static_cast<float>(engine::Random::Range(0, 140) - 70);
-        const float d = engine::Random::Range(0.3f, 0.7f);
+        // The burst's look draws from the window's own stream, so a fly-in leaves the seeded game stream alone.
+        const float x = static_cast<float>(self->NextDraw() % 140) - 70;
+        const float y = static_cast<float>(self->NextDraw() % 140) - 70;
+        const float d = 0.3f + 0.4f * static_cast<float>(self->NextDraw() % 1001) / 1000.0f;
         if (icon) {
             engine::Transform* t = icon->transform();
             t->SetParent(start, false);
@@ -218,6 +218,13 @@ void UI_CollectItem::Arrive(int amount) {
         if (itemType == ItemType::eGold) gm->PlaySound(kGoldSound);
     }
     if (topTag) RefreshTopInfo();
+}
+
+std::uint32_t UI_CollectItem::NextDraw() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return rng_;
 }
 
 void UI_CollectItem::StoreIcon(const engine::Ref<engine::GameObject>& icon) {

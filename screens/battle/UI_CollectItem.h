@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ protected:
 
 private:
     static float NotchOffset();
+    std::uint32_t NextDraw();
     void StoreIcon(const engine::Ref<engine::GameObject>& icon);
     void Arrive(int amount);
     static engine::Routine Fly(UI_CollectItem* self, float delay);
@@ -56,6 +58,7 @@ private:
     float bgH = 0;
     std::string mRankLvStr;
     std::vector<engine::Ref<engine::GameObject>> mFlying_;
+    std::uint32_t rng_ = 0x9E3779B9u;
     const char* template_ = "FlyCoin";
 };
 
