@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_Revive.h"
+#include "screens/battle/UI_SelectSkill.h"
 #include "screens/road/RoadLog.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
@@ -93,8 +94,24 @@ protected:
         return gm && ActiveScene() == "Scene_Game" && Window("UI_InGame") && gm->mPlayer_.get() &&
                gm->GetRunningData() && gm->mGameState_() == game::GameState::ePlaying;
     }
-    static void ShootDown() {
-        if (game::IPlayer* player = Gm()->mPlayer_.get()) player->RecoveryHp(-10'000'000, false);
+    // Takes the middle card of any level-up choice until the plane flies again, then shoots it down, again when
+    // an extra life of its own brings it back at once.
+    bool ShootDown() {
+        for (int life = 0; life < 4; ++life) {
+            const bool settled = StepUntil(
+                [] {
+                    auto* choice = UI_Manager::GetInstance()->GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
+                    if (choice && !choice->IsRolling()) choice->selectedSkill(1);
+                    return !choice && Flying();
+                },
+                60 * 20);
+            if (!settled) return false;
+            game::IPlayer* player = Gm()->mPlayer_.get();
+            player->RecoveryHp(-10'000'000, false);
+            Wait(1);
+            if (player->GetHp() < 1) return true;
+        }
+        return false;
     }
 
     game::RoadLog road;
@@ -114,7 +131,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     ASSERT_NE(gm, nullptr);
     GameRunningData& m = *gm->GetRunningData();
     m.ChangeGoldOrDiamondWithEventName(ItemType::eDiamond, 30, false, "");
-    m.AddItemToStorage(ItemType::eMovieTicket, 1, false);
+    m.AddItemToStorage(ItemType::eMovieTicket, 2, false);
     const Wallet before = Read(m);
 
     auto* menu = UI_Manager::GetInstance()->GetWindow<game::UI_MainMenu>("UI_MainMenu");
@@ -123,10 +140,11 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     ASSERT_NE(play, nullptr);
     play->OnStartGame();
     ASSERT_TRUE(StepUntil(Flying, 60 * 30)) << "the battle did not start";
-    Wait(60 * 3);
+    // The plane fires by itself: the first wave's kills drop coins before it is shot down.
+    ASSERT_TRUE(StepUntil([&] { return m.GetPlayerGoldInBattleScene() > 0; }, 60 * 60)) << "no gold picked up";
 
     // First death: the revive offer, 30 diamonds back into the battle.
-    ShootDown();
+    ASSERT_TRUE(ShootDown());
     ASSERT_TRUE(StepUntil([] { return Window("UI_Revive"); }, 60 * 5)) << "no revive offer";
     auto* revive = UI_Manager::GetInstance()->GetWindow<game::UI_Revive>("UI_Revive");
     ASSERT_NE(revive, nullptr);
@@ -137,35 +155,37 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     Wait(60 * 2);
 
     // Second death: no second offer, the results.
-    ShootDown();
+    ASSERT_TRUE(ShootDown());
     ASSERT_TRUE(StepUntil([] { return Window("UI_GameOver"); }, 60 * 5)) << "no results";
     EXPECT_FALSE(Window("UI_Revive"));
     auto* results = UI_Manager::GetInstance()->GetWindow<game::UI_GameOver>("UI_GameOver");
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(StepUntil([&] { return results->HasStarted(); }, 10));
     const int battleGold = m.mGoldInBattle_();
+    ASSERT_GT(battleGold, 0);
     results->SkipStatAnim();  // the tap on the reveal
     ASSERT_TRUE(StepUntil([&] { return results->mRevealDone_; }, 60 * 10)) << "the reveal did not end";
+    // A double tap on the ticket: one ticket, one doubling, and the way back to the menu.
+    const int goldBeforeDouble = m.GoldCount();
     results->OnVideoTicket();
     results->OnVideoTicket();
-    EXPECT_TRUE(results->mDoubled_);
-    EXPECT_EQ(m.GetMovieTicketCount(), before.tickets - 1) << "one ticket, one doubling";
-    const int doubledGold = m.mGoldInBattle_();
-    EXPECT_EQ(doubledGold, 2 * battleGold);
+    EXPECT_EQ(m.GetMovieTicketCount(), before.tickets - 1);
+    EXPECT_EQ(m.GoldCount() - goldBeforeDouble, battleGold);
 
     // Back in the menu the fly-in plays the battle gold out, without crediting it again.
     const int goldBeforeMenu = m.GoldCount();
-    results->ExitAndBackToMainMenu();
-    ASSERT_TRUE(StepUntil([] { return Window("UI_CollectItem"); }, 60 * 30)) << "no fly-in in the menu";
+    ASSERT_TRUE(StepUntil([] { return Window("UI_CollectItem"); }, 60 * 30))
+        << "no fly-in in the menu; battle gold " << m.mGoldInBattle_();
     EXPECT_EQ(ActiveScene(), "Scene_MainMenu");
     EXPECT_EQ(m.mGoldInBattle_(), 0);
     ASSERT_TRUE(StepUntil([] { return !Window("UI_CollectItem"); }, 60 * 5));
     EXPECT_EQ(m.GoldCount(), goldBeforeMenu);
+    EXPECT_EQ(m.ItemChangeDict()[ItemType::eGold], 0) << "the bar shows the whole balance again";
     const Wallet after = Read(m);
-    EXPECT_EQ(after.gold - before.gold, doubledGold);
+    EXPECT_EQ(after.gold - before.gold, 2 * battleGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, doubledGold), 0ull) << Hash(after, doubledGold);
+    EXPECT_EQ(Hash(after, battleGold), 12494540855903177091ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.
