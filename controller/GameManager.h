@@ -1029,6 +1029,9 @@ public:
     ExpeditionNode GetExpeditionDataByPos(int col, int row);
     void ResetAllExpeditionData();
     void DoPassLevelLogicByExpeditionMode();
+    // A skill gained outside the battle scene (the expedition's supply and shop events): one entry of the type in
+    // the gained list, and the held skill of that type levelled up or added.
+    void AddSkillToPlayerWithOutGameScene(int type);
     void CheckExpeditionActivityReset(const Activity* activity, bool isDirectReset);
     bool IsCompleteAllExpedition() const;
     bool IsExpeditionActivityWaveOver() const;

@@ -385,7 +385,6 @@ void BattleSnapshot::ReadDetail(GameManager& gm, const std::string& text) {
 }
 
 void BattleSnapshot::ReadExpedition(GameManager& gm, const std::string& text) {
-    GameRunningData& m = *gm.GetRunningData();
     gm.mExpeditionGettedSkillIndexList_.clear();
     gm.ExpeditionAllGetSkillDic_.clear();
     if (text.empty()) return;
@@ -398,15 +397,7 @@ void BattleSnapshot::ReadExpedition(GameManager& gm, const std::string& text) {
                 if (!e.is_object() || !e.contains("SkillIndex") || !e["SkillIndex"].is_number_integer()) continue;
                 int row = -1;
                 Read(e, "SkillIndex", row);
-                if (!IsSkillRow(gm, row)) continue;
-                gm.mExpeditionGettedSkillIndexList_.push_back(row);
-                auto& held = gm.ExpeditionAllGetSkillDic_[row];
-                if (held) {
-                    held->LevelUp();
-                } else {
-                    held = std::dynamic_pointer_cast<StageSkill>(m.CreateBaseItem(15, row, 1, 1, 0));
-                    if (!held) gm.ExpeditionAllGetSkillDic_.erase(row);
-                }
+                if (IsSkillRow(gm, row)) gm.AddSkillToPlayerWithOutGameScene(row);
             }
         }
     } catch (const std::exception& e) {

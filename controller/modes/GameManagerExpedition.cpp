@@ -160,6 +160,21 @@ void GameManager::DoPassLevelLogicByExpeditionMode() {
     PassExpeditionNode(*node);
 }
 
+void GameManager::AddSkillToPlayerWithOutGameScene(int type) {
+    auto& held = ExpeditionAllGetSkillDic_[type];
+    if (held) {
+        held->LevelUp();
+    } else {
+        held = std::dynamic_pointer_cast<StageSkill>(mRunningData_->CreateBaseItem(15, type, 1, 1, 0));
+        if (!held) {
+            ExpeditionAllGetSkillDic_.erase(type);
+            engine::Log::Warning(fmt::format("AddSkillToPlayerWithOutGameScene: no stage skill {}", type));
+            return;
+        }
+    }
+    mExpeditionGettedSkillIndexList_.push_back(type);
+}
+
 bool GameManager::IsCompleteAllExpedition() const {
     if (mdiffDifficultDic_.empty()) return false;
     for (const auto& [difficulty, done] : mdiffDifficultDic_)

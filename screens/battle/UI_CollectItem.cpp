@@ -1,21 +1,24 @@
 #include "screens/battle/UI_CollectItem.h"
 
 #include "controller/GameManager.h"
+#include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_WaveShow.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/TopMenu.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -83,9 +86,40 @@ void UI_CollectItem::InitWithData(ItemType mType, int tCount, bool needTitle, bo
 
 void UI_CollectItem::Init() {
     if (Text_TMP_PlayerLevel) mRankLvStr = Text_TMP_PlayerLevel->text();
+    RefreshAvatar();
     RefreshTopInfo();
-    ScreenControls::SetShown(transform(), "Background", topTag);
+    if (GameManager* gm = Gm()) {
+        if (Bg_Level_Normal) Bg_Level_Normal->gameObject()->SetActive(gm->IsShowNormalIcon());
+        if (Bg_Level_Silver) Bg_Level_Silver->gameObject()->SetActive(gm->IsShowSliverIcon());
+        if (Bg_Level_Glod) Bg_Level_Glod->gameObject()->SetActive(gm->IsShowGoldIcon());
+    }
+    // The copy is designed just above the top edge; its shown place is its height (and the notch) lower.
+    if (engine::Transform* bg = transform()->Find("Background")) {
+        const engine::RectTransform* rect = engine::RectTransform::Of(bg);
+        bgH = rect ? rect->rect().height : 0;
+        const float drop = bgH + NotchOffset();
+        const engine::Vector3 shown = bg->localPosition() - engine::Vector3(0, drop, 0);
+        if (topTag) {
+            bg->gameObject()->SetActive(true);
+            engine::TransformTweens::LocalMove(bg, shown, static_cast<float>(kTopSlide))
+                .SetEase(engine::Ease::OutSine)
+                .SetUpdate(true)
+                .SetLink(this);
+        } else {
+            bg->SetLocalPosition(shown);
+            bg->gameObject()->SetActive(false);
+        }
+    }
     StartCoroutine(Fly(this, topTag ? static_cast<float>(kTopSlide) : 0.1f));
+}
+
+float UI_CollectItem::NotchOffset() {
+    GameManager* gm = Gm();
+    return gm ? gm->mNotchAdaptY_ : 0;
+}
+
+void UI_CollectItem::RefreshAvatar() {
+    TopMenu::ShowAvatar(Img_Avatar.get());
 }
 
 void UI_CollectItem::RefreshTopInfo() {
@@ -116,12 +150,15 @@ engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
     while (self->showCount > 0) {
         --self->showCount;
         const int amount = self->averageCount + (self->showCount == 0 ? self->tempCount : 0);
-        engine::GameObject* icon = proto && start ? engine::Object::Instantiate(proto, start) : nullptr;
-        const float x = static_cast<float>(engine::Random::Range(0, 140) - 70);
-        const float y = static_cast<float>(engine::Random::Range(0, 140) - 70);
-        const float d = engine::Random::Range(0.3f, 0.7f);
+        engine::GameObject* icon = proto && start ? PoolManager::GetInstance()->GetPoolObject(proto, true) : nullptr;
+        // The burst's look draws from the window's own stream, so a fly-in leaves the seeded game stream alone.
+        const float x = static_cast<float>(self->NextDraw() % 140) - 70;
+        const float y = static_cast<float>(self->NextDraw() % 140) - 70;
+        const float d = 0.3f + 0.4f * static_cast<float>(self->NextDraw() % 1001) / 1000.0f;
         if (icon) {
             engine::Transform* t = icon->transform();
+            t->SetParent(start, false);
+            self->mFlying_.emplace_back(icon);
             t->SetLocalPosition(engine::Vector3::zero());
             t->SetLocalScale(engine::Vector3::zero());
             engine::TransformTweens::Scale(t, 1, d).SetEase(engine::Ease::OutSine).SetUpdate(true);
@@ -133,7 +170,16 @@ engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
     }
     if (gm && gm->GetRunningData()) gm->GetRunningData()->ResetGoldAndDiamondShow(static_cast<float>(kCloseAfter));
     co_await engine::WaitForSecondsRealtime(kCloseAfter);
-    if (self->topTag) co_await engine::WaitForSecondsRealtime(kTopSlide);
+    if (self->topTag) {
+        if (engine::Transform* bg = self->transform()->Find("Background"))
+            engine::TransformTweens::LocalMove(bg,
+                                               bg->localPosition() + engine::Vector3(0, self->bgH + NotchOffset(), 0),
+                                               static_cast<float>(kTopSlide))
+                .SetEase(engine::Ease::OutSine)
+                .SetUpdate(true)
+                .SetLink(self);
+        co_await engine::WaitForSecondsRealtime(kTopSlide);
+    }
     if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByName("TopMost", "UI_CollectItem", true))
         engine::Object::Destroy(self->gameObject());
 }
@@ -150,7 +196,7 @@ engine::Routine UI_CollectItem::Launch(UI_CollectItem* self, engine::Ref<engine:
             .SetEase(engine::Ease::InOutSine)
             .SetUpdate(true);
     co_await engine::WaitForSecondsRealtime(kFlyToCounter);
-    if (icon) engine::Object::Destroy(icon.get());
+    self->StoreIcon(icon);
     self->Arrive(amount);
 }
 
@@ -172,6 +218,25 @@ void UI_CollectItem::Arrive(int amount) {
         if (itemType == ItemType::eGold) gm->PlaySound(kGoldSound);
     }
     if (topTag) RefreshTopInfo();
+}
+
+std::uint32_t UI_CollectItem::NextDraw() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return rng_;
+}
+
+void UI_CollectItem::StoreIcon(const engine::Ref<engine::GameObject>& icon) {
+    if (!icon) return;
+    std::erase(mFlying_, icon);
+    if (PoolManager::IsInstantiated()) PoolManager::GetInstance()->StoreObject(icon, true);
+}
+
+void UI_CollectItem::OnClose() {
+    // Icons still on their way go back to their pool rather than with the window.
+    const std::vector<engine::Ref<engine::GameObject>> flying = mFlying_;
+    for (const auto& icon : flying) StoreIcon(icon);
 }
 
 void UI_CollectItem::Reflect(engine::TypeBuilder<UI_CollectItem>& t) {

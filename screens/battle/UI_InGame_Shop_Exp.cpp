@@ -10,6 +10,7 @@
 #include "model/items/ItemData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/TableLinks.h"
+#include "model/links/BaseItemView.h"
 #include "model/links/EquipmentView.h"
 #include "model/links/IPlayer.h"
 #include "model/links/ItemDataView.h"
@@ -28,6 +29,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
+#include "ui/widgets/UI_GotItem.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +49,9 @@ constexpr int kBuySound = 43;
 constexpr int kGoldSound = 21;
 constexpr int kTipNoDiamonds = 7;
 constexpr const char* kError = "GetExpShopData-Error";
+constexpr const char* kExpeditionReason = "gem_InGameExpShop";
+// Skill rows the expedition never offers in its shop.
+constexpr int kExpeditionSkipSkills[] = {33, 40};
 
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
@@ -67,6 +72,27 @@ void SetText(engine::Transform* root, std::string_view path, const std::string& 
 
 bool IsSkill(const BaseItemData& d) {
     return d.mBaseItemType_ == BaseItemType::eSkill || d.mDataTypeIndex_ == kSkillTable;
+}
+
+bool IsExpedition() {
+    GameManager* gm = Gm();
+    return gm && gm->IsExpeditionLevel();
+}
+
+// The expedition shop stands on the map: goods go through the items-obtained dialog into storage at once, and
+// the expedition's save takes the spent crystals.
+void GrantOnExpeditionMap(GameManager& gm, const std::shared_ptr<BaseItemData>& data) {
+    if (IsSkill(*data)) {
+        gm.AddSkillToPlayerWithOutGameScene(data->mDataIndex_);
+    } else if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        if (auto* got =
+                ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+            got->InitWithData(BaseItemView::Of(data), true, kExpeditionReason);
+        auto item = std::dynamic_pointer_cast<ItemData>(data);
+        if (item && item->mItemType_() == ItemType::eGold)
+            NimboSdk::Instance().TrackEvent("yzh_shop_coins", "value," + std::to_string(item->mCount_()));
+    }
+    gm.SaveExpeditionBattleData(gm.mArchiveData_.get(), true, true);
 }
 
 }  // namespace
@@ -209,7 +235,9 @@ void Bg_ExpShop_ItemSAComponent::Purchase() {
     ScreenControls::SetShown(transform(), "SrcType/Text_ExpNum", false);
 
     // Granted here, before any flight: a flight cut short by a scene change loses nothing.
-    if (IsSkill(*mData_)) {
+    if (gm->IsExpeditionLevel()) {
+        GrantOnExpeditionMap(*gm, mData_);
+    } else if (IsSkill(*mData_)) {
         if (auto skill = std::dynamic_pointer_cast<StageSkill>(mData_))
             model->AddStageSkillToPlayer(skill, false, false);
         if (mIsPausePlayer_)
@@ -392,8 +420,13 @@ std::vector<std::shared_ptr<BaseItemData>> Panel_Shop_ExpSAComponent::DrawOffers
             }
             if (pool.front().first == kSkillTable) {
                 std::vector<int> skills;
+                const bool expedition = IsExpedition();
+                const auto skipped = [expedition](int r) {
+                    return expedition && std::find(std::begin(kExpeditionSkipSkills), std::end(kExpeditionSkipSkills),
+                                                   r) != std::end(kExpeditionSkipSkills);
+                };
                 for (const auto& [t, r] : pool)
-                    if (t == kSkillTable && !skillHadSet_.count(r) &&
+                    if (t == kSkillTable && !skillHadSet_.count(r) && !skipped(r) &&
                         StageSkill::IsLvUpVaildStatic(static_cast<StageSkillType>(r),
                                                       StageSkill::SelectSkillType::kNormal))
                         skills.push_back(r);
@@ -446,8 +479,15 @@ void Panel_Shop_ExpSAComponent::InitUIInfoInEndless(int index, bool isPausePlaye
     InitUIInfo(index, isPausePlayer);
 }
 
+void Panel_Shop_ExpSAComponent::LoadExpeditionBattleData() {
+    if (GameManager* gm = Gm()) gm->LoadBattleExpeditionData(gm->mArchiveData_.get());
+}
+
 void Panel_Shop_ExpSAComponent::Close() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = Gm()) {
+        if (gm->IsExpeditionLevel()) gm->DoPassLevelLogicByExpeditionMode();
+        gm->IsClickResponse = false;
+    }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
 }
 
@@ -530,7 +570,8 @@ void UI_ExpLack_Popup::Buy() {
     model->SetmExpInBattle_(model->mExpInBattle_() + mCount);
     if (action_) action_();
     CloseWindow();
-    NimboSdk::Instance().TrackEvent("Weapon_merchant_gems", "value," + std::to_string(price));
+    NimboSdk::Instance().TrackEvent(IsExpedition() ? "yzh_shop_gems" : "Weapon_merchant_gems",
+                                    "value," + std::to_string(price));
 }
 
 void UI_ExpLack_Popup::OnDestroy() {

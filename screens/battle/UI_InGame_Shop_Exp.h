@@ -81,6 +81,8 @@ public:
     void InitUIInfoInEndless(int index, bool isPausePlayer);
     void SetDecribeParent(Panel_Item_DescSAComponent* parent) { mParent_ = parent; }
     void Close();
+    // The expedition's shop event opens on the map: the crystals and gains come from the expedition's save.
+    void LoadExpeditionBattleData();
     // Draws one item per slot of the row, in display order; logs and returns none for a bad row.
     std::vector<std::shared_ptr<BaseItemData>> DrawOffers(int index);
     const std::vector<engine::Ref<Bg_ExpShop_ItemSAComponent>>& Cells() const { return cells_; }

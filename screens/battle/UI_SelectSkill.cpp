@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
@@ -36,6 +37,10 @@ constexpr float kStopSlide = 0.3f;
 constexpr const char* kStopEffect = "randSkillParticle";
 constexpr float kStopEffectScale = 1.45f;
 constexpr const char* kVideoPlacement = "freevideo";
+constexpr const char* kTutorialPointer = "Item_Tutorial";
+constexpr float kTutorialPointerScale = 1.2f;
+// The first play's first level-up comes at this wave counter, with the weapon upgrade on card 1.
+constexpr int kFirstPlayPointerWave = 2;
 
 }  // namespace
 
@@ -279,6 +284,7 @@ void UI_SelectSkill::StopCard(int card, int icon) {
                 .SetUpdate(true);
         }
         UpdateVideoButtons();
+        if (gm_ && gm_->mFirstPlayTag_ && gm_->mCurrentWave_ == kFirstPlayPointerWave) FirstPlayDeal();
     }
     if (skill->mSkillType_ == StageSkillType::ePlayerWeaponUpgrand) item->ShowRecommend();
     for (int i = 0; i < 2; ++i) {
@@ -301,6 +307,27 @@ void UI_SelectSkill::StopCard(int card, int icon) {
         t->SetLocalScale(engine::Vector3(kStopEffectScale, kStopEffectScale, kStopEffectScale));
         mRandSkillParticleList_.emplace_back(fx);
     }
+}
+
+void UI_SelectSkill::FirstPlayDeal() {
+    if (mTutorialPointer_ || sItemList.size() < 2) return;
+    engine::GameObject* proto = gm_->GetProtoTypeObject(kTutorialPointer);
+    engine::GameObject* pointer = proto ? PoolManager::GetInstance()->GetPoolObject(proto, true) : nullptr;
+    if (!pointer) {
+        engine::Log::Warning("[UI_SelectSkill] no \"Item_Tutorial\" template for the first-play pointer");
+        return;
+    }
+    engine::Transform* t = pointer->transform();
+    t->SetParent(sItemList[1]->transform(), false);
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalScale(engine::Vector3(kTutorialPointerScale, kTutorialPointerScale, kTutorialPointerScale));
+    // Drawn above the window, whose cards would otherwise cover it.
+    auto* canvas = pointer->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = pointer->AddComponent<engine::Canvas>();
+    const auto* own = gameObject()->GetComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder((own ? own->sortingOrder() : 0) + 1);
+    mTutorialPointer_ = pointer;
 }
 
 void UI_SelectSkill::EnableChoice(bool on) {
@@ -436,6 +463,9 @@ void UI_SelectSkill::ReleaseStopEffects() {
         for (const auto& fx : mRandSkillParticleList_)
             if (fx) PoolManager::GetInstance()->StoreObject(fx, true);
     mRandSkillParticleList_.clear();
+    if (mTutorialPointer_ && PoolManager::IsInstantiated())
+        PoolManager::GetInstance()->StoreObject(mTutorialPointer_, true);
+    mTutorialPointer_ = nullptr;
 }
 
 void UI_SelectSkill::OnClose() {

@@ -83,6 +83,8 @@ public:
     bool IsStopped(int card) const { return rollOver[static_cast<std::size_t>(card)]; }
     // The stop effects placed on the cards so far.
     const std::vector<engine::Ref<engine::GameObject>>& StopEffects() const { return mRandSkillParticleList_; }
+    // The first play's pointer on the weapon-upgrade card, once the roll has ended at its first level-up.
+    engine::GameObject* TutorialPointer() const { return mTutorialPointer_.get(); }
 
     static void Reflect(engine::TypeBuilder<UI_SelectSkill>& t);
 
@@ -98,6 +100,7 @@ private:
     void StopCard(int card, int icon);
     void EnableChoice(bool on);
     void UpdateVideoButtons();
+    void FirstPlayDeal();
     void FlySkill(int card, bool lvParticle, bool keepPaused);
     bool IsExpeditionLastWaveOver() const;
     void ShowVideoAD(std::function<void()> success);
@@ -123,6 +126,7 @@ private:
     bool initialised_ = false;
     std::function<void()> pendingVideo_;
     std::vector<engine::Ref<engine::GameObject>> mRandSkillParticleList_;
+    engine::Ref<engine::GameObject> mTutorialPointer_;
     std::uint64_t adHandler_ = 0;
     std::uint32_t rng_ = 0x2545F491u;
     // Shared with the loads in flight, which may answer after the window is gone.

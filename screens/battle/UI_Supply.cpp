@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Supply.h"
 
 #include "controller/GameManager.h"
+#include "controller/GameManagerUiLink.h"
 #include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_InGame_Shop_Exp.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -73,6 +74,15 @@ void ApplyMaster(GameManager& gm, int option) {
             player->RefreshPlayerData(false, false);
         }
     }
+}
+
+// The expedition's supply events come on its map: the gain goes into the expedition's own save at once.
+void GrantExpeditionSkill(GameManager& gm, const std::shared_ptr<StageSkill>& skill, bool deal) {
+    gm.LoadBattleExpeditionData(gm.mArchiveData_.get());
+    if (deal && gm.GetRunningData()) gm.GetRunningData()->ChangeDevilSelectedTimeInBattleScene(1);
+    if (skill) gm.AddSkillToPlayerWithOutGameScene(static_cast<int>(skill->mSkillType_));
+    gm.SaveExpeditionBattleData(gm.mArchiveData_.get(), true, true);
+    gm.DoPassLevelLogicByExpeditionMode();
 }
 
 engine::Routine OpenShopLater(GameManager* gm, int row, float delay) {
@@ -166,14 +176,15 @@ void UI_Supply::AngelClosed(GameManager& gm) {
     if (gm.GetGameModeType() == GameManager::GameModeType::eActivityMode || !model || model->mMasterOption_ != 0 ||
         gm.GetCurrentStageIndex() < firstStage) {
         Continue(gm, "loopangel");
-        return;
-    }
-    engine::GameObject* window = gm.CreatePopUp("UI_Supply");
-    if (auto* supply = window ? window->GetComponent<UI_Supply>() : nullptr) {
-        supply->ShowMaster();
     } else {
-        Continue(gm, "loopangel");
+        engine::GameObject* window = gm.CreatePopUp("UI_Supply");
+        if (auto* supply = window ? window->GetComponent<UI_Supply>() : nullptr) {
+            supply->ShowMaster();
+        } else {
+            Continue(gm, "loopangel");
+        }
     }
+    if (gm.IsExpeditionLevel()) gm.DoPassLevelLogicByExpeditionMode();
 }
 
 void UI_Supply::DevilClosed(GameManager& gm, bool dealt) {
@@ -187,9 +198,10 @@ void UI_Supply::DevilClosed(GameManager& gm, bool dealt) {
     if (mode == GameManager::GameModeType::eActivityMode || mode == GameManager::GameModeType::eFirstPlayMode ||
         row == -1) {
         Continue(gm, "loopdevil");
-        return;
+    } else {
+        gm.StartCoroutine(OpenShopLater(&gm, row, dealt ? kShopAfterDeal : kShopAfterRefuse));
     }
-    gm.StartCoroutine(OpenShopLater(&gm, row, dealt ? kShopAfterDeal : kShopAfterRefuse));
+    if (gm.IsExpeditionLevel()) gm.DoPassLevelLogicByExpeditionMode();
 }
 
 void UI_Supply::OnDestroy() {
@@ -232,6 +244,27 @@ void NomarlSupplySAComponent::Start() {
     for (int i = 0; i < 2; ++i)
         if (cards_[static_cast<std::size_t>(i)])
             cards_[static_cast<std::size_t>(i)]->onClick().AddListener([this, i] { Pick(i); });
+    FirstTimeDot(*gm);
+}
+
+void NomarlSupplySAComponent::FirstTimeDot(GameManager& gm) {
+    if (gm.mGameModeType_ == GameManager::GameModeType::eActivityMode) return;
+    struct Dot {
+        int stage, wave, flag;
+        const char* event;
+    };
+    static constexpr Dot kDots[] = {
+        {0, 5, 5, "FirstTime8_1_Mothership"},      {0, 15, 13, "FirstTime20_1_Mothership"},
+        {1, 5, 30, "FirstTime41_2_Mothership"},    {1, 15, 38, "FirstTime53_2_Mothership"},
+        {1, 25, 46, "FirstTime65_2_Mothership"},   {1, 35, 54, "FirstTime77_2_Mothership"},
+        {1, 45, 62, "FirstTime89_2_Mothership"},   {3, 2, 129, "FirstTime128_4_Mothership"},
+        {3, 4, 131, "FirstTime130_4_Mothership"},  {3, 7, 134, "FirstTime133_4_Mothership"},
+        {3, 9, 136, "FirstTime135_4_Mothership"},  {3, 12, 139, "FirstTime138_4_Mothership"},
+        {3, 14, 141, "FirstTime140_4_Mothership"}, {3, 17, 144, "FirstTime143_4_Mothership"},
+        {3, 19, 146, "FirstTime145_4_Mothership"}};
+    for (const Dot& d : kDots)
+        if (d.stage == gm.mCurrentStageIndex_ && d.wave == gm.GetCurrentWaveIndex())
+            GameManagerUiAccess::DoFirstTimeDotLogic(gm, d.flag, d.event);
 }
 
 void NomarlSupplySAComponent::Pick(int card) {
@@ -243,7 +276,9 @@ void NomarlSupplySAComponent::Pick(int card) {
     engine::Transform* from =
         cards_[static_cast<std::size_t>(card)] ? cards_[static_cast<std::size_t>(card)]->transform() : transform();
     if (engine::Transform* icon = from->Find("Icon_Skill")) from = icon;
-    if (gm)
+    if (gm && gm->IsExpeditionLevel())
+        GrantExpeditionSkill(*gm, mSkillList[static_cast<std::size_t>(card)], false);
+    else if (gm)
         gm->SkillFlyToPlayer(from->position(), from->rotation(), 1, mSkillList[static_cast<std::size_t>(card)], false,
                              nullptr, false, true);
     if (exit_) exit_();
@@ -278,7 +313,9 @@ void ArmsDealersSAComponent::Deal() {
     mIsDeal_ = true;
     for (const char* name : {"Btn_Deal", "Btn_Refuse"})
         if (auto* b = ScreenControls::Find<engine::Button>(transform(), name)) b->SetInteractable(false);
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = Gm(); gm && gm->IsExpeditionLevel()) {
+        GrantExpeditionSkill(*gm, devilSkill, true);
+    } else if (gm) {
         gm->GetRunningData()->ChangeDevilSelectedTimeInBattleScene(1);
         engine::Transform* from = transform()->Find("Bg_Skill_Item_A/Icon_Skill");
         if (!from) from = transform();

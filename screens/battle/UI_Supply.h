@@ -22,6 +22,8 @@ class NomarlSupplySAComponent : public engine::Behaviour {
 public:
     void SetExitAction(std::function<void()> action) { exit_ = std::move(action); }
     void Pick(int card);
+    // The one-time analytics of the angel's first showings on the early stages.
+    static void FirstTimeDot(GameManager& gm);
     const std::vector<std::shared_ptr<StageSkill>>& Skills() const { return mSkillList; }
     static void Reflect(engine::TypeBuilder<NomarlSupplySAComponent>&) {}
 

@@ -90,6 +90,8 @@ void Page_PlaySAComponent::Start() {
     CheckDailyGiftPopUp();
     CheckLuckyEpicBoxPopUp();
     CheckEquipSupply();
+    // The last battle's gold was credited with its display held back: the coins fly it into the bar.
+    if (GameManager* gm = GM()) gm->DoCheckGoldInBattle();
 }
 
 // The stage carousel is a template of its own, made under its holder.

@@ -173,6 +173,9 @@ public:
         Add(fmt::format("OnPaymentResultWithPayload({},{},{})", result, billingId, payload));
     }
     void GoSplash() override { Add("GoSplash()"); }
+    void DoFirstTimeDotLogic(int index, const std::string& tag) override {
+        Add(fmt::format("DoFirstTimeDotLogic({},{})", index, tag));
+    }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }

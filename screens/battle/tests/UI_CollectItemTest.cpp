@@ -2,12 +2,15 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "screens/battle/UI_CollectItem.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace game {
 namespace {
@@ -59,6 +62,38 @@ TEST_F(UI_CollectItemTest, GrantsAtOnceAndClosesAfterTwoSeconds) {
     RunSeconds(0.3);
     EXPECT_FALSE(Window("UI_CollectItem"));
     EXPECT_EQ(Model().GoldCount(), gold + 501);
+}
+
+// With the top copy the bar slides down by its height (and the notch) in 0.4 s, the icons leave once it is down,
+// and it slides back up before the window goes; every icon goes back to its pool on arrival.
+TEST_F(UI_CollectItemTest, TheTopCopySlidesInAndOutAndTheIconsArePooled) {
+    GameProtoObjectsManager::InitWhenEngineStart();
+    gm->mNotchAdaptY_ = 10;
+    gm->ShowItemCollectEffect(ItemType::eGold, 500, true, true, "");
+    auto* window = UI_Manager::GetInstance()->GetWindow<UI_CollectItem>("UI_CollectItem");
+    ASSERT_NE(window, nullptr);
+    engine::Transform* bg = window->transform()->Find("Background");
+    ASSERT_NE(bg, nullptr);
+    const float designed = bg->localPosition().y;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(window->BackgroundHeight(), 140);
+    EXPECT_TRUE(bg->gameObject()->activeSelf());
+    EXPECT_TRUE(window->FlyingIcons().empty()) << "the burst waits for the bar";
+    RunSeconds(0.45);
+    EXPECT_NEAR(bg->localPosition().y, designed - 150, 1.0f);
+    const std::vector<engine::Ref<engine::GameObject>> icons = window->FlyingIcons();
+    EXPECT_EQ(icons.size(), 5u);
+    RunSeconds(1.7);
+    EXPECT_TRUE(window->FlyingIcons().empty());
+    for (const auto& icon : icons) {
+        ASSERT_TRUE(icon) << "pooled, not destroyed";
+        EXPECT_FALSE(icon->activeSelf());
+    }
+    ASSERT_TRUE(Window("UI_CollectItem"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Window("UI_CollectItem")) << "the bar slides back up first";
+    RunSeconds(0.3);
+    EXPECT_FALSE(Window("UI_CollectItem"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
 #include "model/items/StageSkill.h"
+#include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sdk/SdkValue.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -123,6 +126,50 @@ TEST_F(UI_InGame_Shop_ExpTest, MissingCrystalsCostTenDiamondsEach) {
         UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
         RunFrames(2);
     }
+}
+
+// On the expedition's map a purchase needs no flight: a skill joins the expedition's gains, gold goes through the
+// items-obtained dialog into the balance at once, both are in the expedition's save; closing passes the node.
+TEST_F(UI_InGame_Shop_ExpTest, ExpeditionPurchasesAreStoredAtOnceAndTheClosePassesTheNode) {
+    gm->SetCurrentStageIndex(0);
+    gm->mGameModeType_ = GameManager::GameModeType::eActivityMode;
+    Model().GetCurrentStageData()->mActivityType_ = GameManager::ActivityType::eExpedition;
+    gm->CreateExpeditionModeDataArrayByRule();
+    gm->mCurrentExpeditionModeData_ = gm->GetExpeditionDataByPos(2, 9);
+    gm->mExpeditionGettedSkillIndexList_.clear();
+    Panel_Shop_ExpSAComponent* shop = Open(0);
+    ASSERT_NE(shop, nullptr);
+    Model().SetmExpInBattle_(1000);
+    Bg_ExpShop_ItemSAComponent* skill = shop->Cells().front().get();
+    const int type = skill->Data()->mDataIndex_;
+    skill->Buy();
+    EXPECT_EQ(gm->mExpeditionGettedSkillIndexList_, std::vector<int>{type});
+    EXPECT_FALSE(Model().GetGettedStageSkillByType(static_cast<StageSkillType>(type))) << "no flight grants it";
+
+    const int goldBefore = Model().GoldCount();
+    const int battleGoldBefore = Model().GetPlayerGoldInBattleScene();
+    GoldCell(shop)->Buy();
+    EXPECT_EQ(Model().GoldCount() - goldBefore, 500);
+    EXPECT_EQ(Model().GetPlayerGoldInBattleScene(), battleGoldBefore);
+    EXPECT_TRUE(Window("UI_GotItem"));
+    int reported = 0;
+    for (const engine::SdkCall& c : sdk->CallsTo("trackEvent"))
+        if (engine::ToString(c).find("\"value,500\"") != std::string::npos &&
+            engine::ToString(c).find("\"yzh_shop_coins\"") != std::string::npos)
+            ++reported;
+    EXPECT_EQ(reported, 1);
+
+    const int crystalsLeft = Model().mExpInBattle_();
+    gm->mExpeditionGettedSkillIndexList_.clear();
+    Model().SetmExpInBattle_(0);
+    gm->LoadBattleExpeditionData(gm->mArchiveData_.get());
+    EXPECT_EQ(gm->mExpeditionGettedSkillIndexList_, std::vector<int>{type}) << "in the expedition's save";
+    EXPECT_EQ(Model().mExpInBattle_(), crystalsLeft);
+
+    shop->Close();
+    RunFrames(2);
+    EXPECT_FALSE(Window("UI_InGame_Shop_Exp"));
+    EXPECT_TRUE(gm->GetExpeditionDataByPos(2, 9)->mIsPass_);
 }
 
 }  // namespace

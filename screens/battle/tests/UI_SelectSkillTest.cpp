@@ -3,6 +3,7 @@
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "screens/battle/UI_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
@@ -142,6 +143,41 @@ TEST_F(UI_SelectSkillTest, FreeRerollSpendsTheCountAndKeepsSavedRows) {
     choice->Btn_FreeRefresh->Press();
     EXPECT_EQ(gm->mFreeRefreshSkillTimes_, 0);
     EXPECT_EQ(gm->mTalentRandSkillIndexList_, saved);
+}
+
+// The first play's first level-up (wave counter 2) points at card 1, the weapon upgrade, above the window; the
+// pointer goes back to its pool with the window. No other choice shows one.
+TEST_F(UI_SelectSkillTest, FirstPlayPointerOnlyAtTheFirstLevelUp) {
+    struct Case {
+        bool firstPlay;
+        int wave;
+        bool pointer;
+    };
+    for (const Case c : {Case{true, 2, true}, Case{true, 3, false}, Case{false, 2, false}}) {
+        gm->mFirstPlayTag_ = c.firstPlay;
+        gm->mCurrentWave_ = c.wave;
+        UI_SelectSkill* choice = Open({32, 0, 33});
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !choice->IsRolling(); }, 400));
+        engine::Ref<engine::GameObject> pointer = choice->TutorialPointer();
+        ASSERT_EQ(pointer != nullptr, c.pointer) << c.firstPlay << " wave " << c.wave;
+        if (pointer) {
+            EXPECT_EQ(pointer->transform()->parent(), choice->Cards()[1]->transform());
+            EXPECT_FLOAT_EQ(pointer->transform()->localScale().x, 1.2f);
+            const auto* canvas = pointer->GetComponent<engine::Canvas>();
+            const auto* own = choice->GetComponent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_TRUE(canvas->overrideSorting());
+            EXPECT_EQ(canvas->sortingOrder(), (own ? own->sortingOrder() : 0) + 1);
+        }
+        choice->selectedSkill(1);
+        RunFrames(2);
+        ASSERT_FALSE(Window("UI_SelectSkill"));
+        if (pointer) {
+            ASSERT_TRUE(pointer) << "the pointer goes back to its pool, not with the window";
+            EXPECT_FALSE(pointer->activeSelf());
+        }
+    }
 }
 
 // Under three offered skills the choice logs, closes and lets the battle go on.

@@ -3,6 +3,8 @@
 #include "framework/sdk/NimboSdkListener.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
+#include "model/items/StageSkillType.h"
+#include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/battle/UI_Supply.h"
@@ -11,6 +13,9 @@
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -35,6 +40,28 @@ protected:
         return panel ? panel->GetComponent<VideoSupplySAComponent>() : nullptr;
     }
     int Loop(const char* name) const { return gm->TimelineControl().GetControlValue(name); }
+    // An expedition battle at the map's start node.
+    void MakeExpedition() {
+        gm->SetCurrentStageIndex(0);
+        gm->mGameModeType_ = GameManager::GameModeType::eActivityMode;
+        Model().GetCurrentStageData()->mActivityType_ = GameManager::ActivityType::eExpedition;
+        gm->CreateExpeditionModeDataArrayByRule();
+        gm->mCurrentExpeditionModeData_ = gm->GetExpeditionDataByPos(2, 9);
+        gm->mExpeditionGettedSkillIndexList_.clear();
+    }
+    // The window shown with the angel or the devil, through its panel's first frame.
+    engine::Transform* OpenPanel(bool devil) {
+        engine::GameObject* go = gm->CreatePopUp("UI_Supply");
+        auto* supply = go ? go->GetComponent<UI_Supply>() : nullptr;
+        if (!supply) return nullptr;
+        if (devil) {
+            supply->ShowDevil();
+        } else {
+            supply->ShowAngel();
+        }
+        RunFrames(1);
+        return go->transform()->Find(devil ? "ArmsDealers" : "NomarlSupply");
+    }
     testsupport::FakePlayer* player = nullptr;
 };
 
@@ -108,6 +135,67 @@ TEST_F(UI_SupplyTest, AVideosLateRewardAppliesOnce) {
     Model().mMasterOption_ = 0;
     NimboSdkListener::OnAdEvent.Invoke(T::RewardAdShowFinished, 0, "freevideo", 2);
     EXPECT_EQ(Model().mMasterOption_, 0) << "once";
+}
+
+// In an expedition the angel's pick and the devil's deal need no flight: the skill goes into the expedition's
+// save at once (the deal's count with it), the node is passed and the cut scene goes on.
+TEST_F(UI_SupplyTest, ExpeditionGainsGoIntoItsSaveWithoutAFlight) {
+    for (const bool devil : {false, true}) {
+        MakeExpedition();
+        const int dealsBefore = Model().GetDevilSelectedTimeInBattleScene();
+        engine::Transform* panel = OpenPanel(devil);
+        ASSERT_NE(panel, nullptr);
+        if (devil) {
+            panel->GetComponent<ArmsDealersSAComponent>()->Deal();
+        } else {
+            panel->GetComponent<NomarlSupplySAComponent>()->Pick(0);
+        }
+        RunFrames(3);
+        EXPECT_FALSE(Window("UI_Supply"));
+        ASSERT_EQ(gm->mExpeditionGettedSkillIndexList_.size(), 1u) << devil;
+        const int type = gm->mExpeditionGettedSkillIndexList_.front();
+        EXPECT_FALSE(Model().GetGettedStageSkillByType(static_cast<StageSkillType>(type))) << "no flight grants it";
+        EXPECT_TRUE(gm->GetExpeditionDataByPos(2, 9)->mIsPass_) << devil;
+        EXPECT_EQ(Loop(devil ? "loopdevil" : "loopangel"), 1);
+
+        gm->mExpeditionGettedSkillIndexList_.clear();
+        Model().ChangeDevilSelectedTimeInBattleScene(-Model().GetDevilSelectedTimeInBattleScene());
+        gm->LoadBattleExpeditionData(gm->mArchiveData_.get());
+        EXPECT_EQ(gm->mExpeditionGettedSkillIndexList_, std::vector<int>{type}) << "saved, devil " << devil;
+        EXPECT_EQ(Model().GetDevilSelectedTimeInBattleScene(), devil ? dealsBefore + 1 : dealsBefore);
+        gm->ResetExpeditionBattleData(gm->mArchiveData_.get(), true);
+        gm->TimelineControl().SetControlValue("loopangel", 0);
+        gm->TimelineControl().SetControlValue("loopdevil", 0);
+    }
+}
+
+// The angel's first showing at a listed wave of an early stage sends its one-time event (the flag keeps it to
+// once); other waves and activities send none.
+TEST_F(UI_SupplyTest, TheAngelsFirstShowingsSendTheirOneTimeEvent) {
+    struct Case {
+        int stage, counter;
+        GameManager::GameModeType mode;
+        const char* line;
+    };
+    using M = GameManager::GameModeType;
+    const Case cases[] = {{0, 7, M::eNormalMode, "DoFirstTimeDotLogic(5,FirstTime8_1_Mothership)"},
+                          {3, 21, M::eNormalMode, "DoFirstTimeDotLogic(146,FirstTime145_4_Mothership)"},
+                          {1, 8, M::eNormalMode, nullptr},
+                          {1, 7, M::eActivityMode, nullptr}};
+    for (const Case& c : cases) {
+        gm->mCurrentStageIndex_ = c.stage;
+        gm->mCurrentWave_ = c.counter;
+        gm->mGameModeType_ = c.mode;
+        calls.clear();
+        ASSERT_NE(OpenPanel(false), nullptr);
+        std::vector<std::string> sent;
+        for (const std::string& line : calls)
+            if (line.rfind("DoFirstTimeDotLogic", 0) == 0) sent.push_back(line);
+        EXPECT_EQ(sent, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{})
+            << "stage " << c.stage << " counter " << c.counter;
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Supply", true);
+        RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "controller/GameManager.h"
+#include "model/GameRunningData.h"
+#include "model/items/StageSkill.h"
+#include "model/records/StageData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "screens/battle/UI_GameOver.h"
+#include "screens/battle/UI_InGame.h"
+#include "screens/battle/UI_SelectSkill.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/MenuBoot.h"
+#include "tests/support/TempPersistentRoot.h"
+#include "ui/UI_Manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kRevealWaves = 250;
+
+// The packaged menu with the battle HUD open over it, as a stage-0 battle that reached 250 waves leaves it.
+struct BattleWindows {
+    testsupport::TempPersistentRoot data;
+    game::GameManager* gm = nullptr;
+    game::UI_InGame* hud = nullptr;
+    game::UI_SelectSkill* choice = nullptr;
+    game::UI_GameOver* results = nullptr;
+
+    bool Boot() {
+        engine::Log::SetConsole(false);
+        engine::Runtime::Reset();
+        if (!testsupport::BootToMainMenu()) return false;
+        gm = game::GameManager::GetInstance();
+        game::GameRunningData& model = *gm->GetRunningData();
+        game::StageData& stage = *model.GetStageData(0);
+        stage.mWaveCount_ = kRevealWaves + 1;
+        gm->SetCurrentStageIndex(0);
+        gm->mCurrentWave_ = kRevealWaves + 2;
+        gm->mInBattleTag_ = true;
+        hud = game::UI_Manager::GetInstance()->CreateAndAddWindowByName<game::UI_InGame>(
+            "UI_InGame", "Common", game::UI_Manager::UIAddType::eSuperposition);
+        engine::Runtime::RunFrames(2, kFrame);
+        return hud != nullptr;
+    }
+
+    bool OpenChoice() {
+        std::vector<std::shared_ptr<game::StageSkill>> skills;
+        for (const int row : {1, 2, 3})
+            if (auto s =
+                    std::dynamic_pointer_cast<game::StageSkill>(gm->GetRunningData()->CreateBaseItem(15, row, 1, 1, 0)))
+                skills.push_back(std::move(s));
+        engine::GameObject* window = gm->OpenSelectSkill(0, &skills);
+        choice = window ? window->GetComponent<game::UI_SelectSkill>() : nullptr;
+        return choice != nullptr;
+    }
+
+    // The results window run until its wave count-up has begun.
+    bool OpenReveal() {
+        engine::GameObject* window = gm->CreatePopUp("UI_GameOver");
+        results = window ? window->GetComponent<game::UI_GameOver>() : nullptr;
+        return results && engine::Runtime::RunUntil([&] { return results->mWaveSteps_ > 0; }, 600, kFrame);
+    }
+
+    // Keeps both windows busy: a fresh choice rolls once the last card has stopped (a re-roll would stack the
+    // stop effects a real choice shows once or twice), and the wave count-up is wound back before its end. Runs
+    // outside the measured time.
+    void KeepBusy(benchmark::State& state) {
+        const bool reopen = choice && !choice->IsRolling();
+        const bool rewind = results && results->curWave >= kRevealWaves - 2 * game::UI_GameOver::WaveStep(kRevealWaves);
+        if (!reopen && !rewind) return;
+        state.PauseTiming();
+        if (rewind) results->curWave = 0;
+        if (reopen) {
+            game::UI_Manager::GetInstance()->RemoveWindowByObj(choice->gameObject(), true);
+            engine::Runtime::RunFrames(1, kFrame);
+            if (!OpenChoice()) state.SkipWithError("the choice did not open again");
+            engine::Runtime::RunFrames(1, kFrame);
+        }
+        state.ResumeTiming();
+    }
+};
+
+void Report(benchmark::State& state, long long allocations) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
+}
+
+// One engine frame of the menu with the battle HUD open: the baseline the battle windows add to.
+void BM_HudFrame(benchmark::State& state) {
+    BattleWindows w;
+    if (!w.Boot()) {
+        state.SkipWithError("no HUD over the menu");
+        return;
+    }
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = testsupport::AllocationCount();
+        engine::Runtime::RunFrames(1, kFrame);
+        allocations += testsupport::AllocationCount() - before;
+    }
+    Report(state, allocations);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with the skill choice rolling its three cards (argument bit 1) and the results window counting
+// 250 waves (bit 2); 3 is the two together.
+void BM_HudSkillChoiceRevealFrame(benchmark::State& state) {
+    BattleWindows w;
+    const bool choice = (state.range(0) & 1) != 0;
+    const bool reveal = (state.range(0) & 2) != 0;
+    if (!w.Boot() || (choice && !w.OpenChoice()) || (reveal && !w.OpenReveal())) {
+        state.SkipWithError("the battle windows did not open");
+        return;
+    }
+    long long allocations = 0;
+    for (auto _ : state) {
+        w.KeepBusy(state);
+        const long long before = testsupport::AllocationCount();
+        engine::Runtime::RunFrames(1, kFrame);
+        allocations += testsupport::AllocationCount() - before;
+    }
+    Report(state, allocations);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_HudSkillChoiceRevealFrame)
+    ->Arg(3)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
