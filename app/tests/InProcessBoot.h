@@ -7,21 +7,52 @@
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace apptest {
 
 // Resets the engine and boots; with `playRoad` the packaged input script drives the run and `road` expects the
 // player's progress in the save (a second start). The caller steps the frames. False: the script did not load.
-[[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road) {
+// A scripted `sdk` (a test's fake device) replaces the absent one.
+[[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road,
+                                         std::shared_ptr<engine::SdkBackend> sdk = nullptr) {
     engine::Runtime::Reset();
     engine::Application::SetIsPlaying(true);
-    engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
+    engine::Sdk::SetBackend(sdk ? std::move(sdk) : std::make_shared<engine::AbsentSdk>());
     engine::Random::InitState(7);
     const bool loaded = !playRoad || game::RoadLog::LoadPackagedScript();
     road.SetReturningPlayer(playRoad);
     engine::Runtime::Boot("Scene_Boot");
     return loaded;
+}
+
+// Steps frames as the game's loop does until the script asks to quit, `until` holds or `maxFrames` pass.
+inline void StepRoad(game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until = {},
+                     int maxFrames = 60 * 300) {
+    for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
+        if (engine::Application::IsQuitRequested()) break;
+        engine::Runtime::Step(1.0 / 60.0);
+        road.Observe();
+    }
+}
+
+// Frames in the menu a run stopped in, whatever the script asked.
+inline void StepFrames(int frames) {
+    for (int f = 0; f < frames; ++f) engine::Runtime::Step(1.0 / 60.0);
+}
+
+// The road is back in the menu after its battle: the play page for the second time.
+inline bool BackFromBattle(const game::RoadLog& road) {
+    return std::count(road.screens().begin(), road.screens().end(), std::string("play page")) >= 2;
+}
+
+// A later start has reached the menu's play page.
+inline bool OnPlayPage(const game::RoadLog& road) {
+    return !road.screens().empty() && road.screens().back() == "play page";
 }
 
 }  // namespace apptest
