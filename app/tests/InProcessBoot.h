@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/EngineTest.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,10 +18,13 @@ namespace apptest {
 
 // Resets the engine and boots; with `playRoad` the packaged input script drives the run and `road` expects the
 // player's progress in the save (a second start). The caller steps the frames. False: the script did not load.
-// A scripted `sdk` (a test's fake device) replaces the absent one.
+// A scripted `sdk` (a test's fake device) replaces the absent one; `setUp` runs after the reset, before the boot
+// (to set the clock, say).
 [[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road,
-                                         std::shared_ptr<engine::SdkBackend> sdk = nullptr) {
+                                         std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                         const std::function<void()>& setUp = {}) {
     engine::Runtime::Reset();
+    if (setUp) setUp();
     engine::Application::SetIsPlaying(true);
     engine::Sdk::SetBackend(sdk ? std::move(sdk) : std::make_shared<engine::AbsentSdk>());
     engine::Random::InitState(7);
@@ -49,6 +53,15 @@ inline void StepFrames(int frames) {
 inline bool BackFromBattle(const game::RoadLog& road) {
     return std::count(road.screens().begin(), road.screens().end(), std::string("play page")) >= 2;
 }
+
+// The engine's test fixture for in-process starts: the game stops playing after the test.
+class RoadTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::SetIsPlaying(false);
+    }
+};
 
 // A later start has reached the menu's play page.
 inline bool OnPlayPage(const game::RoadLog& road) {

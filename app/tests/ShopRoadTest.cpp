@@ -16,7 +16,6 @@
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/road/RoadLog.h"
 #include "screens/startup/UI_MainMenu.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -68,12 +67,8 @@ std::shared_ptr<engine::FakeSdk> PayingDevice() {
     return sdk;
 }
 
-class ShopRoadTest : public testsupport::EngineTest {
+class ShopRoadTest : public apptest::RoadTest {
 protected:
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::SetIsPlaying(false);
-    }
     static void Click(const engine::Ref<engine::Button>& b) {
         ASSERT_TRUE(b);
         b->onClick().Invoke();
