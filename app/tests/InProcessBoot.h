@@ -2,6 +2,7 @@
 
 // One process start inside the test binary, as the game's own main makes it: fixed seed, no SDK, "Scene_Boot".
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
@@ -9,6 +10,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +64,17 @@ protected:
         engine::Application::SetIsPlaying(false);
     }
 };
+
+// The packaged road from a fresh save until it is back in the menu after its battle (false: it is not); a
+// non-zero `utcMs` fixes the clock the run starts at.
+[[nodiscard]] inline bool PlayRoadToMenu(game::RoadLog& road, std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                         std::int64_t utcMs = 0) {
+    const bool loaded = StartInProcess(true, road, std::move(sdk), [utcMs] {
+        if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
+    });
+    StepRoad(road, BackFromBattle);
+    return loaded && BackFromBattle(road);
+}
 
 // A later start has reached the menu's play page.
 inline bool OnPlayPage(const game::RoadLog& road) {

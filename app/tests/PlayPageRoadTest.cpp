@@ -1,7 +1,7 @@
 // The packaged main road, then the play page it ends on: the pop-ups the cleared stage brings, the offer buttons,
 // the idle reward once its talent is raised, the settings' music switch and a language change that reloads the
 // menu; a second process start 25 hours later finds the music off, the language, the talent and a full idle reward.
-#include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "framework/localisation/Localizer.h"
@@ -40,28 +40,6 @@ using Language = GameManager::Language;
 constexpr std::int64_t kDay1 = 1'773'136'800'000;  // 2026-03-10 10:00 UTC, in ms
 constexpr std::int64_t kDay2 = kDay1 + 25 * 3600 * 1000;
 
-game::Page_PlaySAComponent* PlayPage() {
-    return engine::Object::FindObjectOfType<game::Page_PlaySAComponent>();
-}
-
-// Steps `frames`, noting each registered window as it opens (those already up are not noted).
-std::vector<std::string> WatchWindows(int frames) {
-    std::vector<std::string> opened;
-    std::set<std::string> up;
-    UI_Manager& ui = *UI_Manager::GetInstance();
-    for (const auto& [name, path] : ui.GetRegisterPrefabPathWindowDic())
-        if (ui.IsWindowExist(name)) up.insert(name);
-    for (int f = 0; f < frames; ++f) {
-        apptest::StepFrames(1);
-        for (const auto& [name, path] : ui.GetRegisterPrefabPathWindowDic()) {
-            const bool now = ui.IsWindowExist(name);
-            if (now && up.insert(name).second) opened.push_back(name);
-            if (!now) up.erase(name);
-        }
-    }
-    return opened;
-}
-
 // The page's buttons that show, by name.
 std::vector<std::string> ShownButtons(const game::Page_PlaySAComponent& page) {
     std::vector<std::string> names;
@@ -75,15 +53,13 @@ using PlayPageRoadTest = apptest::RoadTest;
 TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     testsupport::TempPersistentRoot data;
     game::RoadLog road;
-    ASSERT_TRUE(apptest::StartInProcess(true, road, nullptr, [] { engine::Clock::SetUtcMs(kDay1); }));
-    apptest::StepRoad(road, apptest::BackFromBattle);
-    ASSERT_TRUE(apptest::BackFromBattle(road));
+    ASSERT_TRUE(apptest::PlayRoadToMenu(road, nullptr, kDay1));
     GameManager& gm = *GameManager::GetInstance();
     game::GameRunningData& m = *gm.GetRunningData();
 
-    const std::vector<std::string> popUps = WatchWindows(300);
+    const std::vector<std::string> popUps = apptest::WatchWindows(300);
     EXPECT_EQ(popUps, std::vector<std::string>{"UI_StageUnlocked"}) << "the cleared stage announces the next";
-    game::Page_PlaySAComponent* page = PlayPage();
+    game::Page_PlaySAComponent* page = apptest::PlayPage();
     ASSERT_NE(page, nullptr);
     const std::vector<std::string> buttons = ShownButtons(*page);
     EXPECT_FALSE(page->isTimeRewardOpen) << "the idle reward waits for its talent";
@@ -102,25 +78,12 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     apptest::StepFrames(2);
 
     // Settings from the page's drop-down: music off, then German, which rebuilds the menu.
-    ASSERT_TRUE(page->Btn_Set);
-    page->Btn_Set->onClick().Invoke();
-    apptest::StepFrames(30);
-    auto* settings = UI_Manager::GetInstance()->GetWindow<game::UI_Setting>(game::UI_Setting::kWindowName);
-    ASSERT_TRUE(settings && settings->Page_Setting && settings->Page_Language);
+    game::UI_Setting* settings = apptest::OpenSettings();
+    ASSERT_NE(settings, nullptr);
     settings->Page_Setting->Btn_Music->SetIsOn(false);
     EXPECT_TRUE(game::SoundManager::GetInstance()->IsMusicMute());
-    settings->Page_Setting->Btn_Language->onClick().Invoke();
-    apptest::StepFrames(1);
-    settings->Page_Language->mLanguageToggles[static_cast<std::size_t>(Language::DE)]->SetIsOn(true);
-    settings->Page_Language->Btn_Close->onClick().Invoke();
-    apptest::StepFrames(60);
+    EXPECT_TRUE(apptest::ChangeLanguage(*settings, Language::DE)) << "the language change rebuilds the menu";
     EXPECT_EQ(game::Localizer::Language(), "DE");
-    bool reloaded = false;
-    for (int f = 0; f < 3000 && !reloaded; ++f) {
-        apptest::StepFrames(1);
-        reloaded = testsupport::ActiveSceneName() == "Scene_MainMenu" && PlayPage() != nullptr;
-    }
-    EXPECT_TRUE(reloaded) << "the language change rebuilds the menu";
     EXPECT_EQ(gm.mLocalLanguage_(), static_cast<int>(Language::DE));
 
     std::uint64_t h = 1469598103934665603ull;
@@ -138,13 +101,13 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     ASSERT_TRUE(apptest::StartInProcess(false, again, nullptr, [] { engine::Clock::SetUtcMs(kDay2); }));
     apptest::StepRoad(again, apptest::OnPlayPage);
     ASSERT_TRUE(apptest::OnPlayPage(again));
-    const std::vector<std::string> dailyPopUps = WatchWindows(300);
+    const std::vector<std::string> dailyPopUps = apptest::WatchWindows(300);
     GameManager& gm2 = *GameManager::GetInstance();
     EXPECT_EQ(gm2.mLocalLanguage_(), static_cast<int>(Language::DE));
     EXPECT_EQ(game::Localizer::Language(), "DE");
     EXPECT_TRUE(game::SoundManager::GetInstance()->IsMusicMute());
     EXPECT_GT(gm2.GetRunningData()->GetTalentChangeVal(game::TalentType::eTimeCollect), 0);
-    game::Page_PlaySAComponent* page2 = PlayPage();
+    game::Page_PlaySAComponent* page2 = apptest::PlayPage();
     ASSERT_NE(page2, nullptr);
     EXPECT_TRUE(page2->isTimeRewardOpen);
     EXPECT_EQ(page2->skeloState, 2) << "past five hours: the large pile";

@@ -80,9 +80,7 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
     testsupport::TempPersistentRoot data;
     auto sdk = PayingDevice();
     game::RoadLog road;
-    ASSERT_TRUE(apptest::StartInProcess(true, road, sdk));
-    apptest::StepRoad(road, apptest::BackFromBattle);
-    ASSERT_TRUE(apptest::BackFromBattle(road));
+    ASSERT_TRUE(apptest::PlayRoadToMenu(road, sdk));
     ASSERT_TRUE(GameManager::IsInstantiated());
     GameManager& gm = *GameManager::GetInstance();
     game::GameRunningData& m = *gm.GetRunningData();
