@@ -81,4 +81,15 @@ inline bool OnPlayPage(const game::RoadLog& road) {
     return !road.screens().empty() && road.screens().back() == "play page";
 }
 
+// A later process start on the save a run left, until the menu's play page is up (false: it is not); a
+// non-zero `utcMs` fixes the clock it starts at.
+[[nodiscard]] inline bool RestartToMenu(game::RoadLog& road, std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                        std::int64_t utcMs = 0) {
+    const bool loaded = StartInProcess(false, road, std::move(sdk), [utcMs] {
+        if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
+    });
+    StepRoad(road, OnPlayPage);
+    return loaded && OnPlayPage(road);
+}
+
 }  // namespace apptest

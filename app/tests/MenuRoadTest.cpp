@@ -111,9 +111,7 @@ TEST_F(MenuRoadTest, AStageFourReturnALanguageTheBackKeyAndTheExit) {
     engine::Runtime::Quit();
 
     game::RoadLog again;
-    ASSERT_TRUE(apptest::StartInProcess(false, again, nullptr, [] { engine::Clock::SetUtcMs(kDay + 60'000); }));
-    apptest::StepRoad(again, apptest::OnPlayPage);
-    ASSERT_TRUE(apptest::OnPlayPage(again));
+    ASSERT_TRUE(apptest::RestartToMenu(again, nullptr, kDay + 60'000));
     const GameManager& gm2 = *GameManager::GetInstance();
     EXPECT_EQ(gm2.GetRunningData()->mAchieveStage_, kStageFour);
     EXPECT_EQ(gm2.mLocalLanguage_(), static_cast<int>(Language::FR));

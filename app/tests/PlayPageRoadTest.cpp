@@ -98,9 +98,7 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
 
     // 25 hours later: the same choices, the talent, and the idle reward full.
     game::RoadLog again;
-    ASSERT_TRUE(apptest::StartInProcess(false, again, nullptr, [] { engine::Clock::SetUtcMs(kDay2); }));
-    apptest::StepRoad(again, apptest::OnPlayPage);
-    ASSERT_TRUE(apptest::OnPlayPage(again));
+    ASSERT_TRUE(apptest::RestartToMenu(again, nullptr, kDay2));
     const std::vector<std::string> dailyPopUps = apptest::WatchWindows(300);
     GameManager& gm2 = *GameManager::GetInstance();
     EXPECT_EQ(gm2.mLocalLanguage_(), static_cast<int>(Language::DE));

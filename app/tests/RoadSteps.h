@@ -4,6 +4,8 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "model/ServerClock.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -17,6 +19,7 @@
 #include "ui/UI_Manager.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +72,13 @@ inline bool ChangeLanguage(game::UI_Setting& settings, game::GameManager::Langua
         if (testsupport::ActiveSceneName() == "Scene_MainMenu" && PlayPage() != nullptr) return true;
     }
     return false;
+}
+
+// Time passes on the device while the game runs: the device clock and the game's synced time move together.
+inline void AdvanceClock(double seconds) {
+    engine::Clock::AdvanceSeconds(seconds);
+    if (const std::uint64_t synced = game::ServerClock::NetTime(); synced != 0)
+        game::ServerClock::SetNetTime(synced + static_cast<std::uint64_t>(seconds * 1000.0));
 }
 
 // The device's back key, as the input script presses it, with a few frames after it. The rest of a script still

@@ -140,9 +140,7 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
 
     // The restart: the balances as left, and the next diamond pack no longer doubles.
     game::RoadLog again;
-    ASSERT_TRUE(apptest::StartInProcess(false, again, PayingDevice()));
-    apptest::StepRoad(again, apptest::OnPlayPage);
-    ASSERT_TRUE(apptest::OnPlayPage(again));
+    ASSERT_TRUE(apptest::RestartToMenu(again, PayingDevice()));
     const Balances second = Read(*GameManager::GetInstance());
     EXPECT_EQ(second.gold, first.gold);
     EXPECT_EQ(second.diamonds, first.diamonds);
