@@ -4,11 +4,14 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "framework/sdk/NimboSdkListener.h"
 #include "model/ServerClock.h"
+#include "online/OnlineSettings.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/FakeSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "screens/startup/Page_LanguageSAComponent.h"
@@ -20,8 +23,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace apptest {
@@ -86,6 +92,38 @@ inline void AdvanceClock(double seconds) {
 inline void PressBack(int framesAfter = 10) {
     engine::InputScript::Parse("frame " + std::to_string(engine::Time::frameCount() + 1) + " key Escape", "back");
     StepFrames(framesAfter);
+}
+
+inline std::string SdkText(const engine::SdkValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+    if (const auto* l = std::get_if<std::int64_t>(&v)) return std::to_string(*l);
+    return {};
+}
+
+// The device that pays every purchase and finishes every video, answering through the game's listener.
+inline std::shared_ptr<engine::FakeSdk> PayingDevice() {
+    auto sdk = std::make_shared<engine::FakeSdk>();
+    sdk->ReplyWith("pay", game::NimboSdkListener::kObjectName, "onPaymentSuccessWithPayload",
+                   [](const engine::SdkCall& c) -> std::optional<std::string> {
+                       if (c.args.size() < 2) return std::nullopt;
+                       return SdkText(c.args[0]) + "|" + SdkText(c.args[1]);
+                   });
+    sdk->Answer("hasRewardAd", true);
+    sdk->ReplyWith("showRewardAd", game::NimboSdkListener::kObjectName, "onReceiveReward",
+                   [](const engine::SdkCall& c) -> std::optional<std::string> {
+                       if (c.args.size() < 2) return std::nullopt;
+                       return "0|" + SdkText(c.args[1]) + "|" + SdkText(c.args[0]);
+                   });
+    return sdk;
+}
+
+// The packaged game carries no payload key; a test's device has one.
+inline void UseTestPayloadKey() {
+    game::OnlineSettings keyed = game::OnlineSettings::Get();
+    keyed.payloadKey = "0123456789abcdef0123456789abcdef";
+    keyed.payloadIv = "000102030405060708090a0b0c0d0e0f";
+    game::OnlineSettings::Set(keyed);
 }
 
 }  // namespace apptest

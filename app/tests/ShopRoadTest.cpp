@@ -1,16 +1,13 @@
 // The packaged main road with the real-money shop on top: back in the menu, page 0's diamond row 2 is bought
 // through a scripted device (the first pack pays twice), a gold row is paid in diamonds and a gold video is
 // watched; a second process start finds the balances and the spent double bonus as the first run left them.
-#include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
-#include "framework/sdk/NimboSdkListener.h"
 #include "model/GameRunningData.h"
-#include "online/OnlineSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
-#include "platform/sdk/FakeSdk.h"
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
@@ -25,12 +22,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 
 namespace {
 
 using game::GameManager;
-using game::NimboSdkListener;
 
 struct Balances {
     int gold = 0;
@@ -41,30 +36,6 @@ struct Balances {
 Balances Read(const GameManager& gm) {
     const game::GameRunningData& m = *gm.GetRunningData();
     return {m.GoldCount(), m.DiamondCount(), gm.mBoughtDiamondTag_};
-}
-
-std::string Text(const engine::SdkValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return *s;
-    if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
-    if (const auto* l = std::get_if<std::int64_t>(&v)) return std::to_string(*l);
-    return {};
-}
-
-// The device that pays every purchase and finishes every video, answering through the game's listener.
-std::shared_ptr<engine::FakeSdk> PayingDevice() {
-    auto sdk = std::make_shared<engine::FakeSdk>();
-    sdk->ReplyWith("pay", NimboSdkListener::kObjectName, "onPaymentSuccessWithPayload",
-                   [](const engine::SdkCall& c) -> std::optional<std::string> {
-                       if (c.args.size() < 2) return std::nullopt;
-                       return Text(c.args[0]) + "|" + Text(c.args[1]);
-                   });
-    sdk->Answer("hasRewardAd", true);
-    sdk->ReplyWith("showRewardAd", NimboSdkListener::kObjectName, "onReceiveReward",
-                   [](const engine::SdkCall& c) -> std::optional<std::string> {
-                       if (c.args.size() < 2) return std::nullopt;
-                       return "0|" + Text(c.args[1]) + "|" + Text(c.args[0]);
-                   });
-    return sdk;
 }
 
 class ShopRoadTest : public apptest::RoadTest {
@@ -78,17 +49,13 @@ protected:
 
 TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
     testsupport::TempPersistentRoot data;
-    auto sdk = PayingDevice();
+    auto sdk = apptest::PayingDevice();
     game::RoadLog road;
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, sdk));
     ASSERT_TRUE(GameManager::IsInstantiated());
     GameManager& gm = *GameManager::GetInstance();
     game::GameRunningData& m = *gm.GetRunningData();
-    // The packaged game carries no payload key; the test's device has one.
-    game::OnlineSettings keyed = game::OnlineSettings::Get();
-    keyed.payloadKey = "0123456789abcdef0123456789abcdef";
-    keyed.payloadIv = "000102030405060708090a0b0c0d0e0f";
-    game::OnlineSettings::Set(keyed);
+    apptest::UseTestPayloadKey();
 
     auto* menu = game::UI_Manager::GetInstance()->GetWindow<game::UI_MainMenu>("UI_MainMenu");
     ASSERT_NE(menu, nullptr);
@@ -140,7 +107,7 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
 
     // The restart: the balances as left, and the next diamond pack no longer doubles.
     game::RoadLog again;
-    ASSERT_TRUE(apptest::RestartToMenu(again, PayingDevice()));
+    ASSERT_TRUE(apptest::RestartToMenu(again, apptest::PayingDevice()));
     const Balances second = Read(*GameManager::GetInstance());
     EXPECT_EQ(second.gold, first.gold);
     EXPECT_EQ(second.diamonds, first.diamonds);
