@@ -7,7 +7,6 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
-#include "tests/support/EngineTest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -55,15 +54,6 @@ inline void StepFrames(int frames) {
 inline bool BackFromBattle(const game::RoadLog& road) {
     return std::count(road.screens().begin(), road.screens().end(), std::string("play page")) >= 2;
 }
-
-// The engine's test fixture for in-process starts: the game stops playing after the test.
-class RoadTest : public testsupport::EngineTest {
-protected:
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::SetIsPlaying(false);
-    }
-};
 
 // The packaged road from a fresh save until it is back in the menu after its battle (false: it is not); a
 // non-zero `utcMs` fixes the clock the run starts at.

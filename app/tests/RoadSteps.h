@@ -18,6 +18,7 @@
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/Page_SettingSAComponent.h"
 #include "screens/startup/UI_Setting.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/MenuBoot.h"
 #include "ui/UI_Manager.h"
 
@@ -31,6 +32,15 @@
 #include <vector>
 
 namespace apptest {
+
+// The engine's test fixture for in-process starts: the game stops playing after the test.
+class RoadTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Application::SetIsPlaying(false);
+    }
+};
 
 inline game::Page_PlaySAComponent* PlayPage() {
     return engine::Object::FindObjectOfType<game::Page_PlaySAComponent>();
