@@ -58,6 +58,7 @@ class ActivityLevelStatus;
 class DailyTaskStatus;
 class FbInformation;
 class KAC;
+class PaymentItems;
 class Person;
 namespace engine {
 class RectTransform;
@@ -70,6 +71,7 @@ class ArchiveData;
 class BaseEquipmentData;
 class BaseItemData;
 class BundleContainer;
+class ChargePointInfo;
 class IAssetBundleLink;
 class IBulletEmitterSpawner;
 class GameProtoObjectsManager;
@@ -345,6 +347,10 @@ public:
     // Hands a purchase to the online services: refused with a line while another is in flight or when the pay id
     // is no product. True when the SDK was asked.
     bool PayWithPayload(int payId, const std::string& payload);
+    // The same, for a payload not yet enciphered, and for a product's own rewards; false, with a line, when
+    // nothing went to the SDK.
+    bool PayWithUnEncryptPayload(int payId, const PaymentItems& payload);
+    bool PayChargePoint(const ChargePointInfo& info);
     bool IsPurchaseInFlight() const;
     // The end of a purchase's result (NimboSdk::PaymentResult): success and cancel clear the one in flight; a
     // failure or a payment-system error also fires "PaymentResultFailed" with the pay id and toasts.

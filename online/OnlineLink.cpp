@@ -6,6 +6,7 @@
 #include "model/items/ItemData.h"
 #include "model/links/BackEndItems.h"
 #include "model/links/KeyedAssetLoader.h"
+#include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineSettings.h"
@@ -14,6 +15,7 @@
 #include "online/net/NetConfig.h"
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/KeyedAssets.h"
+#include "protocol/Plane.pb.h"
 
 namespace game {
 namespace {
@@ -120,6 +122,13 @@ void OnlineLink::doConsumeStaminaDot(const std::string& action, int count) {
 
 void OnlineLink::PayWithPayload(int payId, const std::string& payload) {
     WithGM([&](GameManager& gm) { Payments::PayWithPayload(gm, payId, payload); });
+}
+std::string OnlineLink::EncipherPayload(const PaymentItems& payload) {
+    return Payments::Encipher(0, payload);
+}
+bool OnlineLink::ChargePointPayload(const ChargePointInfo& info, PaymentItems& out) {
+    out = BackEnd::ConstructNewPaymentItems(info.rewards);
+    return true;
 }
 void OnlineLink::OnPaymentResult(int result, int billingId) {
     WithGM([&](GameManager& gm) { Payments::OnPaymentResult(gm, result, billingId); });

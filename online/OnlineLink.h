@@ -39,6 +39,8 @@ public:
 
     // ---- purchases and VIP mails (Payments, VipMails) ----
     void PayWithPayload(int payId, const std::string& payload) override;
+    std::string EncipherPayload(const PaymentItems& payload) override;
+    bool ChargePointPayload(const ChargePointInfo& info, PaymentItems& out) override;
     void OnPaymentResult(int result, int billingId) override;
     void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) override;
     void CheckSubscriptions() override;

@@ -371,16 +371,13 @@ void Payments::PayWithPayload(GameManager& gm, int payId, const std::string& pay
     NimboSdk::Instance().PayWithPayload(payId, payload, OnlineSettings::Get().billingAppId);
 }
 
-void Payments::PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload) {
+std::string Payments::Encipher(int payId, const PaymentItems& payload) {
     try {
-        gm.PayWithPayload(payId, HTTPSendClient::UEncrypt(payload.SerializeAsString()));
+        return HTTPSendClient::UEncrypt(payload.SerializeAsString());
     } catch (const std::exception& e) {
-        engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered ({})", payId, e.what());
+        engine::Log::Warningf("PayId:{}: the payload was not enciphered ({})", payId, e.what());
+        return {};
     }
-}
-
-void Payments::PayChargePoint(GameManager& gm, const ChargePointInfo& info) {
-    PayWithUnEncryptPayload(gm, info.payID, BackEnd::ConstructNewPaymentItems(info.rewards));
 }
 
 void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData) {

@@ -19,8 +19,8 @@ public:
     static constexpr std::int64_t PayFeedbackCents = 99;
 
     static void PayWithPayload(GameManager& gm, int payId, const std::string& payload);
-    static void PayWithUnEncryptPayload(GameManager& gm, int payId, const PaymentItems& payload);
-    static void PayChargePoint(GameManager& gm, const ChargePointInfo& info);
+    // The payload serialised and enciphered for the SDK; empty, with a line, when it cannot be.
+    static std::string Encipher(int payId, const PaymentItems& payload);
     // `result` is NimboSdk::PaymentResult; a pay id above 9999 is reduced by 10000.
     static void OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData);
     static void OnPaymentResult(GameManager& gm, int result, int billingId);

@@ -2,26 +2,84 @@
 
 // One process start inside the test binary, as the game's own main makes it: fixed seed, no SDK, "Scene_Boot".
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace apptest {
 
 // Resets the engine and boots; with `playRoad` the packaged input script drives the run and `road` expects the
 // player's progress in the save (a second start). The caller steps the frames. False: the script did not load.
-[[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road) {
+// A scripted `sdk` (a test's fake device) replaces the absent one; `setUp` runs after the reset, before the boot
+// (to set the clock, say).
+[[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road,
+                                         std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                         const std::function<void()>& setUp = {}) {
     engine::Runtime::Reset();
+    if (setUp) setUp();
     engine::Application::SetIsPlaying(true);
-    engine::Sdk::SetBackend(std::make_shared<engine::AbsentSdk>());
+    engine::Sdk::SetBackend(sdk ? std::move(sdk) : std::make_shared<engine::AbsentSdk>());
     engine::Random::InitState(7);
     const bool loaded = !playRoad || game::RoadLog::LoadPackagedScript();
     road.SetReturningPlayer(playRoad);
     engine::Runtime::Boot("Scene_Boot");
     return loaded;
+}
+
+// Steps frames as the game's loop does until the script asks to quit, `until` holds or `maxFrames` pass.
+inline void StepRoad(game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until = {},
+                     int maxFrames = 60 * 300) {
+    for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
+        if (engine::Application::IsQuitRequested()) break;
+        engine::Runtime::Step(1.0 / 60.0);
+        road.Observe();
+    }
+}
+
+// Frames in the menu a run stopped in, whatever the script asked.
+inline void StepFrames(int frames) {
+    for (int f = 0; f < frames; ++f) engine::Runtime::Step(1.0 / 60.0);
+}
+
+// The road is back in the menu after its battle: the play page for the second time.
+inline bool BackFromBattle(const game::RoadLog& road) {
+    return std::count(road.screens().begin(), road.screens().end(), std::string("play page")) >= 2;
+}
+
+// The packaged road from a fresh save until it is back in the menu after its battle (false: it is not); a
+// non-zero `utcMs` fixes the clock the run starts at.
+[[nodiscard]] inline bool PlayRoadToMenu(game::RoadLog& road, std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                         std::int64_t utcMs = 0) {
+    const bool loaded = StartInProcess(true, road, std::move(sdk), [utcMs] {
+        if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
+    });
+    StepRoad(road, BackFromBattle);
+    return loaded && BackFromBattle(road);
+}
+
+// A later start has reached the menu's play page.
+inline bool OnPlayPage(const game::RoadLog& road) {
+    return !road.screens().empty() && road.screens().back() == "play page";
+}
+
+// A later process start on the save a run left, until the menu's play page is up (false: it is not); a
+// non-zero `utcMs` fixes the clock it starts at.
+[[nodiscard]] inline bool RestartToMenu(game::RoadLog& road, std::shared_ptr<engine::SdkBackend> sdk = nullptr,
+                                        std::int64_t utcMs = 0) {
+    const bool loaded = StartInProcess(false, road, std::move(sdk), [utcMs] {
+        if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
+    });
+    StepRoad(road, OnPlayPage);
+    return loaded && OnPlayPage(road);
 }
 
 }  // namespace apptest

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+class PaymentItems;
+
 namespace game {
 
 class BaseEquipmentData;
 class BaseItemData;
+class ChargePointInfo;
 
 // What the controller and the player model ask of the online services: the backend identity and the
 // analytics counters with their one-shot marks. The controller's operations of the same names forward here.
@@ -70,6 +73,16 @@ public:
     virtual void CheckSubscriptions() {}
     // The purchase start: the payload is kept pending until its result arrives, then handed to the SDK.
     virtual void PayWithPayload(int payId, const std::string& payload) { (void)payId, (void)payload; }
+    // A payload serialised and enciphered for the SDK; empty when it cannot be (offline: no cipher).
+    virtual std::string EncipherPayload(const PaymentItems& payload) {
+        (void)payload;
+        return {};
+    }
+    // Fills `out` with the payload that grants a product's rewards; false when there is none to build.
+    virtual bool ChargePointPayload(const ChargePointInfo& info, PaymentItems& out) {
+        (void)info, (void)out;
+        return false;
+    }
     // The purchase results the SDK reports.
     virtual void OnPaymentResult(int result, int billingId) { (void)result, (void)billingId; }
     virtual void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {

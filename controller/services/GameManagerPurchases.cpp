@@ -11,6 +11,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "protocol/Plane.pb.h"
 #include "ui/widgets/UI_GotItem.h"
 
 namespace game {
@@ -42,6 +43,25 @@ bool GameManager::PayWithPayload(int payId, const std::string& payload) {
     mPurchaseStartedAt_ = engine::Time::realtimeSinceStartup();
     mOnlineLink_->PayWithPayload(payId, payload);
     return true;
+}
+
+bool GameManager::PayWithUnEncryptPayload(int payId, const PaymentItems& payload) {
+    const std::string text = mOnlineLink_->EncipherPayload(payload);
+    if (text.empty()) {
+        engine::Log::Warningf("PayWithUnEncryptPayload PayId:{}: the payload was not enciphered; nothing is sent",
+                              payId);
+        return false;
+    }
+    return PayWithPayload(payId, text);
+}
+
+bool GameManager::PayChargePoint(const ChargePointInfo& info) {
+    PaymentItems payload;
+    if (!mOnlineLink_->ChargePointPayload(info, payload)) {
+        engine::Log::Warningf("PayChargePoint PayId:{}: no payload for the product; nothing is sent", info.payID);
+        return false;
+    }
+    return PayWithUnEncryptPayload(info.payID, payload);
 }
 
 void GameManager::EndPurchase(int result, int payId) {

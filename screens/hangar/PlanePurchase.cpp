@@ -9,7 +9,6 @@
 #include "model/links/IUI_GetNewPlane.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
-#include "online/Payments.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
@@ -139,7 +138,7 @@ bool PlanePurchase::BuyInStore(const PlayerPlaneData& plane) {
     PaymentItems payload = BackEnd::NewPaymentItems();
     // The payload names the plane, so the result grants and celebrates exactly this one, once.
     payload.set_getplaneindex(std::to_string(plane.mDataIndex_));
-    Payments::PayWithUnEncryptPayload(*gm, plane.mCostVal_(), payload);
+    gm->PayWithUnEncryptPayload(plane.mCostVal_(), payload);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "model/GameRunningData.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
-#include "online/net/HTTPSendClient.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -48,15 +47,7 @@ void OfferPayment::ShowPrices(const ChargePointInfo* product, engine::Text* pric
 }
 
 bool OfferPayment::Pay(int payId, const PaymentItems& payload) {
-    if (!GameManager::IsInstantiated()) return false;
-    std::string text;
-    try {
-        text = HTTPSendClient::UEncrypt(payload.SerializeAsString());
-    } catch (const std::exception& e) {
-        engine::Log::Warningf("OfferPayment PayId:{}: the payload was not enciphered ({})", payId, e.what());
-        return false;
-    }
-    return GameManager::GetInstance()->PayWithPayload(payId, text);
+    return GameManager::IsInstantiated() && GameManager::GetInstance()->PayWithUnEncryptPayload(payId, payload);
 }
 
 bool OfferPayment::PayKAC(const KAC& kac) {
