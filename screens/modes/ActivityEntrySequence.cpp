@@ -9,9 +9,8 @@
 #include "platform/engine/Log.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
-#include "screens/links/IUI_Expedition_Difficulty.h"
-#include "screens/links/IUI_Expedition_Main.h"
-#include "screens/links/WindowLink.h"
+#include "screens/modes/ActivityShared.h"
+#include "screens/modes/ModeWindowLinks.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -22,12 +21,6 @@ namespace game {
 namespace {
 
 using P = ActivityEntryPoint;
-
-UI_WindowBase* OpenPopUp(const std::string& name) {
-    UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
-              : nullptr;
-}
 
 ActivityEntryRule MakeRule(P p) {
     ActivityEntryRule r;
@@ -180,14 +173,7 @@ void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activit
         if (alive && hooks.refresh) hooks.refresh();
     };
     if (rule.expeditionBranch && id == static_cast<std::uint32_t>(kExpeditionId)) {
-        if (gm->mCurrentDifficult_ == -1) {
-            if (auto* w = WindowLink<IUI_Expedition_Difficulty>(OpenPopUp("UI_Expedition_Difficulty"),
-                                                                "ActivityEntrySequence", "SetActivityEndTime"))
-                w->SetActivityEndTime(activity.endtime());
-        } else if (auto* w = WindowLink<IUI_Expedition_Main>(OpenPopUp("UI_Expedition_Main"), "ActivityEntrySequence",
-                                                             "SetActivityEndTime")) {
-            w->SetActivityEndTime(activity.endtime(), false);
-        }
+        OpenExpeditionWindow(*gm, activity.endtime());
         refresh();
     } else {
         sStarting = true;
@@ -224,7 +210,7 @@ bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, 
 
 engine::Routine ActivityEntrySequence::WaitShowBuyEnegy() {
     co_await engine::WaitForSeconds(0.8);
-    OpenPopUp("UI_BuyEnergy_Popup");
+    OpenActivityPopUp("UI_BuyEnergy_Popup");
 }
 
 engine::Routine ActivityEntrySequence::WaitToBattle(float pause) {

@@ -1,0 +1,17 @@
+# Holder classes of the activity screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Activity.json
+  CLASS_SUFFIX SAComponent
+  TYPES Bg_Lock_TipsSAComponent=ui/widgets/Bg_Lock_TipsSAComponent.h
+        Bg_ActivityMap_RewardListSAComponent=screens/modes/ActivityUIControl.h
+        Bg_ActivityLevel_ItemSAComponent=screens/modes/ActivityEntries.h
+        Bg_Scroll_ActivityLevel_ItemSAComponent=screens/modes/ActivityEntries.h
+        Bg_BossRush_ItemSAComponent=screens/modes/ActivityEntries.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/Bg_ActivityLevel_Item.json
+            res/UI/Activity/Bg_Scroll_ActivityLevel_Item.json
+            res/UI/Activity/Bg_BossRush_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
