@@ -95,19 +95,20 @@ UI_WindowBase* OpenActivityPopUp(const std::string& name) {
               : nullptr;
 }
 
-int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName) {
+int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName,
+                        std::vector<engine::Ref<engine::GameObject>>* made) {
     static constexpr int kItemTable = 11;
     if (!parent) return 0;
     const VornGameData tables = BaseItemData::GetVornData();
     const auto table = VornGameDataId::GD_TYPE_Activity_Level;
     const int row = static_cast<int>(activityId);
     if (row >= tables.GetGameDataCount(table)) return 0;
-    int made = 0;
+    int count = 0;
     const int links = tables.GetGameDataLinkCount(table, row);
     for (int i = 0; i < links; ++i) {
         const auto link = tables.GetGameDataLinkList(table, row, i);
         if (!link || std::get<0>(*link) != kItemTable) continue;
-        ++made;
+        ++count;
         auto item = BaseItemData::CreateBaseItem<BaseItemData>(kItemTable, std::get<1>(*link));
         engine::Component* icon = item ? GameManager::CreateEquipmentOrItemIcon(BaseItemView::Of(item)) : nullptr;
         if (!icon) continue;
@@ -122,8 +123,9 @@ int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, flo
         go->transform()->SetParent(parent, false);
         go->transform()->SetLocalPosition({0, 0, 0});
         go->transform()->SetLocalScale({scale, scale, scale});
+        if (made) made->emplace_back(go);
     }
-    return made;
+    return count;
 }
 
 bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action) {

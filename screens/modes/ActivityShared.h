@@ -6,12 +6,16 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class Activity;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+template <class T>
+class Ref;
+}  // namespace engine
 
 namespace game {
 
@@ -52,9 +56,10 @@ std::string FillFormat(const std::string& format, const std::string& value);
 UI_WindowBase* OpenActivityPopUp(const std::string& name);
 
 // The reward preview of an activity: one pooled item icon (presses and count off) for each link of its table-47
-// row into the item table, in link order, under `parent` at scale `scale`, named `iconName` when not empty.
-// Answers how many were made.
-int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName);
+// row into the item table, in link order, under `parent` at scale `scale`, named `iconName` when not empty, and
+// kept in `made` when given. Answers how many links there were.
+int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName,
+                        std::vector<engine::Ref<engine::GameObject>>* made = nullptr);
 
 // Runs `action` at once when the activity's stage bundles are all there (answering true), else hands the missing
 // ones to the download dialog, which runs it only once every one arrived.

@@ -15,3 +15,8 @@ game_generate_ui_holders(screens
             res/UI/Activity/Bg_BossRush_Item.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Activity_Ready.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
