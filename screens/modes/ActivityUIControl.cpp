@@ -340,7 +340,11 @@ void ActivityUIControl::OpenActivityWindow() {
 }
 
 void ActivityUIControl::Update() {
-    if (engine::Time::frameCount() % kFramesPerCheck != 0 || !mActivity) return;
+    if (engine::Time::frameCount() % kFramesPerCheck == 0) Step();
+}
+
+void ActivityUIControl::Step() {
+    if (!mActivity) return;
     if (mIsUnlock) {
         CheckActivityEnd();
     } else {

@@ -91,6 +91,8 @@ public:
     // The press: collects a finished sweep, else opens the activity's window (after the bundle check).
     void OnPress();
     void OpenActivityWindow();
+    // The once-every-60-frames check: the end or the unlock, and the marks while the menu flag is set.
+    void Step();
 
     engine::Transform* RewardContainer();
     Bg_Lock_TipsSAComponent* LockTip();
