@@ -26,3 +26,14 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES Panel_RuleSAComponent=ui/widgets/Panel_RuleSAComponent.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_IllegalZone_Main.json
+            res/UI/Windows/UI_IllegalZone_Ready.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES IllegalZone_Level_ItemSAComponent=screens/modes/IllegalZone_Level_Item.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/IllegalZone_Level_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)

@@ -84,8 +84,10 @@ protected:
 
 // The packaged page and its entry templates bind every named child.
 TEST_F(ActivityPageTest, PackagedTemplatesBindCleanly) {
-    for (const char* path : {"UI/Pages/Page_Activity", "UI/Activity/Bg_ActivityLevel_Item",
-                             "UI/Activity/Bg_Scroll_ActivityLevel_Item", "UI/Activity/Bg_BossRush_Item"}) {
+    for (const char* path :
+         {"UI/Pages/Page_Activity", "UI/Activity/Bg_ActivityLevel_Item", "UI/Activity/Bg_Scroll_ActivityLevel_Item",
+          "UI/Activity/Bg_BossRush_Item", "UI/Activity/IllegalZone_Level_Item", "UI/Windows/UI_Activity_Ready",
+          "UI/Windows/UI_WorldBoss", "UI/Windows/UI_IllegalZone_Main", "UI/Windows/UI_IllegalZone_Ready"}) {
         log.Clear();
         auto prefab = engine::Resources::Load<engine::GameObject>(path);
         ASSERT_TRUE(prefab) << path;
