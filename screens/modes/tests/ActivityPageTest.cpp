@@ -222,3 +222,67 @@ TEST_F(ActivityPageTest, WorldBossMarkIsHiddenInItsLastDay) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// List entries: with the flag set a future activity shows its mask and unlocks by itself within 60 frames; the
+// boss entry of the world boss (column 22 not 1) shows only the enter button and the tries; the boss rush (1)
+// shows its start; a gold VIP sees no bubble.
+TEST_F(ActivityPageTest, ListEntriesLockUnlockAndShowTheirButtons) {
+    Add(0).set_starttime(Now() + 1000);
+    Add(5);
+    Add(6);
+    Model().mAchieveStage_ = 10;
+    Refresh();
+    RunFrames(1);
+    Bg_ActivityLevel_ItemSAComponent* level = nullptr;
+    Bg_BossRush_ItemSAComponent* boss = nullptr;
+    Bg_BossRush_ItemSAComponent* rush = nullptr;
+    engine::Transform* c = Page()->Container();
+    for (int i = 0; i < c->childCount(); ++i) {
+        engine::GameObject* go = c->GetChild(i)->gameObject();
+        if (auto* e = go->GetComponent<Bg_ActivityLevel_ItemSAComponent>()) level = e;
+        if (auto* b = go->GetComponent<Bg_BossRush_ItemSAComponent>())
+            (b->mActivity_->activityid() == 5 ? boss : rush) = b;
+    }
+    ASSERT_TRUE(level && boss && rush);
+    EXPECT_TRUE(boss->Btn_Activity_Enter->gameObject()->activeSelf());
+    EXPECT_FALSE(boss->Btn_Activity_Start->gameObject()->activeSelf());
+    EXPECT_TRUE(boss->Text_Atitvity_PlayTime->gameObject()->activeSelf());
+    EXPECT_TRUE(rush->Btn_Activity_Start->gameObject()->activeSelf());
+    EXPECT_FALSE(rush->Btn_Activity_Enter->gameObject()->activeSelf());
+    EXPECT_EQ(level->Text_EnergyNum->text(), "X10");
+    EXPECT_TRUE(level->Vip_Bubble->gameObject()->activeSelf());
+
+    gm->mActivityMenuOpenTag_ = true;
+    level->CheckActivityUnlock();
+    EXPECT_FALSE(level->mIsUnlock);
+    EXPECT_TRUE(level->Bg_ActivityLevel_Mask->gameObject()->activeSelf());
+    EXPECT_TRUE(level->Text_OpenTime->gameObject()->activeSelf());
+    ServerClock::SetNetTime(kStartMs + 2000);
+    RunFrames(61);
+    EXPECT_TRUE(level->mIsUnlock);
+    EXPECT_FALSE(level->Bg_ActivityLevel_Mask->gameObject()->activeSelf());
+
+    Model().mMedalGotTag_ = 2;
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    EXPECT_FALSE(level->Vip_Bubble->gameObject()->activeSelf());
+}
+
+// Without the server clock the end time reads the "99" parts and the start is off.
+TEST_F(ActivityPageTest, ListEntryWithoutTheClock) {
+    Add(1);
+    ServerClock::SetNetTime(0);
+    Refresh();
+    RunFrames(1);
+    engine::Transform* c = Page()->Container();
+    ASSERT_EQ(c->childCount(), 1);
+    auto* level = c->GetChild(0)->GetComponent<Bg_ActivityLevel_ItemSAComponent>();
+    ASSERT_TRUE(level);
+    EXPECT_NE(level->Text_Activity_EndTime->text().find("99"), std::string::npos);
+    EXPECT_FALSE(level->Btn_Activity_Start->interactable());
+}
+
+}  // namespace
+}  // namespace game
