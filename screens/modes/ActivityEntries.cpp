@@ -250,9 +250,7 @@ void ActivityListEntry<H>::RefreshRank() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!mActivity_ || !model) return;
     const int index = static_cast<int>(mActivity_->activityid());
-    const auto best = model->GetRankScoreDic().find(index);
-    const std::int64_t local = best == model->GetRankScoreDic().end() ? 0 : best->second.mHighestScore_.Value();
-    const OwnRankText own = OwnRank(*model, index, local);
+    const OwnRankText own = OwnRankOfIndex(*model, index);
     if constexpr (requires { this->Text_RankNum; }) SetText(this->Text_RankNum, own.rank);
     if constexpr (requires { this->Score; }) SetText(this->Score, own.score);
 }

@@ -60,6 +60,12 @@ OwnRankText OwnRank(const GameRunningData& model, int rankType, std::int64_t loc
     return {"-", "-"};
 }
 
+OwnRankText OwnRankOfIndex(GameRunningData& model, int index) {
+    const auto best = model.GetRankScoreDic().find(index);
+    const std::int64_t local = best == model.GetRankScoreDic().end() ? 0 : best->second.mHighestScore_.Value();
+    return OwnRank(model, index, local);
+}
+
 Activity* FindActivity(GameRunningData& model, std::span<const int> ids) {
     if (!model.mActivities_) return nullptr;
     for (Activity& a : *model.mActivities_)

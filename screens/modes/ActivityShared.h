@@ -38,6 +38,8 @@ struct OwnRankText {
 // The stored own record of the board when there is one; else "1000+" with the local best; "-" for both without a
 // score.
 OwnRankText OwnRank(const GameRunningData& model, int rankType, std::int64_t localBest);
+// The same for a board by its index, with the model's local best of that index.
+OwnRankText OwnRankOfIndex(GameRunningData& model, int index);
 
 // The first server activity whose id is in `ids`, in the server list's order; null when none.
 Activity* FindActivity(GameRunningData& model, std::span<const int> ids);

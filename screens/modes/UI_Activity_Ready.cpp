@@ -175,9 +175,7 @@ void UI_Activity_Ready::RefreshRank() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!mActivity || !model) return;
     const int index = static_cast<int>(mActivity->activityid());
-    const auto best = model->GetRankScoreDic().find(index);
-    const std::int64_t local = best == model->GetRankScoreDic().end() ? 0 : best->second.mHighestScore_.Value();
-    const OwnRankText own = OwnRank(*model, index, local);
+    const OwnRankText own = OwnRankOfIndex(*model, index);
     SetText(Text_RankNum, own.rank);
     SetText(Score, own.score);
 }

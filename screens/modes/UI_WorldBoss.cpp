@@ -189,9 +189,7 @@ void UI_WorldBoss::DrawRank() {
         SetText(Text_TotalDamage_Num, GameManager::Numdispose(std::to_string(it->second.mHighestScore_.Value())));
         return;
     }
-    const auto best = model->GetRankScoreDic().find(index);
-    const std::int64_t local = best == model->GetRankScoreDic().end() ? 0 : best->second.mHighestScore_.Value();
-    const OwnRankText own = OwnRank(*model, index, local);
+    const OwnRankText own = OwnRankOfIndex(*model, index);
     SetText(Text_Rank_Num, own.rank);
     SetText(Text_TotalDamage_Num, own.score);
 }
