@@ -176,8 +176,9 @@ void UI_IllegalZone_Main::CheckNotch() {
 
 void UI_IllegalZone_Main::Init() {
     CheckNotch();
-    if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     mRemainNumberFormatStr_ = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
     mRemainTimeFormatStr_ = Text_Activity_EndTime ? Text_Activity_EndTime->text() : std::string();
     if (!mActivityData) return;
@@ -220,7 +221,7 @@ void UI_IllegalZone_Main::Update() {
     SetText(Text_Activity_EndTime, FillFormat(mRemainTimeFormatStr_, remaining));
 }
 
-void UI_IllegalZone_Main::Close() {
+void UI_IllegalZone_Main::CloseWindow() {
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
@@ -248,7 +249,8 @@ void UI_IllegalZone_Ready::InitWithData(std::shared_ptr<Activity> ac, int id, in
 
 void UI_IllegalZone_Ready::Init() {
     inited_ = true;
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
     if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
@@ -411,7 +413,7 @@ void UI_IllegalZone_Ready::OnSweepStarted(const std::string& sweepType) {
     RefreshUI();
 }
 
-void UI_IllegalZone_Ready::Close() {
+void UI_IllegalZone_Ready::CloseWindow() {
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }

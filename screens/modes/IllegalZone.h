@@ -34,7 +34,7 @@ public:
     void CheckNotch();
     void InitIllegalPoint();
     void InitUI();
-    void Close();
+    void CloseWindow();
 
     static void Reflect(engine::TypeBuilder<UI_IllegalZone_Main>& t);
 
@@ -70,7 +70,7 @@ public:
     void OnSweep();
     void OnSweepStarted(const std::string& sweepType);
     void OnClaim();
-    void Close();
+    void CloseWindow();
 
     static void Reflect(engine::TypeBuilder<UI_IllegalZone_Ready>& t) { t.Base<UI_WindowBase>(); }
 

@@ -94,7 +94,8 @@ void UI_Activity_Ready::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivities");
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
     if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
@@ -263,7 +264,7 @@ void UI_Activity_Ready::OnClaim() {
     Refresh();
 }
 
-void UI_Activity_Ready::Close() {
+void UI_Activity_Ready::CloseWindow() {
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }

@@ -57,7 +57,7 @@ protected:
 
 private:
     void ShowCountdown();
-    void Close();
+    void CloseWindow();
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ void UI_WorldBoss::Init() {
     if (ui)
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { DrawTries(); }, "WordBossRefreshUI");
-    if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(); });
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (Btn_Info) Btn_Info->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule, true); });
     if (Btn_Redeem) Btn_Redeem->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Redeem, true); });
     if (Btn_OverRedeem) Btn_OverRedeem->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Redeem, true); });
@@ -115,7 +115,7 @@ void UI_WorldBoss::OnBack() {
     } else if (Shown(Panel_Redeem)) {
         Panel_Redeem->SetActive(false);
     } else {
-        Close();
+        CloseWindow();
     }
 }
 
@@ -218,7 +218,7 @@ void UI_WorldBoss::Update() {
     if (activity && engine::Time::frameCount() % kFramesPerRedraw == 0) DrawTimeAndHealth();
 }
 
-void UI_WorldBoss::Close() {
+void UI_WorldBoss::CloseWindow() {
     if (gm) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }

@@ -45,7 +45,7 @@ public:
     void OnBuyTime();
     void OnBack();
     void OnRedeemMore(const std::string& index);
-    void Close();
+    void CloseWindow();
 
     static void Reflect(engine::TypeBuilder<UI_WorldBoss>& t) { t.Base<UI_WindowBase>(); }
 
