@@ -6,6 +6,7 @@
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorClick.h"
+#include "ui/tutorial/UI_TutorData.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -115,6 +116,29 @@ TEST_F(TutorStepKindsTest, TouchStepFindsItsControlOrIsSkipped) {
     RunFrames(1);
     EXPECT_FALSE(box->GetComponent<engine::Image>());
     EXPECT_FALSE(box->GetComponent<UI_TutorClick>());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The packaged "EndLessBox" tutorial points at the endless hub's chest registered as "Box1".
+TEST_F(TutorStepKindsTest, PackagedEndlessBoxTutorialUsesTheRegisteredChest) {
+    log.Clear();
+    auto data = UI_TutorData::GetData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+    const auto* tutorial = data->GetTutorAtomData("EndLessBox");
+    ASSERT_TRUE(tutorial);
+    const UI_TutorTouchUIObjetExtend* touch = nullptr;
+    for (const auto& step : tutorial->dataList_)
+        if (auto* t = dynamic_cast<const UI_TutorTouchUIObjetExtend*>(step.get())) touch = t;
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->ControlAssignName_, "Box1");
+    EXPECT_EQ(touch->mControlFindType_, UI_TutorTouchUIObjetExtend::ControlFindType::eAssignByCode);
+    EXPECT_EQ(touch->CheckMember(), "");
 }
 
 }  // namespace
