@@ -1,6 +1,6 @@
 // The packaged main road, then the activity screens in the menu it ends in: the world boss started from its
 // window (one try, no stamina), the illegal-zone map's finished sweep collected by one tap and not by a second;
-// a second process start finds the sweep gone and the gold it paid.
+// a second process start finds the try still spent, the sweep gone and the gold it paid.
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
@@ -36,14 +36,12 @@ struct Seen {
     int stamina = 0;
 };
 
-Activity Boss(std::uint64_t now) {
-    Activity a;
-    a.set_id("road-boss");
-    a.set_activityid(5);
-    a.set_maxnumber(2);
-    a.set_starttime(now - 1000);
-    a.set_endtime(now + 11 * 86'400'000ull);
-    return a;
+// The packaged world boss (its record outlives a restart only while the server list names it).
+std::shared_ptr<Activity> Boss(game::GameRunningData& m) {
+    if (m.mActivities_)
+        for (const Activity& a : *m.mActivities_)
+            if (a.activityid() == 5) return std::make_shared<Activity>(a);
+    return nullptr;
 }
 
 class ActivityRoadTest : public testsupport::EngineTest {
@@ -66,8 +64,7 @@ protected:
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, s);
-            const Activity boss = Boss(game::ServerClock::GetTimeStamp(true));
-            s.bossTries = gm->GetActivityRemainingEnterTime(boss);
+            if (const auto boss = Boss(*gm->GetRunningData())) s.bossTries = gm->GetActivityRemainingEnterTime(*boss);
             s.sweepHeld = static_cast<bool>(gm->GetRunningData()->GetSweepDataByType(game::SweepType::ST_illegalZone));
             s.gold = gm->GetRunningData()->GoldCount();
             s.stamina = gm->GetRunningData()->mStamina();
@@ -82,7 +79,8 @@ TEST_F(ActivityRoadTest, ATryAndACollectedSweepOutliveARestart) {
     const auto inMenu = [](GameManager& gm, Seen&) {
         game::GameRunningData& m = *gm.GetRunningData();
         const std::uint64_t now = game::ServerClock::GetTimeStamp(true);
-        auto boss = std::make_shared<Activity>(Boss(now));
+        const auto boss = Boss(m);
+        ASSERT_TRUE(boss);
         // The world boss's window, started: one try, no stamina.
         auto* w = dynamic_cast<game::UI_WorldBoss*>(game::OpenActivityPopUp("UI_WorldBoss"));
         ASSERT_TRUE(w);
@@ -122,6 +120,7 @@ TEST_F(ActivityRoadTest, ATryAndACollectedSweepOutliveARestart) {
 
     const Seen second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
+    EXPECT_EQ(second.bossTries, 1u) << "the try spent before any battle stays spent";
     EXPECT_FALSE(second.sweepHeld) << "a collected sweep stays collected";
     EXPECT_EQ(second.gold, first.gold);
 }

@@ -33,7 +33,6 @@ ActivityEntryRule MakeRule(P p) {
             break;
         case P::eIllegalEntry:
             r.eventsFirst = true;
-            r.syncAfterNormalTry = true;
             break;
         case P::eReadyWindow:
             r.spendsStamina = false;
@@ -150,7 +149,7 @@ bool ActivityEntrySequence::SpendTry(GameManager& gm, Activity& activity, bool* 
     return gm.ConsumeActivityEnterTime(activity, 1);
 }
 
-void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activity, int cost, bool normalTry,
+void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activity, int cost, bool /*normalTry*/,
                                      engine::Behaviour* entry, const Hooks& hooks) {
     GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     if (!gm) return;
@@ -188,7 +187,9 @@ void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activit
     }
     if (rule.eventsLast)
         for (const std::string& e : events) Track(e);
-    if (rule.syncAfterNormalTry && normalTry) gm->Sync();
+    // The spent try is written now: a restart before the battle's own save would hand it back.
+    gm->SaveOtherInfo(gm->mArchiveData_.get(), true, true);
+    gm->Sync();
 }
 
 bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, int cost, engine::Behaviour* entry,
