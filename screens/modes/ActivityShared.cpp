@@ -8,7 +8,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
 #include "screens/links/AssetDelivery.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/UI_Manager.h"
@@ -163,6 +166,17 @@ bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action)
                                                    if (ok && action) action();
                                                });
     return false;
+}
+
+bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& sweep, const engine::Ref<engine::Button>& claim,
+                   const engine::Ref<engine::Slider>& slider) {
+    ScreenControls::SetShown(start, false);
+    ScreenControls::SetShown(buy, false);
+    ScreenControls::SetShown(sweep, false);
+    ScreenControls::SetShown(claim, done);
+    ScreenControls::SetShown(slider, !done);
+    return !done;
 }
 
 }  // namespace game

@@ -11,7 +11,9 @@
 class Activity;
 
 namespace engine {
+class Button;
 class GameObject;
+class Slider;
 class Transform;
 template <class T>
 class Ref;
@@ -62,6 +64,12 @@ UI_WindowBase* OpenActivityPopUp(const std::string& name);
 // kept in `made` when given. Answers how many links there were.
 int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName,
                         std::vector<engine::Ref<engine::GameObject>>* made = nullptr);
+
+// A held sweep's area: start, buy and sweep hidden, its claim shown once done, else its slider. Answers whether
+// the count-down must run.
+bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& sweep, const engine::Ref<engine::Button>& claim,
+                   const engine::Ref<engine::Slider>& slider);
 
 // Runs `action` at once when the activity's stage bundles are all there (answering true), else hands the missing
 // ones to the download dialog, which runs it only once every one arrived.

@@ -302,14 +302,9 @@ void UI_IllegalZone_Ready::RefreshUI() {
     if (mSweepData_) {
         ScreenControls::SetShown(Text_Atitvity_PlayTime, n > 0);
         ScreenControls::SetShown(Text_Atitvity_CanBuyTime, n < 1);
-        ScreenControls::SetShown(Btn_Activity_Start, false);
-        ScreenControls::SetShown(Btn_Activity_Buy, false);
-        ScreenControls::SetShown(Btn_Sweep, false);
-        const bool done = mSweepData_->GetIsCompleteSweep();
-        ScreenControls::SetShown(Btn_Sweep_ClaimReward, done);
-        ScreenControls::SetShown(Sweep_Countdown, !done);
-        mIsNeedSweepTime_ = !done;
-        if (!done) CheckSweepTime();
+        mIsNeedSweepTime_ = ShowHeldSweep(mSweepData_->GetIsCompleteSweep(), Btn_Activity_Start, Btn_Activity_Buy,
+                                          Btn_Sweep, Btn_Sweep_ClaimReward, Sweep_Countdown);
+        if (mIsNeedSweepTime_) CheckSweepTime();
     } else {
         ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
         ScreenControls::SetShown(Sweep_Countdown, false);

@@ -37,3 +37,13 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Activity/IllegalZone_Level_Item.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/EndlessChest.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Endless_Main.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES EndlessChestSAComponent=screens/modes/EndlessChestSAComponent.h
+  NAMESPACE game)
