@@ -2,6 +2,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/records/SweepData.h"
+#include "platform/engine/GameObject.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntrySequence.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -142,6 +144,18 @@ TEST_F(ActivityReadyTest, SweepRunsCountsDownAndIsClaimedOnce) {
     const auto events = Events();
     EXPECT_LE(std::count(events.begin(), events.end(), "mopup_coins"), 1);
     EXPECT_FALSE(Shown(w->Btn_Sweep_ClaimReward));
+}
+
+// The packaged reward previews: the item links of each activity's row (its wave links are not rewards).
+TEST_F(ActivityReadyTest, PackagedRewardPreviews) {
+    const std::pair<std::uint32_t, int> cases[] = {{0, 2}, {1, 3}, {2, 0},  {3, 2}, {5, 2},
+                                                   {6, 2}, {8, 2}, {11, 2}, {99, 0}};
+    for (const auto& [id, icons] : cases) {
+        SCOPED_TRACE(id);
+        engine::Ref<engine::GameObject> parent(engine::GameObject::Create("Rewards"));
+        EXPECT_EQ(FillActivityRewards(parent->transform(), id, 1.0f, ""), icons);
+        engine::Object::DestroyImmediate(parent);
+    }
 }
 
 }  // namespace
