@@ -3,6 +3,7 @@
 #include "controller/GameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/localisation/Localizer.h"
+#include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -400,6 +401,7 @@ void UI_Endless_Main::Exit() {
     GameManager* gm = Gm();
     if (gm) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
+    AdvertisementHelper::ShowInterEndlessMode();
 }
 
 void UI_Endless_Main::OnDestroy() {
