@@ -78,8 +78,8 @@ TEST_F(PackagedContentTest, EveryLoaderAndReaderRunsWithoutAWarning) {
     model.InitStageAwardData();
     model.InitPassAwardData();
     model.InitEvolutionInfos();
-    EXPECT_EQ(model.GetShowStageData().size(), 5u);  // four stages and the coming one
-    EXPECT_EQ(model.mActivityModeDataList_.size(), 12u);
+    EXPECT_EQ(model.GetShowStageData().size(), 5u);       // four stages and the coming one
+    EXPECT_EQ(model.mActivityModeDataList_.size(), 14u);  // twelve activities and two more illegal-zone levels
     EXPECT_EQ(model.mFirstPlayModeDataList_.size(), 1u);
     EXPECT_EQ(model.mHonorRoadStageDataList_.size(), 3u);
     EXPECT_EQ(model.mPlayerLevelUpNeedExpListInBattleScene_.size(), 30u);

@@ -287,7 +287,8 @@ void UI_Sweep_SelectPlane::StartSweep() {
     if (endless) model->ConsumeStorageItem(ItemType::ePower, kEndlessStamina, true, "");
     if (const int activity = ActivityOf(mSweepType_); activity >= 0) model->SetUnShowActivityMark(activity);
     model->ShowTips(fmt::format(fmt::runtime(model->GetShowText(kStartedTip)), mCurPlaneData_->mName_()), true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshSweepShowUI");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent(std::to_string(static_cast<int>(mSweepType_)), "RefreshSweepShowUI");
     CloseWindow();
 }
 

@@ -28,6 +28,15 @@ public:
     // The bundles still to fetch for the stages up to `highestStage`, in delivery order.
     virtual std::vector<std::string> MissingPreDownloadBundles(int highestStage) const = 0;
     virtual std::int64_t BundleSize(const std::string& bundleName) const = 0;
+    // The bundles an activity's stages (by activity id) and the boss rush's stage still lack.
+    virtual std::vector<std::string> MissingBundlesOfActivityStage(int activityId) const {
+        (void)activityId;
+        return {};
+    }
+    virtual std::vector<std::string> MissingBundlesOfBossRushStage(int stage) const {
+        (void)stage;
+        return {};
+    }
     // One after another; a new call replaces the hooks of the last.
     virtual void Download(const std::vector<std::string>& bundleNames, BundleDownloadHooks hooks) = 0;
     // Stops every running download and drops the hooks.

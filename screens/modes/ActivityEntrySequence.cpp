@@ -9,9 +9,8 @@
 #include "platform/engine/Log.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
-#include "screens/links/IUI_Expedition_Difficulty.h"
-#include "screens/links/IUI_Expedition_Main.h"
-#include "screens/links/WindowLink.h"
+#include "screens/modes/ActivityShared.h"
+#include "screens/modes/ModeWindowLinks.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -22,12 +21,6 @@ namespace game {
 namespace {
 
 using P = ActivityEntryPoint;
-
-UI_WindowBase* OpenPopUp(const std::string& name) {
-    UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
-              : nullptr;
-}
 
 ActivityEntryRule MakeRule(P p) {
     ActivityEntryRule r;
@@ -40,7 +33,6 @@ ActivityEntryRule MakeRule(P p) {
             break;
         case P::eIllegalEntry:
             r.eventsFirst = true;
-            r.syncAfterNormalTry = true;
             break;
         case P::eReadyWindow:
             r.spendsStamina = false;
@@ -157,7 +149,7 @@ bool ActivityEntrySequence::SpendTry(GameManager& gm, Activity& activity, bool* 
     return gm.ConsumeActivityEnterTime(activity, 1);
 }
 
-void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activity, int cost, bool normalTry,
+void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activity, int cost, bool /*normalTry*/,
                                      engine::Behaviour* entry, const Hooks& hooks) {
     GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     if (!gm) return;
@@ -180,14 +172,7 @@ void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activit
         if (alive && hooks.refresh) hooks.refresh();
     };
     if (rule.expeditionBranch && id == static_cast<std::uint32_t>(kExpeditionId)) {
-        if (gm->mCurrentDifficult_ == -1) {
-            if (auto* w = WindowLink<IUI_Expedition_Difficulty>(OpenPopUp("UI_Expedition_Difficulty"),
-                                                                "ActivityEntrySequence", "SetActivityEndTime"))
-                w->SetActivityEndTime(activity.endtime());
-        } else if (auto* w = WindowLink<IUI_Expedition_Main>(OpenPopUp("UI_Expedition_Main"), "ActivityEntrySequence",
-                                                             "SetActivityEndTime")) {
-            w->SetActivityEndTime(activity.endtime(), false);
-        }
+        OpenExpeditionWindow(*gm, activity.endtime());
         refresh();
     } else {
         sStarting = true;
@@ -202,7 +187,9 @@ void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activit
     }
     if (rule.eventsLast)
         for (const std::string& e : events) Track(e);
-    if (rule.syncAfterNormalTry && normalTry) gm->Sync();
+    // The spent try is written now: a restart before the battle's own save would hand it back.
+    gm->SaveOtherInfo(gm->mArchiveData_.get(), true, true);
+    gm->Sync();
 }
 
 bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, int cost, engine::Behaviour* entry,
@@ -224,7 +211,7 @@ bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, 
 
 engine::Routine ActivityEntrySequence::WaitShowBuyEnegy() {
     co_await engine::WaitForSeconds(0.8);
-    OpenPopUp("UI_BuyEnergy_Popup");
+    OpenActivityPopUp("UI_BuyEnergy_Popup");
 }
 
 engine::Routine ActivityEntrySequence::WaitToBattle(float pause) {

@@ -34,7 +34,6 @@ struct ActivityEntryRule {
     bool shieldsMenu = true;        // fires "ShieldAllInput" "Close"
     bool eventsFirst = false;       // start events before the stamina spend
     bool eventsLast = false;        // start events after everything else
-    bool syncAfterNormalTry = false;
     bool refreshBeforeShield = true;
     float pause = 1.0f;
 };

@@ -3,11 +3,26 @@
 #include "model/records/SweepType.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
+
+class Activity;
+
+namespace engine {
+class Button;
+class GameObject;
+class Slider;
+class Transform;
+template <class T>
+class Ref;
+}  // namespace engine
 
 namespace game {
 
 class GameRunningData;
+class UI_WindowBase;
 
 // The sweep type an activity's entry and window claim and spend by; `ST_none` for activities without sweeps.
 SweepType SweepTypeOfActivity(std::uint32_t activityId);
@@ -25,5 +40,39 @@ struct OwnRankText {
 // The stored own record of the board when there is one; else "1000+" with the local best; "-" for both without a
 // score.
 OwnRankText OwnRank(const GameRunningData& model, int rankType, std::int64_t localBest);
+// The same for a board by its index, with the model's local best of that index.
+OwnRankText OwnRankOfIndex(GameRunningData& model, int index);
+
+// The first server activity whose id is in `ids`, in the server list's order; null when none.
+Activity* FindActivity(GameRunningData& model, std::span<const int> ids);
+
+// Whether an activity's red mark is due: the world boss not in its last day, PvP by its own flag, the others
+// unless marked seen on the current local day.
+bool IsActivityMarkDue(const GameRunningData& model, const Activity& activity, std::uint64_t nowMs);
+
+// Whether table 47 has the activity's row; without one a single line names the id and `caller`.
+bool HasActivityRow(std::uint32_t activityId, const char* caller);
+
+// A label's template with its one "{0}" filled; a template without it is kept.
+std::string FillFormat(const std::string& format, const std::string& value);
+
+// Opens a window on "PopUp" over what is there; null when it could not be made.
+UI_WindowBase* OpenActivityPopUp(const std::string& name);
+
+// The reward preview of an activity: one pooled item icon (presses and count off) for each link of its table-47
+// row into the item table, in link order, under `parent` at scale `scale`, named `iconName` when not empty, and
+// kept in `made` when given. Answers how many links there were.
+int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName,
+                        std::vector<engine::Ref<engine::GameObject>>* made = nullptr);
+
+// A held sweep's area: start, buy and sweep hidden, its claim shown once done, else its slider. Answers whether
+// the count-down must run.
+bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& sweep, const engine::Ref<engine::Button>& claim,
+                   const engine::Ref<engine::Slider>& slider);
+
+// Runs `action` at once when the activity's stage bundles are all there (answering true), else hands the missing
+// ones to the download dialog, which runs it only once every one arrived.
+bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action);
 
 }  // namespace game

@@ -62,6 +62,7 @@ void UI_MainMenu::Awake() {
     HostEquipPage();
     HostPage(Page_Shop.get(), "Page_Shop");
     HostPage(Page_Talent.get(), "Page_Talent");
+    HostPage(Page_Activity.get(), "Page_Activity");
     HostPage(Topbar.get(), "Topbar");
     if (GameManager* gm = GameManager::GetInstance()) gm->ParseSDKExtraData();
 }

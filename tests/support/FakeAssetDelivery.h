@@ -24,6 +24,15 @@ public:
         return stageIndex >= 0 ? missing : std::vector<std::string>{};
     }
     std::vector<std::string> MissingPreDownloadBundles(int) const override { return preDownload; }
+    // Activity stages by id; the boss rush's stage under id 6.
+    std::map<int, std::vector<std::string>> activityMissing;
+    std::vector<std::string> MissingBundlesOfActivityStage(int id) const override {
+        const auto it = activityMissing.find(id);
+        return it == activityMissing.end() ? std::vector<std::string>{} : it->second;
+    }
+    std::vector<std::string> MissingBundlesOfBossRushStage(int) const override {
+        return MissingBundlesOfActivityStage(6);
+    }
     std::int64_t BundleSize(const std::string& name) const override {
         const auto it = sizes.find(name);
         return it == sizes.end() ? 0 : it->second;

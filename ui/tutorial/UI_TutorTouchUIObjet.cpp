@@ -36,6 +36,10 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     engine::GameObject* window = ui ? ui->GetWindow<engine::GameObject>(WindowName_, LayerName_) : nullptr;
     engine::Transform* control = window ? FindControl(window) : nullptr;
     auto* controlRT = dynamic_cast<engine::RectTransform*>(control);
+    if (window && !controlRT && SkipWhenControlMissing()) {
+        UI_TutorManager::Advance();
+        return true;
+    }
     if (!controlRT || !l) return false;
 
     if (!control->gameObject()->GetComponent<engine::Graphic>()) {
@@ -57,12 +61,14 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     engine::Canvas* canvas = window->GetComponent<engine::Canvas>();
     engine::Camera* camera = canvas ? canvas->worldCamera() : nullptr;
     UI_RayIgnore* filter = l->UI_RayIgnore_();
+    std::function<void()> pageAction;
     if (camera) {
         auto zone = UI_TudorTouchZoneFollow::ComputeZone(controlRT, camera);
         UI_TudorTouchZoneFollow::PlaceMask(mask->transform(), l->transform(), zone);
+        pageAction = PageViewAction(zone.left, zone.bottom, zone.right - zone.left, zone.top - zone.bottom);
         if (!mEnableMaskObjectAlwaysFollowControl_ && filter)
             filter->SetNotIgnoreScreenZone(zone.left, zone.right, zone.top, zone.bottom, mDelayTouchVaildTime_,
-                                           nullptr);
+                                           pageAction);
     } else if (filter) {
         engine::Vector3 p = control->position();
         filter->SetNotIgnoreScreenZone(p.x - size.x / 2, p.x + size.x / 2, p.y + size.y / 2, p.y - size.y / 2,
@@ -79,7 +85,7 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
     }
     if (camera && mEnableMaskObjectAlwaysFollowControl_)
         mask->AddComponent<UI_TudorTouchZoneFollow>()->Init(l, controlRT, canvas, ShowObject_.get(),
-                                                            mDelayTouchVaildTime_, nullptr);
+                                                            mDelayTouchVaildTime_, pageAction);
     if (MaskImageEnterAction_.getActionCount() > 0) MaskImageEnterAction_.Run(mask, nullptr);
 
     if (auto* button = control->gameObject()->GetComponent<engine::Button>()) {
@@ -89,9 +95,20 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
         auto* click = control->gameObject()->GetComponent<UI_TutorClick>();
         if (!click) click = control->gameObject()->AddComponent<UI_TutorClick>();
         ControlObject_ = click;
-        click->OnClick.Add([this] { DoGoNextTutor(); });
+        if (EndOneFrameAfterTap()) {
+            click->OnClick.Add([click = engine::Ref<UI_TutorClick>(click)] {
+                if (click) click->StartCoroutine(NextFrameThenGoNext());
+            });
+        } else {
+            click->OnClick.Add([this] { DoGoNextTutor(); });
+        }
     }
     return true;
+}
+
+engine::Routine UI_TutorTouchUIObjet::NextFrameThenGoNext() {
+    co_await engine::NextFrame();
+    UI_TutorManager::Advance();
 }
 
 void UI_TutorTouchUIObjet::DoGoNextTutor() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "ui/tutorial/UI_TutorClick.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +49,8 @@ public:
     bool IsStalled() const override { return !found_; }
     void RetryWhileStalled(UI_TutorLayer* l) override { found_ = Setup(l); }
     void DoGoNextTutor();
+    // Waits one frame, then goes on (run on the control's click component).
+    static engine::Routine NextFrameThenGoNext();
 
     // The first problem of the editor fields ("" when none).
     std::string CheckMember() const;
@@ -55,8 +59,19 @@ public:
     static std::string GetShowInMenuName() { return "点击UI控件"; }
     static void Reflect(engine::TypeBuilder<UI_TutorTouchUIObjet>& t);
 
+protected:
+    // The hooks a game's own touch kind changes: how the control is found, a missing control skipping the step
+    // (else the step waits for it), the pager's action once the zone opens, a tap without a button ending the
+    // step one frame later.
+    virtual engine::Transform* FindControl(engine::GameObject* window) const;
+    virtual bool SkipWhenControlMissing() const { return false; }
+    virtual std::function<void()> PageViewAction(float left, float bottom, float width, float height) const {
+        (void)left, (void)bottom, (void)width, (void)height;
+        return nullptr;
+    }
+    virtual bool EndOneFrameAfterTap() const { return false; }
+
 private:
-    engine::Transform* FindControl(engine::GameObject* window) const;
     bool Setup(UI_TutorLayer* l);
     bool found_ = true;
 };

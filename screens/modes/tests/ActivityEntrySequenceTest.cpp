@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +114,11 @@ TEST_F(ActivityEntrySequenceTest, TriesAndStaminaTable) {
         gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
         Vip(c.medal, c.v, a);
         Model().SetmStamina(c.stamina);
+        calls.clear();
         EXPECT_EQ(ActivityEntrySequence::Start(c.point, a, cost, entry), c.starts);
+        // A spent try is written at once, not at the battle's save.
+        const auto saved = std::find(calls.begin(), calls.end(), "SaveOtherInfo(true,true)");
+        EXPECT_EQ(saved != calls.end() && std::find(saved, calls.end(), "Sync()") != calls.end(), c.starts);
         EXPECT_EQ(gm->GetActivityRemainingEnterTime(a), c.tAfter);
         EXPECT_EQ(gm->mVipActivityEnterTimesDic_[a.id()], c.vAfter);
         EXPECT_EQ(Model().mStamina(), c.staminaAfter);

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
+#include "screens/modes/Page_ActivitySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
@@ -383,8 +384,11 @@ TEST_F(MenuBadgesTest, TheActivityTabOpensPastStageTwoAndOnlyAnUnopenedOneGetsTh
     calls.clear();
     menu->CheckActivityMenuOpen();
     EXPECT_FALSE(pager->LockFlags[4]);
-    EXPECT_TRUE(gm->mActivityMenuOpenTag_);
+    // The flag is stored as set; the activity page's lock, run right after, clears it again (the page stays
+    // locked).
     EXPECT_LT(At("SaveOtherInfo(true,false)"), At("Sync()"));
+    EXPECT_FALSE(gm->mActivityMenuOpenTag_);
+    EXPECT_EQ(Page_ActivitySAComponent::ActivityMenuOpenStatus, Page_ActivitySAComponent::kLockedStatus);
 }
 
 }  // namespace

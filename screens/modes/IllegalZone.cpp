@@ -1,0 +1,425 @@
+#include "screens/modes/IllegalZone.h"
+
+#include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/ServerClock.h"
+#include "model/items/BaseItemData.h"
+#include "model/links/KeyedAssetLoader.h"
+#include "model/records/SweepData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Time.h"
+#include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
+#include "screens/battle/UI_Sweep_SelectPlane.h"
+#include "screens/modes/ActivityEntrySequence.h"
+#include "screens/modes/ActivityShared.h"
+#include "screens/offers/StaminaWindows.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <set>
+
+ENGINE_REGISTER_TYPE(game::IllegalZone_Level_ItemSAComponent)
+ENGINE_REGISTER_TYPE(game::UI_IllegalZone_Main)
+ENGINE_REGISTER_TYPE(game::UI_IllegalZone_Ready)
+
+namespace game {
+
+namespace {
+
+constexpr int kGoldPlane = 3;
+constexpr std::uint32_t kIllegalZoneId = 3;
+
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
+    if (t) t->SetText(text);
+}
+
+std::shared_ptr<SweepData> ZoneSweep() {
+    GameManager* gm = Gm();
+    return gm && gm->GetRunningData() ? gm->GetRunningData()->GetSweepDataByType(SweepType::ST_illegalZone) : nullptr;
+}
+
+// Collects a finished illegal-zone sweep: removed first, then paid; answers whether there was one.
+bool ClaimZoneSweep() {
+    GameManager* gm = Gm();
+    const auto sweep = ZoneSweep();
+    if (!gm || !sweep || !sweep->GetIsCompleteSweep()) return false;
+    gm->GetRunningData()->RemoveSweepDataByType(SweepType::ST_illegalZone);
+    gm->GetSweepRewardsByType(SweepType::ST_illegalZone, sweep->mCurLevel, sweep->mUsePlaneIndex == kGoldPlane);
+    return true;
+}
+
+}  // namespace
+
+std::vector<int> IllegalZoneLevelRows(std::uint32_t firstRow) {
+    std::vector<int> rows;
+    const VornGameData tables = BaseItemData::GetVornData();
+    const auto table = VornGameDataId::GD_TYPE_Activity_Level;
+    const int count = tables.GetGameDataCount(table);
+    std::set<int> seen;
+    for (int row = static_cast<int>(firstRow); row >= 0;) {
+        if (row >= count) {
+            engine::Log::Warningf("IllegalZone: level row {} is not in the activity-level table; the chain ends", row);
+            break;
+        }
+        // A chain that loops back would never end.
+        if (!seen.insert(row).second) {
+            engine::Log::Warningf("IllegalZone: the level chain comes back to row {}; it ends there", row);
+            break;
+        }
+        rows.push_back(row);
+        row = tables.GetGameDataInt(table, row, VornGameDataId::GD_ID_Activity_Level_NextLevel_Int);
+    }
+    return rows;
+}
+
+// ---- level cell ----
+
+int IllegalZone_Level_ItemSAComponent::Cleared() const {
+    return mGm_ ? mGm_->mIllegalZoneArchivedCount_ : 0;
+}
+
+bool IllegalZone_Level_ItemSAComponent::SweepWaiting() const {
+    const auto sweep = ZoneSweep();
+    return sweep && sweep->GetIsCompleteSweep();
+}
+
+void IllegalZone_Level_ItemSAComponent::InitWithData(std::shared_ptr<Activity> ac, int id, int index) {
+    mActivityData = std::move(ac);
+    mAcID = id;
+    mIndex = index;
+}
+
+void IllegalZone_Level_ItemSAComponent::Start() {
+    IllegalZone_Level_ItemSAComponent_Generated::Start();
+    mGm_ = Gm();
+    if (auto* button = gameObject()->GetComponent<engine::Button>())
+        button->onClick().AddListener([this] { OnClick(); });
+    if (mActivityData) InitUI();
+}
+
+void IllegalZone_Level_ItemSAComponent::InitUI() {
+    const int k = Cleared();
+    SetText(Level_Num, std::to_string(mIndex + 1));
+    ScreenControls::SetShown(Level_Locked, k < mIndex);
+    ScreenControls::SetShown(Level_ComingSoon, mAcID == -1);
+    ScreenControls::SetShown(Level_Complete, mIndex < k);
+    ScreenControls::SetShown(Level_Now, mIndex == k);
+    ScreenControls::SetShown(Mark_Hint_IllegalZone_Level, false);
+    ScreenControls::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
+}
+
+void IllegalZone_Level_ItemSAComponent::Update() {
+    if (!mActivityData || mIndex >= Cleared()) return;
+    timeInterval += static_cast<float>(engine::Time::deltaTime());
+    if (timeInterval <= 1) return;
+    timeInterval -= 1;
+    ScreenControls::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
+}
+
+void IllegalZone_Level_ItemSAComponent::OnClick() {
+    GameManager* gm = mGm_ ? mGm_ : Gm();
+    if (!gm) return;
+    GameRunningData* model = gm->GetRunningData();
+    if (mAcID == -1) {
+        model->ShowTips(kComingSoonTip, true, "");
+        return;
+    }
+    if (Cleared() < mIndex) {
+        model->ShowTips(ScreenControls::FormatOne(model->GetShowText(kLockedText), mIndex), true);
+        return;
+    }
+    if (ClaimZoneSweep()) {
+        InitUI();
+        return;
+    }
+    if (auto* w = dynamic_cast<UI_IllegalZone_Ready*>(OpenActivityPopUp("UI_IllegalZone_Ready")))
+        w->InitWithData(mActivityData, mAcID, mIndex);
+}
+
+// ---- map ----
+
+void UI_IllegalZone_Main::Reflect(engine::TypeBuilder<UI_IllegalZone_Main>& t) {
+    t.Base<UI_WindowBase>();
+    t.Field("mIllegalTransPointList", &UI_IllegalZone_Main::mIllegalTransPointList);
+}
+
+void UI_IllegalZone_Main::CheckNotch() {
+    GameManager* gm = Gm();
+    if (!NimboSdk::Instance().HasNotch() || !gm) return;
+    const float y = gm->mNotchAdaptY_;
+    if (MapScrollView) {
+        engine::Vector3 p = MapScrollView->localPosition();
+        p.y -= y;
+        MapScrollView->SetLocalPosition(p);
+    }
+    if (Leaderboard) {
+        engine::Vector2 size = Leaderboard->sizeDelta();
+        size.y -= y;
+        Leaderboard->SetSizeDelta(size);
+        engine::Vector3 p = Leaderboard->localPosition();
+        p.y -= y / 2;
+        Leaderboard->SetLocalPosition(p);
+    }
+}
+
+void UI_IllegalZone_Main::Init() {
+    CheckNotch();
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    mRemainNumberFormatStr_ = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
+    mRemainTimeFormatStr_ = Text_Activity_EndTime ? Text_Activity_EndTime->text() : std::string();
+    if (!mActivityData) return;
+    InitIllegalPoint();
+    InitUI();
+    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+}
+
+void UI_IllegalZone_Main::InitIllegalPoint() {
+    if (!mActivityData || !IllegalZone_Level_Item || !LevelGroup) return;
+    const std::vector<int> rows = IllegalZoneLevelRows(mActivityData->activityid());
+    const std::size_t points = mIllegalTransPointList.size();
+    if (rows.size() > points)
+        engine::Log::Warningf("UI_IllegalZone_Main: {} levels on {} map points; levels from {} are not drawn",
+                              rows.size(), points, points + 1);
+    for (std::size_t i = 0; i < points; ++i) {
+        engine::GameObject* copy = engine::Object::Instantiate(IllegalZone_Level_Item->gameObject(), LevelGroup.get());
+        if (!copy) continue;
+        if (const auto& point = mIllegalTransPointList[i]) copy->transform()->SetLocalPosition(point->localPosition());
+        copy->SetActive(true);
+        if (auto* cell = copy->GetComponent<IllegalZone_Level_ItemSAComponent>())
+            cell->InitWithData(mActivityData, i < rows.size() ? rows[i] : -1, static_cast<int>(i));
+    }
+}
+
+void UI_IllegalZone_Main::InitUI() {
+    GameManager* gm = Gm();
+    if (!gm || !mActivityData) return;
+    SetText(Text_Atitvity_PlayTime,
+            FillFormat(mRemainNumberFormatStr_, std::to_string(ActivityEntrySequence::Tries(*gm, *mActivityData))));
+}
+
+void UI_IllegalZone_Main::Update() {
+    if (!mActivityData) return;
+    tempTime += static_cast<float>(engine::Time::deltaTime());
+    if (tempTime <= 1) return;
+    tempTime = 0;
+    std::string remaining;
+    ServerClock::GetRemainingTimeStr(mActivityData->endtime(), remaining);
+    SetText(Text_Activity_EndTime, FillFormat(mRemainTimeFormatStr_, remaining));
+}
+
+void UI_IllegalZone_Main::CloseWindow() {
+    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
+}
+
+void UI_IllegalZone_Main::OnDestroy() {
+    if (mActivityData)
+        if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_IllegalZone_Main_Generated::OnDestroy();
+}
+
+// ---- level start window ----
+
+int UI_IllegalZone_Ready::Cleared() const {
+    GameManager* gm = Gm();
+    return gm ? gm->mIllegalZoneArchivedCount_ : 0;
+}
+
+void UI_IllegalZone_Ready::InitWithData(std::shared_ptr<Activity> ac, int id, int index) {
+    mActivityData = std::move(ac);
+    mAcID = id;
+    mIndex = index;
+    if (inited_) InitUI();
+}
+
+void UI_IllegalZone_Ready::Init() {
+    inited_ = true;
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
+    if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
+    if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshUI(); }, "RefreshActivityLevelItem");
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshUI(); }, "RefreshActivities");
+    }
+    if (mActivityData) InitUI();
+    InitSweepBtnListener();
+}
+
+void UI_IllegalZone_Ready::InitUI() {
+    GameManager* gm = Gm();
+    if (!mActivityData || !gm) return;
+    SetText(Text_LevelName, FillFormat(WidgetSupport::LabelFormat(Text_LevelName.get()), std::to_string(mIndex + 1)));
+    if (mRemainNumberFormatStr_.empty())
+        mRemainNumberFormatStr_ = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
+    if (mRemainBuyNumberFormatStr_.empty())
+        mRemainBuyNumberFormatStr_ = Text_Atitvity_CanBuyTime ? Text_Atitvity_CanBuyTime->text() : std::string();
+    const auto& best = gm->mIllegalZoneMaxStagePointList_;
+    if (mIndex >= 0 && static_cast<std::size_t>(mIndex) < best.size())
+        SetText(Score, std::to_string(best[static_cast<std::size_t>(mIndex)]));
+    for (const auto& icon : mDropList)
+        if (icon) WidgetSupport::ReturnToPool(icon.get());
+    mDropList.clear();
+    if (ActivityReward_ItemList) FillActivityRewards(ActivityReward_ItemList.get(), mAcID, 0.8f, "", &mDropList);
+    if (mAcID >= 0 && HasActivityRow(static_cast<std::uint32_t>(mAcID), "UI_IllegalZone_Ready")) {
+        const VornGameData tables = BaseItemData::GetVornData();
+        if (const auto sprite = tables.GetGameDataSprite(VornGameDataId::GD_TYPE_Activity_Level, mAcID,
+                                                         VornGameDataId::GD_ID_Activity_Level_Bg_Show_Sprite);
+            sprite && !sprite->empty()) {
+            const engine::Ref<engine::Image> bg = Bg_Activity;
+            KeyedAssetLoader::GetAssetAsync<engine::Sprite>(std::string(*sprite), [bg](engine::Sprite* s) {
+                if (bg) bg->SetSprite(engine::Ref<engine::Sprite>(s));
+            });
+        }
+    }
+    mSweepStr_ = WidgetSupport::LabelFormat(Text_Sweep_Countdown.get());
+    RefreshUI();
+}
+
+void UI_IllegalZone_Ready::RefreshUI() {
+    GameManager* gm = Gm();
+    if (!mActivityData || !gm) return;
+    const std::int64_t n = ActivityEntrySequence::Tries(*gm, *mActivityData);
+    mSweepData_ = ZoneSweep();
+    if (mSweepData_) {
+        ScreenControls::SetShown(Text_Atitvity_PlayTime, n > 0);
+        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, n < 1);
+        mIsNeedSweepTime_ = ShowHeldSweep(mSweepData_->GetIsCompleteSweep(), Btn_Activity_Start, Btn_Activity_Buy,
+                                          Btn_Sweep, Btn_Sweep_ClaimReward, Sweep_Countdown);
+        if (mIsNeedSweepTime_) CheckSweepTime();
+    } else {
+        ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
+        ScreenControls::SetShown(Sweep_Countdown, false);
+        mIsNeedSweepTime_ = false;
+        const bool none = n < 1;
+        ScreenControls::SetShown(Text_Atitvity_PlayTime, !none);
+        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, none);
+        ScreenControls::SetShown(Btn_Activity_Start, !none);
+        ScreenControls::SetShown(Btn_Activity_Buy, none);
+        ScreenControls::SetShown(Btn_Sweep, !none);
+        if (!none) ScreenControls::SetShown(Bg_Lock, mIndex >= Cleared());
+    }
+    SetText(Text_Atitvity_PlayTime, FillFormat(mRemainNumberFormatStr_, std::to_string(n)));
+    SetText(Text_Atitvity_CanBuyTime, FillFormat(mRemainBuyNumberFormatStr_,
+                                                 std::to_string(gm->GetActivityRemainingBuyEnterTime(*mActivityData))));
+    ScreenControls::SetShown(Vip_Bubble, !gm->IsGoldVip());
+}
+
+void UI_IllegalZone_Ready::CheckSweepTime() {
+    if (!mIsNeedSweepTime_ || !mSweepData_) return;
+    if (Sweep_Countdown) Sweep_Countdown->SetValue(mSweepData_->GetProgressValue());
+    SetText(Text_Sweep_Countdown, FillFormat(mSweepStr_, ServerClock::GetTimeStrAuto(mSweepData_->GetCompleteTime())));
+    if (mSweepData_->GetIsCompleteSweep()) RefreshUI();
+}
+
+void UI_IllegalZone_Ready::Update() {
+    timeInterval += static_cast<float>(engine::Time::deltaTime());
+    if (timeInterval > 1) {
+        timeInterval -= 1;
+        CheckSweepTime();
+    }
+}
+
+void UI_IllegalZone_Ready::InitSweepBtnListener() {
+    if (Btn_Sweep) Btn_Sweep->onClick().AddListener([this] { OnSweep(); });
+    if (Btn_Sweep_ClaimReward)
+        Btn_Sweep_ClaimReward->onClick().AddListener([this] {
+            ClaimZoneSweep();
+            RefreshUI();
+        });
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string& type) { OnSweepStarted(type); }, "RefreshSweepShowUI");
+}
+
+void UI_IllegalZone_Ready::OnStart() {
+    GameManager* gm = Gm();
+    if (!mActivityData || !gm || ActivityEntrySequence::IsStarting()) return;
+    if (!ActivityEntrySequence::CheckTries(*gm, *mActivityData)) return;
+    const engine::Ref<UI_IllegalZone_Ready> self(this);
+    // The continuation spends the try and starts the level's battle; it runs only when every bundle is there.
+    const std::uint32_t level = static_cast<std::uint32_t>(mAcID);
+    CheckActivityBundle(level, [self, level] {
+        GameManager* g = Gm();
+        if (!self || !g || !self->mActivityData || !ActivityEntrySequence::CheckTries(*g, *self->mActivityData)) return;
+        Activity& activity = *self->mActivityData;
+        const bool normalTry = ActivityEntrySequence::SpendTry(*g, activity);
+        self->RefreshUI();
+        g->mIllegalLevelIndex_ = self->mIndex;
+        Activity levelActivity = activity;
+        levelActivity.set_activityid(level);
+        ActivityEntrySequence::Continue(ActivityEntryPoint::eIllegalLevelWindow, levelActivity, 0, normalTry,
+                                        self.get(), {});
+    });
+    if (mActivityData->activityid() == kIllegalZoneId) NimboSdk::Instance().TrackEvent("login_IllegalZone", "");
+}
+
+void UI_IllegalZone_Ready::OnBuy() {
+    GameManager* gm = Gm();
+    if (!mActivityData || !gm) return;
+    if (gm->GetActivityRemainingBuyEnterTime(*mActivityData) == 0) {
+        gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
+        return;
+    }
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+        w->InitByActivity(mActivityData);
+}
+
+void UI_IllegalZone_Ready::OnSweep() {
+    GameManager* gm = Gm();
+    if (!gm) return;
+    if (mIndex >= Cleared()) {
+        gm->GetRunningData()->ShowTips(kNoSweepTip, true, "");
+        return;
+    }
+    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp("UI_Sweep_SelectPlane")))
+        w->SetSweepType(SweepType::ST_illegalZone, mIndex);
+}
+
+void UI_IllegalZone_Ready::OnSweepStarted(const std::string& sweepType) {
+    GameManager* gm = Gm();
+    if (!mActivityData || !gm) return;
+    int type = -1;
+    std::from_chars(sweepType.data(), sweepType.data() + sweepType.size(), type);
+    if (type != static_cast<int>(SweepType::ST_illegalZone)) return;
+    if (ActivityEntrySequence::Tries(*gm, *mActivityData) < 1) {
+        engine::Log::Warningf("UI_IllegalZone_Ready: an illegal-zone sweep started with no try left");
+    } else {
+        ActivityEntrySequence::SpendTry(*gm, *mActivityData);
+    }
+    RefreshUI();
+}
+
+void UI_IllegalZone_Ready::CloseWindow() {
+    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
+}
+
+void UI_IllegalZone_Ready::OnDestroy() {
+    for (const auto& icon : mDropList)
+        if (icon) WidgetSupport::ReturnToPool(icon.get());
+    mDropList.clear();
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
+    UI_IllegalZone_Ready_Generated::OnDestroy();
+}
+
+}  // namespace game

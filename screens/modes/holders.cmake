@@ -1,0 +1,49 @@
+# Holder classes of the activity screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pages/Page_Activity.json
+  CLASS_SUFFIX SAComponent
+  TYPES Bg_Lock_TipsSAComponent=ui/widgets/Bg_Lock_TipsSAComponent.h
+        Bg_ActivityMap_RewardListSAComponent=screens/modes/ActivityUIControl.h
+        Bg_ActivityLevel_ItemSAComponent=screens/modes/ActivityEntries.h
+        Bg_Scroll_ActivityLevel_ItemSAComponent=screens/modes/ActivityEntries.h
+        Bg_BossRush_ItemSAComponent=screens/modes/ActivityEntries.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/Bg_ActivityLevel_Item.json
+            res/UI/Activity/Bg_Scroll_ActivityLevel_Item.json
+            res/UI/Activity/Bg_BossRush_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Activity_Ready.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_WorldBoss.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES Panel_RuleSAComponent=ui/widgets/Panel_RuleSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_IllegalZone_Main.json
+            res/UI/Windows/UI_IllegalZone_Ready.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES IllegalZone_Level_ItemSAComponent=screens/modes/IllegalZone_Level_Item.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/IllegalZone_Level_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Activity/EndlessChest.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Endless_Main.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES EndlessChestSAComponent=screens/modes/EndlessChestSAComponent.h
+  NAMESPACE game)
