@@ -6,6 +6,7 @@
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "screens/links/IUI_Endless_OpenChest.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class GameManager;
 
 // An endless chest kind, bronze (0) or gold (1): its countdown, the free open at 0, the diamond open priced per
 // started minute, and the hour cuts for a video or a movie ticket.
-class UI_Endless_OpenChest : public UI_Endless_OpenChest_Generated {
+class UI_Endless_OpenChest : public UI_Endless_OpenChest_Generated, public IUI_Endless_OpenChest {
 public:
     static constexpr const char* kName = "UI_Endless_OpenChest";
     static constexpr int kHourCut = 3600;
@@ -32,6 +33,7 @@ public:
     std::string mVideoTimeFormatStr;
 
     void InitWith(int chestType);
+    void SetChestType(int chestType) override { InitWith(chestType); }
     void Init() override;
     void Update() override;
     void RefreshUI();

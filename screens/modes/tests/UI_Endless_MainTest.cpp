@@ -6,6 +6,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/EndlessChestSAComponent.h"
 #include "screens/modes/UI_Endless_Main.h"
+#include "screens/shop/ModeChestWindows.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -182,6 +183,14 @@ TEST_F(EndlessHubTest, ChestsAndTheirTutorial) {
     EXPECT_EQ(w->GoldChestItem->Text_TMP_UnlcokTime->text(), "--:--:--");
     EXPECT_FALSE(Shown(w->GoldChestItem->Text_ChestName_Bronze));
     EXPECT_FALSE(Shown(w->EndlessChest->Text_ChestName_Golden));
+    // A chest's button opens the chest window on its own kind.
+    ASSERT_TRUE(w->GoldChestItem->Btn_Chest);
+    w->GoldChestItem->Btn_Chest->onClick().Invoke();
+    RunFrames(1);
+    auto* chest = UI_Manager::GetInstance()->GetWindow<UI_Endless_OpenChest>("UI_Endless_OpenChest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->mChestType, 1);
+    chest->Close(true);
     w->Exit();
     RunFrames(2);
 
