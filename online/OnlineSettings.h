@@ -29,6 +29,8 @@ struct OnlineSettings {
     // The subscription terms-of-use and privacy-policy pages (https only; empty: their buttons are hidden).
     std::string termsUrl;
     std::string privacyUrl;
+    // The chat service's administrator accounts (empty: no chat sender is one).
+    std::vector<std::string> chatAdminIds;
 
     // Read once from the settings (a wrong-typed value logs a line and stays empty).
     static const OnlineSettings& Get();
