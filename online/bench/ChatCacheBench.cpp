@@ -30,12 +30,11 @@ void BM_LruCacheGet1000(benchmark::State& state) {
 }
 BENCHMARK(BM_LruCacheGet1000);
 
-// Puts over twice the bound: half replace a card, half evict the eldest.
-void BM_LruCachePut1000(benchmark::State& state) {
-    const auto ids = Ids(2 * kCards);
+// A card replaced: the key is present.
+void BM_LruCachePutPresent1000(benchmark::State& state) {
+    const auto ids = Ids(kCards);
     game::LruCache<std::string, game::SimpleUserInfo> cache(kCards);
-    for (int k = 0; k < kCards; ++k)
-        cache.Put(ids[static_cast<std::size_t>(k)], std::make_shared<game::SimpleUserInfo>());
+    for (const auto& id : ids) cache.Put(id, std::make_shared<game::SimpleUserInfo>());
     const auto card = std::make_shared<game::SimpleUserInfo>();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -43,6 +42,20 @@ void BM_LruCachePut1000(benchmark::State& state) {
         i = (i + 389) % ids.size();
     }
 }
-BENCHMARK(BM_LruCachePut1000);
+BENCHMARK(BM_LruCachePutPresent1000);
+
+// A new card at the bound: cycling over twice the bound, every put adds one and evicts the eldest.
+void BM_LruCachePutEvict1000(benchmark::State& state) {
+    const auto ids = Ids(2 * kCards);
+    game::LruCache<std::string, game::SimpleUserInfo> cache(kCards);
+    const auto card = std::make_shared<game::SimpleUserInfo>();
+    for (int k = 0; k < kCards; ++k) cache.Put(ids[static_cast<std::size_t>(k)], card);
+    std::size_t i = kCards;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.Put(ids[i], card));
+        i = (i + 1) % ids.size();
+    }
+}
+BENCHMARK(BM_LruCachePutEvict1000);
 
 }  // namespace

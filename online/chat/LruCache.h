@@ -71,7 +71,8 @@ public:
     void TrimToSize(int maxSize) {
         auto it = _map.GetEnumerator();
         while (Size > maxSize && _map.Count() > 0 && it.MoveNext()) {
-            const auto entry = it.Current();
+            // The enumerator keeps the removed node, so the pair stays valid.
+            const auto& entry = it.Current();
             _map.Remove(entry.first);
             Size -= SafeSizeOf(entry.first, entry.second);
             ++EvictionCount;

@@ -79,8 +79,20 @@ public:
     // Indexer write: the key's entry is removed, then a non-null value is added at the newest end.
     void Set(const TKey& key, TValue value) {
         CheckKey(key);
-        Remove(key);
-        if (!ChatNullable<TValue>::IsNull(value)) InsertLast(key, std::move(value));
+        const bool isNull = ChatNullable<TValue>::IsNull(value);
+        if (const auto it = _dict.find(key); it != _dict.end()) {
+            if (isNull) {
+                NodePtr node = it->second;
+                _dict.erase(it);
+                RemoveKVP(node.get());
+                return;
+            }
+            // The same node re-linked at the tail: what removing and re-adding gives, without the allocation.
+            MoveToTail(it->second);
+            it->second->Kvp.second = std::move(value);
+            return;
+        }
+        if (!isNull) InsertLast(key, std::move(value));
     }
 
     // A present key throws std::invalid_argument: two nodes must never share a key.
@@ -185,7 +197,11 @@ private:
     }
 
     void Access(const NodePtr& node) {
-        if (!AccessOrder || node.get() == _tail) return;
+        if (AccessOrder) MoveToTail(node);
+    }
+
+    void MoveToTail(const NodePtr& node) {
+        if (node.get() == _tail) return;
         RemoveKVP(node.get());
         node->Before = _tail;
         node->After = nullptr;
