@@ -58,6 +58,8 @@ OnlineSettings Read() {
     ReadText(*section, "billingAppId", s.billingAppId);
     ReadText(*section, "termsUrl", s.termsUrl);
     ReadText(*section, "privacyUrl", s.privacyUrl);
+    ReadText(*section, "chatPlayerInfoPath", s.chatPlayerInfoPath);
+    ReadText(*section, "chatAdminListPath", s.chatAdminListPath);
     ReadTexts(*section, "endpointHosts", s.endpointHosts, "no end point is allowed");
     ReadTexts(*section, "chatAdminIds", s.chatAdminIds, "no chat sender is an administrator");
     return s;
