@@ -6,10 +6,14 @@
 #include "protocol/AerixChat.pb.h"
 #include "protocol/Base64.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FormData.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game {
@@ -179,6 +183,47 @@ TEST_F(ChatApiClient, TheAdministratorListReplacesTheConfiguredOne) {
     client.GetAdminList(nullptr, &cache);
     RunSeconds(1);
     EXPECT_FALSE(cache.IsAdmin("gm7"));
+}
+
+TEST_F(ChatApiClient, BothRequestsReachARealServer) {
+    using Server = testsupport::LocalHttpServer;
+    Server server([](const Server::Request& r) {
+        Server::Reply reply;
+        pb::ReqSimplePlayerInfo req;
+        if (r.path == "/chat/cards" && req.ParseFromString(testsupport::FormData(r.body))) {
+            std::vector<std::string> ids(req.uuid().begin(), req.uuid().end());
+            reply.body = Cards(ids);
+        } else if (r.path != "/chat/admins") {
+            reply.status = 404;
+        }
+        return reply;  // the administrator list: zero bytes, an empty list
+    });
+    engine::Http::UseCurl();
+    engine::Http::AllowHttpHost("127.0.0.1");
+    SimpleUserInfoCache cache(std::vector<std::string>{"gm1"});
+    AerixChatApiClient client(server.Root());
+    Answer cards;
+    client.GetPlayerSimpleInfo({"b2", "a1"}, [&cards](int code, const AerixChatApiClient::Resp& resp) {
+        ++cards.calls;
+        cards.code = code;
+        for (const auto& i : resp.info()) cards.uuids.push_back(i.uuid());
+    });
+    int adminCalls = 0;
+    client.GetAdminList(
+        [&adminCalls](int code, const std::vector<std::string>& admins) {
+            adminCalls += code == AerixChatApiClient::kOk && admins.empty();
+        },
+        &cache);
+    // Real transfers: frames with a short sleep between them.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            return cards.calls == 1 && adminCalls == 1;
+        },
+        3000));
+    EXPECT_EQ(cards.code, AerixChatApiClient::kOk);
+    EXPECT_EQ(cards.uuids, (std::vector<std::string>{"b2", "a1"}));
+    EXPECT_FALSE(cache.IsAdmin("gm1"));
 }
 
 }  // namespace
