@@ -25,6 +25,17 @@ void ReadText(const nlohmann::json& section, const char* key, std::string& out) 
         engine::Log::Warningf("ProjectSettings: online.{} is not a text; left empty", key);
 }
 
+void ReadTexts(const nlohmann::json& section, const char* key, std::vector<std::string>& out, const char* otherwise) {
+    const auto it = section.find(key);
+    if (it == section.end()) return;
+    if (!it->is_array()) {
+        engine::Log::Warningf("ProjectSettings: online.{} is not a list; {}", key, otherwise);
+        return;
+    }
+    for (const auto& v : *it)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+}
+
 OnlineSettings Read() {
     OnlineSettings s;
     const nlohmann::json& raw = engine::ProjectSettings::raw();
@@ -47,14 +58,10 @@ OnlineSettings Read() {
     ReadText(*section, "billingAppId", s.billingAppId);
     ReadText(*section, "termsUrl", s.termsUrl);
     ReadText(*section, "privacyUrl", s.privacyUrl);
-    if (const auto hosts = section->find("endpointHosts"); hosts != section->end()) {
-        if (hosts->is_array()) {
-            for (const auto& h : *hosts)
-                if (h.is_string()) s.endpointHosts.push_back(h.get<std::string>());
-        } else {
-            engine::Log::Warning("ProjectSettings: online.endpointHosts is not a list; no end point is allowed");
-        }
-    }
+    ReadText(*section, "chatPlayerInfoPath", s.chatPlayerInfoPath);
+    ReadText(*section, "chatAdminListPath", s.chatAdminListPath);
+    ReadTexts(*section, "endpointHosts", s.endpointHosts, "no end point is allowed");
+    ReadTexts(*section, "chatAdminIds", s.chatAdminIds, "no chat sender is an administrator");
     return s;
 }
 

@@ -29,6 +29,11 @@ struct OnlineSettings {
     // The subscription terms-of-use and privacy-policy pages (https only; empty: their buttons are hidden).
     std::string termsUrl;
     std::string privacyUrl;
+    // The chat service's administrator accounts (empty: no chat sender is one).
+    std::vector<std::string> chatAdminIds;
+    // The chat administration server's paths for the player cards and the administrator list (empty: not asked).
+    std::string chatPlayerInfoPath;
+    std::string chatAdminListPath;
 
     // Read once from the settings (a wrong-typed value logs a line and stays empty).
     static const OnlineSettings& Get();

@@ -6,6 +6,7 @@
 #include "platform/net/HttpRequest.h"
 #include "protocol/Base64.h"
 #include "protocol/Plane.pb.h"
+#include "tests/support/FormData.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OnlineTest.h"
 
@@ -23,20 +24,7 @@ using EventList = std::vector<std::pair<std::string, std::string>>;
 constexpr std::uint64_t kServerTime = 1'720'000'000'123;
 
 // The form field "data" of a request body, decoded.
-std::string FormData(const std::string& body) {
-    const std::string key = "data=";
-    if (!body.starts_with(key)) return {};
-    std::string text;
-    for (std::size_t i = key.size(); i < body.size(); ++i) {
-        if (body[i] == '%' && i + 2 < body.size()) {
-            text += static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            text += body[i];
-        }
-    }
-    return Base64::Decode(text).value_or("");
-}
+using testsupport::FormData;
 
 class BackEndServer : public testsupport::OnlineTest {
 protected:
