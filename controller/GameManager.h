@@ -809,6 +809,10 @@ public:
     void SkillFlyToPlayer(const engine::Vector3& sPos, const engine::Quaternion& rotation, float scale,
                           const std::shared_ptr<StageSkill>& skill, bool devilRefreshHp,
                           std::function<void()> endAction, bool isPause, bool isShowLvParticle);
+    // The chosen start skills fly from their slots into the plane in choice order (the last with the level-up
+    // particle); the choice window goes a frame later.
+    engine::Routine EndSelectSkill(std::vector<std::shared_ptr<StageSkill>> skills, std::vector<engine::Vector3> poss,
+                                   std::vector<engine::Quaternion> quaternions);
     // Opens "UI_SelectSkill" on level-table row `lvDataIndex` (with `localSkills` instead of a new offer); null
     // (logged, the window closed) when the window cannot take an offer.
     engine::GameObject* OpenSelectSkill(int lvDataIndex, const std::vector<std::shared_ptr<StageSkill>>* localSkills);

@@ -204,4 +204,23 @@ std::vector<std::shared_ptr<PlayerPlaneData>> GameManager::GetEndlessRebirthable
     return planes;
 }
 
+engine::Routine GameManager::EndSelectSkill(std::vector<std::shared_ptr<StageSkill>> skills,
+                                            std::vector<engine::Vector3> poss,
+                                            std::vector<engine::Quaternion> quaternions) {
+    const engine::Ref<engine::GameObject> self(gameObject());
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const engine::Vector3 from = i < poss.size() ? poss[i] : engine::Vector3{};
+        const engine::Quaternion turn = i < quaternions.size() ? quaternions[i] : engine::Quaternion::identity();
+        SkillFlyToPlayer(
+            from, turn, 1, skills[i], false,
+            [self] {
+                auto* gm = self ? self->GetComponent<GameManager>() : nullptr;
+                if (IPlayer* player = gm ? gm->mPlayer_.get() : nullptr) player->SetPlayerCanControl(true);
+            },
+            false, i + 1 == skills.size());
+    }
+    co_await engine::NextFrame();
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Endless_SelectSkill", true, 0);
+}
+
 }  // namespace game

@@ -1,0 +1,103 @@
+#include "screens/modes/UI_Endless_SelectPlane.h"
+
+#include "controller/GameManager.h"
+#include "framework/Format.h"
+#include "model/GameRunningData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <algorithm>
+
+namespace game {
+
+void Btn_PlaneItem_EndlessSAComponent::InitWith(std::shared_ptr<PlayerPlaneData> planeData, bool canUse,
+                                                std::function<void(Btn_PlaneItem_EndlessSAComponent*)> selectAction) {
+    PlaneData = std::move(planeData);
+    IsCanUse = canUse;
+    selectAction_ = std::move(selectAction);
+    if (mPlaneLvFormatStr.empty()) mPlaneLvFormatStr = WidgetSupport::LabelFormat(Text_Plane_Level.get());
+    WidgetSupport::SetActive(Icon_Death.get(), !IsCanUse);
+    if (PlaneData) {
+        PlaneData->GetQualityIcon(WidgetSupport::IntoImage(Icon_PlaneType.get()));
+        PlaneData->GetUnLockedIcon(WidgetSupport::IntoImage(Icon_Plane.get()));
+        if (Text_Plane_Level) Text_Plane_Level->SetText(Format(mPlaneLvFormatStr, PlaneData->mLv_()));
+    }
+    if (auto* toggle = GetComponent<engine::Toggle>())
+        toggle->onValueChanged().AddListener([this](bool on) { OnToggle(on); });
+}
+
+engine::GameObject* Btn_PlaneItem_EndlessSAComponent::CheckMark() const {
+    engine::Transform* mark = transform()->Find("Checkmark");
+    return mark ? mark->gameObject() : nullptr;
+}
+
+void Btn_PlaneItem_EndlessSAComponent::OnToggle(bool on) {
+    if (!on) return;
+    if (!IsCanUse)
+        if (GameManager* gm = GameManager::GetInstance(); gm && gm->GetRunningData())
+            gm->GetRunningData()->ShowTips(kDeadPlaneTip, false, "");
+    if (selectAction_) selectAction_(this);
+}
+
+void UI_Endless_SelectPlane::Init() {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm) return;
+    const auto byLevel = [](const std::shared_ptr<PlayerPlaneData>& a, const std::shared_ptr<PlayerPlaneData>& b) {
+        return (a ? a->mLv_() : 0) > (b ? b->mLv_() : 0);
+    };
+    auto usable = gm->GetEndlessRebirthablePlaneDataList();
+    auto dead = gm->GetEndlessRebirthedPlaneDataList();
+    std::stable_sort(usable.begin(), usable.end(), byLevel);
+    std::stable_sort(dead.begin(), dead.end(), byLevel);
+    if (Btn_PlaneItem_Endless) {
+        engine::GameObject* prototype = Btn_PlaneItem_Endless->gameObject();
+        prototype->SetActive(false);
+        engine::Transform* parent = prototype->transform()->parent();
+        const auto addRows = [&](const std::vector<std::shared_ptr<PlayerPlaneData>>& planes, bool canUse) {
+            for (const auto& plane : planes) {
+                if (!plane) continue;
+                engine::GameObject* clone = engine::Object::Instantiate(prototype, parent);
+                if (!clone) continue;
+                clone->transform()->SetLocalScale({1, 1, 1});
+                clone->SetActive(true);
+                auto* row = clone->GetComponent<Btn_PlaneItem_EndlessSAComponent>();
+                if (!row) continue;
+                row->InitWith(plane, canUse, [this](Btn_PlaneItem_EndlessSAComponent* item) { Select(item); });
+                rows_.push_back(row);
+            }
+        };
+        addRows(usable, true);
+        addRows(dead, false);
+    }
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { OnCloseClicked(); });
+    if (Btn_Select) Btn_Select->onClick().AddListener([this] { OnSelectClicked(); });
+    if (Text_Remaining)
+        Text_Remaining->SetText(
+            Format(WidgetSupport::LabelFormat(Text_Remaining.get()), gm->EndlessChangePlaneRemainingTime));
+}
+
+void UI_Endless_SelectPlane::OnSelectClicked() {
+    Btn_PlaneItem_EndlessSAComponent* item = mCurSelectItem_;
+    // A second press while the window goes would revive twice.
+    if (removed_ || !item || !item->IsCanUse || !item->PlaneData) return;
+    if (mSelectCallback_) mSelectCallback_(item->PlaneData->mDataIndex_);
+    Remove();
+}
+
+void UI_Endless_SelectPlane::OnCloseClicked() {
+    Remove();
+}
+
+void UI_Endless_SelectPlane::Remove() {
+    if (removed_) return;
+    removed_ = true;
+    Close(true);
+}
+
+ENGINE_REGISTER_TYPE(UI_Endless_SelectPlane);
+ENGINE_REGISTER_TYPE(Btn_PlaneItem_EndlessSAComponent);
+
+}  // namespace game
