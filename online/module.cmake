@@ -1,7 +1,7 @@
 # The online services: the backend client (identity, envelope, request nodes, retry cache, net log) and asset
 # delivery (bundle lists, downloads, MD5 checks, stage containers, keyed assets).
 game_module(online
-  DIRS online online/net online/bundles
+  DIRS online online/net online/bundles online/chat
   DEPS engine engine_net framework framework_sdk model controller gameui persistence protocol
   LIBS OpenSSL::Crypto
   TEST_DEPS bundle_tool

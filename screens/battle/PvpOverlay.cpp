@@ -7,6 +7,7 @@
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemEnums.h"
 #include "model/records/PvpChatMessage.h"
+#include "online/chat/PeerText.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Log.h"
@@ -243,20 +244,7 @@ bool PvpOverlay::RefundStake(IAXChatManager& chat, GameRunningData& model) {
 }
 
 std::string PvpOverlay::PlainName(const std::string& name) {
-    std::string plain;
-    bool inTag = false;
-    for (const char c : name) {
-        if (c == '<') inTag = true;
-        if (!inTag && static_cast<unsigned char>(c) >= 0x20) plain += c;
-        if (c == '>') inTag = false;
-    }
-    // Cut at 32 characters, not bytes, so a multi-byte character is never split.
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if ((static_cast<unsigned char>(plain[i]) & 0xC0) == 0x80) continue;
-        if (chars++ == kMaxNameLength) return plain.substr(0, i);
-    }
-    return plain;
+    return PlainPeerName(name);
 }
 
 float PvpOverlay::HpShare(float hp, float max) {
