@@ -1,0 +1,9 @@
+# Holder classes of the social screens: PvP and the leaderboards.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_PvpEnd.json
+            res/UI/Windows/UI_PvpFriendlyMatch.json
+            res/UI/Windows/UI_PvpMatch.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  NAMESPACE game)
