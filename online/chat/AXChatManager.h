@@ -216,6 +216,10 @@ public:
 
 private:
     int DrawRange(int lo, int hi) const;
+    // The three robot steps over the own record (null: nothing changes).
+    void RobotWaveStep(const PvpInfo* self);
+    void RobotHpStep(const PvpInfo* self);
+    void RobotSkillStep(const PvpInfo* self);
     void Wait(bool isWin);
 
     std::string mLastGiftTag_;

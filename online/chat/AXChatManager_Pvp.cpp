@@ -298,40 +298,36 @@ void AXChatManager::DoPvpLogic() {
     const std::string self = SelfUuid();
     const PvpInfo* found = FindPvpInfo(self);
     if (!found) return;
-    // The end call may change the table (a window reads it): work on copies.
-    const PvpInfo s = *found;
-    const PvpTable others = mPvpPlayerInfoDic_;
-    const int a = s.mCurWave_;
-    for (const auto& [uuid, o] : others) {
-        if (uuid == self) continue;
-        if (s.mPlayerHp_ == 0) {
-            if (o.mOverTag_ != 0) {
-                DoPvpGameOverLogic(o.mOverTag_ == 2);
-                return;
-            }
-            if (o.mPlayerHp_ == 0)
-                DoPvpGameOverLogic(o.mCurWave_ < a);
-            else if (o.mCurWave_ >= a)
+    const bool selfOut = found->mPlayerHp_ == 0;
+    const int a = found->mCurWave_;
+    // By index: ending the match reads the table but never changes it.
+    for (std::size_t i = 0; i < mPvpPlayerInfoDic_.size(); ++i) {
+        if (mPvpPlayerInfoDic_[i].first == self) continue;
+        const PvpInfo& o = mPvpPlayerInfoDic_[i].second;
+        const int over = o.mOverTag_, wave = o.mCurWave_;
+        const bool otherOut = o.mPlayerHp_ == 0;
+        if (over != 0) {
+            DoPvpGameOverLogic(over == 2);
+            return;
+        }
+        if (selfOut) {
+            if (otherOut)
+                DoPvpGameOverLogic(wave < a);
+            else if (wave >= a)
                 DoPvpGameOverLogic(false);
             else
                 Wait(true);
-        } else {
-            if (o.mOverTag_ != 0) {
-                DoPvpGameOverLogic(o.mOverTag_ == 2);
-                return;
-            }
-            if (o.mPlayerHp_ != 0) {
-                if (std::abs(o.mCurWave_ - a) >= kWaveLead)
-                    DoPvpGameOverLogic(o.mCurWave_ < a);
-                else if (o.mCurWave_ >= kLastWave)
-                    DoPvpGameOverLogic(false);
-                else if (a >= kLastWave)
-                    DoPvpGameOverLogic(true);
-            } else if (o.mCurWave_ > a) {
-                Wait(false);
-            } else {
+        } else if (!otherOut) {
+            if (std::abs(wave - a) >= kWaveLead)
+                DoPvpGameOverLogic(wave < a);
+            else if (wave >= kLastWave)
+                DoPvpGameOverLogic(false);
+            else if (a >= kLastWave)
                 DoPvpGameOverLogic(true);
-            }
+        } else if (wave > a) {
+            Wait(false);
+        } else {
+            DoPvpGameOverLogic(true);
         }
     }
 }

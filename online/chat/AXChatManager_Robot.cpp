@@ -204,9 +204,10 @@ std::map<EquipGoodPos, std::shared_ptr<BaseEquipmentData>> AXChatManager::GetRan
 
 void AXChatManager::GetRobbotPvpInfo() {
     mRobbotPvpInfo_.mName = mPvpRobbotPlayerInfo_ ? mPvpRobbotPlayerInfo_->mNameStr_ : std::string();
-    SetPvpRobbotWave();
-    SetPvpRobbotHp();
-    SetPvpRobbotSelfAndAtkSkill();
+    const PvpInfo* self = FindPvpInfo(SelfUuid());
+    RobotWaveStep(self);
+    RobotHpStep(self);
+    RobotSkillStep(self);
     CompareAtkSkillList(mRobbotPvpInfo_.mUseAtkSkillList_);
     mRobbotPvpInfo_.mTalkTag_ = 0;
     mRobbotPvpInfo_.mOverTag_ = mRobbotPvpInfo_.mPlayerHp_ < 1 ? 2 : 0;
@@ -214,7 +215,10 @@ void AXChatManager::GetRobbotPvpInfo() {
 }
 
 void AXChatManager::SetPvpRobbotWave() {
-    const PvpInfo* s = FindPvpInfo(SelfUuid());
+    RobotWaveStep(FindPvpInfo(SelfUuid()));
+}
+
+void AXChatManager::RobotWaveStep(const PvpInfo* s) {
     if (!s) return;
     const int a = s->mCurWave_;
     int d = 0;
@@ -233,7 +237,10 @@ void AXChatManager::SetPvpRobbotWave() {
 }
 
 void AXChatManager::SetPvpRobbotHp() {
-    const PvpInfo* s = FindPvpInfo(SelfUuid());
+    RobotHpStep(FindPvpInfo(SelfUuid()));
+}
+
+void AXChatManager::RobotHpStep(const PvpInfo* s) {
     if (!s) return;
     const int t = mPvpRobbotHpTime_;
     const int maxHp = static_cast<int>(mRobbotPvpInfo_.mMaxPlayerHp_);
@@ -257,7 +264,10 @@ void AXChatManager::SetPvpRobbotHp() {
 }
 
 void AXChatManager::SetPvpRobbotSelfAndAtkSkill() {
-    const PvpInfo* s = FindPvpInfo(SelfUuid());
+    RobotSkillStep(FindPvpInfo(SelfUuid()));
+}
+
+void AXChatManager::RobotSkillStep(const PvpInfo* s) {
     if (!s) return;
     if (mPvpRobbotCurWave_ >= mRobbotPvpInfo_.mCurWave_) return;
     mPvpRobbotCurWave_ = mRobbotPvpInfo_.mCurWave_;
