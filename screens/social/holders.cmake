@@ -4,6 +4,7 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_PvpEnd.json
             res/UI/Windows/UI_PvpFriendlyMatch.json
             res/UI/Windows/UI_PvpMatch.json
+            res/UI/Windows/UI_PvpMenu.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
