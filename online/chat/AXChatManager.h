@@ -162,6 +162,13 @@ public:
     bool CheckOtherPlayerIsExceed(bool selfIsOver) const;
     void DoPvpGameOverLogic(bool isWin);
     static PvpFriendlyType GetPvpFriendlyTypeByCostTypeAndCostNum(int costType, int costNum);
+    // The stake of a friendly type (eNormal and unknown types: none) and what a won match pays: 1.75 times it.
+    struct PvpStake {
+        ItemType currency = ItemType::eGold;
+        int amount = 0;
+    };
+    static PvpStake StakeOf(PvpFriendlyType type);
+    static int PrizeOf(PvpFriendlyType type) { return StakeOf(type).amount * 7 / 4; }
     // Called with the outcome when a match ends (tests; the end window is opened besides).
     std::function<void(bool isWin)> onGameOver;
 

@@ -361,6 +361,21 @@ void AXChatManager::DoPvpGameOverLogic(bool isWin) {
     if (onGameOver) onGameOver(isWin);
 }
 
+AXChatManager::PvpStake AXChatManager::StakeOf(PvpFriendlyType type) {
+    switch (type) {
+        case PvpFriendlyType::eCoin1000:
+            return {ItemType::eGold, 1000};
+        case PvpFriendlyType::eCoin5000:
+            return {ItemType::eGold, 5000};
+        case PvpFriendlyType::eCoin10000:
+            return {ItemType::eGold, 10000};
+        case PvpFriendlyType::eDiamond100:
+            return {ItemType::eDiamond, 100};
+        default:
+            return {};
+    }
+}
+
 PvpFriendlyType AXChatManager::GetPvpFriendlyTypeByCostTypeAndCostNum(int costType, int costNum) {
     if (costType == 0) {
         if (costNum == 1000) return PvpFriendlyType::eCoin1000;

@@ -248,8 +248,11 @@ void AXChatManager::RobotHpStep(const PvpInfo* s) {
     if (mPvpRobbotType_ == Kind::eCrazy) {
         if (OnPeriod(t, 8 * mPvpTimeRate_)) {
             const int r = DrawRange(0, 99);
-            if (r <= 20 && mRobbotPvpInfo_.mPlayerHp_ > maxHp * 30 / 100)
-                mRobbotPvpInfo_.mPlayerHp_ -= static_cast<float>(maxHp * 15 / 100);
+            // Whole-number shares of the maximum, as the simulation has always counted them.
+            const int floorHp = maxHp * 30 / 100;
+            const int loss = maxHp * 15 / 100;
+            if (r <= 20 && mRobbotPvpInfo_.mPlayerHp_ > static_cast<float>(floorHp))
+                mRobbotPvpInfo_.mPlayerHp_ -= static_cast<float>(loss);
         }
     } else if (OnPeriod(t, (attacked ? 10 : 5) * mPvpTimeRate_)) {
         const int r = DrawRange(0, 99);
@@ -257,7 +260,8 @@ void AXChatManager::RobotHpStep(const PvpInfo* s) {
         const int threshold = hard ? (attacked ? 10 : 4) : (attacked ? 30 : 8);
         if (r <= threshold) {
             const int d = DrawRange(10, 15);
-            mRobbotPvpInfo_.mPlayerHp_ -= static_cast<float>(d * maxHp / 100);
+            const int loss = d * maxHp / 100;
+            mRobbotPvpInfo_.mPlayerHp_ -= static_cast<float>(loss);
         }
     }
     ++mPvpRobbotHpTime_;

@@ -529,8 +529,8 @@ TEST_F(ChatManagerTest, TheRobotTakesASkillPerNewWaveAndAttacksPastWaveThree) {
 
 TEST_F(ChatManagerTest, TheRobotsNameIsTheLocalClocksHash) {
     // 2026-12-29 12:00:00 local in 100-ns ticks since the year 1.
-    const std::int64_t ticks = 639026352000000000LL;
-    chat->mLocalTicks_ = [ticks] { return ticks; };
+    static constexpr std::int64_t ticks = 639026352000000000LL;
+    chat->mLocalTicks_ = [] { return ticks; };
     const auto bits = static_cast<std::uint64_t>(ticks);
     const auto hash =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));

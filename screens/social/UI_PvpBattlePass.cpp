@@ -74,8 +74,9 @@ void ShowPath(engine::Transform* root, const char* path, bool shown) {
 void UI_PvpBattlePass::Init() {
     if (GameRunningData* m = Model()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
     UI_Manager::ResetWindowsSortingOder(62);
-    if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Close(); });
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { ClaimAll(); });
     if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([this] { BuyToken(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
@@ -155,10 +156,11 @@ void UI_PvpBattlePass::InitScrollRect() {
         };
         fill(level.mNormalAward_, "Reward_Free", "Reward_Free/Text_TMP_ItemNum_Free");
         fill(level.mTokenAward_, "Reward_Token", "Reward_Token/Text_TMP_ItemNum_Token");
+        const int key = k;
         if (auto* free = ScreenControls::Find<engine::Button>(t, "Reward_Free"))
-            free->onClick().AddListener([this, k] { ClaimFree(k); });
+            free->onClick().AddListener([this, key] { ClaimFree(key); });
         if (auto* token = ScreenControls::Find<engine::Button>(t, "Reward_Token"))
-            token->onClick().AddListener([this, k] { ClaimToken(k); });
+            token->onClick().AddListener([this, key] { ClaimToken(key); });
         mPassItemList_.push_back(row);
         RefreshState(mPassItemList_.back());
     }
@@ -283,7 +285,7 @@ void UI_PvpBattlePass::BuyToken() {
     OfferPayment::Pay(mChargeInfo->payID, BackEnd::NewPaymentItems());
 }
 
-void UI_PvpBattlePass::Close() {
+void UI_PvpBattlePass::CloseWindow() {
     if (mClosed_) return;
     mClosed_ = true;
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;

@@ -38,7 +38,7 @@ public:
     void ClaimFree(int level);
     void ClaimToken(int level);
     void BuyToken();
-    void Close();
+    void CloseWindow();
     // The token offer's last-chance flag for a non-holder.
     static bool LastChance(const GameRunningData& m);
     static void Reflect(engine::TypeBuilder<UI_PvpBattlePass>& t);

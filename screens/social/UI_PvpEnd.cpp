@@ -29,18 +29,6 @@ constexpr const char* kWindowName = "UI_PvpEnd";
 constexpr const char* kPrizeReason = "gem_PvpWin2";
 constexpr int kItemTable = 11;
 
-// The prize of a won friendly match: 1.75 times the stake of its type.
-struct Prize {
-    ItemType currency;
-    int amount;
-    const char* action;
-};
-constexpr Prize kPrizes[] = {{ItemType::eGold, 0, ""},
-                             {ItemType::eGold, 1750, "get_gold_pvp"},
-                             {ItemType::eGold, 8750, "get_gold_pvp"},
-                             {ItemType::eGold, 17500, "get_gold_pvp"},
-                             {ItemType::eDiamond, 175, "get_diamond_pvp"}};
-
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
@@ -131,29 +119,33 @@ void UI_PvpEnd::MoveLadder(GameManager& gm, AXChatManager& chat, bool trusted) {
 }
 
 void UI_PvpEnd::GrantPrize(GameManager& gm, AXChatManager& chat, bool trusted) {
-    const int type = static_cast<int>(chat.mPvpFriendlyType_);
-    const bool paid = chat.mPaidPvpStake_ == chat.mPvpFriendlyType_;
+    const PvpFriendlyType type = chat.mPvpFriendlyType_;
+    const bool paid = chat.mPaidPvpStake_ == type;
     // The match is over either way: the stake can be neither refunded nor paid out again.
     chat.mPvpFriendlyType_ = PvpFriendlyType::eNormal;
     chat.mPaidPvpStake_ = PvpFriendlyType::eNormal;
-    if (!mIsWin_ || !trusted || type <= 0 || type >= static_cast<int>(std::size(kPrizes))) return;
+    const AXChatManager::PvpStake stake = AXChatManager::StakeOf(type);
+    if (!mIsWin_ || !trusted || stake.amount <= 0) return;
     if (!paid) {
-        engine::Log::Warning(fmt::format("UI_PvpEnd: friendly type {} without its recorded stake; no prize", type));
+        engine::Log::Warning(
+            fmt::format("UI_PvpEnd: friendly type {} without its recorded stake; no prize", static_cast<int>(type)));
         return;
     }
     GameRunningData* model = gm.GetRunningData();
     if (!model) return;
-    const Prize& prize = kPrizes[type];
-    model->ChangeGoldOrDiamondWithEventName(prize.currency, prize.amount, false, kPrizeReason);
+    const int prize = AXChatManager::PrizeOf(type);
+    const bool gold = stake.currency == ItemType::eGold;
+    model->ChangeGoldOrDiamondWithEventName(stake.currency, prize, false, kPrizeReason);
     if (chat.mIsAddPvpRobbot_) {
-        if (prize.currency == ItemType::eGold)
-            gm.SetPvpCoinPool(-prize.amount);
+        if (gold)
+            gm.SetPvpCoinPool(-prize);
         else
-            gm.SetPvpDiamondPool(-prize.amount);
+            gm.SetPvpDiamondPool(-prize);
     }
-    gm.GoodsChangeByTypeDoDot(static_cast<int>(prize.currency), prize.action, prize.amount, false);
-    mPrize_ = prize.amount;
-    mPrizeCurrency_ = prize.currency;
+    gm.GoodsChangeByTypeDoDot(static_cast<int>(stake.currency), gold ? "get_gold_pvp" : "get_diamond_pvp", prize,
+                              false);
+    mPrize_ = prize;
+    mPrizeCurrency_ = stake.currency;
 }
 
 engine::Routine UI_PvpEnd::CountUp(int wave, engine::Ref<engine::Text> label) {

@@ -36,17 +36,6 @@ constexpr const char* kWindowName = "UI_PvpMatch";
 constexpr int kPvpActivity = 11;
 constexpr int kRobotChance = 20;  // draws up to this find nobody
 
-struct Stake {
-    ItemType currency;
-    int amount;
-    const char* action;
-};
-constexpr Stake kStakes[] = {{ItemType::eDiamond, 0, ""},
-                             {ItemType::eGold, 1000, "consume_gold_pvp"},
-                             {ItemType::eGold, 5000, "consume_gold_pvp"},
-                             {ItemType::eGold, 10000, "consume_gold_pvp"},
-                             {ItemType::eDiamond, 100, "consume_diamond_pvp"}};
-
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
@@ -305,27 +294,28 @@ void UI_PvpMatch::WebSocketOpenEvent(bool success) {
 }
 
 bool UI_PvpMatch::CostFee(GameManager& gm, AXChatManager& chat, PvpFriendlyType type, bool isAddRobbot) {
-    const int t = static_cast<int>(type);
-    if (t <= 0 || t >= static_cast<int>(std::size(kStakes))) return true;
+    const AXChatManager::PvpStake stake = AXChatManager::StakeOf(type);
+    if (stake.amount <= 0) return true;
     GameRunningData* model = gm.GetRunningData();
     if (!model) return false;
-    const Stake& stake = kStakes[t];
-    const int balance = stake.currency == ItemType::eGold ? model->GoldCount() : model->DiamondCount();
+    const bool gold = stake.currency == ItemType::eGold;
+    const int balance = gold ? model->GoldCount() : model->DiamondCount();
     if (balance < stake.amount) {
-        engine::Log::Warning(fmt::format("UI_PvpMatch: the stake of {} is short ({} of {}); the match is called off", t,
-                                         balance, stake.amount));
-        gm.CreatePopUp(stake.currency == ItemType::eGold ? "UI_LackShop_Coin" : "UI_LackShop_Gem");
+        engine::Log::Warning(fmt::format("UI_PvpMatch: the stake of {} is short ({} of {}); the match is called off",
+                                         static_cast<int>(type), balance, stake.amount));
+        gm.CreatePopUp(gold ? "UI_LackShop_Coin" : "UI_LackShop_Gem");
         return false;
     }
     model->ConsumeStorageItem(stake.currency, stake.amount, true, "gem_Pvp");
     chat.mPaidPvpStake_ = type;
     if (isAddRobbot) {
-        if (stake.currency == ItemType::eGold)
+        if (gold)
             gm.SetPvpCoinPool(stake.amount);
         else
             gm.SetPvpDiamondPool(stake.amount);
     }
-    gm.GoodsChangeByTypeDoDot(static_cast<int>(stake.currency), stake.action, -stake.amount, false);
+    gm.GoodsChangeByTypeDoDot(static_cast<int>(stake.currency), gold ? "consume_gold_pvp" : "consume_diamond_pvp",
+                              -stake.amount, false);
     return true;
 }
 
