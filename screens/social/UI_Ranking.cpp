@@ -23,6 +23,15 @@ GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
 
+// The war-zone label: shown with the player's zone, where the board allows it.
+void ShowWarZone(const engine::Ref<engine::Text>& label, bool allowed) {
+    GameManager* gm = Gm();
+    const int warZone = gm ? gm->PlayerWarZoneID() : -1;
+    ScreenControls::SetShown(label, allowed && warZone != -1);
+    if (label && warZone != -1)
+        label->SetText(ScreenControls::FormatOne(Localizer::Get("Text_WarZone") + " {0}", warZone));
+}
+
 }  // namespace
 
 void UI_Ranking::Init() {
@@ -34,13 +43,9 @@ void UI_Ranking::Init() {
 }
 
 void UI_Ranking::InitRankIndex(int index) {
-    GameManager* gm = Gm();
     mChoice_ = RankBoard::ChoiceOf(index);
     mRankIndex_ = mChoice_.rankIndex;
-    const int warZone = gm ? gm->PlayerWarZoneID() : -1;
-    ScreenControls::SetShown(Text_WarZone, mChoice_.warZoneLabel && warZone != -1);
-    if (Text_WarZone && warZone != -1)
-        Text_WarZone->SetText(ScreenControls::FormatOne(Localizer::Get("Text_WarZone") + " {0}", warZone));
+    ShowWarZone(Text_WarZone, mChoice_.warZoneLabel);
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshSelfRank(); }, "RefreshSelfRank");
@@ -89,6 +94,15 @@ void UI_Ranking::Reflect(engine::TypeBuilder<UI_Ranking>& t) {
     t.Base<UI_WindowBase>();
 }
 
+void UI_Ranking_BossRush::Init() {
+    ShowWarZone(Text_WarZone, true);
+}
+
+void UI_Ranking_BossRush::Reflect(engine::TypeBuilder<UI_Ranking_BossRush>& t) {
+    t.Base<UI_WindowBase>();
+}
+
 ENGINE_REGISTER_TYPE(UI_Ranking);
+ENGINE_REGISTER_TYPE(UI_Ranking_BossRush);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_holders/UI_Ranking_BossRush_Generated.h"
 #include "ui_holders/UI_Ranking_Generated.h"
 
 #include "screens/links/IUI_Ranking.h"
@@ -26,6 +27,13 @@ protected:
 
 private:
     bool mClosed_ = false;
+};
+
+// The boss-rush board's layout: no screen opens it; it shows only the war-zone label.
+class UI_Ranking_BossRush : public UI_Ranking_BossRush_Generated {
+public:
+    void Init() override;
+    static void Reflect(engine::TypeBuilder<UI_Ranking_BossRush>& t);
 };
 
 }  // namespace game

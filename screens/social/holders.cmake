@@ -7,6 +7,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_PvpMenu.json
             res/UI/Windows/UI_PvpBattlePass.json
             res/UI/Windows/UI_Ranking.json
+            res/UI/Windows/UI_Ranking_BossRush.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -102,6 +102,12 @@ TEST_F(UI_RankingTest, TheOwnRowIsTheLocalBestWithoutARankSource) {
     board = Open(5);
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->Text_WarZone->gameObject()->activeSelf()) << "the world boss shows no war zone";
+
+    auto* bossRush = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Ranking_BossRush>(
+        "UI_Ranking_BossRush", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(bossRush, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(bossRush->Text_WarZone->gameObject()->activeSelf());
 }
 
 }  // namespace
