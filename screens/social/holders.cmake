@@ -8,6 +8,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_PvpBattlePass.json
             res/UI/Windows/UI_Ranking.json
             res/UI/Windows/UI_Ranking_BossRush.json
+            res/UI/Windows/UI_PvpReward.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
