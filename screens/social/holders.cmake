@@ -12,3 +12,12 @@ game_generate_ui_holders(screens
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
+# The leaderboard rows.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Widgets/Btn_RankBg.json
+            res/UI/Widgets/Btn_RankBg_IllegalZone.json
+            res/UI/Widgets/Btn_RankBg_Endless.json
+            res/UI/Widgets/Btn_RankBg_BossRush.json
+            res/UI/Widgets/Btn_RankBg_Stage.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
