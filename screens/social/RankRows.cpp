@@ -19,6 +19,7 @@
 #include "ui/widgets/RankShowDataItem.h"
 
 #include <charconv>
+#include <map>
 
 namespace game {
 
@@ -46,6 +47,12 @@ void Show(const engine::Ref<T>& c, bool shown) {
     if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
 }
 
+// Avatars loaded once a process: a scrolled list shows the same few pictures again and again.
+std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
+    static std::map<int, engine::Ref<engine::Sprite>> cache;
+    return cache;
+}
+
 void OpenOwnProfile(int rankTag) {
     GameManager* gm = Gm();
     if (!gm) return;
@@ -56,15 +63,14 @@ void OpenOwnProfile(int rankTag) {
 
 // The part every filled row shares: background, medals, badge, name, the click, flag and avatar.
 template <class Row>
-void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e, bool resetBackground) {
+void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e, const std::string& uuid) {
     auto* image = row.gameObject()->template GetComponent<engine::Image>();
-    if (image && resetBackground && s.mHasOrigin_) image->SetSprite(s.mOriginSp_);
+    if (image && s.mHasOrigin_) image->SetSprite(s.mOriginSp_);
     Show(row.Bg_Rank_1, rank == 1);
     Show(row.Bg_Rank_2, rank == 2);
     Show(row.Bg_Rank_3, rank == 3);
     GameManager* gm = Gm();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    const std::string uuid = BackEnd::mLoginUuid();
     s.mIsSelf_ = !uuid.empty() && e.mUuid_ == uuid;
     if (image) {
         const engine::Ref<engine::Image>* medal = nullptr;
@@ -89,12 +95,17 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     SetLabel(row.Name_Silver.get(), name);
     SetLabel(row.Name_Normal.get(), name);
     // Only the own row reacts, checked at the time of the tap.
-    if (row.SrcType && resetBackground) {
+    // One handler for the row's life; it asks for the login at the time of the tap.
+    if (row.SrcType && !s.mClickWired_) {
+        s.mClickWired_ = true;
         row.SrcType->onClick().RemoveAllListeners();
-        row.SrcType->onClick().AddListener([&s] {
-            if (s.mIsSelf_) OpenOwnProfile(1);
+        const std::string* shown = &s.mEntryUuid_;
+        row.SrcType->onClick().AddListener([shown] {
+            const std::string login = BackEnd::mLoginUuid();
+            if (!login.empty() && *shown == login) OpenOwnProfile(1);
         });
     }
+    s.mEntryUuid_.assign(e.mUuid_);
     if (row.Country && e.mCountryCode_ != s.mFlagCode_) {
         s.mFlagCode_ = e.mCountryCode_;
         if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(e.mCountryCode_)))
@@ -103,10 +114,15 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     const int icon = s.mIsSelf_ && model ? model->mAvatarIndex_ : e.mIconIndex_;
     if (row.Avatar && model && icon != s.mAvatarIndex_) {
         s.mAvatarIndex_ = icon;
-        if (auto avatar = model->GetAvatarDataByIndex(icon)) {
+        auto& cache = AvatarCache();
+        if (auto hit = cache.find(icon); hit != cache.end()) {
+            row.Avatar->SetSprite(hit->second);
+        } else if (auto avatar = model->GetAvatarDataByIndex(icon)) {
             engine::Ref<engine::Image> target = row.Avatar;
-            avatar->GetIcon([target](engine::Sprite* sp) {
-                if (target) target->SetSprite(sp);
+            avatar->GetIcon([target, icon, &s](engine::Sprite* sp) {
+                AvatarCache()[icon] = sp;
+                // A recycled row that moved on to another avatar keeps the newer one.
+                if (target && s.mAvatarIndex_ == icon) target->SetSprite(sp);
             });
         }
     }
@@ -122,14 +138,14 @@ void RememberOrigin(Row& row, RankRowState& s) {
 // The board rows' fill; `waveFormat` is the wave label's pattern.
 template <class Row>
 void FillBoardRow(Row& row, RankRowState& s, int rank, const RankingShowData* e, RankBoard::RankType type,
-                  bool firstFill, const std::string& waveFormat) {
+                  bool firstFill, const std::string& waveFormat, const std::string& uuid) {
     SetNumber(row.Rank_Num.get(), rank, s.mText_);
     if (!e) return;
     if (firstFill) {
         s.mHasOrigin_ = false;
         RememberOrigin(row, s);
     }
-    FillIdentity(row, s, rank, *e, true);
+    FillIdentity(row, s, rank, *e, uuid);
     if (type == RankBoard::RT_BossRush) {
         Show(row.Bg_Score, false);
         Show(row.Bg_Wave, true);
@@ -145,14 +161,15 @@ void FillBoardRow(Row& row, RankRowState& s, int rank, const RankingShowData* e,
 
 void Btn_RankBgSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type, bool firstFill) {
     if (mWaveNumStr.empty() && WaveNum) mWaveNumStr = Localizer::Get(WaveNum->text());
-    selfUuid = BackEnd::mLoginUuid();
-    FillBoardRow(*this, mState_, rank, e, type, firstFill, mWaveNumStr);
+    // Read on a row's first fill: the login does not change while a board is open.
+    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
+    FillBoardRow(*this, mState_, rank, e, type, firstFill, mWaveNumStr, selfUuid);
 }
 
 void Btn_RankBg_IllegalZoneSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type,
                                                  bool firstFill) {
-    selfUuid = BackEnd::mLoginUuid();
-    FillBoardRow(*this, mState_, rank, e, type, firstFill, WaveNum ? WaveNum->text() : std::string());
+    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
+    FillBoardRow(*this, mState_, rank, e, type, firstFill, WaveNum ? WaveNum->text() : std::string(), selfUuid);
 }
 
 void Btn_RankBg_EndlessSAComponent::Start() {
@@ -177,14 +194,18 @@ int Btn_RankBg_EndlessSAComponent::GetIndex() const {
 }
 
 void Btn_RankBg_EndlessSAComponent::RefreshItem() {
-    if (const RankingShowData* e = GetData()) InitInfo(GetIndex() + 1, e);
+    if (const RankingShowData* e = GetData())
+        InitInfo(GetIndex() + 1, e);
+    else
+        mState_.mEntryUuid_.clear();
 }
 
 void Btn_RankBg_EndlessSAComponent::InitInfo(int rank, const RankingShowData* e) {
     SetNumber(Rank_Num.get(), rank, mState_.mText_);
     if (!e) return;
     RememberOrigin(*this, mState_);
-    FillIdentity(*this, mState_, rank, *e, true);
+    if (mState_.mUuid_.empty()) mState_.mUuid_ = BackEnd::mLoginUuid();
+    FillIdentity(*this, mState_, rank, *e, mState_.mUuid_);
     if (mWaveNumFormatStr.empty() && WaveNum) mWaveNumFormatStr = WaveNum->text();
     const auto [wave, seconds] = GameManager::ConvertEndlessScore(e->mScore_);
     SetLabel(WaveNum.get(), ScreenControls::FormatOne(mWaveNumFormatStr, wave));

@@ -26,6 +26,9 @@ struct RankRowState {
     std::string mFlagCode_;
     int mAvatarIndex_ = -1;
     std::string mText_;  // reused for the number texts
+    std::string mUuid_;  // the login, for rows that keep no selfUuid
+    bool mClickWired_ = false;
+    std::string mEntryUuid_;  // the entry shown, read by the row's tap
 };
 
 // A row of the leaderboard window.
