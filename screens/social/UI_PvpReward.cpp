@@ -174,7 +174,8 @@ void UI_PvpReward::GetAllRewards() {
     for (auto& [key, tier] : m->mPvpRankScoreDataList_) {
         if (tier.mGotTag_ || tier.mNeedScore_ > mCurScore) continue;
         tier.mGotTag_ = true;
-        for (const auto& [table, row, count] : tier.mAwardList_) {
+        for (const auto& award : tier.mAwardList_) {
+            const int table = award[0], row = award[1], count = award[2];
             auto same = std::find_if(items.begin(), items.end(), [&](const auto& item) {
                 return item->mDataTypeIndex_ == table && item->mDataIndex_ == row;
             });
