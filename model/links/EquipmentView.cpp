@@ -10,6 +10,9 @@ EquipmentView::EquipmentView(std::shared_ptr<BaseEquipmentData> piece)
 int EquipmentView::GetLv() const {
     return piece_->mLv_.Value();
 }
+int EquipmentView::GetMaxLv() const {
+    return piece_->mLvUpMaxLvVal_;
+}
 void EquipmentView::SetLv(int level) {
     piece_->mLv_ = level;
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "model/links/BaseItemView.h"
+#include "ui/links/IEquipmentLevels.h"
 
 namespace game {
 
 class BaseEquipmentData;
 
 // A piece of model equipment (`BaseEquipmentData`) as the widgets see it.
-class EquipmentView : public BaseItemView, public IBaseEquipmentData {
+class EquipmentView : public BaseItemView, public IBaseEquipmentData, public IEquipmentLevels {
 public:
     explicit EquipmentView(std::shared_ptr<BaseEquipmentData> piece);
 
     int GetLv() const override;
     void SetLv(int level) override;
+    int GetMaxLv() const override;
     QualityType GetQualityType() const override;
     GoodType GetGoodType() const override;
     bool IsNew() const override;

@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+// The pass's claimed flags are one bit per level.
+constexpr int kPassFlagBits = 32;
+
 int ParseInt(const std::string& t) {
     int v = 0;
     engine::StringFormat::TryParseInt(t, v);
@@ -117,6 +120,34 @@ KeyTable MakeKeys() {
         },
         R"([{"payId":23,"payload":"QUJD"}])"));
     keys.push_back(Bind("PendingMonthCardStarts", &GM::mPendingMonthCardStarts_, "0"));
+    // The PvP win-count pass: the claimed levels of each reward kind, the token and the season.
+    const auto PassLevels = [](std::string_view key, int GameRunningData::*bits) {
+        return Custom(
+            key, KeyKind::Text, "\"[]\"",
+            [bits](const SaveOwners& o) {
+                std::vector<int> levels;
+                for (int k = 0; k < kPassFlagBits; ++k)
+                    if ((o.M.*bits >> k) & 1) levels.push_back(k);
+                return SetText(levels);
+            },
+            [bits](const SaveOwners& o, const nlohmann::json& v) {
+                std::vector<std::string> texts;
+                if (!JsonListText::LoadFromJsonStr(v.get<std::string>(), texts)) return;
+                const auto& pass = o.M.mPvpBattlePassDic_;
+                for (const auto& t : texts) {
+                    const std::int64_t level = ParseKey(t);
+                    // A key that names no level of the pass is skipped.
+                    if (level < 0 || level >= kPassFlagBits || (!pass.empty() && !pass.count(static_cast<int>(level))))
+                        continue;
+                    o.M.*bits |= 1 << static_cast<int>(level);
+                }
+            },
+            R"("[{\"value\":\"0\"},{\"value\":\"2\"}]")");
+    };
+    keys.push_back(PassLevels("PvpPassNormalGot", &GameRunningData::mNormalPvpPassBit_));
+    keys.push_back(PassLevels("PvpPassTokenGot", &GameRunningData::mTokenPvpPassBit_));
+    keys.push_back(Bind("HasPvpPassToken", &GameRunningData::mHasPvpPassToken_, "false"));
+    keys.push_back(Bind("PvpPassSeason", &GameRunningData::mPvpPassSeasonInt_, "-1"));
     return keys;
 }
 

@@ -266,6 +266,28 @@ TEST_F(SectionTablesTest, OtherInfo2EdgeCases) {
 
 // A damaged section damages its copy: with a good backup beside it, the backup is read in its place; when no
 // other copy reads, the rest of the save loads, one warning each, the sections named once, the file kept aside.
+// The win-count pass keeps its claims, token and season; a saved level the pass does not have is skipped.
+TEST_F(SectionTablesTest, PvpPassClaimsTokenAndSeasonAreKept) {
+    Open();
+    GameRunningData& model = *gm->mRunningData_;
+    model.mPvpBattlePassDic_.clear();
+    for (int k = 0; k < 3; ++k) model.mPvpBattlePassDic_[k].mCurrentNeedAllWins_ = 2 * (k + 1);
+    model.mNormalPvpPassBit_ = model.mTokenPvpPassBit_ = 0;
+    const Json text = {
+        {"PvpPassNormalGot", R"([{"value":"0"},{"value":"2"},{"value":"7"},{"value":"x"},{"value":"-1"}])"},
+        {"PvpPassTokenGot", R"([{"value":"1"}])"},
+        {"HasPvpPassToken", true},
+        {"PvpPassSeason", 4}};
+    EXPECT_TRUE(LoadText(&ArchiveData::_mOtherInfos2_, "_mOtherInfos2_", text.dump()));
+    EXPECT_EQ(model.mNormalPvpPassBit_, 0b101);
+    EXPECT_EQ(model.mTokenPvpPassBit_, 0b10);
+    EXPECT_TRUE(model.mHasPvpPassToken_);
+    EXPECT_EQ(model.mPvpPassSeasonInt_, 4);
+    OtherInfo2Section::Save(Owners(), Save());
+    const Json saved = Json::parse(Save()._mOtherInfos2_);
+    EXPECT_EQ(saved["PvpPassNormalGot"], R"([{"value":"0"},{"value":"2"}])");
+}
+
 TEST_F(SectionTablesTest, DamagedSectionsSendTheLoadToTheBackupOrTheRestLoads) {
     for (const bool backup : {true, false}) {
         SCOPED_TRACE(backup ? "a good backup" : "no other copy");

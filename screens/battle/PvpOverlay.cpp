@@ -7,6 +7,8 @@
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemEnums.h"
 #include "model/records/PvpChatMessage.h"
+#include "online/chat/AXChatManager.h"
+#include "online/chat/PeerText.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Log.h"
@@ -39,17 +41,6 @@ constexpr float kOfflineLeaveSeconds = 2;
 constexpr float kAtkIconDelaySeconds = 2;
 constexpr const char* kRefundReason = "gem_PvpWin";
 constexpr int kPhrases = 3;
-
-// The stake of each friendly-match type (eNormal 0 has none).
-struct Stake {
-    ItemType currency;
-    int amount;
-};
-constexpr Stake kStakes[] = {{ItemType::eGold, 0},
-                             {ItemType::eGold, 1000},
-                             {ItemType::eGold, 5000},
-                             {ItemType::eGold, 10000},
-                             {ItemType::eDiamond, 100}};
 
 std::optional<engine::Vector3> PointOf(const std::string& x, const std::string& y) {
     const auto px = UI_InGame::ParseNumber(x);
@@ -232,31 +223,18 @@ bool PvpOverlay::RefundStake(IAXChatManager& chat, GameRunningData& model) {
     const int paid = chat.mPvpFriendlyStakePaid();
     chat.SetPvpFriendlyType(0);
     chat.SetPvpFriendlyStakePaid(0);
-    if (type <= 0 || type >= static_cast<int>(std::size(kStakes))) return false;
+    const AXChatManager::PvpStake stake = AXChatManager::StakeOf(static_cast<PvpFriendlyType>(type));
+    if (stake.amount <= 0) return false;
     if (paid != type) {
         engine::Log::Warning(fmt::format("PvpOverlay: friendly type {} without its recorded stake; no refund", type));
         return false;
     }
-    const Stake& stake = kStakes[type];
     model.ChangeGoldOrDiamondWithEventName(stake.currency, stake.amount, false, kRefundReason);
     return true;
 }
 
 std::string PvpOverlay::PlainName(const std::string& name) {
-    std::string plain;
-    bool inTag = false;
-    for (const char c : name) {
-        if (c == '<') inTag = true;
-        if (!inTag && static_cast<unsigned char>(c) >= 0x20) plain += c;
-        if (c == '>') inTag = false;
-    }
-    // Cut at 32 characters, not bytes, so a multi-byte character is never split.
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if ((static_cast<unsigned char>(plain[i]) & 0xC0) == 0x80) continue;
-        if (chars++ == kMaxNameLength) return plain.substr(0, i);
-    }
-    return plain;
+    return PlainPeerName(name);
 }
 
 float PvpOverlay::HpShare(float hp, float max) {

@@ -4,6 +4,7 @@
 #include "ui/links/BattleLinks.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/IBaseItemData.h"
+#include "ui/links/IEquipmentLevels.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/links/ModelRecords.h"
@@ -98,9 +99,10 @@ public:
     game::BaseItemList GetRandomList() override;
 };
 
-class FakeEquip : public FakeRecord, public game::IBaseEquipmentData {
+class FakeEquip : public FakeRecord, public game::IBaseEquipmentData, public game::IEquipmentLevels {
 public:
     int lv = 1;
+    int maxLv = 100;
     game::QualityType quality = game::QualityType::eWhite;
     game::GoodType good = game::GoodType::eWeapon;
     bool isNew = false;
@@ -108,6 +110,7 @@ public:
 
     int GetLv() const override { return lv; }
     void SetLv(int l) override { lv = l; }
+    int GetMaxLv() const override { return maxLv; }
     game::QualityType GetQualityType() const override { return quality; }
     game::GoodType GetGoodType() const override { return good; }
     bool IsNew() const override { return isNew; }

@@ -1,6 +1,7 @@
 #include "ui/widgets/EquipLink.h"
 
 #include "platform/engine/Log.h"
+#include "ui/links/IEquipmentLevels.h"
 #include "ui/links/IGameRunningData.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,11 @@ std::shared_ptr<IBaseEquipmentData> EquipLink::GetEquipByJson(std::string_view t
     }
     auto equipment = RecordAs<IBaseEquipmentData>(record);
     if (!equipment) return Drop(text, "no such equipment");
+    // A piece that does not tell its maximum takes no level above 1.
+    const auto* levels = dynamic_cast<const IEquipmentLevels*>(equipment.get());
+    const int maxLv = levels ? levels->GetMaxLv() : 1;
+    if (level < 1 || level > maxLv)
+        return Drop(text, "level " + std::to_string(level) + " outside 1.." + std::to_string(maxLv));
     equipment->SetLv(level);
     if (equipment->GetGoodType() == GoodType::eNone) return Drop(text, "no good type");
     return equipment;

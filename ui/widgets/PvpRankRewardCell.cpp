@@ -40,7 +40,8 @@ void PvpRankRewardCell::RefreshTaskUI() {
 }
 
 void PvpRankRewardCell::OnClaim() {
-    if (!mData || !GrantAwards("gem_PvpRankReward")) return;
+    // A second tap, or one on a tier not reached, grants nothing.
+    if (!mData || mData->GetGotTag() || mData->GetNeedScore() > mCurScore || !GrantAwards("gem_PvpRankReward")) return;
     mData->SetGotTag(true);
     GameController().SaveOtherInfo(true, false);
     GameController().Sync();

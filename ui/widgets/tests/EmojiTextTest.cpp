@@ -161,4 +161,19 @@ TEST_F(EmojiTextTest, OutlineCoversChosenRangesAndSkipsOneEndingOnTheLastCharact
     EXPECT_EQ(outlined[0].position, plain[0].position + engine::Vector3(d.x, d.y, 0));
 }
 
+TEST_F(EmojiTextTest, LinesAreTheWidthInUnitsOf320RoundedUp) {
+    // A narrow glyph is half the font size wide.
+    struct Case {
+        int fontSize;
+        std::string text;
+        int lines;
+    };
+    const Case cases[] = {{640, "", 0}, {640, "a", 1}, {320, "aa", 1}, {642, "a", 2}, {320, "aaa", 2}};
+    for (const Case& c : cases) {
+        text->SetFontSize(c.fontSize);
+        EXPECT_EQ(EmojiText::GetLinesByText(text, c.text), c.lines) << c.fontSize << " \"" << c.text << "\"";
+    }
+    EXPECT_EQ(EmojiText::GetLinesByText(nullptr, "a"), 0);
+}
+
 }  // namespace

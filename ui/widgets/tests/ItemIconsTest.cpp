@@ -210,6 +210,8 @@ TEST_F(ItemIconsTest, ALinkFromAnotherPlayerIsCheckedBeforeTheModelMakesARecord)
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->GetDataIndex(), 9);
     EXPECT_EQ(good->GetLv(), 7);
+    ASSERT_NE(game::EquipLink::GetEquipByJson(R"({"equipType":3,"equipIndex":0,"equipLv":100})"), nullptr)
+        << "the maximum level itself passes";
 
     const char* bad[] = {
         "not json",
@@ -224,6 +226,9 @@ TEST_F(ItemIconsTest, ALinkFromAnotherPlayerIsCheckedBeforeTheModelMakesARecord)
         R"({"equipType":4,"equipIndex":0,"equipLv":1})",
         R"({"equipType":5,"equipIndex":0,"equipLv":1})",
         R"({"equipType":2,"equipIndex":0,"equipLv":1})",
+        R"({"equipType":3,"equipIndex":0,"equipLv":0})",
+        R"({"equipType":3,"equipIndex":0,"equipLv":101})",
+        R"({"equipType":3,"equipIndex":0,"equipLv":1000000000})",
     };
     for (const char* text : bad) {
         log.Clear();

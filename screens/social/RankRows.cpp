@@ -1,0 +1,237 @@
+#include "screens/social/RankRows.h"
+
+#include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
+#include "model/GameRunningData.h"
+#include "model/records/AvatarData.h"
+#include "online/BackEnd.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/ScreenControls.h"
+#include "screens/links/WindowLink.h"
+#include "screens/social/RankEntryView.h"
+#include "ui/links/EquipmentWindows.h"
+#include "ui/widgets/FlagSpritePath.h"
+#include "ui/widgets/RankShowDataItem.h"
+
+#include <charconv>
+#include <map>
+
+namespace game {
+
+namespace {
+
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+// Writes `value` into `label` through the row's reused buffer (no allocation once it has grown).
+void SetNumber(engine::Text* label, int value, std::string& buffer) {
+    if (!label) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    buffer.assign(digits, end);
+    if (label->text() != buffer) label->SetText(buffer);
+}
+
+void SetLabel(engine::Text* label, const std::string& text) {
+    if (label && label->text() != text) label->SetText(text);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& c, bool shown) {
+    if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
+}
+
+// Avatars loaded once a process: a scrolled list shows the same few pictures again and again.
+std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
+    static std::map<int, engine::Ref<engine::Sprite>> cache;
+    return cache;
+}
+
+void OpenOwnProfile(int rankTag) {
+    GameManager* gm = Gm();
+    if (!gm) return;
+    if (auto* info =
+            WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "Btn_RankBg", "UI_PlayerInfo.ShowSelfInfo"))
+        info->ShowSelfInfo(rankTag);
+}
+
+// The part every filled row shares: background, medals, badge, name, the click, flag and avatar.
+template <class Row>
+void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e, const std::string& uuid) {
+    auto* image = row.gameObject()->template GetComponent<engine::Image>();
+    if (image && s.mHasOrigin_) image->SetSprite(s.mOriginSp_);
+    Show(row.Bg_Rank_1, rank == 1);
+    Show(row.Bg_Rank_2, rank == 2);
+    Show(row.Bg_Rank_3, rank == 3);
+    GameManager* gm = Gm();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    s.mIsSelf_ = !uuid.empty() && e.mUuid_ == uuid;
+    if (image) {
+        const engine::Ref<engine::Image>* medal = nullptr;
+        if (s.mIsSelf_)
+            medal = &row.RankBg4;
+        else if (rank == 1)
+            medal = &row.RankBg1;
+        else if (rank == 2)
+            medal = &row.RankBg2;
+        else if (rank == 3)
+            medal = &row.RankBg3;
+        if (medal && *medal) image->SetSprite((*medal)->sprite());
+    }
+    const int badge = s.mIsSelf_ && gm ? gm->VipIndex() : e.mExclusiveIndex();
+    Show(row.Bg_Avatar_Gold, badge == 2);
+    Show(row.Name_Gold, badge == 2);
+    Show(row.Bg_Avatar_Silver, badge == 1);
+    Show(row.Name_Silver, badge == 1);
+    Show(row.Name_Normal, badge == 0);
+    const std::string& name = s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_ : e.mNameStr_;
+    SetLabel(row.Name_Gold.get(), name);
+    SetLabel(row.Name_Silver.get(), name);
+    SetLabel(row.Name_Normal.get(), name);
+    // Only the own row reacts, checked at the time of the tap.
+    // One handler for the row's life; it asks for the login at the time of the tap.
+    if (row.SrcType && !s.mClickWired_) {
+        s.mClickWired_ = true;
+        row.SrcType->onClick().RemoveAllListeners();
+        const std::string* shown = &s.mEntryUuid_;
+        row.SrcType->onClick().AddListener([shown] {
+            const std::string login = BackEnd::mLoginUuid();
+            if (!login.empty() && *shown == login) OpenOwnProfile(1);
+        });
+    }
+    s.mEntryUuid_.assign(e.mUuid_);
+    if (row.Country && e.mCountryCode_ != s.mFlagCode_) {
+        s.mFlagCode_ = e.mCountryCode_;
+        if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(e.mCountryCode_)))
+            row.Country->SetSprite(flag);
+    }
+    const int icon = s.mIsSelf_ && model ? model->mAvatarIndex_ : e.mIconIndex_;
+    if (row.Avatar && model && icon != s.mAvatarIndex_) {
+        s.mAvatarIndex_ = icon;
+        auto& cache = AvatarCache();
+        if (auto hit = cache.find(icon); hit != cache.end()) {
+            row.Avatar->SetSprite(hit->second);
+        } else if (auto avatar = model->GetAvatarDataByIndex(icon)) {
+            engine::Ref<engine::Image> target = row.Avatar;
+            avatar->GetIcon([target, icon, &s](engine::Sprite* sp) {
+                AvatarCache()[icon] = sp;
+                // A recycled row that moved on to another avatar keeps the newer one.
+                if (target && s.mAvatarIndex_ == icon) target->SetSprite(sp);
+            });
+        }
+    }
+}
+
+template <class Row>
+void RememberOrigin(Row& row, RankRowState& s) {
+    if (s.mHasOrigin_) return;
+    if (auto* image = row.gameObject()->template GetComponent<engine::Image>()) s.mOriginSp_ = image->sprite();
+    s.mHasOrigin_ = true;
+}
+
+// The board rows' fill; `waveFormat` is the wave label's pattern.
+template <class Row>
+void FillBoardRow(Row& row, RankRowState& s, int rank, const RankingShowData* e, RankBoard::RankType type,
+                  bool firstFill, const std::string& waveFormat, const std::string& uuid) {
+    SetNumber(row.Rank_Num.get(), rank, s.mText_);
+    if (!e) return;
+    if (firstFill) {
+        s.mHasOrigin_ = false;
+        RememberOrigin(row, s);
+    }
+    FillIdentity(row, s, rank, *e, uuid);
+    if (type == RankBoard::RT_BossRush) {
+        Show(row.Bg_Score, false);
+        Show(row.Bg_Wave, true);
+        Show(row.Trophy, false);
+        SetLabel(row.WaveNum.get(), ScreenControls::FormatOne(waveFormat, e->mScore_));
+        SetLabel(row.WaveTime.get(), RankBoard::TimeOfDay(e->mTime_));
+    }
+    SetNumber(row.Score.get(), e->mScore_, s.mText_);
+    SetNumber(row.Rank_Num.get(), rank, s.mText_);
+}
+
+}  // namespace
+
+void Btn_RankBgSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type, bool firstFill) {
+    if (mWaveNumStr.empty() && WaveNum) mWaveNumStr = Localizer::Get(WaveNum->text());
+    // Read on a row's first fill: the login does not change while a board is open.
+    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
+    FillBoardRow(*this, mState_, rank, e, type, firstFill, mWaveNumStr, selfUuid);
+}
+
+void Btn_RankBg_IllegalZoneSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type,
+                                                 bool firstFill) {
+    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
+    FillBoardRow(*this, mState_, rank, e, type, firstFill, WaveNum ? WaveNum->text() : std::string(), selfUuid);
+}
+
+void Btn_RankBg_EndlessSAComponent::Start() {
+    Btn_RankBg_EndlessSAComponent_Generated::Start();
+    if (RankShowDataItem* cell = Cell()) cell->dataChangeAction.AddListener([this] { RefreshItem(); });
+}
+
+RankShowDataItem* Btn_RankBg_EndlessSAComponent::Cell() const {
+    if (!mDataItem_) mDataItem_ = gameObject()->GetComponent<RankShowDataItem>();
+    return mDataItem_;
+}
+
+const RankingShowData* Btn_RankBg_EndlessSAComponent::GetData() const {
+    RankShowDataItem* cell = Cell();
+    const auto* view = cell ? dynamic_cast<const RankEntryView*>(cell->mData.get()) : nullptr;
+    return view ? &view->data : nullptr;
+}
+
+int Btn_RankBg_EndlessSAComponent::GetIndex() const {
+    RankShowDataItem* cell = Cell();
+    return cell ? cell->mIndex : -1;
+}
+
+void Btn_RankBg_EndlessSAComponent::RefreshItem() {
+    if (const RankingShowData* e = GetData())
+        InitInfo(GetIndex() + 1, e);
+    else
+        mState_.mEntryUuid_.clear();
+}
+
+void Btn_RankBg_EndlessSAComponent::InitInfo(int rank, const RankingShowData* e) {
+    SetNumber(Rank_Num.get(), rank, mState_.mText_);
+    if (!e) return;
+    RememberOrigin(*this, mState_);
+    if (mState_.mUuid_.empty()) mState_.mUuid_ = BackEnd::mLoginUuid();
+    FillIdentity(*this, mState_, rank, *e, mState_.mUuid_);
+    if (mWaveNumFormatStr.empty() && WaveNum) mWaveNumFormatStr = WaveNum->text();
+    const auto [wave, seconds] = GameManager::ConvertEndlessScore(e->mScore_);
+    SetLabel(WaveNum.get(), ScreenControls::FormatOne(mWaveNumFormatStr, wave));
+    SetLabel(WaveTime.get(), GameManager::FormatTimeHMS(seconds));
+}
+
+void Btn_RankBgSAComponent::Reflect(engine::TypeBuilder<Btn_RankBgSAComponent>& t) {
+    t.Base<engine::Behaviour>();
+}
+void Btn_RankBg_IllegalZoneSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_IllegalZoneSAComponent>& t) {
+    t.Base<engine::Behaviour>();
+}
+void Btn_RankBg_EndlessSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_EndlessSAComponent>& t) {
+    t.Base<engine::Behaviour>();
+}
+void Btn_RankBg_BossRushSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_BossRushSAComponent>& t) {
+    t.Base<engine::Behaviour>();
+}
+void Btn_RankBg_StageSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_StageSAComponent>& t) {
+    t.Base<engine::Behaviour>();
+}
+
+ENGINE_REGISTER_TYPE(Btn_RankBgSAComponent);
+ENGINE_REGISTER_TYPE(Btn_RankBg_IllegalZoneSAComponent);
+ENGINE_REGISTER_TYPE(Btn_RankBg_EndlessSAComponent);
+ENGINE_REGISTER_TYPE(Btn_RankBg_BossRushSAComponent);
+ENGINE_REGISTER_TYPE(Btn_RankBg_StageSAComponent);
+
+}  // namespace game

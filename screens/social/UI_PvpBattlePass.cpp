@@ -1,0 +1,310 @@
+#include "screens/social/UI_PvpBattlePass.h"
+
+#include "controller/GameManager.h"
+#include "controller/links/IUI_TokenBuy_Popup.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseItemData.h"
+#include "model/records/ChargePointInfo.h"
+#include "model/records/PvpBattlePass.h"
+#include "online/BackEnd.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
+#include "screens/links/WindowLink.h"
+#include "screens/offers/OfferPayment.h"
+#include "screens/social/PvpPass.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kWindowName = "UI_PvpBattlePass";
+constexpr int kBattlePassCharge = 22;
+constexpr const char* kClaimReason = "gem_PvpBattlePass";
+constexpr const char* kClaimAllReason = "gem_PvpBattlePassAll";
+constexpr float kRowStep = 195;
+
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+GameRunningData* Model() {
+    GameManager* gm = Gm();
+    return gm ? gm->GetRunningData() : nullptr;
+}
+
+int Wins() {
+    GameManager* gm = Gm();
+    return gm ? gm->mPvpWins_ : 0;
+}
+
+std::string FormatTwo(std::string pattern, int a, int b) {
+    pattern = ScreenControls::FormatOne(pattern, a);
+    const auto at = pattern.find("{1}");
+    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(b));
+    return pattern;
+}
+
+std::shared_ptr<BaseItemData> Make(GameRunningData& m, const std::array<int, 3>& award) {
+    return m.CreateBaseItem(award[0], award[1], award[2], 1, 0);
+}
+
+const PvpBattlePass* LevelOf(const GameRunningData* m, int k) {
+    if (!m) return nullptr;
+    auto it = m->mPvpBattlePassDic_.find(k);
+    return it == m->mPvpBattlePassDic_.end() ? nullptr : &it->second;
+}
+
+void ShowPath(engine::Transform* root, const char* path, bool shown) {
+    ScreenControls::SetShown(root, path, shown);
+}
+
+}  // namespace
+
+void UI_PvpBattlePass::Init() {
+    if (GameRunningData* m = Model()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
+    UI_Manager::ResetWindowsSortingOder(62);
+    if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { ClaimAll(); });
+    if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([this] { BuyToken(); });
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { RefreshUI(); }, "UI_PvpBattlePass_RefreshUI");
+        ui->RegisterRefreshEvent(
+            gameObject(),
+            [this](const std::string& payId) {
+                GameRunningData* m = Model();
+                if (!m || m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) != kBattlePassCharge) return;
+                RefreshUI();
+                RefreshItemState();
+                Save();
+            },
+            "PaymentResultWithPayload");
+    }
+    InitUI();
+    InitScrollRect();
+    if (mAutoScrollIndex > 2 && Reward_ItemList)
+        if (engine::Transform* content = Reward_ItemList->transform()->Find("Content"))
+            content->SetLocalPosition(engine::Vector3(0, static_cast<float>(mAutoScrollIndex) * kRowStep, 0));
+}
+
+void UI_PvpBattlePass::InitUI() {
+    GameRunningData* m = Model();
+    if (!m) return;
+    if (Text_Event_Name) {
+        if (mEventNameFormat_.empty()) mEventNameFormat_ = Text_Event_Name->text();
+        Text_Event_Name->SetText(ScreenControls::FormatOne(mEventNameFormat_, m->mPvpPassSeasonInt_));
+    }
+    const PvpPass::Header h = PvpPass::HeaderOf(m->mPvpBattlePassDic_, Wins());
+    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(h.levelNumber));
+    if (h.allReached) {
+        ScreenControls::SetShown(Text_TMP_LadderPassNum, false);
+        ScreenControls::SetShown(Text_WinTimes, false);
+        ScreenControls::SetShown(PB_LadderPass_HollowBlock, false);
+    } else {
+        if (Text_WinTimes) {
+            if (mWinTimesFormat_.empty()) mWinTimesFormat_ = Text_WinTimes->text();
+            Text_WinTimes->SetText(ScreenControls::FormatOne(mWinTimesFormat_, h.need - h.progress));
+        }
+        if (Text_TMP_LadderPassNum) {
+            if (mPassNumFormat_.empty()) mPassNumFormat_ = Text_TMP_LadderPassNum->text();
+            Text_TMP_LadderPassNum->SetText(FormatTwo(mPassNumFormat_, h.progress, h.need));
+        }
+        if (PB_LadderPass_HollowBlock) {
+            engine::GameObject* hollow = PB_LadderPass_HollowBlock->gameObject();
+            hollow->SetActive(false);
+            for (int i = 0; i < h.need; ++i) {
+                engine::GameObject* block = engine::Object::Instantiate(hollow, hollow->transform()->parent());
+                block->SetActive(true);
+                ShowPath(block->transform(), "LadderPass_SolidBlock", i < h.progress);
+            }
+        }
+    }
+    if (Text_TMP_MedalPrice && mChargeInfo) Text_TMP_MedalPrice->SetText(mChargeInfo->price_real);
+    RefreshUI();
+}
+
+void UI_PvpBattlePass::InitScrollRect() {
+    GameRunningData* m = Model();
+    if (!m || !PB_Bg_Reward_Item) return;
+    engine::GameObject* templ = PB_Bg_Reward_Item->gameObject();
+    templ->SetActive(false);
+    for (const auto& [k, level] : m->mPvpBattlePassDic_) {
+        engine::GameObject* copy = engine::Object::Instantiate(templ, templ->transform()->parent());
+        copy->SetActive(true);
+        Row row{k, PvpPass::IsReached(level, Wins()), copy};
+        engine::Transform* t = copy->transform();
+        if (auto* num = ScreenControls::Find<engine::Text>(t, "Text_TMP_Token_Level_Pre"))
+            num->SetText(std::to_string(k + 1));
+        const auto fill = [&](const std::optional<std::array<int, 3>>& award, const char* button, const char* count) {
+            ShowPath(t, button, award.has_value());
+            if (!award) return;
+            if (auto* label = ScreenControls::Find<engine::Text>(t, count))
+                label->SetText("x" + std::to_string((*award)[2]));
+        };
+        fill(level.mNormalAward_, "Reward_Free", "Reward_Free/Text_TMP_ItemNum_Free");
+        fill(level.mTokenAward_, "Reward_Token", "Reward_Token/Text_TMP_ItemNum_Token");
+        const int key = k;
+        if (auto* free = ScreenControls::Find<engine::Button>(t, "Reward_Free"))
+            free->onClick().AddListener([this, key] { ClaimFree(key); });
+        if (auto* token = ScreenControls::Find<engine::Button>(t, "Reward_Token"))
+            token->onClick().AddListener([this, key] { ClaimToken(key); });
+        mPassItemList_.push_back(row);
+        RefreshState(mPassItemList_.back());
+    }
+}
+
+void UI_PvpBattlePass::RefreshUI() {
+    GameRunningData* m = Model();
+    if (!m) return;
+    const int first = PvpPass::FirstClaimable(*m, Wins());
+    if (first >= 0 && mAutoScrollIndex < 0) mAutoScrollIndex = first;
+    ScreenControls::SetShown(Btn_ClaimAll, first >= 0);
+    ScreenControls::SetShown(Btn_BuyToken, !m->mHasPvpPassToken_);
+    ScreenControls::SetShown(Text_TMP_Holder, m->mHasPvpPassToken_);
+}
+
+void UI_PvpBattlePass::RefreshItemState() {
+    for (Row& row : mPassItemList_)
+        if (row.root) RefreshState(row);
+}
+
+void UI_PvpBattlePass::RefreshState(const Row& row) {
+    GameRunningData* m = Model();
+    const PvpBattlePass* level = LevelOf(m, row.mIndex);
+    if (!level || !row.root) return;
+    const bool active = PvpPass::IsReached(*level, Wins());
+    const bool a = PvpPass::NormalClaimed(*m, row.mIndex), b = PvpPass::TokenClaimed(*m, row.mIndex);
+    const bool holder = m->mHasPvpPassToken_;
+    engine::Transform* t = row.root->transform();
+    if (level->mNormalAward_) {
+        if (auto* free = ScreenControls::Find<engine::Button>(t, "Reward_Free")) free->SetInteractable(active && !a);
+        ShowPath(t, "Reward_Free/Img_Canlaim_Free", active && !a);
+        ShowPath(t, "Reward_Free/Img_GotRewoard_Free", a);
+        ShowPath(t, "Reward_Free/LockMask_Free", !active);
+    }
+    if (level->mTokenAward_) {
+        if (auto* token = ScreenControls::Find<engine::Button>(t, "Reward_Token"))
+            token->SetInteractable(!holder || (active && !b));
+        ShowPath(t, "Reward_Token/CanClaim_Token", active && !b && holder);
+        ShowPath(t, "Reward_Token/GotRewoard_Token", b);
+        ShowPath(t, "Reward_Token/LockMask_Token", !active || !holder);
+    }
+}
+
+void UI_PvpBattlePass::Save() {
+    if (GameManager* gm = Gm()) {
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+        gm->Sync();
+    }
+}
+
+void UI_PvpBattlePass::ClaimAll() {
+    GameRunningData* m = Model();
+    GameManager* gm = Gm();
+    if (!m || !gm) return;
+    std::vector<std::shared_ptr<BaseItemData>> items;
+    for (const auto& [k, level] : m->mPvpBattlePassDic_) {
+        if (!PvpPass::IsReached(level, Wins())) continue;
+        if (m->mHasPvpPassToken_ && level.mTokenAward_ && !PvpPass::TokenClaimed(*m, k)) {
+            if (auto item = Make(*m, *level.mTokenAward_)) items.push_back(item);
+            PvpPass::SetTokenClaimed(*m, k);
+        }
+        if (level.mNormalAward_ && !PvpPass::NormalClaimed(*m, k)) {
+            if (auto item = Make(*m, *level.mNormalAward_)) items.push_back(item);
+            PvpPass::SetNormalClaimed(*m, k);
+        }
+    }
+    if (items.empty()) return;
+    Save();
+    RefreshUI();
+    RefreshItemState();
+    gm->GrantItems(items, kClaimAllReason, true);
+}
+
+void UI_PvpBattlePass::ClaimFree(int level) {
+    GameRunningData* m = Model();
+    GameManager* gm = Gm();
+    const PvpBattlePass* pass = LevelOf(m, level);
+    if (!gm || !pass || !pass->mNormalAward_) return;
+    if (!PvpPass::IsReached(*pass, Wins()) || PvpPass::NormalClaimed(*m, level)) return;
+    PvpPass::SetNormalClaimed(*m, level);
+    Save();
+    RefreshItemState();
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_PvpBattlePass_RefreshUI");
+    if (auto item = Make(*m, *pass->mNormalAward_)) gm->GrantItems({item}, kClaimReason, true);
+    gm->CheckShowTokenBuy(
+        UI_Manager::GetInstance() ? UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
+}
+
+bool UI_PvpBattlePass::LastChance(const GameRunningData& m) {
+    int claimed = 0, withoutFree = 0;
+    for (const auto& [k, level] : m.mPvpBattlePassDic_) {
+        if (!level.mNormalAward_)
+            ++withoutFree;
+        else if (PvpPass::NormalClaimed(m, k))
+            ++claimed;
+    }
+    return claimed != 2 && claimed + withoutFree >= static_cast<int>(m.mPvpBattlePassDic_.size());
+}
+
+void UI_PvpBattlePass::ClaimToken(int level) {
+    GameRunningData* m = Model();
+    GameManager* gm = Gm();
+    const PvpBattlePass* pass = LevelOf(m, level);
+    if (!gm || !pass || !pass->mTokenAward_) return;
+    if (!m->mHasPvpPassToken_) {
+        if (auto* offer = WindowLink<IUI_TokenBuy_Popup>(gm->CreatePopUp("UI_TokenBuy_Popup"), kWindowName,
+                                                         "UI_TokenBuy_Popup.SetmLastTag"))
+            offer->SetmLastTag(LastChance(*m));
+        return;
+    }
+    if (!PvpPass::IsReached(*pass, Wins()) || PvpPass::TokenClaimed(*m, level)) return;
+    PvpPass::SetTokenClaimed(*m, level);
+    Save();
+    RefreshItemState();
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_PvpBattlePass_RefreshUI");
+    if (auto item = Make(*m, *pass->mTokenAward_)) gm->GrantItems({item}, kClaimReason, true);
+}
+
+void UI_PvpBattlePass::BuyToken() {
+    GameRunningData* m = Model();
+    if (!m || m->mHasPvpPassToken_ || !mChargeInfo) return;
+    OfferPayment::Pay(mChargeInfo->payID, BackEnd::NewPaymentItems());
+}
+
+void UI_PvpBattlePass::CloseWindow() {
+    if (mClosed_) return;
+    mClosed_ = true;
+    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
+        ui->RemoveWindowByName("PopUp", kWindowName, true);
+    }
+}
+
+void UI_PvpBattlePass::OnDestroy() {
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_PvpBattlePass_Generated::OnDestroy();
+}
+
+void UI_PvpBattlePass::Reflect(engine::TypeBuilder<UI_PvpBattlePass>& t) {
+    t.Base<UI_WindowBase>();
+}
+
+ENGINE_REGISTER_TYPE(UI_PvpBattlePass);
+
+}  // namespace game

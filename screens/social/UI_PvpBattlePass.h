@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui_holders/UI_PvpBattlePass_Generated.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BaseItemData;
+class ChargePointInfo;
+class GameManager;
+class GameRunningData;
+class PvpBattlePass;
+
+// The win-count pass: the level in progress, one row per level with its free and token rewards, claim-all and
+// the token purchase. A claim is marked and saved before its items are granted, so a second tap finds it taken.
+class UI_PvpBattlePass : public UI_PvpBattlePass_Generated {
+public:
+    // One level's row (a copy of the row template).
+    struct Row {
+        int mIndex = 0;
+        bool mActive = false;
+        engine::Ref<engine::GameObject> root;
+    };
+
+    int mAutoScrollIndex = -1;
+    std::vector<Row> mPassItemList_;
+    std::shared_ptr<ChargePointInfo> mChargeInfo;
+
+    void Init() override;
+    void InitUI();
+    void InitScrollRect();
+    void RefreshUI();
+    void RefreshItemState();
+    void ClaimAll();
+    void ClaimFree(int level);
+    void ClaimToken(int level);
+    void BuyToken();
+    void CloseWindow();
+    // The token offer's last-chance flag for a non-holder.
+    static bool LastChance(const GameRunningData& m);
+    static void Reflect(engine::TypeBuilder<UI_PvpBattlePass>& t);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RefreshState(const Row& row);
+    void Save();
+    std::string mWinTimesFormat_, mPassNumFormat_, mEventNameFormat_;
+    bool mClosed_ = false;
+};
+
+}  // namespace game
