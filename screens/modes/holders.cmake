@@ -1,0 +1,19 @@
+# Holder classes of the mode, task and reward screens; the hand-written classes derive from them.
+include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Widgets/DailyTaskItem.json
+            res/UI/Widgets/WeeklyTaskItem.json
+            res/UI/Widgets/Icon_ActivityChest.json
+            res/UI/Widgets/DailyItem.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Task_Popup.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        DailyTaskItemSAComponent=screens/modes/TaskRows.h
+        WeeklyTaskItemSAComponent=screens/modes/TaskRows.h
+        Icon_ActivityChestSAComponent=screens/modes/TaskRows.h
+        Icon_RewardSAComponent=ui/widgets/Icon_RewardSAComponent.h
+  NAMESPACE game)
