@@ -93,6 +93,19 @@ std::vector<std::shared_ptr<BaseItemData>> ItemsOf(const std::vector<std::tuple<
     return items;
 }
 
+void MergeInto(std::vector<std::shared_ptr<BaseItemData>>& merged,
+               const std::vector<std::tuple<int, int, int>>& triples) {
+    for (const auto& item : ItemsOf(triples)) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) {
+            return m->mDataTypeIndex_ == item->mDataTypeIndex_ && m->mDataIndex_ == item->mDataIndex_;
+        });
+        if (same != merged.end())
+            (*same)->SetmCount_((*same)->mCount_() + item->mCount_());
+        else
+            merged.push_back(item);
+    }
+}
+
 void StoreNow(const std::vector<std::shared_ptr<BaseItemData>>& items, const std::string& reason) {
     GameManager* gm = GM();
     if (!gm || !gm->GetRunningData()) return;
@@ -164,7 +177,7 @@ engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
 }
 
 std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::shared_ptr<BaseItemData>>& items,
-                                                       const std::string& reason) {
+                                                       const std::string& reason, bool reportEquipment) {
     GameManager* gm = GM();
     if (!gm) return {};
     SaveTasks();
@@ -180,7 +193,7 @@ std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::sh
         else
             ordinary.push_back(item);
     }
-    if (!equipment.empty()) gm->doEquipmentChangeDot(true, "local_week_task_reward", equipment);
+    if (reportEquipment && !equipment.empty()) gm->doEquipmentChangeDot(true, "local_week_task_reward", equipment);
     return ordinary;
 }
 
@@ -348,7 +361,8 @@ void WeeklyTaskItemSAComponent::OnClaim() {
     if (!mTaskData || !gm || mTaskData->mGotTag_ || mTaskData->mAchiveCount_ < mTaskData->mGoalCount_) return;
     // Marked and granted in one save before the row animates: a quit mid-way keeps both or neither.
     mTaskData->mGotTag_ = true;
-    for (const auto& item : tasks::MarkedGrant(mAwardList, "gem_Task")) ReportWeekAward(item, "weekly_coins", true);
+    for (const auto& item : tasks::MarkedGrant(mAwardList, "gem_Task", true))
+        ReportWeekAward(item, "weekly_coins", true);
     CheckState();
     tasks::Fire("Task_SheilEvent");
     tasks::Fire("Page_Play_CheckTaskTips");

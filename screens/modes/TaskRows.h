@@ -33,12 +33,15 @@ void Fire(const std::string& group, const std::string& parameter = {});
 std::optional<int> ParseIndex(const std::string& text);
 // The items of (table, row, count) triples, in order; a triple the tables do not know is left out.
 std::vector<std::shared_ptr<BaseItemData>> ItemsOf(const std::vector<std::tuple<int, int, int>>& triples);
+// Adds the items of `triples` to `merged`: a triple of an item already there (same table and row) adds its count.
+void MergeInto(std::vector<std::shared_ptr<BaseItemData>>& merged,
+               const std::vector<std::tuple<int, int, int>>& triples);
 // Stores `items` in the model and writes the save at once, before any dialog shows them.
 void StoreNow(const std::vector<std::shared_ptr<BaseItemData>>& items, const std::string& reason);
 // Saves the marked task section, then stores `items` and writes the save (one write for mark and grant) and
-// shows them; equipment is reported here, the ordinary items granted come back for the caller's reports.
+// shows them; equipment is reported here when asked, the ordinary items granted come back for the caller's reports.
 std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::shared_ptr<BaseItemData>>& items,
-                                                       const std::string& reason);
+                                                       const std::string& reason, bool reportEquipment);
 // The epic-lottery ticket (items row 24, one).
 std::shared_ptr<BaseItemData> TicketItem();
 // The task section saved into the save object and the sync version bumped.

@@ -339,19 +339,11 @@ void UI_Task_Popup::ClaimAllWeekly() {
         if (task->mGotTag_) continue;
         task->mGotTag_ = true;
         claimed.push_back(task);
-        for (const auto& item : tasks::ItemsOf(task->mAwardList_)) {
-            auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) {
-                return m->mDataTypeIndex_ == item->mDataTypeIndex_ && m->mDataIndex_ == item->mDataIndex_;
-            });
-            if (same != merged.end())
-                (*same)->SetmCount_((*same)->mCount_() + item->mCount_());
-            else
-                merged.push_back(item);
-        }
+        tasks::MergeInto(merged, task->mAwardList_);
     }
     mActWeekTempCount_ = 0;
     if (!claimed.empty())
-        for (const auto& item : tasks::MarkedGrant(merged, "gem_TaskAll"))
+        for (const auto& item : tasks::MarkedGrant(merged, "gem_TaskAll", true))
             if (auto normal = std::dynamic_pointer_cast<ItemData>(item))
                 gm->GoodsChangeByTypeDoDot(static_cast<int>(normal->mItemType_()), "GetWeekTaskRewards",
                                            normal->mCount_(), false);

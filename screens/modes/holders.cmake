@@ -17,3 +17,22 @@ game_generate_ui_holders(screens
         Icon_ActivityChestSAComponent=screens/modes/TaskRows.h
         Icon_RewardSAComponent=ui/widgets/Icon_RewardSAComponent.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Task_Achievement.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES AchievementScrollController=ui/widgets/AchievementScrollController.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Widgets/Plane_TimeBonus_Item_Stage.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_TimeReward.json
+            res/UI/Windows/UI_Tips_TimeReward.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Plane_TimeBonus_Item_StageSAComponent=screens/modes/TimeRewardRows.h
+        Plane_TimeBonus_Item_PlaneSAComponent=screens/modes/TimeRewardRows.h
+  NAMESPACE game)
