@@ -165,10 +165,11 @@ void ShowState(const RowButtons& b, bool claimed, bool reached, int skipIndex) {
 }
 
 engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
-    co_await engine::WaitWhile([] {
+    const auto itemsDialogOpen = [] {
         return UI_Manager::IsInstantiated() &&
                UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem", "PopUp") != nullptr;
-    });
+    };
+    co_await engine::WaitWhile(itemsDialogOpen);
     OpenWindow<UI_GotItem_HaveDesc>("UI_GotItem_HaveDesc", "PopUp", [ticket](UI_GotItem_HaveDesc& d) {
         d.InitWithData(ticket);
         d.mStored = true;
