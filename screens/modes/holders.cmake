@@ -1,10 +1,10 @@
 # Holder classes of the mode, task and reward screens; the hand-written classes derive from them.
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(screens
-  TEMPLATES res/UI/Widgets/DailyTaskItem.json
-            res/UI/Widgets/WeeklyTaskItem.json
-            res/UI/Widgets/Icon_ActivityChest.json
-            res/UI/Widgets/DailyItem.json
+  TEMPLATES res/UI/Tasks/DailyTaskItem.json
+            res/UI/Tasks/WeeklyTaskItem.json
+            res/UI/Tasks/Icon_ActivityChest.json
+            res/UI/Tasks/DailyItem.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
 game_generate_ui_holders(screens
@@ -24,7 +24,7 @@ game_generate_ui_holders(screens
   TYPES AchievementScrollController=ui/widgets/AchievementScrollController.h
   NAMESPACE game)
 game_generate_ui_holders(screens
-  TEMPLATES res/UI/Widgets/Plane_TimeBonus_Item_Stage.json
+  TEMPLATES res/UI/Tasks/Plane_TimeBonus_Item_Stage.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
 game_generate_ui_holders(screens
