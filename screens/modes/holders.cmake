@@ -36,3 +36,13 @@ game_generate_ui_holders(screens
         Plane_TimeBonus_Item_StageSAComponent=screens/modes/TimeRewardRows.h
         Plane_TimeBonus_Item_PlaneSAComponent=screens/modes/TimeRewardRows.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Tasks/Bg_TaskNovic.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_TaskNovice.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES Bg_TaskNovicSAComponent=screens/modes/UI_TaskNovice.h
+  NAMESPACE game)

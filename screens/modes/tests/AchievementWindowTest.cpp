@@ -1,6 +1,8 @@
 #include "model/GameRunningData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/StageAward.h"
+#include "platform/engine/Log.h"
+#include "screens/modes/UI_TaskNovice.h"
 #include "screens/modes/UI_Task_Achievement.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -124,6 +126,16 @@ TEST_F(AchievementWindowTest, ClaimAllMergesTheSameItemAndStoresItWithTheMarksIn
             EXPECT_EQ(std::get<std::string>(c.args.at(1)), "value,7");
         }
     EXPECT_EQ(gems, 1);
+}
+
+TEST_F(AchievementWindowTest, TheNoviceWindowOpensByNameWithEveryControlAndDoesNothing) {
+    engine::LogCapture log;
+    UI_TaskNovice* w = nullptr;
+    OpenWindow<UI_TaskNovice>(UI_TaskNovice::kName, "PopUp", [&](UI_TaskNovice& n) { w = &n; });
+    RunFrames(2);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Btn_Back && w->Btn_Info && w->Slider_TaskNovice && w->Bg_TaskNovic && w->Btn_Close_Rule);
+    EXPECT_FALSE(log.Contains("[UI_TaskNovice")) << log.Text();
 }
 
 }  // namespace
