@@ -1735,6 +1735,9 @@ public:
     std::map<int, int> mGoodsGetValue_;
     // Purchases handed to the SDK and not yet answered: (pay id, payload text), oldest first (other-info-2).
     std::vector<std::pair<int, std::string>> mPendingPayments_;
+    // Month cards bought or given while the server clock was unknown (bit 0 normal, bit 1 distinguished); each
+    // starts once the clock arrives (other-info-2).
+    int mPendingMonthCardStarts_ = 0;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

@@ -10,6 +10,9 @@ bool GameManagerUiAccess::IsClickResponse(const GameManager& gm) {
 void GameManagerUiAccess::SetIsClickResponse(GameManager& gm, bool value) {
     gm.IsClickResponse = value;
 }
+bool GameManagerUiAccess::BuyLevelFundTag(const GameManager& gm) {
+    return gm.mBuyLevelFundTag_;
+}
 float GameManagerUiAccess::NotchAdaptY(const GameManager& gm) {
     return gm.mNotchAdaptY_;
 }

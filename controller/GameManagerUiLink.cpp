@@ -15,6 +15,7 @@ public:
     bool IsClickResponse() const override { return A::IsClickResponse(gm_); }
     void SetIsClickResponse(bool value) override { A::SetIsClickResponse(gm_, value); }
     float mNotchAdaptY() const override { return A::NotchAdaptY(gm_); }
+    bool mBuyLevelFundTag() const override { return A::BuyLevelFundTag(gm_); }
     int TeachNeedIndex() const override { return A::TeachNeedIndex(gm_); }
     void SetTeachNeedIndex(int value) override { A::SetTeachNeedIndex(gm_, value); }
     void Sync() override { A::Sync(gm_); }

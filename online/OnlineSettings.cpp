@@ -45,6 +45,8 @@ OnlineSettings Read() {
     ReadText(*section, "payloadKey", s.payloadKey);
     ReadText(*section, "payloadIv", s.payloadIv);
     ReadText(*section, "billingAppId", s.billingAppId);
+    ReadText(*section, "termsUrl", s.termsUrl);
+    ReadText(*section, "privacyUrl", s.privacyUrl);
     if (const auto hosts = section->find("endpointHosts"); hosts != section->end()) {
         if (hosts->is_array()) {
             for (const auto& h : *hosts)

@@ -26,6 +26,9 @@ struct OnlineSettings {
     std::string payloadIv;
     // The product's billing app id handed to the SDK with every purchase.
     std::string billingAppId;
+    // The subscription terms-of-use and privacy-policy pages (https only; empty: their buttons are hidden).
+    std::string termsUrl;
+    std::string privacyUrl;
 
     // Read once from the settings (a wrong-typed value logs a line and stays empty).
     static const OnlineSettings& Get();

@@ -59,6 +59,18 @@ void ClearDailyGift(GameRunningData& m, void (DailyGifts::*clear)()) {
     if (DailyGifts* gifts = GiftPacks::GetDailyGifts(m)) (gifts->*clear)();
 }
 
+// Any pack of today's set sold under this pay id goes, whatever its product's kind.
+void ClearDailyGiftOfPayId(GameRunningData& m, int payId) {
+    DailyGifts* gifts = GiftPacks::GetDailyGifts(m);
+    if (!gifts || payId <= 0) return;
+    const auto id = static_cast<std::uint32_t>(payId);
+    if (gifts->has_giftpack1() && gifts->giftpack1().payid() == id) gifts->clear_giftpack1();
+    if (gifts->has_giftpack2() && gifts->giftpack2().payid() == id) gifts->clear_giftpack2();
+    if (gifts->has_giftpack3() && gifts->giftpack3().payid() == id) gifts->clear_giftpack3();
+    if (gifts->has_giftpack4() && gifts->giftpack4().payid() == id) gifts->clear_giftpack4();
+    if (gifts->has_giftpack5() && gifts->giftpack5().payid() == id) gifts->clear_giftpack5();
+}
+
 void EndComeBackSupply(GameManager& gm) {
     if (!gm.mComeBackSupplyTag_) return;
     gm.mComeBackSupplyTag_ = 0;
@@ -98,15 +110,7 @@ void NewbieSteps(GameManager& gm) {
 }
 
 void MonthCard(GameManager& gm, bool distinguished) {
-    (distinguished ? gm.DistinguishedMonthCardRewardIndexes : gm.MonthCardRewardIndexes) = 0;
-    if (gm.mSyncTime_ > 0) {
-        (distinguished ? gm.mDistinguishedMonthCardPurchasingDate_ : gm.mMonthCardPurcchasingDate_) =
-            static_cast<std::int64_t>(gm.mSyncTime_);
-        if (distinguished)
-            VipMails::GeneratorDistinguishedMonthCardMailReward(gm);
-        else
-            VipMails::GeneratorMonthCardMailReward(gm);
-    }
+    VipMails::StartMonthCard(gm, distinguished);
     Close("UI_LoyaltyCard");
     Close("UI_LoyaltyCard_CN");
     FireRefreshEvent("RefreshMonthCard", std::to_string(0));
@@ -118,6 +122,7 @@ void MonthCard(GameManager& gm, bool distinguished) {
 // title.
 bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeType) {
     const std::string id = std::to_string(payId);
+    ClearDailyGiftOfPayId(m, payId);
     switch (chargeType) {
         case 2:
             if (m.mPaymentKAC_) m.mPaymentKAC_->clear_dailypack1();

@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
 
@@ -176,6 +177,34 @@ void VipMails::GeneratorVip20MovieTicket(GameManager& gm) {
     ReplaceLocal(*model, "LocalReward2",
                  {MakeMail(fmt::format("LocalReward2:{}:20", kItemTable * 10000u + 45u), model->GetShowText(84),
                            model->GetShowText(85), now, DayStart(LocalDay(now) + 1), rewards)});
+}
+
+void VipMails::StartMonthCard(GameManager& gm, bool distinguished) {
+    const int bit = distinguished ? 2 : 1;
+    if (gm.mSyncTime_ == 0) {
+        engine::Log::Infof("StartMonthCard: no server time yet; card {} starts when it arrives",
+                           distinguished ? 83 : 33);
+        gm.mPendingMonthCardStarts_ |= bit;
+        gm.SaveSection("SaveOtherInfo2", gm.mArchiveData_.get(), true, false);
+        return;
+    }
+    gm.mPendingMonthCardStarts_ &= ~bit;
+    (distinguished ? gm.DistinguishedMonthCardRewardIndexes : gm.MonthCardRewardIndexes) = 0;
+    (distinguished ? gm.mDistinguishedMonthCardPurchasingDate_ : gm.mMonthCardPurcchasingDate_) =
+        static_cast<std::int64_t>(gm.mSyncTime_);
+    if (distinguished)
+        GeneratorDistinguishedMonthCardMailReward(gm);
+    else
+        GeneratorMonthCardMailReward(gm);
+}
+
+void VipMails::RunPendingMonthCardStarts(GameManager& gm) {
+    if (gm.mPendingMonthCardStarts_ == 0 || gm.mSyncTime_ == 0) return;
+    const int pending = gm.mPendingMonthCardStarts_;
+    if (pending & 1) StartMonthCard(gm, false);
+    if (pending & 2) StartMonthCard(gm, true);
+    gm.SaveSection("SaveMonthCardInfo", gm.mArchiveData_.get(), true, false);
+    gm.SaveSection("SaveOtherInfo2", gm.mArchiveData_.get(), true, false);
 }
 
 bool VipMails::IsBoughtDistinguishedMonthCard(const GameManager& gm) {

@@ -25,6 +25,12 @@ public:
     static std::string GetMonthCardRemaindTimeStr(const GameManager& gm);
     static std::string GetDistinguishedMonthCardRemaindTimeStr(const GameManager& gm);
 
+    // Starts a card: with the server clock its date is now, its claimed days cleared and its mails made; without
+    // it the start waits (saved) and the claimed days stay until it runs.
+    static void StartMonthCard(GameManager& gm, bool distinguished);
+    // The waiting starts, once the server clock is known.
+    static void RunPendingMonthCardStarts(GameManager& gm);
+
     // The start of the local day of a stamp (ms), as a stamp.
     static std::uint64_t DayKey(std::uint64_t ms);
 };

@@ -30,6 +30,8 @@ public:
     virtual void GeneratorMonthCardMailReward() = 0;
     virtual void GeneratorDistinguishedMonthCardMailReward() = 0;
     virtual void SendVipMovieTicketsRewardMail() = 0;
+    // The server time has just been set: what waited for it runs.
+    virtual void OnNetTimeArrived() {}
 
     // The notice window, opened on the pop-up layer.
     virtual void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) = 0;

@@ -1,5 +1,5 @@
 game_module(screens
-  DIRS screens/startup screens/battle screens/road screens/services screens/equipment screens/offers screens/hangar screens/modes
+  DIRS screens/startup screens/battle screens/road screens/services screens/equipment screens/offers screens/hangar screens/modes screens/shop
   DEPS engine engine_ui engine_tween engine_anim framework framework_sdk controller gameui persistence online bullets
   # The delete-save code is seeded from the cryptographic random source.
   LIBS OpenSSL::Crypto

@@ -87,8 +87,14 @@ void GameRunningData::TimeLimitBoxTimingOver(int pos) {
 void GameRunningData::OpenTimeLimitBox(int pos) {
     const auto it = mTimeLimitBoxDic_.find(pos);
     if (it == mTimeLimitBoxDic_.end()) return;
-    IUI_OpenTimeLimitBox::Open(it->second);
+    // The box leaves its slot before the window grants it, so one save holds both.
+    const TimeLimitBox box = it->second;
     mTimeLimitBoxDic_.erase(it);
+    if (!IUI_OpenTimeLimitBox::Open(box)) {
+        engine::Log::Warningf("OpenTimeLimitBox: no opening window; the box stays in slot {}", pos);
+        mTimeLimitBoxDic_[pos] = box;
+        return;
+    }
     FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(pos));
     SaveTimeLimitBoxes();
 }

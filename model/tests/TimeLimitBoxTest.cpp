@@ -164,8 +164,9 @@ TEST_F(TimeLimitBoxTest, SlotOperationsOnAnEmptySlotDoNothing) {
     model->TimeLimitBoxTimingOver(0);
     EXPECT_EQ(slots[0].mState_, TimeLimitBoxState::eReadyOpen);
     EXPECT_EQ(slots[1].mState_, TimeLimitBoxState::eTiming);
+    // Without an opening window to grant it the chest stays in its slot.
     model->OpenTimeLimitBox(0);
-    EXPECT_FALSE(slots.count(0));
+    EXPECT_TRUE(slots.count(0));
 }
 
 TEST_F(TimeLimitBoxTest, APieceOwnedMoreThanTwiceComesTenTimesLessOften) {

@@ -214,6 +214,7 @@ void ServerConfig::CheckNetTime(std::uint64_t timeStamp) {
     if (timeStamp == 0) return;
     SaveNeighbours::Get().SetNetManagerTime(timeStamp);
     ServerClock::SetNetTime(timeStamp);
+    SaveNeighbours::Get().OnNetTimeArrived();
 }
 
 void ServerConfig::CheckNetTime(std::string_view timeStamp) {

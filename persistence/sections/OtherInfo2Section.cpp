@@ -116,6 +116,7 @@ KeyTable MakeKeys() {
                                                        e["payload"].get<std::string>());
         },
         R"([{"payId":23,"payload":"QUJD"}])"));
+    keys.push_back(Bind("PendingMonthCardStarts", &GM::mPendingMonthCardStarts_, "0"));
     return keys;
 }
 

@@ -6,11 +6,13 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "model/links/OpenWindow.h"
 #include "model/records/DailyTaskType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
 #include "screens/ScreenControls.h"
+#include "screens/offers/VipWindows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -51,6 +53,7 @@ void UI_Revive::Init() {
     if (Btn_VideoRevive) Btn_VideoRevive->onClick().AddListener([this] { OnVideoRevive(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
     if (Btn_FreeRevive) Btn_FreeRevive->onClick().AddListener([this] { OnFreeRevive(); });
+    if (Btn_Vip) Btn_Vip->onClick().AddListener([this] { OnVip(); });
     UI_Manager* ui = UI_Manager::GetInstance();
     if (ui) {
         ui->RegisterRefreshEvent(
@@ -219,6 +222,35 @@ void UI_Revive::OnVideoRevive() {
             if (gm_) gm_->IsClickResponse = true;
         },
         {}, 0);
+}
+
+void UI_Revive::OnVip() {
+    if (closed_ || !gm_) return;
+    bool opened = false;
+    OpenWindow<UI_Vip>(UI_Vip::kName, "PopUp", [this, &opened](UI_Vip& vip) {
+        opened = true;
+        // The battle may end this window while the VIP window is open.
+        engine::Ref<UI_Revive> self(this);
+        vip.SetCallBack(
+            [self] {
+                if (self) self->pauseTiming = false;
+            },
+            [self] {
+                if (self) self->VipRevive();
+            });
+    });
+    if (opened) pauseTiming = true;
+}
+
+// A subscription bought from here revives like a watched video, without a revive kind.
+void UI_Revive::VipRevive() {
+    if (closed_ || !gm_) return;
+    gm_->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
+    gm_->IsClickResponse = false;
+    totalTime = 0;
+    Leave();
+    RevivePlayer();
+    StoreVideoTime();
 }
 
 void UI_Revive::VideoRevive() {

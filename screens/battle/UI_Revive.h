@@ -28,6 +28,8 @@ public:
     void OnFreeRevive();
     void OnVideoTicket();
     void OnVideoRevive();
+    // Opens the VIP window with the countdown held; a subscription bought there revives.
+    void OnVip();
     // The ticket label: the count red below 1, else yellow, then "/1".
     static std::string TicketLabel(int tickets);
 
@@ -48,6 +50,7 @@ private:
     void RefreshTopBar();
     void GemRevive();
     void VideoRevive();
+    void VipRevive();
     // Shared by every way out: every button off, the window gone, the battle's time running again.
     void Leave();
     void RevivePlayer();

@@ -98,6 +98,14 @@ void Daily_ItemSAComponent::Start() {
     if (Icon_Item) mData->GetIcon(WidgetSupport::IntoImage(Icon_Item.get()));
 }
 
+void Btn_BuyLoyaltyCardSAComponent::BindUIComponents() {
+    engine::UiHolderBinding bind(HolderName(), transform());
+    bind(imgIcon, "imgIcon", "imgIcon", "Image");
+    bind(Text_TMP_Price, "Text_TMP_Price", "Text_TMP_Price", "Text");
+    bind(Text_EndTime, "Text_EndTime", "Text_EndTime", "Text");
+    bind(Text_LoyaltyCard_View, "Text_LoyaltyCard_View", "Text_LoyaltyCard_View", "Text");
+}
+
 ENGINE_REGISTER_TYPE(Btn_BuyGemSAComponent);
 ENGINE_REGISTER_TYPE(Btn_BuyGem_LackShopSAComponent);
 ENGINE_REGISTER_TYPE(CoinRowControls);
@@ -107,5 +115,7 @@ ENGINE_REGISTER_TYPE(PlainRowControls);
 ENGINE_REGISTER_TYPE(Btn_BuyGem_GameSAComponent);
 ENGINE_REGISTER_TYPE(Btn_BuyCoin_GameSAComponent);
 ENGINE_REGISTER_TYPE(Daily_ItemSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyLoyaltyCardSAComponent);
+ENGINE_REGISTER_TYPE(Btn_BuyLoyaltyCard_LackShopSAComponent);
 
 }  // namespace game

@@ -153,4 +153,31 @@ Row* CloneRow(Row& rowTemplate) {
     return row;
 }
 
+// The month-card entry of the shop page; it stays hidden (the card is sold from the play page).
+class Btn_BuyLoyaltyCardSAComponent : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> imgIcon;
+    engine::Ref<engine::Text> Text_TMP_Price;
+    engine::Ref<engine::Text> Text_EndTime;
+    engine::Ref<engine::Text> Text_LoyaltyCard_View;
+
+    void BindUIComponents();
+    static void Reflect(engine::TypeBuilder<Btn_BuyLoyaltyCardSAComponent>&) {}
+
+protected:
+    void Awake() override { BindUIComponents(); }
+    virtual const char* HolderName() const { return "Btn_BuyLoyaltyCardSAComponent"; }
+};
+
+// The diamond lack shop's month-card entry: the same controls, hidden too.
+class Btn_BuyLoyaltyCard_LackShopSAComponent : public Btn_BuyLoyaltyCardSAComponent {
+public:
+    static void Reflect(engine::TypeBuilder<Btn_BuyLoyaltyCard_LackShopSAComponent>& t) {
+        t.Base<Btn_BuyLoyaltyCardSAComponent>();
+    }
+
+protected:
+    const char* HolderName() const override { return "Btn_BuyLoyaltyCard_LackShopSAComponent"; }
+};
+
 }  // namespace game

@@ -10,6 +10,10 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_BuyEnergy_Popup.json
             res/UI/Windows/UI_Activity_BuyPlayTime.json
             res/UI/Windows/UI_InGame_Shop.json
+            res/UI/Windows/UI_Vip.json
+            res/UI/Windows/UI_Vip_RemoveVideo.json
+            res/UI/Windows/UI_LoyaltyCard.json
+            res/UI/Windows/UI_LoyaltyCard_CN.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
@@ -17,6 +21,7 @@ game_generate_ui_holders(screens
         Btn_BuyCoin_LackShop_VideoSAComponent=screens/offers/ShopRows.h
         Btn_BuyGem_GameSAComponent=screens/offers/ShopRows.h
         Btn_BuyCoin_GameSAComponent=screens/offers/ShopRows.h
+        Btn_BuyLoyaltyCard_LackShopSAComponent=screens/offers/ShopRows.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pages/Page_Shop.json
@@ -24,6 +29,8 @@ game_generate_ui_holders(screens
   TYPES Btn_BuyGemSAComponent=screens/offers/ShopRows.h
         Btn_BuyCoinSAComponent=screens/offers/ShopRows.h
         Daily_ItemSAComponent=screens/offers/ShopRows.h
+        Btn_BuyLoyaltyCardSAComponent=screens/offers/ShopRows.h
+        ChestSlotsSAComponent=screens/shop/ChestSlots.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_SpecialGift_Popup.json
@@ -49,6 +56,27 @@ game_generate_ui_holders(screens
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_OfferGift_FighterPack_All.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Token.json
+            res/UI/Windows/UI_TokenBuy_Popup.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Bg_Reward_ItemSAComponent=screens/offers/BattlePassRows.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_LevelUp.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        LevelFundScrollController=ui/widgets/LevelFundScrollController.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_Shop.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h

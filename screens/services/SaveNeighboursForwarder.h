@@ -24,6 +24,7 @@ public:
     void GeneratorMonthCardMailReward() override;
     void GeneratorDistinguishedMonthCardMailReward() override;
     void SendVipMovieTicketsRewardMail() override;
+    void OnNetTimeArrived() override;
 
     // ---- economy and daily services: the new day, the daily and weekly tasks, the timed logins
     // (SaveNeighboursForwarder_Economy.cpp) ----

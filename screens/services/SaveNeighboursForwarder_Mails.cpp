@@ -20,6 +20,10 @@ void SaveNeighboursForwarder::GeneratorDistinguishedMonthCardMailReward() {
     WithGM([](GameManager& gm) { VipMails::GeneratorDistinguishedMonthCardMailReward(gm); });
 }
 
+void SaveNeighboursForwarder::OnNetTimeArrived() {
+    WithGM([](GameManager& gm) { VipMails::RunPendingMonthCardStarts(gm); });
+}
+
 void SaveNeighboursForwarder::SendVipMovieTicketsRewardMail() {
     WithGM([](GameManager& gm) { VipMails::SendVipMovieTicketsRewardMail(gm); });
 }

@@ -21,13 +21,6 @@ using T = NimboSdk::AdEventType;
 class OfferWindowsTest : public testsupport::ShopFixture {
 protected:
     template <class W>
-    W* Open(const char* name) {
-        W* window = nullptr;
-        OpenWindow<W>(name, "PopUp", [&window](W& w) { window = &w; });
-        RunFrames(1);
-        return window;
-    }
-    template <class W>
     static W* Find(const char* name) {
         return UI_Manager::GetInstance()->GetWindow<W>(name, "PopUp");
     }
@@ -44,10 +37,6 @@ protected:
         const auto events = Events();
         return static_cast<int>(
             std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == event; }));
-    }
-    static void Click(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
     }
     static void Ad(T type) { NimboSdkListener::OnAdEvent.Invoke(type, 1, "freevideo", 2); }
 };

@@ -31,10 +31,6 @@ protected:
         const auto calls = sdk->CallsTo("pay");
         return calls.empty() ? std::string() : std::get<std::string>(calls.back().args.at(1));
     }
-    static void Click(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
-    }
     int Count(const std::string& event) const {
         const auto events = Events();
         return static_cast<int>(
@@ -228,7 +224,7 @@ TEST_F(Page_ShopTest, TheLoginGiftIsClaimedOnceADay) {
 TEST_F(Page_ShopTest, ScrollingStopsAtTheSectionOrTheEnd) {
     Page_ShopSAComponent* page = MakePage();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->mScrollItems.size(), 8u);
+    ASSERT_EQ(page->mScrollItems.size(), 9u);
     float sum = 0;
     for (int i = 0; i < Page_ShopSAComponent::kDiamondSection; ++i)
         if (page->mScrollItems[static_cast<std::size_t>(i)]->activeSelf())

@@ -3,17 +3,21 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/links/OpenWindow.h"
 #include "online/OnlineLink.h"
 #include "online/OnlineSettings.h"
 #include "persistence/UuidArchiveData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +66,18 @@ protected:
         auto* page = made ? made->GetComponent<game::Page_ShopSAComponent>() : nullptr;
         RunFrames(1);
         return page;
+    }
+    // A pop-up opened by name and built.
+    template <class W>
+    W* Open(const char* name) {
+        W* window = nullptr;
+        game::OpenWindow<W>(name, "PopUp", [&window](W& w) { window = &w; });
+        RunFrames(1);
+        return window;
+    }
+    static void Click(const engine::Ref<engine::Button>& b) {
+        ASSERT_TRUE(b);
+        b->onClick().Invoke();
     }
     template <class T>
     static bool Shown(const engine::Ref<T>& control) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace game {
+
+class BaseItemData;
+class GameRunningData;
+class PassAward;
+
+// The season's rules read from the player model: which levels are reached, what a claim makes.
+namespace BattlePass {
+constexpr int kChargeType = 22;
+// Level `index` is reached once the season's kills cover its running total.
+bool Reached(const GameRunningData& model, const std::vector<PassAward>& levels, int index);
+bool HasReward(const std::tuple<int, int, int>& award);
+std::shared_ptr<BaseItemData> MakeReward(GameRunningData& model, const std::tuple<int, int, int>& award);
+// The analytics of one granted reward; `single`: a one-reward claim, whose pass diamonds are reported too.
+void TrackReward(const BaseItemData& item, bool single, bool token);
+// The pass's purchase: an empty payload through the offer helper; nothing while it is bought already.
+bool BuyPass();
+bool IsPassResult(const std::string& argument);
+}  // namespace BattlePass
+
+// One level of the pass: its free and its pass reward with their claimable, claimed and locked marks.
+class Bg_Reward_ItemSAComponent : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> Reward_Free;
+    engine::Ref<engine::Button> Reward_Token;
+    engine::Ref<engine::SkeletonGraphic> SkeloFree;
+    engine::Ref<engine::SkeletonGraphic> SkeloToken;
+    engine::Ref<engine::Image> Icon_Item_Free;
+    engine::Ref<engine::Image> Icon_Item_Token;
+    engine::Ref<engine::Text> Text_TMP_ItemNum_Free;
+    engine::Ref<engine::Text> Text_TMP_ItemNum_Token;
+    engine::Ref<engine::GameObject> Img_Canlaim_Free;
+    engine::Ref<engine::GameObject> CanClaim_Token;
+    engine::Ref<engine::GameObject> Img_GotRewoard_Free;
+    engine::Ref<engine::GameObject> GotRewoard_Token;
+    engine::Ref<engine::GameObject> LockMask_Free;
+    engine::Ref<engine::GameObject> LockMask_Token;
+    engine::Ref<engine::Text> Text_TMP_Token_Level_Pre;
+
+    int mIndex = 0;
+    bool mActive = false;
+    std::shared_ptr<BaseItemData> mNormalItemData;
+    std::shared_ptr<BaseItemData> mTokenItemData;
+
+    void BindUIComponents();
+    void InitWithData(const PassAward& data, int index, bool active);
+    void RefreshState();
+    void ClaimFree();
+    void ClaimToken();
+
+    static void Reflect(engine::TypeBuilder<Bg_Reward_ItemSAComponent>&) {}
+
+protected:
+    void Start() override;
+
+private:
+    void ShowReward(const std::shared_ptr<BaseItemData>& item, int count, engine::Button* button, engine::Image* icon,
+                    engine::Text* label, engine::SkeletonGraphic* skelo);
+    bool wired_ = false;
+};
+
+}  // namespace game
