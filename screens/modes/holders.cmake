@@ -46,3 +46,10 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES Bg_TaskNovicSAComponent=screens/modes/UI_TaskNovice.h
   NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_TimingLogin.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        TimingLogin_SupplySAComponent=screens/offers/DailySupplyWindows.h
+  NAMESPACE game)
