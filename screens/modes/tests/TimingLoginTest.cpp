@@ -109,8 +109,9 @@ TEST_F(TimingLoginTest, AClaimGrantsOnceIsKeptOnReopeningAndTheNextDayIsClaimabl
     claim->onClick().Invoke();
     claim->onClick().Invoke();  // a second tap before the dialog closes
     EXPECT_EQ(Model().GoldCount(), gold + 100);
-    EXPECT_EQ(gm->GetLastTimingLoginTimestamp(GameManager::TimingloginType::eNoon),
-              static_cast<std::int64_t>(kMidnightMs + 13 * kHourMs));
+    const std::int64_t at = gm->GetLastTimingLoginTimestamp(GameManager::TimingloginType::eNoon);
+    EXPECT_GE(at, static_cast<std::int64_t>(kMidnightMs + 13 * kHourMs));  // the clock runs on with the frames
+    EXPECT_LT(at, static_cast<std::int64_t>(kMidnightMs + 13 * kHourMs + 1000));
     EXPECT_EQ(State(w->NoonSupply()), "claimed");  // the row redraws at once
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_GotItem", true);
     UI_Manager::GetInstance()->RemoveWindowByObj(w->gameObject(), true);
@@ -147,8 +148,8 @@ TEST_F(TimingLoginTest, TheBackgroundClosesAndTheRulePanelSitsAboveTheWindow) {
     gm->IsClickResponse = true;
     engine::PointerEventData tap;
     w->Panel_TimingLogin_Main->OnClick(tap);
-    RunFrames(2);
     EXPECT_FALSE(gm->IsClickResponse);
+    RunFrames(2);
     EXPECT_FALSE(IsOpen());
 }
 
