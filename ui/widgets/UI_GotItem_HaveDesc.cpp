@@ -29,7 +29,7 @@ void UI_GotItem_HaveDesc::BuildView() {
         mItem = icon;
     }
     WidgetSupport::SetText(Text_Desc.get(), mData->GetDescription());
-    if (UI_GotItem::StoreItems({mData}, "gem_Task")) GameController().SaveItemData(true, false);
+    if (!mStored && UI_GotItem::StoreItems({mData}, "gem_Task")) GameController().SaveItemData(true, false);
 }
 
 void UI_GotItem_HaveDesc::OnGoToUse() {

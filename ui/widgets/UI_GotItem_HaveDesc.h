@@ -18,6 +18,8 @@ class UI_GotItem_HaveDesc : public UI_GotItem_HaveDesc_Generated {
 public:
     std::shared_ptr<IItemData> mData;
     engine::Ref<ItemNormal> mItem;
+    // Set by an opener that stored the item itself (with its claim, in one save): the dialog only shows it.
+    bool mStored = false;
 
     void InitWithData(const std::shared_ptr<IItemData>& data) { mData = data; }
 

@@ -1,0 +1,489 @@
+#include "screens/modes/TaskRows.h"
+
+#include "controller/GameManager.h"
+#include "controller/links/ISaveLink.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/items/BaseEquipmentData.h"
+#include "model/items/ItemData.h"
+#include "model/links/BaseItemView.h"
+#include "model/links/EquipmentView.h"
+#include "model/links/ItemDataView.h"
+#include "model/links/OpenWindow.h"
+#include "model/records/DailyExpAward.h"
+#include "model/records/DailyTaskData.h"
+#include "model/records/SweepData.h"
+#include "model/records/SweepType.h"
+#include "model/records/WeekTaskData.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
+#include "ui/UI_Manager.h"
+#include "ui/links/ItemEnums.h"
+#include "ui/widgets/ItemEquip.h"
+#include "ui/widgets/ItemNormal.h"
+#include "ui/widgets/UI_GotItem_HaveDesc.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+
+namespace tasks {
+
+namespace {
+
+constexpr int kShopPage = 0;
+constexpr int kEndlessTarget = 5;
+constexpr int kTipLocked = 66;
+constexpr int kGoldPlane = 3;
+constexpr int kTicketTable = 11;
+constexpr int kTicketRow = 24;
+
+std::string Progress(int done, int goal) {
+    return std::to_string(done) + "/" + std::to_string(goal);
+}
+
+float Fraction(int done, int goal) {
+    return goal > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(goal), 0.0f, 1.0f) : 1.0f;
+}
+
+void FillRow(engine::Text* name, engine::Text* target, engine::Slider* slider, const std::string& format, int done,
+             int goal) {
+    WidgetSupport::SetText(name, ScreenControls::FormatOne(format, goal));
+    WidgetSupport::SetText(target, Progress(done, goal));
+    if (slider) slider->SetValueWithoutNotify(Fraction(done, goal));
+}
+
+}  // namespace
+
+GameManager* GM() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+void Fire(const std::string& group, const std::string& parameter) {
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent(parameter, group);
+}
+
+std::optional<int> ParseIndex(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::shared_ptr<BaseItemData>> ItemsOf(const std::vector<std::tuple<int, int, int>>& triples) {
+    std::vector<std::shared_ptr<BaseItemData>> items;
+    GameManager* gm = GM();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    if (!model) return items;
+    for (const auto& [table, row, count] : triples) {
+        if (auto item = model->CreateBaseItem(table, row, count, 1, 0))
+            items.push_back(std::move(item));
+        else
+            engine::Log::Warningf("[tasks] reward ({}, {}, {}) names no item; left out", table, row, count);
+    }
+    return items;
+}
+
+void MergeInto(std::vector<std::shared_ptr<BaseItemData>>& merged,
+               const std::vector<std::tuple<int, int, int>>& triples) {
+    for (const auto& item : ItemsOf(triples)) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) {
+            return m->mDataTypeIndex_ == item->mDataTypeIndex_ && m->mDataIndex_ == item->mDataIndex_;
+        });
+        if (same != merged.end())
+            (*same)->SetmCount_((*same)->mCount_() + item->mCount_());
+        else
+            merged.push_back(item);
+    }
+}
+
+void StoreNow(const std::vector<std::shared_ptr<BaseItemData>>& items, const std::string& reason) {
+    GameManager* gm = GM();
+    if (!gm || !gm->GetRunningData()) return;
+    for (const auto& item : items)
+        if (item) gm->GetRunningData()->AddBaseItemToStorage(item, true, reason);
+    gm->Sync();
+    gm->UpLoadUserData(false);
+    gm->SaveLink().SaveIfDirty();
+}
+
+void SaveTasks() {
+    GameManager* gm = GM();
+    if (!gm) return;
+    gm->SaveTaskData(gm->mArchiveData_.get(), true, false);
+    gm->Sync();
+}
+
+void ShrinkRow(engine::Behaviour* row, std::function<void()> done) {
+    engine::Transform* t = row->transform();
+    engine::Ref<engine::Behaviour> self(row);
+    engine::TransformTweens::Scale(t, 0.0f, 0.5f)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([self, done = std::move(done)] {
+            if (!self) return;
+            self->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            if (done) done();
+        });
+}
+
+void GoTo(int skipIndex) {
+    GameManager* gm = GM();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    Fire("Topbar_SkipToPage", std::to_string(skipIndex));
+    Fire("Task_CloseTaskPopUp");
+    if (!model) return;
+    if (skipIndex == kShopPage && model->mAchieveStage_ > 0) Fire("UpdateShopUI_ScrollTo", "4");
+    if (skipIndex != kEndlessTarget) return;
+    if (model->mAchieveStage_ < GameRunState::UL_Endless) {
+        model->ShowTips(ScreenControls::FormatOne(model->GetShowText(kTipLocked), GameRunState::UL_Endless), true);
+        return;
+    }
+    const auto sweep = model->GetSweepDataByType(SweepType::ST_endless);
+    if (!sweep || !sweep->GetIsCompleteSweep()) {
+        OpenWindow("UI_Endless_Main", "PopUp");
+        return;
+    }
+    gm->GetSweepRewardsByType(SweepType::ST_endless, 0, sweep->mUsePlaneIndex == kGoldPlane);
+    model->RemoveSweepDataByType(SweepType::ST_endless);
+}
+
+void ShowState(const RowButtons& b, bool claimed, bool reached, int skipIndex) {
+    WidgetSupport::SetActive(b.claim, !claimed && reached);
+    WidgetSupport::SetActive(b.goTo, !claimed && !reached && skipIndex >= 0);
+    WidgetSupport::SetActive(b.unfinished, !claimed && !reached && skipIndex < 0);
+    WidgetSupport::SetActive(b.completed, claimed);
+    WidgetSupport::SetActive(b.mask, claimed);
+}
+
+engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
+    const auto itemsDialogOpen = [] {
+        return UI_Manager::IsInstantiated() &&
+               UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem", "PopUp") != nullptr;
+    };
+    co_await engine::WaitWhile(itemsDialogOpen);
+    OpenWindow<UI_GotItem_HaveDesc>("UI_GotItem_HaveDesc", "PopUp", [ticket](UI_GotItem_HaveDesc& d) {
+        d.InitWithData(ticket);
+        d.mStored = true;
+    });
+    Fire("Task_OpenEvent");
+}
+
+std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::shared_ptr<BaseItemData>>& items,
+                                                       const std::string& reason, bool reportEquipment) {
+    GameManager* gm = GM();
+    if (!gm) return {};
+    SaveTasks();
+    if (items.empty()) {
+        gm->UpLoadUserData(false);
+        return {};
+    }
+    std::vector<std::shared_ptr<BaseItemData>> ordinary;
+    std::vector<std::shared_ptr<BaseEquipmentData>> equipment;
+    for (const auto& item : gm->GrantItems(items, reason, true)) {
+        if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(item))
+            equipment.push_back(piece);
+        else
+            ordinary.push_back(item);
+    }
+    if (reportEquipment && !equipment.empty()) gm->doEquipmentChangeDot(true, "local_week_task_reward", equipment);
+    return ordinary;
+}
+
+std::shared_ptr<BaseItemData> TicketItem() {
+    GameManager* gm = GM();
+    return gm && gm->GetRunningData() ? gm->GetRunningData()->CreateBaseItem(kTicketTable, kTicketRow, 1, 1, 0)
+                                      : nullptr;
+}
+
+template <class Row>
+void CheckRowState(Row& row, engine::Text* target) {
+    const auto* task = row.mTaskData;
+    if (!task) return;
+    ShowState({row.Btn_Claim.get(), row.Btn_GoTo.get(), row.Btn_Unfinished.get(), row.Text_Completed.get(),
+               row.Bg_Completed_Mask.get()},
+              task->mGotTag_, task->mAchiveCount_ >= task->mGoalCount_, task->mSkipIndex_);
+    if (task->mGotTag_) WidgetSupport::SetText(target, Progress(task->mGoalCount_, task->mGoalCount_));
+}
+
+}  // namespace tasks
+
+// ---- daily row ----
+
+void DailyTaskItemSAComponent::Awake() {
+    DailyTaskItemSAComponent_Generated::Awake();
+    if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { OnClaim(); });
+    if (Btn_GoTo)
+        Btn_GoTo->onClick().AddListener([this] {
+            if (mTaskData) tasks::GoTo(mTaskData->mSkipIndex_);
+        });
+    if (UI_Manager::IsInstantiated())
+        UI_Manager::GetInstance()->RegisterRefreshEvent(
+            gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Dailytask");
+}
+
+void DailyTaskItemSAComponent::OnDestroy() {
+    engine::Tweens::Kill(transform());
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
+}
+
+void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
+    mTaskData = task;
+    if (!task) return;
+    gameObject()->SetActive(true);
+    tasks::FillRow(Text_TaskName.get(), Text_TaskTargetNum.get(), Slider_DailyTask.get(), task->mDescription_(),
+                   task->mAchiveCount_, task->mGoalCount_);
+    WidgetSupport::SetText(Text_ActivityNum.get(), "x" + std::to_string(task->mExp_));
+    CheckState();
+}
+
+void DailyTaskItemSAComponent::CheckState() {
+    tasks::CheckRowState(*this, Text_TaskTargetNum.get());
+}
+
+void DailyTaskItemSAComponent::OnClaim() {
+    tasks::Fire("ExpRewards_Info_Hide");
+    GameManager* gm = tasks::GM();
+    if (mTaskData && gm && !mTaskData->mGotTag_ && mTaskData->mAchiveCount_ >= mTaskData->mGoalCount_) {
+        mTaskData->mGotTag_ = true;
+        gm->mDailyTaskActiveValue = std::max(gm->mDailyTaskActiveValue, 0) + mTaskData->mExp_;
+        tasks::SaveTasks();
+        CheckState();
+        tasks::Fire("Task_SheilEvent");
+        tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshDailyTaskInfo"); });
+    }
+    tasks::Fire("Page_Play_CheckTaskTips");
+}
+
+void DailyTaskItemSAComponent::OnClaimAll(const std::string& parameter) {
+    if (!mTaskData || tasks::ParseIndex(parameter) != mTaskData->mIndex_) return;
+    CheckState();
+    tasks::ShrinkRow(this, [] { tasks::Fire("Task_CheckAllDailyTaskExpGot"); });
+}
+
+// ---- weekly row ----
+
+namespace {
+
+void ReportWeekAward(const std::shared_ptr<BaseItemData>& award, const char* goldEvent, bool reportOthers) {
+    auto item = std::dynamic_pointer_cast<ItemData>(award);
+    GameManager* gm = tasks::GM();
+    if (!item || !gm) return;
+    const int count = item->mCount_();
+    switch (item->mItemType_()) {
+        case ItemType::eGold:
+            NimboSdk::Instance().TrackEvent(goldEvent, "value," + std::to_string(count));
+            break;
+        case ItemType::eDiamond:
+            gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "local_week_task_reward", count, false);
+            NimboSdk::Instance().TrackEvent("weekly_gems", "value," + std::to_string(count));
+            break;
+        default:
+            if (reportOthers)
+                gm->GoodsChangeByTypeDoDot(static_cast<int>(item->mItemType_()), "local_week_task_reward", count,
+                                           false);
+    }
+}
+
+}  // namespace
+
+void WeeklyTaskItemSAComponent::Awake() {
+    WeeklyTaskItemSAComponent_Generated::Awake();
+    if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { OnClaim(); });
+    if (Btn_GoTo)
+        Btn_GoTo->onClick().AddListener([this] {
+            if (mTaskData) tasks::GoTo(mTaskData->mSkipIndex_);
+        });
+    if (UI_Manager::IsInstantiated())
+        UI_Manager::GetInstance()->RegisterRefreshEvent(
+            gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Weektask");
+}
+
+void WeeklyTaskItemSAComponent::OnDestroy() {
+    engine::Tweens::Kill(transform());
+    ReturnIcons();
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
+}
+
+void WeeklyTaskItemSAComponent::ReturnIcons() {
+    for (ItemNormal* icon : mAwardItemList)
+        if (icon) icon->PoolStore();
+    for (ItemEquip* icon : mAwardEquipList)
+        if (icon) icon->PoolStore();
+    mAwardItemList.clear();
+    mAwardEquipList.clear();
+}
+
+void WeeklyTaskItemSAComponent::InitWithData(WeekTaskData* task) {
+    mTaskData = task;
+    if (!task) return;
+    gameObject()->SetActive(true);
+    tasks::FillRow(Text_TaskName.get(), Text_MainTargetNum.get(), Slider_MainTask.get(), task->mDescription_(),
+                   task->mAchiveCount_, task->mGoalCount_);
+    ReturnIcons();
+    mAwardList = tasks::ItemsOf(task->mAwardList_);
+    engine::Transform* parent = TaskReward_ItemList ? TaskReward_ItemList->transform() : transform();
+    for (const auto& award : mAwardList) {
+        engine::GameObject* icon = nullptr;
+        if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(award)) {
+            if (ItemEquip* e = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(piece))) {
+                e->SetClickEnable(false);
+                mAwardEquipList.push_back(e);
+                icon = e->gameObject();
+            }
+        } else if (auto item = std::dynamic_pointer_cast<ItemData>(award)) {
+            if (ItemNormal* n = ItemNormal::CreateItemFromPool(std::make_shared<ItemDataView>(item))) {
+                n->SetClickEnable(false);
+                mAwardItemList.push_back(n);
+                icon = n->gameObject();
+            }
+        }
+        if (!icon) continue;
+        icon->transform()->SetParent(parent, false);
+        icon->transform()->SetLocalScale(engine::Vector3(0.65f, 0.65f, 0.65f));
+    }
+    CheckState();
+}
+
+void WeeklyTaskItemSAComponent::CheckState() {
+    tasks::CheckRowState(*this, Text_MainTargetNum.get());
+}
+
+void WeeklyTaskItemSAComponent::OnClaim() {
+    GameManager* gm = tasks::GM();
+    if (!mTaskData || !gm || mTaskData->mGotTag_ || mTaskData->mAchiveCount_ < mTaskData->mGoalCount_) return;
+    // Marked and granted in one save before the row animates: a quit mid-way keeps both or neither.
+    mTaskData->mGotTag_ = true;
+    for (const auto& item : tasks::MarkedGrant(mAwardList, "gem_Task", true))
+        ReportWeekAward(item, "weekly_coins", true);
+    CheckState();
+    tasks::Fire("Task_SheilEvent");
+    tasks::Fire("Page_Play_CheckTaskTips");
+    tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshWeekTaskInfo"); });
+}
+
+void WeeklyTaskItemSAComponent::OnClaimAll(const std::string& parameter) {
+    if (!mTaskData || tasks::ParseIndex(parameter) != mTaskData->mIndex_) return;
+    CheckState();
+    for (const auto& award : mAwardList) ReportWeekAward(award, "weekly_coins", false);
+    tasks::ShrinkRow(this, [] { tasks::Fire("Task_CheckAllWeekTaskActOver"); });
+}
+
+// ---- activity chest ----
+
+void Icon_ActivityChestSAComponent::InitWithData(const DailyExpAward* award, int index) {
+    mData = award;
+    mIndex = index;
+    GameManager* gm = tasks::GM();
+    const auto& got = gm ? gm->mDailyTaskRewardIndexes : std::vector<int>{};
+    mGotTag = award && std::find(got.begin(), got.end(), award->mIndex_) != got.end();
+}
+
+bool Icon_ActivityChestSAComponent::ReadyToGet() const {
+    GameManager* gm = tasks::GM();
+    return mData && gm && !mGotTag && gm->mDailyTaskActiveValue >= mData->mNeedExp_;
+}
+
+bool Icon_ActivityChestSAComponent::CheckEpicLottoOpen() {
+    GameManager* gm = tasks::GM();
+    const auto lotto = gm && gm->GetRunningData() ? gm->GetRunningData()->mEpicLotto : nullptr;
+    if (!lotto) return false;
+    const std::uint64_t now = gm->GetTimeStamp(true);
+    return lotto->starttime() <= now && now < lotto->endtime();
+}
+
+void Icon_ActivityChestSAComponent::Start() {
+    if (BtnBox) BtnBox->onClick().AddListener([this] { OnClick(); });
+    if (mData) WidgetSupport::SetText(Text_ActivityNum_Chest.get(), std::to_string(mData->mNeedExp_));
+    if (mIndex == kLottoChest && CheckEpicLottoOpen() && SkeloBox)
+        if (auto* skeleton = SkeloBox->GetComponent<engine::SkeletonGraphic>(); skeleton && skeleton->skeleton())
+            skeleton->skeleton()->SetSkin("golden");
+    RefreshExpStatus();
+}
+
+void Icon_ActivityChestSAComponent::Play(const char* animation) {
+    auto* skeleton = SkeloBox ? SkeloBox->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    if (skeleton && skeleton->animationState()) skeleton->animationState()->SetAnimation(0, animation, true);
+}
+
+void Icon_ActivityChestSAComponent::RefreshExpStatus() {
+    GameManager* gm = tasks::GM();
+    if (!mData || !gm) return;
+    if (mGotTag) {
+        if (mSkeloIndex != 5) {
+            Play("bx5");
+            mSkeloIndex = 5;
+        }
+        return;
+    }
+    if (gm->mDailyTaskActiveValue < mData->mNeedExp_) {
+        if (mSkeloIndex == 5) return;
+        Play("bx1");
+        mSkeloIndex = 1;
+        return;
+    }
+    if (mSkeloIndex == 5) return;
+    Play("bx3");
+    mSkeloIndex = 3;
+}
+
+void Icon_ActivityChestSAComponent::OnClick() {
+    if (!mData) return;
+    if (mGotTag) return;
+    if (!ReadyToGet()) {
+        tasks::Fire("ExpRewards_Info_Pop", std::to_string(mData->mIndex_));
+        return;
+    }
+    tasks::Fire("ExpRewards_Info_Hide");
+    GetRewards(true);
+    RefreshExpStatus();
+}
+
+std::vector<std::shared_ptr<BaseItemData>> Icon_ActivityChestSAComponent::GetRewards(bool popGotUI) {
+    GameManager* gm = tasks::GM();
+    if (!mData || !gm || mGotTag) return {};
+    mGotTag = true;
+    auto& got = gm->mDailyTaskRewardIndexes;
+    if (std::find(got.begin(), got.end(), mData->mIndex_) == got.end()) got.push_back(mData->mIndex_);
+    tasks::SaveTasks();
+    tasks::Fire("Page_Play_CheckTaskTips");
+
+    if (mIndex == kLottoChest && CheckEpicLottoOpen()) {
+        tasks::Fire("Task_SheilEvent");
+        auto ticket = tasks::TicketItem();
+        // The ticket is stored with the mark; the dialog later only shows it.
+        if (ticket) tasks::StoreNow({ticket}, "gem_Task");
+        auto view = ticket ? std::dynamic_pointer_cast<IItemData>(BaseItemView::Of(ticket)) : nullptr;
+        gm->PushActionDelayGameSeconds([gm, view] { gm->StartCoroutine(tasks::TicketRoutine(view)); },
+                                       popGotUI ? 0.3f : 0.4f);
+        return {};
+    }
+
+    auto items = tasks::ItemsOf(mData->mAwardList_);
+    if (items.empty()) return items;
+    if (popGotUI) items = gm->GrantItems(items, "gem_Task", true);
+    for (const auto& award : items) {
+        auto item = std::dynamic_pointer_cast<ItemData>(award);
+        if (!item) continue;
+        if (item->mItemType_() == ItemType::eDiamond)
+            NimboSdk::Instance().TrackEvent("daliy_gems", "value," + std::to_string(item->mCount_()));
+        gm->GoodsChangeByTypeDoDot(static_cast<int>(item->mItemType_()), "local_daily_task_reward", item->mCount_(),
+                                   true);
+    }
+    return items;
+}
+
+ENGINE_REGISTER_TYPE(DailyTaskItemSAComponent);
+ENGINE_REGISTER_TYPE(WeeklyTaskItemSAComponent);
+ENGINE_REGISTER_TYPE(Icon_ActivityChestSAComponent);
+ENGINE_REGISTER_TYPE(DailyItemSAComponent);
+
+}  // namespace game

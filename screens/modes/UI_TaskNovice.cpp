@@ -1,0 +1,8 @@
+#include "screens/modes/UI_TaskNovice.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(Bg_TaskNovicSAComponent);
+ENGINE_REGISTER_TYPE(UI_TaskNovice);
+
+}  // namespace game
