@@ -58,7 +58,8 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     game::GameRunningData& m = *gm.GetRunningData();
 
     const std::vector<std::string> popUps = apptest::WatchWindows(300);
-    EXPECT_EQ(popUps, std::vector<std::string>{"UI_StageUnlocked"}) << "the cleared stage announces the next";
+    // The cleared stage announces the next; the battle's gold flies into the top bar.
+    EXPECT_EQ(popUps, (std::vector<std::string>{"UI_StageUnlocked", "UI_CollectItem"}));
     game::Page_PlaySAComponent* page = apptest::PlayPage();
     ASSERT_NE(page, nullptr);
     const std::vector<std::string> buttons = ShownButtons(*page);
@@ -93,7 +94,7 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     };
     for (const std::string& w : popUps) mix(w);
     for (const std::string& b : buttons) mix(b);
-    EXPECT_EQ(h, 7747032711608908199ull) << h;
+    EXPECT_EQ(h, 17515057931375783254ull) << h;
     engine::Runtime::Quit();
 
     // 25 hours later: the same choices, the talent, and the idle reward full.

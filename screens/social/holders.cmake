@@ -14,10 +14,10 @@ game_generate_ui_holders(screens
   NAMESPACE game)
 # The leaderboard rows.
 game_generate_ui_holders(screens
-  TEMPLATES res/UI/Widgets/Btn_RankBg.json
-            res/UI/Widgets/Btn_RankBg_IllegalZone.json
-            res/UI/Widgets/Btn_RankBg_Endless.json
-            res/UI/Widgets/Btn_RankBg_BossRush.json
-            res/UI/Widgets/Btn_RankBg_Stage.json
+  TEMPLATES res/UI/Ranking/Btn_RankBg.json
+            res/UI/Ranking/Btn_RankBg_IllegalZone.json
+            res/UI/Ranking/Btn_RankBg_Endless.json
+            res/UI/Ranking/Btn_RankBg_BossRush.json
+            res/UI/Ranking/Btn_RankBg_Stage.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)

@@ -26,7 +26,7 @@ void BM_RankListChangeValue(benchmark::State& state) {
     engine::Runtime::Reset();
     if (!testsupport::BootToMainMenu()) return state.SkipWithError("no main menu");
     game::BackEnd::SetmLoginUuid("3f2b9c1e-7a4d-4e21-9b6f-0c8d5e2a1f34");
-    auto templ = engine::Resources::Load<engine::GameObject>("UI/Widgets/Btn_RankBg");
+    auto templ = engine::Resources::Load<engine::GameObject>("UI/Ranking/Btn_RankBg");
     if (!templ) return state.SkipWithError("no row template");
     engine::GameObject* grid = engine::GameObject::Create("Grid");
     engine::GameObject* row = engine::Object::Instantiate(templ.get(), grid->transform(), false);

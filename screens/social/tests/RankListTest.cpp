@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(RankListTest, FifteenRowsOverAHundredEntriesEachShowTheirNumbersEntryAfterRandomScrolls) {
-    auto* templ = MakeRow<Btn_RankBgSAComponent>("UI/Widgets/Btn_RankBg");
+    auto* templ = MakeRow<Btn_RankBgSAComponent>("UI/Ranking/Btn_RankBg");
     ASSERT_NE(templ, nullptr);
     engine::GameObject* grid = engine::GameObject::Create("Grid");
     templ->transform()->SetParent(grid->transform(), false);
@@ -82,7 +82,7 @@ TEST_F(RankListTest, FifteenRowsOverAHundredEntriesEachShowTheirNumbersEntryAfte
 }
 
 TEST_F(RankListTest, RowsShowMedalsBadgesTheOwnRowAndBossRushTime) {
-    auto* row = MakeRow<Btn_RankBgSAComponent>("UI/Widgets/Btn_RankBg");
+    auto* row = MakeRow<Btn_RankBgSAComponent>("UI/Ranking/Btn_RankBg");
     ASSERT_NE(row, nullptr);
     const RankingShowData gold = Entry(900, "Ann", "other", 2, 3725);
     row->InitInfo(1, &gold, RankBoard::Normal, true);
@@ -113,7 +113,7 @@ TEST_F(RankListTest, RowsShowMedalsBadgesTheOwnRowAndBossRushTime) {
 }
 
 TEST_F(RankListTest, EndlessRowsDecodeWavesAndTimeFromTheScore) {
-    auto* row = MakeRow<Btn_RankBg_EndlessSAComponent>("UI/Widgets/Btn_RankBg_Endless");
+    auto* row = MakeRow<Btn_RankBg_EndlessSAComponent>("UI/Ranking/Btn_RankBg_Endless");
     ASSERT_NE(row, nullptr);
     const std::string format = row->WaveNum->text();
     struct Case {
