@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/EventInterfaces.h"
@@ -20,9 +21,14 @@ public:
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerClick(engine::PointerEventData& e) override;
+    // Ends the running tutorial step one frame from now (the tap's own frame finishes first).
+    void AdvanceTutorNextFrame();
 
 protected:
     void Awake() override;
+
+private:
+    engine::Routine AdvanceAfterAFrame();
 };
 
 }  // namespace game

@@ -97,18 +97,13 @@ bool UI_TutorTouchUIObjet::Setup(UI_TutorLayer* l) {
         ControlObject_ = click;
         if (EndOneFrameAfterTap()) {
             click->OnClick.Add([click = engine::Ref<UI_TutorClick>(click)] {
-                if (click) click->StartCoroutine(NextFrameThenGoNext());
+                if (click) click->AdvanceTutorNextFrame();
             });
         } else {
             click->OnClick.Add([this] { DoGoNextTutor(); });
         }
     }
     return true;
-}
-
-engine::Routine UI_TutorTouchUIObjet::NextFrameThenGoNext() {
-    co_await engine::NextFrame();
-    UI_TutorManager::Advance();
 }
 
 void UI_TutorTouchUIObjet::DoGoNextTutor() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -49,8 +48,6 @@ public:
     bool IsStalled() const override { return !found_; }
     void RetryWhileStalled(UI_TutorLayer* l) override { found_ = Setup(l); }
     void DoGoNextTutor();
-    // Waits one frame, then goes on (run on the control's click component).
-    static engine::Routine NextFrameThenGoNext();
 
     // The first problem of the editor fields ("" when none).
     std::string CheckMember() const;
