@@ -3,6 +3,8 @@
 #include "online/net/HTTPSendClient.h"
 #include "protocol/Plane.pb.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 PaymentItems ShopFixture::LastPayload(int* payId) const {
@@ -13,6 +15,11 @@ PaymentItems ShopFixture::LastPayload(int* payId) const {
     const std::string text = std::get<std::string>(calls.back().args.at(1));
     payload.ParseFromString(game::HTTPSendClient::Decrypt(game::HTTPSendClient::UnescapeDataString(text)));
     return payload;
+}
+
+void ShopFixture::Click(const engine::Ref<engine::Button>& b) {
+    ASSERT_TRUE(b);
+    b->onClick().Invoke();
 }
 
 }  // namespace testsupport

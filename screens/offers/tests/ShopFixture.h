@@ -18,8 +18,6 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,10 +75,8 @@ protected:
         RunFrames(1);
         return window;
     }
-    static void Click(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
-    }
+    // Clicks a button the template must have (a missing one fails the test).
+    static void Click(const engine::Ref<engine::Button>& b);
     template <class T>
     static bool Shown(const engine::Ref<T>& control) {
         if (!control) return false;
