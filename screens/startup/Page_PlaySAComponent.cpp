@@ -82,6 +82,8 @@ void Page_PlaySAComponent::Start() {
     mShowContactUS_ = false;
     ScreenControls::SetShown(Btn_ContactUs, mShowContactUS_);
     CheckEmailTips();
+    CheckTaskTips();
+    CheckMainTaskTips();
     CheckToResumeBattle();
     InitPassStrip();
     InitTimeReward();
@@ -220,6 +222,12 @@ void Page_PlaySAComponent::RegisterBusGroups() {
     ui->RegisterRefreshEvent(
         owner, [this](const std::string&) { CheckEmailTips(); }, "RefreshMailTips");
     ui->RegisterRefreshEvent(
+        owner, [this](const std::string&) { CheckTaskTips(); }, "Page_Play_CheckTaskTips");
+    ui->RegisterRefreshEvent(
+        owner, [this](const std::string&) { CheckMainTaskTips(); }, "Page_Play_CheckMainTaskTips");
+    ui->RegisterRefreshEvent(
+        owner, [this](const std::string&) { CheckNewComerSign(); }, "DailyReward_Signed");
+    ui->RegisterRefreshEvent(
         owner,
         [this](const std::string& arg) {
             if (arg.empty()) CheckLuckyEpicBoxPopUp();
@@ -228,10 +236,12 @@ void Page_PlaySAComponent::RegisterBusGroups() {
     ui->RegisterRefreshEvent(
         owner,
         [this](const std::string&) {
+            CheckTimeReward();
+            CheckTaskTips();
+            CheckMainTaskTips();
+            CheckOfflineRewardShow();
             RefreshEndlessUI();
             RefreshHonorRoadUI();
-            CheckTimeReward();
-            CheckOfflineRewardShow();
         },
         "CheckOpen");
 }

@@ -51,6 +51,17 @@ public:
     // Opens or closes the settings drop-down; ignored while it is animating.
     void OprateNormalBtnMenu();
     void CheckEmailTips();
+    // The task button's badge: an activity award or a daily or weekly task ready to claim.
+    void CheckTaskTips();
+    // The novice stage-award panel: the current main award and the badge of any reached unclaimed one.
+    void CheckMainTaskTips();
+    // The sign-in button and badge: today not signed, or a reached cumulative reward not claimed.
+    void CheckNewComerSign();
+    // Format of the novice stage-award line, read once from its label.
+    std::string StageCompleteStr;
+    bool mStageCompleteStrRead = false;
+    // Sign-in days that carry a cumulative reward, filled once per page life.
+    std::vector<int> mGrandSignDays;
 
     // A resume offer is queued or its window is open; the page's automatic pop-ups wait while it is set.
     bool isResumeWindowExist = false;
