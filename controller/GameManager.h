@@ -1163,6 +1163,9 @@ public:
     bool mIsCanDoFpsDot_ = false;
     bool IsUnluckStage = false;
     bool IsShowSpecialKAC2 = false;
+    // Failed or quit stages after the first in this run of the game, when nothing was bought (1: the first,
+    // which may earn the special offer; 2: offered). Not saved.
+    int failTimeThisTurn = 0;
     bool mBossRushSkilllvReset_ = false;
     int mHonorRoadCompleteLevelNum_ = 0;
     // Stamps kept by the battle flow (seconds).

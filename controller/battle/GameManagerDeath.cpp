@@ -121,6 +121,7 @@ void GameManager::BeforeBackMainMenuCallback() {
     const int passed = mCurrentWave_ - 2;
     if (IsNormalModeType()) {
         if (stageIndex > 0 && !mIsHaveShowSpecial && (stageIndex != 1 || passed >= 20)) IsShowSpecialKAC2 = true;
+        if (IsLevelDefeat && stageIndex > 0 && !mIsPayPlayer_ && failTimeThisTurn == 0) failTimeThisTurn = 1;
         if (stageIndex >= m.mAchieveStage_) {
             m.mAchieveStage_ = stageIndex;
             m.mAchieveWave_ = std::max(m.mAchieveWave_, passed);

@@ -354,10 +354,9 @@ void MainMenuServicesForwarder::PopSpecialGift(UI_MainMenu& menu) {
     if (!gm || !model) return;
     if (FirstPack() != 0) {
         const KAC* kac = SpecialGiftKac(*model);
-        if (UI_MainMenu::failTimeThisTurn != 1 || gm->mFirstPurchase_ || model->IsPayedByChargeType(kSpecialGift) ||
-            !kac)
+        if (gm->failTimeThisTurn != 1 || gm->mFirstPurchase_ || model->IsPayedByChargeType(kSpecialGift) || !kac)
             return;
-        UI_MainMenu::failTimeThisTurn = 2;
+        gm->failTimeThisTurn = 2;
         QueueKacOffer(*kac, kOfferPriority, kOfferGap);
         return;
     }
@@ -397,14 +396,14 @@ void MainMenuServicesForwarder::CheckPlayPageSpecialOffer(UI_MainMenu& menu) {
         if (!gm->mIsHaveShowSpecial && far && WindowCountBesidesCurtain() == 0) PopSpecialGift(menu);
         return;
     }
-    if (UI_MainMenu::failTimeThisTurn == 1 && !gm->mFirstPurchase_) PopSpecialGift(menu);
+    if (gm->failTimeThisTurn == 1 && !gm->mFirstPurchase_) PopSpecialGift(menu);
 }
 
 void MainMenuServicesForwarder::DoPopGiftUIByLevelFail(UI_MainMenu&) {
     GameManager* gm = Controller();
     GameRunningData* model = Model();
     if (!gm || !model) return;
-    if (UI_MainMenu::failTimeThisTurn == 1 && !gm->mFirstPurchase_) return;
+    if (gm->failTimeThisTurn == 1 && !gm->mFirstPurchase_) return;
     UI_Manager::PopUpFactory producer;
     const int kind = gm->mPopUITypeIndex_;
     if (kind == 3 || kind == 2) {

@@ -84,8 +84,6 @@ public:
     int mGoldBoxCostTime = 0;
     int mLegendBoxCostTime = 0;
     bool checkMedalBoxTimeTag = false;
-    // Failed battles in this run of the game (1: the first, which may earn the special offer; 2: offered).
-    static inline int failTimeThisTurn = 0;
     float mCheckDailyResetTimer = 0;
     std::shared_ptr<PaymentKAC> netGiftData;
 

@@ -303,6 +303,33 @@ TEST_F(BattleFlow, FailureGiftCountersAndCycle) {
     }
 }
 
+TEST_F(BattleFlow, TheFirstFailedStageAfterTheFirstCountsOncePerRunWhenNothingWasBought) {
+    Stages(5, 10);
+    const auto leave = [&](int stage, bool defeat) {
+        model().mAchieveStage_ = stage;
+        model().mAchieveWave_ = 0;
+        gm->SetCurrentStageIndex(stage);
+        gm->mCurrentWave_ = 4;  // two waves passed: not cleared
+        gm->IsLevelDefeat = defeat;
+        gm->BeforeBackMainMenuCallback();
+    };
+    leave(0, true);
+    EXPECT_EQ(gm->failTimeThisTurn, 0) << "the first stage does not count";
+    leave(2, false);
+    EXPECT_EQ(gm->failTimeThisTurn, 0) << "a stage left undefeated does not count";
+    gm->mIsPayPlayer_ = true;
+    leave(2, true);
+    EXPECT_EQ(gm->failTimeThisTurn, 0) << "a paying player is not counted";
+    gm->mIsPayPlayer_ = false;
+    leave(2, true);
+    EXPECT_EQ(gm->failTimeThisTurn, 1);
+    leave(3, true);
+    EXPECT_EQ(gm->failTimeThisTurn, 1) << "once per run";
+    gm->failTimeThisTurn = 2;  // the offer was shown
+    leave(3, true);
+    EXPECT_EQ(gm->failTimeThisTurn, 2);
+}
+
 TEST_F(BattleFlow, TheGiftCycleSkipsOwnedPlanesAndAMissingSpecialGift) {
     gm->mPopUICycleIndex_ = 3;
     battle->ownedPlanes = {6, 8, 11};

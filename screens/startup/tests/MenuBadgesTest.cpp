@@ -33,11 +33,6 @@ protected:
         ScreensTest::SetUp();
         menu = engine::GameObject::Find("UI_MainMenu")->GetComponent<UI_MainMenu>();
         ASSERT_NE(menu, nullptr);
-        UI_MainMenu::failTimeThisTurn = 0;
-    }
-    void TearDown() override {
-        UI_MainMenu::failTimeThisTurn = 0;
-        ScreensTest::TearDown();
     }
     static bool Shown(const engine::Ref<engine::GameObject>& mark) { return mark && mark->activeSelf(); }
     std::shared_ptr<BaseEquipmentData> Piece(GoodType type, bool equipped) {
@@ -208,7 +203,7 @@ TEST_F(MenuBadgesTest, TheSpecialOfferFollowsFirstPackCountryAndWhatWasBought) {
         Model().mPaymentKAC_->mutable_specialgift()->set_planeindexes(2);
         gm->mIsHaveShowSpecial = false;
         gm->mFirstPurchase_ = false;
-        UI_MainMenu::failTimeThisTurn = c.failTime;
+        gm->failTimeThisTurn = c.failTime;
         ASSERT_FALSE(Model().IsPayedByChargeType(25));
         menu->Services().PopSpecialGift(*menu);
         EXPECT_EQ(gm->mIsHaveShowSpecial, c.markedShown);
@@ -218,7 +213,7 @@ TEST_F(MenuBadgesTest, TheSpecialOfferFollowsFirstPackCountryAndWhatWasBought) {
             UI_Manager::GetInstance()->RemoveWindowByName(w, true, 0);
         }
         if (c.failTime == 1) {
-            EXPECT_EQ(UI_MainMenu::failTimeThisTurn, 2) << "offered once";
+            EXPECT_EQ(gm->failTimeThisTurn, 2) << "offered once";
         }
         RunFrames(2);
     }
@@ -271,7 +266,7 @@ TEST_F(MenuBadgesTest, LevelFailOffersByKindAndCycle) {
         }
     }
     // The first failure of the run with nothing bought leaves the turn to the special offer.
-    UI_MainMenu::failTimeThisTurn = 1;
+    gm->failTimeThisTurn = 1;
     gm->mFirstPurchase_ = false;
     gm->mPopUITypeIndex_ = 3;
     menu->Services().DoPopGiftUIByLevelFail(*menu);
