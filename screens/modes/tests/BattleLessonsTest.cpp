@@ -2,6 +2,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/ui/Button.h"
+#include "screens/battle/UI_Dialog.h"
 #include "screens/modes/UI_Tutorial_Control.h"
 #include "screens/modes/UI_Tutorial_Stage3.h"
 #include "tests/support/ScreensTest.h"
@@ -34,6 +35,14 @@ protected:
     static void Finger(float x, engine::TouchPhase phase) {
         engine::InputInjector::Touch(0, engine::Vector2(x, 500), phase);
         RunFrames(1);
+    }
+    // Taps the story dialog through to its end; false when it does not go.
+    bool TapDialogAway() {
+        for (int i = 0; i < 60 && Window("UI_Dialog"); ++i) {
+            if (auto* dialog = UI_Manager::GetInstance()->GetWindow<UI_Dialog>("UI_Dialog")) dialog->OnTap();
+            RunFrames(30);
+        }
+        return !Window("UI_Dialog");
     }
     void BackKey() {
         engine::InputInjector::PressKey(engine::KeyCode::Escape);
@@ -69,6 +78,34 @@ TEST_F(BattleLessonsTest, TheMoveLessonEndsOnASidewaysSwipeOfMoreThan30Pixels) {
     EXPECT_EQ(pauseButton, (std::vector<std::string>{"NoActive", "Active"}));
     RunFrames(2);
     EXPECT_FALSE(Window(UI_Tutorial_Control::kName));
+}
+
+// The first battle's routine: the start dialog, the lesson (the routine waits for it), the end dialog.
+TEST_F(BattleLessonsTest, TheBattleWaitsForTheMoveLessonBetweenItsTwoDialogs) {
+    gm->mBattleTutorialMoveTag_ = false;
+    bool done = false;
+    gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+        co_await g->ShowFirstEnterTutorialDialog();
+        *d = true;
+    }(gm, &done));
+    RunSeconds(1.1);
+    ASSERT_TRUE(Window("UI_Dialog"));
+    ASSERT_TRUE(TapDialogAway());
+    RunFrames(2);
+    auto* w = UI_Manager::GetInstance()->GetWindow<UI_Tutorial_Control>(UI_Tutorial_Control::kName);
+    ASSERT_TRUE(w);
+    RunSeconds(3);
+    EXPECT_FALSE(done) << "the battle waits for the lesson";
+    Finger(100, engine::TouchPhase::Began);
+    RunFrames(10);
+    Finger(200, engine::TouchPhase::Moved);
+    RunFrames(3);
+    EXPECT_FALSE(Window(UI_Tutorial_Control::kName));
+    ASSERT_TRUE(Window("UI_Dialog")) << "the end dialog follows";
+    ASSERT_TRUE(TapDialogAway());
+    RunFrames(2);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(gm->mBattleTutorialMoveTag_);
 }
 
 TEST_F(BattleLessonsTest, ANewTouchRestartsTheSettlingTimeFromWhereItCameDown) {
