@@ -37,6 +37,11 @@ public:
         (void)stage;
         return {};
     }
+    // The bundles the proving ground's floors still lack.
+    virtual std::vector<std::string> MissingBundlesOfHonorRoadStage(int index) const {
+        (void)index;
+        return {};
+    }
     // One after another; a new call replaces the hooks of the last.
     virtual void Download(const std::vector<std::string>& bundleNames, BundleDownloadHooks hooks) = 0;
     // Stops every running download and drops the hooks.

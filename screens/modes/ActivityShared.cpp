@@ -157,14 +157,17 @@ bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action)
         default:
             break;
     }
+    return RunWhenBundlesPresent(kActivityStageIndex, std::move(missing), std::move(action));
+}
+
+bool RunWhenBundlesPresent(int stageIndex, std::vector<std::string> missing, std::function<void()> action) {
     if (missing.empty()) {
         if (action) action();
         return true;
     }
-    UI_Tips_StartGame_Download::OpenOrContinue(kActivityStageIndex, std::move(missing),
-                                               [action = std::move(action)](bool ok) {
-                                                   if (ok && action) action();
-                                               });
+    UI_Tips_StartGame_Download::OpenOrContinue(stageIndex, std::move(missing), [action = std::move(action)](bool ok) {
+        if (ok && action) action();
+    });
     return false;
 }
 

@@ -74,5 +74,7 @@ bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const en
 // Runs `action` at once when the activity's stage bundles are all there (answering true), else hands the missing
 // ones to the download dialog, which runs it only once every one arrived.
 bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action);
+// The same for a list of missing bundles already asked for; `stageIndex` is the download dialog's.
+bool RunWhenBundlesPresent(int stageIndex, std::vector<std::string> missing, std::function<void()> action);
 
 }  // namespace game

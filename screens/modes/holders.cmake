@@ -124,3 +124,23 @@ game_generate_ui_holders(screens
   TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
         TimingLogin_SupplySAComponent=screens/offers/DailySupplyWindows.h
   NAMESPACE game)
+# The proving-ground tower and floor briefing, and the battle lessons.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/ProvingGround/ProvingGround_Level_Item.json
+            res/UI/ProvingGround/Text_Buff_Desc.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_ProvingGround_Main.json
+            res/UI/Windows/UI_ProvingGround_LevelInfo.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES ProvingGround_Level_ItemSAComponent=screens/modes/ProvingGround_Level_Item.h
+        Text_Buff_DescSAComponent=screens/modes/Text_Buff_Desc.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Tutorial_Control.json
+            res/UI/Windows/UI_Tutorial_Stage3.json
+  BASE game::BattleLesson
+  BASE_INCLUDE screens/modes/BattleLesson.h
+  NAMESPACE game)

@@ -33,6 +33,8 @@ public:
     std::vector<std::string> MissingBundlesOfBossRushStage(int) const override {
         return MissingBundlesOfActivityStage(6);
     }
+    std::vector<std::string> honorRoadMissing;
+    std::vector<std::string> MissingBundlesOfHonorRoadStage(int) const override { return honorRoadMissing; }
     std::int64_t BundleSize(const std::string& name) const override {
         const auto it = sizes.find(name);
         return it == sizes.end() ? 0 : it->second;

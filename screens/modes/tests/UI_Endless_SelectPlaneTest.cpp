@@ -1,15 +1,19 @@
 #include "controller/GameManager.h"
+#include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "platform/ui/Toggle.h"
 #include "screens/modes/Btn_PlaneItem_EndlessSAComponent.h"
 #include "screens/modes/UI_Endless_SelectPlane.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -92,6 +96,56 @@ TEST_F(UI_Endless_SelectPlaneTest, ClosingReportsNoPlane) {
     RunFrames(2);
     EXPECT_TRUE(picks.empty());
     EXPECT_FALSE(Window(UI_Endless_SelectPlane::kName));
+}
+
+// The plane comes back to the fight as the real one does: the controller hears of the revive.
+struct RevivingPlayer : testsupport::FakePlayer {
+    void revive() override {
+        FakePlayer::revive();
+        GameManager::GetInstance()->Revived();
+    }
+};
+
+// A run with three planes: each death takes the flown plane out; two switches, then the results.
+TEST_F(UI_Endless_SelectPlaneTest, ThreePlanesSwitchTwiceThroughTheDeathRoutineThenTheResults) {
+    gm->SetBattleHooks(std::make_unique<IBattleFlowHooks>());
+    auto* player = engine::GameObject::Create("Player")->AddComponent<RevivingPlayer>();
+    gm->mPlayer_ = player;
+    gm->mCurSelectedPlaneIndex_ = 0;
+    gm->SetCurrentStageEndless();
+    gm->ResetStageFightingVars();
+    gm->SetmGameState_(GameManager::GameState::ePlaying);
+    ASSERT_EQ(gm->EndlessChangePlaneRemainingTime, 2);
+    struct Death {
+        std::vector<int> rows;  // usable by level, then the dead as -(index + 1)
+        int pick;
+    };
+    const Death deaths[] = {{{1, 2, -1}, 2}, {{1, -3, -1}, 1}};
+    for (const Death& d : deaths) {
+        SCOPED_TRACE(d.pick);
+        gm->ShowPlayerDeadEffect();
+        ASSERT_TRUE(RunUntil([&] { return Window(UI_Endless_SelectPlane::kName); }, 120));
+        auto* window = UI_Manager::GetInstance()->GetWindow<UI_Endless_SelectPlane>(UI_Endless_SelectPlane::kName);
+        ASSERT_TRUE(window);
+        RunFrames(2);
+        EXPECT_EQ(Order(*window), d.rows);
+        const auto& rows = window->Rows();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](auto* r) { return r->IsCanUse && r->PlaneData->mDataIndex_ == d.pick; });
+        ASSERT_NE(row, rows.end());
+        Toggle(*row);
+        window->OnSelectClicked();
+        ASSERT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectPlane::kName); }, 30));
+        RunFrames(2);
+        EXPECT_EQ(gm->EndlessRunningPlaneIndex, d.pick);
+        EXPECT_EQ(gm->GetGameState(), GameManager::GameState::ePlaying);
+    }
+    EXPECT_EQ(gm->EndlessChangePlaneRemainingTime, 0);
+    EXPECT_EQ(std::count(player->calls.begin(), player->calls.end(), "revive()"), 2);
+    gm->ShowPlayerDeadEffect();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }, 120));
+    EXPECT_FALSE(Window(UI_Endless_SelectPlane::kName));
+    EXPECT_EQ(gm->mEndlessRebirthedPlaneIndexes_, (std::vector<int>{0, 2, 1}));
 }
 
 }  // namespace

@@ -78,6 +78,32 @@ TEST_F(UI_Endless_SelectSkillTest, FourPicksFillSlotsInOrderThenFlyIntoThePlaneI
     ASSERT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectSkill::kName); }, 120));
 }
 
+// The four picks fly from their slots into the plane, which holds them in the order chosen (an HP refill is
+// held but never listed); only the last flight brings the level-up particle.
+TEST_F(UI_Endless_SelectSkillTest, TheChosenSkillsReachThePlaneInChoiceOrder) {
+    Model().GetAllGettedStageSkillMap().clear();
+    Model().GetAllGettedStageSkillTypeList().clear();
+    UI_Endless_SelectSkill* w = Open();
+    ASSERT_NE(w, nullptr);
+    std::vector<StageSkillType> chosen;
+    for (int cell : {4, 1, 2, 0}) {
+        Tap(w->Cells()[static_cast<std::size_t>(cell)]);
+        chosen.push_back(w->Offer()[static_cast<std::size_t>(cell)]->mSkillType_);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectSkill::kName); }, 180));
+    RunSeconds(1);
+    std::vector<StageSkillType> listed;
+    for (const StageSkillType type : chosen) {
+        EXPECT_TRUE(Model().GetAllGettedStageSkillMap().count(type)) << static_cast<int>(type);
+        if (type != StageSkillType::ePlayerHpChange) listed.push_back(type);
+    }
+    EXPECT_EQ(Model().GetAllGettedStageSkillTypeList(), listed);
+    int particles = 0;
+    for (int i = 0; i < player->transform()->childCount(); ++i)
+        if (player->transform()->GetChild(i)->gameObject()->name().starts_with("LvUpParticle")) ++particles;
+    EXPECT_EQ(particles, 1);
+}
+
 TEST_F(UI_Endless_SelectSkillTest, UnselectWaitsForTheFlightAndCancelsAPendingClose) {
     UI_Endless_SelectSkill* w = Open();
     ASSERT_NE(w, nullptr);

@@ -1,0 +1,51 @@
+#include "screens/modes/BattleLesson.h"
+
+#include "controller/GameManager.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+
+ENGINE_REGISTER_TYPE(game::BattleLesson)
+
+namespace game {
+
+namespace {
+
+constexpr const char* kPauseButtonGroup = "Active_Btn";
+
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+void PauseButton(const char* state) {
+    if (UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)
+        ui->InvokeRefreshEvent(state, kPauseButtonGroup);
+}
+
+}  // namespace
+
+void BattleLesson::BeginLesson() {
+    // Registered without an action: the back key must not skip the lesson.
+    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), {});
+    PauseButton("NoActive");
+    if (GameManager* gm = Gm()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
+}
+
+void BattleLesson::FinishLesson(bool GameManager::*doneTag, const char* window) {
+    if (finished_) return;
+    finished_ = true;
+    if (GameManager* gm = Gm()) {
+        gm->*doneTag = true;
+        gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+        gm->Sync();
+    }
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", window, true);
+    if (GameManager* gm = Gm()) gm->mNeedShowPauseUIWhenLoseFocus_ = true;
+    PauseButton("Active");
+}
+
+void BattleLesson::OnDestroy() {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    UI_WindowBase::OnDestroy();
+}
+
+}  // namespace game

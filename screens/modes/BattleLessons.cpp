@@ -1,0 +1,53 @@
+#include "controller/GameManager.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "screens/ScreenControls.h"
+#include "screens/modes/UI_Tutorial_Control.h"
+#include "screens/modes/UI_Tutorial_Stage3.h"
+
+#include <cmath>
+
+ENGINE_REGISTER_TYPE(game::UI_Tutorial_Control)
+ENGINE_REGISTER_TYPE(game::UI_Tutorial_Stage3)
+
+namespace game {
+
+void UI_Tutorial_Control::Init() {
+    BeginLesson();
+}
+
+void UI_Tutorial_Control::Update() {
+    if (!opTag) return;
+    opTime += static_cast<float>(engine::Time::deltaTime());
+    if (engine::Input::touchCount() < 1) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    // A new touch starts the settling time again, measured from where it came down.
+    if (touch.phase == engine::TouchPhase::Began) {
+        opTime = 0;
+        startPosX = touch.position.x;
+    }
+    if (opTime <= kSettleTime || touch.phase != engine::TouchPhase::Moved) return;
+    if (std::abs(startPosX - touch.position.x) <= kSwipeDistance) return;
+    opTag = false;
+    FinishLesson(&GameManager::mBattleTutorialMoveTag_, kName);
+}
+
+void UI_Tutorial_Stage3::Init() {
+    ScreenControls::SetShown(Tutorial_Stage3_Step1, true);
+    ScreenControls::SetShown(Tutorial_Stage3_Step2, false);
+    if (Tutorial_Stage3_Step1) Tutorial_Stage3_Step1->onClick().AddListener([this] { NextPage(); });
+    if (Tutorial_Stage3_Step2) Tutorial_Stage3_Step2->onClick().AddListener([this] { Finish(); });
+    BeginLesson();
+}
+
+void UI_Tutorial_Stage3::NextPage() {
+    ScreenControls::SetShown(Tutorial_Stage3_Step1, false);
+    ScreenControls::SetShown(Tutorial_Stage3_Step2, true);
+}
+
+void UI_Tutorial_Stage3::Finish() {
+    FinishLesson(&GameManager::mStage3TeachTag_, kName);
+}
+
+}  // namespace game
