@@ -12,8 +12,10 @@ class Activity;
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class Slider;
+class Text;
 class Transform;
 template <class T>
 class Ref;
@@ -74,5 +76,10 @@ bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const en
 // Runs `action` at once when the activity's stage bundles are all there (answering true), else hands the missing
 // ones to the download dialog, which runs it only once every one arrived.
 bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action);
+
+// The movie-ticket count of the ticket buttons: red below one, gold otherwise, then "/1".
+std::string MovieTicketCountText(int count);
+// The video button's icons: the video without tickets, else the ticket with its count.
+void ShowVideoOrTicket(engine::Component* videoIcon, engine::Component* ticketIcon, engine::Text* ticketNum, int count);
 
 }  // namespace game
