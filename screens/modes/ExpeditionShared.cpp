@@ -11,6 +11,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "screens/modes/ActivityEntrySequence.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +24,29 @@ using Event = ExpeditionEventType;
 constexpr float kBattlePause = 1.0f;
 
 }  // namespace
+
+GameManager* Controller() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+GameRunningData* RunningData() {
+    GameManager* gm = Controller();
+    return gm ? gm->GetRunningData() : nullptr;
+}
+
+void CloseByPlayer(UI_WindowBase& window) {
+    if (GameManager* gm = Controller()) gm->IsClickResponse = false;
+    window.Close(true);
+}
+
+void CloseOnBackKey(UI_WindowBase& window) {
+    if (BackKeyControl* back = BackKeyControl::GetInstance())
+        back->registUIWindow(window.gameObject(), [w = &window] { CloseByPlayer(*w); });
+}
+
+void LeaveBackKey(UI_WindowBase& window) {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window.gameObject());
+}
 
 const char* ChestSkin(int difficulty) {
     if (difficulty == 1) return "zise";

@@ -14,6 +14,8 @@ namespace game {
 
 class ExpeditionEventData;
 class GameManager;
+class GameRunningData;
+class UI_WindowBase;
 
 // What the expedition windows share: the activity, the chest skins, the pictures of a cell and the level-base
 // effect, and the start of a cell's battle.
@@ -21,6 +23,16 @@ namespace expedition {
 
 inline constexpr int kActivityId = 8;
 inline constexpr const char* kLevelEffectPath = "UI/Expedition/Expedition_LevelEffect";
+
+// The controller and its model; null without them.
+GameManager* Controller();
+GameRunningData* RunningData();
+
+// A close by the player: the click-response flag cleared first, then the window closed.
+void CloseByPlayer(UI_WindowBase& window);
+// The back key closes `window` as the player would, until the window leaves the back-key stack.
+void CloseOnBackKey(UI_WindowBase& window);
+void LeaveBackKey(UI_WindowBase& window);
 
 // "pt", "zise", "js" for difficulty 0, 1, 2 (the simple skin for any other value).
 const char* ChestSkin(int difficulty);

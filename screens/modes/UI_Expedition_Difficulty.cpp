@@ -28,25 +28,16 @@ namespace game {
 
 namespace {
 
+using expedition::CloseByPlayer;
+using expedition::CloseOnBackKey;
+using expedition::LeaveBackKey;
+
 GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    return expedition::Controller();
 }
 
 GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
-void CloseOnBackKey(UI_WindowBase& window) {
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(window.gameObject(), [w = &window] {
-            if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-            w->Close(true);
-        });
-}
-
-void LeaveBackKey(UI_WindowBase& window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window.gameObject());
+    return expedition::RunningData();
 }
 
 }  // namespace
@@ -113,11 +104,7 @@ void UI_Expedition_Difficulty::Init() {
     }
 
     if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { Enter(); });
-    if (Btn_Close)
-        Btn_Close->onClick().AddListener([this] {
-            if (GameManager* g = Gm()) g->IsClickResponse = false;
-            Close(true);
-        });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
     CloseOnBackKey(*this);
     if (gm->IsCompleteAllExpedition()) {
         WidgetSupport::SetActive(Enter_Disable.get(), true);
@@ -166,11 +153,7 @@ void UI_Expedition_Difficulty::OnDestroy() {
 // ---- UI_Expedition_Reward ----
 
 void UI_Expedition_Reward::Init() {
-    if (Btn_Confirm)
-        Btn_Confirm->onClick().AddListener([this] {
-            if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-            Close(true);
-        });
+    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
     CloseOnBackKey(*this);
 }
 

@@ -42,7 +42,7 @@ constexpr float kEventModelFade = 0.5f;
 constexpr float kFlagDelay = 0.3f;
 
 GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    return expedition::Controller();
 }
 
 void Refresh(const std::string& parameter, const std::string& group) {
@@ -369,7 +369,7 @@ void UI_Expedition_Main::Exit() {
 
 void UI_Expedition_Main::OnDestroy() {
     Refresh("Show", "RefreshMainMenuActive");
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    expedition::LeaveBackKey(*this);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Expedition_Main_Generated::OnDestroy();
 }
@@ -377,14 +377,10 @@ void UI_Expedition_Main::OnDestroy() {
 // ---- UI_Expedition_RestTips ----
 
 void UI_Expedition_RestTips::Init() {
-    const auto close = [this] {
-        if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-        Close(true);
-    };
     Bind(Btn_Confirm, [this] { Confirm(); });
-    Bind(Btn_Cancel, close);
-    Bind(Btn_Close, close);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), close);
+    Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
+    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
+    expedition::CloseOnBackKey(*this);
 }
 
 void UI_Expedition_RestTips::Confirm() {
@@ -400,23 +396,19 @@ void UI_Expedition_RestTips::Confirm() {
 }
 
 void UI_Expedition_RestTips::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    expedition::LeaveBackKey(*this);
     UI_Expedition_RestTips_Generated::OnDestroy();
 }
 
 // ---- UI_Expedition_Rule ----
 
 void UI_Expedition_Rule::Init() {
-    const auto close = [this] {
-        if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-        Close(true);
-    };
-    Bind(Btn_Close, close);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), close);
+    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
+    expedition::CloseOnBackKey(*this);
 }
 
 void UI_Expedition_Rule::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    expedition::LeaveBackKey(*this);
     UI_Expedition_Rule_Generated::OnDestroy();
 }
 

@@ -31,25 +31,20 @@ namespace {
 
 using Event = ExpeditionEventType;
 
+using expedition::CloseByPlayer;
+using expedition::CloseOnBackKey;
+using expedition::LeaveBackKey;
+
 GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    return expedition::Controller();
 }
 
 GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
+    return expedition::RunningData();
 }
 
 void Track(const std::string& event, const std::string& data = "") {
     NimboSdk::Instance().TrackEvent(event, data);
-}
-
-void RegisterClose(UI_WindowBase& window, std::function<void()> close) {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(window.gameObject(), close);
-}
-
-void LeaveBackKey(UI_WindowBase& window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window.gameObject());
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ void UI_Expedition_Start::Init() {
     }
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStartClicked(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseSelf(); });
-    RegisterClose(*this, [this] { CloseSelf(); });
+    CloseOnBackKey(*this);
     WidgetSupport::SetText(Text_SpNum.get(),
                            FillFormat(mSpText, std::to_string(mDiffiData ? mDiffiData->mEnergy_ : 0)));
 }
@@ -217,8 +212,7 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
 }
 
 void UI_Expedition_Start::CloseSelf() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-    Close(true);
+    CloseByPlayer(*this);
 }
 
 void UI_Expedition_Start::OnDestroy() {
@@ -233,10 +227,7 @@ void UI_Expedition_QA::Init() {
     GameRunningData* model = Model();
     const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
     const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
-    RegisterClose(*this, [this] {
-        if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-        Close(true);
-    });
+    CloseOnBackKey(*this);
     if (!question) {
         // Without a question the cell is still played: as the elite battle a wrong answer would give.
         engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/ExpeditionShared.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kTicketReason = "consume_MovieTicket";
 
 GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    return expedition::Controller();
 }
 
 void SaveReviveState(GameManager& gm) {
@@ -158,13 +159,12 @@ void UI_Expedition_WaitResurrection::EndWait() {
 void UI_Expedition_WaitResurrection::CloseSelf() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
-    Close(true);
+    expedition::CloseByPlayer(*this);
 }
 
 void UI_Expedition_WaitResurrection::OnDestroy() {
     video_.Cancel();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    expedition::LeaveBackKey(*this);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Expedition_WaitResurrection_Generated::OnDestroy();
 }
