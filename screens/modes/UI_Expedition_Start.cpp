@@ -63,7 +63,7 @@ void UI_Expedition_Start::Init() {
         CreatePicture(mExpData->mExpeditionEventType_, true, true);
     }
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStartClicked(); });
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseSelf(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
     CloseOnBackKey(*this);
     WidgetSupport::SetText(Text_SpNum.get(),
                            FillFormat(mSpText, std::to_string(mDiffiData ? mDiffiData->mEnergy_ : 0)));
@@ -170,7 +170,7 @@ void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
             engine::Log::Warning(fmt::format("UI_Expedition_Start: event {} has no action", static_cast<int>(type)));
             return;
     }
-    CloseSelf();
+    Close(true);
 }
 
 engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
@@ -208,11 +208,7 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
     co_await engine::WaitForSeconds(kRollEndWait);
     rolling_ = false;
     RunEvent(drawn);
-    CloseSelf();
-}
-
-void UI_Expedition_Start::CloseSelf() {
-    CloseByPlayer(*this);
+    Close(true);
 }
 
 void UI_Expedition_Start::OnDestroy() {

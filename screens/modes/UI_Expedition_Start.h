@@ -55,7 +55,6 @@ private:
     void Pay();
     void RunEvent(ExpeditionEventType type);
     engine::Routine Roll(ExpeditionEventType drawn);
-    void CloseSelf();
 
     std::shared_ptr<ExpeditionModeData> mExpData;
     const ExpeditionDifficultyData* mDiffiData = nullptr;

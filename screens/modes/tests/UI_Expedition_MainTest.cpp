@@ -169,6 +169,16 @@ TEST_F(UI_Expedition_MainTest, ChestIconsFollowTheCompletionsAndBackLeavesTheExp
     EXPECT_EQ(gm->mGameModeType_, GameModeType::eNormalMode);
 }
 
+TEST_F(UI_Expedition_MainTest, ABeatenBossOpensTheChestEightTenthsOfASecondAfterTheMap) {
+    gm->mIsAllPass_ = true;
+    UI_Expedition_Main* map = OpenMap(false, 1);
+    ASSERT_NE(map, nullptr);
+    RunSeconds(0.7);
+    EXPECT_FALSE(Window("UI_Expedition_OpenChest"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(Window("UI_Expedition_OpenChest"));
+}
+
 TEST_F(UI_Expedition_MainTest, ConfirmedResetClearsTheRunAndClosesTheMap) {
     UI_Expedition_Main* map = OpenMap();
     ASSERT_NE(map, nullptr);
