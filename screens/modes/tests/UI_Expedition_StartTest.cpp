@@ -105,6 +105,33 @@ TEST_F(UI_Expedition_StartTest, TheRollShowsThirtyOneStepsEndingOnTheDrawnTypeAn
     EXPECT_EQ(Model().mStamina(), 100 - price) << "the drawn event is not charged again";
 }
 
+TEST_F(UI_Expedition_StartTest, TheDrawnEventRunsAfterTheRollWithoutASecondCharge) {
+    struct Case {
+        double draw;  // scripted value of the candidate draw
+        Event drawn;
+    };
+    // The battle last: its curtain takes the game towards the battle scene.
+    for (const Case c : {Case{0.9, Event::eFAQ}, Case{0.2, Event::eEliteBattle}}) {
+        SCOPED_TRACE(static_cast<int>(c.drawn));
+        UI_Manager::GetInstance()->RemoveAllWindowByLayerName("PopUp");
+        RunFrames(2);
+        Model().SetmStamina(100);
+        UI_Expedition_Start* w = OpenCell(Event::eRandom);
+        ASSERT_NE(w, nullptr);
+        engine::Random::Script({c.draw});
+        w->OnStartClicked();
+        EXPECT_EQ(cell->mExpeditionEventType_, c.drawn);
+        ASSERT_TRUE(RunUntil([&] { return !Window(UI_Expedition_Start::kName); }, 360));
+        EXPECT_EQ(Model().mStamina(), 100 - price);
+        if (c.drawn == Event::eFAQ) {
+            EXPECT_TRUE(Window(UI_Expedition_QA::kName));
+        } else {
+            RunSeconds(1.1);
+            EXPECT_EQ(gm->mGameState_(), GameManager::GameState::eReadyPlay);
+        }
+    }
+}
+
 TEST_F(UI_Expedition_StartTest, TheBackKeyMidRollKeepsThePriceAndTheDrawnType) {
     UI_Expedition_Start* w = OpenCell(Event::eRandom);
     ASSERT_NE(w, nullptr);
