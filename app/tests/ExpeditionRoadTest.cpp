@@ -1,6 +1,7 @@
 // The packaged main road, then an expedition in the menu it ends in: simple chosen in the difficulty window, the
 // start cell (made a quiz) answered right, a lost battle's revive wait shortened by a ticket and ended with
-// diamonds, the next cell entered; a second process start finds the map, the run and its revive state as left.
+// diamonds, the next cell entered; a second process start finds the map, the run and its revive state as left,
+// and with the boss beaten the map opens the chest, which resets the run.
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
@@ -34,6 +35,17 @@ struct Expedition {
     std::uint64_t gridHash = 0;  // every cell's event and marks, by column and row
 };
 
+// Every cell's event and marks, by column and row.
+std::uint64_t GridHash(const GameManager& gm) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    for (const auto& column : gm.mExpeditionModeDataArrayList_)
+        for (const auto& cell : column)
+            mix(static_cast<int>(cell->mExpeditionEventType_) * 8 + cell->mIsUnlock_ * 4 + cell->mIsPass_ * 2 +
+                cell->mIsNow_);
+    return h;
+}
+
 void Step(int frames) {
     for (int f = 0; f < frames; ++f) engine::Runtime::Step(1.0 / 60.0);
 }
@@ -66,20 +78,14 @@ protected:
             r.difficulty = gm->mCurrentDifficult_;
             r.needRevive = gm->mIsNeedRevive_;
             r.reviveTime = gm->mReviveTime_;
-            std::uint64_t h = 1469598103934665603ull;
-            const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-            for (const auto& column : gm->mExpeditionModeDataArrayList_)
-                for (const auto& cell : column)
-                    mix(static_cast<int>(cell->mExpeditionEventType_) * 8 + cell->mIsUnlock_ * 4 + cell->mIsPass_ * 2 +
-                        cell->mIsNow_);
-            r.gridHash = h;
+            r.gridHash = GridHash(*gm);
         }
         engine::Runtime::Quit();
         return r;
     }
 };
 
-TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestart) {
+TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEndsIt) {
     testsupport::TempPersistentRoot data;
     std::int64_t revivedAt = 0;
     const auto inMenu = [&revivedAt](GameManager& gm) {
@@ -142,12 +148,31 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestart) {
     EXPECT_FALSE(first.needRevive);
     EXPECT_EQ(first.gridHash, 15943764011682630220ull) << first.gridHash;
 
+    Expedition kept;
+    // After the restart: the run as left; then its boss beaten, the map opens the chest, which resets the run.
+    const auto bossBeaten = [&kept](GameManager& gm) {
+        kept.difficulty = gm.mCurrentDifficult_;
+        kept.needRevive = gm.mIsNeedRevive_;
+        kept.reviveTime = gm.mReviveTime_;
+        kept.gridHash = GridHash(gm);
+        gm.mIsAllPass_ = true;
+        gm.mdiffDifficultDic_[0] = true;
+        auto* map = dynamic_cast<game::UI_Expedition_Main*>(game::OpenActivityPopUp("UI_Expedition_Main"));
+        ASSERT_TRUE(map);
+        Step(60);
+        EXPECT_TRUE(game::UI_Manager::GetInstance()->IsWindowExist("UI_Expedition_OpenChest"));
+        EXPECT_EQ(gm.mCurrentDifficult_, -1);
+        EXPECT_TRUE(gm.mExpeditionModeDataArrayList_.empty());
+        EXPECT_TRUE(gm.mdiffDifficultDic_[0]) << "a completed difficulty stays completed";
+    };
     const Expedition second = Boot(
-        false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
-    EXPECT_EQ(second.difficulty, 0);
-    EXPECT_FALSE(second.needRevive);
-    EXPECT_EQ(second.reviveTime, revivedAt);
-    EXPECT_EQ(second.gridHash, first.gridHash);
+        false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; },
+        bossBeaten);
+    EXPECT_EQ(kept.difficulty, 0);
+    EXPECT_FALSE(kept.needRevive);
+    EXPECT_EQ(kept.reviveTime, revivedAt);
+    EXPECT_EQ(kept.gridHash, first.gridHash);
+    EXPECT_EQ(second.difficulty, -1);
 }
 
 }  // namespace
