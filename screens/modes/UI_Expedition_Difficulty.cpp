@@ -32,21 +32,13 @@ using expedition::CloseByPlayer;
 using expedition::CloseOnBackKey;
 using expedition::LeaveBackKey;
 
-GameManager* Gm() {
-    return expedition::Controller();
-}
-
-GameRunningData* Model() {
-    return expedition::RunningData();
-}
-
 }  // namespace
 
 void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
     WidgetSupport::SetActive(Bg_Easy.get(), difficulty == 0);
     WidgetSupport::SetActive(Bg_Normal.get(), difficulty == 1);
     WidgetSupport::SetActive(Bg_Hard.get(), difficulty == 2);
-    GameRunningData* model = Model();
+    GameRunningData* model = expedition::RunningData();
     if (const ExpeditionDifficultyData* row = model ? model->GetExpeditionDifficultyData(difficulty) : nullptr)
         WidgetSupport::SetText(Text_Difficulty.get(), Localizer::Get(row->mName_));
     expedition::SetChestSkin(Chest.get(), difficulty, isComplete ? "box3" : nullptr, false);
@@ -56,7 +48,7 @@ void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
 }
 
 void UI_Expedition_Difficulty::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     WidgetSupport::SetActive(Difficulty_Item.get(), false);
     mNeedAtk = WidgetSupport::LabelFormat(Text_NeedAtk.get());
@@ -113,8 +105,8 @@ void UI_Expedition_Difficulty::Init() {
 }
 
 void UI_Expedition_Difficulty::SelectDifficulty(int difficulty) {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = expedition::Controller();
+    GameRunningData* model = expedition::RunningData();
     if (!gm || !model) return;
     const int offset = difficulty >= 0 && difficulty < static_cast<int>(kPowerOffsets.size())
                            ? kPowerOffsets[static_cast<std::size_t>(difficulty)]
@@ -130,7 +122,7 @@ void UI_Expedition_Difficulty::SelectDifficulty(int difficulty) {
 }
 
 void UI_Expedition_Difficulty::Enter() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm || entered_ || gm->IsCompleteAllExpedition()) return;
     if (const auto it = gm->mdiffDifficultDic_.find(mCurrentDifficultyIndex);
         it == gm->mdiffDifficultDic_.end() || it->second)
@@ -158,7 +150,7 @@ void UI_Expedition_Reward::Init() {
 }
 
 void UI_Expedition_Reward::OnInit(int difficultyIndex) {
-    GameRunningData* model = Model();
+    GameRunningData* model = expedition::RunningData();
     if (!model) return;
     if (const ExpeditionDifficultyData* row = model->GetExpeditionDifficultyData(difficultyIndex)) {
         WidgetSupport::SetText(Text_ChestName.get(), Localizer::Get(row->mBoxName_));

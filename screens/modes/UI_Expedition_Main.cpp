@@ -41,10 +41,6 @@ constexpr float kEventModelDelay = 1.0f;
 constexpr float kEventModelFade = 0.5f;
 constexpr float kFlagDelay = 0.3f;
 
-GameManager* Gm() {
-    return expedition::Controller();
-}
-
 void Refresh(const std::string& parameter, const std::string& group) {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent(parameter, group);
 }
@@ -78,7 +74,7 @@ void UI_Expedition_Main::SetActivityEndTime(std::uint64_t endTime, bool isShowEf
 }
 
 std::shared_ptr<ExpeditionModeData> UI_Expedition_Main::CellData(int col, int row) const {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     return gm ? gm->GetExpeditionDataByPos(col, row) : std::make_shared<ExpeditionModeData>();
 }
 
@@ -90,7 +86,7 @@ Expedition_Level_ItemSAComponent* UI_Expedition_Main::Cell(int col, int row) con
 }
 
 void UI_Expedition_Main::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     if (NimboSdk::Instance().HasNotch()) {
         MoveDown(Bg_Black.get(), gm->mNotchAdaptY_);
@@ -123,7 +119,7 @@ void UI_Expedition_Main::Init() {
     Bind(Btn_Back, [this] { Exit(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Exit(); });
     Bind(Btn_MySkill, [] {
-        GameManager* g = Gm();
+        GameManager* g = expedition::Controller();
         if (!g) return;
         g->LoadBattleExpeditionData(g->mArchiveData_.get());
         if (auto* tips = WidgetSupport::OpenPopUp<UI_Tips_MySkill>("UI_Tips_MySkill")) tips->SetExpeditionType();
@@ -158,7 +154,7 @@ engine::Routine UI_Expedition_Main::OpenChestLater() {
 }
 
 void UI_Expedition_Main::RefreshLevelItems() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     ++drawGeneration_;
@@ -190,7 +186,7 @@ void UI_Expedition_Main::RefreshLevelItems() {
 }
 
 void UI_Expedition_Main::DrawCell(Expedition_Level_ItemSAComponent& widget, const ExpeditionModeData& cell) {
-    GameRunningData* model = Gm()->GetRunningData();
+    GameRunningData* model = expedition::Controller()->GetRunningData();
     const ExpeditionEventData& record = *model->GetExpeditionEventData(static_cast<int>(cell.mExpeditionEventType_));
     const bool open = cell.mIsUnlock_;
     const std::string& base =
@@ -247,7 +243,7 @@ void UI_Expedition_Main::AddEffect(engine::Transform* holder, const std::string&
 }
 
 void UI_Expedition_Main::RefreshChests() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     mCurrentDifficultyIndex = gm->mCurrentDifficult_;
     const std::array<std::array<engine::Component*, 3>, 3> icons{{
@@ -342,7 +338,7 @@ void UI_Expedition_Main::PlayEntrance() {
 }
 
 void UI_Expedition_Main::OnCellClicked(int col, int row) {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     const std::shared_ptr<ExpeditionModeData> cell = CellData(col, row);
     if (!cell->mIsUnlock_ || cell->mIsPass_) return;
@@ -361,7 +357,7 @@ void UI_Expedition_Main::OpenReward(int difficulty) {
 }
 
 void UI_Expedition_Main::Exit() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (gm) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     if (gm) gm->SetCurrentStageIndex(gm->GetCurrentStageIndex());
@@ -384,7 +380,7 @@ void UI_Expedition_RestTips::Init() {
 }
 
 void UI_Expedition_RestTips::Confirm() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (done_ || !gm) return;
     done_ = true;
     gm->CheckExpeditionActivityReset(nullptr, true);

@@ -35,14 +35,6 @@ using expedition::CloseByPlayer;
 using expedition::CloseOnBackKey;
 using expedition::LeaveBackKey;
 
-GameManager* Gm() {
-    return expedition::Controller();
-}
-
-GameRunningData* Model() {
-    return expedition::RunningData();
-}
-
 void Track(const std::string& event, const std::string& data = "") {
     NimboSdk::Instance().TrackEvent(event, data);
 }
@@ -50,8 +42,8 @@ void Track(const std::string& event, const std::string& data = "") {
 }  // namespace
 
 void UI_Expedition_Start::Init() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = expedition::Controller();
+    GameRunningData* model = expedition::RunningData();
     if (!gm || !model) return;
     mSpText = WidgetSupport::LabelFormat(Text_SpNum.get());
     mDiffiData = model->GetExpeditionDifficultyData(gm->mCurrentDifficult_);
@@ -70,7 +62,7 @@ void UI_Expedition_Start::Init() {
 }
 
 void UI_Expedition_Start::CreatePicture(ExpeditionEventType type, bool createBase, bool show) {
-    GameRunningData* model = Model();
+    GameRunningData* model = expedition::RunningData();
     const ExpeditionEventData* record = model ? model->GetExpeditionEventData(static_cast<int>(type)) : nullptr;
     if (!record) {
         engine::Log::Warning(fmt::format("UI_Expedition_Start: event {} has no record", static_cast<int>(type)));
@@ -109,8 +101,8 @@ void UI_Expedition_Start::OnStartClicked() {
 }
 
 void UI_Expedition_Start::Pay() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = expedition::Controller();
+    GameRunningData* model = expedition::RunningData();
     if (mIsClick || !gm || !model || !mExpData) return;
     if (!mDiffiData) {
         engine::Log::Warning(fmt::format("UI_Expedition_Start: difficulty {} has no record", gm->mCurrentDifficult_));
@@ -126,7 +118,7 @@ void UI_Expedition_Start::Pay() {
 }
 
 void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     switch (type) {
         case Event::eNormalBattle:
@@ -183,7 +175,7 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
         it->second->SetActive(false);
     if (const auto it = mRandomEventModeDic.find("Model"); it != mRandomEventModeDic.end())
         mEventModeObjectDic[Event::eNormalBattle] = it->second;
-    GameRunningData* model = Model();
+    GameRunningData* model = expedition::RunningData();
     engine::GameObject* last = nullptr;
     for (int k = 0; k < kRollSteps; ++k) {
         const Event type = RollTypeAt(k, drawn);
@@ -220,7 +212,7 @@ void UI_Expedition_Start::OnDestroy() {
 
 void UI_Expedition_QA::Init() {
     mIsClick = false;
-    GameRunningData* model = Model();
+    GameRunningData* model = expedition::RunningData();
     const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
     const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
     CloseOnBackKey(*this);
@@ -228,7 +220,7 @@ void UI_Expedition_QA::Init() {
         // Without a question the cell is still played: as the elite battle a wrong answer would give.
         engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");
         mIsClick = true;
-        if (GameManager* gm = Gm()) expedition::StartBattle(*gm, Event::eEliteBattle);
+        if (GameManager* gm = expedition::Controller()) expedition::StartBattle(*gm, Event::eEliteBattle);
         StartCoroutine(CloseLater());
         return;
     }
@@ -239,7 +231,7 @@ void UI_Expedition_QA::Init() {
 }
 
 void UI_Expedition_QA::Answer(bool pressedTrue) {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (mIsClick || !gm) return;
     mIsClick = true;
     const bool right = pressedTrue == mAnswer;

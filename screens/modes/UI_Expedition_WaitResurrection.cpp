@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kTicketReason = "consume_MovieTicket";
 
-GameManager* Gm() {
-    return expedition::Controller();
-}
-
 void SaveReviveState(GameManager& gm) {
     gm.SaveExpeditionModeReviveState(gm.mArchiveData_.get(), true, false);
 }
@@ -36,7 +32,7 @@ std::string UI_Expedition_WaitResurrection::TimeText(std::int64_t remaining) {
 }
 
 void UI_Expedition_WaitResurrection::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     UI_Manager* ui = UI_Manager::GetInstance();
     RefreshMovieTicket();
@@ -62,7 +58,7 @@ void UI_Expedition_WaitResurrection::Init() {
 }
 
 void UI_Expedition_WaitResurrection::Update() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm || closed_) return;
     std::int64_t remaining = gm->mReviveTime_ + mCdTime - static_cast<std::int64_t>(gm->GetTimeStamp(false));
     if (remaining < 0) {
@@ -75,20 +71,20 @@ void UI_Expedition_WaitResurrection::Update() {
 }
 
 void UI_Expedition_WaitResurrection::RefreshMovieTicket() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (GameRunningData* model = gm ? gm->GetRunningData() : nullptr)
         WidgetSupport::SetText(Text_VideoTicket_Count.get(), MovieTicketCountText(model->GetMovieTicketCount()));
 }
 
 void UI_Expedition_WaitResurrection::RefreshVideoAdShow() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     ShowVideoOrTicket(Icon_Video.get(), Icon_VideoTicket.get(), Text_VideoTicket_Num.get(),
                       model ? model->GetMovieTicketCount() : 0);
 }
 
 void UI_Expedition_WaitResurrection::OnVideoClicked() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() >= 1) {
@@ -101,7 +97,7 @@ void UI_Expedition_WaitResurrection::OnVideoClicked() {
     }
     // The grant belongs to this window's request: a video that ends after the window went changes nothing.
     video_.Show([this] {
-        GameManager* g = Gm();
+        GameManager* g = expedition::Controller();
         if (!g || !g->GetRunningData()) return;
         g->GetRunningData()->UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
         Shorten();
@@ -110,7 +106,7 @@ void UI_Expedition_WaitResurrection::OnVideoClicked() {
 }
 
 void UI_Expedition_WaitResurrection::OnTicketClicked() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() < 1) {
@@ -122,19 +118,19 @@ void UI_Expedition_WaitResurrection::OnTicketClicked() {
 
 void UI_Expedition_WaitResurrection::SpendTicket() {
     // The spend itself counts the watched ad.
-    if (GameManager* gm = Gm()) gm->GetRunningData()->ConsumeMovieTicket(1, kTicketReason);
+    if (GameManager* gm = expedition::Controller()) gm->GetRunningData()->ConsumeMovieTicket(1, kTicketReason);
     Shorten();
 }
 
 void UI_Expedition_WaitResurrection::Shorten() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     gm->mReviveTime_ -= kSkipSeconds;
     SaveReviveState(*gm);
 }
 
 void UI_Expedition_WaitResurrection::OnGemClicked() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     const int cost = mCostGemCount;
@@ -149,7 +145,7 @@ void UI_Expedition_WaitResurrection::OnGemClicked() {
 }
 
 void UI_Expedition_WaitResurrection::EndWait() {
-    GameManager* gm = Gm();
+    GameManager* gm = expedition::Controller();
     if (!gm) return;
     gm->mIsNeedRevive_ = false;
     SaveReviveState(*gm);
