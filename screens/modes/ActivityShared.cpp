@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/links/AssetDelivery.h"
@@ -151,6 +152,7 @@ bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action)
         case 5:
         case 7:
         case 9:
+        case 8:
         case 11:
             missing = AssetDelivery::Get().MissingBundlesOfActivityStage(static_cast<int>(activityId));
             break;
@@ -169,6 +171,18 @@ bool RunWhenBundlesPresent(int stageIndex, std::vector<std::string> missing, std
         if (ok && action) action();
     });
     return false;
+}
+
+std::string MovieTicketCountText(int count) {
+    const char* colour = count < 1 ? "<color=#FF0000>{0}</color>" : "<color=#FFDF04>{0}</color>";
+    return FillFormat(colour, std::to_string(count)) + "/1";
+}
+
+void ShowVideoOrTicket(engine::Component* videoIcon, engine::Component* ticketIcon, engine::Text* ticketNum,
+                       int count) {
+    if (videoIcon) videoIcon->gameObject()->SetActive(count < 1);
+    if (ticketIcon) ticketIcon->gameObject()->SetActive(count >= 1);
+    if (count >= 1 && ticketNum) ticketNum->SetText(std::to_string(count));
 }
 
 bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& buy,

@@ -12,8 +12,10 @@ class Activity;
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class Slider;
+class Text;
 class Transform;
 template <class T>
 class Ref;
@@ -76,5 +78,10 @@ bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const en
 bool CheckActivityBundle(std::uint32_t activityId, std::function<void()> action);
 // The same for a list of missing bundles already asked for; `stageIndex` is the download dialog's.
 bool RunWhenBundlesPresent(int stageIndex, std::vector<std::string> missing, std::function<void()> action);
+
+// The movie-ticket count of the ticket buttons: red below one, gold otherwise, then "/1".
+std::string MovieTicketCountText(int count);
+// The video button's icons: the video without tickets, else the ticket with its count.
+void ShowVideoOrTicket(engine::Component* videoIcon, engine::Component* ticketIcon, engine::Text* ticketNum, int count);
 
 }  // namespace game

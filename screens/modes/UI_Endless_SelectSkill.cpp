@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "screens/modes/ActivityShared.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -88,17 +89,13 @@ void UI_Endless_SelectSkill::Init() {
 void UI_Endless_SelectSkill::RefreshMovieTicket() {
     GameRunningData* model = mGm ? mGm->GetRunningData() : nullptr;
     if (!model || !Text_VideoTicket_Count) return;
-    const int count = model->GetMovieTicketCount();
-    const char* colour = count < 1 ? "<color=#FF0000>{0}</color>" : "<color=#FFDF04>{0}</color>";
-    Text_VideoTicket_Count->SetText(Format(colour, count) + "/1");
+    Text_VideoTicket_Count->SetText(MovieTicketCountText(model->GetMovieTicketCount()));
 }
 
 void UI_Endless_SelectSkill::RefreshVideoAdShow() {
     GameRunningData* model = mGm ? mGm->GetRunningData() : nullptr;
     const int count = model ? model->GetMovieTicketCount() : 0;
-    WidgetSupport::SetActive(Icon_Video.get(), count < 1);
-    WidgetSupport::SetActive(Icon_VideoTicket1.get(), count >= 1);
-    if (count >= 1 && Text_VideoTicket_Num) Text_VideoTicket_Num->SetText(std::to_string(count));
+    ShowVideoOrTicket(Icon_Video.get(), Icon_VideoTicket1.get(), Text_VideoTicket_Num.get(), count);
 }
 
 void UI_Endless_SelectSkill::LoadSkillList(int tag) {

@@ -144,3 +144,23 @@ game_generate_ui_holders(screens
   BASE game::BattleLesson
   BASE_INCLUDE screens/modes/BattleLesson.h
   NAMESPACE game)
+# The expedition map, difficulty choice, cell events and revive wait.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Modes/Expedition_Level_Item.json
+            res/UI/Modes/Difficulty_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Expedition_Main.json
+            res/UI/Windows/UI_Expedition_RestTips.json
+            res/UI/Windows/UI_Expedition_Rule.json
+            res/UI/Windows/UI_Expedition_Difficulty.json
+            res/UI/Windows/UI_Expedition_Reward.json
+            res/UI/Windows/UI_Expedition_Start.json
+            res/UI/Windows/UI_Expedition_QA.json
+            res/UI/Windows/UI_Expedition_WaitResurrection.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES Expedition_Level_ItemSAComponent=screens/modes/Expedition_Level_ItemSAComponent.h
+        Difficulty_ItemSAComponent=screens/modes/Difficulty_ItemSAComponent.h
+  NAMESPACE game)

@@ -1,0 +1,183 @@
+#include "screens/modes/UI_Expedition_Difficulty.h"
+
+#include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
+#include "framework/sdk/NimboSdk.h"
+#include "model/GameRunningData.h"
+#include "model/items/ItemData.h"
+#include "model/links/ItemDataView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "screens/links/WindowLink.h"
+#include "screens/modes/ActivityShared.h"
+#include "screens/modes/ExpeditionShared.h"
+#include "screens/modes/UI_Expedition_Main.h"
+#include "screens/shop/ModeChestWindows.h"
+#include "ui/BackKeyControl.h"
+#include "ui/UI_Manager.h"
+#include "ui/widgets/ItemNormal.h"
+#include "ui/widgets/WidgetSupport.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+using expedition::CloseByPlayer;
+using expedition::CloseOnBackKey;
+using expedition::LeaveBackKey;
+
+}  // namespace
+
+void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
+    WidgetSupport::SetActive(Bg_Easy.get(), difficulty == 0);
+    WidgetSupport::SetActive(Bg_Normal.get(), difficulty == 1);
+    WidgetSupport::SetActive(Bg_Hard.get(), difficulty == 2);
+    GameRunningData* model = expedition::RunningData();
+    if (const ExpeditionDifficultyData* row = model ? model->GetExpeditionDifficultyData(difficulty) : nullptr)
+        WidgetSupport::SetText(Text_Difficulty.get(), Localizer::Get(row->mName_));
+    expedition::SetChestSkin(Chest.get(), difficulty, isComplete ? "box3" : nullptr, false);
+    WidgetSupport::SetActive(Bg_Completed_1.get(), isComplete);
+    WidgetSupport::SetActive(Text_Completed.get(), isComplete);
+    WidgetSupport::SetActive(Bg_Completed_2.get(), isComplete);
+}
+
+void UI_Expedition_Difficulty::Init() {
+    GameManager* gm = expedition::Controller();
+    if (!gm) return;
+    WidgetSupport::SetActive(Difficulty_Item.get(), false);
+    mNeedAtk = WidgetSupport::LabelFormat(Text_NeedAtk.get());
+    mNeedHp = WidgetSupport::LabelFormat(Text_NeedHp.get());
+    mDifficultyCompleteDic = &gm->mdiffDifficultDic_;
+    if (mDifficultyCompleteDic->empty())
+        for (int d = 0; d < static_cast<int>(kPowerOffsets.size()); ++d) (*mDifficultyCompleteDic)[d] = false;
+
+    engine::Transform* parent = Difficulty_Item ? Difficulty_Item->transform()->parent() : nullptr;
+    auto* group = parent ? parent->gameObject()->GetComponent<engine::ToggleGroup>() : nullptr;
+    std::vector<engine::Toggle*> toggles;
+    for (const auto& [difficulty, completed] : *mDifficultyCompleteDic) {
+        if (!Difficulty_Item) break;
+        engine::GameObject* copy = engine::Object::Instantiate(Difficulty_Item->gameObject(), parent);
+        auto* item = copy ? copy->GetComponent<Difficulty_ItemSAComponent>() : nullptr;
+        if (!item) continue;
+        copy->SetActive(true);
+        item->OnInit(difficulty, completed);
+        auto* toggle = copy->GetComponent<engine::Toggle>();
+        if (toggle) {
+            if (group) toggle->SetGroup(group);
+            toggle->SetInteractable(!completed);
+            toggle->onValueChanged().AddListener([this, d = difficulty](bool on) {
+                if (on) SelectDifficulty(d);
+            });
+        }
+        toggles.push_back(toggle);
+        mItemList.push_back(item);
+    }
+
+    // A completed box shows the difficult row's recommendation; the first box still open is selected.
+    std::size_t i = 0;
+    for (const auto& [difficulty, completed] : *mDifficultyCompleteDic) {
+        if (completed) {
+            SelectDifficulty(2);
+        } else {
+            engine::Toggle* toggle = i < toggles.size() ? toggles[i] : nullptr;
+            if (toggle && !toggle->isOn())
+                toggle->SetIsOn(true);
+            else
+                SelectDifficulty(difficulty);
+            break;
+        }
+        ++i;
+    }
+
+    if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { Enter(); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
+    CloseOnBackKey(*this);
+    if (gm->IsCompleteAllExpedition()) {
+        WidgetSupport::SetActive(Enter_Disable.get(), true);
+        if (Btn_Enter) Btn_Enter->SetInteractable(false);
+    }
+}
+
+void UI_Expedition_Difficulty::SelectDifficulty(int difficulty) {
+    GameManager* gm = expedition::Controller();
+    GameRunningData* model = expedition::RunningData();
+    if (!gm || !model) return;
+    const int offset = difficulty >= 0 && difficulty < static_cast<int>(kPowerOffsets.size())
+                           ? kPowerOffsets[static_cast<std::size_t>(difficulty)]
+                           : 0;
+    if (const ExpeditionAutoDifficultyData* row =
+            model->GetExpeditionAutoDifficultyIndexNumByAtk(gm->mCurrentMaxAtkByTimes_ + offset)) {
+        WidgetSupport::SetText(Text_NeedAtk.get(), FillFormat(mNeedAtk, std::to_string(row->mRecommendAtk_)));
+        WidgetSupport::SetText(Text_NeedHp.get(), FillFormat(mNeedHp, std::to_string(row->mRecommendHp_)));
+    } else {
+        engine::Log::Warning("UI_Expedition_Difficulty: no strength step for the recommendation");
+    }
+    mCurrentDifficultyIndex = difficulty;
+}
+
+void UI_Expedition_Difficulty::Enter() {
+    GameManager* gm = expedition::Controller();
+    if (!gm || entered_ || gm->IsCompleteAllExpedition()) return;
+    if (const auto it = gm->mdiffDifficultDic_.find(mCurrentDifficultyIndex);
+        it == gm->mdiffDifficultDic_.end() || it->second)
+        return;
+    entered_ = true;
+    gm->SaveExpeditionModeReviveState(gm->mArchiveData_.get(), true, false);
+    if (auto* map = WindowLink<IUI_Expedition_Main>(WidgetSupport::OpenPopUpObject(UI_Expedition_Main::kName), kName,
+                                                    "SetActivityEndTime"))
+        map->SetActivityEndTime(mActivityEndTime, true);
+    gm->mCurrentDifficult_ = mCurrentDifficultyIndex;
+    Close(true);
+    NimboSdk::Instance().TrackEvent(kStartEvents[static_cast<std::size_t>(mCurrentDifficultyIndex)], "");
+}
+
+void UI_Expedition_Difficulty::OnDestroy() {
+    LeaveBackKey(*this);
+    UI_Expedition_Difficulty_Generated::OnDestroy();
+}
+
+// ---- UI_Expedition_Reward ----
+
+void UI_Expedition_Reward::Init() {
+    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
+    CloseOnBackKey(*this);
+}
+
+void UI_Expedition_Reward::OnInit(int difficultyIndex) {
+    GameRunningData* model = expedition::RunningData();
+    if (!model) return;
+    if (const ExpeditionDifficultyData* row = model->GetExpeditionDifficultyData(difficultyIndex)) {
+        WidgetSupport::SetText(Text_ChestName.get(), Localizer::Get(row->mBoxName_));
+        WidgetSupport::SetText(Text_ChestTips.get(), Localizer::Get(row->mDescribe_));
+    }
+    // The chest's own items with gold at the idle rate, as the opening grants them.
+    for (const auto& reward : UI_Expedition_OpenChest::RewardsOf(difficultyIndex)) {
+        auto item = std::dynamic_pointer_cast<ItemData>(reward);
+        if (!item) {
+            engine::Log::Warning(
+                fmt::format("UI_Expedition_Reward: chest {} holds an item it cannot show", difficultyIndex));
+            continue;
+        }
+        ItemNormal* icon = ItemNormal::CreateItemFromPool(std::make_shared<ItemDataView>(item));
+        if (!icon) continue;
+        if (RewardList) icon->transform()->SetParent(RewardList.get(), false);
+    }
+    expedition::SetChestSkin(Chest.get(), difficultyIndex, nullptr, false);
+}
+
+void UI_Expedition_Reward::OnDestroy() {
+    LeaveBackKey(*this);
+    UI_Expedition_Reward_Generated::OnDestroy();
+}
+
+ENGINE_REGISTER_TYPE(UI_Expedition_Difficulty);
+ENGINE_REGISTER_TYPE(Difficulty_ItemSAComponent);
+ENGINE_REGISTER_TYPE(UI_Expedition_Reward);
+
+}  // namespace game
