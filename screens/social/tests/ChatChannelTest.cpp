@@ -319,5 +319,24 @@ TEST_F(ChatChannelTest, BetsAndJoinsNeedTheStagesAndTheMoney) {
     AssetDelivery::Install(std::move(previous));
 }
 
+TEST_F(ChatChannelTest, ASearchCountsSecondsHoldsTheBackKeyAndCancelsAfterTen) {
+    UI_Chat_Channel* chat = Open(20);
+    chat->ShowPvpMatchBtn();
+    ASSERT_TRUE(RunUntil([&] { return chat->mPvpMatchTime_ == 10; }, 60 * 12));
+    EXPECT_EQ(chat->Text_Wait_Time->text(), "00:00:10");
+    EXPECT_FALSE(Shown(chat->Btn_Cancel));
+    RunFrames(60);
+    EXPECT_EQ(chat->Text_Wait_Time->text(), "00:00:11");
+    EXPECT_TRUE(Shown(chat->Btn_Cancel));
+    chat->OnBack();
+    RunFrames(2);
+    EXPECT_TRUE(Window("UI_Chat_Channel")) << "no way back while searching";
+    chat->Btn_Cancel->onClick().Invoke();
+    EXPECT_FALSE(Shown(chat->Bg_Pvp_Match));
+    chat->OnBack();
+    RunFrames(2);
+    EXPECT_FALSE(Window("UI_Chat_Channel"));
+}
+
 }  // namespace
 }  // namespace game
