@@ -319,7 +319,7 @@ TEST_F(ChatChannelTest, BetsAndJoinsNeedTheStagesAndTheMoney) {
     AssetDelivery::Install(std::move(previous));
 }
 
-TEST_F(ChatChannelTest, ASearchCountsSecondsHoldsTheBackKeyAndCancelsAfterTen) {
+TEST_F(ChatChannelTest, ASearchCountsSecondsAndHoldsTheBackKeyAndTheChatSwitchedOffCloses) {
     UI_Chat_Channel* chat = Open(20);
     chat->ShowPvpMatchBtn();
     ASSERT_TRUE(RunUntil([&] { return chat->mPvpMatchTime_ == 10; }, 60 * 12));
@@ -333,9 +333,12 @@ TEST_F(ChatChannelTest, ASearchCountsSecondsHoldsTheBackKeyAndCancelsAfterTen) {
     EXPECT_TRUE(Window("UI_Chat_Channel")) << "no way back while searching";
     chat->Btn_Cancel->onClick().Invoke();
     EXPECT_FALSE(Shown(chat->Bg_Pvp_Match));
-    chat->OnBack();
+    UI_Manager::GetInstance()->InvokeRefreshEvent("true", "ChatEnable");
     RunFrames(2);
-    EXPECT_FALSE(Window("UI_Chat_Channel"));
+    EXPECT_TRUE(Window("UI_Chat_Channel"));
+    UI_Manager::GetInstance()->InvokeRefreshEvent("false", "ChatEnable");
+    RunFrames(2);
+    EXPECT_FALSE(Window("UI_Chat_Channel")) << "the chat switched off closes it";
 }
 
 }  // namespace
