@@ -60,6 +60,7 @@ OnlineSettings Read() {
     ReadText(*section, "privacyUrl", s.privacyUrl);
     ReadText(*section, "chatPlayerInfoPath", s.chatPlayerInfoPath);
     ReadText(*section, "chatAdminListPath", s.chatAdminListPath);
+    ReadText(*section, "chatAdminDisplayName", s.chatAdminDisplayName);
     ReadTexts(*section, "endpointHosts", s.endpointHosts, "no end point is allowed");
     ReadTexts(*section, "chatAdminIds", s.chatAdminIds, "no chat sender is an administrator");
     return s;

@@ -31,6 +31,8 @@ struct OnlineSettings {
     std::string privacyUrl;
     // The chat service's administrator accounts (empty: no chat sender is one).
     std::vector<std::string> chatAdminIds;
+    // The name the chat shows for an administrator's messages.
+    std::string chatAdminDisplayName;
     // The chat administration server's paths for the player cards and the administrator list (empty: not asked).
     std::string chatPlayerInfoPath;
     std::string chatAdminListPath;

@@ -3,6 +3,8 @@
 #include "framework/Singleton.h"
 #include "model/records/PlayerInfo.h"
 #include "online/chat/AXChatRunningData.h"
+#include "online/chat/ChatContent.h"
+#include "online/chat/SimpleUserInfoCache.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/Link.h"
 
@@ -69,13 +71,15 @@ public:
     bool mHasInit = false;
     bool mHasJoinRoom_ = false;
     bool mHasCloudInit_ = false;
-    std::string mLuckyGiftCode_ = "5qyn55qH56S85YyF";
-    std::string mPayMoneyGiftCode_ = "5rCq6YeR56S85YyF";
+    std::string mLuckyGiftCode_{ChatContent::kLuckyGiftTag};
+    std::string mPayMoneyGiftCode_{ChatContent::kPayMoneyGiftTag};
     int mLuckyEquipmentCount_ = 2;
-    std::string mChatPvpTag_ = "Chat_Pvp_1v1";
+    std::string mChatPvpTag_{ChatContent::kPvpTag};
     bool mIsInitChatHistory_ = true;
     bool mIsPagePlayDestory_ = false;
     AXChatRunningData mAXChatRunningData_;
+    // The chat senders' cards and which of them are administrators (the configured list until one is fetched).
+    SimpleUserInfoCache mUserInfoCache_;
 
     // ---- PvP fields ----
     std::vector<std::string> mPvpMatchPlayerList_;

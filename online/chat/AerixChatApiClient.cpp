@@ -1,5 +1,7 @@
 #include "online/chat/AerixChatApiClient.h"
 
+#include "framework/data/GameDataError.h"
+#include "model/items/BaseItemData.h"
 #include "online/OnlineSettings.h"
 #include "online/chat/SimpleUserInfoCache.h"
 #include "platform/engine/Log.h"
@@ -7,7 +9,9 @@
 #include "platform/net/HttpRequest.h"
 #include "protocol/AerixChat.pb.h"
 #include "protocol/Base64.h"
+#include "ui/widgets/FlagSpritePath.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -19,18 +23,34 @@ namespace pb = com::velkmobile::chat::entity;
 constexpr std::size_t kMaxUuid = 64;
 constexpr int kMaxNameUnits = 32;
 constexpr std::uint32_t kSexNotTold = 2;
-constexpr const char* kWholeWorldFlag = "WW";
 
 bool UuidChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
 }
 
-// Flag codes are short letter codes; anything else (a path, markup) is not one.
-bool FlagCodeShape(const std::string& code) {
-    if (code.size() < 2 || code.size() > 8) return false;
-    for (const char c : code)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
-    return true;
+bool UsableUuid(const std::string& uuid) {
+    return !uuid.empty() && uuid.size() <= kMaxUuid && std::all_of(uuid.begin(), uuid.end(), UuidChar);
+}
+
+// A country the packaged flag list names, upper-cased; anything else (a path, markup, an unknown code) is the
+// world's flag.
+std::string KnownCountry(const std::string& code) {
+    std::string upper = code;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto& codes = FlagCodes();
+    return std::find(codes.begin(), codes.end(), upper) != codes.end() ? upper : std::string(kWorldFlagCode);
+}
+
+// An avatar row of table 56; 0 (the first avatar) for any other, and for all when the table is not loaded.
+std::uint32_t KnownAvatar(std::uint32_t icon) {
+    int rows = 0;
+    try {
+        rows = BaseItemData::GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_Avatar);
+    } catch (const GameDataArgumentError&) {
+        rows = 0;
+    }
+    return icon < static_cast<std::uint32_t>(std::max(rows, 0)) ? icon : 0;
 }
 
 std::string Url(const std::string& root, const std::string& path) {
@@ -74,17 +94,15 @@ AerixChatApiClient::AerixChatApiClient(std::string gmServerDomain) : _gmServerDo
 
 bool AerixChatApiClient::CleanCard(std::string& uuid, std::string& name, std::uint32_t& icon, std::uint32_t& sex,
                                    std::string& country) {
-    if (uuid.empty() || uuid.size() > kMaxUuid) return false;
-    for (const char c : uuid)
-        if (!UuidChar(c)) return false;
+    if (!UsableUuid(uuid)) return false;
     // Plain text: valid UTF-8, no control characters or markup brackets, at most 32 UTF-16 units.
     std::string plain;
     for (const char c : engine::Utf16::Sanitize(name))
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && c != '<' && c != '>') plain.push_back(c);
     name = engine::Utf16::Substring(plain, 0, kMaxNameUnits);
-    (void)icon;
+    icon = KnownAvatar(icon);
     if (sex > kSexNotTold) sex = kSexNotTold;
-    if (!FlagCodeShape(country)) country = kWholeWorldFlag;
+    country = KnownCountry(country);
     return true;
 }
 
@@ -104,9 +122,7 @@ std::optional<std::vector<std::string>> AerixChatApiClient::ReadAdminList(std::s
     if (!list.ParseFromArray(body.data(), static_cast<int>(body.size()))) return std::nullopt;
     std::vector<std::string> out;
     for (const auto& id : list.admin()) {
-        std::string uuid = id, name, country = kWholeWorldFlag;
-        std::uint32_t icon = 0, sex = 0;
-        if (CleanCard(uuid, name, icon, sex, country)) out.push_back(uuid);
+        if (UsableUuid(id)) out.push_back(id);
     }
     return out;
 }

@@ -17,12 +17,13 @@ struct SimpleUserInfo {
     bool isAdmin = false;
 };
 
-// A chat message as the list shows it; its text travels beside it.
+// A chat message as the list shows it, with the text the transport delivered beside the card.
 class AerixMqttMsg : public IAerixMqttMsg {
 public:
     std::string topicId;
     SimpleUserInfo simpleUserInfo;
     std::int32_t mLineNum = 0;  // lines the message text needs
+    std::string content;        // plain text or a tagged message, as the sender wrote it
 
     int lineNum() const override { return mLineNum; }
 };

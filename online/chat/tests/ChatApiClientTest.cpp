@@ -1,11 +1,14 @@
+#include "framework/data/GameDataAsset.h"
 #include "online/OnlineSettings.h"
 #include "online/chat/AerixChatApiClient.h"
 #include "online/chat/SimpleUserInfoCache.h"
+#include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/net/Http.h"
 #include "protocol/AerixChat.pb.h"
 #include "protocol/Base64.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeModelHost.h"
 #include "tests/support/FormData.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -149,6 +152,7 @@ TEST_F(ChatApiClient, HostileCardsAreCleanedOrDroppedBeforeTheCacheKeepsThem) {
     const auto card = cache.Get("hostile_1");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->country, "WW");
+    EXPECT_EQ(card->iconIndex, 0u);
     EXPECT_EQ(card->sexIndex, 2u);
     EXPECT_EQ(card->nameStr, std::string(32, 'n'));
     EXPECT_FALSE(card->isAdmin);
@@ -156,6 +160,34 @@ TEST_F(ChatApiClient, HostileCardsAreCleanedOrDroppedBeforeTheCacheKeepsThem) {
     EXPECT_EQ(cache.Cache().Count(), 2);
     ASSERT_NE(cache.Get("gm1"), nullptr);
     EXPECT_TRUE(cache.Get("gm1")->isAdmin);
+}
+
+TEST_F(ChatApiClient, IconsAreAvatarRowsAndCountriesListedFlags) {
+    auto* host = engine::GameObject::Create("ModelHost")->AddComponent<testsupport::FakeModelHost>();
+    host->mEditorDataVorn_ = GameDataAsset::Load("GameDataVorn");
+    ASSERT_TRUE(host->mEditorDataVorn_);
+    const int rows = host->GetVornData().GetGameDataCount(VornGameDataId::GD_TYPE_Avatar);
+    ASSERT_GT(rows, 2);
+    struct Case {
+        std::uint32_t icon;
+        std::string country;
+        std::uint32_t iconOut;
+        std::string countryOut;
+    };
+    const Case cases[] = {
+        {2, "fr", 2, "FR"},
+        {static_cast<std::uint32_t>(rows - 1), "DE", static_cast<std::uint32_t>(rows - 1), "DE"},
+        {static_cast<std::uint32_t>(rows), "QQ", 0, "WW"},
+        {9999, "", 0, "WW"},
+        {1, "FR/../x", 1, "WW"},
+    };
+    for (const Case& c : cases) {
+        std::string uuid = "p1", name = "n", country = c.country;
+        std::uint32_t icon = c.icon, sex = 0;
+        ASSERT_TRUE(AerixChatApiClient::CleanCard(uuid, name, icon, sex, country));
+        EXPECT_EQ(icon, c.iconOut) << c.icon;
+        EXPECT_EQ(country, c.countryOut) << c.country;
+    }
 }
 
 TEST_F(ChatApiClient, TheAdministratorListReplacesTheConfiguredOne) {
