@@ -6,7 +6,7 @@ namespace game {
 
 // The program's main-menu services: one implementation for every part, each member forwarding to the part that
 // owns it. Members are grouped by owner; a part that lands fills its group (its members forward to it) and leaves
-// the others alone. A member whose owner is not built yet forwards to the neutral services.
+// the others alone.
 class MainMenuServicesForwarder final : public IMainMenuServices {
 public:
     // ---- mode services of the controller ----
@@ -69,9 +69,6 @@ public:
     static void Install();
     // The page entries' analytics events and one-shot events (MainMenuServicesForwarder_Analytics.cpp).
     static void PageEntryAnalytics(int page);
-
-private:
-    NeutralMainMenuServices neutral_;
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ std::string MainMenuServicesForwarder::Country() {
 
 bool MainMenuServicesForwarder::IsPayedByChargeType(int chargeType) {
     GameRunningData* model = Model();
-    return model ? model->IsPayedByChargeType(chargeType) : neutral_.IsPayedByChargeType(chargeType);
+    return model && model->IsPayedByChargeType(chargeType);
 }
 
 void MainMenuServicesForwarder::ParsePaymentData(bool force) {

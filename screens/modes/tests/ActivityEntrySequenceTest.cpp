@@ -1,10 +1,10 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntrySequence.h"
-#include "screens/startup/PlaceholderPage.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -21,6 +21,13 @@ namespace {
 
 using P = ActivityEntryPoint;
 
+// The page an entry starts from: the routines of the sequence run on it.
+class EntryPage : public engine::Behaviour {
+public:
+    static std::string FullTypeName() { return "ActivityEntryPage"; }
+    static void Reflect(engine::TypeBuilder<EntryPage>&) {}
+};
+
 class ActivityEntrySequenceTest : public testsupport::ScreensTest {
 protected:
     void SetUp() override {
@@ -29,7 +36,7 @@ protected:
         gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
         gm->mVipActivityEnterTimesDic_.clear();
         entryObject = engine::GameObject::Create("Entry");
-        entry = entryObject->AddComponent<PlaceholderPage>();
+        entry = entryObject->AddComponent<EntryPage>();
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             entryObject.get(), [this](const std::string& p) { bus.push_back("ShieldAllInput " + p); },
             "ShieldAllInput");
@@ -64,7 +71,7 @@ protected:
     }
 
     engine::Ref<engine::GameObject> entryObject;
-    PlaceholderPage* entry = nullptr;
+    EntryPage* entry = nullptr;
     std::vector<std::string> bus;
 };
 
@@ -108,7 +115,7 @@ TEST_F(ActivityEntrySequenceTest, TriesAndStaminaTable) {
         UI_Manager::GetInstance()->RemoveAllWindowByLayerName("PopUp");
         if (!entryObject) {  // the curtain of the case before went on to the loading scene
             entryObject = engine::GameObject::Create("Entry");
-            entry = entryObject->AddComponent<PlaceholderPage>();
+            entry = entryObject->AddComponent<EntryPage>();
         }
         Activity a = Make(2, c.t);
         gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
@@ -227,3 +234,5 @@ TEST_F(ActivityEntrySequenceTest, ExpeditionOpensItsWindowsInstead) {
 
 }  // namespace
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::EntryPage)
