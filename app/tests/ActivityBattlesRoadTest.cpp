@@ -1,5 +1,7 @@
 // The packaged main road, then battles of the timed activities from the menu it ends in, each played to its
-// results and back: activity 0 from the activity page. A second process start keeps what each spent.
+// results and back: activity 0 from the activity page, back on that page; an endless run from its hub, back on
+// the hub, where a finished sweep is claimed by one tap and not a second; the world boss from its window, then
+// its board. A second process start keeps what each spent and paid.
 #include "app/tests/BattleSteps.h"
 
 #include "controller/GameManager.h"
@@ -16,7 +18,9 @@
 #include "screens/modes/ActivityEntries.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Endless_Main.h"
+#include "screens/modes/UI_WorldBoss.h"
 #include "screens/road/RoadLog.h"
+#include "screens/social/UI_Ranking.h"
 #include "tests/support/BattleStateHash.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/widgets/HVPageView.h"
@@ -39,12 +43,12 @@ std::uint64_t PinOf(int frames) {
     return testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(frames);
 }
 
-// The server activity of mode `activityId` in the model's list; null without one.
-const Activity* ActivityOf(game::GameRunningData& m, std::uint32_t activityId) {
-    if (m.mActivities_)
-        for (const Activity& a : *m.mActivities_)
-            if (a.activityid() == activityId) return &a;
-    return nullptr;
+// The tries left of the server activity of mode `activityId`; -1 when the list has none.
+std::int64_t TriesOf(GameManager& gm, std::uint32_t activityId) {
+    if (const auto& list = gm.GetRunningData()->mActivities_)
+        for (const Activity& a : *list)
+            if (a.activityid() == activityId) return gm.GetActivityRemainingEnterTime(a);
+    return -1;
 }
 
 int BronzeChests(game::GameRunningData& m) {
@@ -65,8 +69,15 @@ protected:
         engine::InputScript::Internal_Reset();  // from here on the test plays
     }
 
+    // Ends this process and starts another on its save, up to the menu; its controller, or null.
+    GameManager* Restart() {
+        engine::Runtime::Quit();
+        return apptest::RestartToMenu(again) ? GameManager::GetInstance() : nullptr;
+    }
+
     testsupport::TempPersistentRoot data;
     game::RoadLog road;
+    game::RoadLog again;
 };
 
 TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
@@ -78,11 +89,10 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     for (auto* e : engine::Object::FindObjectsOfType<game::Bg_ActivityLevel_ItemSAComponent>())
         if (e->mActivity_ && e->mActivity_->activityid() == 0) entry = e;
     ASSERT_TRUE(entry) << "activity 0 has no entry on the page";
-    const std::shared_ptr<Activity> activity = entry->mActivity_;
-    const std::uint32_t tries = gm.GetActivityRemainingEnterTime(*activity);
+    const std::int64_t tries = TriesOf(gm, 0);
     const int stamina = m.mStamina();
     entry->OnStart();
-    EXPECT_EQ(gm.GetActivityRemainingEnterTime(*activity), tries - 1);
+    EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
     const int frames = apptest::FlyToResults();
@@ -96,15 +106,11 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));
     EXPECT_EQ(MenuPage(), 4) << "the menu opens on the activity page again";
     const int staminaAfter = m.mStamina();
-    engine::Runtime::Quit();
 
-    game::RoadLog again;
-    ASSERT_TRUE(apptest::RestartToMenu(again));
-    GameManager& second = *GameManager::GetInstance();
-    const Activity* kept = ActivityOf(*second.GetRunningData(), 0);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(second.GetActivityRemainingEnterTime(*kept), tries - 1) << "the try stays spent";
-    EXPECT_LE(second.GetRunningData()->mStamina(), staminaAfter);
+    GameManager* second = Restart();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(TriesOf(*second, 0), tries - 1) << "the try stays spent";
+    EXPECT_LE(second->GetRunningData()->mStamina(), staminaAfter);
     engine::Runtime::Quit();
 }
 
@@ -151,15 +157,51 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     EXPECT_FALSE(hub->Btn_Sweep_ClaimReward->gameObject()->activeSelf());
     apptest::StepFrames(2);
     const int chestsAfter = BronzeChests(m);
-    engine::Runtime::Quit();
 
-    game::RoadLog again;
-    ASSERT_TRUE(apptest::RestartToMenu(again));
-    GameManager& second = *GameManager::GetInstance();
-    EXPECT_EQ(second.EndlessRemainingTimes(), runs - 1) << "the run stays spent";
-    EXPECT_EQ(second.EndlessHightestScore(), best);
-    EXPECT_FALSE(second.GetRunningData()->GetSweepDataByType(game::SweepType::ST_endless)) << "the sweep stays claimed";
-    EXPECT_EQ(BronzeChests(*second.GetRunningData()), chestsAfter);
+    GameManager* second = Restart();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->EndlessRemainingTimes(), runs - 1) << "the run stays spent";
+    EXPECT_EQ(second->EndlessHightestScore(), best);
+    EXPECT_FALSE(second->GetRunningData()->GetSweepDataByType(game::SweepType::ST_endless))
+        << "the sweep stays claimed";
+    EXPECT_EQ(BronzeChests(*second->GetRunningData()), chestsAfter);
+    engine::Runtime::Quit();
+}
+
+TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
+    GameManager& gm = *GameManager::GetInstance();
+    game::GameRunningData& m = *gm.GetRunningData();
+    const int bossId[] = {5};
+    const Activity* boss = game::FindActivity(m, bossId);
+    ASSERT_TRUE(boss);
+    auto* window = dynamic_cast<game::UI_WorldBoss*>(game::OpenActivityPopUp("UI_WorldBoss"));
+    ASSERT_TRUE(window);
+    window->OnInit(*boss);
+    apptest::StepFrames(2);
+    const std::int64_t tries = TriesOf(gm, 5);
+    const int stamina = m.mStamina();
+    window->Btn_StartGame->onClick().Invoke();
+    EXPECT_EQ(TriesOf(gm, 5), tries - 1);
+    EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
+
+    // The packaged game carries no boss template for this stage, so its battle ends as soon as its wave is due.
+    const int frames = apptest::FlyToResults();
+    ASSERT_GE(frames, 0) << "the battle did not end";
+    EXPECT_EQ(gm.GetActivityModeType(), 5);
+    const std::uint64_t hash = PinOf(frames);
+    EXPECT_EQ(hash, 2977336898535101947ull) << hash << " after " << frames << " frames";
+    ASSERT_TRUE(apptest::LeaveResults());
+    ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist("UI_Ranking"); }, 60 * 10), 0)
+        << "the menu opens the board after the boss";
+    auto* board = Ui().GetWindow<game::UI_Ranking>("UI_Ranking");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->mRankIndex_, 5);
+    EXPECT_TRUE(Ui().IsWindowExist("UI_WorldBoss")) << "the boss's window under its board";
+    EXPECT_EQ(MenuPage(), 4);
+
+    GameManager* second = Restart();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(TriesOf(*second, 5), tries - 1) << "the try stays spent";
     engine::Runtime::Quit();
 }
 
