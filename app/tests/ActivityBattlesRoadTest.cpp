@@ -1,7 +1,7 @@
 // The packaged main road, then battles of the timed activities from the menu it ends in, each played to its
 // results and back: activity 0 from the activity page, back on that page; an endless run from its hub, back on
 // the hub, where a finished sweep is claimed by one tap and not a second; the world boss from its window, then
-// its board. A second process start keeps what each spent and paid.
+// its board; illegal-zone level 1 from its map. A second process start keeps what each spent and paid.
 #include "app/tests/BattleSteps.h"
 
 #include "controller/GameManager.h"
@@ -17,6 +17,7 @@
 #include "screens/battle/UI_Sweep_SelectPlane.h"
 #include "screens/modes/ActivityEntries.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/IllegalZone.h"
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/modes/UI_WorldBoss.h"
 #include "screens/road/RoadLog.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,16 @@ UI_Manager& Ui() {
 
 std::uint64_t PinOf(int frames) {
     return testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(frames);
+}
+
+// Flies the activity battle under way to its results: mode `activityId`'s, with its pinned hash.
+void FlyToResultsOf(GameManager& gm, int activityId, std::uint64_t pin) {
+    const int frames = apptest::FlyToResults();
+    ASSERT_GE(frames, 0) << "the battle did not end";
+    EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eActivityMode);
+    EXPECT_EQ(gm.GetActivityModeType(), activityId);
+    const std::uint64_t hash = PinOf(frames);
+    EXPECT_EQ(hash, pin) << hash << " after " << frames << " frames";
 }
 
 // The tries left of the server activity of mode `activityId`; -1 when the list has none.
@@ -95,12 +107,7 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
-    const int frames = apptest::FlyToResults();
-    ASSERT_GE(frames, 0) << "the battle did not end";
-    EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eActivityMode);
-    EXPECT_EQ(gm.GetActivityModeType(), 0);
-    const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, 13212987423918840491ull) << hash << " after " << frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 13212987423918840491ull));
     ASSERT_TRUE(apptest::LeaveResults());
     apptest::StepFrames(120);
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));
@@ -185,11 +192,7 @@ TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
     EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
 
     // The packaged game carries no boss template for this stage, so its battle ends as soon as its wave is due.
-    const int frames = apptest::FlyToResults();
-    ASSERT_GE(frames, 0) << "the battle did not end";
-    EXPECT_EQ(gm.GetActivityModeType(), 5);
-    const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, 2977336898535101947ull) << hash << " after " << frames << " frames";
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 2977336898535101947ull));
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist("UI_Ranking"); }, 60 * 10), 0)
         << "the menu opens the board after the boss";
@@ -202,6 +205,46 @@ TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
     GameManager* second = Restart();
     ASSERT_TRUE(second);
     EXPECT_EQ(TriesOf(*second, 5), tries - 1) << "the try stays spent";
+    engine::Runtime::Quit();
+}
+
+TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOnePlayedFromItsMap) {
+    GameManager& gm = *GameManager::GetInstance();
+    game::GameRunningData& m = *gm.GetRunningData();
+    const int zoneId[] = {3};
+    Activity* zone = game::FindActivity(m, zoneId);
+    ASSERT_TRUE(zone);
+    auto* map = dynamic_cast<game::UI_IllegalZone_Main*>(game::OpenActivityPopUp("UI_IllegalZone_Main"));
+    ASSERT_TRUE(map);
+    map->SetActivityData(std::make_shared<Activity>(*zone));
+    apptest::StepFrames(2);
+    std::vector<game::IllegalZone_Level_ItemSAComponent*> levels;
+    for (int i = 0; map->LevelGroup && i < map->LevelGroup->childCount(); ++i)
+        if (auto* c = map->LevelGroup->GetChild(i)->GetComponent<game::IllegalZone_Level_ItemSAComponent>();
+            c && c->gameObject()->activeSelf())
+            levels.push_back(c);
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 0);
+    levels[0]->OnClick();
+    auto* ready = Ui().GetWindow<game::UI_IllegalZone_Ready>("UI_IllegalZone_Ready");
+    ASSERT_TRUE(ready);
+    const std::int64_t tries = TriesOf(gm, 3);
+    const int stamina = m.mStamina();
+    ready->OnStart();
+    EXPECT_EQ(TriesOf(gm, 3), tries - 1);
+    EXPECT_EQ(m.mStamina(), stamina) << "a level costs a try, not stamina";
+
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 7062658940970436227ull));
+    // The plane falls in the level's waves: a lost level opens nothing.
+    EXPECT_FALSE(gm.IsLevelComplete());
+    ASSERT_TRUE(apptest::LeaveResults());
+    apptest::StepFrames(120);
+    EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 0) << "level 2 stays closed";
+    EXPECT_EQ(MenuPage(), 4);
+
+    GameManager* second = Restart();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(TriesOf(*second, 3), tries - 1) << "the try stays spent";
     engine::Runtime::Quit();
 }
 
