@@ -147,6 +147,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     const int best = gm.EndlessHightestScore();
     EXPECT_GT(best, 0) << "the run's score is the best";
     ASSERT_GE(gm.mEndlessMaxWave_, 5) << "the sweep pays by the best wave";
+    EXPECT_TRUE(gm.GetSweepTypeUnlockTag(game::SweepType::ST_endless)) << "a run past wave 4 unlocks the sweep";
 
     // A finished endless sweep on the hub: the first tap pays its chests, the second nothing.
     const auto sweep = std::make_shared<game::SweepData>();
@@ -169,6 +170,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     ASSERT_TRUE(second);
     EXPECT_EQ(second->EndlessRemainingTimes(), runs - 1) << "the run stays spent";
     EXPECT_EQ(second->EndlessHightestScore(), best);
+    EXPECT_TRUE(second->GetSweepTypeUnlockTag(game::SweepType::ST_endless));
     EXPECT_FALSE(second->GetRunningData()->GetSweepDataByType(game::SweepType::ST_endless))
         << "the sweep stays claimed";
     EXPECT_EQ(BronzeChests(*second->GetRunningData()), chestsAfter);
