@@ -1,16 +1,14 @@
 // The packaged main road, then the proving ground from the menu it ends in: floor 1 started from its briefing
 // (one stamina), its skill choices taken, the floor won; the menu reopens the tower at floor 2, and a second
 // process start finds the floor done and the stamina spent.
-#include "app/tests/RoadSteps.h"
+#include "app/tests/BattleSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Runtime.h"
 #include "screens/battle/UI_GameOver.h"
-#include "screens/battle/UI_SelectSkill.h"
 #include "screens/modes/ActivityShared.h"
-#include "screens/modes/UI_Endless_SelectSkill.h"
 #include "screens/modes/UI_ProvingGround_LevelInfo.h"
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "screens/road/RoadLog.h"
@@ -24,25 +22,13 @@
 
 namespace {
 
+using apptest::FlyUntil;
 using game::GameManager;
 using game::UI_Manager;
 
 class ProvingGroundRoadTest : public apptest::RoadTest {
 protected:
     static UI_Manager& Ui() { return *UI_Manager::GetInstance(); }
-    // Steps frames, taking the first offers of any skill choice, until `done` holds; the frames it took, or -1.
-    static int FlyUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int f = 0; f < maxFrames; ++f) {
-            if (done()) return f;
-            if (auto* pick = Ui().GetWindow<game::UI_SelectSkill>("UI_SelectSkill"); pick && !pick->IsRolling())
-                pick->selectedSkill(1);
-            if (auto* choice = Ui().GetWindow<game::UI_Endless_SelectSkill>(game::UI_Endless_SelectSkill::kName))
-                for (auto* cell : choice->Cells())
-                    if (choice->Chosen().size() < 4 && !cell->IsSelected()) cell->SetSelect(true);
-            apptest::StepFrames(1);
-        }
-        return -1;
-    }
 };
 
 TEST_F(ProvingGroundRoadTest, FloorOneWonOpensFloorTwoAndOutlivesARestart) {

@@ -105,9 +105,16 @@ void GameManager::InitNextScrollMapClip() {
 
 void GameManager::CreateGameWaveInWorldBoss(int index) {
     const StageData* stage = mRunningData_->GetCurrentStageData();
-    if (!stage || stage->mStageRunningPrefabPath_.empty() || !bundleContainer) return;
-    if (engine::GameObject* prefab = bundleContainer->LoadActivityGameObject(stage->mStageRunningPrefabPath_))
-        _CreateWaveControllerGameObject(prefab, index, stage->mStageRunningPrefabPath_);
+    const std::string path = stage ? stage->mStageRunningPrefabPath_ : std::string();
+    engine::GameObject* prefab =
+        !path.empty() && bundleContainer ? bundleContainer->LoadActivityGameObject(path) : nullptr;
+    if (!prefab) {
+        // Only the boss ends this battle: without it the run would wait for ever, so it ends as if every plane fell.
+        engine::Log::Warning("CreateGameWaveInWorldBoss: no boss template \"" + path + "\"; the battle ends");
+        WorldBossGameOver(0);
+        return;
+    }
+    _CreateWaveControllerGameObject(prefab, index, path);
 }
 
 engine::GameObject* GameManager::CreateBulletEmitter(int index, engine::Behaviour* aaa, engine::Vector3 worldPos,

@@ -13,6 +13,8 @@
 #include "platform/engine/ResourceRequest.h"
 #include "platform/engine/Resources.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -133,8 +135,14 @@ void StageData::InitDataFromVorn(const GameDataContainer& container, int table, 
         mStageType_ = StageType::eNormalWave;
         mStageRunningPrefabPath_.clear();
     } else {
-        mStageType_ = static_cast<StageType>(
-            container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_Activity_Type_List_List)));
+        const int type = container.GetGameDataList(table, row, Num(V::GD_ID_Activity_Level_Activity_Type_List_List));
+        mStageType_ = static_cast<StageType>(type);
+        if (mStageType_ != StageType::eNormalWave && mStageType_ != StageType::eScrollMap) {
+            // Neither kind of battle would start, and the run would wait for ever.
+            engine::Log::Warning(
+                fmt::format("StageData: activity stage {} has stage type {}; played as waves", row, type));
+            mStageType_ = StageType::eNormalWave;
+        }
         mStageRunningPrefabPath_ =
             container.GetGameDataString(table, row, Num(V::GD_ID_Activity_Level_Activity_PrefabPath_String_String));
         mEnemyGlobleAtkChangePercent_ = container.GetGameDataInt(table, row, Num(V::GD_ID_Activity_Level_Atk_Int));

@@ -173,6 +173,8 @@ TEST_F(RecordsTest, ActivityFirstPlayAndHonorRoadStages) {
     const StageData& a1 = *model->GetActivityStageData(1);
     EXPECT_FALSE(a1.mIsMulitClipStage_);
     EXPECT_EQ(a1.mActivityType_, ActivityType::eNormal);
+    EXPECT_EQ(a1.mStageType_, StageType::eNormalWave) << "a stage without its type is played as waves";
+    EXPECT_TRUE(log.Contains("activity stage 1 has stage type -1", engine::LogLevel::Warning));
     EXPECT_EQ(a1.mLinkedDataID_, -1);
     EXPECT_EQ(log.Count("活动关卡无掉落列表"), 2u);  // activity stage 1 and the first-play stage
     EXPECT_EQ(model->GetActivityStageData(2), nullptr);

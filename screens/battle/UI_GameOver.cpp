@@ -327,7 +327,10 @@ void UI_GameOver::ModeBookkeeping() {
     if (mode == Mode::eHonorRoadMode) gm_->IsNeedShowMainHonorRoadUI = true;
     if (mode == Mode::eEndlessMode) {
         gm_->IsNeedShowMainEndlessUI = true;
-        if (maxWave >= 5) gm_->mEndlessMaxWave_ = std::max(gm_->mEndlessMaxWave_, maxWave);
+        if (maxWave >= 5) {
+            gm_->mEndlessMaxWave_ = std::max(gm_->mEndlessMaxWave_, maxWave);
+            gm_->AddSweepTypeUnlockTag(SweepType::ST_endless);
+        }
     }
     if (mode == Mode::eActivityMode) gm_->IsNeedShowActvityPage = true;
     // A cleared illegal-zone level opens the next one; granted here with the rest, before the reveal shows it.

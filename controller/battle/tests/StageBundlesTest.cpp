@@ -126,7 +126,7 @@ TEST_F(StageBundles, AMultiClipStagePlacesItsFirstClipAndJoinsEachNextOneOnWhere
     EXPECT_EQ(gm->mMulitClipIndex_, 3);
 }
 
-TEST_F(StageBundles, WithoutABundleAScrollMapStageStartsWithNoClipAndTheWorldBossWaveIsNotMade) {
+TEST_F(StageBundles, WithoutABundleAScrollMapStageStartsWithNoClipAndTheWorldBossBattleEnds) {
     bundles->container = nullptr;
     StageData& s = Stage(4);
     s.mStageType_ = StageType::eScrollMap;
@@ -136,6 +136,9 @@ TEST_F(StageBundles, WithoutABundleAScrollMapStageStartsWithNoClipAndTheWorldBos
     EXPECT_EQ(gm->mCurrentMulitClipObject_.get(), nullptr);
     gm->CreateGameWaveInWorldBoss(0);
     EXPECT_EQ(gm->mCurrentWaveController_.get(), nullptr);
+    // Nothing else would end the battle: it ends instead of waiting for ever.
+    EXPECT_TRUE(log.Contains("no boss template", engine::LogLevel::Warning));
+    EXPECT_TRUE(RunUntil([&] { return gm->GetGameState() == game::GameState::eEndPlay; }, 600));
 }
 
 TEST_F(StageBundles, TheWorldBossWaveIsTheStageTemplateOfItsBundle) {
