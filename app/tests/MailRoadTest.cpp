@@ -46,6 +46,9 @@ void Claim(game::UI_Mail& mailbox, const std::string& id) {
         auto* row = rows->GetChild(i)->gameObject()->GetComponent<game::Mail_ItemSAComponent>();
         if (!row || !row->mEmail_ || row->mEmail_->id() != id) continue;
         row->Btn_Check->onClick().Invoke();
+        game::Panel_Mail_RewardSAComponent& panel = *mailbox.Panel_Mail_Reward;
+        EXPECT_EQ(panel.MailReward_List->transform()->childCount(), static_cast<int>(panel.mRewards_.size()))
+            << "one icon a reward";
         mailbox.Panel_Mail_Reward->Btn_Claim->onClick().Invoke();
         mailbox.Panel_Mail_Reward->Btn_Claim->onClick().Invoke();
         apptest::StepFrames(10);

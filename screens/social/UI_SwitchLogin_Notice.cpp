@@ -25,6 +25,8 @@ void UI_SwitchLogin_Notice::SetConfirmCallBack(bool isSplashLogin, std::function
     Btn_Confirm->onClick().RemoveAllListeners();
     Btn_Confirm->onClick().AddListener([this, action = std::move(action)] {
         // Once: the exit actions take a while, and a second tap would run the action again.
+        if (confirmed_) return;
+        confirmed_ = true;
         if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
         if (action) action();
         RunExitActions();

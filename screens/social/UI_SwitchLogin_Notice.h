@@ -23,6 +23,7 @@ protected:
 private:
     void CloseNotice();
     void RunExitActions();
+    bool confirmed_ = false;
 };
 
 }  // namespace game

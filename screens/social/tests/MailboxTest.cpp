@@ -185,7 +185,6 @@ TEST_F(MailboxTest, AMonthCardMailIsClaimedOnceWithItsDayMarkedAndSavedBeforeThe
     Panel_Mail_RewardSAComponent* panel = w->Panel_Mail_Reward.get();
     ASSERT_TRUE(Shown(panel));
     EXPECT_EQ(panel->mRewards_.size(), 1u);
-    EXPECT_EQ(panel->MailReward_List->transform()->childCount(), 1);
     EXPECT_EQ(panel->Text_TMP_Title->text(), "title LocalMC:3");
     const int diamonds = Model().DiamondCount();
     calls.clear();

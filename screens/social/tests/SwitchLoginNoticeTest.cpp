@@ -51,9 +51,9 @@ TEST_F(SwitchLoginNoticeTest, TheSettingsVariantClosesOnTheBackKeyWithoutTheActi
     EXPECT_FALSE(Shown(w->Text_Splash));
     gm->IsClickResponse = true;
     BackKeyControl::GetInstance()->removeMostTopUIWindow();
+    EXPECT_FALSE(gm->IsClickResponse);
     RunFrames(1);
     EXPECT_EQ(Notice(), nullptr);
-    EXPECT_FALSE(gm->IsClickResponse);
     EXPECT_EQ(ran, 0);
 }
 
