@@ -633,8 +633,18 @@ public:
     void AddGoldOrDiamond(int type, int cout);
     void ModifyDropRate(int rate, int count);
     static void EnableBackEnd(bool isEnable);
-    void GetMailRewards(const std::string&, const std::function<void(bool)>&, bool) {}
-    void GetMailRewards(const std::vector<std::string>&, const std::function<void(bool)>&, bool) {}
+    // ---- mail rewards (services/GameManagerMail.cpp) ----
+    // The rewards of claimed mails, as items; null when nothing was claimed.
+    using MailRewards = std::shared_ptr<std::vector<std::shared_ptr<BaseItemData>>>;
+    using MailRewardsAnswer = std::function<void(const MailRewards&)>;
+    // Claims the mails of the ids that are still in the inbox and answers at once, once: in this call each mail
+    // is deleted with its id's bookkeeping and its rewards are stored and saved, so a repeat answers null and
+    // nothing is granted twice. `wait` is kept for the callers; the answer never keeps them waiting.
+    void GetMailRewards(const std::string& id, const MailRewardsAnswer& answer, bool wait);
+    void GetMailRewards(const std::vector<std::string>& ids, const MailRewardsAnswer& answer, bool wait);
+    // The claim itself, installed by the online services (the inbox and the wire rewards are theirs); while none
+    // is installed every claim answers null.
+    static inline std::function<MailRewards(GameManager&, const std::vector<std::string>&)> MailRewardsClaim;
     void ShowTips(int index);
     static void ShowErrorMsg(const std::string& text);
     void CheckOpen();

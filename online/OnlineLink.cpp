@@ -9,6 +9,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
 #include "online/GameAnalytics.h"
+#include "online/MailRewards.h"
 #include "online/OnlineSettings.h"
 #include "online/Payments.h"
 #include "online/VipMails.h"
@@ -45,6 +46,7 @@ void OnlineLink::Install() {
         .convertGoods = [](const GoodsItem& g) -> std::shared_ptr<BaseItemData> { return BackEnd::ConvertFrom(g); },
         .convertEquipments = [](const EquipmentItem& e) { return BackEnd::ConvertFrom(e); },
     });
+    GameManager::MailRewardsClaim = MailRewards::Claim;
 }
 
 std::string OnlineLink::BackEndUUID() const {

@@ -23,9 +23,26 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <limits>
 
 namespace game {
 namespace {
+
+// A mail the inbox can hold: an id, and counts that fit the model's signed counts (a larger one would be granted
+// as a loss); each equipment unit becomes a piece of its own, so their count is kept to what a mail could mean.
+// What is wrong is named without the mail's texts.
+const char* MailFault(const Email& mail) {
+    constexpr std::uint32_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+    constexpr std::uint32_t kMaxPieces = 999;
+    const RewardItems& r = mail.rewards();
+    if (mail.id().empty()) return "no id";
+    if (r.gold() > kMaxCount || r.diamond() > kMaxCount) return "a currency count out of range";
+    for (const GoodsItem& g : r.goods())
+        if (g.count() > kMaxCount) return "a goods count out of range";
+    for (const EquipmentItem& e : r.equipments())
+        if (e.count() > kMaxPieces) return "an equipment count out of range";
+    return nullptr;
+}
 
 std::vector<std::string>& AllowedHosts() {
     static std::vector<std::string> hosts;
@@ -521,6 +538,10 @@ void ServerConfig::CheckEmails(const std::vector<Email>* emails, bool add) {
     if (!add || !m.mEmails_) m.mEmails_ = std::make_shared<std::vector<Email>>();
     if (emails) {
         for (const Email& mail : *emails) {
+            if (const char* fault = MailFault(mail)) {
+                engine::Log::Warningf("CheckEmails: a server mail with {} is skipped", fault);
+                continue;
+            }
             if (m.mDeletedServerMailIds_.contains(mail.id())) continue;
             const bool held = std::any_of(m.mEmails_->begin(), m.mEmails_->end(),
                                           [&mail](const Email& e) { return e.id() == mail.id(); });

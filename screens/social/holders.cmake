@@ -38,3 +38,22 @@ game_generate_ui_holders(screens
   CLASS_SUFFIX SAComponent
   TYPES EmojiText=ui/widgets/EmojiText.h
   NAMESPACE game)
+# The mailbox's row and panels, the notice line; then the mailbox and the switch-login notice.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Mail/Mail_Item.json
+            res/UI/Mail/Panel_Mail_Inbox.json
+            res/UI/Mail/Panel_Mail_Text.json
+            res/UI/Mail/Panel_Mail_Reward.json
+            res/UI/Notice/Notice.json
+  CLASS_SUFFIX SAComponent
+  TYPES Mail_ItemSAComponent=screens/social/Mail_ItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Mail.json
+            res/UI/Windows/UI_SwitchLogin_Notice.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES Panel_Mail_InboxSAComponent=screens/social/Panel_Mail_InboxSAComponent.h
+        Panel_Mail_TextSAComponent=screens/social/Panel_Mail_TextSAComponent.h
+        Panel_Mail_RewardSAComponent=screens/social/Panel_Mail_RewardSAComponent.h
+  NAMESPACE game)

@@ -102,7 +102,7 @@ void UI_Notice_Popup::Init() {
     Listen(Btn_Copy, [this] {
         engine::Application::SetClipboard(Text_UID ? Text_UID->text() : std::string());
         // The id itself stays out of the log.
-        engine::Log::Info("UI_Notice_Popup: the id was copied");
+        engine::Log::Info("UI_Notice_Popup: uid copied");
         if (GameManager* gm = GM()) gm->GetRunningData()->ShowTips(kCopiedTip, true, "");
     });
     if (!mWillShowID_.empty()) {

@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "screens/social/UI_SwitchLogin_Notice.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -61,8 +62,33 @@ void UI_Splash::Init() {
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(), [](const std::string&) {}, "LoginSuccess");
-    StartCoroutine(DoPreloadLogic());
+    if (Btn_Start) Btn_Start->onClick().AddListener([this] { OnStartClick(); });
+    StartPreload();
     engine::Time::SetTargetFrameRate(60);
+}
+
+void UI_Splash::OnStartClick() {
+    if (!NimboSdk::Instance().IsLogin() && !mIsLogin_) {
+        StartPreload();
+        return;
+    }
+    UI_Manager* ui = UI_Manager::GetInstance();
+    auto* notice = ui ? ui->CreateAndAddWindowByName<UI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
+                                                                            UI_Manager::UIAddType::eSuperposition)
+                      : nullptr;
+    if (!notice) {
+        engine::Log::Warning("UI_Splash: \"UI_SwitchLogin_Notice\" did not open; going on");
+        StartPreload();
+        return;
+    }
+    const engine::Ref<UI_Splash> self(this);
+    notice->SetConfirmCallBack(true, [self] {
+        if (self) self->StartPreload();
+    });
+}
+
+void UI_Splash::StartPreload() {
+    if (!mHadDoPreloadLogic_) StartCoroutine(DoPreloadLogic());
 }
 
 engine::Routine UI_Splash::DoPreloadLogic() {

@@ -35,6 +35,10 @@ public:
     engine::Routine LoadWaveData();
     void ShowGameTips();
     void CheckNotch();
+    // The start button: a player already signed in (through the SDK, or logged in) is asked before the game goes
+    // on; the continuation runs the preload unless it already runs.
+    void OnStartClick();
+    void StartPreload();
 
     static void Reflect(engine::TypeBuilder<UI_Splash>& t);
 
