@@ -18,11 +18,6 @@
 
 namespace game::chests {
 
-ChestCounters& ChestCounters::Get() {
-    static ChestCounters counters;
-    return counters;
-}
-
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }

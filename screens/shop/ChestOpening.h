@@ -29,14 +29,6 @@ struct ChestPayment {
 // staging, the spend of a buy-again and the refund of a failed draw.
 namespace chests {
 
-// Counters of the chest window that the controller has no fields for; they last for the process.
-struct ChestCounters {
-    // Ten-legend openings counted 0 to 4, then -1 for good.
-    int openTenChestTimes = 0;
-    bool isStartEquipment = false;
-    static ChestCounters& Get();
-};
-
 constexpr int kSoundBoxDrop = 26;
 constexpr int kSoundBoxOpen = 27;
 constexpr int kSoundEquipMove = 28;
