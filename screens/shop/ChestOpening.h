@@ -64,6 +64,8 @@ void Refund(const ChestPayment& paid);
 void RegisterBack(engine::GameObject* panel, std::function<void()> close);
 // A panel going away: off the back-key stack, and the save marked.
 void PanelDestroyed(engine::GameObject* panel);
+// A window opened over other pop-ups: its canvas order capped at `cap`, the next window's order set to `next`.
+void CapSorting(engine::GameObject* window, int cap, int next);
 // Runs the action once and clears it.
 void RunOnce(std::function<void()>& action);
 // The purple flash of an epic reveal, with its enter action.

@@ -13,7 +13,6 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
@@ -78,9 +77,7 @@ void UI_OfferGift_LootEpic::Init() {
         Leave();
         return;
     }
-    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kSortingCap)
-        canvas->SetSortingOrder(kSortingCap);
-    UI_Manager::ResetWindowsSortingOder(kNextSortingOrder);
+    chests::CapSorting(gameObject(), kSortingCap, kNextSortingOrder);
     InitBtnListener();
     if (Panel_Rule_LootEpic) {
         if (auto* group = Panel_Rule_LootEpic->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
