@@ -103,15 +103,16 @@ void Panel_GetRewardSAComponent::Grant(const std::vector<std::shared_ptr<BaseIte
 
 void Panel_GetRewardSAComponent::DealData() {
     const std::size_t total = mItemDataList.size() + mEquipDataList.size();
-    const bool oneRow = total < static_cast<std::size_t>(kRowIcons + 1);
+    constexpr std::size_t kRow = kRowIcons;
+    const bool oneRow = total <= kRow;
     ScreenControls::SetShown(GetReward_List_0, oneRow);
     ScreenControls::SetShown(GetReward_List_1, !oneRow);
-    if (GetReward_List_12) GetReward_List_12->gameObject()->SetActive(total > kRowIcons);
-    if (GetReward_List_13) GetReward_List_13->gameObject()->SetActive(total > 2 * kRowIcons);
+    if (GetReward_List_12) GetReward_List_12->gameObject()->SetActive(total > kRow);
+    if (GetReward_List_13) GetReward_List_13->gameObject()->SetActive(total > 2 * kRow);
     std::size_t placed = 0;
     const auto rowFor = [&]() -> engine::Transform* {
         if (oneRow) return GetReward_List_01.get();
-        const std::size_t row = placed / kRowIcons;
+        const std::size_t row = placed / kRow;
         return row == 0 ? GetReward_List_11.get() : row == 1 ? GetReward_List_12.get() : GetReward_List_13.get();
     };
     const auto place = [&](engine::Component* icon) {
