@@ -151,6 +151,18 @@ TEST_F(LootEpicTest, AFiveSpinRunIsPaidAndCountedOnceAlsoWhenSkipped) {
     EXPECT_EQ(Model().DiamondCount(), 10000 - 540);
 }
 
+TEST_F(LootEpicTest, AMissingOrUnusableEquipmentIdLeavesAWingmanOnItsSlot) {
+    Model().mEpicLotto->set_tableequipments(0, 99000001);  // no such table
+    auto* w = Lottery();
+    ASSERT_TRUE(w);
+    for (const std::size_t slot : {0u, 5u}) {  // a bad id, and no second id at all
+        ASSERT_TRUE(w->mWheelItemDataList[slot]) << slot;
+        EXPECT_EQ(w->mWheelItemDataList[slot]->mDataTypeIndex_, ItemTable::kWingman) << slot;
+        EXPECT_EQ(w->mWheelItemDataList[slot]->mDataIndex_, 3) << slot;
+    }
+    EXPECT_TRUE(log.Contains("makes no equipment"));
+}
+
 TEST_F(LootEpicTest, RunsMergeTheirMaterialsAndSplitTheirEquipment) {
     auto* w = Lottery();
     ASSERT_TRUE(w);
