@@ -1592,6 +1592,9 @@ public:
     std::int64_t mLastGetLoginGitTimestamp = 0;  // seconds
     std::int64_t mLastGoldBoxAdTimestamp_ = 0;
     std::int64_t mLastLegendBoxAdTimestamp_ = 0;
+    // The shop page has handled that free chest's local notification in this process (never saved).
+    bool mGoldBoxControl = false;
+    bool mLegendBoxControl = false;
     std::int64_t mNextValidDailyAdRewardTimestamp = 0;
     std::int64_t mLastOpenLuckyDrawTimeStamp_ = 0;
     std::int64_t mLuckychestOpenTag_ = 0;
@@ -1747,6 +1750,10 @@ public:
     bool mLuckyChesetPopBuyGem_ = false;
     bool mEpicTreasurePopBuyGem_ = false;
     bool mAfterOpenBoxTeachPlayGameTag_ = false;
+    // Ten-legend openings counted 0 to 4, then -1 for good.
+    int mOpenTenChestTimes_ = 0;
+    // The equipment tutorial started at the tutorial chest.
+    bool mIsStartEquipment_ = false;
     bool mTutorialTalentMenu_ = false;
     bool mSignDayThreeTag_ = false;
     bool mSignDayFiveTag_ = false;

@@ -13,6 +13,10 @@ void GameManagerUiAccess::SetIsClickResponse(GameManager& gm, bool value) {
 bool GameManagerUiAccess::BuyLevelFundTag(const GameManager& gm) {
     return gm.mBuyLevelFundTag_;
 }
+
+bool GameManagerUiAccess::IsStartEquipment(const GameManager& gm) {
+    return gm.mIsStartEquipment_;
+}
 float GameManagerUiAccess::NotchAdaptY(const GameManager& gm) {
     return gm.mNotchAdaptY_;
 }

@@ -16,6 +16,7 @@ public:
     void SetIsClickResponse(bool value) override { A::SetIsClickResponse(gm_, value); }
     float mNotchAdaptY() const override { return A::NotchAdaptY(gm_); }
     bool mBuyLevelFundTag() const override { return A::BuyLevelFundTag(gm_); }
+    bool mIsStartEquipment() const override { return A::IsStartEquipment(gm_); }
     int TeachNeedIndex() const override { return A::TeachNeedIndex(gm_); }
     void SetTeachNeedIndex(int value) override { A::SetTeachNeedIndex(gm_, value); }
     void Sync() override { A::Sync(gm_); }

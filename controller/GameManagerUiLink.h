@@ -25,6 +25,7 @@ struct GameManagerUiAccess {
     static void SetIsClickResponse(GameManager& gm, bool value);
     static float NotchAdaptY(const GameManager& gm);
     static bool BuyLevelFundTag(const GameManager& gm);
+    static bool IsStartEquipment(const GameManager& gm);
     static int TeachNeedIndex(const GameManager& gm);
     static void SetTeachNeedIndex(GameManager& gm, int value);
     static void Sync(GameManager& gm);

@@ -127,6 +127,8 @@ KeyTable MakeKeys() {
     keys.push_back(Bind("LuckyChesetPopBuyGem", &GM::mLuckyChesetPopBuyGem_, "false"));
     keys.push_back(Bind("EpicTreasurePopBuyGem", &GM::mEpicTreasurePopBuyGem_, "false"));
     keys.push_back(Bind("AfterOpenBoxTeachPlayGameTag", &GM::mAfterOpenBoxTeachPlayGameTag_, "false"));
+    keys.push_back(Bind("OpenTenChestTimes", &GM::mOpenTenChestTimes_, "0"));
+    keys.push_back(Bind("IsStartEquipment", &GM::mIsStartEquipment_, "false"));
     keys.push_back(Bind("mTutorialTalentMenu_", &GM::mTutorialTalentMenu_, "false"));
     keys.push_back(Bind("HaveSuperPlaneTag", &GM::mHaveSuperPlaneTag_, "true"));
     keys.push_back(Bind("SignDayThreeTag", &GM::mSignDayThreeTag_, "false"));

@@ -1,6 +1,7 @@
 // The packaged main road with the chests on top: in the menu the road ends in, a ten legend chest paid with keys,
 // ten single legend chests bought one after another in one window (the tenth the guaranteed one) and a gem-wheel
-// spin; a second process start finds the pieces, the guarantee counter and the next stake the first one left.
+// spin and a lottery spin; a second process start finds the pieces, the guarantee counter, the next stake and the
+// lottery's spins the first one left.
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
@@ -15,6 +16,7 @@
 #include "screens/shop/OpenOnceSAComponent.h"
 #include "screens/shop/OpenTenSAComponent.h"
 #include "screens/shop/UI_GemWheel.h"
+#include "screens/shop/UI_OfferGift_LootEpic.h"
 #include "screens/shop/UI_OpenChest.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
@@ -37,6 +39,7 @@ struct Chests {
     int luckyDraws = -1;
     int stake = 0;
     int purples = 0;
+    int grandTotal = -1;
     std::uint64_t hash = 0;  // the pieces drawn and the wheel's slot
 };
 
@@ -71,6 +74,7 @@ protected:
             c.pieces = gm->GetRunningData()->GetAllEquipmentList().size();
             c.luckyDraws = gm->mLuckyDrawDoTimes_;
             c.stake = gm->mConsumeGemCount_.Value();
+            c.grandTotal = gm->mGrandTotalTimes_;
         }
         engine::Runtime::Quit();
         return c;
@@ -148,6 +152,20 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
         ASSERT_TRUE(wheel->mIsUpdate_);
         ASSERT_TRUE(StepUntil([&] { return !wheel->mIsUpdate_; }));
         mix(m.DiamondCount());
+
+        // One lottery spin with a ticket, on the packaged lottery.
+        ASSERT_TRUE(m.mEpicLotto);
+        m.AddItemToStorage(ItemType::eLottoTicket, 1, false);
+        game::UI_OfferGift_LootEpic* lottery = nullptr;
+        game::OpenWindow<game::UI_OfferGift_LootEpic>(game::UI_OfferGift_LootEpic::kName, "PopUp",
+                                                      [&](game::UI_OfferGift_LootEpic& w) { lottery = &w; });
+        ASSERT_TRUE(lottery);
+        ASSERT_TRUE(StepUntil([&] { return lottery->mTotalRatio > 0; })) << "the wheel is built";
+        const int spins = gm.mGrandTotalTimes_;
+        lottery->Btn_Turn_1->onClick().Invoke();
+        ASSERT_TRUE(StepUntil([&] { return lottery->Panel_GetReward && lottery->Panel_GetReward->Open(); }));
+        EXPECT_EQ(gm.mGrandTotalTimes_, spins + 1);
+        mix(lottery->mRandIndex);
         gm.UpLoadUserData(true);
         c.hash = h;
     };
@@ -155,13 +173,14 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
     EXPECT_EQ(first.luckyDraws, 0) << "the tenth single legend chest was the guaranteed one";
     EXPECT_GE(first.purples, 2);
     EXPECT_GT(first.stake, 0);
-    EXPECT_EQ(first.hash, 5983302556462611766ull) << first.hash;
+    EXPECT_EQ(first.hash, 13562367934711943693ull) << first.hash;
 
     const Chests second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
     EXPECT_EQ(second.pieces, first.pieces);
     EXPECT_EQ(second.luckyDraws, first.luckyDraws);
     EXPECT_EQ(second.stake, first.stake) << "a computed stake survives a restart";
+    EXPECT_EQ(second.grandTotal, first.grandTotal) << "the lottery's spins survive a restart";
 }
 
 }  // namespace

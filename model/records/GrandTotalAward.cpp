@@ -5,6 +5,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/TableLinks.h"
 #include "model/links/BackEndItems.h"
+#include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 
 namespace game {
@@ -15,14 +16,21 @@ namespace {
 // without a wire piece the weapon of row 2 or 3.
 std::shared_ptr<BaseItemData> GrandReward(const google::protobuf::RepeatedField<std::uint32_t>& ids, int fallbackRow) {
     if (ids.empty()) return BaseItemData::CreateBaseItem<BaseItemData>(ItemTable::kWeapon, fallbackRow);
-    auto piece = BackEndItems::ConvertFrom(ids.Get(0));
-    if (!piece) return nullptr;
+    return GrandTotalAward::FromWireId(ids.Get(0));
+}
+
+}  // namespace
+
+std::shared_ptr<BaseItemData> GrandTotalAward::FromWireId(std::uint32_t id) {
+    auto piece = BackEndItems::ConvertFrom(id);
+    if (!piece) {
+        engine::Log::Warningf("GrandTotalAward: the lottery id {} makes no equipment", id);
+        return nullptr;
+    }
     piece->SetmCount_(piece->mLv_.Value());
     piece->mLv_ = 1;
     return piece;
 }
-
-}  // namespace
 
 void GrandTotalAward::Init(int row) {
     constexpr auto t = VornGameDataId::GD_TYPE_Event_Draw_Box;

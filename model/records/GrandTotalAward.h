@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
 
     // A table miss throws.
     void Init(int row);
+
+    // The equipment of a lottery wire id, counted by its level part and made at level 1; null (logged) when the
+    // id makes no equipment.
+    static std::shared_ptr<BaseItemData> FromWireId(std::uint32_t id);
 };
 
 }  // namespace game

@@ -227,6 +227,22 @@ TEST_F(AnalyticsTest, SectionDefaultsRoundTripAndBadKeysKeepTheirFields) {
     EXPECT_FALSE(gm->mStartLearning);
 }
 
+TEST_F(AnalyticsTest, ChestCountersOutliveARestartAndTheNotificationFlagsDoNot) {
+    ArchiveData archive("t");
+    gm->mOpenTenChestTimes_ = -1;
+    gm->mIsStartEquipment_ = true;
+    gm->mGoldBoxControl = gm->mLegendBoxControl = true;
+    DotDataSection::Save(Owners(), archive);
+    EXPECT_NE(archive._mDotData_.find("\"OpenTenChestTimes\":-1"), std::string::npos);
+    DotDataSection::Reset(Owners());
+    EXPECT_EQ(gm->mOpenTenChestTimes_, 0);
+    EXPECT_FALSE(gm->mIsStartEquipment_);
+    DotDataSection::Load(Owners(), archive);
+    EXPECT_EQ(gm->mOpenTenChestTimes_, -1);
+    EXPECT_TRUE(gm->mIsStartEquipment_);
+    EXPECT_EQ(archive._mDotData_.find("BoxControl"), std::string::npos);
+}
+
 TEST_F(AnalyticsTest, GainedGoodsAndOwnedItemsAreRemembered) {
     ArchiveData archive("t");
     const auto keys = ItemData::CreateBaseItem<ItemData>(11, 7);

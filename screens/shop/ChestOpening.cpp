@@ -9,19 +9,16 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
+#include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <utility>
 
 namespace game::chests {
-
-ChestCounters& ChestCounters::Get() {
-    static ChestCounters counters;
-    return counters;
-}
 
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
@@ -82,6 +79,13 @@ engine::GameObject* PlaceEffect(const std::string& name, engine::Transform* pare
     fx->transform()->SetLocalPosition(local);
     fx->transform()->SetLocalScale({scale, scale, scale});
     return fx;
+}
+
+void CapSorting(engine::GameObject* window, int cap, int next) {
+    if (auto* canvas = window ? window->GetComponent<engine::Canvas>() : nullptr;
+        canvas && canvas->sortingOrder() > cap)
+        canvas->SetSortingOrder(cap);
+    UI_Manager::ResetWindowsSortingOder(next);
 }
 
 void ReturnEffect(engine::GameObject*& effect) {

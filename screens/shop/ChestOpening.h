@@ -29,14 +29,6 @@ struct ChestPayment {
 // staging, the spend of a buy-again and the refund of a failed draw.
 namespace chests {
 
-// Counters of the chest window that the controller has no fields for; they last for the process.
-struct ChestCounters {
-    // Ten-legend openings counted 0 to 4, then -1 for good.
-    int openTenChestTimes = 0;
-    bool isStartEquipment = false;
-    static ChestCounters& Get();
-};
-
 constexpr int kSoundBoxDrop = 26;
 constexpr int kSoundBoxOpen = 27;
 constexpr int kSoundEquipMove = 28;
@@ -72,6 +64,8 @@ void Refund(const ChestPayment& paid);
 void RegisterBack(engine::GameObject* panel, std::function<void()> close);
 // A panel going away: off the back-key stack, and the save marked.
 void PanelDestroyed(engine::GameObject* panel);
+// A window opened over other pop-ups: its canvas order capped at `cap`, the next window's order set to `next`.
+void CapSorting(engine::GameObject* window, int cap, int next);
 // Runs the action once and clears it.
 void RunOnce(std::function<void()>& action);
 // The purple flash of an epic reveal, with its enter action.

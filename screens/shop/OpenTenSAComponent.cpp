@@ -156,7 +156,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
     }
     ScreenControls::SetShown(skeleton_, true);
     mBoxCor = StartCoroutine(WaitToFly(skipOp));
-    if (int& times = chests::ChestCounters::Get().openTenChestTimes; legend && times != kOpenTenTimesDone) {
+    if (int& times = gm->mOpenTenChestTimes_; legend && times != kOpenTenTimesDone) {
         times = times == kOpenTenTimesLast ? kOpenTenTimesDone : times + 1;
         gm->saveDotData(gm->mArchiveData_.get(), true, false);
     }

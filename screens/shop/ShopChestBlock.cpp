@@ -71,14 +71,24 @@ void Rewire(const engine::Ref<C>& button, std::function<void()> action) {
 
 }  // namespace
 
-bool& ShopChestBlock::GoldBoxControl() {
+namespace {
+
+// Without a controller the flags live here for the call.
+bool& Unowned() {
     static bool handled = false;
     return handled;
 }
 
+}  // namespace
+
+bool& ShopChestBlock::GoldBoxControl() {
+    GameManager* gm = chests::Gm();
+    return gm ? gm->mGoldBoxControl : Unowned();
+}
+
 bool& ShopChestBlock::LegendBoxControl() {
-    static bool handled = false;
-    return handled;
+    GameManager* gm = chests::Gm();
+    return gm ? gm->mLegendBoxControl : Unowned();
 }
 
 ChestBlockSAComponent* ShopChestBlock::View(engine::GameObject& block) {
@@ -112,6 +122,8 @@ void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
     for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip}) Rewire(*b, [] { OpenWindow("UI_Vip", "PopUp"); });
     mEpicTipStr_ = WidgetSupport::LabelFormat(v->Text_Epic_Tips1.get());
     RefreshKeyCount(block);
+    mEpicBox_.Attach(*v, block);
+    mEpicBox_.CheckLuckyEpic();
     startTiming = true;
     ResetLegendBoxControl();
     if (auto* parent = block.transform()->parent())
@@ -286,6 +298,11 @@ void ShopChestBlock::UpdateChestTimers(engine::GameObject& block) {
     ScreenControls::SetShown(v->Btn_GoldTenKey, goldTen);
     ScreenControls::SetShown(v->Btn_GoldTenBuy, !goldTen);
     CheckLegendMustEpicText();
+    mEpicBox_.StepEndTime();
+}
+
+void ShopChestBlock::CheckCountEpicBox(engine::GameObject& block) {
+    if (View(block)) mEpicBox_.DoUpdateLuckyEpicBoxLogic();
 }
 
 void ShopChestBlock::Countdown(engine::Text* label, const char* key, bool& control, std::int64_t remaining,

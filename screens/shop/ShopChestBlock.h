@@ -6,6 +6,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IShopSections.h"
 #include "screens/shop/ChestOpening.h"
+#include "screens/shop/CountEpicBox.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@ public:
     bool CheckOpenTreasureBoxUI(engine::GameObject& block) override;
     void RefreshKeyCount(engine::GameObject& block) override;
     void UpdateChestTimers(engine::GameObject& block) override;
+    void CheckCountEpicBox(engine::GameObject& block) override;
     void RefreshShowAd(engine::GameObject& block) override;
 
     void initTreasureBoxInfo(engine::GameObject& block);
@@ -39,7 +41,7 @@ public:
     // Seconds left of a free chest's cooldown, from the last free opening (ms); 99 days without a server clock.
     static std::int64_t RemainingSeconds(int cooldown, std::int64_t lastFreeMs);
 
-    // The notification of that chest was handled in this process.
+    // The notification of that chest was handled in this process (the controller's flags).
     static bool& GoldBoxControl();
     static bool& LegendBoxControl();
 
@@ -50,6 +52,7 @@ public:
     bool lastTreasureBoxOpenTag = false;
     bool startTiming = false;
     std::string mEpicTipStr_;
+    CountEpicBox mEpicBox_;
 
 private:
     ChestBlockSAComponent* View(engine::GameObject& block);

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/LuckyChestDraw.h"
@@ -35,6 +36,9 @@ constexpr const char* kReward = "gem_LuckyChestRewards";
 constexpr float kOpenSeconds = 1.2f;
 constexpr int kSoundBoxShow = 29;
 constexpr int kResetFrom = 6;
+constexpr int kSortingCap = 80;
+constexpr int kNextSortingOrder = 100;
+constexpr int kDialogOrder = 100;
 
 void Track(const std::string& event, const std::string& value = {}) {
     NimboSdk::Instance().TrackEvent(event, value);
@@ -123,6 +127,7 @@ int UI_LuckyChest::BoxCost() const {
 void UI_LuckyChest::Init() {
     GameManager* gm = chests::Gm();
     if (!gm) return;
+    chests::CapSorting(gameObject(), kSortingCap, kNextSortingOrder);
     if (gm->mLuckychestOpenTag_ != gm->mLuckyChestEndTime) {
         gm->mLuckychestOpenTag_ = gm->mLuckyChestEndTime;
         if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckLuckyChest");
@@ -406,6 +411,11 @@ void UI_LuckyChest::Step(float dt) {
             const std::vector<std::shared_ptr<BaseItemData>> won = {mRewardDic[r]};
             OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&won](UI_GotItem& d) {
                 d.InitWithData(BaseItemView::Of(won), false, false, kReward);
+                // Above the chest window, whose order is capped.
+                if (auto* canvas = d.GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() < kDialogOrder) {
+                    canvas->SetSortingOrder(kDialogOrder);
+                    UI_Manager::ResetWindowsSortingOder(kDialogOrder + 1);
+                }
             });
         }
     }

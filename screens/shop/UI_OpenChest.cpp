@@ -44,7 +44,7 @@ bool UI_OpenChest::CheckEquipTeach() {
     gm->mOpenTreasureBoxTag_ = true;
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     gm->Sync();
-    chests::ChestCounters::Get().isStartEquipment = true;
+    gm->mIsStartEquipment_ = true;
     gm->mAfterOpenBoxTeachPlayGameTag_ = true;
     gm->saveDotData(gm->mArchiveData_.get(), true, false);
     NimboSdk::Instance().TrackEvent("First_Level20", "teach,Lead4_Uncommonchest");

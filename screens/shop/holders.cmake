@@ -41,5 +41,32 @@ game_generate_ui_holders(screens
   TEMPLATES res/UI/Shop/OpenOnce.json
             res/UI/Shop/OpenTen.json
             res/UI/Shop/ChestBlock.json
+            res/UI/Shop/Icon_OpenCountChest.json
+            res/UI/Shop/ItemEpicEquip.json
   CLASS_SUFFIX SAComponent
+  TYPES Icon_OpenCountChestSAComponent=screens/shop/EpicBoxWidgets.h
+        ItemEpicEquipSAComponent=screens/shop/EpicBoxWidgets.h
+  NAMESPACE game)
+# The epic lottery's widgets and window.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Shop/LootEpic_Wheel_Item.json
+            res/UI/Shop/GrandReward.json
+            res/UI/Shop/WheelReward.json
+            res/UI/Shop/Icon_TurnChest.json
+            res/UI/Shop/LootTicket_Item.json
+            res/UI/Shop/Panel_LootTicket.json
+            res/UI/Shop/Panel_GetReward.json
+  CLASS_SUFFIX SAComponent
+  TYPES LootTicket_ItemSAComponent=screens/shop/LootTicket_ItemSAComponent.h
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_OfferGift_LootEpic.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES LootEpic_Wheel_ItemSAComponent=screens/shop/LootEpicWidgets.h
+        GrandRewardSAComponent=screens/shop/LootEpicWidgets.h
+        WheelRewardSAComponent=screens/shop/LootEpicWidgets.h
+        Icon_TurnChestSAComponent=screens/shop/LootEpicWidgets.h
+        Panel_LootTicketSAComponent=screens/shop/LootEpicWidgets.h
+        Panel_GetRewardSAComponent=screens/shop/Panel_GetRewardSAComponent.h
   NAMESPACE game)

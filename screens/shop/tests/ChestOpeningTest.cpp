@@ -26,7 +26,8 @@ protected:
         ShopFixture::SetUp();
         gm->mOpenTreasureBoxTag_ = true;
         gm->mLuckyDrawDoTimes_ = 0;
-        chests::ChestCounters::Get() = {};
+        gm->mOpenTenChestTimes_ = 0;
+        gm->mIsStartEquipment_ = false;
         SetStorage(ItemType::eKeyGood, 0);
         SetStorage(ItemType::eKeyEpic, 0);
         SetStorage(ItemType::eDiamond, 100000);
@@ -151,7 +152,7 @@ TEST_F(ChestOpeningTest, TheFirstChestAfterTheEquipmentMenuIsTheTutorialArmour) 
     ASSERT_TRUE(RevealOnce(w));
     EXPECT_TRUE(w->mIsEquipTeach_);
     EXPECT_TRUE(gm->mOpenTreasureBoxTag_);
-    EXPECT_TRUE(chests::ChestCounters::Get().isStartEquipment);
+    EXPECT_TRUE(gm->mIsStartEquipment_);
     EXPECT_TRUE(gm->mAfterOpenBoxTeachPlayGameTag_);
     const auto piece = w->OpenOnce->mEquipmentData;
     ASSERT_TRUE(piece);
@@ -279,7 +280,7 @@ TEST_F(TenChestTest, NineContinuesShowTheTenthCardWithTheSummary) {
 TEST_F(TenChestTest, ABuyAgainSkipsTheCardByCardRevealAndTheKeysDecideTheButton) {
     const int cost = Model().GetTreasureBoxDataByType(TreasureType::eTreasureSuperLegend)->mCostCount;
     const auto [daily, weekly] = Tasks(DailyTaskType::eOpenLegendBox);
-    chests::ChestCounters::Get().openTenChestTimes = 3;
+    gm->mOpenTenChestTimes_ = 3;
     SetStorage(ItemType::eKeyEpic, 9);
     UI_OpenChest* w = OpenTen(TreasureType::eTreasureSuperLegend, false);
     OpenTenSAComponent& ten = *w->OpenTen;
@@ -309,7 +310,7 @@ TEST_F(TenChestTest, ABuyAgainSkipsTheCardByCardRevealAndTheKeysDecideTheButton)
     EXPECT_EQ(daily->mAchiveCount_, 30);
     EXPECT_EQ(weekly->mAchiveCount_, 30);
     // 3 -> 4 -> -1, then it stays.
-    EXPECT_EQ(chests::ChestCounters::Get().openTenChestTimes, -1);
+    EXPECT_EQ(gm->mOpenTenChestTimes_, -1);
     EXPECT_TRUE(HasEvent("ten_epicchest_gems", "value," + std::to_string(cost)));
 }
 

@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/Canvas.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "screens/shop/UI_LuckyChest.h"
 #include "ui/UI_Manager.h"
@@ -63,7 +64,12 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     EXPECT_EQ(Model().GoldCount(), gold + 5000) << "granted with the record, not after the animation";
     Fire("LuckyChest_ReqReward", "4");
     EXPECT_EQ(gm->mLuckyChestRecordIndexDic.size(), 1u) << "an open box is not drawn twice";
-    RunFrames(1);
+    RunSeconds(1.5);
+    // The chest window's order is capped; the dialog of its reward lies above it.
+    auto* got = UI_Manager::GetInstance()->GetWindow<UI_WindowBase>("UI_GotItem", "PopUp");
+    ASSERT_TRUE(got);
+    EXPECT_LE(chest->GetComponent<engine::Canvas>()->sortingOrder(), 80);
+    EXPECT_GE(got->GetComponent<engine::Canvas>()->sortingOrder(), 100);
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", UI_LuckyChest::kName, true);
     RunSeconds(2);
     EXPECT_EQ(Model().GoldCount(), gold + 5000) << "closing mid-opening keeps the reward once";
