@@ -35,13 +35,15 @@ namespace apptest {
     return loaded;
 }
 
-// Steps frames as the game's loop does until the script asks to quit, `until` holds or `maxFrames` pass.
+// Steps frames as the game's loop does until the script asks to quit, `until` holds or `maxFrames` pass;
+// `afterFrame` looks at each frame once the road has.
 inline void StepRoad(game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until = {},
-                     int maxFrames = 60 * 300) {
+                     int maxFrames = 60 * 300, const std::function<void()>& afterFrame = {}) {
     for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
         if (engine::Application::IsQuitRequested()) break;
         engine::Runtime::Step(1.0 / 60.0);
         road.Observe();
+        if (afterFrame) afterFrame();
     }
 }
 

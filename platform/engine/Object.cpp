@@ -59,6 +59,13 @@ struct TypeQuery {
     std::vector<std::uint32_t> untested;
 };
 
+enum class OwnerKind : std::uint8_t { None, Self, Component };
+
+OwnerKind OwnerKindOf(const Object* o) {
+    if (dynamic_cast<const GameObject*>(o)) return OwnerKind::Self;
+    return dynamic_cast<const Component*>(o) ? OwnerKind::Component : OwnerKind::None;
+}
+
 struct StoreState {
     int nextId = 0;
     std::vector<std::uint32_t> freeSlots;
@@ -69,6 +76,8 @@ struct StoreState {
     // then), so every filed object is older than every unfiled one and appending keeps each list in id order.
     IdList unfiled;
     std::vector<IdList> byType;
+    // Per list of byType: how a scene search finds its objects' GameObject, decided once from its first object.
+    std::vector<OwnerKind> ownerOfType;
     std::unordered_map<std::type_index, std::uint32_t> listOfType;
     std::unordered_map<std::type_index, TypeQuery> queries;
     std::deque<Ref<Object>> queue;  // deferred to the destruction step
@@ -133,9 +142,12 @@ std::vector<Object*> Object::OfType(std::type_index searched, bool (*isA)(const 
 }
 
 bool Object::Searchable(const Object* o, bool includeInactive) {
-    const GameObject* g = dynamic_cast<const GameObject*>(o);
-    if (!g)
-        if (auto* c = dynamic_cast<const Component*>(o)) g = c->gameObject();
+    // Searches see filed objects only; their list knows what they are without a cast each.
+    const OwnerKind kind =
+        o->typeBucket_ >= 0 ? S().ownerOfType[static_cast<std::size_t>(o->typeBucket_)] : OwnerKindOf(o);
+    const GameObject* g = kind == OwnerKind::Self        ? static_cast<const GameObject*>(o)
+                          : kind == OwnerKind::Component ? static_cast<const Component*>(o)->gameObject()
+                                                         : nullptr;
     if (!g || !g->scene()) return false;  // assets and templates
     if (o->destroyState_ == DestroyState::Destroying) return false;
     return includeInactive || g->activeInHierarchy();
@@ -222,6 +234,7 @@ void ObjectStore::FileNewObjects() {
         if (added) {
             it->second = static_cast<std::uint32_t>(s.byType.size());
             s.byType.emplace_back();
+            s.ownerOfType.push_back(OwnerKindOf(o));
         }
         o->typeBucket_ = static_cast<std::int32_t>(it->second);
         s.byType[it->second].entries.push_back(e);
