@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +31,11 @@ game::GameManager* Controller() {
 }
 
 // Every filled section that keeps a text, as the full save writes it from the model now.
+// The battle under way is written by the controller as the battle goes, never by the full save: only read here.
+bool WrittenInBattle(std::string_view id) {
+    return id == "_mBattleData_" || id == "_mBattleDetailData_";
+}
+
 Texts WrittenSections(game::GameManager& gm) {
     Texts texts;
     const game::SaveOwners owners{gm, *gm.GetRunningData()};
@@ -37,7 +43,7 @@ Texts WrittenSections(game::GameManager& gm) {
     game::ArchiveData written("Default");
     for (const auto& slot : game::SectionRegistry::Slots()) {
         const auto field = game::ArchiveData::FindTextField(slot.id);
-        if (!field || !registry.IsFilled(slot.id)) continue;
+        if (!field || !registry.IsFilled(slot.id) || WrittenInBattle(slot.id)) continue;
         if (!registry.Save(slot.id, owners, written, true, true)) ADD_FAILURE() << slot.id << " does not write";
         texts[std::string(slot.id)] = written.*field;
     }
@@ -74,7 +80,7 @@ TEST_F(RoadRestartSectionsTest, EverySectionReadsBackAsTheRoadLeftIt) {
     ASSERT_TRUE(gm->mArchiveData_->SaveIfDirty());
     for (const auto& slot : game::SectionRegistry::Slots())
         if (const auto field = game::ArchiveData::FindTextField(slot.id))
-            if (game::SectionRegistry::Instance().IsFilled(slot.id))
+            if (game::SectionRegistry::Instance().IsFilled(slot.id) && !WrittenInBattle(slot.id))
                 left[std::string(slot.id)] = (*gm->mArchiveData_).*field;
     engine::Runtime::Quit();
     ASSERT_GT(left.size(), 20u);

@@ -39,11 +39,14 @@ void GameManager::SaveExpeditionBattleData(ArchiveData* data, bool isDirectSave,
 }
 
 void GameManager::LoadBattleData(ArchiveData* data) {
-    if (const auto text = mSaveLink_->ReadBattleSection(data, kBattle)) BattleSnapshot::ReadBattle(*this, *text);
+    // An empty text: no battle was ever saved, nothing to resume.
+    const auto text = mSaveLink_->ReadBattleSection(data, kBattle);
+    if (text && !text->empty()) BattleSnapshot::ReadBattle(*this, *text);
 }
 
 void GameManager::LoadBattleDetailData(ArchiveData* data) {
-    if (const auto text = mSaveLink_->ReadBattleSection(data, kDetail)) BattleSnapshot::ReadDetail(*this, *text);
+    const auto text = mSaveLink_->ReadBattleSection(data, kDetail);
+    if (text && !text->empty()) BattleSnapshot::ReadDetail(*this, *text);
 }
 
 void GameManager::LoadBattleExpeditionData(ArchiveData* data) {

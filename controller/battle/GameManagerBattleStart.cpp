@@ -183,7 +183,9 @@ void GameManager::StartNormalWaveStage() {
 }
 
 void GameManager::DoGameFightingResumeLogic() {
-    if (mGameModeType_ != GameModeType::eActivityMode) SetCurrentStageIndex(mCurrentStageIndex_);
+    // Selecting the stage takes the stage's own mode: an activity or endless run keeps the mode it was saved in.
+    if (mGameModeType_ != GameModeType::eActivityMode && mGameModeType_ != GameModeType::eEndlessMode)
+        SetCurrentStageIndex(mCurrentStageIndex_);
     IsInFightScene = true;
     IsLevelDefeat = true;
     SetmGameState_(GameState::ePlaying);

@@ -1,5 +1,6 @@
 #include "persistence/sections/ProgressSections.h"
 
+#include "controller/GameManager.h"
 #include "model/records/StageAward.h"
 #include "persistence/ArchiveData.h"
 
@@ -115,6 +116,17 @@ void LoadEndless(const SaveOwners& o, ArchiveData& a) {
 void ResetEndless(const SaveOwners& o) {
     SectionKeys::Reset(EndlessSection::Keys(), o);
 }
+// The battle under way: the controller writes both texts as the battle goes (no full-save step); read at start-up
+// so an interrupted battle is offered back. A text that does not read drops the battle, logged, not the save.
+void LoadBattle(const SaveOwners& o, ArchiveData& a) {
+    o.C.LoadBattleData(&a);
+}
+void LoadBattleDetail(const SaveOwners& o, ArchiveData& a) {
+    o.C.LoadBattleDetailData(&a);
+}
+void ResetBattle(const SaveOwners& o) {
+    o.C.ResetBattleData(false);
+}
 void ResetRank(const SaveOwners& o) {
     o.M.mRankLevel_ = 0;
     o.M.mRankExp_ = 0;
@@ -125,6 +137,8 @@ void ResetRank(const SaveOwners& o) {
                                                   {&StageProgressSection::Save, &StageProgressSection::Load,
                                                    &ResetStage, &StageProgressSection::FixUp});
 [[maybe_unused]] const SectionRegistration kEndless("_mEndlessData_", {&SaveEndless, &LoadEndless, &ResetEndless});
+[[maybe_unused]] const SectionRegistration kBattle("_mBattleData_", {nullptr, &LoadBattle, &ResetBattle});
+[[maybe_unused]] const SectionRegistration kBattleDetail("_mBattleDetailData_", {nullptr, &LoadBattleDetail, nullptr});
 [[maybe_unused]] const SectionRegistration kRank("_mRankData_", {&RankSection::Save, &RankSection::Load, &ResetRank});
 }  // namespace
 

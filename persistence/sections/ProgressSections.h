@@ -7,7 +7,8 @@ namespace game {
 class ArchiveData;
 
 // How far the player has come: "_mStageProgressData_" (furthest stage and wave), "_mEndlessData_" (best endless
-// run) and "_mRankData_" (rank level, experience, personal best scores), all written by the full save only.
+// run) and "_mRankData_" (rank level, experience, personal best scores), all written by the full save only; the
+// same file reads the battle under way ("_mBattleData_", "_mBattleDetailData_"), which the controller writes.
 class StageProgressSection {
 public:
     static const KeyTable& Keys();

@@ -332,6 +332,37 @@ TEST_F(SectionTablesTest, DamagedSectionsSendTheLoadToTheBackupOrTheRestLoads) {
     }
 }
 
+// The battle under way, written as it goes, is read at the next start so it can be offered back; a text that does
+// not read drops the battle with a line and the rest of the save loads.
+TEST_F(SectionTablesTest, TheBattleUnderWayReadsBackAtTheNextStartOrIsDroppedWhenDamaged) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "as written");
+        std::filesystem::remove_all(ArchiveFile(""));
+        Restart();
+        gm->mPvpWins_ = 3;
+        gm->mGameModeType_ = GameManager::GameModeType::eEndlessMode;
+        gm->mInBattleTag_ = true;
+        gm->mBattleDataInitTag_ = true;
+        gm->mEndlessRandSkillIndexList1_ = {1, 2, 3, 4, 5, 6};
+        Pause();
+        gm->SaveBattleData(&Save(), true);
+        gm->SaveBattleDetailData(&Save(), true);
+        if (damaged) Save()._mBattleData_ = R"({"InBattleTag":true,"GameModeType":"five")";
+        ASSERT_TRUE(Save().SaveImmediately());
+        engine::LogCapture capture;
+        Restart();
+        EXPECT_EQ(gm->mPvpWins_, 3);
+        EXPECT_EQ(gm->mInBattleTag_, !damaged);
+        if (damaged) {
+            EXPECT_TRUE(capture.Contains("LoadBattleData Error", engine::LogLevel::Warning));
+            continue;
+        }
+        EXPECT_EQ(gm->mGameModeType_, GameManager::GameModeType::eEndlessMode);
+        EXPECT_EQ(gm->mEndlessRandSkillIndexList1_, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(capture.WarningCount(), 0u) << capture.Text();
+    }
+}
+
 // The sections that are one key table each, by slot.
 struct SlotTable {
     std::string_view id;

@@ -35,6 +35,18 @@ protected:
     GameRunningData& model() { return *gm->GetRunningData(); }
     std::string Section(const char* field) const { return save->sections.count(field) ? save->sections.at(field) : ""; }
     void Load(const std::string& text) { BattleSnapshot::ReadBattle(*gm, text); }
+    // A new controller on the sections the last one saved, both battle sections read.
+    void Relaunch() {
+        const auto sections = save->sections;
+        engine::Object::DestroyImmediate(gm->gameObject());
+        gm = GameManager::LoadNewInstance();
+        save->sections = sections;
+        gm->SetBattleHooks(std::make_unique<testsupport::RecordingBattleHooks>(&calls));
+        Build();
+        gm->mPlayer_ = player;
+        gm->LoadBattleData(nullptr);
+        gm->LoadBattleDetailData(nullptr);
+    }
 
     modeltest::Tables kesh{false};
     modeltest::Tables vorn{true};
@@ -56,17 +68,9 @@ TEST_F(BattleResume, AFreshControllerReplaysTheSavedWaveWithItsSkillsDropsAndHp)
     player->hp = 40;
     gm->SaveBattleData(nullptr, true);
     gm->SaveBattleDetailData(nullptr, true);
-    const auto sections = save->sections;
 
     // The process dies; a new controller loads the save.
-    engine::Object::DestroyImmediate(gm->gameObject());
-    gm = GameManager::LoadNewInstance();
-    save->sections = sections;
-    gm->SetBattleHooks(std::make_unique<testsupport::RecordingBattleHooks>(&calls));
-    Build();
-    gm->mPlayer_ = player;
-    gm->LoadBattleData(nullptr);
-    gm->LoadBattleDetailData(nullptr);
+    Relaunch();
     EXPECT_TRUE(gm->mInBattleTag_);
     EXPECT_EQ(gm->mCurrentWave_, 3);
     EXPECT_EQ(gm->mPlayerHp_, 40);
@@ -88,6 +92,22 @@ TEST_F(BattleResume, AFreshControllerReplaysTheSavedWaveWithItsSkillsDropsAndHp)
     EXPECT_TRUE(Has(player->calls, "SetPlayerHP(40)"));
     EXPECT_EQ(gm->GetDropItemCountInBattleScene(1 | (11 << 16)), 3);
     EXPECT_TRUE(Has(Take(), "ShowSelectSkillOnGameStartResume()"));
+}
+
+// An endless run stands on the menu's last stage record, which is of the normal mode: resumed, it stays endless.
+TEST_F(BattleResume, AResumedEndlessRunKeepsItsMode) {
+    gm->SetCurrentStageIndex(1);
+    gm->SetCurrentStageEndless();
+    gm->mInBattleTag_ = true;
+    gm->SaveBattleData(nullptr, true);
+    Relaunch();
+    ASSERT_EQ(gm->GetGameModeType(), GameManager::GameModeType::eEndlessMode);
+
+    gm->mResumeGameTag = true;
+    gm->SetmGameState_(State::eReadyPlay);
+    gm->DoLoadingSceneLogic(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return gm->IsInFightScene; }, 2000));
+    EXPECT_EQ(gm->GetGameModeType(), GameManager::GameModeType::eEndlessMode);
 }
 
 TEST_F(BattleResume, LoadRules) {
