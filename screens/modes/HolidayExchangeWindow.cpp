@@ -15,21 +15,19 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TimeZone.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTweens.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/Exchanges.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
+#include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -40,9 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFadeIn = 0.2f;
-constexpr float kFadeOut = 0.3f;
-constexpr float kScaleTime = 0.25f;
 constexpr int kPacks = 5;
 
 void Fire(const std::string& group, const std::string& argument = {}) {
@@ -302,44 +297,20 @@ bool HolidayExchangeWindow::Exchange() {
 
 void HolidayExchangeWindow::OprateRuleDes() {
     const Controls c = Bound();
-    Toggle(c.rulePanel, c.rulePopup, c.closeRule, PopType::eRule);
+    Toggle(c.rulePanel, c.rulePopup, c.closeRule);
 }
 
 void HolidayExchangeWindow::OprateRedeemMore() {
     const Controls c = Bound();
-    Toggle(c.morePanel, c.morePopup, c.closeMore, PopType::eExchange);
+    Toggle(c.morePanel, c.morePopup, c.closeMore);
 }
 
-void HolidayExchangeWindow::Toggle(UI_EventExtend* panel, engine::Transform* popup, engine::Button* close, PopType) {
-    if (!panel) {
+void HolidayExchangeWindow::Toggle(UI_EventExtend* panel, engine::Transform* popup, engine::Button* close) {
+    if (!panel || !popup) {
         ActType = PopType::eNone;
         return;
     }
-    const bool opening = !panel->gameObject()->activeSelf();
-    if (close) close->SetInteractable(false);
-    panel->SetEnabled(false);
-    panel->gameObject()->SetActive(true);
-    if (auto* group = panel->GetComponent<engine::CanvasGroup>())
-        engine::UiTweens::Fade(group, opening ? 1.0f : 0.0f, opening ? kFadeIn : kFadeOut);
-    if (popup)
-        engine::TransformTweens::Scale(popup, opening ? 1.0f : 0.0f, kScaleTime)
-            .SetEase(opening ? engine::Ease::OutBack : engine::Ease::InBack);
-    engine::Ref<engine::GameObject> self(gameObject());
-    engine::Ref<UI_EventExtend> panelRef(panel);
-    engine::Ref<engine::Button> closeRef(close);
-    engine::Tweens::DelayedCall(
-        std::max(opening ? kFadeIn : kFadeOut, kScaleTime),
-        [self, this, panelRef, closeRef, opening] {
-            if (!self) return;
-            if (panelRef) {
-                if (!opening) panelRef->gameObject()->SetActive(false);
-                panelRef->SetEnabled(true);
-            }
-            if (closeRef) closeRef->SetInteractable(true);
-            ActType = PopType::eNone;
-        },
-        false)
-        .SetLink(gameObject());
+    TogglePopupPanel(*panel, *popup, close, *gameObject(), [this] { ActType = PopType::eNone; });
 }
 
 void HolidayExchangeWindow::OnBack() {

@@ -118,7 +118,7 @@ private:
     void OnBack();
     void RefreshTokens();
     void RefreshTime();
-    void Toggle(UI_EventExtend* panel, engine::Transform* popup, engine::Button* close, PopType type);
+    void Toggle(UI_EventExtend* panel, engine::Transform* popup, engine::Button* close);
     void ShowReward(engine::Transform* anchor);
     GameManager* mGm = nullptr;
     bool closed_ = false;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;
 constexpr std::uint64_t kNowMs = 1'766'966'400'000;
-// Packaged table 77: gold 2000 for 10 (5 times), 3 weapon materials for 5 (10 times), a weapon for 20 (4 times).
+// Packaged table 77: gold 2000 for 5 (3 times), 3 weapon materials for 10 (5 times), a weapon for 20 (4 times).
 constexpr int kGoldRow = 0;
 constexpr int kMaterialRow = 1;
 constexpr int kWeaponRow = 2;
@@ -79,9 +79,9 @@ TEST_F(HolidayExchangeTest, TheLargestQuantityFollowsTokensAndLimitAndTheRowRedr
     Own(ItemType::eChristmasStocking, 25);
     auto* w = Open<UI_Holiday_Christmas>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(gm->mChristmasExchangeTimes_.size(), 4u);
+    EXPECT_EQ(gm->mChristmasExchangeTimes_.size(), 3u);
     EXPECT_EQ(w->Text_Title_StockingCount->text(), "25");
-    Ask(kGoldRow);
+    Ask(kMaterialRow);
     EXPECT_EQ(w->mMaxCount, 2);
     EXPECT_EQ(w->Text_Stocking_Own->text(), "25/10");
     struct Typed {
@@ -95,16 +95,16 @@ TEST_F(HolidayExchangeTest, TheLargestQuantityFollowsTokensAndLimitAndTheRowRedr
     }
     w->Btn_Plus->onClick().Invoke();
     EXPECT_EQ(w->mMoreCount, 2);
-    const int gold = Model().GoldCount();
+    const int materials = Count(ItemType::eMaterialWeapon);
     calls.clear();
     w->Btn_Redeem->onClick().Invoke();
     EXPECT_EQ(Count(ItemType::eChristmasStocking), 5);
-    EXPECT_EQ(Model().GoldCount(), gold + 4000);
-    EXPECT_EQ(gm->mChristmasExchangeTimes_[kGoldRow], 2);
+    EXPECT_EQ(Count(ItemType::eMaterialWeapon), materials + 6);
+    EXPECT_EQ(gm->mChristmasExchangeTimes_[kMaterialRow], 2);
     EXPECT_EQ(Calls("SaveIfDirty()"), 1);
     EXPECT_LT(At("SaveChristmasData(true,false)"), At("SaveIfDirty()"));
     RunFrames(2);
-    HolidayRedeemRow* row = Row(*w, kGoldRow);
+    HolidayRedeemRow* row = Row(*w, kMaterialRow);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->mLeftExchangeTimes, 3);
     EXPECT_TRUE(Shown(row, "Btn_RedeemNot"));
@@ -113,7 +113,7 @@ TEST_F(HolidayExchangeTest, TheLargestQuantityFollowsTokensAndLimitAndTheRowRedr
 }
 
 TEST_F(HolidayExchangeTest, AnItemIsPaidAsOneStackAndEquipmentAsSeparatePieces) {
-    Own(ItemType::eChristmasStocking, 100);
+    Own(ItemType::eChristmasStocking, 120);
     auto* w = Open<UI_Holiday_Christmas>();
     ASSERT_NE(w, nullptr);
     const int materials = Count(ItemType::eMaterialWeapon);
@@ -136,15 +136,15 @@ TEST_F(HolidayExchangeTest, AQuantityTheTokensNoLongerCoverIsRefused) {
     gm->mChristmasExchangeTimes_ = {7};  // a list of another table: reset to one zero per row
     auto* w = Open<UI_Holiday_Christmas>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(gm->mChristmasExchangeTimes_, (std::vector<int>{0, 0, 0, 0}));
-    Ask(kGoldRow);
+    EXPECT_EQ(gm->mChristmasExchangeTimes_, (std::vector<int>{0, 0, 0}));
+    Ask(kMaterialRow);
     w->SetMoreCount(2);
     Own(ItemType::eChristmasStocking, 15);  // spent elsewhere while the panel was open
     const int gold = Model().GoldCount();
     EXPECT_FALSE(w->Exchange());
     EXPECT_EQ(Count(ItemType::eChristmasStocking), 15);
     EXPECT_EQ(Model().GoldCount(), gold);
-    EXPECT_EQ(gm->mChristmasExchangeTimes_[kGoldRow], 0);
+    EXPECT_EQ(gm->mChristmasExchangeTimes_[kMaterialRow], 0);
     EXPECT_TRUE(log.Contains("allow no such exchange"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(HolidayExchangeTest, TheSpringFestivalShowsTheGraceTimeAfterItsEnd) {
     EXPECT_FALSE(w->Text_Time->gameObject()->activeSelf());
     ASSERT_TRUE(w->Text_TimeOver->gameObject()->activeSelf());
     EXPECT_EQ(w->Text_TimeOver->text(), "Exchange closes in 14h");
-    EXPECT_EQ(gm->mSpringFestivalExchangeTimes_.size(), 4u);
+    EXPECT_EQ(gm->mSpringFestivalExchangeTimes_.size(), 3u);
 }
 
 }  // namespace
