@@ -95,8 +95,13 @@ game_generate_ui_holders(screens
   TYPES AchievementScrollController=ui/widgets/AchievementScrollController.h
   NAMESPACE game)
 game_generate_ui_holders(screens
+  TEMPLATES res/UI/Tasks/Icon_Stage_TimeBonus.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
   TEMPLATES res/UI/Tasks/Plane_TimeBonus_Item_Stage.json
   CLASS_SUFFIX SAComponent
+  TYPES Icon_Stage_TimeBonusSAComponent=screens/modes/Icon_Stage_TimeBonusSAComponent.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_TimeReward.json
