@@ -37,7 +37,16 @@ struct Table {
     std::vector<std::string> labels;
 };
 
-// Reads the table; short links, unknown weekdays and candidates past the tenth are logged and left out.
+// One link of table 54: (config table, row, values).
+struct Link {
+    int table = 0;
+    int row = 0;
+    std::vector<int> values;
+};
+// The table from the links of its rows 0 and 1: short links, unknown weekdays, a second chest at the same days and
+// candidates past the tenth are logged and left out.
+Table TableOf(const std::vector<Link>& newcomer, const std::vector<Link>& normal);
+// Reads the packaged table (links and labels); a missing table logs and gives an empty one.
 Table ReadTable();
 
 // Fixes this week's reward of each weekday: a single candidate is the reward (a stale pick of it is dropped);

@@ -48,6 +48,22 @@ TEST(SignInWeek, PicksAreKeptRedrawnOrDropped) {
     }
 }
 
+TEST(SignInWeek, BadLinksAreLeftOut) {
+    using signin::Link;
+    std::vector<Link> normal{{11, 4, {100}},        // short of three values
+                             {11, 4, {100, 9, 0}},  // no such weekday
+                             {11, 5, {30, 0, 8}},   // a chest past seven days never opens
+                             {11, 5, {30, 0, 2}},   // a chest
+                             {11, 4, {50, 0, 2}}};  // a second chest at the same days
+    for (int i = 0; i < 12; ++i) normal.push_back({11, i, {1, 3, 0}});
+    const signin::Table table = signin::TableOf({}, normal);
+    ASSERT_EQ(table.normal.size(), 1u);
+    EXPECT_EQ(table.normal[0], (std::pair<int, Reward>{2, Reward{11, 5, 30}}));
+    ASSERT_EQ(table.candidates.size(), 1u);
+    EXPECT_EQ(table.candidates[0].first, 3);
+    EXPECT_EQ(table.candidates[0].second.size(), static_cast<std::size_t>(signin::kMaxCandidates));
+}
+
 TEST(SignInWeek, ChestPlacesTipsAndSundayGold) {
     EXPECT_EQ(signin::ChestX(1), -140.0f);
     EXPECT_EQ(signin::ChestX(7), 190.0f);
