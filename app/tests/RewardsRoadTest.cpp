@@ -1,7 +1,7 @@
 // The packaged main road with the reward windows on top: in the menu the road ends in, today's sign-in day is
 // signed, and with ten stockings from the battle drops the first Christmas exchange row is taken twice; a second
 // process start finds the sign, the exchange count and the spent stockings the first one left.
-#include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -12,7 +12,6 @@
 #include "screens/modes/HolidayWindows.h"
 #include "screens/modes/UI_DailyReward.h"
 #include "screens/road/RoadLog.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -55,22 +54,12 @@ int Held(const GameRunningData& m, ItemType type) {
     return item ? item->mCount_() : 0;
 }
 
-class RewardsRoadTest : public testsupport::EngineTest {
+class RewardsRoadTest : public apptest::RoadTest {
 protected:
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::SetIsPlaying(false);
-    }
-
     static Rewards Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Rewards r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
