@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,6 +42,18 @@ protected:
         engine::Application::SetIsPlaying(false);
     }
 };
+
+// Starts the game in this process (after the packaged road when `playRoad`) and steps it, at most 300 s, until
+// `until` holds or the game quits; false when it could not start.
+inline bool RunRoad(bool playRoad, const std::function<bool(const game::RoadLog&)>& until, game::RoadLog& road) {
+    if (!StartInProcess(playRoad, road)) return false;
+    for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
+        if (engine::Application::IsQuitRequested()) break;
+        engine::Runtime::Step(1.0 / 60.0);
+        road.Observe();
+    }
+    return true;
+}
 
 inline game::Page_PlaySAComponent* PlayPage() {
     return engine::Object::FindObjectOfType<game::Page_PlaySAComponent>();

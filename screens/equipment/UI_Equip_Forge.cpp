@@ -21,7 +21,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ToggleGroup.h"
-#include "platform/ui/UiTweens.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/UI_ForgeAll_Popup.h"
 #include "ui/BackKeyControl.h"
@@ -33,6 +32,7 @@
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemEquipForge.h"
 #include "ui/widgets/ItemRowForce.h"
+#include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/RecycleScrollConrollerNew.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -54,9 +54,6 @@ constexpr int kLockedTip = 66;
 constexpr int kTooFewStonesTip = 106;
 constexpr int kMaterialsMissingTip = 108;
 constexpr int kEvolutionMarkStage = 15;
-constexpr float kRuleFadeIn = 0.2f;
-constexpr float kRuleFadeOut = 0.3f;
-constexpr float kRuleScale = 0.25f;
 using State = ItemEquipForge::ForgeItemState;
 using Op = UI_Equip_Forge::OperationType;
 
@@ -879,30 +876,7 @@ void UI_Equip_Forge::ToggleRule(OperationType tab) {
                                                     : Btn_Close_FuseRule.get();
     if (!panel || !body) return;
     RuleActType = tab;
-    const bool opening = !panel->gameObject()->activeSelf();
-    if (close) close->SetInteractable(false);
-    panel->SetEnabled(false);
-    panel->gameObject()->SetActive(true);
-    auto* group = panel->GetComponent<engine::CanvasGroup>();
-    if (group) engine::UiTweens::Fade(group, opening ? 1.0f : 0.0f, opening ? kRuleFadeIn : kRuleFadeOut);
-    engine::TransformTweens::Scale(body, opening ? 1.0f : 0.0f, kRuleScale)
-        .SetEase(opening ? engine::Ease::OutBack : engine::Ease::InBack);
-    engine::Ref<engine::GameObject> self(gameObject());
-    engine::Ref<UI_EventExtend> panelRef(panel);
-    engine::Ref<engine::Button> closeRef(close);
-    engine::Tweens::DelayedCall(
-        opening ? kRuleScale : kRuleFadeOut,
-        [self, this, panelRef, closeRef, opening] {
-            if (!self) return;
-            if (panelRef) {
-                if (!opening) panelRef->gameObject()->SetActive(false);
-                panelRef->SetEnabled(true);
-            }
-            if (closeRef) closeRef->SetInteractable(true);
-            RuleActType = Op::eNone;
-        },
-        false)
-        .SetLink(gameObject());
+    TogglePopupPanel(*panel, *body, close, *gameObject(), [this] { RuleActType = Op::eNone; });
 }
 
 void UI_Equip_Forge::OnBackKey() {

@@ -17,6 +17,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "screens/ScreenControls.h"
+#include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 #include "screens/modes/TaskRows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -78,7 +79,9 @@ void Plane_TimeBonus_Item_StageSAComponent::InitData(int type, bool unlock) {
     format = Fill(format, std::to_string(stage));
     if (const auto at = format.find("{1}"); at != std::string::npos) format.replace(at, 3, std::to_string(wave));
     WidgetSupport::SetText(Text_Stage_Level.get(), format);
-    WidgetSupport::SetText(Text_Stage_TimeBonus.get(), RateText(model->GetTimeCollecGoldVal()));
+    if (Icon_Stage_TimeBonus)
+        WidgetSupport::SetText(Icon_Stage_TimeBonus->Text_Stage_TimeBonus.get(),
+                               RateText(model->GetTimeCollecGoldVal()));
     if (Btn_GoTo)
         Btn_GoTo->onClick().AddListener([] {
             if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", UI_TimeReward::kName, true);
@@ -440,5 +443,7 @@ ENGINE_REGISTER_TYPE(UI_TimeReward);
 ENGINE_REGISTER_TYPE(UI_Tips_TimeReward);
 ENGINE_REGISTER_TYPE(Plane_TimeBonus_Item_StageSAComponent);
 ENGINE_REGISTER_TYPE(Plane_TimeBonus_Item_PlaneSAComponent);
+
+ENGINE_REGISTER_TYPE(Icon_Stage_TimeBonusSAComponent);
 
 }  // namespace game

@@ -95,8 +95,13 @@ game_generate_ui_holders(screens
   TYPES AchievementScrollController=ui/widgets/AchievementScrollController.h
   NAMESPACE game)
 game_generate_ui_holders(screens
+  TEMPLATES res/UI/Tasks/Icon_Stage_TimeBonus.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
   TEMPLATES res/UI/Tasks/Plane_TimeBonus_Item_Stage.json
   CLASS_SUFFIX SAComponent
+  TYPES Icon_Stage_TimeBonusSAComponent=screens/modes/Icon_Stage_TimeBonusSAComponent.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_TimeReward.json
@@ -163,4 +168,36 @@ game_generate_ui_holders(screens
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES Expedition_Level_ItemSAComponent=screens/modes/Expedition_Level_ItemSAComponent.h
         Difficulty_ItemSAComponent=screens/modes/Difficulty_ItemSAComponent.h
+  NAMESPACE game)
+# The weekly sign-in.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/SignIn/Day_Item.json
+            res/UI/SignIn/Icon_TotalReward_Chest.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_DailyReward.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Day_ItemSAComponent=screens/modes/DailyRewardCells.h
+        Icon_TotalReward_ChestSAComponent=screens/modes/DailyRewardCells.h
+  NAMESPACE game)
+# The holiday exchanges: one window family over two templates.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_Holiday_Christmas.json
+            res/UI/Windows/UI_Holiday_ChineseNewYear.json
+  BASE game::HolidayExchangeWindow
+  BASE_INCLUDE screens/modes/HolidayExchangeWindow.h
+  TYPES UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Holiday_Christmas_Redeem_ItemSAComponent=screens/offers/Exchanges.h
+        Holiday_ChineseNewYear_Redeem_ItemSAComponent=screens/offers/Exchanges.h
+        Btn_BuyStocking_ItemSAComponent=screens/offers/Exchanges.h
+        Btn_BuyLantern_ItemSAComponent=screens/offers/Exchanges.h
+  NAMESPACE game)
+# The events hub.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Windows/UI_WonderfulActivity.json
+  BASE game::UI_WindowBase
+  BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)

@@ -23,13 +23,13 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiTweens.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/CustomGift.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -51,9 +51,6 @@ constexpr float kFirstSegment = 70;
 constexpr float kSegment = 129;
 constexpr float kSegmentPerLine = 104;
 constexpr float kBarWidth = 80;
-constexpr float kRuleFadeIn = 0.2f;
-constexpr float kRuleFadeOut = 0.3f;
-constexpr float kRuleScale = 0.25f;
 constexpr float kRewardScale = 0.8f;
 constexpr const char* kReason = "gem_TotalPay";
 
@@ -313,29 +310,7 @@ void UI_OfferGift_TotalPay::OprateRuleDes() {
         isRuleAct = false;
         return;
     }
-    const bool opening = !panel->gameObject()->activeSelf();
-    if (Btn_Close_Rule) Btn_Close_Rule->SetInteractable(false);
-    panel->SetEnabled(false);
-    panel->gameObject()->SetActive(true);
-    if (auto* group = panel->GetComponent<engine::CanvasGroup>())
-        engine::UiTweens::Fade(group, opening ? 1.0f : 0.0f, opening ? kRuleFadeIn : kRuleFadeOut);
-    engine::TransformTweens::Scale(body, opening ? 1.0f : 0.0f, kRuleScale)
-        .SetEase(opening ? engine::Ease::OutBack : engine::Ease::InBack);
-    engine::Ref<engine::GameObject> self(gameObject());
-    engine::Ref<UI_EventExtend> panelRef(panel);
-    engine::Tweens::DelayedCall(
-        opening ? kRuleScale : kRuleFadeOut,
-        [self, this, panelRef, opening] {
-            if (!self) return;
-            if (panelRef) {
-                if (!opening) panelRef->gameObject()->SetActive(false);
-                panelRef->SetEnabled(true);
-            }
-            if (Btn_Close_Rule) Btn_Close_Rule->SetInteractable(true);
-            isRuleAct = false;
-        },
-        false)
-        .SetLink(gameObject());
+    TogglePopupPanel(*panel, *body, Btn_Close_Rule.get(), *gameObject(), [this] { isRuleAct = false; });
 }
 
 void UI_OfferGift_TotalPay::InitRewardsData() {

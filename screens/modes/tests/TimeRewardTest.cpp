@@ -7,7 +7,9 @@
 #include "model/records/DailyTaskType.h"
 #include "persistence/ArchiveData.h"
 #include "platform/engine/Log.h"
+#include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 #include "screens/modes/TimeCollect.h"
+#include "screens/modes/TimeRewardRows.h"
 #include "screens/modes/UI_TimeReward.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -132,6 +134,21 @@ TEST_F(TimeRewardTest, TwentyHoursShowTheCapAndNeverTick) {
     EXPECT_EQ(w->mGettedItemDic_.Gold(), TimeCollect::GoldDue(8 * 3600, w->mGoldPerSecond, false));
     EXPECT_EQ(w->mGettedItemDic_.MaterialSum(), 8);
     EXPECT_EQ(Saved(), w->mGettedItemDic_.ToJson());
+}
+
+TEST_F(TimeRewardTest, TheStageBonusIconShowsTheIdleGoldRate) {
+    Model().mAchieveStage_ = 2;
+    auto* w = Open(3600);
+    ASSERT_NE(w, nullptr);
+    Plane_TimeBonus_Item_StageSAComponent* row = nullptr;
+    for (auto* r : w->gameObject()->GetComponentsInChildren<Plane_TimeBonus_Item_StageSAComponent>())
+        if (r->gameObject()->activeSelf()) row = r;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Icon_Stage_TimeBonus);
+    EXPECT_TRUE(row->Icon_Stage_TimeBonus->SrcType);
+    const std::string rate = row->Icon_Stage_TimeBonus->Text_Stage_TimeBonus->text();
+    EXPECT_FALSE(rate.empty());
+    EXPECT_NEAR(std::stof(rate), Model().GetTimeCollecGoldVal(), 0.01);
 }
 
 TEST_F(TimeRewardTest, AReopeningKeepsTheSavedRollAndAClaimEmptiesItSoItPaysOnce) {
