@@ -12,9 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "screens/links/WindowLink.h"
+#include "screens/social/RankBoardView.h"
 #include "screens/social/RankEntryView.h"
-#include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/RankShowDataItem.h"
 
@@ -51,14 +50,6 @@ void Show(const engine::Ref<T>& c, bool shown) {
 std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
     static std::map<int, engine::Ref<engine::Sprite>> cache;
     return cache;
-}
-
-void OpenOwnProfile(int rankTag) {
-    GameManager* gm = Gm();
-    if (!gm) return;
-    if (auto* info =
-            WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "Btn_RankBg", "UI_PlayerInfo.ShowSelfInfo"))
-        info->ShowSelfInfo(rankTag);
 }
 
 // The part every filled row shares: background, medals, badge, name, the click, flag and avatar.
@@ -102,7 +93,7 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
         const std::string* shown = &s.mEntryUuid_;
         row.SrcType->onClick().AddListener([shown] {
             const std::string login = BackEnd::mLoginUuid();
-            if (!login.empty() && *shown == login) OpenOwnProfile(1);
+            if (!login.empty() && *shown == login) RankBoardView::OpenOwnProfile(1);
         });
     }
     s.mEntryUuid_.assign(e.mUuid_);
