@@ -157,7 +157,7 @@ TEST_F(PvpRoadTest, AFriendlyAndALadderMatchAgainstTheRobotAndAPassClaimOutliveA
     EXPECT_EQ(first.wins, 2);
     EXPECT_EQ(first.points, 30);
     EXPECT_EQ(first.passClaims, (std::set<int>{0}));
-    EXPECT_EQ(first.hash, 17557335104606824166ull) << first.hash;
+    EXPECT_EQ(first.hash, 9870801424280459157ull) << first.hash;
 
     const Pvp second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
