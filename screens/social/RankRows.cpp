@@ -11,11 +11,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/RankBoardView.h"
 #include "screens/social/RankEntryView.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/RankShowDataItem.h"
+#include "ui/widgets/TopMenu.h"
 
 #include <charconv>
 #include <map>
@@ -81,7 +83,11 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     Show(row.Bg_Avatar_Silver, badge == 1);
     Show(row.Name_Silver, badge == 1);
     Show(row.Name_Normal, badge == 0);
-    const std::string& name = s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_ : e.mNameStr_;
+    // The own row shows the player as the social sign-in knows them, when signed in there.
+    const bool social = s.mIsSelf_ && gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
+    const std::string& name = social                                             ? gm->mFbInformation_->fbname()
+                              : s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_
+                                                                                 : e.mNameStr_;
     SetLabel(row.Name_Gold.get(), name);
     SetLabel(row.Name_Silver.get(), name);
     SetLabel(row.Name_Normal.get(), name);
@@ -101,6 +107,11 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
         s.mFlagCode_ = e.mCountryCode_;
         if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(e.mCountryCode_)))
             row.Country->SetSprite(flag);
+    }
+    if (social) {
+        s.mAvatarIndex_ = -1;
+        if (row.Avatar) TopMenu::ShowAvatar(row.Avatar.get());
+        return;
     }
     const int icon = s.mIsSelf_ && model ? model->mAvatarIndex_ : e.mIconIndex_;
     if (row.Avatar && model && icon != s.mAvatarIndex_) {
