@@ -840,8 +840,9 @@ public:
     int mPvpPassSeasonInt_ = -1;
     int mPvpTokenSeasonInt_ = -1;
     bool mHasPvpPassToken_ = false;
-    int mNormalPvpPassBit_ = 0;
-    int mTokenPvpPassBit_ = 0;
+    // The win-count pass's claimed levels by key, one entry per level, so a pass may have any number of levels.
+    std::set<int> mNormalPvpPassBit_;
+    std::set<int> mTokenPvpPassBit_;
     std::shared_ptr<BattlePassConfig> mBattlePassConfig;
     std::shared_ptr<BattlePassConfig> mBattlePassConfigBak;
 

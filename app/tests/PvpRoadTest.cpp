@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -37,7 +38,7 @@ struct Pvp {
     int gold = 0;
     int wins = 0;
     int points = 0;
-    int passFlags = 0;
+    std::set<int> passClaims;
     int paidOut = 0;  // gold the friendly win paid
     std::uint64_t hash = 0;
 };
@@ -67,7 +68,7 @@ protected:
             p.gold = gm->GetRunningData()->GoldCount();
             p.wins = gm->mPvpWins_;
             p.points = gm->mPvpRankScore_;
-            p.passFlags = gm->GetRunningData()->mNormalPvpPassBit_;
+            p.passClaims = gm->GetRunningData()->mNormalPvpPassBit_;
         }
         engine::Runtime::Quit();
         return p;
@@ -146,23 +147,23 @@ TEST_F(PvpRoadTest, AFriendlyAndALadderMatchAgainstTheRobotAndAPassClaimOutliveA
         std::uint64_t h = 1469598103934665603ull;
         for (const std::int64_t v :
              {std::int64_t{m.GoldCount()}, std::int64_t{gm.mPvpWins_}, std::int64_t{gm.mPvpRankScore_},
-              std::int64_t{m.mNormalPvpPassBit_}, std::int64_t{gm.mPvpCoinPool_},
-              std::int64_t{chat->mPvpRobbotPlayerInfo_->mLevel_}})
+              std::int64_t{gm.mPvpCoinPool_}, std::int64_t{chat->mPvpRobbotPlayerInfo_->mLevel_}})
             h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+        for (const int level : m.mNormalPvpPassBit_) h = (h ^ static_cast<std::uint64_t>(level)) * 1099511628211ull;
         p.hash = h;
     };
     const Pvp first = Boot(true, {}, inMenu);
     EXPECT_EQ(first.paidOut, 1750);
     EXPECT_EQ(first.wins, 2);
     EXPECT_EQ(first.points, 30);
-    EXPECT_EQ(first.passFlags, 1);
-    EXPECT_EQ(first.hash, 17557335104606824166ull) << first.hash;
+    EXPECT_EQ(first.passClaims, (std::set<int>{0}));
+    EXPECT_EQ(first.hash, 9870801424280459157ull) << first.hash;
 
     const Pvp second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
     EXPECT_EQ(second.wins, first.wins);
     EXPECT_EQ(second.points, first.points);
-    EXPECT_EQ(second.passFlags, first.passFlags) << "the claim is kept";
+    EXPECT_EQ(second.passClaims, first.passClaims) << "the claim is kept";
     EXPECT_EQ(second.gold, first.gold);
 }
 

@@ -4,14 +4,13 @@
 #include "persistence/JsonListText.h"
 #include "platform/engine/StringFormat.h"
 
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace game {
 namespace {
-
-// The pass's claimed flags are one bit per level.
-constexpr int kPassFlagBits = 32;
 
 int ParseInt(const std::string& t) {
     int v = 0;
@@ -121,25 +120,22 @@ KeyTable MakeKeys() {
         R"([{"payId":23,"payload":"QUJD"}])"));
     keys.push_back(Bind("PendingMonthCardStarts", &GM::mPendingMonthCardStarts_, "0"));
     // The PvP win-count pass: the claimed levels of each reward kind, the token and the season.
-    const auto PassLevels = [](std::string_view key, int GameRunningData::*bits) {
+    const auto PassLevels = [](std::string_view key, std::set<int> GameRunningData::*levels) {
         return Custom(
-            key, KeyKind::Text, "\"[]\"",
-            [bits](const SaveOwners& o) {
-                std::vector<int> levels;
-                for (int k = 0; k < kPassFlagBits; ++k)
-                    if ((o.M.*bits >> k) & 1) levels.push_back(k);
-                return SetText(levels);
-            },
-            [bits](const SaveOwners& o, const nlohmann::json& v) {
+            key, KeyKind::Text, "\"[]\"", [levels](const SaveOwners& o) { return SetText(o.M.*levels); },
+            [levels](const SaveOwners& o, const nlohmann::json& v) {
                 std::vector<std::string> texts;
                 if (!JsonListText::LoadFromJsonStr(v.get<std::string>(), texts)) return;
+                std::set<int>& claimed = o.M.*levels;
+                claimed.clear();
                 const auto& pass = o.M.mPvpBattlePassDic_;
                 for (const auto& t : texts) {
                     const std::int64_t level = ParseKey(t);
                     // A key that names no level of the pass is skipped.
-                    if (level < 0 || level >= kPassFlagBits || (!pass.empty() && !pass.count(static_cast<int>(level))))
+                    if (level < 0 || level > std::numeric_limits<int>::max() ||
+                        (!pass.empty() && !pass.count(static_cast<int>(level))))
                         continue;
-                    o.M.*bits |= 1 << static_cast<int>(level);
+                    claimed.insert(static_cast<int>(level));
                 }
             },
             R"("[{\"value\":\"0\"},{\"value\":\"2\"}]")");

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace game {
 namespace {
@@ -264,30 +265,39 @@ TEST_F(SectionTablesTest, OtherInfo2EdgeCases) {
     EXPECT_EQ(gm->mOpenEpicProtectLevel, 2);
 }
 
-// A damaged section damages its copy: with a good backup beside it, the backup is read in its place; when no
-// other copy reads, the rest of the save loads, one warning each, the sections named once, the file kept aside.
-// The win-count pass keeps its claims, token and season; a saved level the pass does not have is skipped.
+// The win-count pass keeps its claims, token and season; a saved level the pass does not have is skipped, and
+// levels 32 apart are claimed apart.
 TEST_F(SectionTablesTest, PvpPassClaimsTokenAndSeasonAreKept) {
     Open();
     GameRunningData& model = *gm->mRunningData_;
     model.mPvpBattlePassDic_.clear();
-    for (int k = 0; k < 3; ++k) model.mPvpBattlePassDic_[k].mCurrentNeedAllWins_ = 2 * (k + 1);
-    model.mNormalPvpPassBit_ = model.mTokenPvpPassBit_ = 0;
-    const Json text = {
-        {"PvpPassNormalGot", R"([{"value":"0"},{"value":"2"},{"value":"7"},{"value":"x"},{"value":"-1"}])"},
-        {"PvpPassTokenGot", R"([{"value":"1"}])"},
-        {"HasPvpPassToken", true},
-        {"PvpPassSeason", 4}};
+    for (int k = 0; k < 40; ++k) model.mPvpBattlePassDic_[k].mCurrentNeedAllWins_ = 2 * (k + 1);
+    model.mNormalPvpPassBit_ = {5};
+    model.mTokenPvpPassBit_.clear();
+    const Json text = {{"PvpPassNormalGot",
+                        R"([{"value":"0"},{"value":"2"},{"value":"33"},{"value":"47"},{"value":"x"},{"value":"-1"}])"},
+                       {"PvpPassTokenGot", R"([{"value":"1"}])"},
+                       {"HasPvpPassToken", true},
+                       {"PvpPassSeason", 4}};
     EXPECT_TRUE(LoadText(&ArchiveData::_mOtherInfos2_, "_mOtherInfos2_", text.dump()));
-    EXPECT_EQ(model.mNormalPvpPassBit_, 0b101);
-    EXPECT_EQ(model.mTokenPvpPassBit_, 0b10);
+    EXPECT_EQ(model.mNormalPvpPassBit_, (std::set<int>{0, 2, 33})) << "the saved claims replace what was held";
+    EXPECT_EQ(model.mTokenPvpPassBit_, (std::set<int>{1}));
     EXPECT_TRUE(model.mHasPvpPassToken_);
     EXPECT_EQ(model.mPvpPassSeasonInt_, 4);
+    model.mTokenPvpPassBit_.insert(32);
     OtherInfo2Section::Save(Owners(), Save());
     const Json saved = Json::parse(Save()._mOtherInfos2_);
-    EXPECT_EQ(saved["PvpPassNormalGot"], R"([{"value":"0"},{"value":"2"}])");
+    EXPECT_EQ(saved["PvpPassNormalGot"], R"([{"value":"0"},{"value":"2"},{"value":"33"}])");
+    EXPECT_EQ(saved["PvpPassTokenGot"], R"([{"value":"1"},{"value":"32"}])");
+    model.mNormalPvpPassBit_.clear();
+    model.mTokenPvpPassBit_.clear();
+    OtherInfo2Section::Load(Owners(), Save());
+    EXPECT_EQ(model.mNormalPvpPassBit_, (std::set<int>{0, 2, 33}));
+    EXPECT_EQ(model.mTokenPvpPassBit_, (std::set<int>{1, 32})) << "level 32 is not level 0";
 }
 
+// A damaged section damages its copy: with a good backup beside it, the backup is read in its place; when no
+// other copy reads, the rest of the save loads, one warning each, the sections named once, the file kept aside.
 TEST_F(SectionTablesTest, DamagedSectionsSendTheLoadToTheBackupOrTheRestLoads) {
     for (const bool backup : {true, false}) {
         SCOPED_TRACE(backup ? "a good backup" : "no other copy");

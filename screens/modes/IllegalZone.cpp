@@ -9,6 +9,7 @@
 #include "model/records/SweepData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
@@ -176,6 +177,7 @@ void UI_IllegalZone_Main::CheckNotch() {
 
 void UI_IllegalZone_Main::Init() {
     CheckNotch();
+    HostLeaderboard();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseWindow(); });
@@ -185,6 +187,17 @@ void UI_IllegalZone_Main::Init() {
     InitIllegalPoint();
     InitUI();
     if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+}
+
+// The zone's leaderboard is a template of its own, made inside its frame.
+void UI_IllegalZone_Main::HostLeaderboard() {
+    if (!Leaderboard) return;
+    auto board = engine::Resources::Load<engine::GameObject>("UI/Ranking/Leaderboard");
+    if (!board) {
+        engine::Log::Warning("UI_IllegalZone_Main: the leaderboard template \"UI/Ranking/Leaderboard\" is missing");
+        return;
+    }
+    engine::Object::Instantiate(board.get(), Leaderboard.get(), false);
 }
 
 void UI_IllegalZone_Main::InitIllegalPoint() {

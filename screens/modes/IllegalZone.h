@@ -32,6 +32,7 @@ public:
     void InitWithData(std::shared_ptr<Activity> ac) { SetActivityData(std::move(ac)); }
     void Init() override;
     void CheckNotch();
+    void HostLeaderboard();
     void InitIllegalPoint();
     void InitUI();
     void CloseWindow();

@@ -63,14 +63,17 @@ public:
     void ClaimFree();
     void ClaimToken();
 
+    // A reward's count, icon, its equipment's quality background and (for a key) the skeleton's loop; shared with
+    // the PvP pass's rows.
+    static void ShowReward(const std::shared_ptr<BaseItemData>& item, int count, engine::Button* button,
+                           engine::Image* icon, engine::Text* label, engine::SkeletonGraphic* skelo);
+
     static void Reflect(engine::TypeBuilder<Bg_Reward_ItemSAComponent>&) {}
 
 protected:
     void Start() override;
 
 private:
-    void ShowReward(const std::shared_ptr<BaseItemData>& item, int count, engine::Button* button, engine::Image* icon,
-                    engine::Text* label, engine::SkeletonGraphic* skelo);
     bool wired_ = false;
 };
 

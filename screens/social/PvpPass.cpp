@@ -3,17 +3,9 @@
 #include "model/GameRunningData.h"
 #include "model/records/PvpBattlePass.h"
 
+#include <algorithm>
+
 namespace game {
-
-namespace {
-
-constexpr int kFlagBits = 32;
-
-int Bit(int level) {
-    return 1 << (((level % kFlagBits) + kFlagBits) % kFlagBits);
-}
-
-}  // namespace
 
 PvpPass::Header PvpPass::HeaderOf(const std::map<int, PvpBattlePass>& levels, int wins) {
     Header h;
@@ -37,19 +29,19 @@ bool PvpPass::IsReached(const PvpBattlePass& level, int wins) {
 }
 
 bool PvpPass::NormalClaimed(const GameRunningData& m, int level) {
-    return (m.mNormalPvpPassBit_ & Bit(level)) != 0;
+    return m.mNormalPvpPassBit_.count(level) != 0;
 }
 
 bool PvpPass::TokenClaimed(const GameRunningData& m, int level) {
-    return (m.mTokenPvpPassBit_ & Bit(level)) != 0;
+    return m.mTokenPvpPassBit_.count(level) != 0;
 }
 
 void PvpPass::SetNormalClaimed(GameRunningData& m, int level) {
-    m.mNormalPvpPassBit_ |= Bit(level);
+    m.mNormalPvpPassBit_.insert(level);
 }
 
 void PvpPass::SetTokenClaimed(GameRunningData& m, int level) {
-    m.mTokenPvpPassBit_ |= Bit(level);
+    m.mTokenPvpPassBit_.insert(level);
 }
 
 bool PvpPass::HasClaimable(const GameRunningData& m, int level, int wins) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -48,6 +50,47 @@ int RankBoard::Merge(std::vector<RankingShowData>& list, const RankingShowData& 
     if (list.size() >= kAppendBelow) return 0;
     list.push_back(own);
     return static_cast<int>(list.size());
+}
+
+RankBoard::Merged RankBoard::CheckData(std::vector<RankingShowData>& list, const RankingShowData& own,
+                                       bool compareMonthCard, bool& isHaveSelfRank) {
+    Merged m;
+    int heldScore = 0;
+    std::uint64_t heldTime = 0;
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&own](const RankingShowData& e) { return e.mUuid_ == own.mUuid_; });
+    if (found != list.end()) {
+        isHaveSelfRank = true;
+        const bool sameCard = found->mIconIndex_ == own.mIconIndex_ && found->mVipIndex_ == own.mVipIndex_ &&
+                              found->mNameStr_ == own.mNameStr_ && found->mCountryCode_ == own.mCountryCode_ &&
+                              (!compareMonthCard || found->mMonthCardIndex_ == own.mMonthCardIndex_);
+        const bool sameBest = found->mScore_ == own.mScore_ && found->mTime_ == own.mTime_;
+        if (own.mScore_ == 0 || (sameCard && sameBest)) {
+            m.outcome = Merged::kListed;
+            m.rank = static_cast<int>(found - list.begin()) + 1;
+            m.score = found->mScore_;
+            m.time = found->mTime_;
+            return m;
+        }
+        heldScore = found->mScore_;
+        heldTime = found->mTime_;
+        list.erase(found);
+        isHaveSelfRank = false;
+    } else if (isHaveSelfRank) {
+        return m;
+    }
+    if (own.mScore_ == 0) return m;
+    RankingShowData entry = own;
+    if (entry.mScore_ < heldScore) {
+        entry.mScore_ = heldScore;
+    } else if (entry.mScore_ == heldScore && entry.mTime_ < heldTime) {
+        entry.mTime_ = heldTime;
+    }
+    m.score = entry.mScore_;
+    m.time = entry.mTime_;
+    m.rank = Merge(list, entry);
+    m.outcome = m.rank > 0 ? Merged::kPlaced : Merged::kNotPlaced;
+    return m;
 }
 
 std::string RankBoard::TimeOfDay(std::uint64_t seconds) {

@@ -25,6 +25,19 @@ public:
     // better entries).
     static int Merge(std::vector<RankingShowData>& list, const RankingShowData& own);
 
+    // The own record merged into a best-first list that may already hold an entry of the player (by uuid).
+    // `own` is the player's current card with the local best score and time. An own entry that matches the card
+    // and the best (the month-card index too when `compareMonthCard`) stays; otherwise it is taken out and its
+    // score can raise the best, and the own entry is placed by Merge.
+    struct Merged {
+        enum Outcome { kStopped, kListed, kPlaced, kNotPlaced } outcome = kStopped;
+        int rank = 0;  // 1-based, for kListed and kPlaced
+        int score = 0;
+        std::uint64_t time = 0;
+    };
+    static Merged CheckData(std::vector<RankingShowData>& list, const RankingShowData& own, bool compareMonthCard,
+                            bool& isHaveSelfRank);
+
     // A time span's hours of the day, minutes and seconds: "hh:mm:ss".
     static std::string TimeOfDay(std::uint64_t seconds);
 };

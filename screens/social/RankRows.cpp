@@ -11,12 +11,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/links/WindowLink.h"
+#include "screens/social/RankBoardView.h"
 #include "screens/social/RankEntryView.h"
-#include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/RankShowDataItem.h"
+#include "ui/widgets/TopMenu.h"
 
 #include <charconv>
 #include <map>
@@ -53,14 +54,6 @@ std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
     return cache;
 }
 
-void OpenOwnProfile(int rankTag) {
-    GameManager* gm = Gm();
-    if (!gm) return;
-    if (auto* info =
-            WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "Btn_RankBg", "UI_PlayerInfo.ShowSelfInfo"))
-        info->ShowSelfInfo(rankTag);
-}
-
 // The part every filled row shares: background, medals, badge, name, the click, flag and avatar.
 template <class Row>
 void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e, const std::string& uuid) {
@@ -90,7 +83,11 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     Show(row.Bg_Avatar_Silver, badge == 1);
     Show(row.Name_Silver, badge == 1);
     Show(row.Name_Normal, badge == 0);
-    const std::string& name = s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_ : e.mNameStr_;
+    // The own row shows the player as the social sign-in knows them, when signed in there.
+    const bool social = s.mIsSelf_ && gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
+    const std::string& name = social                                             ? gm->mFbInformation_->fbname()
+                              : s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_
+                                                                                 : e.mNameStr_;
     SetLabel(row.Name_Gold.get(), name);
     SetLabel(row.Name_Silver.get(), name);
     SetLabel(row.Name_Normal.get(), name);
@@ -102,7 +99,7 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
         const std::string* shown = &s.mEntryUuid_;
         row.SrcType->onClick().AddListener([shown] {
             const std::string login = BackEnd::mLoginUuid();
-            if (!login.empty() && *shown == login) OpenOwnProfile(1);
+            if (!login.empty() && *shown == login) RankBoardView::OpenOwnProfile(1);
         });
     }
     s.mEntryUuid_.assign(e.mUuid_);
@@ -110,6 +107,11 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
         s.mFlagCode_ = e.mCountryCode_;
         if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(e.mCountryCode_)))
             row.Country->SetSprite(flag);
+    }
+    if (social) {
+        s.mAvatarIndex_ = -1;
+        if (row.Avatar) TopMenu::ShowAvatar(row.Avatar.get());
+        return;
     }
     const int icon = s.mIsSelf_ && model ? model->mAvatarIndex_ : e.mIconIndex_;
     if (row.Avatar && model && icon != s.mAvatarIndex_) {

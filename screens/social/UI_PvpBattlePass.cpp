@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/links/IUI_TokenBuy_Popup.h"
+#include "framework/sdk/AdvertisementHelper.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/records/ChargePointInfo.h"
@@ -143,26 +144,13 @@ void UI_PvpBattlePass::InitScrollRect() {
     templ->SetActive(false);
     for (const auto& [k, level] : m->mPvpBattlePassDic_) {
         engine::GameObject* copy = engine::Object::Instantiate(templ, templ->transform()->parent());
+        auto* row = copy ? copy->GetComponent<PB_Bg_Reward_ItemSAComponent>() : nullptr;
+        if (!row) continue;
         copy->SetActive(true);
-        Row row{k, PvpPass::IsReached(level, Wins()), copy};
-        engine::Transform* t = copy->transform();
-        if (auto* num = ScreenControls::Find<engine::Text>(t, "Text_TMP_Token_Level_Pre"))
-            num->SetText(std::to_string(k + 1));
-        const auto fill = [&](const std::optional<std::array<int, 3>>& award, const char* button, const char* count) {
-            ShowPath(t, button, award.has_value());
-            if (!award) return;
-            if (auto* label = ScreenControls::Find<engine::Text>(t, count))
-                label->SetText("x" + std::to_string((*award)[2]));
-        };
-        fill(level.mNormalAward_, "Reward_Free", "Reward_Free/Text_TMP_ItemNum_Free");
-        fill(level.mTokenAward_, "Reward_Token", "Reward_Token/Text_TMP_ItemNum_Token");
-        const int key = k;
-        if (auto* free = ScreenControls::Find<engine::Button>(t, "Reward_Free"))
-            free->onClick().AddListener([this, key] { ClaimFree(key); });
-        if (auto* token = ScreenControls::Find<engine::Button>(t, "Reward_Token"))
-            token->onClick().AddListener([this, key] { ClaimToken(key); });
-        mPassItemList_.push_back(row);
-        RefreshState(mPassItemList_.back());
+        row->onClaimFree = [this](int key) { ClaimFree(key); };
+        row->onClaimToken = [this](int key) { ClaimToken(key); };
+        row->InitWithData(level, k, PvpPass::IsReached(level, Wins()));
+        mPassItemList_.emplace_back(row);
     }
 }
 
@@ -177,31 +165,8 @@ void UI_PvpBattlePass::RefreshUI() {
 }
 
 void UI_PvpBattlePass::RefreshItemState() {
-    for (Row& row : mPassItemList_)
-        if (row.root) RefreshState(row);
-}
-
-void UI_PvpBattlePass::RefreshState(const Row& row) {
-    GameRunningData* m = Model();
-    const PvpBattlePass* level = LevelOf(m, row.mIndex);
-    if (!level || !row.root) return;
-    const bool active = PvpPass::IsReached(*level, Wins());
-    const bool a = PvpPass::NormalClaimed(*m, row.mIndex), b = PvpPass::TokenClaimed(*m, row.mIndex);
-    const bool holder = m->mHasPvpPassToken_;
-    engine::Transform* t = row.root->transform();
-    if (level->mNormalAward_) {
-        if (auto* free = ScreenControls::Find<engine::Button>(t, "Reward_Free")) free->SetInteractable(active && !a);
-        ShowPath(t, "Reward_Free/Img_Canlaim_Free", active && !a);
-        ShowPath(t, "Reward_Free/Img_GotRewoard_Free", a);
-        ShowPath(t, "Reward_Free/LockMask_Free", !active);
-    }
-    if (level->mTokenAward_) {
-        if (auto* token = ScreenControls::Find<engine::Button>(t, "Reward_Token"))
-            token->SetInteractable(!holder || (active && !b));
-        ShowPath(t, "Reward_Token/CanClaim_Token", active && !b && holder);
-        ShowPath(t, "Reward_Token/GotRewoard_Token", b);
-        ShowPath(t, "Reward_Token/LockMask_Token", !active || !holder);
-    }
+    for (const auto& row : mPassItemList_)
+        if (row) row->RefreshState();
 }
 
 void UI_PvpBattlePass::Save() {
@@ -293,6 +258,7 @@ void UI_PvpBattlePass::CloseWindow() {
         ui->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
         ui->RemoveWindowByName("PopUp", kWindowName, true);
     }
+    AdvertisementHelper::ShowInterBattlePass();
 }
 
 void UI_PvpBattlePass::OnDestroy() {

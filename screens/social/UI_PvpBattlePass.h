@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_PvpBattlePass_Generated.h"
 
+#include "screens/social/PvpPassRow.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,15 +20,8 @@ class PvpBattlePass;
 // the token purchase. A claim is marked and saved before its items are granted, so a second tap finds it taken.
 class UI_PvpBattlePass : public UI_PvpBattlePass_Generated {
 public:
-    // One level's row (a copy of the row template).
-    struct Row {
-        int mIndex = 0;
-        bool mActive = false;
-        engine::Ref<engine::GameObject> root;
-    };
-
     int mAutoScrollIndex = -1;
-    std::vector<Row> mPassItemList_;
+    std::vector<engine::Ref<PB_Bg_Reward_ItemSAComponent>> mPassItemList_;
     std::shared_ptr<ChargePointInfo> mChargeInfo;
 
     void Init() override;
@@ -47,7 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RefreshState(const Row& row);
     void Save();
     std::string mWinTimesFormat_, mPassNumFormat_, mEventNameFormat_;
     bool mClosed_ = false;

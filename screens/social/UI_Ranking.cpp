@@ -1,17 +1,20 @@
 #include "screens/social/UI_Ranking.h"
 
 #include "controller/GameManager.h"
-#include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
-#include "persistence/config/Rankings.h"
+#include "model/items/ItemData.h"
+#include "model/items/PlayerPlaneData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "screens/modes/ActivityShared.h"
+#include "screens/hangar/HangarStage.h"
+#include "screens/social/RankRows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
 
@@ -23,58 +26,41 @@ GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
 
-// The war-zone label: shown with the player's zone, where the board allows it.
-void ShowWarZone(const engine::Ref<engine::Text>& label, bool allowed) {
-    GameManager* gm = Gm();
-    const int warZone = gm ? gm->PlayerWarZoneID() : -1;
-    ScreenControls::SetShown(label, allowed && warZone != -1);
-    if (label && warZone != -1)
-        label->SetText(ScreenControls::FormatOne(Localizer::Get("Text_WarZone") + " {0}", warZone));
-}
-
 }  // namespace
 
 void UI_Ranking::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseBoard(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseBoard(); });
+    if (Bg_RankMe) Bg_RankMe->onClick().AddListener([] { RankBoardView::OpenOwnProfile(0); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseBoard(); });
     ScreenControls::SetShown(Btn_RankBg, false);
 }
 
 void UI_Ranking::InitRankIndex(int index) {
+    // Called by the opener before the window's first frame: the children are bound, Init has not run.
+    mBoard_.Bind(RankOwnRow::Of(*this));
     mChoice_ = RankBoard::ChoiceOf(index);
-    mRankIndex_ = mChoice_.rankIndex;
-    ShowWarZone(Text_WarZone, mChoice_.warZoneLabel);
+    mBoard_.mRankIndex_ = mChoice_.rankIndex;
+    mBoard_.mRankType_ = mChoice_.rankType;
+    mBoard_.mWaves_ = mChoice_.waves;
+    RankBoardView::ShowWarZone(Text_WarZone, mChoice_.warZoneLabel);
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshSelfRank(); }, "RefreshSelfRank");
     // The rank source answers at once with failure: the own row comes from the local best.
+    mBoard_.refreshSelfInfo(-1, nullptr);
     RefreshSelfRank();
+    const RankBoard::RankType type = mChoice_.rankType;
+    mBoard_.ShowList(Btn_RankBg ? Btn_RankBg->gameObject() : nullptr, "UI/Ranking/Btn_RankBg",
+                     gameObject()->GetComponentInChildren<engine::ScrollRect>(true),
+                     [type](engine::GameObject& row, int rank, const RankingShowData* e, bool first) {
+                         if (auto* r = row.GetComponent<Btn_RankBgSAComponent>()) r->InitInfo(rank, e, type, first);
+                     });
 }
 
 void UI_Ranking::RefreshSelfRank() {
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    if (!model) return;
-    const auto best = Rankings::GetExRankData(*model, mRankIndex_);
-    const OwnRankText own = OwnRank(*model, mRankIndex_, best.mHighestScore_.Value());
-    if (Text_Rank_Num) Text_Rank_Num->SetText(own.rank);
-    if (Text_Score) Text_Score->SetText(own.score);
-    const GameRunningData::ExRankData* record = Rankings::GetSelfRankInfo(*model, mRankIndex_);
-    const int rank = record ? record->mRank_ : 0;
-    ScreenControls::SetShown(Bg_Rank_1, rank == 1);
-    ScreenControls::SetShown(Bg_Rank_2, rank == 2);
-    ScreenControls::SetShown(Bg_Rank_3, rank == 3);
-    if (record && mChoice_.waves) {
-        ScreenControls::SetShown(Bg_ScoreMe, false);
-        ScreenControls::SetShown(Bg_WaveMe, true);
-        ScreenControls::SetShown(Img_Trophy, false);
-        if (WaveNum)
-            WaveNum->SetText(
-                ScreenControls::FormatOne(Localizer::Get(WaveNum->text()), record->mHighestScore_.Value()));
-        if (WaveTime) WaveTime->SetText(RankBoard::TimeOfDay(record->mTime_));
-    }
+    mBoard_.RefreshSelfRank();
 }
 
 void UI_Ranking::CloseBoard() {
@@ -84,9 +70,28 @@ void UI_Ranking::CloseBoard() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
 
+void UI_Ranking::CheckPlaneUpgradeTutor() {
+    GameManager* gm = Gm();
+    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
+    if (!plane || model->mRankLevel_ < plane->mLv_()) return;
+    // Only a level the upgrade table has a row for.
+    const auto cost = HangarStage::CostOfLevel(plane->mLv_());
+    if (!cost || gm->mUpgradePlaneTag_ || gm->mNotCallForceTudor_) return;
+    const auto material = model->GetStorageItemByType(ItemType::eMaterialPlane);
+    if ((material ? material->mCount_() : 0) < cost->material || model->GoldCount() < cost->gold) return;
+    UI_Manager* ui = UI_Manager::GetInstance();
+    if (!ui || ui->GetAllUIWindowCount() > 1) return;
+    gm->mUpgradePlaneTag_ = true;
+    gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
+    if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RunTutorWithName("Plane");
+}
+
 void UI_Ranking::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    if (mChoice_.rankType == RankBoard::RT_IllegalZone)
+        if (GameManager* gm = Gm()) gm->PushActionDelaySeconds([] { CheckPlaneUpgradeTutor(); }, 0.2f);
     UI_Ranking_Generated::OnDestroy();
 }
 
@@ -95,7 +100,7 @@ void UI_Ranking::Reflect(engine::TypeBuilder<UI_Ranking>& t) {
 }
 
 void UI_Ranking_BossRush::Init() {
-    ShowWarZone(Text_WarZone, true);
+    RankBoardView::ShowWarZone(Text_WarZone, true);
 }
 
 void UI_Ranking_BossRush::Reflect(engine::TypeBuilder<UI_Ranking_BossRush>& t) {

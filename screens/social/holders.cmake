@@ -11,6 +11,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_PvpReward.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
+  TYPES PB_Bg_Reward_ItemSAComponent=screens/social/PvpPassRow.h
   NAMESPACE game)
 # The leaderboard rows.
 game_generate_ui_holders(screens
@@ -19,6 +20,17 @@ game_generate_ui_holders(screens
             res/UI/Ranking/Btn_RankBg_Endless.json
             res/UI/Ranking/Btn_RankBg_BossRush.json
             res/UI/Ranking/Btn_RankBg_Stage.json
+            res/UI/Ranking/Leaderboard.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+# The win-count pass's level row, a widget of the pass window.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pvp/PB_Bg_Reward_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+# The stake button of the chat's PvP tab.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pvp/Btn_Bet_Item.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
 # The chat window, its gift window and their rows.

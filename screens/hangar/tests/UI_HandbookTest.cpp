@@ -59,7 +59,7 @@ TEST_F(UI_HandbookTest, ImprovedSkillsFollowEveryPlainOneAndOwnByTheirOwnStage) 
     for (std::size_t i = 6; i < 10; ++i) EXPECT_TRUE(UI_Handbook::StageSkills[i]->IsImproved()) << i;
     EXPECT_EQ(UI_Handbook::StageSkills[6]->mDataIndex_, UI_Handbook::StageSkills[1]->mDataIndex_);
     EXPECT_EQ(UI_Handbook::WeaponGoodDatas.size(), 7u);
-    EXPECT_EQ(UI_Handbook::WingmanGoodDatas.size(), 4u);
+    EXPECT_EQ(UI_Handbook::WingmanGoodDatas.size(), 7u);  // one per quality, as the weapons
 
     Model().mAchieveStage_ = 1;  // the plain versions open before the improved ones (stage 2 and 3)
     UI_Handbook::mPageIndex = 1;

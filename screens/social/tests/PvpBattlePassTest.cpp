@@ -1,6 +1,9 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/PvpBattlePass.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -8,10 +11,12 @@
 #include "screens/social/PvpPass.h"
 #include "screens/social/UI_PvpBattlePass.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace game {
@@ -23,7 +28,8 @@ protected:
         ScreensTest::SetUp();
         // The packaged pass: 2, 2, 2, 3 … wins; free rewards of gold, token rewards of diamonds.
         ASSERT_GE(Model().mPvpBattlePassDic_.size(), 4u);
-        Model().mNormalPvpPassBit_ = Model().mTokenPvpPassBit_ = 0;
+        Model().mNormalPvpPassBit_.clear();
+        Model().mTokenPvpPassBit_.clear();
         Model().mHasPvpPassToken_ = false;
         gm->mPvpWins_ = 4;
     }
@@ -50,8 +56,8 @@ TEST_F(PvpBattlePassTest, HeaderRowsAndAFreeClaimGrantedOnceUnderADoubleTap) {
     EXPECT_EQ(pass->Text_TMP_LadderPassNum->text(), "0/2");
     EXPECT_EQ(pass->Text_WinTimes->text(), "2 more wins");
     ASSERT_EQ(pass->mPassItemList_.size(), Model().mPvpBattlePassDic_.size());
-    engine::Transform* row0 = pass->mPassItemList_[0].root->transform();
-    engine::Transform* row2 = pass->mPassItemList_[2].root->transform();
+    engine::Transform* row0 = pass->mPassItemList_[0]->transform();
+    engine::Transform* row2 = pass->mPassItemList_[2]->transform();
     EXPECT_TRUE(Shown(row0, "Reward_Free/Img_Canlaim_Free"));
     EXPECT_TRUE(Shown(row0, "Reward_Token/LockMask_Token")) << "no token: locked";
     EXPECT_TRUE(Shown(row2, "Reward_Free/LockMask_Free")) << "level 3 needs 6 wins";
@@ -74,7 +80,7 @@ TEST_F(PvpBattlePassTest, HeaderRowsAndAFreeClaimGrantedOnceUnderADoubleTap) {
     RunFrames(1);
     EXPECT_EQ(Model().GoldCount(), gold + 500 + 600) << "claim-all takes only what is left, once";
     EXPECT_FALSE(pass->Btn_ClaimAll->gameObject()->activeSelf());
-    EXPECT_EQ(Model().mTokenPvpPassBit_, 0) << "a non-holder claims no token rewards";
+    EXPECT_TRUE(Model().mTokenPvpPassBit_.empty()) << "a non-holder claims no token rewards";
 }
 
 TEST_F(PvpBattlePassTest, AHolderClaimsTokenRewardsAndANonHoldersLastChanceIsFalseAtTwo) {
@@ -90,11 +96,49 @@ TEST_F(PvpBattlePassTest, AHolderClaimsTokenRewardsAndANonHoldersLastChanceIsFal
     EXPECT_EQ(Model().DiamondCount(), diamonds + 15);
 
     Model().mHasPvpPassToken_ = false;
-    Model().mNormalPvpPassBit_ = 0b11;
+    Model().mNormalPvpPassBit_ = {0, 1};
     EXPECT_FALSE(UI_PvpBattlePass::LastChance(Model())) << "exactly two claimed";
-    Model().mNormalPvpPassBit_ = 0b111;
+    Model().mNormalPvpPassBit_ = {0, 1, 2};
     const int levels = static_cast<int>(Model().mPvpBattlePassDic_.size());
     EXPECT_EQ(UI_PvpBattlePass::LastChance(Model()), levels <= 3);
+}
+
+// Each row carries the pooled token glow beside its token reward; a key reward plays the key's loop.
+TEST_F(PvpBattlePassTest, RowsPlaceTheTokenParticleAndLoopTheKeys) {
+    GameProtoObjectsManager::InitWhenEngineStart();  // the prototypes' list, as a first scene load reads it
+    UI_PvpBattlePass* pass = Open();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_GT(pass->mPassItemList_.size(), 10u);
+    PB_Bg_Reward_ItemSAComponent* row = pass->mPassItemList_[10].get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->mTokenParticle);
+    engine::Transform* fx = row->mTokenParticle->transform();
+    EXPECT_EQ(fx->parent(), row->Reward_Token->transform()->parent());
+    EXPECT_EQ(fx->localPosition(), row->Reward_Token->transform()->localPosition());
+    EXPECT_FLOAT_EQ(fx->localScale().x, PB_Bg_Reward_ItemSAComponent::kParticleScale);
+    auto* skelo = row->SkeloFree->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(skelo && skelo->animationState() && skelo->animationState()->GetCurrent(0));
+    EXPECT_EQ(skelo->animationState()->GetCurrent(0)->animationName(), "animation2") << "level 11 gives a key";
+    const engine::Ref<engine::GameObject> glow = row->mTokenParticle;
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_PvpBattlePass", true);
+    RunFrames(2);
+    EXPECT_TRUE(!glow || !glow->activeSelf()) << "back in the pool, or gone with its row: never left showing";
+}
+
+TEST_F(PvpBattlePassTest, LevelsThirtyTwoApartAreClaimedApart) {
+    const auto& levels = Model().mPvpBattlePassDic_;
+    ASSERT_GE(levels.size(), 34u) << "the packaged pass runs past 32 levels";
+    gm->mPvpWins_ = levels.at(33).mCurrentNeedAllWins_;
+    UI_PvpBattlePass* pass = Open();
+    ASSERT_NE(pass, nullptr);
+    pass->ClaimFree(1);
+    RunFrames(1);
+    EXPECT_TRUE(PvpPass::NormalClaimed(Model(), 1));
+    EXPECT_FALSE(PvpPass::NormalClaimed(Model(), 33));
+    EXPECT_TRUE(PvpPass::HasClaimable(Model(), 33, gm->mPvpWins_));
+    CloseGotItem();
+    pass->ClaimFree(33);
+    EXPECT_EQ(Model().mNormalPvpPassBit_, (std::set<int>{1, 33}));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
+#include "screens/social/Btn_Bet_ItemSAComponent.h"
 #include "screens/social/UI_PvpFriendlyMatch.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
@@ -109,6 +112,25 @@ TEST_F(PvpFriendlyMatchTest, ABlankRoomNameIsRefusedAndTheBackKeyClosesInnermost
     room->OnBackKey();
     RunFrames(2);
     EXPECT_FALSE(Window("UI_PvpFriendlyMatch"));
+}
+
+// The chat's stake buttons: each stake of the room with its currency's icon.
+TEST_F(PvpFriendlyMatchTest, StakeButtonsShowTheRoomsStakes) {
+    auto templ = engine::Resources::Load<engine::GameObject>("UI/Pvp/Btn_Bet_Item");
+    ASSERT_TRUE(templ);
+    engine::GameObject* copy = engine::Object::Instantiate(templ.get(), nullptr, false);
+    auto* bet = copy->GetComponent<Btn_Bet_ItemSAComponent>();
+    ASSERT_NE(bet, nullptr);
+    EXPECT_NE(bet->Button(), nullptr);
+    const char* texts[] = {"1000", "5000", "10000", "100"};
+    for (int i = 0; i < 4; ++i) {
+        bet->SetStake(i);
+        EXPECT_EQ(bet->Text_Bet_Num->text(), texts[i]) << i;
+        EXPECT_EQ(Shown(bet->Icon_Gem), i == 3) << i;
+        EXPECT_EQ(Shown(bet->Icon_Coin), i != 3) << i;
+    }
+    bet->SetStake(4);
+    EXPECT_EQ(bet->Text_Bet_Num->text(), "100") << "no such stake: unchanged";
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/items/ItemData.h"
+#include "model/items/PlayerPlaneData.h"
+#include "online/BackEnd.h"
+#include "persistence/config/Rankings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/hangar/HangarStage.h"
+#include "screens/modes/IllegalZone.h"
+#include "screens/social/LeaderboardSAComponent.h"
 #include "screens/social/RankBoard.h"
+#include "screens/social/RankRows.h"
 #include "screens/social/UI_Ranking.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +63,61 @@ TEST(RankBoard, TheOwnEntryGoesWhereItsScoreAndTimePutIt) {
     EXPECT_EQ(equal[2].mUuid_, "me");
     std::vector<RankingShowData> none;
     EXPECT_EQ(RankBoard::Merge(none, RankingShowData(0, 0, "me", "", "me", 0, 0, 0)), 0) << "no score, no entry";
+}
+
+TEST(RankBoard, CheckDataKeepsAMatchingOwnEntryAndReplacesAStaleOne) {
+    using M = RankBoard::Merged;
+    const RankingShowData own(1, 500, "me", "US", "me", 0, 20, 0);
+    struct Case {
+        const char* what;
+        std::vector<RankingShowData> list;
+        bool alreadyDrawn;
+        M::Outcome outcome;
+        int rank, score;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"the same card and best stay", {{0, 900, "a", "", "a", 0, 1, 0}, own}, false, M::kListed, 2, 500, 2},
+        {"a stale name: out, placed again",
+         {{0, 900, "a", "", "a", 0, 1, 0}, {1, 500, "old", "US", "me", 0, 20, 0}},
+         false,
+         M::kPlaced,
+         2,
+         500,
+         2},
+        {"a higher listed score is kept",
+         {{1, 800, "old", "US", "me", 0, 20, 0}, {0, 600, "b", "", "b", 0, 1, 0}},
+         false,
+         M::kPlaced,
+         1,
+         800,
+         2},
+        {"no entry, the row drawn already", {{0, 900, "a", "", "a", 0, 1, 0}}, true, M::kStopped, 0, 0, 1},
+        {"no entry: inserted",
+         {{0, 900, "a", "", "a", 0, 1, 0}, {0, 100, "b", "", "b", 0, 1, 0}},
+         false,
+         M::kPlaced,
+         2,
+         500,
+         3},
+    };
+    for (const Case& c : cases) {
+        auto list = c.list;
+        bool drawn = c.alreadyDrawn;
+        const M m = RankBoard::CheckData(list, own, true, drawn);
+        EXPECT_EQ(m.outcome, c.outcome) << c.what;
+        EXPECT_EQ(m.rank, c.rank) << c.what;
+        EXPECT_EQ(m.score, c.score) << c.what;
+        EXPECT_EQ(list.size(), c.size) << c.what;
+        EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const RankingShowData& e) { return e.mUuid_ == "me"; }),
+                  c.outcome == M::kStopped ? 0 : 1)
+            << c.what;
+    }
+    // The illegal-zone board leaves the month card out of the comparison.
+    std::vector<RankingShowData> list = {{1, 500, "me", "US", "me", 0, 20, 2}};
+    bool drawn = false;
+    EXPECT_EQ(RankBoard::CheckData(list, own, false, drawn).outcome, M::kListed);
+    EXPECT_EQ(RankBoard::CheckData(list, own, true, drawn).outcome, M::kPlaced);
 }
 
 TEST(RankBoard, TimesAndEndlessScores) {
@@ -108,6 +173,83 @@ TEST_F(UI_RankingTest, TheOwnRowIsTheLocalBestWithoutARankSource) {
     ASSERT_NE(bossRush, nullptr);
     RunFrames(1);
     EXPECT_TRUE(bossRush->Text_WarZone->gameObject()->activeSelf());
+}
+
+// A board the model holds a list for: the own record merged in, at most 15 rows, scrolling refills them.
+TEST_F(UI_RankingTest, AHeldListIsShownWithTheOwnRecordMergedIn) {
+    BackEnd::SetmLoginUuid("me-0001");
+    std::vector<RankingShowData> list;
+    for (int i = 0; i < 100; ++i)
+        list.emplace_back(0, 100000 - 100 * i, "P" + std::to_string(i + 1), "US", "u" + std::to_string(i), 0, 5, 0);
+    Model().mAllRankByIndex[3] = list;
+    Model().mAllSelfRankInfo.clear();
+    Model().mExRankDataDic_[3] = GameRunningData::ExRankData(0, 99950, 3);
+    UI_Ranking* board = Open(3);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Text_Rank_Num->text(), "2") << "between 100000 and 99900";
+    EXPECT_EQ(board->Text_Score->text(), "99950");
+    EXPECT_TRUE(board->mBoard_.mIsCheckAndAdd_);
+    const auto* stored = Rankings::GetSelfRankInfo(Model(), 3);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->mRank_, 2);
+    RankList& rows = board->mBoard_.mList_;
+    ASSERT_EQ(rows.mItemList_.size(), 15u);
+    auto* second = rows.mItemList_[1]->GetComponent<Btn_RankBgSAComponent>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->mState_.mIsSelf_) << "the own entry has its row";
+    auto* scroll = board->gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->content(), nullptr);
+    scroll->content()->SetAnchoredPosition(engine::Vector2(0, 95.0f * 50));
+    board->mBoard_.ChangeValue();
+    EXPECT_EQ(RankList::RankOf(*rows.mItemList_.front()), 51);
+    EXPECT_EQ(rows.mItemList_.front()->GetComponent<Btn_RankBgSAComponent>()->Name_Normal->text(), "P50")
+        << "rank 51 is the 50th entry after the own one";
+    Model().mAllRankByIndex.erase(3);
+}
+
+// The illegal-zone map hosts the zone's board: its own row from the local best and at most 8 rows of a held list.
+TEST_F(UI_RankingTest, TheIllegalZoneMapHostsItsBoard) {
+    BackEnd::SetmLoginUuid("me-0001");
+    std::vector<RankingShowData> list;
+    for (int i = 0; i < 30; ++i) list.emplace_back(0, 5000 - i, "P", "US", "u" + std::to_string(i), 0, 5, 0);
+    Model().mAllRankByIndex[3] = list;
+    Model().mAllSelfRankInfo.clear();
+    Model().mExRankDataDic_.erase(3);
+    auto* map = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_IllegalZone_Main>(
+        "UI_IllegalZone_Main", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(map, nullptr);
+    RunFrames(2);
+    auto* board = map->gameObject()->GetComponentInChildren<LeaderboardSAComponent>(true);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Text_Rank_Num->text(), "-") << "no local best: not merged";
+    EXPECT_EQ(board->Text_Score->text(), "-");
+    EXPECT_EQ(board->mBoard_.mList_.mItemList_.size(), 8u);
+    EXPECT_EQ(board->mBoard_.mRankIndex_, 3);
+    Model().mAllRankByIndex.erase(3);
+}
+
+// Closing a board other than the world boss's or the boss rush's offers the plane-upgrade lesson 0.2 s later.
+TEST_F(UI_RankingTest, ClosingANonBossBoardStartsThePlaneLessonOnce) {
+    auto plane = Model().GetPlayerPlaneData();
+    ASSERT_NE(plane, nullptr);
+    Model().mRankLevel_ = std::max(Model().mRankLevel_, plane->mLv_() + 1);
+    Model().SetGoldValue(1'000'000);
+    Model().AddItemToStorage(ItemType::eMaterialPlane, 100000, false);
+    gm->mNotCallForceTudor_ = false;
+    ASSERT_TRUE(HangarStage::CostOfLevel(plane->mLv_()));
+    for (const int activity : {5, 6, 3}) {
+        SCOPED_TRACE(activity);
+        gm->mUpgradePlaneTag_ = false;
+        UI_Ranking* board = Open(activity);
+        ASSERT_NE(board, nullptr);
+        board->CloseBoard();
+        RunFrames(6);
+        EXPECT_FALSE(gm->mUpgradePlaneTag_) << "not before 0.2 s";
+        RunFrames(12);
+        EXPECT_LE(UI_Manager::GetInstance()->GetAllUIWindowCount(), 1);
+        EXPECT_EQ(gm->mUpgradePlaneTag_, activity == 3);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/RankEntryView.h"
 #include "screens/social/RankList.h"
@@ -107,6 +108,14 @@ TEST_F(RankListTest, RowsShowMedalsBadgesTheOwnRowAndBossRushTime) {
     row->InitInfo(1, &self, RankBoard::Normal, false);
     EXPECT_TRUE(row->mState_.mIsSelf_);
     EXPECT_TRUE(Shown(row->Bg_Rank_1.get()));
+    gm->mFbInformation_ = std::make_shared<::FbInformation>();
+    gm->mFbInformation_->set_islogin(true);
+    gm->mFbInformation_->set_fbname("Social Me");
+    row->InitInfo(1, &self, RankBoard::Normal, false);
+    EXPECT_EQ(row->Name_Normal->text(), "Social Me") << "the own row by its social name";
+    row->InitInfo(2, &gold, RankBoard::Normal, false);
+    EXPECT_EQ(row->Name_Gold->text(), "Ann") << "other rows keep their own names";
+    gm->mFbInformation_->set_islogin(false);
 
     row->InitInfo(7, nullptr, RankBoard::Normal, false);
     EXPECT_EQ(row->Rank_Num->text(), "7") << "no entry: only the number";
