@@ -219,12 +219,6 @@ void Btn_Emoji_ItemSAComponent::OnClick() {
     mInputField_->SetText(mInputField_->text() + mEmojiData_->mTagStr());
 }
 
-void Btn_Bet_ItemSAComponent::Show(int stake, bool diamonds) {
-    if (Text_Bet_Num) Text_Bet_Num->SetText(std::to_string(stake));
-    ScreenControls::SetShown(Icon_Coin, !diamonds);
-    ScreenControls::SetShown(Icon_Gem, diamonds);
-}
-
 void Bg_ChatGift_ItemSAComponent::Show(const std::string& name, std::uint32_t diamonds, bool mine) {
     if (Text_Name) Text_Name->SetText(name);
     if (Text_GemNum) Text_GemNum->SetText(std::to_string(diamonds));
@@ -235,7 +229,6 @@ ENGINE_REGISTER_TYPE(ChatDialog_OneselfSAComponent);
 ENGINE_REGISTER_TYPE(ChatDialog_OthersSAComponent);
 ENGINE_REGISTER_TYPE(ChatDialog_NoticeSAComponent);
 ENGINE_REGISTER_TYPE(Btn_Emoji_ItemSAComponent);
-ENGINE_REGISTER_TYPE(Btn_Bet_ItemSAComponent);
 ENGINE_REGISTER_TYPE(Bg_ChatGift_ItemSAComponent);
 
 }  // namespace game

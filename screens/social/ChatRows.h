@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui_holders/Bg_ChatGift_ItemSAComponent_Generated.h"
-#include "ui_holders/Btn_Bet_ItemSAComponent_Generated.h"
 #include "ui_holders/Btn_Emoji_ItemSAComponent_Generated.h"
 #include "ui_holders/ChatDialog_NoticeSAComponent_Generated.h"
 #include "ui_holders/ChatDialog_OneselfSAComponent_Generated.h"
@@ -74,14 +73,6 @@ public:
 
 protected:
     void Start() override;
-};
-
-// One stake of the PvP tab.
-class Btn_Bet_ItemSAComponent : public Btn_Bet_ItemSAComponent_Generated {
-public:
-    void Show(int stake, bool diamonds);
-
-    static void Reflect(engine::TypeBuilder<Btn_Bet_ItemSAComponent>&) {}
 };
 
 // One player who grabbed a chat gift.

@@ -24,6 +24,7 @@
 #include "platform/ui/Toggle.h"
 #include "screens/ScreenControls.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/social/Btn_Bet_ItemSAComponent.h"
 #include "screens/social/ChatRows.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/BackKeyControl.h"
@@ -211,7 +212,7 @@ void UI_Chat_Channel::InitPvpPage() {
             copy->SetActive(true);
             auto* bet = copy->GetComponent<Btn_Bet_ItemSAComponent>();
             if (!bet) continue;
-            bet->Show(kStakes[static_cast<std::size_t>(i)], i == kDiamondStake);
+            bet->SetStake(i);
             if (auto* button = copy->GetComponent<engine::Button>())
                 button->onClick().AddListener([this, i] { Bet(i); });
         }

@@ -5,6 +5,7 @@
 #include "online/chat/AerixChatModels.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "screens/social/UI_PvpFriendlyMatch.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,8 @@ namespace game {
 class UI_Chat_Channel : public UI_Chat_Channel_Generated {
 public:
     // Stakes of the PvP tab, coins for the first three, diamonds for the last.
-    static constexpr std::array<int, 4> kStakes = {1000, 5000, 10000, 100};
-    static constexpr int kDiamondStake = 3;
+    static constexpr auto kStakes = UI_PvpFriendlyMatch::kStakes;
+    static constexpr int kDiamondStake = UI_PvpFriendlyMatch::kDiamondStake;
     // Longest message in UTF-16 units; the input is capped there too.
     static constexpr int kMaxMessageUnits = 128;
     // Messages kept: above this the oldest goes when another arrives.

@@ -45,7 +45,6 @@ game_generate_ui_holders(screens
             res/UI/Chat/ChatDialog_Oneself.json
             res/UI/Chat/ChatDialog_Notice.json
             res/UI/Chat/Btn_Emoji_Item.json
-            res/UI/Chat/Btn_Bet_Item.json
             res/UI/Chat/Bg_ChatGift_Item.json
   CLASS_SUFFIX SAComponent
   TYPES EmojiText=ui/widgets/EmojiText.h
