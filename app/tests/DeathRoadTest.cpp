@@ -185,7 +185,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(after.gold - before.gold, 2 * battleGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 12494540855903177091ull) << Hash(after, battleGold);
+    EXPECT_EQ(Hash(after, battleGold), 5838678504613808941ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.

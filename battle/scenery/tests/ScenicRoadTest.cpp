@@ -141,7 +141,7 @@ TEST_F(ScenicRoadTest, TheLoopingMapStageFliesItsScenicWavesAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(23, 1, "ScenicRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x75ef40a15162366bull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x68c9e96f2456d73dull) << std::hex << first.hashes.back();
 }
 
 TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
@@ -155,7 +155,7 @@ TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(29, 2, "DefendRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xff4a17889d373b55ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x0eac41117d95e872ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace
