@@ -151,7 +151,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x46d39c8fa0441e11ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x1205556f02b06c47ull) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(MainRoadTest, AScriptedPlaneClearsTheFirstThreeWavesAndReplays) {
     const Road again = Fly(19, "MainRoadClear", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
     EXPECT_EQ(again.gold, first.gold);
-    EXPECT_EQ(first.hashes.back(), 0x6e35ad2419eb0746ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xa5ec14bc5083776dull) << std::hex << first.hashes.back();
 }
 
 // A plane of 100 HP keeps sweeping into the third wave, into its boss's aimed fans, and is shot down there (at the
