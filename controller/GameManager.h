@@ -918,8 +918,8 @@ public:
     // loading scene (the first battle's curtain with `firstBattle`). Lacking the curtain, closing loads
     // "Scene_Loading" at once.
     void ShowCurtain(bool open, bool firstBattle = false);
-    // Waits for the timeline's end signal (mTLOverTag), at most its duration + 1 s of real time (10 s without a
-    // registered timeline).
+    // Waits for the timeline's end signal (mTLOverTag), at most its duration + 1 s of game time (10 s of real time
+    // without a registered timeline).
     engine::Routine WaitTimelineOver(std::string name);
     // Pitch 1 on the sound and music sources (the stored volumes stay).
     static void ResetSoundPitch();

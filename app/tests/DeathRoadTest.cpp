@@ -36,8 +36,8 @@ using game::ItemType;
 using game::UI_Manager;
 
 constexpr double kFrame = 1.0 / 60.0;
-// The packaged road has left its results and is back on the play page; its quit comes at frame 8560.
-constexpr int kRoadInMenu = 8500;
+// The packaged road has left its results and is back on the play page; its quit comes at frame 7855.
+constexpr int kRoadInMenu = 7800;
 
 struct Wallet {
     int gold = 0;
@@ -94,17 +94,17 @@ protected:
         return gm && ActiveScene() == "Scene_Game" && Window("UI_InGame") && gm->mPlayer_.get() &&
                gm->GetRunningData() && gm->mGameState_() == game::GameState::ePlaying;
     }
-    // Takes the middle card of any level-up choice until the plane flies again, then shoots it down, again when
+    // Takes the middle card of a skill choice once its cards stand still; true while one is open.
+    static bool TakeChoice() {
+        auto* choice = UI_Manager::GetInstance()->GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
+        if (choice && !choice->IsRolling()) choice->selectedSkill(1);
+        return choice != nullptr;
+    }
+    // Takes the middle card of any skill choice until the plane flies again, then shoots it down, again when
     // an extra life of its own brings it back at once.
     bool ShootDown() {
         for (int life = 0; life < 4; ++life) {
-            const bool settled = StepUntil(
-                [] {
-                    auto* choice = UI_Manager::GetInstance()->GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
-                    if (choice && !choice->IsRolling()) choice->selectedSkill(1);
-                    return !choice && Flying();
-                },
-                60 * 20);
+            const bool settled = StepUntil([] { return !TakeChoice() && Flying(); }, 60 * 20);
             if (!settled) return false;
             game::IPlayer* player = Gm()->mPlayer_.get();
             player->RecoveryHp(-10'000'000, false);
@@ -140,8 +140,12 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     ASSERT_NE(play, nullptr);
     play->OnStartGame();
     ASSERT_TRUE(StepUntil(Flying, 60 * 30)) << "the battle did not start";
-    // The plane fires by itself: the first wave's kills drop coins before it is shot down.
-    ASSERT_TRUE(StepUntil([&] { return m.GetPlayerGoldInBattleScene() > 0; }, 60 * 60)) << "no gold picked up";
+    // The plane fires by itself: the first wave's kills drop coins before it is shot down (the counter is 2 once
+    // the opening has started the battle afresh, and with it its gold).
+    // The plane's own start choice is taken on the way.
+    ASSERT_TRUE(StepUntil([&] { return !TakeChoice() && gm->mCurrentWave_ >= 2 && m.GetPlayerGoldInBattleScene() > 0; },
+                          60 * 60))
+        << "no gold picked up";
 
     // First death: the revive offer, 30 diamonds back into the battle.
     ASSERT_TRUE(ShootDown());
@@ -185,7 +189,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(after.gold - before.gold, 2 * battleGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 12494540855903177091ull) << Hash(after, battleGold);
+    EXPECT_EQ(Hash(after, battleGold), 6699234651421068880ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.

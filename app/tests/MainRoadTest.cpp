@@ -151,7 +151,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xf562599bc40e049bull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x1205556f02b06c47ull) << std::hex << hashes[0];
 }
 
 }  // namespace

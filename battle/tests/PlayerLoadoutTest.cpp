@@ -45,8 +45,8 @@ TEST_F(PlayerLoadoutTest, GoldenRefreshOfAFixtureLoadout) {
     EXPECT_EQ(p.mHp(), p.mMaxHp());
     EXPECT_EQ(p.GetBaseMaxHp(), p.mMaxHp());
     // The pinned figures of the packaged new player.
-    EXPECT_EQ(p.mPlayerBaseAttackValue_, 42);
-    EXPECT_FLOAT_EQ(main.mAttackVal_, 38.808f);  // 0.8 × 42 × 1.05 × 1.1
+    EXPECT_EQ(p.mPlayerBaseAttackValue_, 47);    // the weapon's 12, the plane's 30 and its attack ability's 5
+    EXPECT_FLOAT_EQ(main.mAttackVal_, 43.428f);  // 0.8 × 47 × 1.05 × 1.1
     EXPECT_EQ(p.mMaxHp(), 300);
     EXPECT_FLOAT_EQ(Interval(p.mMainEmitterGroup_), 0.7695f);  // (0.8 + 0.15) × 0.9²
     EXPECT_FLOAT_EQ(main.mCritChanceVal_, 0.15f);

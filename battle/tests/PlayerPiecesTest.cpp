@@ -85,11 +85,14 @@ TEST_F(PlayerPiecesTest, MaterialNodeTintsItsOwnRendererCopy) {
 // The battle scene brings the fighter: its hit receiver points at it and its HP bar is wired.
 TEST_F(PlayerPiecesTest, TheBattleSceneHoldsTheWiredFighter) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Scene_Game"));
-    // The scenery's components come from a later module, not linked here; the app's scene test loads the scene
-    // with every module.
+    // The scenery's components and cut-scene tracks come from a later module, not linked here; the app's scene
+    // test loads the scene with every module.
     std::size_t later = 0;
-    for (const char* type : {"CameraAdjust", "LoopMapSystem", "ChangeResolutionByCheckFPS"})
+    for (const char* type :
+         {"CameraAdjust", "LoopMapSystem", "ChangeResolutionByCheckFPS", "TimeLineRegister", "TimelineCallbacks"})
         later += log.Count(std::string("unknown component type \"") + type + "\", skipped");
+    for (const char* type : {"GameCustomTrack", "TimeMachineTrack"})
+        later += log.Count(std::string("unknown track type \"") + type + "\"");
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), later) << log.Text();
     auto* player = engine::Object::FindObjectOfType<Player>();
     ASSERT_NE(player, nullptr);

@@ -67,9 +67,12 @@ namespace game {
 engine::Routine GameManager::WaitTimelineOver(std::string name) {
     const ITimelineDirector* director = GetTimeLinePlayerByName(name);
     // A closing signal that never comes (a timeline without its track, a broken asset) must not hold the battle.
-    const double limit = director ? director->GetDuration() + 1.0 : 10.0;
-    const double until = engine::Time::realtimeSinceStartup() + limit;
-    const engine::WaitUntil over([this, until] { return mTLOverTag || engine::Time::realtimeSinceStartup() >= until; });
+    // A registered timeline plays on game time, and so does its bound: a window that stops the game while the
+    // timeline loops for it (the supply's choice) holds both. Without one, 10 s of real time.
+    const bool gameTime = director != nullptr;
+    const auto now = [gameTime] { return gameTime ? engine::Time::time() : engine::Time::realtimeSinceStartup(); };
+    const double until = now() + (director ? director->GetDuration() + 1.0 : 10.0);
+    const engine::WaitUntil over([this, now, until] { return mTLOverTag || now() >= until; });
     co_await over;
     if (!mTLOverTag) engine::Log::Warning("WaitTimelineOver: " + name + " sent no end signal, going on");
 }

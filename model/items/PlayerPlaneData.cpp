@@ -33,7 +33,12 @@ void PlayerPlaneData::Init(int index) {
     mCostValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_CostVal_Int);
     mHpChangeValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_HpLvUp_Int);
     mAtkChangeValSrc_ = kesh.GetGameDataInt(t, index, K::GD_ID_Planes_AtkLvUp_Int);
-    mModelPath_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_Model_String);
+    // The hangar and the equipment page show a template of their own, with its seats and show states; a table
+    // without that column shows the battle's model.
+    constexpr auto show = V::GD_ID_Planes_ShowModel_String;
+    const bool hasShow = vorn.container().ColumnCount(static_cast<int>(vt)) > static_cast<int>(show);
+    const std::string_view shown = hasShow ? vorn.GetGameDataString(vt, index, show) : std::string_view();
+    mModelPath_ = !shown.empty() ? shown : vorn.GetGameDataString(vt, index, V::GD_ID_Planes_Model_String);
     mVideoName_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_Video_String);
     mPlaneFxEffect_ = vorn.GetGameDataString(vt, index, V::GD_ID_Planes_PlaneFx_String);
     mQuality_ = vorn.GetGameDataInt(vt, index, V::GD_ID_Planes_Quality_Int);

@@ -37,7 +37,7 @@ public:
     ConfusionInt mCriDmgValSrc_ = 0;
     ConfusionInt mCostTypeSrc_ = 0;
     ConfusionInt mCostValSrc_ = 0;
-    std::string mModelPath_;
+    std::string mModelPath_;  // the showroom's model key (the battle reads its own column)
     int mQuality_ = 0;
     std::string mVideoName_;
     std::vector<int> mSkillList_;

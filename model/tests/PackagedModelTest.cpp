@@ -1,4 +1,5 @@
 #include "model/items/ItemData.h"
+#include "model/items/PlaneExtraAB.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageAward.h"
@@ -93,6 +94,21 @@ TEST_F(PackagedModelTest, EveryOwnableRowMakesItsObject) {
         int count = 0;
         for (const auto& result : item->GetRandomList()) count += result->mCount_();
         EXPECT_EQ(count, 3) << "random item " << r;
+    }
+    ExpectQuiet();
+}
+
+// The plane abilities' kind column counts from 1, as every List column: each row reads as the kind it is named
+// after (a percent row of attack or hit points as its own kind).
+TEST_F(PackagedModelTest, EveryPlaneAbilityRowReadsAsTheKindItIsNamedAfter) {
+    using A = PlaneExtraABType;
+    const A kinds[] = {A::pabAttack,  A::pabHP,      A::pabCritRate, A::pabCritAtk, A::pabDodge,     A::pabElement,
+                       A::pabMissile, A::pabRecover, A::pabCoin,     A::pabSpeed,   A::pabAttackPer, A::pabHPPer};
+    ASSERT_EQ(Rows(GameDataId::GD_TYPE_HeroSpcialStatus), static_cast<int>(std::size(kinds)));
+    for (int r = 0; r < static_cast<int>(std::size(kinds)); ++r) {
+        PlaneExtraAB ability;
+        ability.Init(r, 5, 1);
+        EXPECT_EQ(ability.mType_, kinds[r]) << "row " << r;
     }
     ExpectQuiet();
 }

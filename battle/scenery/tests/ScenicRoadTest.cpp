@@ -17,9 +17,11 @@
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "tests/support/AIMachineFold.h"
 #include "tests/support/BattleStateHash.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/PackagedSceneNode.h"
 #include "tests/support/SceneryFold.h"
 #include "tests/support/ScriptedBattle.h"
 
@@ -54,7 +56,7 @@ public:
     }
     engine::Routine PlayGameStartTimeline() override {
         game::GameManager* gm = game::GameManager::GetInstance();
-        engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("ScenePrefab/CamRig/StageOpening"));
+        engine::Template::FromText(testsupport::PackagedSceneNode("Scene_Game", "StageOpening"), "StageOpening");
         gm->PlayTimeLine("PlayerEnter");
         co_return;
     }
@@ -141,7 +143,7 @@ TEST_F(ScenicRoadTest, TheLoopingMapStageFliesItsScenicWavesAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(23, 1, "ScenicRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x75ef40a15162366bull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0xa15fd2f7ed52bed9ull) << std::hex << first.hashes.back();
 }
 
 TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
@@ -155,7 +157,7 @@ TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(29, 2, "DefendRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0xff4a17889d373b55ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x0eac41117d95e872ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

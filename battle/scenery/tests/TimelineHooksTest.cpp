@@ -18,9 +18,11 @@
 #include "platform/anim/SignalTrack.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/PackagedSceneNode.h"
 #include "tests/support/TempResRoot.h"
 #include "tests/support/TestData.h"
 #include "ui/UI_Manager.h"
@@ -276,7 +278,23 @@ TEST_F(TimelineHooksTest, AResolutionChangeScalesTheNativeSize) {
     EXPECT_EQ(log.Count("gives no screen"), 1u);
 }
 
-// The packaged angel supply circles between its marker and its jump until the supply window, opened by its
+// The first battle's cut scenes, which the controller makes from their packaged rigs, end with their signals.
+TEST_F(TimelineHooksTest, TheFirstBattlesCutScenesEndWithTheirSignals) {
+    for (const std::string name : {"CamRig_Stage0", "CamRig_PlayerTransform"}) {
+        engine::GameObject* rig =
+            engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("ScenePrefab/CamRig/" + name));
+        ASSERT_NE(rig, nullptr) << name;
+        gm->mTLOverTag = false;
+        gm->PlayTimeLine(name);
+        ASSERT_NE(gm->GetTimeLinePlayerByName(name), nullptr) << name;
+        RunSeconds(3.1);
+        EXPECT_TRUE(gm->mTLOverTag) << name;
+        engine::Object::DestroyImmediate(rig);
+        EXPECT_EQ(gm->GetTimeLinePlayerByName(name), nullptr) << name;
+    }
+}
+
+// The battle scene's angel supply circles between its marker and its jump until the supply window, opened by its
 // "loopangel" event, sets "loopangel" to 1; then it runs on to its end.
 class SupplyLoopTest : public testsupport::ControllerTest {
 protected:
@@ -286,7 +304,7 @@ protected:
         res.emplace();
         res->Write("Timelines/SupplyAngel.json", testsupport::ReadPackagedText("Timelines/SupplyAngel.json"));
         res->Write("ScenePrefab/CamRig/SupplyAngel.prefab.json",
-                   testsupport::ReadPackagedText("ScenePrefab/CamRig/SupplyAngel.prefab.json"));
+                   testsupport::PackagedSceneNode("Scene_Game", "SupplyAngel"));
         res->Write("VELKData/UI_LayerRegisterData.json",
                    R"({"$type": "UI_LayerRegisterData", "dataList_": [{"registName_": "PopUp"}]})");
         res->Write("VELKData/UI_WindowRegisterData.json", R"({"$type": "UI_WindowRegisterData", "dataList_": [

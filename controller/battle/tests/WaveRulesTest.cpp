@@ -212,21 +212,31 @@ TEST_F(BattleServices, ExperienceThatNeverArrivesHoldsTheNextWaveTwoSecondsAtMos
     EXPECT_TRUE(log.Contains("experience still in flight"));
 }
 
+// A registered timeline's bound is game time, as the timeline's own: a stopped game (a window's pause while the
+// timeline loops for it) holds the wait; a missing timeline waits 10 s of real time.
 TEST_F(BattleServices, ATimelineWithoutItsEndSignalIsWaitedForItsDurationAndASecond) {
     auto* director = Make("Cut")->AddComponent<testsupport::FakeTimelineDirector>();
     director->duration = 2;
     gm->RegisterTimeLinePlayer("Cut", director);
-    for (const auto& [name, expected] : {std::pair<std::string, double>{"Cut", 3.0}, {"Missing", 10.0}}) {
+    const struct {
+        const char* name;
+        double stopped;  // seconds of a stopped game first
+        double expected;
+    } cases[] = {{"Cut", 0, 3.0}, {"Cut", 5, 8.0}, {"Missing", 0, 10.0}, {"Missing", 5, 10.0}};
+    for (const auto& c : cases) {
         gm->SetTLOverTag(false);
         bool done = false;
         gm->StartCoroutine([](GameManager* g, std::string n, bool* d) -> engine::Routine {
             co_await g->WaitTimelineOver(n);
             *d = true;
-        }(gm, name, &done));
-        RunSeconds(expected - 0.2);
-        EXPECT_FALSE(done) << name;
+        }(gm, c.name, &done));
+        engine::Time::SetTimeScale(0);
+        RunSeconds(c.stopped);
+        engine::Time::SetTimeScale(1);
+        RunSeconds(c.expected - c.stopped - 0.2);
+        EXPECT_FALSE(done) << c.name << " " << c.stopped;
         RunSeconds(0.3);
-        EXPECT_TRUE(done) << name;
+        EXPECT_TRUE(done) << c.name << " " << c.stopped;
     }
     EXPECT_TRUE(log.Contains("sent no end signal"));
 }

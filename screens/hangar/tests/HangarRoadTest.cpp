@@ -1,9 +1,13 @@
 #include "controller/GameManager.h"
+#include "framework/TransformExtension.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
+#include "model/links/KeyedAssetLoader.h"
 #include "persistence/ArchiveData.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/PlayableDirector.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
@@ -106,6 +110,43 @@ TEST_F(HangarRoadTest, APlaneBoughtFlownAndUpgradedAndARaisedTalentSurviveAResta
     EXPECT_EQ(plane.mLv_(), 2);
     EXPECT_EQ(again->mCurSelectedPlaneIndex_, kGoldPlane);
     EXPECT_EQ(read.GetTalentSkillByKey(raised)->mLv_, 1);
+}
+
+// Every plane's showroom key names the hangar's own template, not the battle's plane: the seats of the wingmen,
+// "Show" on layer 0 and "idle" on layer 1, and a director; placed on the stage it stands on layer 31 and plays both.
+TEST_F(HangarRoadTest, EveryPlaneShowsTheShowroomTemplateWithItsSeatsAndStates) {
+    ASSERT_TRUE(testsupport::BootToMainMenu()) << log.Text();
+    GameManager* gm = GameManager::GetInstance();
+    engine::GameObject* holder = gm->GetRegisterGameObject("PlaneObj_equip");
+    ASSERT_NE(holder, nullptr);
+    const auto vorn = gm->GetVornData();
+    ASSERT_FALSE(gm->GetRunningData()->mAllPlaneDataDic_.empty());
+    for (const auto& [index, plane] : gm->GetRunningData()->mAllPlaneDataDic_) {
+        SCOPED_TRACE(index);
+        EXPECT_NE(plane->mModelPath_, vorn.GetGameDataString(VornGameDataId::GD_TYPE_Planes, index,
+                                                             VornGameDataId::GD_ID_Planes_Model_String));
+        const auto request = KeyedAssetLoader::LoadAssetAsync<engine::GameObject>(plane->mModelPath_);
+        ASSERT_TRUE(request);
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+        auto* prefab = request->GetAsset<engine::GameObject>();
+        ASSERT_NE(prefab, nullptr) << plane->mModelPath_;
+        engine::GameObject* model = HangarStage::PlaceModel(*prefab, holder->transform(), true);
+        ASSERT_NE(model, nullptr);
+        for (const char* seat : {"Wingman_L", "Wingman_R"})
+            EXPECT_NE(TransformExtension::GetChildByName(model->transform(), seat, true), nullptr) << seat;
+        EXPECT_NE(model->GetComponent<engine::PlayableDirector>(), nullptr);
+        auto* animator = model->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->HasState(0, "Show"));
+        EXPECT_TRUE(animator->HasState(1, "idle"));
+        HangarStage::PlayShowIdle(model);
+        RunFrames(1);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("idle"));
+        EXPECT_EQ(model->layer(), HangarStage::kModelLayer);
+        engine::Object::DestroyImmediate(model);
+    }
+    EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
 }
 
 }  // namespace

@@ -130,10 +130,9 @@ TEST_F(ComeBackOffersTest, APlaneModelReplacesTheOldOneOnlyOnArrival) {
     arrive(0);
     const engine::GameObject* first = w->mPlaneModel_.get();
     ASSERT_NE(first, nullptr);
-    // Another plane of another model.
-    const std::string shown = Model().mAllPlaneDataDic_.at(3)->mModelPath_;
-    const int other = Model().mAllPlaneDataDic_.at(4)->mModelPath_ != shown ? 4 : 5;
-    ASSERT_NE(Model().mAllPlaneDataDic_.at(other)->mModelPath_, shown);
+    // Another plane of another model (the packaged planes share one showroom template).
+    constexpr int other = 4;
+    Model().mAllPlaneDataDic_.at(other)->mModelPath_ = Model().mAllPlaneDataDic_.at(3)->mModelPath_ + "_Other";
     w->OnPlaneItemSelected(other);
     RunFrames(1);
     ASSERT_EQ(pending.size(), 2u);
