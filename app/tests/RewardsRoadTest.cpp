@@ -119,14 +119,17 @@ void ReadyChest() {
     Gm().mDailyTaskActiveValue = std::max(Gm().mDailyTaskActiveValue, chests.front().mNeedExp_);
 }
 
-// The first achievement already reached, made unclaimed; null when the road reached none.
-game::StageAward* ReachedAchievement() {
-    for (auto& a : Model().GetStageAwardList())
-        if (a && a->mStage_ >= 0 && a->mStage_ < Model().mAchieveStage_ && !a->mAwardList_.empty()) {
-            a->mGotTag_ = false;
-            return a.get();
-        }
-    return nullptr;
+// The achievements already reached, made unclaimed again; false when the road reached none.
+bool ReachedAchievements(bool unclaim) {
+    bool any = false;
+    bool allClaimed = true;
+    for (auto& a : Model().GetStageAwardList()) {
+        if (!a || a->mStage_ < 0 || a->mStage_ >= Model().mAchieveStage_ || a->mAwardList_.empty()) continue;
+        if (unclaim) a->mGotTag_ = false;
+        any = true;
+        allClaimed = allClaimed && a->mGotTag_;
+    }
+    return unclaim ? any : any && allClaimed;
 }
 
 void IdleFor(std::int64_t seconds) {
@@ -146,7 +149,6 @@ struct Claim {
     std::function<void()> tap;     // a double tap, then the window's other path to the same claim
     std::function<bool()> marked;  // read after a restart
     std::function<std::int64_t()> paid = Wealth;
-    bool killed = true;  // taken through the kill table
 };
 
 std::vector<Claim> Claims() {
@@ -197,20 +199,14 @@ std::vector<Claim> Claims() {
              w->ClaimAllWeekly();
          },
          [] { return Claimed(Model().GetWeekTaskData(), true); }},
-        {"achievement claim-all", [] { ASSERT_TRUE(ReachedAchievement()); },
+        {"achievement claim-all", [] { ASSERT_TRUE(ReachedAchievements(true)); },
          [] {
              auto* w = Open<game::UI_Task_Achievement>(game::UI_Task_Achievement::kName);
              ASSERT_TRUE(w);
              w->ClaimAll();
              w->ClaimAll();
          },
-         [] {
-             for (const auto& a : Model().GetStageAwardList())
-                 if (a && a->mStage_ >= 0 && a->mStage_ < Model().mAchieveStage_ && !a->mAwardList_.empty())
-                     return a->mGotTag_;
-             return false;
-         },
-         Wealth, false},
+         [] { return ReachedAchievements(false); }},
         {"idle reward", [] { IdleFor(3 * 3600); },
          [] {
              auto* w = Open<game::UI_TimeReward>(game::UI_TimeReward::kName);
@@ -260,7 +256,6 @@ TEST_F(RewardsRoadTest, EveryClaimReachesTheFileWithItsGrantOrNotAtAll) {
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, apptest::PayingDevice(), kStartMs));
     engine::Runtime::Quit();
     for (const Claim& claim : Claims()) {
-        if (!claim.killed) continue;
         SCOPED_TRACE(claim.name);
         // The clean run (kill 0) notes the file operations of the claim that change the disk: a kill before each
         // of them is a distinct state of the files. The first kKills of them cover the claim's own save.
