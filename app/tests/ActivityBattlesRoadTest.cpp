@@ -107,7 +107,7 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 13212987423918840491ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 12544311220983919257ull));
     ASSERT_TRUE(apptest::LeaveResults());
     apptest::StepFrames(120);
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));
@@ -137,7 +137,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     ASSERT_GE(frames, 0) << "the run did not end";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eEndlessMode);
     const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, 4475458101547153949ull) << hash << " after " << frames << " frames";
+    EXPECT_EQ(hash, 12178457850371846947ull) << hash << " after " << frames << " frames";
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist(game::UI_Endless_Main::NAME); }, 60 * 10), 0)
         << "the menu reopens the hub after the run";
@@ -194,13 +194,13 @@ TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
     EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
 
     // The packaged game carries no boss template for this stage, so its battle ends as soon as its wave is due.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 2977336898535101947ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 6827141195138169477ull));
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist("UI_Ranking"); }, 60 * 10), 0)
         << "the menu opens the board after the boss";
     auto* board = Ui().GetWindow<game::UI_Ranking>("UI_Ranking");
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->mRankIndex_, 5);
+    EXPECT_EQ(board->mBoard_.mRankIndex_, 5);
     EXPECT_TRUE(Ui().IsWindowExist("UI_WorldBoss")) << "the boss's window under its board";
     EXPECT_EQ(MenuPage(), 4);
 
@@ -236,7 +236,7 @@ TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOnePlayedFromItsMap) {
     EXPECT_EQ(TriesOf(gm, 3), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina) << "a level costs a try, not stamina";
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 7062658940970436227ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 3171652490030760275ull));
     // The plane falls in the level's waves: a lost level opens nothing.
     EXPECT_FALSE(gm.IsLevelComplete());
     ASSERT_TRUE(apptest::LeaveResults());

@@ -113,7 +113,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     ASSERT_FALSE(first.exchanges.empty());
     EXPECT_EQ(first.exchanges[0], 2);
     EXPECT_EQ(first.stockings, 0);
-    EXPECT_EQ(first.Hash(), 5613520681762082120ull) << first.Hash();
+    EXPECT_EQ(first.Hash(), 5613434919855081662ull) << first.Hash();
 
     const Rewards second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

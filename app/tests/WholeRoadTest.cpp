@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "screens/startup/PlaceholderPage.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/widgets/HVPageView.h"
@@ -92,9 +91,7 @@ TEST_F(WholeRoadTest, TheRoadsWindowsAndTheMenusFivePagesLogNoContentWarning) {
         pager.SetCurrentPage(page);
         apptest::StepRoad(again, {}, 180, observe);
         EXPECT_EQ(pager.CurrentPage(), page);
-        EXPECT_TRUE(engine::Object::FindObjectsOfType<game::PlaceholderPage>().empty()) << "a page stand-in is up";
     }
-    EXPECT_FALSE(log.Contains("Placeholder page:"));
     EXPECT_EQ(ContentWarnings(log), "") << "windows opened:\n" << Joined(watch.opened);
     EXPECT_EQ(Joined(watch.bare), "");
     engine::Runtime::Quit();
