@@ -2,6 +2,7 @@
 // window (one try, no stamina), the illegal-zone map's finished sweep collected by one tap and not by a second;
 // a second process start finds the try still spent, the sweep gone and the gold it paid.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -54,12 +55,7 @@ protected:
     static Seen Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                      const std::function<void(GameManager&, Seen&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Seen s;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

@@ -3,6 +3,7 @@
 // spin and a lottery spin; a second process start finds the pieces, the guarantee counter, the next stake and the
 // lottery's spins the first one left.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -61,12 +62,7 @@ protected:
     static Chests Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                        const std::function<void(GameManager&, Chests&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Chests c;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

@@ -2,6 +2,7 @@
 // equipment upgrade, a fuse, ten legend-box openings and two time-limit boxes, one timing and one queued; a second
 // process start finds the tasks, the boxes and the pity counters the first one left, and stage 1 still cleared.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -53,12 +54,7 @@ protected:
     static Economy Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&, Economy&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Economy e;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

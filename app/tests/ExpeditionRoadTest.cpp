@@ -3,6 +3,7 @@
 // diamonds, the next cell entered; a second process start finds the map, the run and its revive state as left,
 // and with the boss beaten the map opens the chest, which resets the run.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -65,12 +66,7 @@ protected:
     static Expedition Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                            const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Expedition r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

@@ -3,6 +3,7 @@
 // row 1 picked, and the first cumulative-spending tier, reached by those purchases, is claimed; a second process
 // start finds the chain, the stored picks and the claim the first one left.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboFakeDevice.h"
@@ -58,12 +59,7 @@ protected:
     static Offers Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                        const std::function<void(GameManager&, Offers&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Offers o;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

@@ -2,6 +2,7 @@
 // battle's kills counted and every reward claimed; silver VIP bought and moved up to gold; a timed chest
 // unlocked, timed out and opened. A second process start finds the pass, its claims and the chest's rewards.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -77,12 +78,7 @@ protected:
     static Kept Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                      const std::function<void(GameManager&, Kept&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Kept k;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

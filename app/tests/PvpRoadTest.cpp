@@ -3,6 +3,7 @@
 // claim; a second process start finds the wins, the points, the claim and the gold the first one left. Nothing in
 // this build plays a PvP battle's steps, so the test ends each match itself through the manager's rules.
 #include "app/tests/InProcessBoot.h"
+#include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
@@ -55,12 +56,7 @@ protected:
     static Pvp Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                     const std::function<void(GameManager&, Pvp&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-            if (engine::Application::IsQuitRequested()) break;
-            engine::Runtime::Step(1.0 / 60.0);
-            road.Observe();
-        }
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Pvp p;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
