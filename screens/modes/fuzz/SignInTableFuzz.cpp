@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(own);
         // The first stored pick of a weekday of several candidates is the one that counts: it must be valid.
         if (options.size() > 1) {
-            const auto first = std::find_if(picks.begin(), picks.end(), [&](int p) { return p / 10 == weekday; });
+            const int day = weekday;  // a lambda may not capture a structured binding here
+            const auto first = std::find_if(picks.begin(), picks.end(), [day](int p) { return p / 10 == day; });
             FUZZ_CHECK(first != picks.end());
             FUZZ_CHECK(*first % 10 >= 0 && *first % 10 < static_cast<int>(options.size()));
         }
