@@ -171,7 +171,7 @@ void RankBoardView::ShowList(engine::GameObject* placeholder, const char* rowPat
     row->transform()->SetLocalPosition(stand->localPosition());
     row->SetActive(false);
     rowTemplate_ = row;
-    mList_.InitRank(mRankData_, *row, std::move(fill));
+    mList_.InitRank(mRankData_, *row, fill);
     scroll_ = scroll;
     if (scroll) scroll->onValueChanged().AddListener([this](engine::Vector2) { ChangeValue(); });
 }
