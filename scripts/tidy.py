@@ -12,6 +12,13 @@ once never see half an entry; an entry that does not read back exactly is a miss
 
 The cache lives in $TIDY_CACHE_DIR, else ${XDG_CACHE_HOME:-~/.cache}/sky-ace/clang-tidy; a folder that cannot
 be created turns the cache off for the run. Entries unused for 30 days are removed.
+
+Units that need a check run in batches: up to eight units of one folder and one set of flags are included
+into one generated file and checked by one clang-tidy run, which parses the standard library and the shared
+headers once for all of them (clang-tidy spends most of a unit's time matching those). Units that define the
+same name in an unnamed namespace or as a file static are never put together. A clean batch stores every
+member as clean; a batch with a finding or a compile error is checked again unit by unit, and only those
+results count, so a batch never changes what is reported.
 """
 
 import concurrent.futures
@@ -29,6 +36,8 @@ import time
 FORMAT = "sky-ace tidy cache 1"
 KEEP_SECONDS = 30 * 24 * 3600
 FINDING = re.compile(r"^[^ ].*:[0-9]+:[0-9]+: (error|warning): ", re.MULTILINE)
+COMPILE_ERROR = re.compile(r"\[clang-diagnostic-error")
+BATCH_SIZE = 8
 NOISE = re.compile(r"^[0-9]+ (warning|error)s? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter")
 
 
@@ -133,6 +142,80 @@ class Cache:
                     pass
 
 
+_TYPE = re.compile(r"^(?:template\s*<[^>]*>\s*)?(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(\w+)", re.M)
+_ALIAS = re.compile(r"^(?:template\s*<[^>]*>\s*)?using\s+(\w+)\s*=", re.M)
+# A declarator at the start of a line after at least one type token: a function or a variable.
+_DECL = re.compile(r"^(?:\[\[\w+\]\]\s*)?(?!return\b|else\b|case\b|using\b|namespace\b|typedef\b|#)"
+                   r"[A-Za-z_][\w:<>,\s*&]*?[\s*&>]\**&?(\w+)\s*(?:\(|=|\{|\[|;)", re.M)
+_UNNAMED_OPEN = re.compile(r"^namespace\s*\{\s*$")
+_UNNAMED_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
+
+
+def local_names(text):
+    """The names a source defines that another source may define as well: those of its unnamed namespaces (as
+    clang-format lays them out) and its file statics. Two units sharing one cannot be checked as one."""
+    region, inside = [], False
+    for line in text.split("\n"):
+        if not inside and _UNNAMED_OPEN.match(line):
+            inside = True
+        elif inside and _UNNAMED_CLOSE.match(line):
+            inside = False
+        elif inside or line.startswith("static ") or line.startswith("[[maybe_unused]] static "):
+            region.append(line)
+    text = "\n".join(region)
+    found = set(_TYPE.findall(text)) | set(_ALIAS.findall(text))
+    for match in _DECL.finditer(text):
+        start = text.rfind("\n", 0, match.start(1)) + 1
+        if not text[start:match.start(1)].rstrip().endswith("::"):
+            found.add(match.group(1))
+    return found
+
+
+def plan_batches(sources, units):
+    """Groups units of one folder, build directory and flag set into batches of at most BATCH_SIZE whose local
+    names do not meet; every other unit stands alone."""
+    groups, alone = {}, []
+    for source in sources:
+        entry = units.entries.get(source)
+        if entry is None:
+            alone.append([source])
+            continue
+        group = (os.path.dirname(source), entry["directory"], tuple(units.clang_args(entry, source)))
+        groups.setdefault(group, []).append(source)
+    batches = []
+    for members in groups.values():
+        open_batches = []
+        for source in sorted(members):
+            try:
+                with open(source, encoding="utf-8", errors="replace") as text:
+                    names = local_names(text.read())
+            except OSError:
+                alone.append([source])
+                continue
+            for batch, taken in open_batches:
+                if len(batch) < BATCH_SIZE and not taken & names:
+                    batch.append(source)
+                    taken.update(names)
+                    break
+            else:
+                open_batches.append(([source], set(names)))
+        batches += [batch for batch, _ in open_batches]
+    return batches + alone
+
+
+def tidy_config(source):
+    """The .clang-tidy that applies to a source: the nearest one above it."""
+    folder = os.path.dirname(source)
+    while True:
+        path = os.path.join(folder, ".clang-tidy")
+        if os.path.isfile(path):
+            return path
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            return None
+        folder = parent
+
+
 class Units:
     def __init__(self, build, source_root):
         self.build = os.path.realpath(build)
@@ -224,10 +307,7 @@ def main():
         digest.update(units.relative(text.stdout))
         return digest.hexdigest()
 
-    def check(source):
-        key = key_of(source)
-        if key and cache.hit(key):
-            return source, "cached", ""
+    def check(source, key):
         result = subprocess.run([tidy, "-p", build] + extra + [source], capture_output=True, text=True)
         output = result.stdout + result.stderr
         if result.returncode == 0 and not FINDING.search(output) and source in units.entries:
@@ -236,14 +316,58 @@ def main():
             return source, "clean", ""
         return source, "failed", output
 
+    batch_folder = os.path.join(units.build, "tidy-batches")
+
+    def check_batch(members, keys):
+        """One clang-tidy run over the members included into one file; on anything but a clean result, each
+        member on its own."""
+        config = tidy_config(members[0])
+        if config is not None:
+            entry = units.entries[members[0]]
+            text = "".join(f'#include "{m}"  // NOLINT(bugprone-suspicious-include)\n' for m in members)
+            name = hashlib.sha256(text.encode()).hexdigest()[:24] + ".cpp"
+            path = os.path.join(batch_folder, name)
+            try:
+                os.makedirs(batch_folder, exist_ok=True)
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(text)
+                result = subprocess.run([tidy, f"--config-file={config}"] + extra + [path, "--"] +
+                                        units.clang_args(entry, members[0]), cwd=entry["directory"],
+                                        capture_output=True, text=True)
+                output = result.stdout + result.stderr
+                if result.returncode == 0 and not FINDING.search(output) and not COMPILE_ERROR.search(output):
+                    for key in keys:
+                        if key:
+                            cache.store(key)
+                    return [(m, "clean", "") for m in members], 1
+            except OSError:
+                pass
+        return [check(m, k) for m, k in zip(members, keys)], 1 + len(members)
+
+    def pending(source):
+        key = key_of(source)
+        return source, key, bool(key and cache.hit(key))
+
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        results = list(pool.map(check, sources))
+        seen = list(pool.map(pending, sources))
+        results = [(source, "cached", "") for source, _, hit in seen if hit]
+        keys = {source: key for source, key, hit in seen if not hit}
+        batches = plan_batches([source for source, _, hit in seen if not hit], units)
+        # The largest batches first, so the last to finish is a small one.
+        batches.sort(key=lambda batch: -sum(os.path.getsize(m) if os.path.exists(m) else 0 for m in batch))
+        runs = 0
+        futures = [pool.submit(check_batch, batch, [keys[m] for m in batch]) if len(batch) > 1
+                   else pool.submit(lambda m: ([check(m, keys[m])], 1), batch[0]) for batch in batches]
+        for future in futures:
+            batch_results, batch_runs = future.result()
+            results += batch_results
+            runs += batch_runs
     cache.prune()
 
     failed = [(source, output) for source, state, output in results if state == "failed"]
     ran = sum(1 for _, state, _ in results if state != "cached")
     summary = f"{len(sources)} files"
-    counts = f"{ran} checked, {len(sources) - ran} unchanged since a clean check"
+    counts = f"{ran} checked, {len(sources) - ran} unchanged since a clean check; {runs} clang-tidy runs"
     seconds = round(time.monotonic() - start)
     if failed:
         findings = set()

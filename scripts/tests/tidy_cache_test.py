@@ -16,6 +16,7 @@ import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tidy.py")
 SUMMARY = re.compile(r"([0-9]+) checked, ([0-9]+) unchanged")
+RUNS = re.compile(r"; ([0-9]+) clang-tidy runs")
 
 FINDING = "bool Same(int v) { return v == v; }\n"
 NOLINT = "bool Same(int v) { return v == v; }  // NOLINT(misc-redundant-expression)\n"
@@ -75,6 +76,35 @@ class TidyCacheTest(unittest.TestCase):
             with self.subTest(name):
                 change()
                 self.expect(status, checked, self.run_tidy())
+
+    def runs(self, output):
+        found = RUNS.search(output[1])
+        self.assertIsNotNone(found, output[1])
+        return int(found.group(1))
+
+    def test_units_of_one_folder_are_checked_in_one_run_unless_their_local_names_meet(self):
+        self.write("a.cpp", '#include "inc/Twice.h"\n' + FIXED)
+        output = self.run_tidy()
+        self.expect(0, 2, output)
+        self.assertEqual(self.runs(output), 1)
+        # Both clean entries were stored by that one run.
+        self.expect(0, 0, self.run_tidy())
+        # The same name in two unnamed namespaces would not compile as one file: each unit runs alone.
+        local = "namespace {\n\nint Local() { return 1; }\n\n}  // namespace\n"
+        self.write("a.cpp", local + FIXED)
+        self.write("b.cpp", local + "int Three() { return Local() + 2; }\n")
+        output = self.run_tidy()
+        self.expect(0, 2, output)
+        self.assertEqual(self.runs(output), 2)
+
+    def test_a_finding_in_a_batch_is_reported_by_its_own_unit_only(self):
+        output = self.run_tidy()
+        text = self.expect(1, 2, output)
+        self.assertIn("a.cpp:2:", text)
+        self.assertNotIn("b.cpp:", text)
+        # The batch, then each unit alone; the clean one is kept.
+        self.assertEqual(self.runs(output), 3)
+        self.expect(1, 1, self.run_tidy())
 
     def test_a_damaged_entry_is_a_miss(self):
         self.write("a.cpp", FIXED)
