@@ -1,7 +1,8 @@
 // The packaged main road, then battles of the timed activities from the menu it ends in, each played to its
 // results and back: activity 0 from the activity page, back on that page; an endless run from its hub, back on
-// the hub, where a finished sweep is claimed by one tap and not a second; the world boss from its window, then
-// its board; illegal-zone level 1 from its map. A second process start keeps what each spent and paid.
+// the hub, where a finished sweep is claimed by one tap and not a second; the world boss from its window, its
+// damage on the results and then its board; illegal-zone level 1 from its map, cleared, so level 2 opens. A second
+// process start keeps what each spent and paid.
 #include "app/tests/BattleSteps.h"
 
 #include "controller/GameManager.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "protocol/Plane.pb.h"
+#include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_Sweep_SelectPlane.h"
 #include "screens/modes/ActivityEntries.h"
 #include "screens/modes/ActivityShared.h"
@@ -177,7 +179,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     engine::Runtime::Quit();
 }
 
-TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
+TEST_F(ActivityBattlesRoadTest, WorldBossTakesDamageShownByTheResultsAndItsBoard) {
     GameManager& gm = *GameManager::GetInstance();
     game::GameRunningData& m = *gm.GetRunningData();
     const int bossId[] = {5};
@@ -189,35 +191,47 @@ TEST_F(ActivityBattlesRoadTest, WorldBossPlayedThenItsBoard) {
     apptest::StepFrames(2);
     const std::int64_t tries = TriesOf(gm, 5);
     const int stamina = m.mStamina();
+    const std::int64_t allBefore = gm.AllAtkWorldBossDamage();
     window->Btn_StartGame->onClick().Invoke();
     EXPECT_EQ(TriesOf(gm, 5), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
 
-    // The packaged game carries no boss template for this stage, so its battle ends as soon as its wave is due.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 6827141195138169477ull));
+    // The packaged boss keeps its hit points; the run ends when the plane has fallen to its fire.
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 1861938284411079659ull));
+    const std::int64_t dealt = gm.AllAtkWorldBossDamage() - allBefore;
+    EXPECT_GT(dealt, 0) << "the planes' fire counts as damage";
+    auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
+    ASSERT_TRUE(results);
+    results->SkipStatAnim();
+    ASSERT_GE(apptest::FlyUntil([&] { return results->mRevealDone_; }, 60 * 60), 0);
+    ASSERT_TRUE(results->Text_DamageNum);
+    EXPECT_EQ(results->Text_DamageNum->text(), std::to_string(dealt));
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist("UI_Ranking"); }, 60 * 10), 0)
         << "the menu opens the board after the boss";
     auto* board = Ui().GetWindow<game::UI_Ranking>("UI_Ranking");
     ASSERT_TRUE(board);
     EXPECT_EQ(board->mBoard_.mRankIndex_, 5);
+    apptest::StepFrames(2);
+    ASSERT_TRUE(board->Text_Score);
+    EXPECT_EQ(board->Text_Score->text(), std::to_string(dealt)) << "the board's own row shows the run's damage";
     EXPECT_TRUE(Ui().IsWindowExist("UI_WorldBoss")) << "the boss's window under its board";
     EXPECT_EQ(MenuPage(), 4);
 
     GameManager* second = Restart();
     ASSERT_TRUE(second);
     EXPECT_EQ(TriesOf(*second, 5), tries - 1) << "the try stays spent";
+    EXPECT_EQ(second->AllAtkWorldBossDamage(), allBefore + dealt) << "the damage is kept";
     engine::Runtime::Quit();
 }
 
-TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOnePlayedFromItsMap) {
-    GameManager& gm = *GameManager::GetInstance();
-    game::GameRunningData& m = *gm.GetRunningData();
+// Opens the illegal zone's map on activity 3; its drawn level cells in map order.
+std::vector<game::IllegalZone_Level_ItemSAComponent*> OpenIllegalZoneMap(game::GameRunningData& m) {
     const int zoneId[] = {3};
     Activity* zone = game::FindActivity(m, zoneId);
-    ASSERT_TRUE(zone);
-    auto* map = dynamic_cast<game::UI_IllegalZone_Main*>(game::OpenActivityPopUp("UI_IllegalZone_Main"));
-    ASSERT_TRUE(map);
+    auto* map =
+        zone ? dynamic_cast<game::UI_IllegalZone_Main*>(game::OpenActivityPopUp("UI_IllegalZone_Main")) : nullptr;
+    if (!map) return {};
     map->SetActivityData(std::make_shared<Activity>(*zone));
     apptest::StepFrames(2);
     std::vector<game::IllegalZone_Level_ItemSAComponent*> levels;
@@ -225,7 +239,18 @@ TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOnePlayedFromItsMap) {
         if (auto* c = map->LevelGroup->GetChild(i)->GetComponent<game::IllegalZone_Level_ItemSAComponent>();
             c && c->gameObject()->activeSelf())
             levels.push_back(c);
-    ASSERT_GE(levels.size(), 2u);
+    return levels;
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
+
+TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOneClearedThenLevelTwoOpens) {
+    GameManager& gm = *GameManager::GetInstance();
+    game::GameRunningData& m = *gm.GetRunningData();
+    auto levels = OpenIllegalZoneMap(m);
+    ASSERT_GE(levels.size(), 3u);
     EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 0);
     levels[0]->OnClick();
     auto* ready = Ui().GetWindow<game::UI_IllegalZone_Ready>("UI_IllegalZone_Ready");
@@ -236,17 +261,34 @@ TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOnePlayedFromItsMap) {
     EXPECT_EQ(TriesOf(gm, 3), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina) << "a level costs a try, not stamina";
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 3171652490030760275ull));
-    // The plane falls in the level's waves: a lost level opens nothing.
-    EXPECT_FALSE(gm.IsLevelComplete());
+    // Level 1 is a scrolling-map clip: its escorts and boss stand in the plane's line of fire, and the boss's death
+    // ends the stage cleared.
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 6945888909603650258ull));
+    EXPECT_TRUE(gm.IsLevelComplete());
     ASSERT_TRUE(apptest::LeaveResults());
+    EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 1) << "a cleared level opens the next";
     apptest::StepFrames(120);
-    EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 0) << "level 2 stays closed";
     EXPECT_EQ(MenuPage(), 4);
+    ASSERT_FALSE(gm.mIllegalZoneMaxStagePointList_.empty());
+    EXPECT_GT(gm.mIllegalZoneMaxStagePointList_[0], 0) << "level 1's best score";
+
+    // On the map again level 1 reads cleared and level 2 is the one to play: a tap opens its start window.
+    levels = OpenIllegalZoneMap(m);
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_TRUE(Shown(levels[0]->Level_Complete));
+    EXPECT_TRUE(Shown(levels[1]->Level_Now));
+    EXPECT_FALSE(Shown(levels[1]->Level_Locked));
+    EXPECT_TRUE(Shown(levels[2]->Level_Locked));
+    levels[1]->OnClick();
+    ready = Ui().GetWindow<game::UI_IllegalZone_Ready>("UI_IllegalZone_Ready");
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->mIndex, 1);
+    EXPECT_EQ(ready->mAcID, 12) << "the chain's second row";
 
     GameManager* second = Restart();
     ASSERT_TRUE(second);
     EXPECT_EQ(TriesOf(*second, 3), tries - 1) << "the try stays spent";
+    EXPECT_EQ(second->mIllegalZoneArchivedCount_, 1) << "the clear is kept";
     engine::Runtime::Quit();
 }
 

@@ -3,6 +3,7 @@
 // Steps the road tests take through a battle started from the menu.
 #include "app/tests/RoadSteps.h"
 
+#include "platform/ui/Button.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "screens/battle/UI_Revive.h"
@@ -43,8 +44,8 @@ inline int FlyToResults(int maxFrames = 60 * 300) {
         maxFrames);
 }
 
-// Lets the results' reveal run to its end (skipped through, rank-up windows closed), then leaves for the menu;
-// true once the menu scene is up.
+// Lets the results' reveal run to its end (skipped through, rank-up windows closed, the score page of a
+// scrolling-map stage left by its next button), then leaves for the menu; true once the menu scene is up.
 inline bool LeaveResults() {
     game::UI_Manager& ui = *game::UI_Manager::GetInstance();
     auto* results = ui.GetWindow<game::UI_GameOver>("UI_GameOver");
@@ -52,6 +53,9 @@ inline bool LeaveResults() {
     results->SkipStatAnim();
     for (int f = 0; f < 60 * 60 && !results->mRevealDone_; ++f) {
         if (ui.IsWindowExist("UI_LevelUp_Reward")) ui.RemoveWindowByName("PopUp", "UI_LevelUp_Reward", true);
+        if (engine::Button* next = results->Btn_Next.get();
+            next && next->gameObject()->activeInHierarchy() && next->IsInteractable())
+            next->onClick().Invoke();
         StepFrames(1);
     }
     if (!results->mRevealDone_) return false;

@@ -47,6 +47,7 @@ constexpr int kSpecialRatioColumn = 1;
 constexpr int kWeaponStartGroupColumn = 1;
 constexpr const char* kModelNodeName = "PlaneModelNode";
 constexpr const char* kShadowDummy = "shadowDummy";
+constexpr const char* kShadowProjectorName = "ShadowProjector";
 constexpr const char* kSuperPlaneKey = "Planes/Fighter_Red_sp";
 constexpr const char* kSuperWeapon = "EmiterGroups/Super_Weapon";
 // The world-boss planes' weapons come this long after their plane.
@@ -106,13 +107,16 @@ void Player::ApplyShadow(engine::GameObject* model, const PlayerPlaneData& plane
                               plane.mDataIndex_, kPlaneShadowColumn, path);
         return;
     }
-    engine::GameObject* owner = addProjector ? model : gameObject();
-    auto* projector = owner->GetComponent<engine::Projector>();
+    auto* projector = addProjector ? model->GetComponentInChildren<engine::Projector>(true)
+                                   : gameObject()->GetComponent<engine::Projector>();
     if (!projector && addProjector) {
-        projector = owner->AddComponent<engine::Projector>();
+        // The half turn is the projection's: on the plane's own transform it would turn the plane and its guns
+        // round, so the projector gets a child of its own.
+        engine::GameObject* holder = engine::GameObject::Create(kShadowProjectorName, model->transform());
+        holder->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 180));
+        projector = holder->AddComponent<engine::Projector>();
         projector->SetOrthographic(true);
         projector->SetOrthographicSize(0.3f);
-        projector->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 180));
     }
     if (projector) projector->SetMaterial(material);
     if (engine::Transform* dummy = TransformExtension::GetChildByName(model->transform(), kShadowDummy, false))

@@ -10,6 +10,7 @@
 #include "model/items/SkillEQGoodData.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Projector.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,15 @@ TEST_F(WorldBossTest, EachOwnedPlaneFliesWithItsOwnHpRaisedFromSixPlanes) {
         EXPECT_FALSE(p.mHpBar_) << "the carrier's own bar goes";
         RunSeconds(1.1);
         EXPECT_EQ(static_cast<int>(p._ExPlaneBulletEmitterGroup.size()), planes) << "weapons a second later";
+        // The shadow's half turn is its projector's: the planes and their guns still face up.
+        for (PlayerInWorldBoss* plane : ex) {
+            EXPECT_NEAR(plane->transform()->eulerAngles().z, 0, 1e-3);
+            const auto* shadow = plane->GetComponentInChildren<engine::Projector>(true);
+            ASSERT_TRUE(shadow);
+            EXPECT_NEAR(shadow->transform()->localEulerAngles().z, 180, 1e-3);
+        }
+        for (const auto& group : p._ExPlaneBulletEmitterGroup)
+            EXPECT_NEAR(group->transform()->eulerAngles().z, 0, 1e-3);
     }
 }
 

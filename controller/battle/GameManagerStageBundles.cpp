@@ -1,5 +1,6 @@
-// Stage bundles: which container serves the running stage, the clips of scrolling-map stages placed from it,
-// the world-boss wave, and the one-off objects the battle spawns (temporary emitters, the warning animation).
+// Stage bundles: which container serves the running stage, the clips of scrolling-map stages placed from it (or
+// from the packaged game without one), the world-boss wave, and the one-off objects the battle spawns (temporary
+// emitters, the warning animation).
 #include "controller/GameManager.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/IBulletEmitterSpawner.h"
@@ -23,6 +24,14 @@ namespace {
 template <class T>
 T* InChildren(engine::GameObject* go) {
     return go ? go->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// A stage's own template (a scrolling-map clip, the world boss): from the stage bundle when one is loaded, else
+// the packaged resource of that path, as the packaged stages' waves and loop maps are.
+engine::GameObject* StageTemplate(BundleContainer* bundle, const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (bundle) return bundle->LoadActivityGameObject(path);
+    return engine::Resources::Load<engine::GameObject>(path).get();
 }
 
 }  // namespace
@@ -72,10 +81,11 @@ void GameManager::ReleaseBundle() {
 }
 
 engine::GameObject* GameManager::PlaceStageClip(const std::string& path) {
-    if (path.empty() || !bundleContainer) return nullptr;
-    engine::GameObject* prefab = bundleContainer->LoadActivityGameObject(path);
+    if (path.empty()) return nullptr;
+    engine::GameObject* prefab = StageTemplate(bundleContainer.get(), path);
     if (!prefab) {
-        engine::Log::Warning("PlaceStageClip: the stage bundle has no template " + path);
+        engine::Log::Warning(std::string("PlaceStageClip: ") + (bundleContainer ? "the stage bundle" : "the game") +
+                             " has no template " + path);
         return nullptr;
     }
     engine::GameObject* go = engine::Object::Instantiate(prefab);
@@ -106,8 +116,7 @@ void GameManager::InitNextScrollMapClip() {
 void GameManager::CreateGameWaveInWorldBoss(int index) {
     const StageData* stage = mRunningData_->GetCurrentStageData();
     const std::string path = stage ? stage->mStageRunningPrefabPath_ : std::string();
-    engine::GameObject* prefab =
-        !path.empty() && bundleContainer ? bundleContainer->LoadActivityGameObject(path) : nullptr;
+    engine::GameObject* prefab = StageTemplate(bundleContainer.get(), path);
     if (!prefab) {
         // Only the boss ends this battle: without it the run would wait for ever, so it ends as if every plane fell.
         engine::Log::Warning("CreateGameWaveInWorldBoss: no boss template \"" + path + "\"; the battle ends");

@@ -3,6 +3,7 @@
 #include "framework/sdk/RewardVideoTag.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
+#include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -29,6 +30,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -285,8 +288,14 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
         ScreenControls::SetShown(self->ParticleCanvas, false);
         ScreenControls::SetShown(self->WoldBoss, true);
-        if (self->Text_DamageNum) self->Text_DamageNum->SetText(std::to_string(gm->AtkWorldBossDamage()));
+        const std::int64_t damage = gm->AtkWorldBossDamage();
+        if (self->Text_DamageNum) self->Text_DamageNum->SetText(std::to_string(damage));
         newBest = gm->UpdateTempAtkWorldBossDamage();
+        // The run's damage is the board's own record, which the boss window and the board read; the record holds
+        // 32 bits, so a larger damage is kept as the largest it can hold.
+        const auto held = static_cast<int>(std::clamp<std::int64_t>(damage, 0, std::numeric_limits<int>::max()));
+        model->SetRankHighestScore(gm->mWillShowLeaderBoardIndex_,
+                                   GameRunningData::ExRankData(0, held, ServerClock::GetTimeStamp(true)));
     } else if (mode == Mode::eActivityMode && bossRush) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
         ScreenControls::SetShown(self->Text_TMP_Stage, false);

@@ -126,14 +126,20 @@ TEST_F(StageBundles, AMultiClipStagePlacesItsFirstClipAndJoinsEachNextOneOnWhere
     EXPECT_EQ(gm->mMulitClipIndex_, 3);
 }
 
-TEST_F(StageBundles, WithoutABundleAScrollMapStageStartsWithNoClipAndTheWorldBossBattleEnds) {
+TEST_F(StageBundles, WithoutABundleAStageTemplateIsThePackagedOneAndAMissingBossEndsTheBattle) {
     bundles->container = nullptr;
+    res.Write("Clips/Map.prefab.json", R"({"name": "Map", "children": [{"name": "Clip", "components": [
+        {"$type": "FakeMapClip", "mClipEndPosition_": [0, 30, 0]}]}]})");
     StageData& s = Stage(4);
     s.mStageType_ = StageType::eScrollMap;
-    s.mStageRunningPrefabPath_ = "Map";
+    s.mStageRunningPrefabPath_ = "Clips/Map";
     StartBattle(4);
     ASSERT_TRUE(RunUntil([&] { return gm->FightStatus == Fight::eFighting; }, 600));
-    EXPECT_EQ(gm->mCurrentMulitClipObject_.get(), nullptr);
+    auto* clip = engine::Object::FindObjectOfType<FakeMapClip>();
+    ASSERT_NE(clip, nullptr) << "the packaged clip is placed";
+    EXPECT_EQ(clip->ClipEndPosition(), (V{0, 30, 0}));
+
+    s.mStageRunningPrefabPath_ = "Clips/NoBoss";
     gm->CreateGameWaveInWorldBoss(0);
     EXPECT_EQ(gm->mCurrentWaveController_.get(), nullptr);
     // Nothing else would end the battle: it ends instead of waiting for ever.

@@ -274,6 +274,32 @@ TEST_F(UI_GameOverRevealTest, ShareIsZeroWithoutAWaveTotal) {
     EXPECT_EQ(UI_GameOver::BeatShare(100, 30), 15);
 }
 
+// A world-boss run's damage shows in full on the results and becomes the board's own record, the best run kept
+// and a damage past the record's 32 bits held at its largest.
+TEST_F(UI_GameOverRevealTest, AWorldBossRunsDamageIsShownAndKeptAsTheBoardsBest) {
+    struct Run {
+        std::int64_t damage;
+        const char* shown;
+        int record;
+    };
+    const Run runs[] = {
+        {12'345, "12345", 12'345}, {9'000, "9000", 12'345}, {5'000'000'000, "5000000000", 2'147'483'647}};
+    Model().GetStageData(0)->mActivityType_ = GameManager::ActivityType::eWorldBoss;
+    for (const Run& run : runs) {
+        gm->mGameModeType_ = Mode::eActivityMode;
+        gm->mSrcActivityModeType_ = 5;
+        gm->AtkWorldBossDamage(0);
+        gm->AtkWorldBossDamage(run.damage);
+        UI_GameOver* results = Open();
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(Reveal(results, true));
+        EXPECT_EQ(results->Text_DamageNum->text(), run.shown);
+        EXPECT_EQ(Model().mExRankDataDic_[5].mHighestScore_.Value(), run.record) << run.damage;
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_GameOver", true);
+        RunFrames(1);
+    }
+}
+
 // Doubling credits the battle gold once more, once per window, by a ticket or by a finished video.
 TEST_F(UI_GameOverRevealTest, DoubleGoldIsCreditedOnce) {
     // The video first: the fake answers for the fixture's first set-up.
