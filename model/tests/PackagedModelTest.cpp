@@ -38,7 +38,7 @@ TEST_F(PackagedModelTest, LoadersReadTheGameTables) {
     model->InitPassAwardData();
     ExpectQuiet();
 
-    EXPECT_EQ(model->GetShowStageData().size(), 5u);  // four stages and the coming one
+    EXPECT_EQ(model->GetShowStageData().size(), 17u);  // sixteen stages and the coming one
     EXPECT_EQ(model->GetShowStageData()[0]->mWaveCount_, 10);
     EXPECT_EQ(model->GetShowStageData()[1]->mWaveCount_, 20);
     for (const auto& stage : model->GetShowStageData()) EXPECT_FALSE(stage->mBattleWaveDataList_.empty());
