@@ -7,7 +7,7 @@
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Runtime.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Expedition_Difficulty.h"
@@ -15,7 +15,6 @@
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/UI_Expedition_WaitResurrection.h"
 #include "screens/road/RoadLog.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -28,6 +27,8 @@ namespace {
 
 using game::ExpeditionEventType;
 using game::GameManager;
+
+constexpr std::int64_t kStartMs = 1'773'136'800'000;  // 2026-03-10 10:00 UTC
 
 struct Expedition {
     int difficulty = -2;
@@ -56,17 +57,15 @@ W* Top(const char* name) {
     return game::UI_Manager::GetInstance()->GetWindow<W>(name);
 }
 
-class ExpeditionRoadTest : public testsupport::EngineTest {
+class ExpeditionRoadTest : public apptest::RoadTest {
 protected:
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Application::SetIsPlaying(false);
-    }
-
-    static Expedition Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
+    // Each start at a fixed instant: the revive wait is stamped in whole seconds, so on the host's clock its cost
+    // would hang on where within a second the run happened to start.
+    static Expedition Boot(bool playRoad, std::int64_t utcMs, const std::function<bool(const game::RoadLog&)>& until,
                            const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
+        EXPECT_TRUE(apptest::StartInProcess(playRoad, road, nullptr, [utcMs] { engine::Clock::SetUtcMs(utcMs); }));
+        apptest::StepRoad(road, until);
         Expedition r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
@@ -139,7 +138,7 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEnds
         Step(2);
         EXPECT_TRUE(game::UI_Manager::GetInstance()->IsWindowExist(game::UI_Expedition_Start::kName));
     };
-    const Expedition first = Boot(true, {}, inMenu);
+    const Expedition first = Boot(true, kStartMs, {}, inMenu);
     EXPECT_EQ(first.difficulty, 0);
     EXPECT_FALSE(first.needRevive);
     EXPECT_EQ(first.gridHash, 12950102686735509516ull) << first.gridHash;
@@ -161,9 +160,7 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEnds
         EXPECT_TRUE(gm.mExpeditionModeDataArrayList_.empty());
         EXPECT_TRUE(gm.mdiffDifficultDic_[0]) << "a completed difficulty stays completed";
     };
-    const Expedition second = Boot(
-        false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; },
-        bossBeaten);
+    const Expedition second = Boot(false, kStartMs + 60'000, apptest::OnPlayPage, bossBeaten);
     EXPECT_EQ(kept.difficulty, 0);
     EXPECT_FALSE(kept.needRevive);
     EXPECT_EQ(kept.reviveTime, revivedAt);

@@ -1,6 +1,8 @@
 // The packaged main road with the reward windows on top: in the menu the road ends in, today's sign-in day is
 // signed, and with ten stockings from the battle drops the first Christmas exchange row is taken twice; a second
-// process start finds the sign, the exchange count and the spent stockings the first one left.
+// process start finds the sign, the exchange count and the spent stockings the first one left. And the week's
+// next day: a start 24 hours after the first sign signs the next weekday once, and another start keeps both.
+#include "app/tests/InProcessBoot.h"
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
@@ -8,11 +10,14 @@
 #include "model/items/ItemData.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/InputScript.h"
 #include "platform/engine/Runtime.h"
+#include "platform/ui/Button.h"
 #include "screens/modes/HolidayWindows.h"
 #include "screens/modes/UI_DailyReward.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/TempPersistentRoot.h"
+#include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,11 @@ using game::GameManager;
 using game::GameRunningData;
 using game::ItemType;
 
+struct Fnv {
+    std::uint64_t value = 1469598103934665603ull;
+    void Mix(std::int64_t v) { value = (value ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; }
+};
+
 struct Rewards {
     int signBits = 0;
     int signedDays = 0;
@@ -34,14 +44,13 @@ struct Rewards {
     int gold = 0;
     // What the test played after the road: the sign and the exchange as they stand.
     std::uint64_t Hash() const {
-        std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-        mix(signBits);
-        mix(signedDays);
-        for (const int e : exchanges) mix(e);
-        mix(stockings);
-        mix(gold);
-        return h;
+        Fnv h;
+        h.Mix(signBits);
+        h.Mix(signedDays);
+        for (const int e : exchanges) h.Mix(e);
+        h.Mix(stockings);
+        h.Mix(gold);
+        return h.value;
     }
 };
 
@@ -52,6 +61,56 @@ void Frames(int n) {
 int Held(const GameRunningData& m, ItemType type) {
     const auto item = m.GetStorageItemByType(type);
     return item ? item->mCount_() : 0;
+}
+
+// 2026-01-01 12:30 UTC, the device's zone: a Thursday, so the next day is in the same week.
+constexpr std::int64_t kThursdayMs = 1'767'270'600'000;
+constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
+constexpr int kThursday = 4;
+constexpr int kFriday = 5;
+
+GameManager& Gm() {
+    return *GameManager::GetInstance();
+}
+
+// The sign-in window, opened as the play page opens it (or the one already up).
+game::UI_DailyReward* OpenSignIn() {
+    game::UI_Manager& ui = *game::UI_Manager::GetInstance();
+    if (auto* up = ui.GetWindow<game::UI_DailyReward>(game::UI_DailyReward::kName)) return up;
+    game::UI_DailyReward* sign = nullptr;
+    game::OpenWindow<game::UI_DailyReward>(game::UI_DailyReward::kName, "PopUp",
+                                           [&](game::UI_DailyReward& w) { sign = &w; });
+    Frames(3);
+    return sign;
+}
+
+void CloseSignIn() {
+    game::UI_Manager::GetInstance()->RemoveWindowByName("PopUp", game::UI_DailyReward::kName, true);
+    Frames(2);
+}
+
+game::Day_ItemSAComponent* Cell(game::UI_DailyReward& sign, int weekday) {
+    for (const auto& cell : sign.mSignItemList)
+        if (cell && cell->mIndex == weekday) return cell.get();
+    return nullptr;
+}
+
+bool Signable(const game::Day_ItemSAComponent& cell) {
+    return cell.Btn_Today && cell.Btn_Today->gameObject()->activeSelf();
+}
+
+bool SignedOn(int weekday) {
+    return game::signin::IsSigned(Gm().mSignBitNum, weekday);
+}
+
+// What the two days left: the sign bits and count and the day rewards' stores (Thursday gold, Friday a ticket).
+std::uint64_t WeekHash(const GameRunningData& m) {
+    Fnv h;
+    h.Mix(Gm().mSignBitNum);
+    h.Mix(Gm().mSignedDays);
+    h.Mix(m.GoldCount());
+    h.Mix(Held(m, ItemType::eMovieTicket));
+    return h.value;
 }
 
 class RewardsRoadTest : public apptest::RoadTest {
@@ -80,10 +139,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     testsupport::TempPersistentRoot data;
     const auto inMenu = [](GameManager& gm) {
         GameRunningData& m = *gm.GetRunningData();
-        game::UI_DailyReward* sign = nullptr;
-        game::OpenWindow<game::UI_DailyReward>(game::UI_DailyReward::kName, "PopUp",
-                                               [&](game::UI_DailyReward& w) { sign = &w; });
-        Frames(2);
+        game::UI_DailyReward* sign = OpenSignIn();
         ASSERT_NE(sign, nullptr);
         bool signedToday = false;
         for (const auto& cell : sign->mSignItemList)
@@ -122,6 +178,62 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     EXPECT_EQ(second.exchanges, first.exchanges);
     EXPECT_EQ(second.stockings, first.stockings);
     EXPECT_EQ(second.gold, first.gold);
+}
+
+TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
+    testsupport::TempPersistentRoot data;
+    game::RoadLog road;
+    ASSERT_TRUE(apptest::PlayRoadToMenu(road, nullptr, kThursdayMs));
+    engine::InputScript::Internal_Reset();  // from here on the test plays
+    game::UI_DailyReward* sign = OpenSignIn();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_EQ(sign->dayWeekIndex, kThursday);
+    game::Day_ItemSAComponent* thursday = Cell(*sign, kThursday);
+    ASSERT_NE(thursday, nullptr);
+    ASSERT_TRUE(Signable(*thursday));
+    thursday->Btn_Today->onClick().Invoke();
+    Frames(30);
+    EXPECT_TRUE(SignedOn(kThursday));
+    EXPECT_EQ(Gm().mSignedDays, 1);
+    CloseSignIn();
+    engine::Runtime::Quit();
+
+    // The next day: Thursday stays signed and only Friday's cell takes a sign.
+    game::RoadLog nextDay;
+    ASSERT_TRUE(apptest::RestartToMenu(nextDay, nullptr, kThursdayMs + kDayMs));
+    sign = OpenSignIn();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->dayWeekIndex, kFriday);
+    ASSERT_NE(Cell(*sign, kThursday), nullptr);
+    EXPECT_FALSE(Signable(*Cell(*sign, kThursday)));
+    EXPECT_TRUE(SignedOn(kThursday));
+    game::Day_ItemSAComponent* friday = Cell(*sign, kFriday);
+    ASSERT_NE(friday, nullptr);
+    ASSERT_TRUE(Signable(*friday));
+    GameRunningData& m = *Gm().GetRunningData();
+    const int tickets = Held(m, ItemType::eMovieTicket);
+    friday->Btn_Today->onClick().Invoke();
+    friday->OnSign();  // a second tap before the button hides
+    Frames(30);
+    EXPECT_TRUE(SignedOn(kFriday));
+    EXPECT_FALSE(Signable(*friday));
+    EXPECT_EQ(Gm().mSignedDays, 2);
+    EXPECT_EQ(Held(m, ItemType::eMovieTicket), tickets + 1) << "Friday's ticket, once";
+    const std::uint64_t hash = WeekHash(m);
+    EXPECT_EQ(hash, 7550513923708814972ull) << hash;
+    const int gold = m.GoldCount();
+    CloseSignIn();
+    engine::Runtime::Quit();
+
+    game::RoadLog later;
+    ASSERT_TRUE(apptest::RestartToMenu(later, nullptr, kThursdayMs + kDayMs + 60'000));
+    EXPECT_TRUE(SignedOn(kThursday));
+    EXPECT_TRUE(SignedOn(kFriday));
+    EXPECT_EQ(Gm().mSignedDays, 2);
+    EXPECT_EQ(Held(*Gm().GetRunningData(), ItemType::eMovieTicket), tickets + 1);
+    EXPECT_EQ(Gm().GetRunningData()->GoldCount(), gold);
+    EXPECT_EQ(WeekHash(*Gm().GetRunningData()), hash);
+    engine::Runtime::Quit();
 }
 
 }  // namespace

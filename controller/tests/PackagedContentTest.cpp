@@ -78,14 +78,14 @@ TEST_F(PackagedContentTest, EveryLoaderAndReaderRunsWithoutAWarning) {
     model.InitStageAwardData();
     model.InitPassAwardData();
     model.InitEvolutionInfos();
-    EXPECT_EQ(model.GetShowStageData().size(), 5u);       // four stages and the coming one
+    EXPECT_EQ(model.GetShowStageData().size(), 17u);      // sixteen stages and the coming one
     EXPECT_EQ(model.mActivityModeDataList_.size(), 14u);  // twelve activities and two more illegal-zone levels
     EXPECT_EQ(model.mFirstPlayModeDataList_.size(), 1u);
     EXPECT_EQ(model.mHonorRoadStageDataList_.size(), 3u);
     EXPECT_EQ(model.mPlayerLevelUpNeedExpListInBattleScene_.size(), 30u);
     EXPECT_EQ(model.GetAllPlaneDataDic().size(), 12u);
     EXPECT_EQ(model.GetAllTalentData().size(), 9u);
-    EXPECT_EQ(model.GetStageAwardList().size(), 6u);
+    EXPECT_EQ(model.GetStageAwardList().size(), 19u);
     EXPECT_EQ(model.GetEvolutionList().size(), 4u);
     for (const auto& stage : model.GetShowStageData()) EXPECT_FALSE(stage->mDroppableDataList_.empty());
 

@@ -2,8 +2,10 @@
 #include "model/items/PlaneExtraAB.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
+#include "model/records/DailyTaskData.h"
 #include "model/records/StageAward.h"
 #include "model/records/StageData.h"
+#include "model/records/WeekTaskData.h"
 #include "model/tests/ModelTest.h"
 #include "tests/support/PackagedTables.h"
 
@@ -38,7 +40,7 @@ TEST_F(PackagedModelTest, LoadersReadTheGameTables) {
     model->InitPassAwardData();
     ExpectQuiet();
 
-    EXPECT_EQ(model->GetShowStageData().size(), 5u);  // four stages and the coming one
+    EXPECT_EQ(model->GetShowStageData().size(), 17u);  // sixteen stages and the coming one
     EXPECT_EQ(model->GetShowStageData()[0]->mWaveCount_, 10);
     EXPECT_EQ(model->GetShowStageData()[1]->mWaveCount_, 20);
     for (const auto& stage : model->GetShowStageData()) EXPECT_FALSE(stage->mBattleWaveDataList_.empty());
@@ -109,6 +111,39 @@ TEST_F(PackagedModelTest, EveryPlaneAbilityRowReadsAsTheKindItIsNamedAfter) {
         PlaneExtraAB ability;
         ability.Init(r, 5, 1);
         EXPECT_EQ(ability.mType_, kinds[r]) << "row " << r;
+    }
+    ExpectQuiet();
+}
+
+// The task tables' kind and jump columns count from 1 too (0: no jump): each row reads as the kind it is named
+// after, with its jump (-1 none, 0 to 4 the menu pages, 5 the endless mode).
+TEST_F(PackagedModelTest, EveryTaskRowReadsAsTheKindItIsNamedAfterWithItsJump) {
+    using T = DailyTaskType;
+    struct Row {
+        T kind;
+        int jump;
+    };
+    const Row daily[] = {
+        {T::eLogin, 0},        {T::eKillEnemy, 1},        {T::ePlayNormalGame, 1}, {T::eUpgradeEquip, 2},
+        {T::eForgeEquip, 2},   {T::eOpenGoldBox, 3},      {T::eWatchAD, 3},        {T::eUpdateTalent, 4},
+        {T::eDismateEquip, 1}, {T::ePlayActivityGame, 4}, {T::eTimeReward, -1},    {T::ePlayEndlessGame, 5}};
+    const Row weekly[] = {{T::eLogin, 0},           {T::eKillEnemy, 1},   {T::eUpgradeEquip, 2},   {T::eForgeEquip, 2},
+                          {T::eCompletWeekTask, 0}, {T::eTimeReward, -1}, {T::ePlayEndlessGame, 5}};
+    const auto vorn = gm->GetVornData();
+    ASSERT_EQ(vorn.GetGameDataCount(VornGameDataId::GD_TYPE_DailyMission), static_cast<int>(std::size(daily)));
+    ASSERT_EQ(vorn.GetGameDataCount(VornGameDataId::GD_TYPE_WeeklyMission), static_cast<int>(std::size(weekly)));
+    for (int r = 0; r < static_cast<int>(std::size(daily)); ++r) {
+        DailyTaskData task;
+        task.Init(r);
+        EXPECT_EQ(task.mDailyTaskType_, daily[r].kind) << "daily row " << r;
+        EXPECT_EQ(task.mSkipIndex_, daily[r].jump) << "daily row " << r;
+    }
+    for (int r = 0; r < static_cast<int>(std::size(weekly)); ++r) {
+        WeekTaskData task;
+        task.Init(r);
+        EXPECT_EQ(task.mDailyTaskType_, weekly[r].kind) << "weekly row " << r;
+        EXPECT_EQ(task.mSkipIndex_, weekly[r].jump) << "weekly row " << r;
+        EXPECT_FALSE(task.mAwardList_.empty()) << "weekly row " << r;
     }
     ExpectQuiet();
 }

@@ -55,6 +55,16 @@ constexpr WaveFactors WaveFactorsFor(int floor, int buffType) {
     return {10 * floor + 200, 200 * floor};
 }
 
+// The idle-reward materials (item-table rows) the tower raises, in the order the idle window shows them.
+inline constexpr std::array<int, 5> kIdleBonusRows = {0, 1, 2, 3, 19};
+
+// The idle-reward bonus, in percent, of material `i` of kIdleBonusRows after `completed` floors: 100 for every
+// fifty floors, and 100 more once the tenth floors within them reach it.
+constexpr int IdleBonusPercent(int completed, int i) {
+    if (completed <= 0) return 0;
+    return 100 * (completed / 50 + ((completed / kBonusEvery) % 5 >= i + 1 ? 1 : 0));
+}
+
 // The idle-reward bonus a tenth floor stands for: item-table row and the percent before and after it. Rows 0 to
 // 3 gain at floors 50k + 10 to 50k + 40, row 19 at floors 50k.
 struct BonusPreview {
@@ -65,10 +75,9 @@ struct BonusPreview {
 };
 constexpr BonusPreview BonusPreviewAt(int floor) {
     if (floor <= 0 || floor % kBonusEvery != 0) return {};
-    constexpr int kRows[] = {19, 0, 1, 2, 3};
-    const int step = (floor / kBonusEvery) % 5;
-    const int after = (floor / 50 + (step > 0 ? 1 : 0)) * 100;
-    return {true, kRows[step], after - 100, after};
+    const int i = ((floor / kBonusEvery) % 5 + 4) % 5;
+    const int after = IdleBonusPercent(floor, i);
+    return {true, kIdleBonusRows[static_cast<std::size_t>(i)], after - 100, after};
 }
 
 // An event's direction by its kind: 0 follows the strength test, 1 is always a buff, anything else a debuff.

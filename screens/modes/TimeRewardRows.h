@@ -3,21 +3,36 @@
 #include "ui_holders/Plane_TimeBonus_Item_StageSAComponent_Generated.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <vector>
 
 namespace game {
 
-// The idle window's bonus row: the main-stage progress (kind 0) that the idle gold rate is made of.
+class GameManager;
+class GameRunningData;
+class Icon_Stage_TimeBonusSAComponent;
+
+// The idle window's bonus rows: the main-stage progress (kind 0) that the idle gold rate is made of, and the
+// proving-ground floors (kind 1) with the bonus each material would have.
 class Plane_TimeBonus_Item_StageSAComponent : public Plane_TimeBonus_Item_StageSAComponent_Generated {
 public:
     static constexpr int kMainStage = 0;
+    static constexpr int kProvingGround = 1;
 
     int mType_ = kMainStage;
     bool mUnlock_ = false;
+    std::vector<engine::Ref<Icon_Stage_TimeBonusSAComponent>> mBonusIcons;  // the tower kind's, in material order
 
     void InitData(int type, bool unlock);
 
     static void Reflect(engine::TypeBuilder<Plane_TimeBonus_Item_StageSAComponent>&) {}
+
+private:
+    void ShowMainStage(GameRunningData& model);
+    void ShowProvingGround(GameManager& gm, GameRunningData& model);
+    static void CloseIdleWindow();
 };
 
 // The plane bonus row: its template stays hidden and is never copied.

@@ -77,6 +77,8 @@ protected:
         probe_ = engine::GameObject::Create("Probe");
     }
     engine::Ref<engine::GameObject> probe_;
+    // The packaged stages and the coming one, each an entry with its model.
+    int Entries() { return static_cast<int>(Model().GetShowStageData().size()); }
 };
 
 // A fully played stage opens the next one at wave 0, on the first menu entry as after a battle (lowering the wave
@@ -93,16 +95,16 @@ TEST_F(StageSelectTest, AFullyPlayedStageAdvancesOnEveryEntry) {
     }
 }
 
-// The packaged carousel lists the four stages and the coming one, loads every model, and shows the current stage.
+// The packaged carousel lists the stages and the coming one, loads every model, and shows the current stage.
 TEST_F(StageSelectTest, CarouselShowsTheCurrentStageAndItsProgress) {
     Model().mAchieveStage_ = 1;
     Model().mAchieveWave_ = 2;
     gm->SetCurrentStageIndex(1);
     StageSAComponent* c = Carousel();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->mShowDataList_.size(), 5u);
+    EXPECT_EQ(static_cast<int>(c->mShowDataList_.size()), Entries());
     EXPECT_TRUE(c->IsOpenHard);
-    ASSERT_TRUE(RunUntil([&] { return c->asyncCount == 5; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return c->asyncCount == Entries(); }, 60));
     c->Redraw();
     EXPECT_EQ(c->Text_TMP_StageComplete->text(), "2/" + std::to_string(Model().GetStageData(1)->mWaveCount_));
     EXPECT_TRUE(c->Icon_StageSimple->gameObject()->activeSelf());
@@ -144,7 +146,7 @@ TEST_F(StageSelectTest, StripEntriesAndTheirButtons) {
          std::vector<Case>{{0, std::to_string(waves0) + "/" + std::to_string(waves0), true, true, false, false},
                            {1, "2/" + std::to_string(waves1), true, false, true, false},
                            {2, "0/" + std::to_string(waves2), false, false, true, false},
-                           {4, "", false, false, false, false}}) {
+                           {Entries() - 1, "", false, false, false, false}}) {
         strip->mCurIndex = c.index;
         strip->RefreshInfo();
         if (!c.progress.empty()) {
@@ -189,12 +191,12 @@ TEST_F(StageSelectTest, StripEntriesAndTheirButtons) {
 TEST_F(StageSelectTest, ModelsFollowTheStrip) {
     StageSAComponent* c = Carousel();
     ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return c->asyncCount == 5; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return c->asyncCount == Entries(); }, 60));
     UI_SelectStage* strip = OpenStrip();
     ASSERT_NE(strip, nullptr);
     TListView* list = strip->Stage_ItemList.get();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->ItemCount(), 5);
+    ASSERT_EQ(list->ItemCount(), Entries());
     ASSERT_TRUE(strip->mModelList_[0]) << "the packaged stage models load";
     EXPECT_FLOAT_EQ(strip->mItemHalfWidth, 360);
     strip->PlaceModels();

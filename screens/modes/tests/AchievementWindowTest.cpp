@@ -102,6 +102,19 @@ TEST_F(AchievementWindowTest, NothingReachedOpensAtTheEndWithTheSliderAtTheBotto
     EXPECT_FLOAT_EQ(w->Slider_Achievement->value(), 0.0f);
 }
 
+// The packaged awards run past stage 14 (counted from 0): the hard header stands between the two hard awards.
+TEST_F(AchievementWindowTest, ThePackagedListHasTheHardHeaderAboveStageFourteensAward) {
+    Model().mAchieveStage_ = 1;
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> shape = Shape(w->mAchievementDataList);
+    ASSERT_GE(shape.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(shape.begin(), shape.begin() + 3),
+              (std::vector<std::string>{"15.2", "H-11", "14.2"}));
+    EXPECT_EQ(std::count(shape.begin(), shape.end(), "H-11"), 1);
+    EXPECT_EQ(shape.back(), "H-10");
+}
+
 TEST_F(AchievementWindowTest, ClaimAllMergesTheSameItemAndStoresItWithTheMarksInOneSave) {
     Model().GetStageAwardList() = {Award(0, 0, 5, {{kItems, kGoldRow, 100}}),
                                    Award(1, 0, 10, {{kItems, kGoldRow, 50}, {kItems, kDiamondRow, 7}}),

@@ -77,6 +77,27 @@ TEST(ProvingGroundRules, BonusPreviewOnTenthFloors) {
     }
 }
 
+TEST(ProvingGroundRules, IdleBonusOfEachMaterialByCompletedFloors) {
+    struct Case {
+        int completed;
+        std::array<int, 5> percent;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0, 0, 0}},
+        {9, {0, 0, 0, 0, 0}},
+        {10, {100, 0, 0, 0, 0}},
+        {49, {100, 100, 100, 100, 0}},
+        {50, {100, 100, 100, 100, 100}},
+        {60, {200, 100, 100, 100, 100}},
+        {99, {200, 200, 200, 200, 100}},
+        {200, {400, 400, 400, 400, 400}},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(PG::IdleBonusPercent(c.completed, i), c.percent[static_cast<std::size_t>(i)])
+                << c.completed << " floors, material " << i;
+}
+
 TEST(ProvingGroundRules, EventDirectionsAndWords) {
     EXPECT_EQ(PG::EventBuffType(0, 1), 1) << "kind 0 follows the strength test";
     EXPECT_EQ(PG::EventBuffType(0, 0), 0);

@@ -114,6 +114,12 @@ protected:
         RunFrames(1);
     }
     static bool IsOpen() { return UI_Manager::GetInstance()->IsWindowExist(UI_TimeReward::kName); }
+    // The shown bonus row of `kind`.
+    static Plane_TimeBonus_Item_StageSAComponent* Row(UI_TimeReward* w, int kind) {
+        for (auto* r : w->gameObject()->GetComponentsInChildren<Plane_TimeBonus_Item_StageSAComponent>())
+            if (r->gameObject()->activeSelf() && r->mType_ == kind) return r;
+        return nullptr;
+    }
     std::int64_t now_ = kNow;
     std::string Saved() const { return gm->mArchiveData_ ? gm->mArchiveData_->_mTimeCollectData_ : std::string(); }
     int Materials() const {
@@ -140,15 +146,59 @@ TEST_F(TimeRewardTest, TheStageBonusIconShowsTheIdleGoldRate) {
     Model().mAchieveStage_ = 2;
     auto* w = Open(3600);
     ASSERT_NE(w, nullptr);
-    Plane_TimeBonus_Item_StageSAComponent* row = nullptr;
-    for (auto* r : w->gameObject()->GetComponentsInChildren<Plane_TimeBonus_Item_StageSAComponent>())
-        if (r->gameObject()->activeSelf()) row = r;
+    Plane_TimeBonus_Item_StageSAComponent* row = Row(w, Plane_TimeBonus_Item_StageSAComponent::kMainStage);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->Icon_Stage_TimeBonus);
     EXPECT_TRUE(row->Icon_Stage_TimeBonus->SrcType);
     const std::string rate = row->Icon_Stage_TimeBonus->Text_Stage_TimeBonus->text();
     EXPECT_FALSE(rate.empty());
     EXPECT_NEAR(std::stof(rate), Model().GetTimeCollecGoldVal(), 0.01);
+}
+
+TEST_F(TimeRewardTest, TheTowerRowShowsTheFloorsAndEachMaterialsBonusWithoutPayingIt) {
+    using Row_ = Plane_TimeBonus_Item_StageSAComponent;
+    Model().mAchieveStage_ = GameManager::UL_HonorRoad;
+    gm->mHonorRoadCompleteLevelNum_ = 60;
+    auto* w = Open(3600);
+    ASSERT_NE(w, nullptr);
+    Row_* row = Row(w, Row_::kProvingGround);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->mUnlock_);
+    EXPECT_TRUE(row->PGStage->activeSelf());
+    EXPECT_FALSE(row->MainStage->activeSelf());
+    EXPECT_FALSE(row->Icon_Lock->gameObject()->activeSelf());
+    EXPECT_EQ(row->Text_PG_Level->text(), "60");
+    std::vector<std::string> shown;
+    for (const auto& icon : row->mBonusIcons) shown.push_back(icon ? icon->Text_Stage_TimeBonus->text() : "");
+    EXPECT_EQ(shown, (std::vector<std::string>{"200%", "100%", "100%", "100%", "100%"}));
+    ASSERT_TRUE(row->Btn_GoTo->gameObject()->activeSelf());
+    // The bonus is not paid: the claim pays the plain roll.
+    const int due = w->mGettedItemDic_.MaterialSum();
+    const int before = Materials();
+    ASSERT_TRUE(w->ReceiveOfflineRewards716(false));
+    EXPECT_EQ(Materials(), before + due);
+
+    row->Btn_GoTo->onClick().Invoke();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(UI_Manager::GetInstance()->IsWindowExist("UI_ProvingGround_Main"));
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_ProvingGround_Main", true);
+    RunFrames(1);
+
+    // Past the top floor nothing is left to go to; before the tower unlocks the row is locked.
+    gm->mHonorRoadCompleteLevelNum_ = gm->mHonorRoadAllLevelCount_ + 1;
+    w = Open(3600);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Row(w, Row_::kProvingGround)->Btn_GoTo->gameObject()->activeSelf());
+    Close(w);
+    Model().mAchieveStage_ = GameManager::UL_HonorRoad - 1;
+    gm->mHonorRoadCompleteLevelNum_ = 0;
+    w = Open(3600);
+    ASSERT_NE(w, nullptr);
+    row = Row(w, Row_::kProvingGround);
+    EXPECT_FALSE(row->mUnlock_);
+    EXPECT_TRUE(row->Icon_Lock->gameObject()->activeSelf());
+    EXPECT_FALSE(row->Btn_GoTo->gameObject()->activeSelf());
 }
 
 TEST_F(TimeRewardTest, AReopeningKeepsTheSavedRollAndAClaimEmptiesItSoItPaysOnce) {
