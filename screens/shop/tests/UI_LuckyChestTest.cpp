@@ -214,8 +214,11 @@ TEST_F(UI_LuckyChestTest, TheChoiceShowsTheCandidateModelAndGivesTheShowroomBack
 TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiamonds) {
     gm->mLuckyChestIndex = 23;
     gm->mLuckyChestRecordIndexDic = {{0, 3}, {5, 2}};
+    sdk->Answer("hasNotch", engine::SdkValue(true));
+    gm->mNotchAdaptY_ = 40;
     UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
     ASSERT_TRUE(chest);
+    EXPECT_FLOAT_EQ(chest->Btn_RewardContent->transform()->localPosition().y, -520) << "below the notch";
     EXPECT_EQ(chest->mGroupIndex, 2);
     EXPECT_EQ(chest->mSelectdIndex, 3);
     EXPECT_FALSE(Shown(chest->Img_Choice));
