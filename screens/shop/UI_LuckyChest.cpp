@@ -290,7 +290,7 @@ void UI_LuckyChest::RefreshGroupInfo(int group) {
 }
 
 void UI_LuckyChest::SelectEquip(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
+    if (mStage != Stage::eChoice || index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
     mSelectdIndex = index;
     const std::shared_ptr<BaseItemData>& data = shown_[static_cast<std::size_t>(index)];
     WidgetSupport::SetText(Text_EquipName.get(), data->mName_());
