@@ -46,7 +46,9 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     EXPECT_TRUE(Shown(chest->Img_Choice));
     EXPECT_EQ(gm->mLuckychestOpenTag_, gm->mLuckyChestEndTime) << "the new-mark is cleared";
     chest->RefreshGroupInfo(2);
-    chest->SelectEquip(1);
+    ASSERT_EQ(chest->mEquipItemDic[2].size(), 2u);
+    EXPECT_FALSE(chest->mEquipItemDic[0][0]->gameObject()->activeSelf()) << "only the shown group's cells";
+    chest->mEquipItemDic[2][1]->GetComponent<engine::Button>()->onClick().Invoke();  // the cell's own tap
     chest->SelectEquip(7);
     EXPECT_EQ(chest->mSelectdIndex, 1) << "an index outside the shown group is ignored";
     EXPECT_FALSE(chest->Text_EquipDesc->text().empty());
