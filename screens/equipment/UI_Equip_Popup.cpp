@@ -365,6 +365,12 @@ void UI_Equip_Popup::Equip() {
         model->mExchangeEquipData_ = mData;
         ui->InvokeRefreshEvent("", "UpdateEquipUI_ExchangeEquip");
     }
+    // The equipment tutorial that the tutorial chest started ends with this first equip.
+    if (gm->mIsStartEquipment_) {
+        gm->mIsStartEquipment_ = false;
+        gm->saveDotData(gm->mArchiveData_.get(), true, false);
+        NimboSdk::Instance().TrackEvent("First_Level20", "teach,Level8_Equip");
+    }
     if (WidgetSupport::RunningTutorialName() == "Equip") gm->BattleHooks().DoFirstTimeDotLogic("FirstTime104_Equip");
     CloseWindow();
 }

@@ -72,13 +72,14 @@ bool HangarStage::MaterialHint(const PlayerPlaneData& plane) {
            model->GetStorageItemByType(ItemType::eMaterialPlane)->mCount_() >= cost->material;
 }
 
-engine::GameObject* HangarStage::PlaceModel(engine::GameObject& prefab, engine::Transform* parent, bool bindAudio) {
+engine::GameObject* HangarStage::PlaceModel(engine::GameObject& prefab, engine::Transform* parent, bool bindAudio,
+                                            bool showroomPose) {
     engine::GameObject* model = engine::Object::Instantiate(&prefab, parent);
     if (!model) return nullptr;
     engine::Transform* t = model->transform();
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});
-    t->SetLocalEulerAngles(kModelPose);
+    t->SetLocalEulerAngles(showroomPose ? kModelPose : engine::Vector3{0, 0, 0});
     if (bindAudio) model->AddComponent<BindAudioSource>();
     SetLayerDeep(model);
     return model;

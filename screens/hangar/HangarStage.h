@@ -41,9 +41,11 @@ public:
     // The plane could be raised but for gold: stage, rank and plane material allow it.
     static bool MaterialHint(const PlayerPlaneData& plane);
 
-    // A model of `prefab` under `parent`: local position zero, scale one, rotation (90, 0, 0), every object on
-    // the model layer; `bindAudio` binds its timelines' sounds to the game's sound player.
-    static engine::GameObject* PlaceModel(engine::GameObject& prefab, engine::Transform* parent, bool bindAudio);
+    // A model of `prefab` under `parent`: local position zero, scale one, rotation (90, 0, 0) in the showroom
+    // pose else none, every object on the model layer; `bindAudio` binds its timelines' sounds to the game's
+    // sound player.
+    static engine::GameObject* PlaceModel(engine::GameObject& prefab, engine::Transform* parent, bool bindAudio,
+                                          bool showroomPose = true);
     // "Show" on layer 0 and the sequence director started.
     static void PlayShowAndDirector(engine::GameObject* model);
     // The showroom pose: layer 1 alone weighs, "Show" on layer 0 and "idle" on layer 1.

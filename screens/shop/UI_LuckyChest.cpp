@@ -14,8 +14,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "screens/ScreenControls.h"
+#include "screens/hangar/HangarStage.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/LuckyChestDraw.h"
 #include "screens/shop/ShopChestBlock.h"
@@ -33,12 +37,24 @@ namespace game {
 namespace {
 
 constexpr const char* kReward = "gem_LuckyChestRewards";
-constexpr float kOpenSeconds = 1.2f;
 constexpr int kSoundBoxShow = 29;
 constexpr int kResetFrom = 6;
 constexpr int kSortingCap = 80;
 constexpr int kNextSortingOrder = 100;
 constexpr int kDialogOrder = 100;
+constexpr int kSoundItemFly = 47;
+constexpr int kSoundBoxOpenTen = 34;
+constexpr int kModelColumn = 0;  // a wingman row's model key
+constexpr float kTitleBelowTopMenu = 100;
+constexpr float kCandidateStep = 150;
+constexpr float kCandidateFirstX = -225;
+constexpr const char* kGlowClosed = "BoxFlopGlowGoldenParticle";
+constexpr const char* kGlowGrand = "BoxFlopGlowPurpleParticle";
+constexpr const char* kGlowGreen = "BoxFlopGlowGreenParticle";
+constexpr const char* kGlowOpened = "BoxFlopGlowWhiteParticle";
+constexpr float kGlowClosedLift = 16;
+const engine::Vector3 kGlowClosedScale{0.08f, 0.09f, 0.1f};
+constexpr float kGlowOpenedScale = 1.3f;
 
 void Track(const std::string& event, const std::string& value = {}) {
     NimboSdk::Instance().TrackEvent(event, value);
@@ -65,16 +81,21 @@ int GroupOf(GoodType type) {
     }
 }
 
-engine::GameObject* Copy(const engine::Ref<engine::Button>& proto, engine::Transform* parent) {
-    if (!proto || !parent) return nullptr;
-    engine::GameObject* made = engine::Object::Instantiate(proto->gameObject(), parent);
-    made->SetActive(true);
+// A shown copy of the widget template at the origin of `at`.
+template <class W>
+W* CopyOf(const engine::Ref<W>& proto, engine::Transform* at) {
+    if (!proto || !at) return nullptr;
+    engine::GameObject* made = engine::Object::Instantiate(proto->gameObject(), at);
     made->transform()->SetLocalPosition(engine::Vector3::zero());
-    return made;
+    made->SetActive(true);
+    return made->GetComponent<W>();
 }
 
-void FillIcon(engine::Transform* icon, const std::shared_ptr<BaseItemData>& data) {
-    if (icon && data) data->GetIcon(WidgetSupport::IntoImage(icon->gameObject()->GetComponent<engine::Image>()));
+// From `from`'s place (when given) onto its own anchor's origin.
+void FlyHome(engine::Transform* t, engine::Transform* from, float seconds, engine::Ease ease,
+             const engine::GameObject* link) {
+    if (from) t->SetPosition(from->position());
+    engine::TransformTweens::LocalMove(t, engine::Vector3::zero(), seconds).SetEase(ease).SetLink(link);
 }
 
 }  // namespace
@@ -124,6 +145,21 @@ int UI_LuckyChest::BoxCost() const {
     return records && !records->empty() ? kGemCost : 0;
 }
 
+std::string UI_LuckyChest::PreviewKey(const BaseItemData& candidate) {
+    // Of the candidates' kinds only the wingmen's rows name a model.
+    const auto* equip = dynamic_cast<const BaseEquipmentData*>(&candidate);
+    if (!equip || equip->mGoodType_ != GoodType::eWingman) return {};
+    const VornGameData vorn = BaseItemData::GetVornData();
+    const auto table = static_cast<VornGameDataId>(equip->mDataTypeIndex_);
+    if (equip->mDataIndex_ < 0 || equip->mDataIndex_ >= vorn.GetGameDataCount(table)) return {};
+    return std::string(vorn.GetGameDataString(table, equip->mDataIndex_, kModelColumn));
+}
+
+engine::Transform* UI_LuckyChest::Anchor(int position) const {
+    engine::Transform* board = Img_Board ? Img_Board->transform() : nullptr;
+    return board ? board->Find("ItemPos" + std::to_string(position)) : nullptr;
+}
+
 void UI_LuckyChest::Init() {
     GameManager* gm = chests::Gm();
     if (!gm) return;
@@ -161,9 +197,9 @@ void UI_LuckyChest::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& arg) { SelectEquip(ParseInt(arg)); }, "LuckyChest_SelectEquip");
     }
-    for (auto* proto : {Btn_Box.get(), Btn_EquipCell.get()})
-        if (proto) proto->gameObject()->SetActive(false);
-    ScreenControls::SetShown(Img_RewardCell, false);
+    ScreenControls::SetShown(Chest_Item, false);
+    ScreenControls::SetShown(RewardItem, false);
+    ScreenControls::SetShown(EquipItem, false);
     mEndTime = gm->mLuckyChestEndTime;
     mTimeStr = WidgetSupport::LabelFormat(Text_Time.get());
     std::optional<LuckyChestTable> table = LuckyChestTable::Read();
@@ -175,13 +211,28 @@ void UI_LuckyChest::Init() {
     for (auto& [k, item] : table->rewards) mRewardDic[k] = item;
     gm->ShowOrHideMainMenu(false);
     if (gm->mLuckyChestIndex == -1) {
+        TakeOverPreview();
         ShowChoice();
-        return;
+    } else {
+        mGroupIndex = gm->mLuckyChestIndex / 10;
+        mSelectdIndex = gm->mLuckyChestIndex % 10;
+        BuildRewards();
+        LayoutBoard();
     }
-    mGroupIndex = gm->mLuckyChestIndex / 10;
-    mSelectdIndex = gm->mLuckyChestIndex % 10;
-    BuildRewards();
-    LayoutBoard();
+    if (Btn_RewardContent && NimboSdk::Instance().HasNotch()) {
+        engine::Transform* t = Btn_RewardContent->transform();
+        const engine::Vector3 at = t->localPosition();
+        t->SetLocalPosition({at.x, at.y - gm->mNotchAdaptY_, at.z});
+    }
+    StartCoroutine(PlaceTitleNextFrame());
+}
+
+engine::Routine UI_LuckyChest::PlaceTitleNextFrame() {
+    co_await engine::NextFrame();
+    if (!Text_Title || !Obj_TopMenu) co_return;
+    engine::Transform* title = Text_Title->transform();
+    const engine::Vector3 at = title->localPosition();
+    title->SetLocalPosition({at.x, Obj_TopMenu->transform()->localPosition().y - kTitleBelowTopMenu, at.z});
 }
 
 void UI_LuckyChest::BuildRewards() {
@@ -201,42 +252,45 @@ void UI_LuckyChest::BuildRewards() {
 }
 
 void UI_LuckyChest::ShowChoice() {
+    mStage = Stage::eChoice;
     ScreenControls::SetShown(Img_Choice, true);
     ScreenControls::SetShown(Img_Board, false);
     ScreenControls::SetShown(Btn_Reset, false);
     ScreenControls::SetShown(Img_OpenCount, false);
     ScreenControls::SetShown(Text_Tips, false);
     ScreenControls::SetShown(Btn_RewardContent, false);
+    engine::Transform* parent = Img_EquipGroup ? Img_EquipGroup->transform() : nullptr;
+    for (std::size_t g = 0; g < mEquipDataDic.size() && EquipItem && parent; ++g)
+        for (std::size_t i = 0; i < mEquipDataDic[g].size(); ++i) {
+            auto* cell = CopyOf(EquipItem, parent);
+            if (!cell) continue;
+            cell->transform()->SetLocalPosition({kCandidateStep * static_cast<float>(i) + kCandidateFirstX, 0, 0});
+            cell->InitWithData(mEquipDataDic[g][i], static_cast<int>(i));
+            mEquipItemDic[g].push_back(cell);
+        }
     RefreshGroupInfo(0);
 }
 
 void UI_LuckyChest::RefreshGroupInfo(int group) {
-    if (group < 0 || group >= LuckyChestTable::kGroups) return;
+    if (group < 0 || group >= LuckyChestTable::kGroups || mStage != Stage::eChoice) return;
     mGroupIndex = group;
     const std::array<engine::Image*, 4> on = {Img_TabOn0.get(), Img_TabOn1.get(), Img_TabOn2.get(), Img_TabOn3.get()};
     for (int i = 0; i < 4; ++i)
         if (on[static_cast<std::size_t>(i)]) on[static_cast<std::size_t>(i)]->gameObject()->SetActive(i == group);
-    for (engine::GameObject* cell : equipCells_) engine::Object::Destroy(cell);
-    equipCells_.clear();
-    shown_ = mEquipDataDic[static_cast<std::size_t>(group)];
-    engine::Transform* parent = Img_EquipGroup ? Img_EquipGroup->transform() : nullptr;
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        engine::GameObject* cell = Copy(Btn_EquipCell, parent);
-        if (!cell) break;
-        cell->transform()->SetLocalPosition({150.0f * static_cast<float>(i) - 225.0f, 0, 0});
-        FillIcon(cell->transform()->Find("Img_EquipIcon"), shown_[i]);
-        if (auto* b = cell->GetComponent<engine::Button>())
-            b->onClick().AddListener([index = static_cast<int>(i)] {
-                if (UI_Manager* ui = UI_Manager::GetInstance())
-                    ui->InvokeRefreshEvent(std::to_string(index), "LuckyChest_SelectEquip");
-            });
-        equipCells_.push_back(cell);
+    for (std::size_t g = 0; g < mEquipItemDic.size(); ++g)
+        for (EquipItemSAComponent* cell : mEquipItemDic[g])
+            cell->gameObject()->SetActive(g == static_cast<std::size_t>(group));
+    if (Img_EquipGroup) {
+        engine::Transform* t = Img_EquipGroup->transform();
+        const engine::Vector3 at = t->localPosition();
+        t->SetLocalPosition({0, at.y, at.z});
     }
+    shown_ = mEquipDataDic[static_cast<std::size_t>(group)];
     SelectEquip(0);
 }
 
 void UI_LuckyChest::SelectEquip(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
+    if (mStage != Stage::eChoice || index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
     mSelectdIndex = index;
     const std::shared_ptr<BaseItemData>& data = shown_[static_cast<std::size_t>(index)];
     WidgetSupport::SetText(Text_EquipName.get(), data->mName_());
@@ -253,106 +307,188 @@ void UI_LuckyChest::SelectEquip(int index) {
             desc += "\n" + Format(skill.mDescription_(), skill.mBaseVal_);
         WidgetSupport::SetText(Text_EquipDesc.get(), desc);
     }
-    if (Img_SelectMark && static_cast<std::size_t>(index) < equipCells_.size())
-        Img_SelectMark->transform()->SetPosition(equipCells_[static_cast<std::size_t>(index)]->transform()->position());
+    const auto& cells = mEquipItemDic[static_cast<std::size_t>(mGroupIndex)];
+    if (Img_SelectMark && static_cast<std::size_t>(index) < cells.size())
+        Img_SelectMark->transform()->SetPosition(cells[static_cast<std::size_t>(index)]->transform()->position());
+    RefreshPreview();
 }
 
 void UI_LuckyChest::ConfirmSelect() {
     GameManager* gm = chests::Gm();
-    if (!gm || shown_.empty() || gm->mLuckyChestIndex != -1) return;
+    if (!gm || shown_.empty() || gm->mLuckyChestIndex != -1 || mStage != Stage::eChoice) return;
     gm->mLuckyChestIndex = mGroupIndex * 10 + mSelectdIndex;
     gm->Sync();
     BuildRewards();
-    LayoutBoard();
+    StartCoroutine(SetUpBoard());
     Track(fmt::format("LuckyChest_Select_{}_{}", mGroupIndex + 1, mSelectdIndex + 1));
 }
 
-void UI_LuckyChest::LayoutBoard() {
+Chest_ItemSAComponent* UI_LuckyChest::MakeBox(int position, engine::Transform* at) {
+    auto* box = CopyOf(Chest_Item, at);
+    if (!box) return nullptr;
+    box->mUiIndex = position;
+    box->ShowBadges(false, true);
+    box->Play(Chest_ItemSAComponent::kIdle);
+    mSkeloBoxDic[position] = box;
+    return box;
+}
+
+RewardItemSAComponent* UI_LuckyChest::MakeReward(int reward, engine::Transform* at) {
+    auto* cell = CopyOf(RewardItem, at);
+    const auto it = mRewardDic.find(reward);
+    if (cell) cell->InitWithData(it == mRewardDic.end() ? nullptr : it->second, reward == 0);
+    return cell;
+}
+
+void UI_LuckyChest::ShowBoardControls() {
     ScreenControls::SetShown(Img_Choice, false);
     ScreenControls::SetShown(Img_Board, true);
     ScreenControls::SetShown(Btn_Reset, true);
     ScreenControls::SetShown(Img_OpenCount, true);
     ScreenControls::SetShown(Text_Tips, true);
     ScreenControls::SetShown(Btn_RewardContent, true);
-    mOpenCount = 0;
-    const std::map<int, int>* records = Records();
-    engine::Transform* board = Img_Board ? Img_Board->transform() : nullptr;
-    for (int p = 0; p < kBoxes; ++p) {
-        const auto it = records ? records->find(p) : std::map<int, int>::const_iterator{};
-        if (records && it != records->end()) {
-            PlaceReward(p, it->second);
-            continue;
-        }
-        engine::Transform* anchor = board ? board->Find("ItemPos" + std::to_string(p)) : nullptr;
-        engine::GameObject* box = Copy(Btn_Box, anchor);
-        if (!box) continue;
-        if (auto* b = box->GetComponent<engine::Button>()) b->onClick().AddListener([this, p] { PayBox(p); });
-        mSkeloBoxDic[p] = box;
-    }
-    RefreshBoxes();
     if (Btn_Reset) Btn_Reset->SetInteractable(mOpenCount >= kResetFrom);
+    ScreenControls::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
+    WidgetSupport::SetText(Text_OpenCount.get(), fmt::format("{}/9", mOpenCount));
 }
 
-void UI_LuckyChest::RefreshBoxes() {
-    const bool gem = BoxCost() > 0;
-    for (auto& [p, box] : mSkeloBoxDic) {
-        engine::Transform* t = box->transform();
-        if (engine::Transform* badge = t->Find("Img_BgGem")) badge->gameObject()->SetActive(gem);
-        if (engine::Transform* badge = t->Find("Img_BgVideo")) badge->gameObject()->SetActive(!gem);
-        if (engine::Transform* cost = t->Find("Img_BgGem/Text_Gem"))
-            if (auto* text = cost->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(kGemCost));
-        if (auto* b = box->GetComponent<engine::Button>()) b->SetInteractable(!opening_);
+void UI_LuckyChest::LayoutBoard() {
+    mStage = Stage::eBoard;
+    ScreenControls::SetShown(Img_Board, true);
+    mOpenCount = 0;
+    const std::map<int, int> records = Records() ? *Records() : std::map<int, int>{};
+    for (int p = 0; p < kBoxes; ++p) {
+        if (const auto it = records.find(p); it != records.end())
+            PlaceReward(p, it->second);
+        else if (Chest_ItemSAComponent* box = MakeBox(p, Anchor(p)))
+            box->SetCost(BoxCost());
     }
+    ShowBoardControls();
+    PlaceGlows();
+}
+
+engine::Routine UI_LuckyChest::SetUpBoard() {
+    mStage = Stage::eSettingUp;
+    GameManager* gm = chests::Gm();
+    engine::Transform* first = Anchor(0);
+    // 1: the chosen prize lands on the first anchor.
+    mSetUpStep = 1;
+    const auto& cells = mEquipItemDic[static_cast<std::size_t>(mGroupIndex)];
+    EquipItemSAComponent* chosen = static_cast<std::size_t>(mSelectdIndex) < cells.size()
+                                       ? cells[static_cast<std::size_t>(mSelectdIndex)]
+                                       : nullptr;
+    if (RewardItemSAComponent* prize = MakeReward(0, first)) {
+        engine::Transform* t = prize->transform();
+        if (chosen) t->SetLocalScale(chosen->transform()->localScale());
+        FlyHome(t, chosen ? chosen->transform() : nullptr, 0.5f, engine::Ease::OutSine, gameObject());
+        engine::TransformTweens::Scale(t, 1.0f, 0.5f).SetEase(engine::Ease::OutSine).SetLink(gameObject());
+        mRewardItemDic[0] = prize;
+    }
+    ScreenControls::SetShown(Img_Choice, false);
+    ScreenControls::SetShown(Img_Board, true);
+    co_await engine::WaitForSeconds(0.5);
+    // 2: the other rewards spread from it.
+    mSetUpStep = 2;
+    for (int k = 1; k < kBoxes; ++k)
+        if (RewardItemSAComponent* cell = MakeReward(k, Anchor(k))) {
+            FlyHome(cell->transform(), first, 0.4f, engine::Ease::OutBack, gameObject());
+            mRewardItemDic[k] = cell;
+        }
+    co_await engine::WaitForSeconds(1.0);
+    // 3: the box appears and opens and closes.
+    mSetUpStep = 3;
+    Chest_ItemSAComponent* box0 = MakeBox(0, SkeloPos.get());
+    if (box0) {
+        box0->transform()->SetLocalScale(engine::Vector3::zero());
+        box0->ShowBadges(false, false);
+        box0->Play("box8");
+    }
+    co_await engine::NextFrame();
+    if (box0) box0->transform()->SetLocalScale({1, 1, 1});
+    co_await engine::WaitForSeconds(0.4);
+    // 4: every reward flies into it.
+    mSetUpStep = 4;
+    const engine::Vector3 collect = CollectPos ? CollectPos->position() : engine::Vector3::zero();
+    for (auto& [k, cell] : mRewardItemDic) {
+        const float d = static_cast<float>(engine::Random::Range(0, 20)) / 100.0f;
+        engine::Transform* t = cell->transform();
+        engine::GameObject* go = cell->gameObject();
+        engine::TransformTweens::Move(t, collect, 0.3f).SetDelay(d).SetEase(engine::Ease::InSine).SetLink(gameObject());
+        engine::TransformTweens::Scale(t, t->localScale() * 0.1f, 0.2f)
+            .SetDelay(d + 0.05f)
+            .SetEase(engine::Ease::InSine)
+            .SetLink(gameObject())
+            .OnComplete([go] {
+                if (GameManager* g = chests::Gm()) g->PlaySound(kSoundItemFly);
+                engine::Object::Destroy(go);
+            });
+    }
+    co_await engine::WaitForSeconds(0.9);
+    // 5: the box takes the first anchor.
+    mSetUpStep = 5;
+    mRewardItemDic.clear();
+    if (box0 && first) {
+        box0->transform()->SetParent(first, true);
+        FlyHome(box0->transform(), nullptr, 0.3f, engine::Ease::OutSine, gameObject());
+    }
+    co_await engine::WaitForSeconds(0.3);
+    // 6: the other boxes spread from it.
+    mSetUpStep = 6;
+    for (int p = 1; p < kBoxes; ++p)
+        if (Chest_ItemSAComponent* box = MakeBox(p, Anchor(p))) {
+            box->ShowBadges(false, false);
+            FlyHome(box->transform(), first, 0.4f, engine::Ease::OutBack, gameObject());
+        }
+    if (gm) gm->PlaySound(kSoundBoxOpenTen);
+    co_await engine::WaitForSeconds(0.4);
+    // 7: the board is ready.
+    mSetUpStep = 7;
+    for (auto& [p, box] : mSkeloBoxDic) {
+        box->SetCost(0);
+        box->SetOpenEnabled(true);
+    }
+    PlaceGlows();
+    mOpenCount = 0;
+    ShowBoardControls();
+    mSetUpStep = 0;
+    mStage = Stage::eBoard;
 }
 
 void UI_LuckyChest::PlaceReward(int position, int reward) {
-    engine::Transform* board = Img_Board ? Img_Board->transform() : nullptr;
-    engine::Transform* anchor = board ? board->Find("ItemPos" + std::to_string(position)) : nullptr;
-    if (anchor && Img_RewardCell) {
-        engine::GameObject* cell = engine::Object::Instantiate(Img_RewardCell->gameObject(), anchor);
-        cell->SetActive(true);
-        cell->transform()->SetLocalPosition(engine::Vector3::zero());
-        const auto it = mRewardDic.find(reward);
-        const std::shared_ptr<BaseItemData> data = it == mRewardDic.end() ? nullptr : it->second;
-        FillIcon(cell->transform()->Find("Img_RewardIcon"), data);
-        if (engine::Transform* count = cell->transform()->Find("Text_RewardCount")) {
-            count->gameObject()->SetActive(data && data->mCount_() > 1);
-            if (auto* text = count->gameObject()->GetComponent<engine::Text>())
-                text->SetText(data ? std::to_string(data->mCount_()) : "");
-        }
-        if (engine::Transform* fx = cell->transform()->Find("Img_FxEpic")) fx->gameObject()->SetActive(reward == 0);
-        mRewardItemDic[position] = cell;
-    }
+    if (RewardItemSAComponent* cell = MakeReward(reward, Anchor(position))) mRewardItemDic[position] = cell;
     ++mOpenCount;
     if (Btn_Reset) Btn_Reset->SetInteractable(mOpenCount >= kResetFrom);
     ScreenControls::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
     WidgetSupport::SetText(Text_OpenCount.get(), fmt::format("{}/9", mOpenCount));
 }
 
-void UI_LuckyChest::PayBox(int position) {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
-    if (!gm || !model || opening_ || !mSkeloBoxDic.count(position)) return;
-    const int cost = BoxCost();
-    if (cost > 0) {
-        if (model->DiamondCount() < cost) {
-            if (model->ShowTips(chests::kTipNoDiamonds, true, "")) Track("TechnologyBoxBuy_show");
-            return;
-        }
-        model->ConsumeStorageItem(ItemType::eDiamond, cost, true, "gem_LuckyChest");
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "LuckyChestCosumeDiamond", -cost, false);
-        if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->InvokeRefreshEvent(std::to_string(position), "LuckyChest_ReqReward");
-        Track("TechnologyBox_gems", "value," + std::to_string(cost));
+void UI_LuckyChest::SetBoxesEnabled(bool on) {
+    for (auto& [p, box] : mSkeloBoxDic) box->SetOpenEnabled(on);
+}
+
+void UI_LuckyChest::PlaceGlows() {
+    for (int p = 0; p < kBoxes; ++p) PlaceGlow(p);
+}
+
+void UI_LuckyChest::PlaceGlow(int position) {
+    auto& fx = mParticleDic[position];
+    chests::ReturnEffect(fx);
+    const std::map<int, int>* records = Records();
+    const auto it = records ? records->find(position) : std::map<int, int>::const_iterator{};
+    engine::Transform* anchor = Anchor(position);
+    if (!records || it == records->end()) {
+        fx = chests::PlaceEffect(kGlowClosed, anchor, {0, kGlowClosedLift, 0}, 1.0f);
+        if (fx) fx->transform()->SetLocalScale(kGlowClosedScale);
         return;
     }
-    gm->PopRewardAdOrTicket(
-        [position](int, std::function<void()> close) {
-            if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->InvokeRefreshEvent(std::to_string(position), "LuckyChest_ReqReward");
-            if (close) close();
-        },
-        {}, 0);
+    const char* name = it->second == 0 ? kGlowGrand : it->second == 2 ? kGlowGreen : kGlowOpened;
+    fx = chests::PlaceEffect(name, anchor, engine::Vector3::zero(), kGlowOpenedScale);
+}
+
+void UI_LuckyChest::PayBox(int position) {
+    const auto box = mSkeloBoxDic.find(position);
+    if (mStage != Stage::eBoard || box == mSkeloBoxDic.end()) return;
+    box->second->Pay();
 }
 
 void UI_LuckyChest::OnReqReward(const std::string& arg) {
@@ -361,7 +497,8 @@ void UI_LuckyChest::OnReqReward(const std::string& arg) {
     std::map<int, int>* records = Records();
     if (!gm || !model || !records) return;
     mReqUiIndex = ParseInt(arg);
-    if (mReqUiIndex < 0 || mReqUiIndex >= kBoxes || records->count(mReqUiIndex) || !mSkeloBoxDic.count(mReqUiIndex)) {
+    if (mStage == Stage::eChoice || mStage == Stage::eSettingUp || mReqUiIndex < 0 || mReqUiIndex >= kBoxes ||
+        records->count(mReqUiIndex) || !mSkeloBoxDic.count(mReqUiIndex)) {
         engine::Log::Error("LuckyChest_ReqReward: box " + arg + " is not a closed box; nothing recorded");
         return;
     }
@@ -381,10 +518,78 @@ void UI_LuckyChest::OnReqReward(const std::string& arg) {
     const int n = static_cast<int>(records->size());
     Track("TechnologyBoxStart_" + std::to_string(n));
     if (r == 0) Track("TechnologyBox_reward", "value," + std::to_string(n));
-    opening_ = true;
-    openLeft_ = kOpenSeconds;
-    ScreenControls::SetShown(mSkeloBoxDic[mReqUiIndex]->transform(), "Img_BgGem", false);
-    RefreshBoxes();
+    StartCoroutine(OpenBox(mReqUiIndex, r));
+}
+
+engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
+    mStage = Stage::eOpening;
+    SetBoxesEnabled(false);
+    co_await engine::NextFrame();
+    if (const auto box = mSkeloBoxDic.find(position); box != mSkeloBoxDic.end()) {
+        ScreenControls::SetShown(box->second->Bg_Gem, false);
+        box->second->Play("box7");
+    }
+    co_await engine::WaitForSeconds(0.8);
+    if (GameManager* gm = chests::Gm()) gm->PlaySound(kSoundBoxShow);
+    co_await engine::WaitForSeconds(0.4);
+    if (const auto box = mSkeloBoxDic.find(position); box != mSkeloBoxDic.end()) {
+        engine::Object::Destroy(box->second->gameObject());
+        mSkeloBoxDic.erase(box);
+    }
+    // The board's first box opened: every other one costs diamonds now.
+    if (mSkeloBoxDic.size() == kBoxes - 1)
+        for (auto& [p, box] : mSkeloBoxDic) box->SetCost(kGemCost);
+    PlaceReward(position, reward);
+    PlaceGlow(position);
+    SetBoxesEnabled(true);
+    mStage = Stage::eBoard;
+    const std::vector<std::shared_ptr<BaseItemData>> won = {mRewardDic[reward]};
+    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&won](UI_GotItem& d) {
+        d.InitWithData(BaseItemView::Of(won), false, false, kReward);
+        // Above the chest window, whose order is capped.
+        if (auto* canvas = d.GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() < kDialogOrder) {
+            canvas->SetSortingOrder(kDialogOrder);
+            UI_Manager::ResetWindowsSortingOder(kDialogOrder + 1);
+        }
+    });
+}
+
+void UI_LuckyChest::TakeOverPreview() {
+    GameManager* gm = chests::Gm();
+    if (!gm) return;
+    planeEquip_ = gm->GetRegisterGameObject("PlaneObj_equip");
+    planeSelect_ = gm->GetRegisterGameObject("PlaneObj_select");
+    planeShow_ = gm->GetRegisterGameObject("PlaneObj_show");
+    equipShow_ = gm->GetRegisterGameObject("EquipObj_show");
+    if (planeEquip_) planeEquipPos_ = planeEquip_->transform()->localPosition();
+    if (planeSelect_) planeSelectPos_ = planeSelect_->transform()->localPosition();
+    for (engine::GameObject* holder : {planeEquip_.get(), planeSelect_.get(), planeShow_.get()})
+        if (holder) holder->transform()->SetLocalPosition(engine::Vector3::zero());
+    if (equipShow_) equipShow_->SetActive(true);
+    InitModelTag = true;
+}
+
+void UI_LuckyChest::RefreshPreview() {
+    if (!InitModelTag || !equipShow_ || static_cast<std::size_t>(mSelectdIndex) >= shown_.size()) return;
+    const std::string key = PreviewKey(*shown_[static_cast<std::size_t>(mSelectdIndex)]);
+    if (key.empty()) return;
+    previewKey_ = key;
+    StartCoroutine(HangarStage::LoadModel(key, [this, key](engine::GameObject& prefab) {
+        // A later choice's model replaces this one.
+        if (key != previewKey_ || !equipShow_) return;
+        HangarStage::DestroyChildren(equipShow_.get());
+        HangarStage::PlaceModel(prefab, equipShow_->transform(), false, false);
+    }));
+}
+
+void UI_LuckyChest::RestorePreview() {
+    if (!InitModelTag) return;
+    InitModelTag = false;
+    HangarStage::DestroyChildren(equipShow_.get());
+    if (planeEquip_) planeEquip_->transform()->SetLocalPosition(planeEquipPos_);
+    if (planeSelect_) planeSelect_->transform()->SetLocalPosition(planeSelectPos_);
+    if (planeShow_) planeShow_->transform()->SetLocalPosition(planeSelectPos_);
+    if (equipShow_) equipShow_->SetActive(false);
 }
 
 void UI_LuckyChest::Update() {
@@ -392,33 +597,6 @@ void UI_LuckyChest::Update() {
 }
 
 void UI_LuckyChest::Step(float dt) {
-    if (opening_) {
-        const float before = openLeft_;
-        openLeft_ -= dt;
-        if (before > 0.4f && openLeft_ <= 0.4f)
-            if (GameManager* gm = chests::Gm()) gm->PlaySound(kSoundBoxShow);
-        if (openLeft_ <= 0) {
-            opening_ = false;
-            const int p = mReqUiIndex;
-            if (auto box = mSkeloBoxDic.find(p); box != mSkeloBoxDic.end()) {
-                engine::Object::Destroy(box->second);
-                mSkeloBoxDic.erase(box);
-            }
-            const std::map<int, int>* records = Records();
-            const int r = records && records->count(p) ? records->at(p) : 0;
-            PlaceReward(p, r);
-            RefreshBoxes();
-            const std::vector<std::shared_ptr<BaseItemData>> won = {mRewardDic[r]};
-            OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&won](UI_GotItem& d) {
-                d.InitWithData(BaseItemView::Of(won), false, false, kReward);
-                // Above the chest window, whose order is capped.
-                if (auto* canvas = d.GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() < kDialogOrder) {
-                    canvas->SetSortingOrder(kDialogOrder);
-                    UI_Manager::ResetWindowsSortingOder(kDialogOrder + 1);
-                }
-            });
-        }
-    }
     if (mEndTime == 0) return;
     mTimeInterval += dt;
     if (mTimeInterval <= 1.0f) return;
@@ -432,6 +610,11 @@ void UI_LuckyChest::Step(float dt) {
         return;
     }
     WidgetSupport::SetText(Text_Time.get(), fmt::format(fmt::runtime(mTimeStr), ShopChestBlock::GetTimeStr(left)));
+    if (!mForceLayoutTag && Img_TimeBg) {
+        mForceLayoutTag = true;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(Img_TimeBg->transform()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
 }
 
 void UI_LuckyChest::Leave() {
@@ -441,6 +624,9 @@ void UI_LuckyChest::Leave() {
 }
 
 void UI_LuckyChest::OnDestroy() {
+    for (auto& [p, fx] : mParticleDic) chests::ReturnEffect(fx);
+    mParticleDic.clear();
+    RestorePreview();
     if (GameManager* gm = chests::Gm()) gm->ShowOrHideMainMenu(true);
     chests::PanelDestroyed(gameObject());
     UI_LuckyChest_Generated::OnDestroy();

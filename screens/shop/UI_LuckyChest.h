@@ -4,7 +4,9 @@
 #include "ui_holders/UI_LuckyChest_Reset_Hint_Generated.h"
 #include "ui_holders/UI_LuckyChest_RewardContent_Generated.h"
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "screens/shop/LuckyChestWidgets.h"
 
 #include <array>
 #include <cstdint>
@@ -28,14 +30,21 @@ struct LuckyChestTable {
 };
 
 // The timed board of nine boxes: a chosen grand prize, then each box, when paid, draws one of nine rewards. The
-// draw, its record, the grant and the save are one step, so closing the window while a box opens loses nothing.
+// draw, its record, the grant and the save are one step, so closing the window while a box opens loses nothing;
+// the set-up and the openings only show what is kept.
 class UI_LuckyChest : public UI_LuckyChest_Generated {
 public:
     static constexpr const char* kName = "UI_LuckyChest";
     static constexpr int kBoxes = 9;
     static constexpr int kGemCost = 400;
+    static constexpr int kModelLayer = 31;
+
+    // What the window shows: the grand-prize choice, the board being set up (`mSetUpStep` 1..7), the board, a box
+    // opening.
+    enum class Stage { eChoice, eSettingUp, eBoard, eOpening };
 
     std::array<std::vector<std::shared_ptr<BaseItemData>>, LuckyChestTable::kGroups> mEquipDataDic;
+    std::array<std::vector<EquipItemSAComponent*>, LuckyChestTable::kGroups> mEquipItemDic;
     std::map<int, std::shared_ptr<BaseItemData>> mRewardDic;
     int mGroupIndex = 0;
     int mSelectdIndex = 0;
@@ -44,8 +53,13 @@ public:
     std::int64_t mEndTime = 0;  // s
     std::string mTimeStr;
     float mTimeInterval = 1;
-    std::map<int, engine::GameObject*> mSkeloBoxDic;
-    std::map<int, engine::GameObject*> mRewardItemDic;
+    bool mForceLayoutTag = false;
+    bool InitModelTag = false;
+    Stage mStage = Stage::eChoice;
+    int mSetUpStep = 0;
+    std::map<int, Chest_ItemSAComponent*> mSkeloBoxDic;
+    std::map<int, RewardItemSAComponent*> mRewardItemDic;
+    std::map<int, engine::GameObject*> mParticleDic;
 
     void Init() override;
     void RefreshGroupInfo(int group);
@@ -58,6 +72,8 @@ public:
     int RandRewardIndex() const;
     int BoxCost() const;
     void Step(float dt);
+    // The model address the preview shows for a candidate; empty when its kind has none.
+    static std::string PreviewKey(const BaseItemData& candidate);
 
     static void Reflect(engine::TypeBuilder<UI_LuckyChest>& t) { t.Base<UI_WindowBase>(); }
 
@@ -67,17 +83,29 @@ protected:
 
 private:
     std::map<int, int>* Records() const;
+    engine::Transform* Anchor(int position) const;
     void BuildRewards();
     void ShowChoice();
+    void ShowBoardControls();
     void LayoutBoard();
+    Chest_ItemSAComponent* MakeBox(int position, engine::Transform* at);
+    RewardItemSAComponent* MakeReward(int reward, engine::Transform* at);
     void PlaceReward(int position, int reward);
-    void RefreshBoxes();
+    void SetBoxesEnabled(bool on);
+    void PlaceGlows();
+    void PlaceGlow(int position);
+    void TakeOverPreview();
+    void RefreshPreview();
+    void RestorePreview();
     void Leave();
+    engine::Routine PlaceTitleNextFrame();
+    engine::Routine SetUpBoard();
+    engine::Routine OpenBox(int position, int reward);
 
-    std::vector<engine::GameObject*> equipCells_;
     std::vector<std::shared_ptr<BaseItemData>> shown_;
-    float openLeft_ = 0;
-    bool opening_ = false;
+    engine::Ref<engine::GameObject> planeEquip_, planeSelect_, planeShow_, equipShow_;
+    engine::Vector3 planeEquipPos_{}, planeSelectPos_{};
+    std::string previewKey_;
     bool left_ = false;
 };
 

@@ -36,6 +36,9 @@ game_generate_ui_holders(screens
   TYPES OpenOnceSAComponent=screens/shop/OpenOnceSAComponent.h
         OpenTenSAComponent=screens/shop/OpenTenSAComponent.h
         UI_EventExtend=ui/extenders/UI_EventExtend.h
+        Chest_ItemSAComponent=screens/shop/LuckyChestWidgets.h
+        RewardItemSAComponent=screens/shop/LuckyChestWidgets.h
+        EquipItemSAComponent=screens/shop/LuckyChestWidgets.h
   NAMESPACE game)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Shop/OpenOnce.json
@@ -43,6 +46,9 @@ game_generate_ui_holders(screens
             res/UI/Shop/ChestBlock.json
             res/UI/Shop/Icon_OpenCountChest.json
             res/UI/Shop/ItemEpicEquip.json
+            res/UI/Shop/Chest_Item.json
+            res/UI/Shop/RewardItem.json
+            res/UI/Shop/EquipItem.json
   CLASS_SUFFIX SAComponent
   TYPES Icon_OpenCountChestSAComponent=screens/shop/EpicBoxWidgets.h
         ItemEpicEquipSAComponent=screens/shop/EpicBoxWidgets.h

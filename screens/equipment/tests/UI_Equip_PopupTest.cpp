@@ -1,9 +1,12 @@
 #include "framework/Format.h"
 #include "model/items/ItemData.h"
 #include "model/links/EquipmentView.h"
+#include "persistence/ArchiveData.h"
+#include "persistence/SectionRegistry.h"
 #include "screens/equipment/IEquipmentOffers.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "tests/support/OnlineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,32 @@ TEST_F(UI_Equip_PopupTest, EquipRoutesEachKindToItsSlotOrToTheSwap) {
         RunSeconds(1);
         EXPECT_FALSE(Window(UI_Equip_Popup::kName)) << c.what;
     }
+}
+
+// The equipment tutorial the tutorial chest starts ends at the first equip, once, and stays ended after a restart.
+TEST_F(UI_Equip_PopupTest, TheFirstEquipEndsTheEquipmentTutorialForGood) {
+    gm->mIsStartEquipment_ = true;
+    ClearSlots();
+    const auto equipOne = [&] {
+        UI_Equip_Popup* popup = Detail(Stored(ItemTable::kWingman, 0));
+        ASSERT_NE(popup, nullptr);
+        popup->Btn_Equip->onClick().Invoke();
+        RunSeconds(1);
+    };
+    equipOne();
+    EXPECT_FALSE(gm->mIsStartEquipment_);
+    equipOne();
+    const auto events = testsupport::TrackedEvents(*sdk);
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         std::pair<std::string, std::string>{"First_Level20", "teach,Level8_Equip"}),
+              1);
+
+    const SaveOwners owners{*gm, Model()};
+    ArchiveData archive("t");
+    ASSERT_TRUE(SectionRegistry::Instance().Save("_mDotData_", owners, archive, true, true));
+    gm->mIsStartEquipment_ = true;
+    ASSERT_TRUE(SectionRegistry::Instance().Load("_mDotData_", owners, archive));
+    EXPECT_FALSE(gm->mIsStartEquipment_) << "restored as ended";
 }
 
 TEST_F(UI_Equip_PopupTest, AnEquippedWeaponOffersNeitherUnequipNorDismantle) {

@@ -1,7 +1,9 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/records/GoldSellInfo.h"
+#include "platform/ui/UiPointer.h"
 #include "protocol/Plane.pb.h"
+#include "screens/ScreenControls.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/LootEpicRules.h"
@@ -9,6 +11,7 @@
 #include "screens/shop/UI_OfferGift_LootEpic.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +129,43 @@ TEST_F(LootEpicTest, ASingleSpinIsPaidCountedAndGrantedWhenTheWheelStops) {
     EXPECT_EQ(w->Panel_GetReward->mEquipDataList.size(), 3u);
     const float angle = std::fmod(w->Img_Wheel->transform()->localEulerAngles().z, 360.0f);
     EXPECT_NEAR(angle, std::fmod(static_cast<float>(w->LastLanding()) + 360.0f, 360.0f), 0.01f);
+}
+
+// The rule, ticket and reward panels close on a tap beside their body; a tap on the body leaves them open.
+TEST_F(LootEpicTest, APanelClosesOnATapBesideItsBodyNotOnIt) {
+    auto* w = Lottery();
+    ASSERT_TRUE(w);
+    Rig(*w, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<bool()> shown;
+        const engine::Component* body;  // a plain text on the body
+    };
+    const Case cases[] = {
+        {"rule", [&] { Click(w->Btn_Info); }, [&] { return w->Panel_Rule_LootEpic->gameObject()->activeSelf(); },
+         w->Text_RuleDesc.get()},
+        {"ticket", [&] { Click(w->Btn_GetLootTicket); },
+         [&] { return w->Panel_LootTicket->gameObject()->activeSelf(); }, w->Panel_LootTicket->Text_TicketTitle.get()},
+        {"reward", [&] { Click(w->Btn_Turn_1_Gem); }, [&] { return w->Panel_GetReward->gameObject()->activeSelf(); },
+         w->Panel_GetReward->Text_RewardTitle.get()},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        RunSeconds(8);  // the spin, then the panel's entry
+        ASSERT_TRUE(c.shown()) << c.what;
+        ASSERT_TRUE(c.body) << c.what;
+        // The won prizes' icons open their details: off, so the tap lands on the body itself.
+        for (const char* rows : {"Popup/GetReward_List_0", "Popup/GetReward_List_1"})
+            ScreenControls::SetShown(w->Panel_GetReward->transform(), rows, false);
+        engine::UiPointer::Tap(c.body);
+        RunSeconds(1);
+        EXPECT_TRUE(c.shown()) << c.what << ": a tap on the body";
+        // The title lies beside every body, under the panel's background.
+        engine::UiPointer::Tap(w->Text_Title.get());
+        RunSeconds(1);
+        EXPECT_FALSE(c.shown()) << c.what << ": a tap beside the body";
+    }
 }
 
 TEST_F(LootEpicTest, AFiveSpinRunIsPaidAndCountedOnceAlsoWhenSkipped) {

@@ -25,9 +25,18 @@ protected:
         if (count > now) Model().AddItemToStorage(ItemType::eDiamond, count - now, false);
         if (count < now) Model().ConsumeStorageItem(ItemType::eDiamond, now - count, false, "");
     }
-    static bool BadgeShown(engine::GameObject* box, const char* badge) {
+    static bool BadgeShown(const Chest_ItemSAComponent* box, const char* badge) {
         engine::Transform* t = box ? box->transform()->Find(badge) : nullptr;
         return t && t->gameObject()->activeSelf();
+    }
+    static bool Enabled(const Chest_ItemSAComponent* box) { return box->Btn_Open && box->Btn_Open->interactable(); }
+    // Frames until the board is set up after the choice.
+    void FinishSetUp(UI_LuckyChest* chest) {
+        for (int i = 0; i < 600 && chest->mStage != UI_LuckyChest::Stage::eBoard; ++i) RunFrames(1);
+    }
+    static std::string GlowAt(UI_LuckyChest* chest, int position) {
+        engine::GameObject* fx = chest->mParticleDic.count(position) ? chest->mParticleDic[position] : nullptr;
+        return fx && fx->activeSelf() ? fx->name() : std::string();
     }
 };
 
@@ -37,16 +46,19 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     EXPECT_TRUE(Shown(chest->Img_Choice));
     EXPECT_EQ(gm->mLuckychestOpenTag_, gm->mLuckyChestEndTime) << "the new-mark is cleared";
     chest->RefreshGroupInfo(2);
-    chest->SelectEquip(1);
+    ASSERT_EQ(chest->mEquipItemDic[2].size(), 2u);
+    EXPECT_FALSE(chest->mEquipItemDic[0][0]->gameObject()->activeSelf()) << "only the shown group's cells";
+    chest->mEquipItemDic[2][1]->GetComponent<engine::Button>()->onClick().Invoke();  // the cell's own tap
     chest->SelectEquip(7);
     EXPECT_EQ(chest->mSelectdIndex, 1) << "an index outside the shown group is ignored";
     EXPECT_FALSE(chest->Text_EquipDesc->text().empty());
     Click(chest->Btn_Select);
     EXPECT_EQ(gm->mLuckyChestIndex, 21);
+    FinishSetUp(chest);
     ASSERT_EQ(chest->mSkeloBoxDic.size(), 9u);
     for (const auto& [p, box] : chest->mSkeloBoxDic) {
-        EXPECT_TRUE(BadgeShown(box, "Img_BgVideo")) << p;
-        EXPECT_FALSE(BadgeShown(box, "Img_BgGem")) << p;
+        EXPECT_TRUE(BadgeShown(box, "Bg_Video")) << p;
+        EXPECT_FALSE(BadgeShown(box, "Bg_Gem")) << p;
     }
 
     chest->PayBox(4);
@@ -75,11 +87,140 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     EXPECT_EQ(Model().GoldCount(), gold + 5000) << "closing mid-opening keeps the reward once";
 }
 
+// The set-up after the choice, step by step: what is on the board when each step starts, and the board it ends on.
+TEST_F(UI_LuckyChestTest, ConfirmingTheGrandPrizeSetsUpTheBoardInOrder) {
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    Click(chest->Btn_Select);
+    struct Seen {
+        int step;
+        std::size_t rewards;  // live reward cells on the board
+        std::size_t boxes;
+        std::string firstBox;  // the clip box 0 shows
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (int i = 0; i < 600 && chest->mStage == UI_LuckyChest::Stage::eSettingUp; ++i) {
+        if (seen.empty() || seen.back().step != chest->mSetUpStep) {
+            const auto box0 = chest->mSkeloBoxDic.find(0);
+            seen.push_back(
+                {chest->mSetUpStep, chest->Img_Board->GetComponentsInChildren<RewardItemSAComponent>().size(),
+                 chest->mSkeloBoxDic.size(), box0 == chest->mSkeloBoxDic.end() ? "" : box0->second->Animation()});
+        }
+        RunFrames(1);
+    }
+    const std::vector<Seen> expected = {{1, 1, 0, ""},     {2, 9, 0, ""},     {3, 9, 1, "box8"},
+                                        {4, 9, 1, "box8"}, {5, 0, 1, "box9"}, {6, 0, 9, "box9"}};
+    for (std::size_t i = 0; i < std::max(seen.size(), expected.size()); ++i) {
+        ASSERT_LT(i, seen.size());
+        ASSERT_LT(i, expected.size());
+        EXPECT_EQ(seen[i], expected[i]) << "step " << seen[i].step << ": " << seen[i].rewards << " rewards, "
+                                        << seen[i].boxes << " boxes, box 0 " << seen[i].firstBox;
+    }
+    ASSERT_EQ(chest->mStage, UI_LuckyChest::Stage::eBoard);
+    EXPECT_FALSE(Shown(chest->Img_Choice));
+    EXPECT_TRUE(chest->mRewardItemDic.empty());
+    for (int p = 0; p < UI_LuckyChest::kBoxes; ++p) {
+        Chest_ItemSAComponent* box = chest->mSkeloBoxDic[p];
+        ASSERT_TRUE(box) << p;
+        EXPECT_EQ(box->transform()->parent()->name(), "ItemPos" + std::to_string(p));
+        EXPECT_TRUE(BadgeShown(box, "Bg_Video") && !BadgeShown(box, "Bg_Gem")) << p;
+        EXPECT_TRUE(Enabled(box)) << p;
+        EXPECT_NE(GlowAt(chest, p).find("Golden"), std::string::npos) << p;
+    }
+    EXPECT_TRUE(Shown(chest->Btn_Reset) && !chest->Btn_Reset->interactable());
+    EXPECT_EQ(chest->Text_OpenCount->text(), "0/9");
+    EXPECT_TRUE(Shown(chest->Btn_RewardContent));
+}
+
+// An opening: the boxes lock, the box plays its opening and idles, then turns into its reward with the glow of
+// that reward; the first opening prices the rest in diamonds.
+TEST_F(UI_LuckyChestTest, AnOpeningPlaysItsClipsThenShowsTheRewardAndItsGlow) {
+    gm->mLuckyChestIndex = 0;
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    RunFrames(1);
+    ASSERT_EQ(chest->mSkeloBoxDic.size(), 9u);
+    engine::Random::Script({0.0});  // reward 1
+    Fire("LuckyChest_ReqReward", "3");
+    EXPECT_EQ(chest->mStage, UI_LuckyChest::Stage::eOpening);
+    for (const auto& [p, box] : chest->mSkeloBoxDic) EXPECT_FALSE(Enabled(box)) << p;
+    chest->PayBox(5);
+    EXPECT_EQ(gm->mLuckyChestRecordIndexDic.size(), 1u) << "no second box while one opens";
+    RunFrames(1);
+    Chest_ItemSAComponent* opening = chest->mSkeloBoxDic[3];
+    EXPECT_EQ(opening->Animation(), "box7");
+    RunSeconds(0.7);
+    EXPECT_EQ(opening->Animation(), "box9");
+    EXPECT_NE(GlowAt(chest, 3).find("Golden"), std::string::npos) << "still closed";
+    RunSeconds(0.6);
+    EXPECT_EQ(chest->mStage, UI_LuckyChest::Stage::eBoard);
+    EXPECT_FALSE(chest->mSkeloBoxDic.count(3));
+    ASSERT_TRUE(chest->mRewardItemDic.count(3));
+    EXPECT_EQ(chest->mRewardItemDic[3]->mData, chest->mRewardDic[1]);
+    EXPECT_NE(GlowAt(chest, 3).find("White"), std::string::npos);
+    for (const auto& [p, box] : chest->mSkeloBoxDic) {
+        EXPECT_TRUE(Enabled(box)) << p;
+        EXPECT_TRUE(BadgeShown(box, "Bg_Gem") && !BadgeShown(box, "Bg_Video")) << p;
+        EXPECT_EQ(box->mGemCost, 400) << p;
+    }
+    // The grand prize's box glows purple, reward 2's green.
+    gm->mLuckyChestRecordIndexDic = {{0, 0}, {1, 2}, {2, 5}};
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", UI_LuckyChest::kName, true);
+    RunFrames(2);
+    UI_LuckyChest* again = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(again);
+    EXPECT_NE(GlowAt(again, 0).find("Purple"), std::string::npos);
+    EXPECT_NE(GlowAt(again, 1).find("Green"), std::string::npos);
+    EXPECT_NE(GlowAt(again, 2).find("White"), std::string::npos);
+    EXPECT_TRUE(Shown(again->mRewardItemDic[0]->Fx_Epic));
+    EXPECT_FALSE(Shown(again->mRewardItemDic[1]->Fx_Epic));
+}
+
+// The choice takes over the scene's showroom holders: a wingman's model shows at the origin on the model layer; a
+// kind without a model leaves the last one; closing puts the holders back.
+TEST_F(UI_LuckyChestTest, TheChoiceShowsTheCandidateModelAndGivesTheShowroomBack) {
+    engine::GameObject* equip = gm->GetRegisterGameObject("PlaneObj_equip");
+    engine::GameObject* select = gm->GetRegisterGameObject("PlaneObj_select");
+    engine::GameObject* show = gm->GetRegisterGameObject("PlaneObj_show");
+    engine::GameObject* preview = gm->GetRegisterGameObject("EquipObj_show");
+    ASSERT_TRUE(equip && select && show && preview);
+    equip->transform()->SetLocalPosition({1, 2, 3});
+    select->transform()->SetLocalPosition({4, 5, 6});
+    show->transform()->SetLocalPosition({7, 8, 9});
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(chest->InitModelTag);
+    for (engine::GameObject* holder : {equip, select, show})
+        EXPECT_EQ(holder->transform()->localPosition(), engine::Vector3::zero()) << holder->name();
+    EXPECT_TRUE(preview->activeSelf());
+    chest->RefreshGroupInfo(3);  // wingmen
+    RunFrames(5);
+    ASSERT_EQ(preview->transform()->childCount(), 1u);
+    engine::GameObject* model = preview->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(model->layer(), UI_LuckyChest::kModelLayer);
+    EXPECT_EQ(model->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(model->transform()->localEulerAngles(), engine::Vector3::zero());
+    chest->RefreshGroupInfo(0);  // weapons name no model
+    RunFrames(5);
+    EXPECT_EQ(preview->transform()->childCount(), 1u);
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", UI_LuckyChest::kName, true);
+    RunFrames(2);
+    EXPECT_EQ(preview->transform()->childCount(), 0u);
+    EXPECT_FALSE(preview->activeSelf());
+    EXPECT_EQ(equip->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(select->transform()->localPosition(), (engine::Vector3{4, 5, 6}));
+    EXPECT_EQ(show->transform()->localPosition(), (engine::Vector3{4, 5, 6}));
+}
+
 TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiamonds) {
     gm->mLuckyChestIndex = 23;
     gm->mLuckyChestRecordIndexDic = {{0, 3}, {5, 2}};
+    sdk->Answer("hasNotch", engine::SdkValue(true));
+    gm->mNotchAdaptY_ = 40;
     UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
     ASSERT_TRUE(chest);
+    EXPECT_FLOAT_EQ(chest->Btn_RewardContent->transform()->localPosition().y, -520) << "below the notch";
     EXPECT_EQ(chest->mGroupIndex, 2);
     EXPECT_EQ(chest->mSelectdIndex, 3);
     EXPECT_FALSE(Shown(chest->Img_Choice));
@@ -87,8 +228,8 @@ TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiam
     EXPECT_EQ(chest->Text_OpenCount->text(), "2/9");
     EXPECT_EQ(chest->mRewardItemDic.size(), 2u);
     ASSERT_EQ(chest->mSkeloBoxDic.size(), 7u);
-    EXPECT_TRUE(BadgeShown(chest->mSkeloBoxDic[1], "Img_BgGem"));
-    EXPECT_FALSE(BadgeShown(chest->mSkeloBoxDic[1], "Img_BgVideo"));
+    EXPECT_TRUE(BadgeShown(chest->mSkeloBoxDic[1], "Bg_Gem"));
+    EXPECT_FALSE(BadgeShown(chest->mSkeloBoxDic[1], "Bg_Video"));
     EXPECT_FALSE(chest->Btn_Reset->interactable()) << "reset only from six openings";
 
     Diamonds(399);
