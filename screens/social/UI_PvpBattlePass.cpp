@@ -49,13 +49,6 @@ int Wins() {
     return gm ? gm->mPvpWins_ : 0;
 }
 
-std::string FormatTwo(std::string pattern, int a, int b) {
-    pattern = ScreenControls::FormatOne(pattern, a);
-    const auto at = pattern.find("{1}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(b));
-    return pattern;
-}
-
 std::shared_ptr<BaseItemData> Make(GameRunningData& m, const std::array<int, 3>& award) {
     return m.CreateBaseItem(award[0], award[1], award[2], 1, 0);
 }
@@ -64,10 +57,6 @@ const PvpBattlePass* LevelOf(const GameRunningData* m, int k) {
     if (!m) return nullptr;
     auto it = m->mPvpBattlePassDic_.find(k);
     return it == m->mPvpBattlePassDic_.end() ? nullptr : &it->second;
-}
-
-void ShowPath(engine::Transform* root, const char* path, bool shown) {
-    ScreenControls::SetShown(root, path, shown);
 }
 
 }  // namespace
@@ -108,31 +97,9 @@ void UI_PvpBattlePass::InitUI() {
         if (mEventNameFormat_.empty()) mEventNameFormat_ = Text_Event_Name->text();
         Text_Event_Name->SetText(ScreenControls::FormatOne(mEventNameFormat_, m->mPvpPassSeasonInt_));
     }
-    const PvpPass::Header h = PvpPass::HeaderOf(m->mPvpBattlePassDic_, Wins());
-    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(h.levelNumber));
-    if (h.allReached) {
-        ScreenControls::SetShown(Text_TMP_LadderPassNum, false);
-        ScreenControls::SetShown(Text_WinTimes, false);
-        ScreenControls::SetShown(PB_LadderPass_HollowBlock, false);
-    } else {
-        if (Text_WinTimes) {
-            if (mWinTimesFormat_.empty()) mWinTimesFormat_ = Text_WinTimes->text();
-            Text_WinTimes->SetText(ScreenControls::FormatOne(mWinTimesFormat_, h.need - h.progress));
-        }
-        if (Text_TMP_LadderPassNum) {
-            if (mPassNumFormat_.empty()) mPassNumFormat_ = Text_TMP_LadderPassNum->text();
-            Text_TMP_LadderPassNum->SetText(FormatTwo(mPassNumFormat_, h.progress, h.need));
-        }
-        if (PB_LadderPass_HollowBlock) {
-            engine::GameObject* hollow = PB_LadderPass_HollowBlock->gameObject();
-            hollow->SetActive(false);
-            for (int i = 0; i < h.need; ++i) {
-                engine::GameObject* block = engine::Object::Instantiate(hollow, hollow->transform()->parent());
-                block->SetActive(true);
-                ShowPath(block->transform(), "LadderPass_SolidBlock", i < h.progress);
-            }
-        }
-    }
+    mPassHeader_.Show(
+        PvpPass::HeaderOf(m->mPvpBattlePassDic_, Wins()),
+        {Text_TMP_Level.get(), Text_TMP_LadderPassNum.get(), Text_WinTimes.get(), PB_LadderPass_HollowBlock});
     if (Text_TMP_MedalPrice && mChargeInfo) Text_TMP_MedalPrice->SetText(mChargeInfo->price_real);
     RefreshUI();
 }

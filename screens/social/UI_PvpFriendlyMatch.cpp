@@ -110,9 +110,6 @@ void UI_PvpFriendlyMatch::OnInitClickPopForm() {
 
 void UI_PvpFriendlyMatch::OnInitRule() {
     if (Btn_Help) Btn_Help->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule_Friendly, true); });
-    const auto hide = [this] { ScreenControls::SetShown(Panel_Rule_Friendly, false); };
-    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener(hide);
-    if (Panel_Rule_Friendly) Panel_Rule_Friendly->onClick().AddListener(hide);
 }
 
 void UI_PvpFriendlyMatch::OnEnterRoom() {

@@ -8,8 +8,6 @@
 #include "online/chat/AXChatManager.h"
 #include "online/chat/IPvpMatchService.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,17 +22,9 @@ namespace game {
 namespace {
 
 constexpr const char* kWindowName = "UI_PvpMenu";
-constexpr const char* kSolidBlock = "LadderPass_SolidBlock";
 
 GameManager* Gm() {
     return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-std::string FormatTwo(std::string pattern, int a, int b) {
-    pattern = ScreenControls::FormatOne(pattern, a);
-    const auto at = pattern.find("{1}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(b));
-    return pattern;
 }
 
 void CloseMenu() {
@@ -98,9 +88,6 @@ void UI_PvpMenu::OnButtonListener() {
         Btn_Help->onClick().AddListener([this] {
             if (!mIsClickMatch_) ScreenControls::SetShown(Panel_Rule_PvpMenu, true);
         });
-    const auto hideRule = [this] { ScreenControls::SetShown(Panel_Rule_PvpMenu, false); };
-    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener(hideRule);
-    if (Panel_Rule_PvpMenu) Panel_Rule_PvpMenu->onClick().AddListener(hideRule);
 }
 
 void UI_PvpMenu::On1v1() {
@@ -125,26 +112,8 @@ void UI_PvpMenu::InitBattlePass() {
     GameManager* gm = Gm();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
-    const PvpPass::Header h = PvpPass::HeaderOf(model->mPvpBattlePassDic_, gm->mPvpWins_);
-    if (Text_TMP_Pass_Level_Num) Text_TMP_Pass_Level_Num->SetText(std::to_string(h.levelNumber));
-    if (h.allReached) {
-        ScreenControls::SetShown(Text_TMP_LadderPassNum, false);
-        ScreenControls::SetShown(LadderPass_HollowBlock, false);
-        return;
-    }
-    if (Text_TMP_LadderPassNum) {
-        if (mPassNumFormat_.empty()) mPassNumFormat_ = Text_TMP_LadderPassNum->text();
-        Text_TMP_LadderPassNum->SetText(FormatTwo(mPassNumFormat_, h.progress, h.need));
-    }
-    if (!LadderPass_HollowBlock) return;
-    engine::GameObject* hollow = LadderPass_HollowBlock->gameObject();
-    engine::Transform* parent = hollow->transform()->parent();
-    hollow->SetActive(false);
-    for (int i = 0; i < h.need; ++i) {
-        engine::GameObject* block = engine::Object::Instantiate(hollow, parent);
-        block->SetActive(true);
-        ScreenControls::SetShown(block->transform(), kSolidBlock, i < h.progress);
-    }
+    mPassHeader_.Show(PvpPass::HeaderOf(model->mPvpBattlePassDic_, gm->mPvpWins_),
+                      {Text_TMP_Pass_Level_Num.get(), Text_TMP_LadderPassNum.get(), nullptr, LadderPass_HollowBlock});
 }
 
 void UI_PvpMenu::CheckPassTips() {
