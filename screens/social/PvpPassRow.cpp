@@ -86,9 +86,15 @@ void PB_Bg_Reward_ItemSAComponent::Start() {
     mTokenParticle = fx;
 }
 
-void PB_Bg_Reward_ItemSAComponent::OnDestroy() {
-    if (mTokenParticle && PoolManager::IsInstantiated()) PoolManager::GetInstance()->StoreObject(mTokenParticle);
+void PB_Bg_Reward_ItemSAComponent::ReturnTokenParticle() {
+    // A glow already dying with the row cannot be kept; the pool's mark forgets it.
+    if (mTokenParticle && !mTokenParticle->IsBeingDestroyed() && PoolManager::IsInstantiated())
+        PoolManager::GetInstance()->StoreObject(mTokenParticle);
     mTokenParticle = nullptr;
+}
+
+void PB_Bg_Reward_ItemSAComponent::OnDestroy() {
+    ReturnTokenParticle();
     PB_Bg_Reward_ItemSAComponent_Generated::OnDestroy();
 }
 

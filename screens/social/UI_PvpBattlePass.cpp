@@ -221,6 +221,8 @@ void UI_PvpBattlePass::CloseWindow() {
     if (mClosed_) return;
     mClosed_ = true;
     if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    for (const auto& row : mPassItemList_)
+        if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
         ui->RemoveWindowByName("PopUp", kWindowName, true);
