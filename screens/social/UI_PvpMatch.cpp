@@ -44,6 +44,7 @@ GameManager* Gm() {
 
 void UI_PvpMatch::Init() {
     ScreenControls::SetShown(Bg_PlayerInfo, false);
+    mStage.Open();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] {
@@ -52,6 +53,7 @@ void UI_PvpMatch::Init() {
 }
 
 void UI_PvpMatch::Leave() {
+    mStage.Close();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
 
@@ -159,6 +161,7 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
     if (Text_PersonalStatus) Text_PersonalStatus->SetText(p.mSignStr_);
     if (Text_Attack_Num) Text_Attack_Num->SetText(std::to_string(AttackTotal(p)));
     if (Text_Hp_Num) Text_Hp_Num->SetText(std::to_string(HpTotal(p)));
+    RefreshPlaneModel(p);
     const engine::Ref<engine::GameObject> anchors[] = {WeaponPos,         ArmorPos,           LeftChipPos,
                                                        RightChipPos,      LeftWingmanPos,     RightWingmanPos,
                                                        LeftSkillEquipPos, RightSkillEquipnPos};
@@ -174,6 +177,19 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
         icon->JustShowEquipment();
         mEquipedItemList.emplace_back(icon);
     }
+}
+
+void UI_PvpMatch::RefreshPlaneModel(const PlayerInfo& p) {
+    GameRunningData* model = HangarStage::Model();
+    if (!model) return;
+    const auto plane = model->mAllPlaneDataDic_.find(p.mCurPlaneIndex_);
+    if (plane == model->mAllPlaneDataDic_.end() || !plane->second || plane->second->mModelPath_.empty()) return;
+    StartCoroutine(HangarStage::LoadModel(plane->second->mModelPath_, [this](engine::GameObject& prefab) {
+        if (!mStage.mPlaneObj_Show) return;
+        if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
+        mPlaneModel_ = HangarStage::PlaceModel(prefab, mStage.mPlaneObj_Show->transform(), false);
+        HangarStage::PlayShowIdle(mPlaneModel_.get());
+    }));
 }
 
 // ---- the card's totals ----
@@ -323,6 +339,8 @@ void UI_PvpMatch::OnDestroy() {
     for (auto& icon : mEquipedItemList)
         if (icon) icon->PoolStore();
     mEquipedItemList.clear();
+    // The showroom outlives the window: its model goes with the window.
+    if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMatch_Generated::OnDestroy();
 }
