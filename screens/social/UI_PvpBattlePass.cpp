@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpBattlePass.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IUI_TokenBuy_Popup.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "model/GameRunningData.h"
@@ -35,17 +36,8 @@ constexpr const char* kClaimReason = "gem_PvpBattlePass";
 constexpr const char* kClaimAllReason = "gem_PvpBattlePassAll";
 constexpr float kRowStep = 195;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 int Wins() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mPvpWins_ : 0;
 }
 
@@ -62,7 +54,7 @@ const PvpBattlePass* LevelOf(const GameRunningData* m, int k) {
 }  // namespace
 
 void UI_PvpBattlePass::Init() {
-    if (GameRunningData* m = Model()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
+    if (GameRunningData* m = LiveRunningData()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
     UI_Manager::ResetWindowsSortingOder(62);
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
@@ -75,7 +67,7 @@ void UI_PvpBattlePass::Init() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string& payId) {
-                GameRunningData* m = Model();
+                GameRunningData* m = LiveRunningData();
                 if (!m || m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) != kBattlePassCharge) return;
                 RefreshUI();
                 RefreshItemState();
@@ -91,7 +83,7 @@ void UI_PvpBattlePass::Init() {
 }
 
 void UI_PvpBattlePass::InitUI() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m) return;
     if (Text_Event_Name) {
         if (mEventNameFormat_.empty()) mEventNameFormat_ = Text_Event_Name->text();
@@ -105,7 +97,7 @@ void UI_PvpBattlePass::InitUI() {
 }
 
 void UI_PvpBattlePass::InitScrollRect() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m || !PB_Bg_Reward_Item) return;
     engine::GameObject* templ = PB_Bg_Reward_Item->gameObject();
     templ->SetActive(false);
@@ -122,7 +114,7 @@ void UI_PvpBattlePass::InitScrollRect() {
 }
 
 void UI_PvpBattlePass::RefreshUI() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m) return;
     const int first = PvpPass::FirstClaimable(*m, Wins());
     if (first >= 0 && mAutoScrollIndex < 0) mAutoScrollIndex = first;
@@ -137,15 +129,15 @@ void UI_PvpBattlePass::RefreshItemState() {
 }
 
 void UI_PvpBattlePass::Save() {
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
         gm->Sync();
     }
 }
 
 void UI_PvpBattlePass::ClaimAll() {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (!m || !gm) return;
     std::vector<std::shared_ptr<BaseItemData>> items;
     for (const auto& [k, level] : m->mPvpBattlePassDic_) {
@@ -167,8 +159,8 @@ void UI_PvpBattlePass::ClaimAll() {
 }
 
 void UI_PvpBattlePass::ClaimFree(int level) {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const PvpBattlePass* pass = LevelOf(m, level);
     if (!gm || !pass || !pass->mNormalAward_) return;
     if (!PvpPass::IsReached(*pass, Wins()) || PvpPass::NormalClaimed(*m, level)) return;
@@ -193,8 +185,8 @@ bool UI_PvpBattlePass::LastChance(const GameRunningData& m) {
 }
 
 void UI_PvpBattlePass::ClaimToken(int level) {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const PvpBattlePass* pass = LevelOf(m, level);
     if (!gm || !pass || !pass->mTokenAward_) return;
     if (!m->mHasPvpPassToken_) {
@@ -212,7 +204,7 @@ void UI_PvpBattlePass::ClaimToken(int level) {
 }
 
 void UI_PvpBattlePass::BuyToken() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m || m->mHasPvpPassToken_ || !mChargeInfo) return;
     OfferPayment::Pay(mChargeInfo->payID, BackEnd::NewPaymentItems());
 }
@@ -220,7 +212,7 @@ void UI_PvpBattlePass::BuyToken() {
 void UI_PvpBattlePass::CloseWindow() {
     if (mClosed_) return;
     mClosed_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     for (const auto& row : mPassItemList_)
         if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {

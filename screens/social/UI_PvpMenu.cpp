@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpMenu.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr const char* kWindowName = "UI_PvpMenu";
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void CloseMenu() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
@@ -40,11 +37,11 @@ void UI_PvpMenu::Init() {
     OnButtonListener();
     InitBattlePass();
     CheckPassTips();
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(false);
 }
 
 void UI_PvpMenu::OnInitUI() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (Text_Ladderpoints) mRankScoreString_ = Text_Ladderpoints->text();
     if (!model) return;
@@ -78,11 +75,11 @@ void UI_PvpMenu::OnButtonListener() {
     if (Btn_1v1) Btn_1v1->onClick().AddListener([this] { On1v1(); });
     if (Btn_Friendly_Match)
         Btn_Friendly_Match->onClick().AddListener([] {
-            if (GameManager* gm = Gm()) gm->CreatePopUp("UI_PvpFriendlyMatch");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpFriendlyMatch");
         });
     if (Bg_LadderPass)
         Bg_LadderPass->onClick().AddListener([] {
-            if (GameManager* gm = Gm()) gm->CreatePopUp("UI_PvpBattlePass");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpBattlePass");
         });
     if (Btn_Help)
         Btn_Help->onClick().AddListener([this] {
@@ -94,7 +91,7 @@ void UI_PvpMenu::On1v1() {
     if (mIsClickMatch_) return;
     // The lock holds only while a match is really being sought; with no service nothing would ever lift it.
     if (!PvpMatchService().StartMatchmaking()) {
-        if (GameManager* gm = Gm()) gm->ShowTips(kNoNetworkTip);
+        if (GameManager* gm = LiveGameManager()) gm->ShowTips(kNoNetworkTip);
         return;
     }
     mIsClickMatch_ = true;
@@ -109,7 +106,7 @@ void UI_PvpMenu::OnBackKey() {
 }
 
 void UI_PvpMenu::InitBattlePass() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     mPassHeader_.Show(PvpPass::HeaderOf(model->mPvpBattlePassDic_, gm->mPvpWins_),
@@ -117,7 +114,7 @@ void UI_PvpMenu::InitBattlePass() {
 }
 
 void UI_PvpMenu::CheckPassTips() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const bool claimable = model && PvpPass::FirstClaimable(*model, gm->mPvpWins_) >= 0;
     ScreenControls::SetShown(Mark_Hint_LadderPass, claimable);
@@ -125,7 +122,7 @@ void UI_PvpMenu::CheckPassTips() {
 }
 
 void UI_PvpMenu::OnDestroy() {
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMenu_Generated::OnDestroy();
