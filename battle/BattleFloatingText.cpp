@@ -1,6 +1,7 @@
 #include "battle/BattleFloatingText.h"
 
 #include "battle/BattleServices.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -44,7 +45,7 @@ const FloatingTextStyle* StyleOf(BeAttackEffectType kind) {
 void BattleFloatingText::Reflect(engine::TypeBuilder<BattleFloatingText>&) {}
 
 void BattleFloatingText::Show(engine::Transform* at, const std::string& text, BeAttackEffectType kind) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     const FloatingTextStyle* style = StyleOf(kind);
     if (!gm || !style || !at) return;
     engine::GameObject* obj = gm->GetBattleEffectTextObjectAndAddToEffectCanvas(at, text, kind, false);

@@ -19,8 +19,6 @@ class AttackerAndAttackable;
 // plain 0..99 roll.
 class BattleServices {
 public:
-    // The controller when one exists; never makes one.
-    static GameManager* Controller();
     // The current stage is a PvP stage.
     static bool IsPvpStage();
     // The one-hit-kill roll for `attacker` (forced kills of the player's bullets included).

@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "bullets/BattleQueries.h"
 #include "bullets/NormalBullet.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/LinkObject.h"
 #include "model/records/StageData.h"
@@ -37,7 +38,7 @@ void EnemyAndBulletCheck::Start() {
     mCurTrans_ = transform();
     if (!mCollider2D_) mCollider2D_ = gameObject()->GetComponentInChildren<engine::CircleCollider2D>(true);
     if (mShowObject_) mShowObjectTrans_ = mShowObject_->transform();
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
     if (!player || IsWorldBossActivityStage(*gm)) {
         SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "bullets/BulletEnumUtility.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -84,7 +85,7 @@ void GenerateReboundPhysicObject::GeneratePhysic() {
 
     const engine::Vector3 tl = mScreenCorners[0], tr = mScreenCorners[1], bl = mScreenCorners[2],
                           br = mScreenCorners[3];
-    if (GameManager* gm = BattleServices::Controller()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->mMaxLeftScreenX_ = tl.x;
         gm->mMinLeftScreenX_ = bl.x;
         gm->mMaxRightScreenX_ = tr.x;

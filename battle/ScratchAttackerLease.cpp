@@ -1,6 +1,7 @@
 #include "battle/ScratchAttackerLease.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -25,7 +26,8 @@ std::vector<Slot>& Slots() {
 constexpr std::size_t kMaxLoans = 64;
 
 engine::Transform* Holder() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance()->transform() : nullptr;
+    GameManager* gm = LiveGameManager();
+    return gm ? gm->transform() : nullptr;
 }
 
 AttackerAndAttackable* MakeAttacker(const char* name) {

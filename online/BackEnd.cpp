@@ -3,6 +3,7 @@
 #include "online/BackEnd.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/Debugger.h"
 #include "online/OnlineSettings.h"
@@ -36,10 +37,6 @@ State& S() {
     return s;
 }
 
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 [[maybe_unused]] const bool kRegistered = (engine::Runtime::AddResetHook(&BackEnd::Internal_Reset), true);
 
 }  // namespace
@@ -50,7 +47,7 @@ const std::string& BackEnd::UUID() {
 
 void BackEnd::SetUUID(const std::string& value) {
     State& s = S();
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (s.uuid != value) {
         s.uuid = value;
         if (gm) gm->LoadOrCreateArchieve(value);
@@ -70,12 +67,12 @@ void BackEnd::SetmLoginUuid(const std::string& uuid) {
 }
 
 int BackEnd::SyncingStatus() {
-    const GameManager* gm = Controller();
+    const GameManager* gm = LiveGameManager();
     return gm && gm->mUuidData_ ? gm->mUuidData_->SyncStatus : 0;
 }
 
 std::string BackEnd::LanguageCode() {
-    const GameManager* gm = Controller();
+    const GameManager* gm = LiveGameManager();
     using L = GameManager::Language;
     switch (static_cast<L>(gm ? gm->mLocalLanguage_() : 0)) {
         case L::English:
@@ -184,7 +181,7 @@ void BackEnd::GetSelfRankInfo(int rankType,
 
 bool BackEnd::IsInBlackList() {
     const std::uint64_t expiry = GameManager::BlackExpiredTime;
-    const GameManager* gm = Controller();
+    const GameManager* gm = LiveGameManager();
     const std::uint64_t now = gm ? gm->mSyncTime_ : 0;
     if (expiry != 0 && now < expiry) {
         engine::Log::Info("BackEnd: the account is banned for " + std::to_string((expiry - now) / 1000) + " s more");
@@ -195,7 +192,7 @@ bool BackEnd::IsInBlackList() {
 
 bool BackEnd::CheckBlackExpired() {
     if (!IsInBlackList()) return true;
-    if (GameManager* gm = Controller()) gm->GetRunningData()->ShowTips(39, false, "");
+    if (GameManager* gm = LiveGameManager()) gm->GetRunningData()->ShowTips(39, false, "");
     return false;
 }
 
@@ -248,7 +245,7 @@ void BackEnd::GoSplash() {
 
 engine::Routine BackEnd::GoSplashRoutine() {
     co_await engine::WaitForSeconds(0.5);
-    engine::Ref<GameManager> old = Controller();
+    engine::Ref<GameManager> old = LiveGameManager();
     if (old) {
         old->ResetAssetBundle();
         old->SetEnabled(true);
@@ -265,7 +262,7 @@ engine::Routine BackEnd::GoSplashRoutine() {
 void BackEnd::RefreshBlackTip() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!IsInBlackList() || !ui || !ui->IsWindowExist("UI_MainMenu")) return;
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (gm) {
         gm->Logout();
         gm->SaveArchiveData(false);

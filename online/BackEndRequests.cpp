@@ -1,6 +1,7 @@
 // The request side of the backend facade: the envelope, the request URL, replies and their failures, and the
 // login apply.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/BackEnd.h"
 #include "online/Debugger.h"
@@ -31,22 +32,18 @@
 namespace game {
 namespace {
 
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
 }
 
 std::string AppVersion() {
-    if (GameManager* gm = Controller()) return gm->AppVersion();
+    if (GameManager* gm = LiveGameManager()) return gm->AppVersion();
     return NimboSdk::Instance().GetConfig(NimboSdk::CONFIG_KEY_VERSION_NAME);
 }
 
 void ShowTip(int row) {
-    if (GameManager* gm = Controller(); gm && gm->GetRunningData()) gm->GetRunningData()->ShowTips(row, false, "");
+    if (GameManager* gm = LiveGameManager(); gm && gm->GetRunningData()) gm->GetRunningData()->ShowTips(row, false, "");
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ std::shared_ptr<ReqBase> BackEnd::mReqBase() {
     envelope->set_apiversion(API_VERSION);
     envelope->set_timestamp(timestamp());
     envelope->set_token(token());
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (gm && gm->mUuidData_) envelope->set_syncversion(gm->mUuidData_->SyncVersion());
     envelope->set_keyhash(KeyHash());
     if (gm && gm->ArchiveIsLoad())
@@ -119,7 +116,7 @@ void BackEnd::OnResponse(bool isSuccess, const std::shared_ptr<Protocol<>>& requ
     if (!response) return;
     ServerConfig::CheckNetTime(response->timestamp());
     if (response->syncversion() != 0)
-        if (GameManager* gm = Controller(); gm && gm->mUuidData_)
+        if (GameManager* gm = LiveGameManager(); gm && gm->mUuidData_)
             gm->mUuidData_->SetLastSyncVersion(response->syncversion());
 }
 
@@ -190,7 +187,7 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
 
 bool BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
                                const std::function<void(bool)>& callback) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (!reply || !gm) return false;
     const auto finish = [&](bool result) {
         if (callback) callback(result);

@@ -1,6 +1,7 @@
 #include "online/GameAnalytics.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -580,7 +581,7 @@ void GameAnalytics::doFirstPassStageDoDotLogic(GameManager& gm) {
 }
 
 engine::Routine GameAnalytics::FirstPassStageDoDotLogic() {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->IsNormalModeType()) co_return;
     const int k = gm->mCurrentStageIndex_ - 1;
     if (k < 0 || k > 28) co_return;
@@ -597,13 +598,13 @@ engine::Routine GameAnalytics::FirstPassStageDoDotLogic() {
     RequestSave(*gm);
     if (k == 1) Track("passlevel1first", "");
     co_await engine::NextFrame();
-    gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) co_return;
     Track(fmt::format("winlevelattack_{}", k),
           fmt::format("value,{}", gm->GetRunningData()->GetPlayerBaseAttackValue()));
     co_await engine::NextFrame();
     co_await engine::NextFrame();
-    gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) co_return;
     Track(fmt::format("winlevelHP_{}", k), fmt::format("value,{}", gm->GetRunningData()->GetPlayerBaseMaxHp()));
     for (int i = 0; i < 3; ++i) co_await engine::NextFrame();

@@ -1,6 +1,7 @@
 #include "online/GameEntering.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Runtime.h"
@@ -14,8 +15,8 @@ namespace {
 
 engine::Routine GameEntering::DelayCoroutine(float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (!GameManager::IsInstantiated() || !StartPreLoadTip) co_return;
-    const GameManager* gm = GameManager::GetInstance();
+    if (!StartPreLoadTip) co_return;
+    const GameManager* gm = LiveGameManager();
     const StageData* stage = gm ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
     if (!stage) co_return;
     auto tip = StartPreLoadTip(stage->mIndex_ + 1);

@@ -1,6 +1,7 @@
 #include "online/OnlineLink.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -24,7 +25,7 @@ namespace {
 // The controller the link serves; none in a test without one.
 template <class F>
 void WithGM(F&& f) {
-    if (GameManager::IsInstantiated()) f(*GameManager::GetInstance());
+    if (GameManager* gm = LiveGameManager()) f(*gm);
 }
 
 [[maybe_unused]] const bool kInstalled = (OnlineLink::Install(), true);
@@ -84,15 +85,16 @@ void OnlineLink::DoFirstTimeDotLogic(int index, const std::string& tag) {
     WithGM([&](GameManager& gm) { GameAnalytics::DoFirstTimeDotLogic(gm, index, tag); });
 }
 bool OnlineLink::GetFirstTimeProgressByIndex(int index) const {
-    return GameManager::IsInstantiated() &&
-           GameAnalytics::GetFirstTimeProgressByIndex(*GameManager::GetInstance(), index);
+    GameManager* gm = LiveGameManager();
+    return gm && GameAnalytics::GetFirstTimeProgressByIndex(*gm, index);
 }
 bool OnlineLink::IsOwnedItem(const BaseItemData& item) {
-    return GameManager::IsInstantiated() && GameAnalytics::IsOwnedItem(*GameManager::GetInstance(), item);
+    GameManager* gm = LiveGameManager();
+    return gm && GameAnalytics::IsOwnedItem(*gm, item);
 }
 int OnlineLink::GetSaveGoodsValueByType(int type) const {
-    return GameManager::IsInstantiated() ? GameAnalytics::GetSaveGoodsValueByType(*GameManager::GetInstance(), type)
-                                         : 0;
+    GameManager* gm = LiveGameManager();
+    return gm ? GameAnalytics::GetSaveGoodsValueByType(*gm, type) : 0;
 }
 void OnlineLink::doLevelSuccessDot(bool isSuccess) {
     WithGM([&](GameManager& gm) { GameAnalytics::doLevelSuccessDot(gm, isSuccess); });

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/Mathf.h"
@@ -26,7 +27,7 @@ engine::Color LerpColor(const engine::Color& a, const engine::Color& b, float t)
 
 void MotionBlurEffect::Start() {
     if (!mCamera_) mCamera_ = engine::Camera::main();
-    if (GameManager* gm = BattleServices::Controller()) gm->RegisterGameObject(kRegisteredName, gameObject());
+    if (GameManager* gm = LiveGameManager()) gm->RegisterGameObject(kRegisteredName, gameObject());
     engine::RawImage* source = mSrcRawImage_.get();
     if (!source) return;
     mRawImageList_.clear();
@@ -51,7 +52,7 @@ void MotionBlurEffect::Start() {
 }
 
 void MotionBlurEffect::OnDestroy() {
-    if (GameManager* gm = BattleServices::Controller()) gm->UnregisterGameObject(gameObject());
+    if (GameManager* gm = LiveGameManager()) gm->UnregisterGameObject(gameObject());
     ReleaseCapture();
 }
 
@@ -77,7 +78,7 @@ void MotionBlurEffect::Begin(float begin, float hold, float end, engine::GameObj
 }
 
 void MotionBlurEffect::ShowEffect() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* plane = gm ? GameObjectOf(gm->mPlayer_.get()) : nullptr;
     Begin(mBeginV, mHoldV, mEndV, plane);
     if (plane) UpdateFocus();

@@ -3,6 +3,7 @@
 #include "battle/BattlePlayfield.h"
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
@@ -20,7 +21,7 @@ engine::Routine ScreenPositionSetter::DelaySet() {
 }
 
 void ScreenPositionSetter::SetScreenPosition() {
-    const GameManager* gm = BattleServices::Controller();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return;
     const engine::Vector2 p = BattlePlayfield::Point(*gm, mDestinationXPercent, mDestinationYPercent);
     transform()->SetPosition({p.x, p.y, transform()->position().z});

@@ -8,6 +8,7 @@
 #include "battle/player/Player.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/EnemyInfomation.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/engine/GameObject.h"
@@ -60,7 +61,7 @@ void DefendObjectController::SetHeight(float y) {
 }
 
 void DefendObjectController::Update() {
-    const GameManager* gm = EnemySupport::GM();
+    const GameManager* gm = LiveGameManager();
     if (!gm || !gm->mDoDefendObjectControllerLogic_) return;
     engine::Transform* t = mCurTrans_.get();
     if (!t || t->position().y >= mYMaxValue_) return;
@@ -85,7 +86,7 @@ void DefendObjectController::Shake() {
 void DefendObjectController::OnEnemyEnter(engine::Collider2D* other) {
     AttackerAndAttackable* target = TargetOf(other);
     if (!target) return;
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     if (auto* enemy = dynamic_cast<Enemy*>(target)) {
         if (enemy->mIsBoss() || !enemy->mDefendEnemyColliderEffect_) return;
         if (const EnemyInfomation* info = enemy->Info(); info && gm && gm->GetKeshEditorData()) {

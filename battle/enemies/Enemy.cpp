@@ -16,6 +16,7 @@
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/effects/ParticleSystemExtend.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/EnemyInfomation.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sound/SoundManager.h"
@@ -109,7 +110,7 @@ void Enemy::Awake() {
         if (kind == static_cast<int>(EnemyObjectType::kTrap) || boss) {
             mCanShowFallOffEffect_ = false;
             if (boss)
-                if (GameManager* gm = EnemySupport::GM()) gm->RegisterBoss(this);
+                if (GameManager* gm = LiveGameManager()) gm->RegisterBoss(this);
         }
         mBaseScore_ = static_cast<float>(EnemySupport::BaseScore(info->mGameDataIndex));
         switch (static_cast<EnemyObjectType>(kind)) {
@@ -225,7 +226,7 @@ void Enemy::InitBaseEnemyProperties(int type, int index) {
         if (!mBeAtkSoundList_) mBeAtkSoundList_ = std::make_unique<std::vector<engine::Ref<engine::AudioClip>>>();
         mBeAtkSoundList_->push_back(clip);
     }
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* r = gm ? gm->GetRunningData() : nullptr;
     const StageData* s = r ? r->GetCurrentStageData() : nullptr;
     auto setHp = [this](int hp) {

@@ -18,6 +18,7 @@
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEnumUtility.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "framework/data/EnemyInfomation.h"
@@ -74,7 +75,7 @@ AttackerAndAttackable* TargetOf(const engine::Ref<engine::Collider2D>& c) {
 }
 
 void PlaceUnder(engine::GameObject* obj, const char* registered, const engine::Vector3& pos) {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* node = gm ? gm->GetRegisterGameObject(registered) : nullptr;
     obj->transform()->SetParent(node ? node->transform() : nullptr, false);
     obj->transform()->SetPosition(pos);
@@ -82,7 +83,7 @@ void PlaceUnder(engine::GameObject* obj, const char* registered, const engine::V
 
 // The parent of a ground mark: the scrolling background's slot, else the background, else the scroll node.
 engine::Transform* MarkParent(bool requireActive) {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return nullptr;
     if (engine::GameObject* loop = gm->GetRegisterGameObject("LoopMapSystem"))
         if (!requireActive || loop->activeInHierarchy()) {
@@ -97,7 +98,7 @@ engine::Transform* MarkParent(bool requireActive) {
 
 // The stage's special wreck object (second-container table 12, column 4 of `row`).
 std::string SpecialWreckPath(int row) {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return {};
     if (gm->GetGameModeType() == GameManager::GameModeType::eActivityMode) return {};
     if (gm->GetGameModeType() == GameManager::GameModeType::eEndlessMode) return {};
@@ -146,7 +147,7 @@ void Enemy::SetDead(bool) {
 }
 
 void Enemy::DoDeadLogic() {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* r = gm ? gm->GetRunningData() : nullptr;
     const StageData* s = r ? r->GetCurrentStageData() : nullptr;
     const engine::Vector3 pos = transform()->position();
@@ -308,7 +309,7 @@ void Enemy::DropSkillPickup(const engine::Vector3& pos) {
 
 void Enemy::KillOthersNearBossIfLast(bool& blur) {
     // The bosses of the running wave decide; without a wave there is nobody to wait for.
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const auto* wave = gm ? dynamic_cast<const WaveController*>(gm->mCurrentWaveController_.get()) : nullptr;
     if (wave && !wave->IsEveryLivingBossDown()) {
         blur = false;
@@ -385,7 +386,7 @@ void Enemy::LandWreck(engine::Ref<engine::GameObject> carrier, engine::Ref<engin
             FadeMark(mark, engine::Random::Range(0.5f, 0.8f));
         }
     } else {
-        GameManager* gm = EnemySupport::GM();
+        GameManager* gm = LiveGameManager();
         const StageData* s = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
         const std::string path = s ? SpecialWreckPath(s->mIndex_) : std::string();
         if (engine::GameObject* special = EnemySupport::PooledResource(path)) {
@@ -408,7 +409,7 @@ void Enemy::AddBoomMarkObject(const engine::Vector3& pos) {
     std::array<engine::Ref<engine::Collider2D>, 20> hits{};
     const int n = engine::Physics2D::OverlapPointNonAlloc({pos.x, pos.y}, hits, 1 << BattleLayer::eGround);
     if (n <= 0) {
-        GameManager* gm = EnemySupport::GM();
+        GameManager* gm = LiveGameManager();
         const std::string path = gm ? SpecialWreckPath(gm->GetCurrentStageIndex()) : std::string();
         if (engine::GameObject* special = EnemySupport::PooledResource(path)) {
             if (engine::Transform* slot = MarkParent(false)) special->transform()->SetParent(slot, true);
@@ -424,7 +425,7 @@ void Enemy::AddBoomMarkObject(const engine::Vector3& pos) {
 }
 
 void Enemy::DoCheckStageSkillLogic() {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
     GameRunningData* r = gm ? gm->GetRunningData() : nullptr;
     if (!player || !r) return;
@@ -473,7 +474,7 @@ engine::Routine Enemy::DoBossShakeAndKill(bool showBlur) {
         engine::TransformTweens::ShakeRotation(transform(), 4.7f, 40, 10, 90, true).SetTarget(gameObject());
     co_await engine::WaitForSeconds(4.6);
     mDelayCallOnDeadTime_ = 0;
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     if (showBlur && gm)
         if (MotionBlurEffect* blur = gm->GetRegisterGameObject<MotionBlurEffect>("MotionEffectControl"))
             blur->ShowEffect(kBlurBegin, kBlurHold, kBlurEnd, gameObject());

@@ -16,6 +16,7 @@
 #include "bullets/BulletEnumUtility.h"
 #include "bullets/effects/ParticleSystemExtend.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/EnemyInfomation.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
@@ -127,7 +128,7 @@ void Enemy::Start() {
             break;
         }
     }
-    if (GameManager* gm = EnemySupport::GM()) SetSpeedFactor(gm->mEnemyBulletSpeedDownFactor_);
+    if (GameManager* gm = LiveGameManager()) SetSpeedFactor(gm->mEnemyBulletSpeedDownFactor_);
     if (BulletEmitterGroup* group = mEmitterGroup_.get()) group->SetSpeedFactor(GetSpeedFactor());
     AddSpecialParticle();
     if (const auto seconds =
@@ -246,7 +247,7 @@ engine::Routine Enemy::DelayActiveEnemyByActiveZone(float time, engine::Ref<Enem
 
 void Enemy::InitWhenBossInScrollMap() {
     if (!mIsBoss()) return;
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const StageData* s = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
     if (s && s->mStageType_ == GameManager::StageType::eScrollMap)
         EnemySupport::Refresh("UpdateBattleUI_ShowOrHideBossHP", "Show");
@@ -383,7 +384,7 @@ void Enemy::DoBeAttackLogic(AttackerAndAttackable* data) {
 }
 
 void Enemy::ChangeHp(int v, HpChangeTag) {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     if (v > 0 && gm) gm->ShowHpRecoverEffect(transform(), v, 1);
     const StageData* s = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
     if (gm && gm->GetGameModeType() == GameManager::GameModeType::eActivityMode && s &&
@@ -536,7 +537,7 @@ void Enemy::ForceDestoryEnemy(bool clearCombo) {
     PoolStoreHpBar();
     BattleObject::SetDead(true);
     if (clearCombo)
-        if (GameManager* gm = EnemySupport::GM()) {
+        if (GameManager* gm = LiveGameManager()) {
             gm->SetLevelCombo(0);
             gm->mLevelPerfectKill_ = false;
             EnemySupport::Refresh("RefreshScore", "");

@@ -3,6 +3,7 @@
 #include "battle/BattlePlayfield.h"
 #include "battle/enemies/EnemySupport.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -16,7 +17,7 @@ constexpr float kRescueSeconds = 1;
 
 void EnemyOutScreenColliderChecker::Start() {
     mCurTrans_ = transform();
-    mGM_ = EnemySupport::GM();
+    mGM_ = LiveGameManager();
     mCheckTimer_ = 0;
 }
 

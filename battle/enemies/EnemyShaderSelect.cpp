@@ -2,6 +2,7 @@
 
 #include "battle/enemies/EnemySupport.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Application.h"
@@ -81,7 +82,7 @@ void EnemyShaderSelect::OnDisable() {
 
 void EnemyShaderSelect::OnDifficultChange() {
     if (IsAppPlaying()) {
-        GameManager* gm = EnemySupport::GM();
+        GameManager* gm = LiveGameManager();
         const StageData* stage = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
         const auto df = stage ? stage->mStageDf_ : GameManager::StageDifficulty::eSimple;
         mRunningStatus = df == GameManager::StageDifficulty::eHard   ? ShowStatus::eHard

@@ -4,6 +4,7 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterAsset.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/data/GameDataError.h"
 #include "framework/pool/PoolManager.h"
@@ -61,19 +62,15 @@ engine::GameObject* Pooled(engine::GameObject* prototype) {
 
 }  // namespace
 
-GameManager* EnemySupport::GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 std::optional<float> EnemySupport::UsingInteractionSkill(InteractionSkillType type) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const int t = static_cast<int>(type);
     if (!gm || !gm->BattleHooks().IsInteractionSkillUsing(t, false)) return std::nullopt;
     return gm->BattleHooks().GetUsingInteractionSkill(t, false);
 }
 
 const HonorRoadEventData* EnemySupport::PlayerHonorRoadEvent(HonorRoadEventType type) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
     return player ? player->GetHonorRoadEventDataByEventType(static_cast<int>(type)) : nullptr;
 }
@@ -85,7 +82,7 @@ void EnemySupport::Refresh(const std::string& group, const std::string& paramete
 
 EnemySupport::EnemyRow EnemySupport::ReadEnemyRow(int type, int index) {
     EnemyRow row;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetKeshEditorData()) {
         engine::Log::Warning(fmt::format("Enemy: no data tables for the stats row ({}, {})", type, index));
         return row;
@@ -103,7 +100,7 @@ EnemySupport::EnemyRow EnemySupport::ReadEnemyRow(int type, int index) {
 }
 
 int EnemySupport::BaseScore(int index) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetKeshEditorData()) return 1;
     try {
         return gm->GetKeshEditorData()->GetGameDataInt(kScoreTable, index, kScoreColumn);
@@ -126,7 +123,7 @@ engine::GameObject* EnemySupport::PooledPrototype(const std::string& name) {
 }
 
 engine::GameObject* EnemySupport::PooledPrototype(int index) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     return gm ? Pooled(gm->GetProtoTypeObject(index)) : nullptr;
 }
 

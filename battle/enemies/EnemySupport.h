@@ -33,8 +33,6 @@ public:
         std::vector<std::string> hitSounds;
     };
 
-    // The live controller, or null; never makes one.
-    static GameManager* GM();
     // The PvP interaction skills (types of `InteractionSkill`) that act on enemies.
     enum class InteractionSkillType {
         eRiseEnemyHpByPercent = 0,

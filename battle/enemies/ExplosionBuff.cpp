@@ -8,6 +8,7 @@
 #include "battle/enemies/EnemyAnimatorController.h"
 #include "battle/enemies/EnemySupport.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "model/links/IPlayer.h"
@@ -46,7 +47,7 @@ std::size_t EntryOf(int row) {
 }
 
 int PlayerAttack() {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
     return player ? player->GetPlayerBaseAttackValue() : 0;
 }
@@ -65,7 +66,7 @@ void ExplosionBuff::InitWith(int EnemyDataIndex, Enemy* o) {
             if (ExplosionBuff* e = self.get()) e->Burst();
         });
     }
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const GameDataContainer* kesh = gm ? gm->GetKeshEditorData().get() : nullptr;
     if (!kesh) return;
     const int links = kesh->GetGameDataLinkCount(kEnemyTable, EnemyDataIndex);
@@ -121,7 +122,7 @@ void ExplosionBuff::Burst() {
     if (mBurst_) return;
     mBurst_ = true;
     mOwnerDeath_.Reset();
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const IPlayer* player = gm ? gm->mPlayer_.get() : nullptr;
     const engine::Vector3 at = transform()->position();
     if (player) {

@@ -6,6 +6,7 @@
 #include "battle/enemies/EnemySupport.h"
 #include "battle/enemies/WaveController.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/pool/PoolManager.h"
 #include "platform/engine/EnumNames.h"
@@ -34,7 +35,7 @@ constexpr float kGrowSeconds = 0.5f;
 
 // The row of `table` linked first from first-container table 16 row `index`, or -1 (none, or no container).
 int FirstLinkedRow(int index, int table, std::vector<int>* values) {
-    GameManager* gm = EnemySupport::GM();
+    GameManager* gm = LiveGameManager();
     const GameDataContainer* kesh = gm ? gm->GetKeshEditorData().get() : nullptr;
     if (!kesh) return -1;
     const int links = kesh->GetGameDataLinkCount(kEnemyTable, index);
@@ -61,7 +62,7 @@ engine::Transform* PromoteFileld::Centre() const {
 
 void PromoteFileld::InitWith(int EnemyDataIndex, Enemy* o) {
     mOwner_ = o;
-    mGm_ = EnemySupport::GM();
+    mGm_ = LiveGameManager();
     mPm_ = PoolManager::IsInstantiated() ? PoolManager::GetInstance() : nullptr;
     mEffectIntervalTimer_ = 0;
     const int r = FirstLinkedRow(EnemyDataIndex, kFieldTable, nullptr);

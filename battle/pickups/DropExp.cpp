@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IUI_SelectSkill.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -36,13 +37,8 @@ constexpr float kSecondsPerUnit = 0.1f;
 constexpr float kSwayStep = 0.0036f * 2 * 60;
 constexpr int kEndlessMode = 5;
 
-GameRunningData* Model() {
-    GameManager* gm = BattleServices::Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 bool IsScrollMapStage() {
-    GameRunningData* rd = Model();
+    GameRunningData* rd = LiveRunningData();
     const StageData* stage = rd ? rd->GetCurrentStageData() : nullptr;
     return stage && stage->mStageType_ == GameManager::StageType::eScrollMap;
 }
@@ -61,11 +57,11 @@ void DropExp::Awake() {
     mTrailCom_ = gameObject()->GetComponentInChildren<engine::TrailRenderer>(true);
     mr_ = gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
     mRadius2_ = std::max(mRadius_ * mRadius_, 0.02286f);
-    if (GameManager* gm = BattleServices::Controller()) mGm_ = gm;
+    if (GameManager* gm = LiveGameManager()) mGm_ = gm;
 }
 
 bool DropExp::AutoPickupFlag() const {
-    GameRunningData* rd = Model();
+    GameRunningData* rd = LiveRunningData();
     return rd && rd->mIsAutoPickupTag_;
 }
 
@@ -82,7 +78,7 @@ void DropExp::DestroyHint() {
 }
 
 void DropExp::Init(const engine::Vector3& startPos, bool isChangeColor) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::Transform* t = transform();
     t->SetEulerAngles(engine::Vector3(20, 0, 0));
     engine::GameObject* plane = gm ? GameObjectOf(gm->mPlayer_.get()) : nullptr;
@@ -155,7 +151,7 @@ void DropExp::Init(const engine::Vector3& startPos, bool isChangeColor) {
 
 void DropExp::PlaceHint() {
     engine::GameObject* hint = teachTips_.get();
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* canvas = gm ? gm->GetRegisterGameObject("BattleShowCanvas") : nullptr;
     const engine::Camera* camera = engine::Camera::main();
     if (!hint || !canvas || !camera) return;
@@ -230,8 +226,8 @@ void DropExp::Update() {
 }
 
 void DropExp::Collect() {
-    GameManager* gm = BattleServices::Controller();
-    GameRunningData* rd = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* rd = LiveRunningData();
     engine::Transform* plane = mTargetTransform_.get();
     if (engine::GameObject* fx = BattleServices::FromPool(mEffect_.get()); fx && plane)
         fx->transform()->SetPosition(plane->position());
@@ -257,8 +253,8 @@ void DropExp::Collect() {
 }
 
 void DropExp::OnExpMarkArrived() {
-    GameManager* gm = BattleServices::Controller();
-    GameRunningData* rd = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* rd = LiveRunningData();
     const StageData* stage = rd ? rd->GetCurrentStageData() : nullptr;
     if (gm && rd && stage && stage->mStageType_ == GameManager::StageType::eScrollMap) {
         engine::Time::SetTimeScale(0);

@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/LandObjectColliderPositionAdjust.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/Mathf.h"
@@ -40,7 +41,7 @@ float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
 void DroppedItem::Awake() {
     mTransform_ = transform();
     mSrcScale_ = transform()->localScale();
-    if (GameManager* gm = BattleServices::Controller()) mGm_ = gm;
+    if (GameManager* gm = LiveGameManager()) mGm_ = gm;
 }
 
 void DroppedItem::Init(const engine::Vector3& startPos, int value, float offsetX, CoinType type) {
@@ -49,7 +50,7 @@ void DroppedItem::Init(const engine::Vector3& startPos, int value, float offsetX
     transform()->SetLocalScale(mSrcScale_);
     mCurrentState_ = State::mFreeMove;
     mCollectSpeed_ = 0;
-    if (!mGm_) mGm_ = BattleServices::Controller();
+    if (!mGm_) mGm_ = LiveGameManager();
     mScreenMinY_ = mGm_ ? mGm_->mMinScreenY_ : 0;
     const float w = offsetX + 0.5f;
     mSpeedX_ = engine::Random::Range(0.0f, w) - w / 2;

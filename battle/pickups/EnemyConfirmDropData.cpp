@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemEnums.h"
@@ -29,7 +30,7 @@ struct DropLink {
 }  // namespace
 
 void EnemyConfirmDropData::DoDropLogic(const engine::Vector3& worldPos) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || mLinkGameDataDropListIndex_ < 0) return;
     const VornGameData vorn = gm->GetVornData();

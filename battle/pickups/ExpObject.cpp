@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/pickups/PlayfieldBox.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -40,7 +41,7 @@ void ExpObject::Awake() {
 }
 
 engine::Transform* ExpObject::Plane() const {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* plane = gm ? GameObjectOf(gm->mPlayer_.get()) : nullptr;
     return plane ? plane->transform() : nullptr;
 }

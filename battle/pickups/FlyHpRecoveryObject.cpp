@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/TalentSkill.h"
@@ -27,14 +28,14 @@ constexpr float kHpPivot = 600;
 constexpr float kHpShare = 0.05f;
 
 Player* Plane() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     return gm ? dynamic_cast<Player*>(gm->mPlayer_.get()) : nullptr;
 }
 
 }  // namespace
 
 int FlyHpRecoveryObject::HealAmount() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return 0;
     const auto h = static_cast<float>(model->GetPlayerBaseMaxHp());

@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/pickups/PlayfieldBox.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/BaseItemData.h"
@@ -69,7 +70,7 @@ void ItemObject::Init(std::shared_ptr<BaseItemData> item, bool isFirstReward) {
             });
         }
     }
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* plane = gm ? GameObjectOf(gm->mPlayer_.get()) : nullptr;
     mTarget_ = plane ? plane->transform() : nullptr;
     mNeedRefreshUpgrandInfo_ = false;
@@ -123,7 +124,7 @@ void ItemObject::Update() {
 void ItemObject::Arrive() {
     mCurrentState_ = State::mCollected;
     if (engine::SpriteRenderer* sprite = mSpriteCom_.get()) sprite->SetEnabled(false);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const bool chest = mItem_ && mItem_->mDataTypeIndex_ == ItemTable::kItem &&
                        (mItem_->mDataIndex_ == kBronzeChestRow || mItem_->mDataIndex_ == kGoldChestRow);

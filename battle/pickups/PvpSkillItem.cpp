@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/player/InteractionSkill.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
@@ -25,11 +26,6 @@ constexpr float kTouchDistance2 = 0.1f;
 constexpr float kBelowScreen = 0.1f;
 constexpr const char* kShowSound = "Sounds/UI/skill_show";
 
-GameRunningData* Model() {
-    GameManager* gm = BattleServices::Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 }  // namespace
 
 void PvpSkillItem::Awake() {
@@ -40,8 +36,8 @@ void PvpSkillItem::Awake() {
 bool PvpSkillItem::Init(int leftAndRight, bool isAttackSkill) {
     mSelfGoalSkill_.reset();
     mAttackGoalSkill.reset();
-    GameManager* gm = BattleServices::Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return false;
     const float width = gm->mMinRightScreenX_ - gm->mMinLeftScreenX_;
     const float x = leftAndRight == 1 ? 0.75f * width - gm->mMinRightScreenX_ : -0.25f * width;
@@ -80,8 +76,8 @@ void PvpSkillItem::ShowIcon() {
 }
 
 void PvpSkillItem::Update() {
-    GameRunningData* model = Model();
-    GameManager* gm = BattleServices::Controller();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     switch (mCurrentState_) {
         case State::mFreeMove: {
             engine::Vector3 p = transform()->position();
@@ -107,7 +103,7 @@ void PvpSkillItem::Update() {
 }
 
 void PvpSkillItem::Take() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     const std::shared_ptr<StageSkill> skill = mSelfGoalSkill_;
     if (mAttackGoalSkill) {
         TakeAttackSkill();
@@ -116,7 +112,7 @@ void PvpSkillItem::Take() {
         gm->PushActionNextFrame([skill, p] {
             const int row = static_cast<int>(skill->mSkillType_);
             ChatManager().AddPvpSelfSkillIndex(row);
-            if (GameRunningData* model = Model()) {
+            if (GameRunningData* model = LiveRunningData()) {
                 try {
                     model->AddStageSkillToPlayer(skill, false, false);
                 } catch (const std::exception& e) {
@@ -138,7 +134,7 @@ void PvpSkillItem::TakeAttackSkill() {
     const engine::Vector3 p = transform()->position();
     IAXChatManager& chat = ChatManager();
     chat.AddPvpInteractionSkillIndex(skill.mIndex_);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     chat.AddPvpAtkSkillUseInfoDic(skill.mIndex_, gm ? gm->GetCurrentWaveIndex() : 0);
     FireRefreshEvent("GetPvpSkillShow", fmt::format("{}|{}|1|{}|0", Localizer::Get(skill.mName_),
                                                     Localizer::Get(skill.mDescription_), skill.mIndex_));

@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/pickups/PlayfieldBox.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
@@ -57,7 +58,7 @@ bool SkillItem::Init() {
     if (engine::SpriteRenderer* sprite = mSpriteCom_.get()) sprite->SetEnabled(true);
     const float angle = static_cast<float>(engine::Random::Range(0, 359)) * engine::Mathf::Deg2Rad;
     mNormal_ = engine::Vector3(std::cos(angle), std::sin(angle), 0);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return false;
     const int oldLevel = model->mPlayerLevelInBattleScene_++;
@@ -114,7 +115,7 @@ void SkillItem::ChangeSkill(float dt) {
 }
 
 void SkillItem::KeepInsidePlayfield() {
-    const PlayfieldBox box = PlayfieldBox::Of(BattleServices::Controller());
+    const PlayfieldBox box = PlayfieldBox::Of(LiveGameManager());
     engine::Vector3 p = transform()->position();
     if (p.y >= box.maxY) p.y = box.maxY - PlayfieldBox::kInset;
     if (p.y <= box.minY) p.y = box.minY + PlayfieldBox::kInset;
@@ -129,7 +130,7 @@ void SkillItem::Update() {
     const auto dt = static_cast<float>(engine::Time::deltaTime());
     engine::SpriteRenderer* sprite = mSpriteCom_.get();
     if (sprite && !sprite->sprite()) CheckSprite();
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::Transform* self = transform();
     engine::Vector3 p = self->position();
     const PlayfieldBox box = PlayfieldBox::Of(gm);
@@ -163,10 +164,10 @@ void SkillItem::Update() {
 }
 
 void SkillItem::Grant(std::shared_ptr<StageSkill> skill) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (gm && skill) {
         gm->PushActionNextFrame([skill] {
-            GameManager* g = BattleServices::Controller();
+            GameManager* g = LiveGameManager();
             GameRunningData* model = g ? g->GetRunningData() : nullptr;
             if (!model) return;
             try {
@@ -185,7 +186,7 @@ void SkillItem::Grant(std::shared_ptr<StageSkill> skill) {
 void SkillItem::ReleaseBox() {
     if (!mBoxed_) return;
     mBoxed_ = false;
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (GameRunningData* model = gm ? gm->GetRunningData() : nullptr)
         for (const auto& s : mGoalSkills_) model->PullInBoxStageSkill(s);
 }

@@ -7,6 +7,7 @@
 #include "battle/player/Player.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataError.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -37,11 +38,11 @@ IPlayer* PlayerOf(GameManager* gm) {
 }
 
 void Refresh(StageSkill&) {
-    if (IPlayer* player = PlayerOf(BattleServices::Controller())) player->RefreshPlayerData(true, true);
+    if (IPlayer* player = PlayerOf(LiveGameManager())) player->RefreshPlayerData(true, true);
 }
 
 int SkillBonus(K kind, ExtraSkillType extra) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     return gm && gm->mRunningData_ ? gm->mRunningData_->GetSkillAdditionVal(kind, extra) : 0;
 }
 
@@ -73,30 +74,30 @@ void RegisterEffects() {
         StageSkill::SetEffect(kind, Refresh);
     StageSkill::SetEffect(K::ePlayerOneHitKill, [](StageSkill& s) {
         Refresh(s);
-        if (GameManager* gm = BattleServices::Controller()) gm->mMustBeOneKillTime_ = 1;
+        if (GameManager* gm = LiveGameManager()) gm->mMustBeOneKillTime_ = 1;
     });
     StageSkill::SetEffect(K::eEnemyKillRecoverHp, [](StageSkill& s) {
-        GameManager* gm = BattleServices::Controller();
+        GameManager* gm = LiveGameManager();
         if (!gm) return;
         const float b =
             static_cast<float>(SkillBonus(K::eEnemyKillRecoverHp, ExtraSkillType::eExtra_SkillEffectEnhance));
         gm->mKillEnemyRecoveryHpVal_ = static_cast<float>(s.mValue_()) * (1 + b / 100);
     });
     StageSkill::SetEffect(K::ePlayerReborn, [](StageSkill&) {
-        GameManager* gm = BattleServices::Controller();
+        GameManager* gm = LiveGameManager();
         if (!gm) return;
         gm->mPlayerRemainingRebornTime_ += 1;
         FireRefreshEvent("UpdatePlayerRebornTime", "");
     });
     StageSkill::SetEffect(K::ePlayerExpRise, [](StageSkill& s) {
-        GameManager* gm = BattleServices::Controller();
+        GameManager* gm = LiveGameManager();
         if (!gm || !gm->mRunningData_) return;
         const float c = static_cast<float>(SkillBonus(K::ePlayerExpRise, ExtraSkillType::eExtra_SkillChance));
         gm->mRunningData_->ChangePlayerExpRisePercentInBattleScene(
             static_cast<int>(std::floor((1 + c / 100) * static_cast<float>(s.mBaseVal_))));
     });
     StageSkill::SetEffect(K::eEnemyBulletSpeedDown, [](StageSkill& s) {
-        GameManager* gm = BattleServices::Controller();
+        GameManager* gm = LiveGameManager();
         if (!gm) return;
         gm->mEnemyBulletSpeedDownFactor_ =
             std::max(1 - static_cast<float>(s.mValue_()) / 100, kMinEnemyBulletSpeedFactor);
@@ -108,7 +109,7 @@ void RegisterEffects() {
 // ---- kind 2 ----
 
 void UpgradeWingmanStageSkill::Execute() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     auto* player = dynamic_cast<Player*>(PlayerOf(gm));
     GameRunningData* rd = gm ? gm->mRunningData_.get() : nullptr;
     if (!player || !rd) return;
@@ -126,7 +127,7 @@ AtkUpByHurtStageSkill::~AtkUpByHurtStageSkill() {
 }
 
 void* AtkUpByHurtStageSkill::Execute(void* /*obj*/) {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     auto* player = dynamic_cast<Player*>(PlayerOf(gm));
     if (!player) return nullptr;
     player->SkillAdditionAtkChangeValue = static_cast<float>(mBaseVal_) / 100;
@@ -173,7 +174,7 @@ void IncreaseDmgStageSkill::Execute() {
     BufCreator creator = SkillBuf(static_cast<int>(BufType::ePoison2), *this);
     creator.mAttackChangeValue_ = mExtraValue;
     mBuf.InitBy(creator);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     mGm = gm;
     mPlayer = PlayerOf(gm);
     auto* plane = dynamic_cast<Player*>(mPlayer.get());
@@ -218,16 +219,11 @@ constexpr W kSkillWeapons[] = {
 };
 
 Player* Plane() {
-    return dynamic_cast<Player*>(PlayerOf(BattleServices::Controller()));
-}
-
-GameRunningData* Model() {
-    GameManager* gm = BattleServices::Controller();
-    return gm ? gm->mRunningData_.get() : nullptr;
+    return dynamic_cast<Player*>(PlayerOf(LiveGameManager()));
 }
 
 bool WeaponEquipped() {
-    GameRunningData* rd = Model();
+    GameRunningData* rd = LiveRunningData();
     return rd && rd->GetEquipmentByPos<BaseEquipmentData>(EquipGoodPos::eWeapon);
 }
 
@@ -275,7 +271,7 @@ void ScaleSmall(Player& p, StageSkill& s) {
         engine::TransformTweens::Scale(t, scale, 0.5f).SetEase(engine::Ease::OutBounce);
     };
     shrink(p.transform());
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* ring = gm ? gm->GetRegisterGameObject("EnemyAndBulletCheck") : nullptr;
     if (!ring) return;
     engine::Tweens::Kill(ring->transform(), true);
@@ -286,7 +282,7 @@ void ScaleSmall(Player& p, StageSkill& s) {
 
 // Kind 57: one more phantom copy, following the plane or the last copy.
 void CreateGhost(Player& p, StageSkill& s) {
-    GameRunningData* rd = Model();
+    GameRunningData* rd = LiveRunningData();
     const float h =
         rd ? static_cast<float>(rd->GetSkillAdditionVal(K::eCreateGhost, ExtraSkillType::eExtra_SkillHurt)) : 0.0f;
     const float g = 1 + h / 100;
@@ -325,7 +321,7 @@ const PlaneEffectRow kPlaneEffects[] = {
     {K::ePlayerMaxHpChange, [](Player& p, StageSkill&) { p.RefreshMaxHp(false); }},
     {K::ePlayerHpChange,
      [](Player& p, StageSkill& s) {
-         GameRunningData* rd = Model();
+         GameRunningData* rd = LiveRunningData();
          if (!rd) return;
          const float bonus = static_cast<float>(rd->GetPlayerHpRecoverRisePercentInBattleScene() +
                                                 rd->GetExtraAdditionChangeVal(ExtraSkillType::eExtraRecovery) +
@@ -394,7 +390,7 @@ const BattleStageSkills::SkillWeapon* BattleStageSkills::FindSkillWeapon(StageSk
 float BattleStageSkills::SkillWeaponAttackRaise(const StageSkill& skill) {
     const SkillWeapon* w = FindSkillWeapon(skill.mSkillType_);
     if (!w || w->buf == BufType::eZoneDamage) return 1;
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->mRunningData_.get() : nullptr;
     const auto* player = dynamic_cast<const Player*>(PlayerOf(gm));
     const float e = player ? static_cast<float>(player->GetBuffPropertyEnhanceValue()) : 0.0f;
@@ -407,7 +403,7 @@ float BattleStageSkills::SkillWeaponAttackRaise(const StageSkill& skill) {
 BufCreator BattleStageSkills::SkillWeaponBuf(const StageSkill& skill, BufType buf) {
     BufCreator bc = SkillBuf(static_cast<int>(buf), skill);
     if (buf == BufType::eZoneDamage) return bc;
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->mRunningData_.get() : nullptr;
     const auto* player = dynamic_cast<const Player*>(PlayerOf(gm));
     const float e = player ? static_cast<float>(player->GetBuffPropertyEnhanceValue()) : 0.0f;

@@ -8,6 +8,7 @@
 #include "battle/player/PositionLock.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Quaternion.h"
@@ -109,7 +110,7 @@ bool FieldLaser::Init(engine::Transform* serchTrans, engine::Transform* fatherTr
         return false;
     }
     mAttackableTarget_ = LiveTargetOf(mTarget_.get());
-    if (GameManager* gm = BattleServices::Controller())
+    if (GameManager* gm = LiveGameManager())
         gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_Laser_String));
     if (fatherTrans) {
         transform()->SetParent(fatherTrans, false);
@@ -204,7 +205,7 @@ void FieldLaser::Strike() {
         }
     }
     if (!mTarget_) return;
-    if (GameManager* gm = BattleServices::Controller()) gm->CreateGeneralLaserHitEffect(target->transform());
+    if (GameManager* gm = LiveGameManager()) gm->CreateGeneralLaserHitEffect(target->transform());
     PlaceLockMark(mBufCreator_.mType_, target, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/localisation/Localizer.h"
 #include "model/RefreshEvent.h"
@@ -95,7 +96,7 @@ void InteractionSkill::Execute() {
     if (!mRead_) return;
     FireRefreshEvent("GetPvpSkillShow", Localizer::Get(mName_) + "|" + Localizer::Get(mDescription_) + "|1|" +
                                             std::to_string(mIndex_) + "|1");
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     const int type = static_cast<int>(mType_);
     switch (mType_) {
         case IS_Type::ePlayerViewSizeChange:

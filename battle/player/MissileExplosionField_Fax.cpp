@@ -1,6 +1,7 @@
 #include "battle/player/MissileExplosionField_Fax.h"
 
 #include "battle/BattleServices.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +13,7 @@ void MissileExplosionField_Fax::Reflect(engine::TypeBuilder<MissileExplosionFiel
 }
 
 void MissileExplosionField_Fax::Awake() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->GetRunningData() : nullptr;
     const float r = rd ? static_cast<float>(rd->GetSkillAdditionVal(StageSkillType::eAddEmitterGroupMissileExplode,
                                                                     ExtraSkillType::eExtra_SkillEffectRange))

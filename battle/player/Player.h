@@ -326,9 +326,6 @@ public:
     float mPosY_ = 0;
 
 private:
-    // The controller when one exists (a plane loaded without one, as a scene check does, makes none).
-    static GameManager* Controller();
-    GameRunningData* RunningData() const;
     // V(k) and L(k) of the stat refresh: the held skill's value and level, 0 when not held.
     int SkillValue(StageSkillType type) const;
     int SkillLevel(StageSkillType type) const;

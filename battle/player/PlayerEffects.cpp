@@ -6,6 +6,7 @@
 #include "battle/player/Player.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IWaveController.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemEnums.h"
@@ -178,8 +179,8 @@ void Player::EffectStageSkillShockWave(int type) {
     const ShockWave* wave = nullptr;
     for (const ShockWave& w : kShockWaves)
         if (static_cast<int>(w.type) == type) wave = &w;
-    GameManager* gm = BattleServices::Controller();
-    GameRunningData* rd = RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* rd = LiveRunningData();
     const auto skill = rd && wave ? rd->GetGettedStageSkillByType(wave->type) : nullptr;
     if (!skill) return;
     const float atk = mAttackVal_;
@@ -267,7 +268,7 @@ void Player::DoSyncBulletReflectLogic() {
 }
 
 void Player::KillAllEnemy() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (auto* wave = gm ? dynamic_cast<IWaveController*>(gm->mCurrentWaveController_.get()) : nullptr)
         wave->KillAllEnemies();
 }

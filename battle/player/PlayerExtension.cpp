@@ -3,13 +3,14 @@
 #include "battle/player/Player.h"
 #include "bullets/BulletEmitter.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/items/WeaponGoodData.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
 
 void PlayerExtension::AdjustBulletEmitterPosition(Player& player, const WeaponGoodData& weapon, int level) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm || weapon.mLinkedEmitterGroupIndex_ != 1 || gm->mGameModeType_ != GameManager::GameModeType::eNormalMode ||
         level < 1 || gm->mCurrentStageIndex_ > 2)
         return;

@@ -6,6 +6,7 @@
 #include "battle/player/PlayerHpbar.h"
 #include "bullets/BeAttackTrigger.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
@@ -94,7 +95,7 @@ void PlayerInWorldBoss::DoBeAttackLogic(AttackerAndAttackable* attacker) {
             });
         return;
     }
-    if (GameManager* gm = BattleServices::Controller())
+    if (GameManager* gm = LiveGameManager())
         gm->ShakeCamera(mBeAtkShakeDuration_, mBeAtkShakePositionOffset_,
                         engine::Vector3::one() * mBeAtkShakeRotationStrength_, 0);
     mBeAttackProtectTimer_ = mBeAttackProtectTime_;
@@ -128,7 +129,7 @@ void PlayerInWorldBoss::DoCheckHpLogic() {
 }
 
 void PlayerInWorldBoss::ShowDeadEffect() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const int index = engine::Random::Range(0, 100) < 50 ? kDeathBoomA : kDeathBoomB;
     if (engine::GameObject* boom = BattleServices::FromPool(gm->GetProtoTypeObject(index))) {

@@ -9,6 +9,7 @@
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/TransformExtension.h"
 #include "framework/VornExtensions.h"
@@ -54,7 +55,7 @@ constexpr const char* kSuperWeapon = "EmiterGroups/Super_Weapon";
 constexpr float kExPlaneWeaponDelay = 1;
 
 GameDataContainer* Vorn() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->GetVornEditorData().get() : nullptr;
 }
 
@@ -124,7 +125,7 @@ void Player::ApplyShadow(engine::GameObject* model, const PlayerPlaneData& plane
 }
 
 void Player::GrantPlaneSkills(const PlayerPlaneData& plane, bool selectSkill) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     if (selectSkill) {
         if (auto skill = BaseItemData::CreateBaseItem<StageSkill>(ItemTable::kStageSkill,
@@ -175,7 +176,7 @@ bool Player::LoadSpecialGroups(const PlayerPlaneData& plane) {
 }
 
 engine::Routine Player::InitPlayerModel() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto plane = rd ? rd->GetPlayerPlaneData() : nullptr;
     if (!Vorn() || !plane) co_return;
     InitPlaneFxEffect(*plane);
@@ -198,7 +199,7 @@ engine::Routine Player::InitPlayerModel() {
     model->transform()->SetLocalScale(engine::Vector3::one());
     ApplyShadow(model, *plane, false);
     TakeModelParts(model);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     const bool selectSkill =
         gm && (gm->IsGoldVip() || gm->BattleHooks().IsBoughtDistinguishedMonthCard()) && !BattleServices::IsPvpStage();
     GrantPlaneSkills(*plane, selectSkill);
@@ -213,7 +214,7 @@ engine::Routine Player::InitPlayerModel() {
 }
 
 void Player::ChangePlaneData(PlayerPlaneData& data) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     std::shared_ptr<PlayerPlaneData> plane;
     if (rd) {
         const auto& all = rd->GetAllPlaneDataDic();
@@ -245,7 +246,7 @@ engine::Routine Player::ReloadPlaneModel(std::shared_ptr<PlayerPlaneData> planeD
     model->transform()->SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
     ApplyShadow(model, *planeData, false);
     TakeModelParts(model);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GrantPlaneSkills(*planeData, gm && gm->IsGoldVip());
     mSpecialBulletEmitterGroupSaver_.clear();
     if (engine::GameObject* special = mSpecialEmitterGroupObj_.get()) {
@@ -258,7 +259,7 @@ engine::Routine Player::ReloadPlaneModel(std::shared_ptr<PlayerPlaneData> planeD
         RefreshPlayerData(false, false);
         SetEmitterPause(mEmitterPause_);
     }
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (const auto ghost = rd ? rd->GetGettedStageSkillByType(StageSkillType::eCreateGhost) : nullptr) {
         DestroyAllPlantoms();
         for (int i = 0; i < ghost->mLv_; ++i) ghost->Execute();
@@ -293,13 +294,13 @@ engine::Routine Player::SuperPlaneRoutine() {
     mPlayerBaseAttackValue_ *= 3;
     RefreshPlayerData(true, true);
     ChangeHp(mMaxHp(), HpChangeTag::eNone);
-    if (GameManager* gm = BattleServices::Controller()) gm->BattleHooks().DoFirstTimeDotLogic("FirstTime4_NewAircraft");
+    if (GameManager* gm = LiveGameManager()) gm->BattleHooks().DoFirstTimeDotLogic("FirstTime4_NewAircraft");
 }
 
 void Player::InitPlayerFxEffect() {
     if (engine::GameObject* old = mEquipArmorFxEffect.get()) engine::Object::Destroy(old);
     mEquipArmorFxEffect = nullptr;
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto armor = rd ? rd->GetEquipmentByPos<BaseEquipmentData>(EquipGoodPos::eArmor) : nullptr;
     const std::string path = armor ? armor->GetSpecialShowFXEffect() : std::string();
     if (path.empty()) return;
@@ -345,7 +346,7 @@ engine::Routine Player::InitAllPlaneInWorldBoss() {
         }
     }
     if (auto* projector = gameObject()->GetComponent<engine::Projector>()) projector->SetEnabled(false);
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!Vorn() || !rd) co_return;
     const auto planes = rd->GetAllUnLockPlaneDataDic();
     auto weapon = std::make_shared<WeaponGoodData>();

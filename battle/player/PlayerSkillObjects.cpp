@@ -13,6 +13,7 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -104,7 +105,7 @@ bool Player::AddFieldLaser(engine::Transform* serchTrans, engine::Transform* fat
 }
 
 void Player::AddFieldLaserCreator(BufType bufType, StageSkill& ss) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     if (!mFieldLaserRootTransform_) {
         engine::GameObject* root = engine::GameObject::Create("FieldLaserRoot");
@@ -138,7 +139,7 @@ void Player::AddFieldLaserCreator(BufType bufType, StageSkill& ss) {
 }
 
 void Player::ChangeExistFieldLaserHoldTime() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const float h = static_cast<float>(GetBuffPropertyEnhanceValue());
     const float m = static_cast<float>(SkillValue(S::ePlane_DebufTimeRise)) + h;
     const float element = rd ? static_cast<float>(rd->GetPlaneAttributeVal(PlaneExtraABType::pabElement)) : 0.0f;
@@ -216,7 +217,7 @@ void Player::AddRotateAttacker(BufType bt, StageSkill& st) {
 
 void Player::RefreshRotateAttacker() {
     if (mRotateAttackerSaver_.empty()) return;
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const float r = mRotateAttackerZoneRadius_ + static_cast<float>(SkillValue(S::eAddRotateAttackerZone)) * 0.006f;
     const float h = static_cast<float>(GetBuffPropertyEnhanceValue());
     const float element = rd ? static_cast<float>(rd->GetPlaneAttributeVal(PlaneExtraABType::pabElement)) : 0.0f;
@@ -316,7 +317,7 @@ void Player::AddWipeBulletObject() {
         engine::Log::Warningf("Player wipe: \"{}\" is not a scene object", kWipePath);
         return;
     }
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const float range =
         rd ? static_cast<float>(rd->GetSkillAdditionVal(S::ePlayerWipeBullet, X::eExtra_SkillEffectRange)) : 0.0f;
     engine::GameObject* wipe = engine::Object::Instantiate(prefab.get(), transform());

@@ -1,5 +1,6 @@
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
@@ -14,12 +15,12 @@ void Player::Awake() {
 }
 
 void Player::RegisterToGameManager() {
-    if (GameManager* gm = Controller()) gm->mPlayer_ = engine::Ref<IPlayer>(this);
+    if (GameManager* gm = LiveGameManager()) gm->mPlayer_ = engine::Ref<IPlayer>(this);
 }
 
 // The start-up sequence runs at the plane's first frame, in this order.
 void Player::Start() {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->GetRunningData() : nullptr;
     if (!gm || !rd) return;
     mGameManager_ = gm;
@@ -49,7 +50,7 @@ void Player::Start() {
 }
 
 void Player::ApplyHonorRoadEventsAtStart() {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->GetRunningData() : nullptr;
     const StageData* stage = rd ? rd->GetCurrentStageData() : nullptr;
     if (!stage || gm->mGameModeType_ != GameManager::GameModeType::eHonorRoadMode) return;
@@ -63,8 +64,8 @@ void Player::ApplyHonorRoadEventsAtStart() {
 }
 
 void Player::InitEquipmentSkill() {
-    GameManager* gm = Controller();
-    GameRunningData* rd = RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* rd = LiveRunningData();
     if (!gm || !rd) return;
     const StageData* stage = rd->GetCurrentStageData();
     const bool bossRush = stage && stage->mActivityType_ == GameManager::ActivityType::eBossRush;

@@ -5,6 +5,7 @@
 #include "bullets/BulletEmitter.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -45,23 +46,14 @@ void ForGroup(const engine::Ref<BulletEmitterGroup>& g, Fn&& fn) {
 
 }  // namespace
 
-GameManager* Player::Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Player::RunningData() const {
-    GameManager* gm = Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 int Player::SkillValue(StageSkillType type) const {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto skill = rd ? rd->GetGettedStageSkillByType(type) : nullptr;
     return skill ? skill->mValue_() : 0;
 }
 
 int Player::SkillLevel(StageSkillType type) const {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto skill = rd ? rd->GetGettedStageSkillByType(type) : nullptr;
     return skill ? skill->mLv_ : 0;
 }
@@ -105,7 +97,7 @@ int Player::GetBuffPropertyEnhanceValue() const {
 }
 
 void Player::InitPlayerBaseData() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     mPlayerBaseAttackValue_ = rd->GetPlayerBaseAttackValue();
     mPlayerLeftWingmanBaseAttackValue_ = rd->GetPlayerLeftWingmanAttackValue();
@@ -147,12 +139,12 @@ void Player::InitPlayerBaseData() {
     if (!_isWorldBoss) CreateEquipExtraBufs();
 
     const int genXing = rd->GetExtraAdditionChangeVal(X::eExtraGenXing);
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (genXing != 0 && gm && !gm->mExtraGenxingUsedTag_) mRemainingGenXing = static_cast<float>(genXing) / 100.0f;
 }
 
 void Player::SubscribeWaveStartBoost() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
     if (!rd || !ui) return;
     const int s = rd->GetExtraAdditionChangeVal(X::eExtraLimitedSpeed);
@@ -182,7 +174,7 @@ void Player::SubscribeWaveStartBoost() {
 }
 
 void Player::CreateEquipExtraBufs() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     const int b = GetBuffPropertyEnhanceValue();
     const int v = SkillValue(S::ePlane_DebufTimeRise);
@@ -208,7 +200,7 @@ void Player::CreateEquipExtraBufs() {
 }
 
 void Player::InitReduceHurtValues() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     const auto total = [rd](X type) { return static_cast<float>(rd->GetExtraAdditionChangeVal(type)); };
     // Debuffs raise the damage taken, buffs lower it.
@@ -232,7 +224,7 @@ void Player::InitReduceHurtValues() {
 }
 
 void Player::RefreshMaxHp(bool init) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     const int m = _isWorldBoss ? rd->GetAllUnLockPlayerBaseMaxHp() : rd->GetPlayerMaxHp();
     if (init) {
@@ -262,7 +254,7 @@ void Player::SetAttackValue(float v) {
 }
 
 float Player::WeaponFactor() const {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto weapon = rd ? rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon) : nullptr;
     float w = 1.0f;
     if (weapon) {
@@ -282,13 +274,13 @@ float Player::WeaponFactor() const {
             w = static_cast<float>(list[index]) * 0.01f;
         }
     }
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (gm && gm->IsTutorialPlaneAttackUp) w *= 1.3f;
     return w;
 }
 
 void Player::RefreshPlayerData(bool resetEmitter, bool setEmitterResume) {
-    if (!RunningData()) return;
+    if (!LiveRunningData()) return;
     if (_isWorldBoss)
         RefreshWorldBossNumbers();
     else
@@ -310,7 +302,7 @@ void Player::RefreshPlayerData(bool resetEmitter, bool setEmitterResume) {
 }
 
 void Player::RefreshWorldBossNumbers() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const std::size_t n = rd->GetAllUnLockPlaneDataDic().size();
     const float factor = n < 3 ? 1.0f : (n <= 8 ? 1.05f : 1.1f);
     const auto plane = rd->GetPlayerPlaneData();
@@ -319,7 +311,7 @@ void Player::RefreshWorldBossNumbers() {
 }
 
 void Player::RefreshBattleNumbers() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto held = [rd](S type) { return rd->GetGettedStageSkillByType(type) != nullptr; };
     const auto V = [this](S type) { return static_cast<float>(SkillValue(type)); };
     const auto L = [this](S type) { return static_cast<float>(SkillLevel(type)); };

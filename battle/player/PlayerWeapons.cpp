@@ -7,6 +7,7 @@
 #include "bullets/BulletEnumUtility.h"
 #include "bullets/NormalBulletAsset.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "model/items/WeaponGoodData.h"
@@ -110,8 +111,8 @@ void Player::GiveGroupAsset(BulletEmitterGroup& group, BulletEmitterGroupAsset* 
 }
 
 BulletEmitterGroupAsset* Player::LoadWeaponGroupAsset(int column) const {
-    GameManager* gm = Controller();
-    GameRunningData* rd = RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* rd = LiveRunningData();
     const auto weapon = rd ? rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon) : nullptr;
     const auto vorn = gm ? gm->GetVornEditorData() : engine::Ref<GameDataContainer>();
     if (!weapon || !vorn) return nullptr;
@@ -131,7 +132,7 @@ BulletEmitterGroupAsset* Player::LoadWeaponGroupAsset(int column) const {
 }
 
 void Player::InitPlayerEmitter() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     if (!rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon)) {
         auto weapon = std::make_shared<WeaponGoodData>();
@@ -157,7 +158,7 @@ void Player::InitPlayerEmitter() {
 }
 
 void Player::SetMainEmitterGroupByIndex(int index) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd || !rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon)) return;
     // A column that loads nothing keeps the group's asset.
     if (BulletEmitterGroupAsset* asset = LoadWeaponGroupAsset(index + kMainGroupColumn))
@@ -166,7 +167,7 @@ void Player::SetMainEmitterGroupByIndex(int index) {
 }
 
 void Player::SetSideEmitterGroupByIndex(int index) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd || !rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon)) return;
     BulletEmitterGroupAsset* asset = LoadWeaponGroupAsset(index + kSideGroupColumn);
     if (!mSideEmitterGroup_) {
@@ -193,7 +194,7 @@ BulletEmitterGroup* Player::AddEmitterGroupByStageSkillType(StageSkillType skill
     }
     GiveGroupAsset(*group, asset);
     mAttachedBulletEmitterGroupSaver_[skillIndex] = group;
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (rd) {
         const int missile = rd->GetPlaneAttributeVal(PlaneExtraABType::pabMissile) +
                             rd->GetSkillAdditionVal(skillIndex, ExtraSkillType::eExtra_SkillHurt) +
@@ -247,7 +248,7 @@ void Player::DoVariedArmsLogic() {
 }
 
 void Player::ChangeAttachedBulletEmitterGroupDebufTimeRise() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) return;
     const int v = SkillValue(S::ePlane_DebufTimeRise);
     const int b = GetBuffPropertyEnhanceValue();
@@ -344,7 +345,7 @@ void Player::ResettAllEmitters() {
 }
 
 void Player::SetMainAndSideBulletEmitterGroupBulletBounceEdge() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd || !rd->GetGettedStageSkillByType(S::ePlayerBulletBounceEdge)) return;
     const float bounceDamage =
         static_cast<float>(rd->GetExtraAdditionChangeVal(ExtraSkillType::eExtraBounceDamage)) * 0.01f;

@@ -5,6 +5,7 @@
 #include "bullets/BulletEmitterGroup.h"
 #include "bullets/BulletEmitterGroupAsset.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/WeaponGoodData.h"
@@ -49,7 +50,7 @@ WingmanKind KindOf(const WingmanGoodData& w) {
 }
 
 std::string VornString(int table, int row, int column, const char* what) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     const auto vorn = gm ? gm->GetVornEditorData() : engine::Ref<GameDataContainer>();
     if (!vorn) return {};
     try {
@@ -141,7 +142,7 @@ engine::Routine Player::BuildWingman(engine::Ref<engine::Transform> holder, std:
 }
 
 engine::Routine Player::InitPlayerWingmanEmitterAndModel() {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd) co_return;
     if (const auto left = rd->GetEquipmentByPos<WingmanGoodData>(EquipGoodPos::eLeftWingman)) {
         mLeftWingmanTrans_ = MakeWingmanHolder("L_PlayerWingman", mLeftWingmanOffset_);
@@ -158,7 +159,7 @@ engine::Routine Player::InitPlayerWingmanEmitterAndModel() {
 }
 
 void Player::SetLeftWingmanEmitterGroupByIndex(int leftIndex) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto wingman = rd ? rd->GetEquipmentByPos<WingmanGoodData>(EquipGoodPos::eLeftWingman) : nullptr;
     if (leftIndex < 0 || !mLeftWingmanTrans_ || !wingman) return;
     GiveWingmanGroup(mLeftWingmanTrans_.get(), mLeftWingmanEmitterGroup_, wingman, leftIndex + 1);
@@ -166,7 +167,7 @@ void Player::SetLeftWingmanEmitterGroupByIndex(int leftIndex) {
 }
 
 void Player::SetRightWingmanEmitterGroupByIndex(int rightIndex) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto wingman = rd ? rd->GetEquipmentByPos<WingmanGoodData>(EquipGoodPos::eRightWingman) : nullptr;
     if (rightIndex < 0 || !mRightWingmanTrans_ || !wingman) return;
     GiveWingmanGroup(mRightWingmanTrans_.get(), mRightWingmanEmitterGroup_, wingman, rightIndex + 1);
@@ -179,7 +180,7 @@ void Player::AddWingman() {
 }
 
 void Player::AddWingmanEmitterGroupByIndex(int index) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const int max = MaxWingmanCount();
     if (!rd || index < 0 || index >= max) return;
     if (rd->GetEquipmentByPos<WingmanGoodData>(EquipGoodPos::eLeftWingman) && mAddWingmanTrans_.count(index) == 0)
@@ -190,7 +191,7 @@ void Player::AddWingmanEmitterGroupByIndex(int index) {
 }
 
 engine::Routine Player::InitAddWingmanEmitterAndModel(int index) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (!rd || index < 0) co_return;
     const auto wingman = rd->GetEquipmentByPos<WingmanGoodData>(
         index >= MaxWingmanCount() ? EquipGoodPos::eRightWingman : EquipGoodPos::eLeftWingman);
@@ -209,7 +210,7 @@ engine::Routine Player::InitAddWingmanEmitterAndModel(int index) {
 
 void Player::SetAddWingmanEmitterGroupByIndex(int index) {
     const auto it = mAddWingmanTrans_.find(index);
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     if (index < 0 || it == mAddWingmanTrans_.end() || !it->second || !rd) return;
     const auto wingman = rd->GetEquipmentByPos<WingmanGoodData>(index == 2 || index == 3 ? EquipGoodPos::eRightWingman
                                                                                          : EquipGoodPos::eLeftWingman);
@@ -243,7 +244,7 @@ void Player::DoWingmanLogic(float dt) {
 }
 
 Plantom* Player::CreatePlantom(engine::GameObject* followObj, float atkRatio) {
-    GameRunningData* rd = RunningData();
+    GameRunningData* rd = LiveRunningData();
     const auto plane = rd ? rd->GetPlayerPlaneData() : nullptr;
     const auto weapon = rd ? rd->GetEquipmentByPos<WeaponGoodData>(EquipGoodPos::eWeapon) : nullptr;
     if (!plane || !weapon) return nullptr;

@@ -3,6 +3,7 @@
 #include "bullets/NormalBullet.h"
 #include "bullets/effects/ParticleSystemExtend.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "model/links/LinkObject.h"
 #include "platform/anim/ParticleSystem.h"
@@ -119,7 +120,7 @@ void ReboundShield::DoBeAttackLogic(AttackerAndAttackable* atkObj) {
     if (!bullet) return;
     // Touching the shield does not use the bullet up.
     bullet->mCollideTimer_ -= 1;
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     engine::GameObject* plane = gm ? GameObjectOf(gm->mPlayer_.get()) : nullptr;
     const engine::Vector3 from = plane ? plane->transform()->position() : transform()->position();
     engine::Vector3 away = bullet->transform()->position() - from;

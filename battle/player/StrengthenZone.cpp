@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemEnums.h"
@@ -44,11 +45,6 @@ const ZoneKind* FindKind(S type) {
     return nullptr;
 }
 
-GameRunningData* Model() {
-    GameManager* gm = BattleServices::Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 }  // namespace
 
 void StrengthenZone::Reflect(engine::TypeBuilder<StrengthenZone>& t) {
@@ -64,13 +60,13 @@ void StrengthenZone::Reflect(engine::TypeBuilder<StrengthenZone>& t) {
 
 void StrengthenZone::Awake() {
     if (engine::GameObject* zone = mZoneObj.get()) zone->transform()->SetLocalScale(engine::Vector3::zero());
-    if (GameManager* gm = BattleServices::Controller()) mCurPlayer = dynamic_cast<Player*>(gm->mPlayer_.get());
+    if (GameManager* gm = LiveGameManager()) mCurPlayer = dynamic_cast<Player*>(gm->mPlayer_.get());
 }
 
 void StrengthenZone::SetZoneSkillType(StageSkillType type) {
     mZoneType = type;
     const ZoneKind* kind = FindKind(type);
-    GameRunningData* rd = Model();
+    GameRunningData* rd = LiveRunningData();
     const auto held = rd ? rd->GetGettedStageSkillByType(type) : nullptr;
     if (held) {
         mEffectVal = held->mValue_();
@@ -108,7 +104,7 @@ void StrengthenZone::SetZoneSkillType(StageSkillType type) {
 void StrengthenZone::Update() {
     Player* plane = mCurPlayer.get();
     if (!plane) {
-        if (GameManager* gm = BattleServices::Controller()) mCurPlayer = dynamic_cast<Player*>(gm->mPlayer_.get());
+        if (GameManager* gm = LiveGameManager()) mCurPlayer = dynamic_cast<Player*>(gm->mPlayer_.get());
         plane = mCurPlayer.get();
         if (!plane) return;
     }
@@ -130,7 +126,7 @@ void StrengthenZone::Update() {
             recoverTempTime += dt;
             if (recoverTempTime > mRecoverTime_) {
                 recoverTempTime = 0;
-                GameRunningData* rd = Model();
+                GameRunningData* rd = LiveRunningData();
                 const float bonus =
                     rd ? static_cast<float>(rd->GetPlayerHpRecoverRisePercentInBattleScene() +
                                             rd->GetExtraAdditionChangeVal(ExtraSkillType::eExtraRecovery) +

@@ -5,6 +5,7 @@
 #include "bullets/AttackTrigger.h"
 #include "bullets/BulletEmitterGroup.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/links/LinkObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -38,9 +39,8 @@ void WingmanForceCollision::Reflect(engine::TypeBuilder<WingmanForceCollision>& 
 
 void WingmanForceCollision::Awake() {
     mCurTrans_ = transform();
-    if (GameManager::IsInstantiated())
-        if (engine::GameObject* plane = GameObjectOf(GameManager::GetInstance()->mPlayer_.get()))
-            mPlayerTrans_ = plane->transform();
+    if (GameManager* gm = LiveGameManager())
+        if (engine::GameObject* plane = GameObjectOf(gm->mPlayer_.get())) mPlayerTrans_ = plane->transform();
     mAnimator_ = gameObject()->GetComponentInChildren<engine::Animator>(true);
     for (BulletEmitterGroup* g : gameObject()->GetComponentsInChildren<BulletEmitterGroup>(true))
         mBulletEmitterGroups_.emplace_back(g);

@@ -8,6 +8,7 @@
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/NormalBullet.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "model/GameRunningData.h"
 #include "platform/audio/AudioClip.h"
@@ -32,7 +33,7 @@ void WipeBulletObject::Reflect(engine::TypeBuilder<WipeBulletObject>& t) {
 
 void WipeBulletObject::Awake() {
     mCircleCollider2DCom_ = gameObject()->GetComponent<engine::CircleCollider2D>();
-    if (GameManager* gm = BattleServices::Controller()) mPlayer_ = dynamic_cast<Player*>(gm->mPlayer_.get());
+    if (GameManager* gm = LiveGameManager()) mPlayer_ = dynamic_cast<Player*>(gm->mPlayer_.get());
 }
 
 void WipeBulletObject::DoBeAttackLogic(AttackerAndAttackable* atkObj) {
@@ -47,7 +48,7 @@ void WipeBulletObject::OnTriggerEnter2D(engine::Collider2D* /*other*/) {
     const BattleArea area = BattleArea::Overlap(engine::Vector2(at.x, at.y), kSearchRadius, kEnemyMask);
     const int n = area.count();
     if (n < 1) return;
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* rd = gm ? gm->GetRunningData() : nullptr;
     const float h = rd ? static_cast<float>(rd->GetSkillAdditionVal(StageSkillType::ePlayerWipeBullet,
                                                                     ExtraSkillType::eExtra_SkillHurt))

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -34,7 +35,7 @@ void ChangeResolutionByCheckFPS::Start() {
     ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
     timeleft = updateInterval;
     lastSample = static_cast<float>(engine::Time::realtimeSinceStartup());
-    gm = BattleServices::Controller();
+    gm = LiveGameManager();
     const GameRunningData* r = gm ? gm->GetRunningData() : nullptr;
     if (r && r->mHadShowChangeQualityHint_) SetEnabled(false);
 }

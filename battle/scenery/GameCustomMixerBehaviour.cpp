@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/scenery/GameCustomBehaviour.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/anim/Playable.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void GameCustomMixerBehaviour::ProcessFrame(engine::Playable& playable, const en
         auto* b = playable.GetInput(i)->GetBehaviour<GameCustomBehaviour>();
         if (!b || b->clipExecuted) continue;
         if (!b->mCustomContent_.empty())
-            if (GameManager* gm = BattleServices::Controller()) gm->RunCustomTimelineEvent(b->mCustomContent_);
+            if (GameManager* gm = LiveGameManager()) gm->RunCustomTimelineEvent(b->mCustomContent_);
         if (const HapticPatternAsset* haptic = b->hapticPatternAsset.get()) haptic->Play();
         b->clipExecuted = true;
     }

@@ -3,11 +3,12 @@
 #include "battle/BattleServices.h"
 #include "battle/scenery/LoopMapSystem.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 
 namespace game {
 
 void LoopMapController::Start() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (auto* map = gm ? gm->GetRegisterGameObject<LoopMapSystem>("LoopMapSystem") : nullptr)
         map->InsertMapClip(mClip_.get(), mMovePos_, mMoveTime_, mEaseType_);
 }

@@ -6,6 +6,7 @@
 #include "battle/scenery/LoopMapEnemyGenerateAsset.h"
 #include "battle/scenery/WeightRandom.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -239,7 +240,7 @@ bool LoopMapEnemyGenerateSystem::RunningGenerator::Check(ClipRecords& clip, bool
 }
 
 void LoopMapEnemyGenerateSystem::RunningGenerator::Update() {
-    if (!mGm) mGm = BattleServices::Controller();
+    if (!mGm) mGm = LiveGameManager();
     const GameManager* gm = mGm.get();
     if (!gm || !gm->IsMapSrollFasting || TEST) {
         for (auto& [clipId, entry] : mRecorders) {

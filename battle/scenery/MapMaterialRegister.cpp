@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/MeshRenderer.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 void MapMaterialRegister::Start() {
     const engine::MeshRenderer* mesh = GetComponent<engine::MeshRenderer>();
     engine::Material* material = mesh ? mesh->sharedMaterial().get() : nullptr;
-    if (GameManager* gm = BattleServices::Controller(); gm && material) gm->RegisterSceneBackgroundMaterial(material);
+    if (GameManager* gm = LiveGameManager(); gm && material) gm->RegisterSceneBackgroundMaterial(material);
 }
 
 ENGINE_REGISTER_TYPE(MapMaterialRegister)

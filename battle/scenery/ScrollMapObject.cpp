@@ -3,6 +3,7 @@
 #include "battle/BattleServices.h"
 #include "battle/enemies/Enemy.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/EnemyInfomation.h"
 #include "framework/sound/SoundManager.h"
 #include "model/links/IPlayer.h"
@@ -54,7 +55,7 @@ void ScrollMapObject::Update() {
     const float y = transform()->position().y;
     if (mEnableUpdateCheck_ && !mHadInitted_ && y <= mInitNextScrollMapCheckPositionY_) {
         mHadInitted_ = true;
-        if (GameManager* gm = BattleServices::Controller()) gm->InitNextScrollMapClip();
+        if (GameManager* gm = LiveGameManager()) gm->InitNextScrollMapClip();
     }
     if (mEnableDestorySelf_ && y <= mDestorySelfCheckPositionY_) engine::Object::Destroy(gameObject());
 }
@@ -69,7 +70,7 @@ void ScrollMapObject::DestroySelf() {
 }
 
 void ScrollMapObject::InitLoopMapSystemInActivityMode() {
-    if (GameManager* gm = BattleServices::Controller()) gm->InitLoopMapSystemInActivityMode();
+    if (GameManager* gm = LiveGameManager()) gm->InitLoopMapSystemInActivityMode();
 }
 
 void ScrollMapObject::ShowBossWarning(int s) {
@@ -81,7 +82,7 @@ void ScrollMapObject::ShowBossWarning(int s) {
 
 void ScrollMapObject::ControlPlayerPauseEmitter(int s) {
     if (s != 0 && s != 1) return;
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (IPlayer* player = gm ? gm->mPlayer_.get() : nullptr) player->SetEmitterPause(s == 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void TimeLineObjectBinder::Start() {
     if (!director) return;
     bindingDict_.clear();
     for (const engine::PlayableBinding& b : director->outputs()) bindingDict_.try_emplace(b.streamName, b);
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     for (const auto& [stream, objectName] : mBindDataSaver_) {
         const auto it = bindingDict_.find(stream);

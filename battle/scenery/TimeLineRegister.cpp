@@ -2,16 +2,17 @@
 
 #include "battle/BattleServices.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 
 namespace game {
 
 void TimeLineRegister::Awake() {
     if (TimeLineName.empty()) return;
-    if (GameManager* gm = BattleServices::Controller()) gm->RegisterTimeLinePlayer(TimeLineName, this);
+    if (GameManager* gm = LiveGameManager()) gm->RegisterTimeLinePlayer(TimeLineName, this);
 }
 
 void TimeLineRegister::OnDestroy() {
-    GameManager* gm = BattleServices::Controller();
+    GameManager* gm = LiveGameManager();
     // Only the registration that won goes: a second register of the name leaves the first in place.
     if (gm && !TimeLineName.empty() && gm->GetTimeLinePlayerByName(TimeLineName) == this)
         gm->UnRegisterTimeLinePlayer(TimeLineName);

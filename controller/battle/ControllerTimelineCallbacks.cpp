@@ -1,6 +1,7 @@
 #include "controller/battle/ControllerTimelineCallbacks.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
@@ -10,14 +11,10 @@ namespace game {
 namespace {
 
 // The live controller; none is made for a callback.
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 }  // namespace
 
 void ControllerTimelineCallbacks::ClearLoopMapSystem() {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* go = gm ? gm->GetRegisterGameObject("LoopMapSystem") : nullptr;
     ILoopMapSystem* map = go ? go->GetComponent<ILoopMapSystem>() : nullptr;
     if (!map) return;
@@ -36,12 +33,12 @@ void ControllerTimelineCallbacks::ShowOrHideBossHp(bool show) {
 }
 
 void ControllerTimelineCallbacks::DestoryLastScrollMapObject(const std::string& name) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (engine::GameObject* go = gm ? gm->GetRegisterGameObject(name) : nullptr) engine::Object::Destroy(go);
 }
 
 void ControllerTimelineCallbacks::InitAndShowNextScrollMap() {
-    if (GameManager* gm = Controller()) gm->StartCoroutine(gm->InitAndShowNextScrollMapCoroutine());
+    if (GameManager* gm = LiveGameManager()) gm->StartCoroutine(gm->InitAndShowNextScrollMapCoroutine());
 }
 
 }  // namespace game

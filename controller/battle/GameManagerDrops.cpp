@@ -1,6 +1,7 @@
 // The drop service: what a killed or hit enemy leaves behind: the healing orbs and the kill heal, the gold coins of
 // a kill and of a hit, the wave experience and its pickups. The item drops are battle/GameManagerItemDrops.cpp.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IEnemy.h"
 #include "controller/links/IWaveController.h"
@@ -156,11 +157,11 @@ engine::Routine GameManager::DropHpObject(engine::Vector3 pos, float delay) {
 }
 
 void IBattleFlowHooks::DoDropLogicBy(engine::Behaviour* enemy) {
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropLogicBy(enemy);
+    if (GameManager* gm = LiveGameManager()) gm->DoDropLogicBy(enemy);
 }
 
 void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) {
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->DoDropExtraCoin(worldPos, dropCount);
+    if (GameManager* gm = LiveGameManager()) gm->DoDropExtraCoin(worldPos, dropCount);
 }
 
 // Healing, gold and the wave experience, the kill milestone or the random drop, the first-clear and boss extras,

@@ -1,6 +1,7 @@
 #include "online/bundles/AssetBundleData.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/bundles/AssetBundleManager.h"
 #include "online/bundles/StageBundleContainer.h"
@@ -338,9 +339,8 @@ std::vector<std::string> AssetBundleData::GetUpdateGameData(const AssetBundleDat
 
 std::vector<std::string> AssetBundleData::CheckBundleOfCurrentStage(const AssetBundleData& bundleData) const {
     std::vector<std::string> list;
-    if (GameManager::IsInstantiated())
-        if (const GameManager* gm = GameManager::GetInstance())
-            UpdateList(list, bundleData, AssetBundleManager::GetBundleName(gm->mCurrentStageIndex_));
+    if (const GameManager* gm = LiveGameManager())
+        UpdateList(list, bundleData, AssetBundleManager::GetBundleName(gm->mCurrentStageIndex_));
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "online/bundles/AssetBundleManager.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "online/bundles/DefaultListenerInstance.h"
@@ -36,10 +37,6 @@ struct Workers {
 Workers& W() {
     static Workers w;
     return w;
-}
-
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -379,7 +376,7 @@ void AssetBundleManager::StartPreDownload(bool isInGame) {
         if (pending.empty())
             if (VelkDownloadManager* downloader = VelkDownloadManager::GetInstance()) downloader->WriteStatusCache();
     };
-    const GameManager* gm = Controller();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return;
     int unlockStage = 0;
     if (isInGame) {

@@ -1,6 +1,7 @@
 #include "online/bundles/StageBundleContainer.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/bundles/AssetBundleData.h"
 #include "online/bundles/AssetBundleManager.h"
 #include "platform/engine/GameObject.h"
@@ -18,8 +19,7 @@ std::string TemplateName(const std::string& path) {
 }
 
 void MemoryReport(const char* label) {
-    if (GameManager::IsInstantiated())
-        if (GameManager* gm = GameManager::GetInstance()) gm->ShowSystemMemFree(label);
+    if (GameManager* gm = LiveGameManager()) gm->ShowSystemMemFree(label);
 }
 
 }  // namespace

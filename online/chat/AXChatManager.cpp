@@ -1,10 +1,10 @@
 // The chat side of the manager: settings, emoji lookups, the text helpers and the gift tags.
 #include "online/chat/AXChatManager.h"
 
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/BackEnd.h"
 #include "online/OnlineSettings.h"
-#include "online/chat/ChatControllerAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TimeZone.h"
@@ -35,7 +35,7 @@ AXChatManager::AXChatManager()
     : mAppId_(OnlineSettings::Get().applicationId),
       mDraw_([](int lo, int hi) { return engine::Random::Range(lo, hi + 1); }),
       mClockMs_([] {
-          GameManager* gm = chat_detail::Controller();
+          GameManager* gm = LiveGameManager();
           return gm ? gm->GetTimeStamp(true) : static_cast<std::uint64_t>(DeviceUtcMs());
       }),
       mLocalTicks_([] {

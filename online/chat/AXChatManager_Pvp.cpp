@@ -1,5 +1,6 @@
 // The PvP side of the manager: the participants' records, their text forms and the outcome rules.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "online/chat/AXChatManager.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 
-using chat_detail::Controller;
 using chat_detail::Rows;
 
 constexpr const char* kKeys[] = {"name",    "wave",   "hp", "maxHp", "GetSkillIdArray", "AttackSkillArray",
@@ -109,7 +109,7 @@ void AXChatManager::ClearSelfPvpInfo() {
     mIsPvpUpdate_ = false;
     mRandomSelfSkillIndex_ = -1;
     mRandomAtkSkillIndex_ = -1;
-    if (GameManager* gm = Controller()) gm->ClearInteractionSkills();
+    if (GameManager* gm = LiveGameManager()) gm->ClearInteractionSkills();
     mIsAddPvpRobbot_ = false;
     mWaitingTime_ = kWaitingSteps;
     mBattleTalkTag_ = 0;
@@ -190,7 +190,7 @@ std::string AXChatManager::PvpInfoToJson(const PvpInfo& info) {
 }
 
 std::string AXChatManager::GetSelfPvpInfo(bool isUpdate, int overTag) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     PvpInfo own;
     own.mPlayerHp_ = own.mMaxPlayerHp_ = -1;
     if (gm) {
@@ -257,7 +257,7 @@ bool AXChatManager::ParsePvpInfoJson(const std::string& uuid, const std::string&
 }
 
 void AXChatManager::CompareAtkSkillList(const std::vector<int>& list) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const std::size_t applied = gm->mAddInteractionSkillIndexList_.size();
     if (list.size() <= applied) return;
@@ -345,7 +345,7 @@ bool AXChatManager::CheckOtherPlayerIsExceed(bool selfIsOver) const {
 void AXChatManager::DoPvpGameOverLogic(bool isWin) {
     if (!mIsPvpUpdate_) return;
     mIsPvpUpdate_ = false;
-    if (GameManager* gm = Controller()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (gm->mPlayer_) {
             gm->mPlayer_->SetEmitterPause(false);
             gm->mPlayer_->SetPlayerCanControl(false);

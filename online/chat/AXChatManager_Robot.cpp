@@ -1,5 +1,6 @@
 // The robot opponent: its profile, its loadout and its simulated match.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/BaseItemData.h"
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 
-using chat_detail::Controller;
 using chat_detail::Rows;
 
 using Kind = PvpRobbotType;
@@ -68,7 +68,7 @@ void AXChatManager::InsertPvpRobot() {
     mIsAddPvpRobbot_ = true;
     const std::uint64_t clock = mClockMs_ ? mClockMs_() : 0;
     mPvpRobbotType_ = clock % 2 == 1 ? Kind::eEasy : Kind::eHard;
-    if (GameManager* gm = Controller();
+    if (GameManager* gm = LiveGameManager();
         gm && gm->IsUseLimitRobbot(static_cast<int>(mPvpFriendlyType_) < kGiftTypeDiamond))
         mPvpRobbotType_ = Kind::eCrazy;
     const int avatar = DrawRange(0, std::max(0, Rows(VornGameDataId::GD_TYPE_Avatar) - 1));
@@ -122,7 +122,7 @@ int AXChatManager::GetRandomPlayerPlaneIndex() const {
 }
 
 int AXChatManager::GetRandomPlayerLevel() const {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     const int r = gm && gm->GetRunningData() ? gm->GetRunningData()->mRankLevel_ : 0;
     int level = r;
     switch (mPvpRobbotType_) {
@@ -294,7 +294,7 @@ void AXChatManager::RobotSkillStep(const PvpInfo* s) {
         mRobbotPvpInfo_.mUseAtkSkillList_.push_back(
             DrawRange(0, std::max(0, Rows(VornGameDataId::GD_TYPE_InteractSkill) - 1)));
     } else {
-        GameManager* gm = Controller();
+        GameManager* gm = LiveGameManager();
         const int skill = gm && gm->GetRunningData() ? gm->GetRunningData()->GetRandomPvpSkillIndex() : -1;
         mRobbotPvpInfo_.mCurGetSkillList_.push_back(std::to_string(skill));
     }

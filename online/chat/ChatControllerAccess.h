@@ -7,11 +7,6 @@
 
 namespace game::chat_detail {
 
-// The controller when there is one; the manager never makes one.
-inline GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 // The rows of a second-container table; 0 without the tables.
 inline int Rows(VornGameDataId table) {
     try {

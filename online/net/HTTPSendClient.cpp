@@ -1,6 +1,7 @@
 #include "online/net/HTTPSendClient.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/BackEnd.h"
 #include "online/Debugger.h"
 #include "online/net/NetCaches.h"
@@ -18,14 +19,10 @@ namespace {
 // A request index with no HTTP request times out this long after its start is first asked for.
 constexpr double kTimeOutGrace = 2.0;
 
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 }  // namespace
 
 HTTPSendClient* HTTPSendClient::Create(SendType type, const std::string& customPath) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* go = engine::GameObject::Create("HTTPSendClient", gm ? gm->NetNode() : nullptr);
     auto* node = go->AddComponent<HTTPSendClient>();
     node->mSendType = type;
@@ -50,7 +47,7 @@ void HTTPSendClient::Send(std::shared_ptr<Protocol<>> request, Done done) {
     if (request) mCurrent_ = NetCache{sendCode, 0, request};
     if (IsForce()) {
         isShowMask = true;
-        if (GameManager* gm = Controller()) gm->PopUpNetConnectingUI(false, "");
+        if (GameManager* gm = LiveGameManager()) gm->PopUpNetConnectingUI(false, "");
     }
     const std::uint64_t index = NetManager::GetRequestID();
     StartCoroutine(SendRoutine(index, std::move(request), std::move(done)));
@@ -170,7 +167,7 @@ void HTTPSendClient::DoDestroy() {
 void HTTPSendClient::DoDestroyBefore() {
     if (IsForce() && isShowMask) {
         isShowMask = false;
-        if (GameManager* gm = Controller()) gm->PopUpNetConnectingUI(true, "");
+        if (GameManager* gm = LiveGameManager()) gm->PopUpNetConnectingUI(true, "");
     }
     StopAllCoroutines();
     for (auto& [key, request] : uwrList)

@@ -1,6 +1,7 @@
 #include "online/net/NetConfig.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/OnlineSettings.h"
 #include "online/bundles/AssetBundleManager.h"
 #include "online/net/Protocol.h"
@@ -14,8 +15,7 @@ namespace game {
 namespace {
 
 std::string StoredEndPoint() {
-    if (!GameManager::IsInstantiated()) return {};
-    const GameManager* gm = GameManager::GetInstance();
+    const GameManager* gm = LiveGameManager();
     return gm && gm->mUuidData_ ? gm->mUuidData_->EndPoint() : std::string();
 }
 

@@ -1,6 +1,7 @@
 #include "online/net/NetManager.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/BackEnd.h"
 #include "online/net/NetCaches.h"
 #include "platform/engine/Clock.h"
@@ -28,10 +29,6 @@ State& S() {
     return s;
 }
 
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 [[maybe_unused]] const bool kRegistered = (engine::Runtime::AddResetHook(&NetManager::Internal_Reset), true);
 
 }  // namespace
@@ -46,7 +43,7 @@ void NetManager::SetNetTime(std::int64_t time) {
 std::int64_t NetManager::LocalTime() {
     State& s = S();
     if (s.localTime == 0) {
-        const GameManager* gm = Controller();
+        const GameManager* gm = LiveGameManager();
         s.localTime = gm ? static_cast<std::int64_t>(gm->GetTimeStamp(false)) : engine::Clock::UtcNowMs() / 1000;
     }
     return s.localTime;
@@ -109,11 +106,11 @@ engine::Routine NetManager::WaitCacheClean(std::function<void()> callback, int t
         co_return;
     }
     const bool mask = type == 2 || type == 5;
-    if (GameManager* gm = Controller(); gm && mask) gm->PopUpNetConnectingUI(false, "");
+    if (GameManager* gm = LiveGameManager(); gm && mask) gm->PopUpNetConnectingUI(false, "");
     const double start = engine::Time::realtimeSinceStartup();
     while (busy()) {
         if (engine::Time::realtimeSinceStartup() - start >= timeOut) {
-            if (GameManager* gm = Controller(); gm && mask) {
+            if (GameManager* gm = LiveGameManager(); gm && mask) {
                 gm->PopUpNetConnectingUI(true, "");
                 gm->PopUpNetErrorUI("");
             }

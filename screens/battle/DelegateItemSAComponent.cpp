@@ -1,6 +1,7 @@
 #include "screens/battle/DelegateItemSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -74,12 +75,8 @@ void DelegateItemSAComponent::Awake() {
     PlaneObj = Child(t, "PlaneObj");
 }
 
-GameManager* DelegateItemSAComponent::Gm() const {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 std::ptrdiff_t DelegateItemSAComponent::IndexInBoard() const {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mBountyMissionRuntime_) return -1;
     const auto& board = gm->GetRuntimeBountyMissionList();
     for (std::size_t i = 0; i < board.size(); ++i)
@@ -94,7 +91,7 @@ bool DelegateItemSAComponent::Started() const {
 void DelegateItemSAComponent::InitWith(BountyMissionRuntime* mission, UI_FormationCruise* board) {
     mBountyMissionRuntime_ = mission;
     mFatherUI_ = board;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mission || !gm) return;
     mBountyMission_ = mission->GetMissionData(gm->GetRunningData()->GetBountyBaseConfig());
     if (!mBountyMission_) return;
@@ -141,7 +138,7 @@ void DelegateItemSAComponent::InitWith(BountyMissionRuntime* mission, UI_Formati
 
 void DelegateItemSAComponent::DrawState(bool force) {
     mForceRefresh_ = force;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mBountyMissionRuntime_) return;
     const auto state = UI_FormationCruise::StateOf(*mBountyMissionRuntime_, gm->GetRunningData()->GetBountyBaseConfig(),
                                                    static_cast<std::int64_t>(gm->GetTimeStamp(false)));
@@ -161,7 +158,7 @@ void DelegateItemSAComponent::Tick() {
     if (mUpdateTimer_ < kTimerFrames && !mForceRefresh_) return;
     mUpdateTimer_ = 0;
     mForceRefresh_ = false;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mBountyMission_ || !Started()) return;
     const auto now = static_cast<std::int64_t>(gm->GetTimeStamp(false));
     const std::int64_t total = static_cast<std::int64_t>(mBountyMission_->mCompleteTimes_) * 60;
@@ -181,7 +178,7 @@ void DelegateItemSAComponent::DrawSentPlanes() {
     for (auto& go : mAddedPlaneItemList_)
         if (go) engine::Object::Destroy(go.get());
     mAddedPlaneItemList_.clear();
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!templ || !gm) return;
     auto& planes = gm->GetRunningData()->GetAllPlaneDataDic();
     for (int index : mBountyMissionRuntime_->mSelectPlaneIndexList_) {
@@ -195,14 +192,14 @@ void DelegateItemSAComponent::DrawSentPlanes() {
 }
 
 void DelegateItemSAComponent::SpeedUp() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const std::ptrdiff_t index = IndexInBoard();
     if (!gm || index < 0) return;
     if (gm->SpeedUpBountyMission(static_cast<std::size_t>(index))) DrawState(true);
 }
 
 void DelegateItemSAComponent::Claim() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const std::ptrdiff_t index = IndexInBoard();
     if (!gm || index < 0) return;
     if (Btn_Claim) Btn_Claim->SetInteractable(false);
@@ -235,7 +232,7 @@ void DelegateItemSAComponent::Stop() {
 }
 
 void DelegateItemSAComponent::ConfirmStop() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (mFatherUI_ && mFatherUI_->Panel_SureStop) mFatherUI_->Panel_SureStop->gameObject()->SetActive(false);
     if (!gm || !mBountyMissionRuntime_) return;
     mBountyMissionRuntime_->mStartTime_ = -1;
@@ -250,7 +247,7 @@ void DelegateItemSAComponent::ConfirmStop() {
 
 void DelegateItemSAComponent::Send() {
     UI_FormationCruise* board = mFatherUI_.get();
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!board || !gm || !mBountyMission_ || !board->PlaneMission) return;
     board->PlaneMission->SetActive(true);
     mWillShowPlaneIndexList_.clear();
@@ -334,7 +331,7 @@ bool DelegateItemSAComponent::Fits(std::size_t slot, const PlayerPlaneData& plan
 }
 
 void DelegateItemSAComponent::Assign(std::size_t slot, DelegatePlaneItemSAComponent* cell) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     BountySelectPlaneData& entry = mSelectItemArray_[slot];
     const std::size_t cellIndex =
         static_cast<std::size_t>(std::find_if(mFatherUI_->mPlaneItemList_.begin(), mFatherUI_->mPlaneItemList_.end(),
@@ -360,7 +357,7 @@ void DelegateItemSAComponent::Assign(std::size_t slot, DelegatePlaneItemSACompon
 }
 
 void DelegateItemSAComponent::Choose(DelegatePlaneItemSAComponent* cell) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!cell || !gm || !mFatherUI_ || !mBountyMission_) return;
     if (cell->Bg_Cruiseing && cell->Bg_Cruiseing->activeSelf()) return;
     const auto it = std::find_if(mFatherUI_->mPlaneItemList_.begin(), mFatherUI_->mPlaneItemList_.end(),
@@ -388,7 +385,7 @@ void DelegateItemSAComponent::Release(std::size_t slot) {
 }
 
 void DelegateItemSAComponent::AutoFill() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mFatherUI_ || !mBountyMission_) return;
     auto& planes = gm->GetRunningData()->GetAllPlaneDataDic();
     for (std::size_t k = mSelectItemArray_.size(); k-- > 0;) {
@@ -414,7 +411,7 @@ void DelegateItemSAComponent::SendCheck() {
 }
 
 void DelegateItemSAComponent::ConfirmSend() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mBountyMissionRuntime_ || !mFatherUI_) return;
     if (!std::all_of(mSelectItemArray_.begin(), mSelectItemArray_.end(),
                      [](const BountySelectPlaneData& e) { return e.mSelectPlaneIndex_ >= 0; }))

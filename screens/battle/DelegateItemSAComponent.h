@@ -19,7 +19,6 @@ class BountyMission;
 class BountyMissionRuntime;
 class Bg_Plane_1SAComponent;
 class DelegatePlaneItemSAComponent;
-class GameManager;
 class PlayerPlaneData;
 class UI_FormationCruise;
 
@@ -75,7 +74,6 @@ protected:
     void Update() override;
 
 private:
-    GameManager* Gm() const;
     std::ptrdiff_t IndexInBoard() const;
     void DrawSentPlanes();
     bool Fits(std::size_t slot, const PlayerPlaneData& plane) const;

@@ -1,6 +1,7 @@
 #include "screens/battle/StageSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "model/records/StageData.h"
@@ -74,7 +75,7 @@ void StageSAComponent::Start() {
     if (engine::Transform* t = transform()->Find(kModelContainer)) mAllStageModelObj_ = t->gameObject();
     if (Text_TMP_StageComplete) stageCompleteFormatStr = Text_TMP_StageComplete->text();
     if (auto* button = GetComponent<engine::Button>()) button->onClick().AddListener([this] { OpenSelectStage(); });
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     RepairProgress(*gm);
@@ -130,7 +131,7 @@ void StageSAComponent::OnModelLoaded(std::size_t slot, engine::GameObject* prefa
 }
 
 void StageSAComponent::Redraw() {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     if (!model->GetStageData(gm->mCurrentStageIndex_)) {

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_CollectItem.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Coroutine.h"
@@ -29,10 +30,6 @@ constexpr double kCloseAfter = 2;
 constexpr double kTopSlide = 0.4;
 constexpr int kGemSound = 42;
 constexpr int kGoldSound = 21;
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void UI_CollectItem::InitWithData(ItemType mType, int tCount, bool needTitle, bo
     }
     // Granted before the burst, so a window closed early loses nothing: the icons only play the display out.
     if (isAddStorage && tCount > 0)
-        if (GameManager* gm = Gm(); gm && gm->GetRunningData())
+        if (GameManager* gm = LiveGameManager(); gm && gm->GetRunningData())
             gm->GetRunningData()->ChangeGoldOrDiamondWithEventName(mType, tCount, true, diamondEventName);
 }
 
@@ -88,7 +85,7 @@ void UI_CollectItem::Init() {
     if (Text_TMP_PlayerLevel) mRankLvStr = Text_TMP_PlayerLevel->text();
     RefreshAvatar();
     RefreshTopInfo();
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (Bg_Level_Normal) Bg_Level_Normal->gameObject()->SetActive(gm->IsShowNormalIcon());
         if (Bg_Level_Silver) Bg_Level_Silver->gameObject()->SetActive(gm->IsShowSliverIcon());
         if (Bg_Level_Glod) Bg_Level_Glod->gameObject()->SetActive(gm->IsShowGoldIcon());
@@ -114,7 +111,7 @@ void UI_CollectItem::Init() {
 }
 
 float UI_CollectItem::NotchOffset() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mNotchAdaptY_ : 0;
 }
 
@@ -123,7 +120,7 @@ void UI_CollectItem::RefreshAvatar() {
 }
 
 void UI_CollectItem::RefreshTopInfo() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     auto& pending = model->ItemChangeDict();
@@ -144,7 +141,7 @@ void UI_CollectItem::RefreshTopInfo() {
 
 engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
     if (self->topTag) co_await engine::WaitForSecondsRealtime(delay);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* proto = gm ? gm->GetProtoTypeObject(self->template_) : nullptr;
     engine::Transform* start = self->transform()->Find("StartPos");
     while (self->showCount > 0) {
@@ -201,7 +198,7 @@ engine::Routine UI_CollectItem::Launch(UI_CollectItem* self, engine::Ref<engine:
 }
 
 void UI_CollectItem::Arrive(int amount) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     if (itemType == ItemType::eExp) {

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_FormationCruise.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -44,7 +45,7 @@ UI_FormationCruise::MissionState UI_FormationCruise::StateOf(BountyMissionRuntim
 }
 
 void UI_FormationCruise::Init() {
-    mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm_ = LiveGameManager();
     if (!mGm_) return;
     mGm_->DoAutoRefreshBountyMission();
     mGm_->CheckBountyMissions();

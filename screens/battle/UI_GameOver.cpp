@@ -1,6 +1,7 @@
 #include "screens/battle/UI_GameOver.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -55,7 +56,7 @@ bool UI_GameOver::IsDayFirstPlay() const {
 }
 
 void UI_GameOver::Init() {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     model_ = gm_ ? gm_->GetRunningData() : nullptr;
     if (!gm_ || !model_) {
         engine::Log::Error("[ UI_GameOver:] no game controller; the results cannot be booked");
@@ -380,8 +381,7 @@ void UI_GameOver::OnDestroy() {
         if (icon) icon->PoolStore();
     mEquipList.clear();
     mItemList.clear();
-    if (gm_ && GameManager::IsInstantiated() && GameManager::GetInstance() == gm_)
-        gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
+    if (gm_ && LiveGameManager() == gm_) gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_GameOver_Generated::OnDestroy();
 }

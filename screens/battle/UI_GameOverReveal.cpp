@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "framework/sdk/RewardVideoTag.h"
 #include "framework/sdk/TrackEventHelper.h"
@@ -701,15 +702,13 @@ void UI_GameOver::Unsubscribe() {
 }
 
 void UI_GameOver::RefreshMovieTicket() {
-    GameRunningData* model =
-        model_ ? model_ : (GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr);
+    GameRunningData* model = model_ ? model_ : LiveRunningData();
     if (model && Text_VideoTicket_Count)
         Text_VideoTicket_Count->SetText(UI_Revive::TicketLabel(model->GetMovieTicketCount()));
 }
 
 void UI_GameOver::RefreshVideoAdShow() {
-    GameRunningData* model =
-        model_ ? model_ : (GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr);
+    GameRunningData* model = model_ ? model_ : LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     ScreenControls::SetShown(Icon_VideoTicket, tickets >= 1);
     ScreenControls::SetShown(Icon_Video, tickets < 1);

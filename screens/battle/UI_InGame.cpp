@@ -1,6 +1,7 @@
 #include "screens/battle/UI_InGame.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
@@ -61,7 +62,7 @@ std::optional<float> UI_InGame::ParseNumber(std::string_view s) {
 void UI_InGame::Init() {
     IsExist_ = true;
     if (BarttleBlindHole) mBlindHoleScale_ = BarttleBlindHole->transform()->localScale();
-    mGm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm = LiveGameManager();
     binding_ = Link<IUI_InGame>::Bind(*this);
     if (!mGm) {
         engine::Log::Warning("[ UI_InGame:] no game controller; the HUD shows nothing");

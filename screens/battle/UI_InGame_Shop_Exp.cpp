@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/GameManagerUiLink.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sound/SoundManager.h"
@@ -53,15 +54,6 @@ constexpr const char* kExpeditionReason = "gem_InGameExpShop";
 // Skill rows the expedition never offers in its shop.
 constexpr int kExpeditionSkipSkills[] = {33, 40};
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 void Refresh(const char* group) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", group);
 }
@@ -75,7 +67,7 @@ bool IsSkill(const BaseItemData& d) {
 }
 
 bool IsExpedition() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm && gm->IsExpeditionLevel();
 }
 
@@ -115,7 +107,7 @@ void Panel_Item_DescSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
     gameObject()->SetActive(true);
     if (!data) return;
     DropIcon();
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     engine::Transform* root = transform();
     engine::Transform* pos = root->Find("Bg_Item_Desc/Item_Pos");
     ScreenControls::SetShown(root, "Bg_Item_Desc/IconSkill", false);
@@ -198,15 +190,15 @@ void Bg_ExpShop_ItemSAComponent::ShowRecommend() {
 }
 
 void Bg_ExpShop_ItemSAComponent::RefreshPrice() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     auto* price = ScreenControls::Find<engine::Text>(transform(), "SrcType/Text_ExpNum");
     if (!model || !mData_ || !price || purchased_) return;
     price->SetColor(model->mExpInBattle_() < mData_->mConsumeExpCount_ ? engine::Color::red() : engine::Color::white());
 }
 
 void Bg_ExpShop_ItemSAComponent::Buy() {
-    GameRunningData* model = Model();
-    GameManager* gm = Gm();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (purchased_ || !model || !gm || !mData_) return;
     const int crystals = model->mExpInBattle_();
     if (crystals >= mData_->mConsumeExpCount_) {
@@ -223,8 +215,8 @@ void Bg_ExpShop_ItemSAComponent::Buy() {
 }
 
 void Bg_ExpShop_ItemSAComponent::Purchase() {
-    GameRunningData* model = Model();
-    GameManager* gm = Gm();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (purchased_ || !model || !gm || !mData_) return;
     const int price = mData_->mConsumeExpCount_;
     if (model->mExpInBattle_() < price) return;
@@ -277,7 +269,7 @@ void Bg_ExpShop_ItemSAComponent::Purchase() {
 }
 
 void Bg_ExpShop_ItemSAComponent::FlyToCorner(engine::GameObject* icon, float scale) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* node = gm ? gm->GetRegisterGameObject("UIShowNodeTest") : nullptr;
     if (!icon) return;
     if (node) icon->transform()->SetParent(node->transform(), false);
@@ -288,7 +280,7 @@ void Bg_ExpShop_ItemSAComponent::FlyToCorner(engine::GameObject* icon, float sca
 
 engine::Routine Bg_ExpShop_ItemSAComponent::FlyIcon(engine::Ref<engine::GameObject> icon, float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (icon && gm) {
         const engine::Vector3 corner(gm->mMinLeftScreenX_, gm->mMaxScreenY_, 0);
         engine::TransformTweens::Move(icon->transform(), corner, 0.8f).SetEase(engine::Ease::InOutSine).SetUpdate(true);
@@ -301,7 +293,7 @@ engine::Routine Bg_ExpShop_ItemSAComponent::StartFlyCoin(Bg_ExpShop_ItemSACompon
     co_await engine::NextFrame();
     const UI_CollectItem::Burst burst = UI_CollectItem::Split(ItemType::eGold, gold);
     self->mFlyingCoins_ = burst.icons;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* proto = gm ? gm->GetProtoTypeObject("FlyCoin") : nullptr;
     engine::GameObject* node = gm ? gm->GetRegisterGameObject("UIShowNodeTest") : nullptr;
     engine::GameObject* counter = gm ? gm->GetRegisterGameObject("BattleCoin") : nullptr;
@@ -328,7 +320,7 @@ engine::Routine Bg_ExpShop_ItemSAComponent::StartFlyCoin(Bg_ExpShop_ItemSACompon
                     .SetUpdate(true)
                     .OnComplete([ref] {
                         if (ref) engine::Object::Destroy(ref.get());
-                        if (GameManager* g = Gm()) g->PlaySound(kGoldSound);
+                        if (GameManager* g = LiveGameManager()) g->PlaySound(kGoldSound);
                         Refresh("UpdateBattleUI_GoldAndExp");
                     });
         });
@@ -358,12 +350,12 @@ void Panel_Shop_ExpSAComponent::Start() {
 }
 
 void Panel_Shop_ExpSAComponent::RefreshCrystals() {
-    if (GameRunningData* model = Model())
+    if (GameRunningData* model = LiveRunningData())
         SetText(transform(), "Popup/Text_ExpNum_Lave", std::to_string(model->mExpInBattle_()));
 }
 
 void Panel_Shop_ExpSAComponent::FirstTimeDot() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     using Mode = GameManager::GameModeType;
     if (!gm || gm->mGameModeType_ == Mode::eActivityMode || gm->mGameModeType_ == Mode::eEndlessMode) return;
     struct Dot {
@@ -383,8 +375,8 @@ void Panel_Shop_ExpSAComponent::FirstTimeDot() {
 
 std::vector<std::shared_ptr<BaseItemData>> Panel_Shop_ExpSAComponent::DrawOffers(int index) {
     std::vector<std::shared_ptr<BaseItemData>> shown;
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return shown;
     const auto view = gm->GetKeshData();
     if (!view) {
@@ -480,11 +472,11 @@ void Panel_Shop_ExpSAComponent::InitUIInfoInEndless(int index, bool isPausePlaye
 }
 
 void Panel_Shop_ExpSAComponent::LoadExpeditionBattleData() {
-    if (GameManager* gm = Gm()) gm->LoadBattleExpeditionData(gm->mArchiveData_.get());
+    if (GameManager* gm = LiveGameManager()) gm->LoadBattleExpeditionData(gm->mArchiveData_.get());
 }
 
 void Panel_Shop_ExpSAComponent::Close() {
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (gm->IsExpeditionLevel()) gm->DoPassLevelLogicByExpeditionMode();
         gm->IsClickResponse = false;
     }
@@ -550,14 +542,14 @@ void UI_ExpLack_Popup::Init() {
 void UI_ExpLack_Popup::CloseWindow() {
     if (done_) return;
     done_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByObj(gameObject(), true))
         engine::Object::Destroy(gameObject());
 }
 
 void UI_ExpLack_Popup::Buy() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (done_ || !gm || !model || mCount <= 0) return;
     const int price = mCount * kDiamondsPerCrystal;
     if (model->DiamondCount() < price) {

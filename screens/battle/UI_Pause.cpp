@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Pause.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
@@ -47,7 +48,7 @@ void SetSoundMuted(bool muted) {
 }  // namespace
 
 void UI_Pause::Init() {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     if (!gm_ || !gm_->GetRunningData()) {
         engine::Log::Error("[ UI_Pause:] no game controller; the window closes");
         Close(true);
@@ -185,7 +186,7 @@ void UI_Pause::Reflect(engine::TypeBuilder<UI_Pause>& t) {
 }
 
 void UI_Tips_QuitStage::Init() {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     if (!gm_) {
         Close(true);
         return;

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Revive.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -39,7 +40,7 @@ std::string UI_Revive::TicketLabel(int tickets) {
 }
 
 void UI_Revive::Init() {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     if (!gm_) {
         engine::Log::Error("[ UI_Revive:] no game controller; nothing to revive");
         return;

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_SelectSkill.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -99,7 +100,7 @@ void UI_SelectSkill::LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::
 }
 
 void UI_SelectSkill::setLvDataIndex(int playerLv, const SkillList* localSkills) {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     mPlayerLv_ = playerLv;
     if (Text_TMP_Level) Text_TMP_Level->SetText(ScreenControls::FormatOne(Text_TMP_Level->text(), playerLv + 1));
     GameRunningData* model = gm_ ? gm_->GetRunningData() : nullptr;

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_SelectStage.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -66,7 +67,7 @@ void UI_SelectStage::SetModelObj(engine::GameObject* allObj,
 }
 
 void UI_SelectStage::Init() {
-    mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm_ = LiveGameManager();
     if (mGm_ && NimboSdk::Instance().HasNotch() && StageDifficultyGroup) {
         engine::Transform* t = StageDifficultyGroup->transform();
         engine::Vector3 p = t->localPosition();

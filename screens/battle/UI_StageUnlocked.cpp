@@ -1,6 +1,7 @@
 #include "screens/battle/UI_StageUnlocked.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
@@ -43,7 +44,7 @@ void MoveDown(engine::Component* c, float by) {
 }  // namespace
 
 void UI_StageUnlocked::Init() {
-    mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm_ = LiveGameManager();
     if (!mGm_) return;
     mIndex_ = mGm_->mCurrentStageIndex_;
     if (NimboSdk::Instance().HasNotch()) {

@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/GameManagerUiLink.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_InGame_Shop_Exp.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -42,10 +43,6 @@ constexpr int kMasterStageIndex = 5;
 constexpr int kTipNoVideo = 41;
 constexpr int kTipNoTicket = 90;
 constexpr const char* kVideoPlacement = "freevideo";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void Continue(GameManager& gm, const char* loop) {
     gm.TimelineControl().SetControlValue(loop, 1);
@@ -116,19 +113,19 @@ void UI_Supply::RunExit() {
 }
 
 void UI_Supply::ShowAngel() {
-    gm_ = Gm();
+    gm_ = LiveGameManager();
     if (engine::GameObject* panel = Panel("NomarlSupply")) {
         panel->SetActive(true);
         if (auto* angel = panel->GetComponent<NomarlSupplySAComponent>()) angel->SetExitAction([this] { RunExit(); });
     }
     HideSkip();
     closeAction_ = [] {
-        if (GameManager* gm = Gm()) AngelClosed(*gm);
+        if (GameManager* gm = LiveGameManager()) AngelClosed(*gm);
     };
 }
 
 void UI_Supply::ShowDevil() {
-    gm_ = Gm();
+    gm_ = LiveGameManager();
     ArmsDealersSAComponent* devil = nullptr;
     if (engine::GameObject* panel = Panel("ArmsDealers")) {
         panel->SetActive(true);
@@ -138,12 +135,12 @@ void UI_Supply::ShowDevil() {
     HideSkip();
     engine::Ref<ArmsDealersSAComponent> dealer(devil);
     closeAction_ = [dealer] {
-        if (GameManager* gm = Gm()) DevilClosed(*gm, dealer && dealer->GetIsDeal());
+        if (GameManager* gm = LiveGameManager()) DevilClosed(*gm, dealer && dealer->GetIsDeal());
     };
 }
 
 void UI_Supply::ShowMaster() {
-    gm_ = Gm();
+    gm_ = LiveGameManager();
     if (engine::GameObject* panel = Panel("VideoSupply")) {
         panel->SetActive(true);
         if (auto* master = panel->GetComponent<VideoSupplySAComponent>())
@@ -162,7 +159,7 @@ void UI_Supply::ShowMaster() {
 }
 
 void UI_Supply::Init() {
-    if (!gm_) gm_ = Gm();
+    if (!gm_) gm_ = LiveGameManager();
     if (!gm_) return;
     gm_->PauseGame(true, kPauseEase, engine::Ease::OutSine);
     NeedShowPauseUIWhenLoseFocusBak_ = gm_->mNeedShowPauseUIWhenLoseFocus_;
@@ -206,7 +203,7 @@ void UI_Supply::DevilClosed(GameManager& gm, bool dealt) {
 
 void UI_Supply::OnDestroy() {
     // At a reset the controller may be gone before this window: ask for it rather than trust the kept pointer.
-    if (GameManager* gm = gm_ && GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr) {
+    if (GameManager* gm = gm_ ? LiveGameManager() : nullptr) {
         gm->PauseGame(false, kPauseEase, engine::Ease::OutSine);
         gm->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
@@ -222,7 +219,7 @@ void UI_Supply::Reflect(engine::TypeBuilder<UI_Supply>& t) {
 // ---- the angel ----
 
 void NomarlSupplySAComponent::Start() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     mSkillList = gm->GetRunningData()->GetShowAngleUISkillsData();
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
@@ -272,7 +269,7 @@ void NomarlSupplySAComponent::Pick(int card) {
     done_ = true;
     for (auto& b : cards_)
         if (b) b->SetInteractable(false);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     engine::Transform* from =
         cards_[static_cast<std::size_t>(card)] ? cards_[static_cast<std::size_t>(card)]->transform() : transform();
     if (engine::Transform* icon = from->Find("Icon_Skill")) from = icon;
@@ -291,7 +288,7 @@ void NomarlSupplySAComponent::OnDestroy() {
 // ---- the arms dealer ----
 
 void ArmsDealersSAComponent::Start() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     GameRunningData& model = *gm->GetRunningData();
     devilSkill = model.GetShowDevilUISkillsData();
@@ -313,7 +310,7 @@ void ArmsDealersSAComponent::Deal() {
     mIsDeal_ = true;
     for (const char* name : {"Btn_Deal", "Btn_Refuse"})
         if (auto* b = ScreenControls::Find<engine::Button>(transform(), name)) b->SetInteractable(false);
-    if (GameManager* gm = Gm(); gm && gm->IsExpeditionLevel()) {
+    if (GameManager* gm = LiveGameManager(); gm && gm->IsExpeditionLevel()) {
         GrantExpeditionSkill(*gm, devilSkill, true);
     } else if (gm) {
         gm->GetRunningData()->ChangeDevilSelectedTimeInBattleScene(1);
@@ -339,7 +336,7 @@ void ArmsDealersSAComponent::OnDestroy() {
 // ---- the master ----
 
 void VideoSupplySAComponent::Start() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     GameRunningData& model = *gm->GetRunningData();
     RefreshTickets();
@@ -371,7 +368,7 @@ void VideoSupplySAComponent::Start() {
 }
 
 void VideoSupplySAComponent::RefreshTickets() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     if (auto* t = ScreenControls::Find<engine::Text>(transform(), "VideoTicket/Text_VideoTicket_Count"))
         t->SetText(fmt::format("<color={}>{}</color>/1", tickets < 1 ? "#FF0000" : "#FFDF04", tickets));
@@ -382,7 +379,7 @@ void VideoSupplySAComponent::RefreshTickets() {
 }
 
 void VideoSupplySAComponent::Grant() {
-    if (GameManager* gm = Gm()) ApplyMaster(*gm, randOption);
+    if (GameManager* gm = LiveGameManager()) ApplyMaster(*gm, randOption);
 }
 
 void VideoSupplySAComponent::Exit() {
@@ -394,7 +391,7 @@ void VideoSupplySAComponent::Exit() {
 }
 
 void VideoSupplySAComponent::OnVideoTicket() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (done_ || !gm || !gm->GetRunningData()) return;
     if (gm->GetRunningData()->GetMovieTicketCount() < 1) {
         gm->ShowTips(kTipNoTicket);
@@ -406,7 +403,7 @@ void VideoSupplySAComponent::OnVideoTicket() {
 }
 
 void VideoSupplySAComponent::OnVideo() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (done_ || !gm || !gm->GetRunningData()) return;
     if (gm->GetRunningData()->GetMovieTicketCount() >= 1) {
         OnVideoTicket();
@@ -423,7 +420,7 @@ void VideoSupplySAComponent::OnVideo() {
     engine::Ref<VideoSupplySAComponent> self(this);
     const int option = randOption;
     *id = NimboSdkListener::OnAdEvent.Add([id, self, option](NimboSdk::AdEventType type, int, const std::string&, int) {
-        GameManager* g = Gm();
+        GameManager* g = LiveGameManager();
         if (!g) return;
         g->mNeedShowPauseUIWhenLoseFocus_ = true;
         switch (type) {
@@ -454,7 +451,7 @@ void VideoSupplySAComponent::OnVideo() {
 }
 
 void VideoSupplySAComponent::Decline() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (done_ || !gm) return;
     gm->IsClickResponse = false;
     if (gm->GetRunningData()) gm->GetRunningData()->mMasterOption_ = -1;
@@ -464,7 +461,7 @@ void VideoSupplySAComponent::Decline() {
 void VideoSupplySAComponent::OnDestroy() {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (GameManager* gm = Gm()) gm->IsClickResponse = true;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = true;
 }
 
 ENGINE_REGISTER_TYPE(UI_Supply);

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Sweep_Over.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -72,7 +73,7 @@ void UI_Sweep_Over::InitData(int type, const std::vector<std::shared_ptr<BaseIte
     mRewards_ = data;
     mExpCount_ = count;
     mLevel_ = level;
-    mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm_ = LiveGameManager();
     if (!mGm_ || granted_) return;
     // Everything the claim earns is in the model before the show: closing or killing the game mid-show loses
     // nothing, and a later frame grants nothing twice.

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Sweep_SelectPlane.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/PlayerPlaneData.h"
@@ -143,7 +144,7 @@ void Btn_PlaneItem_SweepSAComponent::OnRefresh(const std::string& argument) {
     if (ec != std::errc() || end != argument.data() + argument.size() || !mPlaneData_ ||
         index != mPlaneData_->mDataIndex_)
         return;
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     mSweepData_ = gm ? gm->GetRunningData()->GetAllSweepIsHavePlaneByIndex(index) : nullptr;
     RefreshState();
     if (mClickAction) mClickAction(this, false);
@@ -166,7 +167,7 @@ bool UI_Sweep_SelectPlane::MonthCard() const {
 }
 
 void UI_Sweep_SelectPlane::Init() {
-    mGm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm_ = LiveGameManager();
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseWindow(); });
     ScreenControls::SetShown(Btn_Select, false);

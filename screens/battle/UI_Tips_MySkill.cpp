@@ -1,6 +1,7 @@
 #include "screens/battle/UI_Tips_MySkill.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
@@ -17,7 +18,7 @@
 namespace game {
 
 void UI_Tips_MySkill::Init() {
-    gm_ = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm_ = LiveGameManager();
     if (!gm_ || !gm_->GetRunningData()) {
         Close(true);
         return;

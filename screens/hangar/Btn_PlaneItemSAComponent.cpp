@@ -1,6 +1,7 @@
 #include "screens/hangar/Btn_PlaneItemSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/items/PlayerPlaneData.h"
 #include "platform/ui/Toggle.h"
@@ -17,7 +18,7 @@ constexpr int kSignInHintShown = 2;
 constexpr int kSignInHintSeen = 3;
 
 bool SignInHintPending(const PlayerPlaneData& plane) {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     return plane.mSortID_ == kSignInPlaneSort && gm && gm->mSignedPlaneTipsTag_ == kSignInHintShown;
 }
 
@@ -35,7 +36,7 @@ void Btn_PlaneItemSAComponent::Start() {
     auto* toggle = GetComponent<engine::Toggle>();
     if (toggle) {
         toggle->onValueChanged().AddListener([this](bool on) { OnToggle(on); });
-        GameManager* gm = HangarStage::Gm();
+        GameManager* gm = LiveGameManager();
         toggle->SetIsOn(gm && gm->mCurSelectedPlaneIndex_ == mPlaneData->mDataIndex_);
     }
     WidgetSupport::SetActive(Mark_Hint_NewPlane.get(), SignInHintPending(*mPlaneData));
@@ -57,7 +58,7 @@ void Btn_PlaneItemSAComponent::OnToggle(bool on) {
     if (selectedAction) selectedAction(mPlaneData->mDataIndex_);
     if (!SignInHintPending(*mPlaneData)) return;
     WidgetSupport::SetActive(Mark_Hint_NewPlane.get(), false);
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     gm->mSignedPlaneTipsTag_ = kSignInHintSeen;
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
 }

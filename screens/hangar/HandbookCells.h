@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
@@ -19,7 +20,7 @@ public:
     template <class Cell>
     static void PaintEquip(Cell& cell, const BaseEquipmentData& data, bool lockShown) {
         data.GetIcon(WidgetSupport::IntoImage(cell.Icon_Item.get()));
-        if (GameRunningData* model = HangarStage::Model()) {
+        if (GameRunningData* model = LiveRunningData()) {
             model->GetBackIconByType(data.mQualityType_, WidgetSupport::IntoImage(cell.SrcType.get()));
             model->GetTypeBackIconByType(data.mQualityType_, WidgetSupport::IntoImage(cell.Bg_EquipType.get()));
             model->GetTypeIconByType(data.mGoodType_, WidgetSupport::IntoImage(cell.Icon_EquipType.get()));

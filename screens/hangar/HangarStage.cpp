@@ -2,6 +2,7 @@
 
 #include "battle/effects/BindAudioSource.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
@@ -24,15 +25,6 @@ void SetLayerDeep(engine::GameObject* go) {
 }
 
 }  // namespace
-
-GameManager* HangarStage::Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* HangarStage::Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 void HangarStage::CapSortingOrder(engine::GameObject* window, int cap) {
     auto* canvas = window ? window->GetComponent<engine::Canvas>() : nullptr;
@@ -65,7 +57,7 @@ std::optional<HangarStage::UpgradeCost> HangarStage::CostOfLevel(int level) {
 }
 
 bool HangarStage::MaterialHint(const PlayerPlaneData& plane) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto cost = CostOfLevel(plane.mLv_());
     return model && cost && model->mAchieveStage_ >= GameRunState::UL_PlaneUpgrade &&
            model->mRankLevel_ >= plane.mLv_() &&
@@ -108,7 +100,7 @@ void HangarStage::DestroyChildren(engine::GameObject* holder) {
 }
 
 void HangarStage::Open() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     mPlaneObj_Equip = gm->GetRegisterGameObject("PlaneObj_equip");
     mPlaneObj_Select = gm->GetRegisterGameObject("PlaneObj_select");

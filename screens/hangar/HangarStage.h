@@ -13,8 +13,6 @@
 
 namespace game {
 
-class GameManager;
-class GameRunningData;
 class PlayerPlaneData;
 
 // The hangar's stage: the three registered holders behind the plane windows, the model placement they share,
@@ -23,9 +21,6 @@ class HangarStage {
 public:
     // The layer the showroom camera draws.
     static constexpr int kModelLayer = 31;
-
-    static GameManager* Gm();
-    static GameRunningData* Model();
 
     // A window that must stay below later pop-ups: its order capped, the next window's just above.
     static void CapSortingOrder(engine::GameObject* window, int cap);

@@ -1,6 +1,7 @@
 #include "screens/hangar/Page_TalentSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
@@ -76,7 +77,7 @@ void Page_TalentSAComponent::OnDestroy() {
 
 void Page_TalentSAComponent::BuildCells() {
     Talent_Desc_List = {Talent_Desc_L, Talent_Desc_R};
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !Talent_Item) return;
     int i = 0;
     for (const auto& [type, talent] : model->mTalentSkillDataMap_) {
@@ -101,7 +102,7 @@ void Page_TalentSAComponent::BuildCells() {
 }
 
 void Page_TalentSAComponent::RefreshPage() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     int k = 0;
     for (const auto& [type, talent] : model->mTalentSkillDataMap_) {
@@ -114,7 +115,7 @@ void Page_TalentSAComponent::RefreshPage() {
 }
 
 void Page_TalentSAComponent::CheckUpgrade() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const TalentUpgradeData& step = model->GetTalentUpgradeData();
     const int limit = step.mLvLimit_;
@@ -139,7 +140,7 @@ void Page_TalentSAComponent::CheckUpgrade() {
 }
 
 void Page_TalentSAComponent::CostValueChange() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const int price = model->GetTalentUpgradeData().mCostGold_;
     const bool enough = model->GoldCount() >= price;
@@ -154,7 +155,7 @@ void Page_TalentSAComponent::BackgroundClick() {
 }
 
 void Page_TalentSAComponent::ShowTalentPopDes(int index) {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || index < 0 || !popActOver || index >= static_cast<int>(mTanlentItemList.size())) return;
     const auto talent = model->GetTalentSkillByKey(static_cast<TalentType>(index));
     const auto& cell = mTanlentItemList[static_cast<std::size_t>(index)];
@@ -192,8 +193,8 @@ engine::Routine Page_TalentSAComponent::ReopenPopUps() {
 }
 
 void Page_TalentSAComponent::OnUpgradePress() {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     BackgroundClick();
     const int price = model->GetTalentUpgradeData().mCostGold_;
@@ -227,8 +228,8 @@ engine::Routine Page_TalentSAComponent::UpgrandTalent() {
         roulette = ui->CreateAndAddWindowByName<engine::GameObject>(UI_TalentUpgraded::kName, "PopUp",
                                                                     UI_Manager::UIAddType::eSuperposition);
     while (roulette) co_await engine::NextFrame();
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     const auto drawn = model ? model->GetTalentSkillByKey(static_cast<TalentType>(resultIndex)) : nullptr;
     const int price = model ? model->GetTalentUpgradeData().mCostGold_ : 0;
     const int before = drawn ? drawn->mLv_ : 0;
@@ -275,8 +276,8 @@ engine::Routine Page_TalentSAComponent::UpgrandTalent() {
 }
 
 void Page_TalentSAComponent::Land(const std::shared_ptr<TalentSkill>& talent) {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     gm->PlaySound(kLandingSound);
     const int index = static_cast<int>(talent->mType_);

@@ -1,6 +1,7 @@
 #include "screens/hangar/PlanePurchase.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -55,7 +56,7 @@ void PlanePurchase::ShowButtonOf(const Controls& c, const PlayerPlaneData& plane
     if (Is(plane, Unlock::eDiamond)) WidgetSupport::SetText(c.gemText, std::to_string(cost));
     if (Is(plane, Unlock::eGold)) WidgetSupport::SetText(c.goldText, std::to_string(cost));
     if (Is(plane, Unlock::eBillingPoint)) {
-        GameRunningData* model = HangarStage::Model();
+        GameRunningData* model = LiveRunningData();
         const auto* points = model ? &model->mChargePointInfos_ : nullptr;
         if (const auto it = points ? points->find(cost) : decltype(points->find(cost)){};
             points && it != points->end() && it->second)
@@ -73,14 +74,14 @@ void PlanePurchase::ShowButtonOf(const Controls& c, const PlayerPlaneData& plane
 }
 
 int PlanePurchase::Owned(int itemType) {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     const auto item = model ? model->GetStorageItemByType(static_cast<ItemType>(itemType)) : nullptr;
     return item ? item->mCount_() : 0;
 }
 
 bool PlanePurchase::BuyWithDiamonds(PlayerPlaneData& plane, const Flow& flow, const std::function<void()>& granted) {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || plane.mGotTag_ || !Is(plane, Unlock::eDiamond)) return false;
     const int cost = plane.mCostVal_();
     if (model->DiamondCount() < cost) {
@@ -94,8 +95,8 @@ bool PlanePurchase::BuyWithDiamonds(PlayerPlaneData& plane, const Flow& flow, co
 }
 
 bool PlanePurchase::BuyWithGold(PlayerPlaneData& plane, const std::function<void()>& granted) {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || plane.mGotTag_ || !Is(plane, Unlock::eGold)) return false;
     const int cost = plane.mCostVal_();
     if (model->GoldCount() < cost) {
@@ -109,8 +110,8 @@ bool PlanePurchase::BuyWithGold(PlayerPlaneData& plane, const std::function<void
 }
 
 bool PlanePurchase::BuyWithWeekCoins(PlayerPlaneData& plane, const Flow& flow, const std::function<void()>& granted) {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || plane.mGotTag_ || !Is(plane, Unlock::eWeekRewardObj)) return false;
     const int cost = plane.mCostVal_();
     if (Owned(static_cast<int>(ItemType::eWeekCoin)) < cost) {
@@ -133,7 +134,7 @@ bool PlanePurchase::BuyWithWeekCoins(PlayerPlaneData& plane, const Flow& flow, c
 }
 
 bool PlanePurchase::BuyInStore(const PlayerPlaneData& plane) {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || plane.mGotTag_ || !Is(plane, Unlock::eBillingPoint)) return false;
     PaymentItems payload = BackEnd::NewPaymentItems();
     // The payload names the plane, so the result grants and celebrates exactly this one, once.
@@ -153,7 +154,7 @@ std::optional<std::string> PlanePurchase::UnlockEventName(int dataIndex) {
 bool PlanePurchase::GrantPlane(PlayerPlaneData& plane) {
     if (plane.mGotTag_) return false;
     plane.mGotTag_ = true;
-    if (GameManager* gm = HangarStage::Gm()) gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
+    if (GameManager* gm = LiveGameManager()) gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
     if (!Is(plane, Unlock::eDaySign))
         if (const auto name = UnlockEventName(plane.mDataIndex_)) NimboSdk::Instance().TrackEvent(*name, "");
     IUI_GetNewPlane::Open(plane);

@@ -1,5 +1,6 @@
 #include "screens/hangar/Talent_ItemSAComponent.h"
 
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "model/items/TalentSkill.h"
@@ -19,7 +20,7 @@ constexpr int kMaxLevelText = 49;
 
 std::string Talent_ItemSAComponent::LevelText(const std::string& format, int level, int maxLevel) {
     if (level < maxLevel) return Format(format, level);
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     return model ? model->GetShowText(kMaxLevelText) : std::string();
 }
 

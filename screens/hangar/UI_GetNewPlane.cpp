@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_GetNewPlane.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -47,14 +48,14 @@ void UI_GetNewPlane::Start() {
             t->SetLocalScale({kBgParticleScale, kBgParticleScale, kBgParticleScale});
         }
     }
-    if (GameManager* gm = HangarStage::Gm())
+    if (GameManager* gm = LiveGameManager())
         if (GameRunningData* model = gm->GetRunningData()) GiftPacks::CheckSpecialKACPlaneStatus(*model);
 }
 
 void UI_GetNewPlane::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_Handbook.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/ColorExtension.h"
 #include "framework/Format.h"
@@ -173,7 +174,7 @@ void UI_Handbook::SetEquipPageIndex(int index) {
 }
 
 bool UI_Handbook::Owned(const BaseItemData& item) const {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     return gm && gm->OnlineLink().IsOwnedItem(item);
 }
 
@@ -207,7 +208,7 @@ void UI_Handbook::LoadSkillPage() {
 }
 
 void UI_Handbook::ResetScroll(engine::ScrollRect* scroll) {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !scroll) return;
     engine::Ref<engine::ScrollRect> target(scroll);
     gm->PushActionNextFrame([target] {
@@ -221,7 +222,7 @@ void UI_Handbook::ResetScroll(engine::ScrollRect* scroll) {
 }
 
 void UI_Handbook::ShowItemDesc(const std::shared_ptr<BaseItemData>& data, bool isOwned, engine::RectTransform* target) {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!data || !model || !Handbook_Item_Desc) return;
     if (!mSkillTextKept) {
         mSkillText = Text_Type ? Text_Type->text() : std::string();
@@ -290,7 +291,7 @@ void UI_Handbook::ShowItemDesc(const std::shared_ptr<BaseItemData>& data, bool i
 void UI_Handbook::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_Plane_Upgrade.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -62,13 +63,13 @@ std::optional<int> UI_Plane_Upgrade::ChooseMaterialGift(int level, int ownedPlan
 
 void UI_Plane_Upgrade::InitWithData(std::shared_ptr<PlayerPlaneData> plane) {
     mPlaneData = std::move(plane);
-    if (GameManager* gm = HangarStage::Gm()) gm->InitPlaneUpgradeData(mPlaneData);
+    if (GameManager* gm = LiveGameManager()) gm->InitPlaneUpgradeData(mPlaneData);
 }
 
 void UI_Plane_Upgrade::Start() {
     UI_Plane_Upgrade_Generated::Start();
     HangarStage::CapSortingOrder(gameObject(), kSortingCap);
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!mPlaneData || !model) return;
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
@@ -106,7 +107,7 @@ void UI_Plane_Upgrade::Start() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string&) {
-                if (GameRunningData* m = HangarStage::Model())
+                if (GameRunningData* m = LiveRunningData())
                     mMaterialData = m->GetStorageItemByType(ItemType::eMaterialPlane);
                 CheckMaterialCount();
             },
@@ -145,14 +146,14 @@ PlanePurchase::Controls UI_Plane_Upgrade::Purchase() const {
 }
 
 void UI_Plane_Upgrade::ShowLevelAndStats() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     WidgetSupport::SetText(Text_Level.get(), Format(mPlaneLvStr, mPlaneData->mLv_(), model->mRankLevel_ + 1));
     WidgetSupport::SetText(Text_AtkNum.get(), std::to_string(mPlaneData->GetAtkValue()));
     WidgetSupport::SetText(Text_HpNum.get(), std::to_string(mPlaneData->GetHpValue()));
 }
 
 void UI_Plane_Upgrade::CheckIsLocked() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mPlaneData) return;
     if (model->mAchieveStage_ < GameRunState::UL_PlaneUpgrade) {
         WidgetSupport::SetActive(Mask_Locked.get(), true);
@@ -168,7 +169,7 @@ void UI_Plane_Upgrade::CheckIsLocked() {
 }
 
 void UI_Plane_Upgrade::ShowVariableInfo() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     ShowLevelAndStats();
     const int level = mPlaneData->mLv_();
     if (level > model->mMaxRankLevel_) {
@@ -193,7 +194,7 @@ void UI_Plane_Upgrade::ShowVariableInfo() {
 }
 
 void UI_Plane_Upgrade::CheckCoinCount() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mPlaneData) return;
     const auto cost = HangarStage::CostOfLevel(mPlaneData->mLv_());
     if (!cost) engine::Log::Warningf("UI_Plane_Upgrade: no upgrade price for level {}", mPlaneData->mLv_());
@@ -222,8 +223,8 @@ void UI_Plane_Upgrade::RefreshHint() {
 }
 
 void UI_Plane_Upgrade::OnUpgrade() {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !mPlaneData || !mPlaneData->mGotTag_ || purchaseMode_) return;
     if (model->mAchieveStage_ < GameRunState::UL_PlaneUpgrade) return;
     const int level = mPlaneData->mLv_();
@@ -268,7 +269,7 @@ void UI_Plane_Upgrade::OnUpgrade() {
 
 void UI_Plane_Upgrade::DoUpgradePlaneCoinDot() {
     NimboSdk::Instance().TrackEvent("plane_up_coins", "value," + std::to_string(costGoldCount));
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || gm->mFreePlaneUpgradeTimes_ > kFreeUpgradeLast - 1) return;
     if (mPlaneData->mDataIndex_ != 0 && mPlaneData->mDataIndex_ != 1) return;
     ++gm->mFreePlaneUpgradeTimes_;
@@ -290,8 +291,8 @@ void UI_Plane_Upgrade::PlayLevelUpEffect() {
 }
 
 void UI_Plane_Upgrade::PopUpBuyUpGradePlaneGift() {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !gm->mPopUpUpgradePlaneUITag_) return;
     const auto gift = ChooseMaterialGift(mPlaneData->mLv_(), static_cast<int>(model->GetAllUnLockPlaneDataDic().size()),
                                          model->mAchieveStage_, gm->mIsPayPlayer_, gm->mTotalPayments_);
@@ -357,7 +358,7 @@ void UI_Plane_Upgrade::CloseWindow() {
     mStage.Close();
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager* gm = HangarStage::Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->IsClickResponse = false;
         gm->UpgradePlaneREQ();
     }
@@ -367,7 +368,7 @@ void UI_Plane_Upgrade::CloseWindow() {
 void UI_Plane_Upgrade::OnDestroy() {
     HangarStage::DestroyChildren(mStage.mPlaneObj_Show.get());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    if (GameManager* gm = HangarStage::Gm()) gm->UpLoadUserData(false);
+    if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
     UI_Plane_Upgrade_Generated::OnDestroy();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_PlayerInfo.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -115,7 +116,7 @@ std::pair<int, int> UI_PlayerInfo::CalculateAtkAndHp(const PlayerInfo& info, con
 void UI_PlayerInfo::ShowSelfInfo(int rankTag) {
     mRankInfoTag = rankTag != 0;
     mSelfTag = true;
-    if (GameRunningData* model = HangarStage::Model()) mPlayerInfo = Rankings::GetPlayerSelfInfo(*model);
+    if (GameRunningData* model = LiveRunningData()) mPlayerInfo = Rankings::GetPlayerSelfInfo(*model);
 }
 
 void UI_PlayerInfo::InitWithData(const PlayerInfo& info, const RankingShowData* rankData) {
@@ -135,7 +136,7 @@ void UI_PlayerInfo::Start() {
     ShowBaseInfo();
     ShowEquipment();
     ShowPlaneStrip();
-    if (GameRunningData* model = HangarStage::Model()) {
+    if (GameRunningData* model = LiveRunningData()) {
         const auto [atk, hp] = CalculateAtkAndHp(*mPlayerInfo, *model);
         WidgetSupport::SetText(Text_Attack_Num.get(), std::to_string(atk));
         WidgetSupport::SetText(Text_Hp_Num.get(), std::to_string(hp));
@@ -165,7 +166,7 @@ void UI_PlayerInfo::Wire() {
     tap(Panel_Rename, hideRename);
     click(Btn_Confirm, [this] { ConfirmRename(); });
     click(Select_PlayerGender, [this] {
-        GameRunningData* model = HangarStage::Model();
+        GameRunningData* model = LiveRunningData();
         const int sex = model ? model->mSexIndex_ : 2;
         const std::pair<engine::Toggle*, int> toggles[] = {
             {Btn_Gender_Male.get(), 0}, {Btn_Gender_Female.get(), 1}, {Btn_Gender_Private.get(), 2}};
@@ -186,7 +187,7 @@ void UI_PlayerInfo::Wire() {
     for (const auto& [toggle, value] : genders)
         if (toggle) toggle->onValueChanged().AddListener([this, sex = value](bool on) { PickGender(sex, on); });
     click(PersonalStatus, [this] {
-        GameRunningData* model = HangarStage::Model();
+        GameRunningData* model = LiveRunningData();
         if (InputField_PersonalStatus_Edit && model) InputField_PersonalStatus_Edit->SetText(model->mSignStr_);
         ShowPopUp(Panel_PersonalStatus_Edit ? Panel_PersonalStatus_Edit->gameObject() : nullptr,
                   Popup_PersonalStatus_Edit.get());
@@ -213,7 +214,7 @@ void UI_PlayerInfo::Wire() {
 }
 
 void UI_PlayerInfo::ShowBaseInfo() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     const PlayerInfo& info = *mPlayerInfo;
     WidgetSupport::SetActive(Btn_ChangeAvatar.get(), CanEdit());
     WidgetSupport::SetActive(Btn_ChangeName.get(), CanEdit());
@@ -247,14 +248,14 @@ void UI_PlayerInfo::ShowBaseInfo() {
 
 void UI_PlayerInfo::ShowGender() {
     const int sex =
-        mSelfTag && !mRankInfoTag && HangarStage::Model() ? HangarStage::Model()->mSexIndex_ : mPlayerInfo->mSexIndex_;
+        mSelfTag && !mRankInfoTag && LiveRunningData() ? LiveRunningData()->mSexIndex_ : mPlayerInfo->mSexIndex_;
     WidgetSupport::SetActive(Icon_Chat_Gender_Male.get(), sex == 0);
     WidgetSupport::SetActive(Icon_Chat_Gender_Female.get(), sex == 1);
     WidgetSupport::SetActive(Icon_Chat_Gender_Private.get(), sex == 2);
 }
 
 void UI_PlayerInfo::ShowStage() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     const int count = model ? model->GetAllStagesCount() : 0;
     if (count <= 0) return;
     const PlayerInfo& info = *mPlayerInfo;
@@ -270,8 +271,8 @@ void UI_PlayerInfo::ShowStage() {
 }
 
 void UI_PlayerInfo::ShowAvatar() {
-    GameRunningData* model = HangarStage::Model();
-    GameManager* gm = HangarStage::Gm();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (!model || !mPlayerInfo) return;
     if (mSelfTag && gm && gm->mFbInformation_ && gm->mFbInformation_->islogin()) {
         WidgetSupport::SetActive(Btn_ChangeAvatar.get(), false);
@@ -306,7 +307,7 @@ void UI_PlayerInfo::ShowEquipment() {
 }
 
 void UI_PlayerInfo::ShowPlaneStrip() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !PlaneItem) return;
     engine::GameObject* prototype = PlaneItem->gameObject();
     prototype->SetActive(false);
@@ -345,7 +346,7 @@ void UI_PlayerInfo::MoveStrip(float by) {
 }
 
 engine::Routine UI_PlayerInfo::ModelRoutine() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     const auto plane = model ? model->mAllPlaneDataDic_.find(mPlayerInfo->mCurPlaneIndex_)
                              : decltype(model->mAllPlaneDataDic_.end()){};
     if (!model || plane == model->mAllPlaneDataDic_.end() || !plane->second) return {};
@@ -396,7 +397,7 @@ void UI_PlayerInfo::HidePopUp(engine::GameObject* panel, UI_Base* body) {
 }
 
 void UI_PlayerInfo::ConfirmRename() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !InputName_Rename || !CanEdit()) return;
     const std::string name = InputName_Rename->text();
     if (name.empty() || name == model->PlayerName()) return;
@@ -407,7 +408,7 @@ void UI_PlayerInfo::ConfirmRename() {
 }
 
 void UI_PlayerInfo::PickGender(int sex, bool on) {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!on || !model || !CanEdit()) return;
     WidgetSupport::SetActive(Img_Set_Male.get(), sex == 0);
     WidgetSupport::SetActive(Img_Set_Female.get(), sex == 1);
@@ -418,7 +419,7 @@ void UI_PlayerInfo::PickGender(int sex, bool on) {
 }
 
 void UI_PlayerInfo::ConfirmStatus() {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !InputField_PersonalStatus_Edit || !CanEdit()) return;
     const std::string text = InputField_PersonalStatus_Edit->text();
     if (text == model->mSignStr_) return;
@@ -449,12 +450,12 @@ void UI_PlayerInfo::CloseWindow() {
     mStage.Close();
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel_PlayerInfo) Panel_PlayerInfo->OnClick = nullptr;
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 
 void UI_PlayerInfo::OnDestroy() {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     if (mBaseInfoChangeTag && gm) gm->SavePlayerInfo(gm->mArchiveData_.get(), true, false);
     for (auto& icon : mEquipedItemList)
         if (icon) icon->PoolStore();

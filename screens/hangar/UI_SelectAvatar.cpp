@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_SelectAvatar.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/AvatarData.h"
 #include "platform/engine/Log.h"
@@ -23,7 +24,7 @@ void UI_SelectAvatar::Start() {
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             gameObject(), [this](const std::string& p) { OnAvatarChange(p); }, "Avatar_Change");
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !AvatarItem) return;
     mCurSelectedIndex = model->mAvatarIndex_;
     engine::GameObject* prototype = AvatarItem->gameObject();
@@ -60,14 +61,14 @@ void UI_SelectAvatar::OnAvatarChange(const std::string& parameter) {
 void UI_SelectAvatar::ApplyAndClose() {
     if (closed_) return;
     closed_ = true;
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (model && mCurSelectedIndex != model->mAvatarIndex_) {
         model->mAvatarIndex_ = mCurSelectedIndex;
         if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "Refresh_Avatar_Icon");
     }
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 

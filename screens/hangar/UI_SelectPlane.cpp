@@ -2,6 +2,7 @@
 
 #include "battle/effects/BindAudioSource.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -39,7 +40,7 @@ UI_Manager* Ui() {
     return UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
 }
 bool IsFlown(const PlayerPlaneData& plane) {
-    GameManager* gm = HangarStage::Gm();
+    GameManager* gm = LiveGameManager();
     return gm && gm->mCurSelectedPlaneIndex_ == plane.mDataIndex_;
 }
 void OnClick(engine::Button* button, std::function<void()> action) {
@@ -57,8 +58,8 @@ std::optional<float> UI_SelectPlane::ScrollTargetY(float itemY, float contentY, 
 void UI_SelectPlane::Start() {
     UI_SelectPlane_Generated::Start();
     HangarStage::CapSortingOrder(gameObject(), kSortingCap);
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     Text_AXCoin_Need_Text_Bak = WidgetSupport::LabelFormat(Text_AXCoin_Need.get());
     WidgetSupport::SetActive(Btn_Restore.get(), false);
     if (gm) mPlaneObj_Select = gm->GetRegisterGameObject("PlaneObj_select");
@@ -93,7 +94,7 @@ void UI_SelectPlane::WireButtons() {
         if (!curSelectedPlane) return;
         if (upgradeOpen_) {
             OpenUpgradeWindow();
-        } else if (GameRunningData* model = HangarStage::Model()) {
+        } else if (GameRunningData* model = LiveRunningData()) {
             model->ShowTips(Format(model->GetShowText(kUpgradeLockedTip), GameRunState::UL_PlaneUpgrade), true);
         }
     });
@@ -133,8 +134,8 @@ void UI_SelectPlane::RegisterEvents() {
 }
 
 void UI_SelectPlane::RefreshTopStrip() {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     OnClick(Bg_Level.get(), [] {
         if (auto* info = WidgetSupport::OpenPopUp<IUI_PlayerInfo>("UI_PlayerInfo")) info->ShowSelfInfo(0);
@@ -230,7 +231,7 @@ void UI_SelectPlane::OnPlaneItemSelected(int index) {
         if (clip) VideoShow->SetClip(engine::Ref<engine::VideoClip>(clip));
         VideoShow->gameObject()->SetActive(clip != nullptr);
     }
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!plane.mSkillList_.empty() && model) {
         WidgetSupport::SetActive(PlaneSkillInfo.get(), true);
         WidgetSupport::SetText(Text_TMP_SkillDesc.get(), plane.mDescription_());
@@ -299,7 +300,7 @@ void UI_SelectPlane::OnPaymentResult(const std::string& parameter) {
         engine::Log::Warningf("UI_SelectPlane: payment result \"{}\" names no pay id", parameter);
         return;
     }
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !PlanePurchase::IsPlanePurchaseChargeType(model->GetChargeInfoTypeFromPayId(payId))) return;
     // The result handler granted and celebrated the plane its payload named; this screen only shows it.
     if (curSelectedPlane && curSelectedPlane->mGotTag_) RefreshOwnedPlane();
@@ -325,7 +326,7 @@ void UI_SelectPlane::OnPlaneUpgrade() {
 void UI_SelectPlane::OnRefreshPlaneInfoIos() {
     for (auto& [index, item] : mAllPlaneItemDic)
         if (item) item->RefreshGotInfo();
-    if (GameManager* gm = HangarStage::Gm()) gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
+    if (GameManager* gm = LiveGameManager()) gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
     if (!curSelectedPlane || !curSelectedPlane->mGotTag_) return;
     WidgetSupport::SetActive(Btn_View.get(), false);
     WidgetSupport::SetActive(Btn_Select.get(), !IsFlown(*curSelectedPlane));
@@ -335,8 +336,8 @@ void UI_SelectPlane::OnRefreshPlaneInfoIos() {
 }
 
 void UI_SelectPlane::OnSelect() {
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !curSelectedPlane || !curSelectedPlane->mGotTag_ || IsFlown(*curSelectedPlane)) return;
     WidgetSupport::SetActive(Btn_Select.get(), false);
     WidgetSupport::SetActive(Text_PlaneSelected.get(), true);
@@ -355,7 +356,7 @@ void UI_SelectPlane::OpenUpgradeWindow() {
 void UI_SelectPlane::CloseWindow(bool byButton) {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (byButton && mPlaneObj_Select) mPlaneObj_Select->SetActive(false);
     if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
     if (UI_Manager* ui = Ui()) {
@@ -367,7 +368,7 @@ void UI_SelectPlane::CloseWindow(bool byButton) {
 void UI_SelectPlane::OnDestroy() {
     UI_SelectPlane_Generated::OnDestroy();
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    if (GameManager* gm = HangarStage::Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (GameProtoObjectsManager* protos = GameProtoObjectsManager::GetInstance())
         protos->ReleaseProtoObjectByGroup("Plane", false);
     engine::Resources::UnloadUnusedAssets();

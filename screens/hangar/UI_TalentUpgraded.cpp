@@ -1,6 +1,7 @@
 #include "screens/hangar/UI_TalentUpgraded.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
@@ -35,7 +36,7 @@ bool InPercent(TalentType type) {
     return type == TalentType::eRiseSpeed || type == TalentType::eRiseEquipment;
 }
 void PlaySound(int id) {
-    if (GameManager* gm = HangarStage::Gm()) gm->PlaySound(id);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(id);
 }
 engine::GameObject* Particle(const char* name, engine::Transform* like, float scale) {
     engine::GameObject* p = WidgetSupport::TakeFromPool(name);
@@ -75,7 +76,7 @@ void UI_TalentUpgraded::Init() {
                 if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
             },
             "UI_TalentUpgraded_Cancel");
-    if (GameRunningData* model = HangarStage::Model())
+    if (GameRunningData* model = LiveRunningData())
         for (const auto& [type, talent] : model->mTalentSkillDataMap_) validIndexList.push_back(static_cast<int>(type));
     WidgetSupport::SetActive(Btn_Close.get(), false);
     WidgetSupport::SetActive(Text_TMP_Talent_Name.get(), false);
@@ -85,7 +86,7 @@ void UI_TalentUpgraded::Init() {
 }
 
 void UI_TalentUpgraded::ShowIcons(int type) {
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     const auto talent = model ? model->GetTalentSkillByKey(static_cast<TalentType>(type)) : nullptr;
     if (!talent) return;
     talent->GetBackIcon(WidgetSupport::IntoImage(Talent_Item.get()));
@@ -110,8 +111,8 @@ engine::Routine UI_TalentUpgraded::ShowEffect() {
         if (randCount <= 0 && sDrawPending) randCount = 1;
     }
     PlaySound(kResultSound);
-    GameManager* gm = HangarStage::Gm();
-    GameRunningData* model = HangarStage::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     const auto talent =
         gm && model ? model->GetTalentSkillByKey(static_cast<TalentType>(gm->mTalentRandResult)) : nullptr;
     if (talent) {
@@ -163,14 +164,14 @@ void UI_TalentUpgraded::CloseWindow() {
     if (closed_) return;
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
-    if (GameManager* gm = HangarStage::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (mBgParticleObj) WidgetSupport::ReturnToPool(mBgParticleObj.get());
     mBgParticleObj = nullptr;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
 }
 
 void UI_TalentUpgraded::OnDestroy() {
-    if (GameManager* gm = HangarStage::Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (!gm->mCloseTalentUpdate_ && gm->mCloseDailyReward_) {
             gm->mCloseTalentUpdate_ = true;
             NimboSdk::Instance().TrackEvent("tutorial_talent_close", "");

@@ -1,6 +1,7 @@
 #include "screens/offers/AdOrTicket.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
@@ -17,14 +18,6 @@
 #include <utility>
 
 namespace game {
-
-namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-}  // namespace
 
 void UI_Video_AdOrTickets::RegisterCallback(Callback callback, std::function<void()> cancelCallback) {
     mAction = std::move(callback);
@@ -59,7 +52,7 @@ void UI_Video_AdOrTickets::Report(int mode, std::function<void()> action) {
 void UI_Video_AdOrTickets::OnVideoTicket() {
     if (closed_) return;
     SetBtnEnable(false);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     if (tickets >= 1 && mAction) {
@@ -88,7 +81,7 @@ void UI_Video_AdOrTickets::OnVideoTicket() {
 void UI_Video_AdOrTickets::OnVideoAd() {
     if (closed_) return;
     SetBtnEnable(false);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!RewardedVideo::IsReady() || !mAction) {
         SetBtnEnable(true);
         if (gm && gm->GetRunningData()) gm->GetRunningData()->ShowTips(kTipNoVideo, true, "");
@@ -99,7 +92,8 @@ void UI_Video_AdOrTickets::OnVideoAd() {
         [self] {
             if (!self || self->closed_) return;
             self->Report(0, nullptr);
-            if (GameManager* g = GM()) g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
+            if (GameManager* g = LiveGameManager())
+                g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
             if (self) self->CloseWindow();
         },
         [self] {
@@ -113,7 +107,7 @@ void UI_Video_AdOrTickets::OnVideoAd() {
 }
 
 void UI_Video_AdOrTickets::EnableLater(float seconds) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     engine::Ref<UI_Video_AdOrTickets> self(this);
     gm->PushActionDelaySeconds(
@@ -124,7 +118,7 @@ void UI_Video_AdOrTickets::EnableLater(float seconds) {
 }
 
 void UI_Video_AdOrTickets::RefreshTickCount() {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     WidgetSupport::SetText(Text_VideoTicket_Count.get(), UI_Revive::TicketLabel(tickets));
 }
@@ -139,7 +133,7 @@ void UI_Video_AdOrTickets::CloseWindow() {
     if (closed_) return;
     closed_ = true;
     video_.Cancel();
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -152,7 +146,7 @@ void UI_Video_AdOrTickets::OnDestroy() {
 
 void UI_Tips_VideoTicket_Lack::Init() {
     std::string price;
-    if (const GameManager* gm = GM(); gm && gm->GetRunningData())
+    if (const GameManager* gm = LiveGameManager(); gm && gm->GetRunningData())
         if (const auto product = gm->GetRunningData()->GetChargeInfoByType(kSupplyGoldChargeType))
             price = product->price_real;
     const std::string format = WidgetSupport::LabelFormat(Text_Desc2.get());

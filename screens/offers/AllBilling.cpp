@@ -1,6 +1,7 @@
 #include "screens/offers/AllBilling.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataTables.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -27,10 +28,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 constexpr int kItemTable = 11;
 constexpr int kWeaponTable = 3;
@@ -180,7 +177,7 @@ bool List_ItemSAComponent::Buy() {
             return false;
         case Pay::Goods: {
             if (!mProduct || mRewards.empty()) return false;
-            if (GameManager* gm = GM()) gm->IsClickResponse = false;
+            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
             PaymentItems payload = BackEnd::NewPaymentItems();
             GoodsItem* goods = payload.add_goods();
             goods->set_itemid(kItemTable * 10000);
@@ -255,7 +252,7 @@ void UI_AllBilling_iOS::LoadUI() {
     kinds(24, 24);
     kinds(1, 1);
     kinds(66, 70);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (const DailyGifts* daily = model ? GiftPacks::GetDailyGifts(*model) : nullptr) {
         const std::pair<bool, const KAC*> packs[] = {{daily->has_giftpack1(), &daily->giftpack1()},

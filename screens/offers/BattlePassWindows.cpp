@@ -1,6 +1,7 @@
 #include "screens/offers/BattlePassWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -38,15 +39,6 @@ namespace {
 
 constexpr int kItemTable = 11;
 constexpr int kLevelCount = 32;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 std::uint32_t Bit(int index) {
     return index >= 0 && index < kLevelCount ? (1u << static_cast<unsigned>(index)) : 0u;
@@ -101,13 +93,13 @@ void BattlePass::TrackReward(const BaseItemData& item, bool single, bool token) 
             NimboSdk::Instance().TrackEvent("battlepass_coins", fmt::format("value,{}", count));
         if (single && token && plain->mItemType_() == ItemType::eDiamond)
             NimboSdk::Instance().TrackEvent("battlepass_gems", fmt::format("value,{}", count));
-        if (GameManager* gm = GM())
+        if (GameManager* gm = LiveGameManager())
             gm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "local_battlepass_reward", count, true);
     }
 }
 
 bool BattlePass::BuyPass() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     if (!model || model->mHasPassToken_) return false;
     const auto product = OfferPayment::ProductOfType(kChargeType);
     if (!product) {
@@ -152,7 +144,7 @@ void Bg_Reward_ItemSAComponent::Start() {
 
 void Bg_Reward_ItemSAComponent::ShowReward(const std::shared_ptr<BaseItemData>& item, int count, engine::Button* button,
                                            engine::Image* icon, engine::Text* label, engine::SkeletonGraphic* skelo) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     WidgetSupport::SetText(label, fmt::format("x{}", count));
     if (!item) return;
     if (const auto* equipment = dynamic_cast<const BaseEquipmentData*>(item.get()); equipment && model && button)
@@ -167,7 +159,7 @@ void Bg_Reward_ItemSAComponent::InitWithData(const PassAward& data, int index, b
     Start();
     mIndex = index;
     WidgetSupport::SetText(Text_TMP_Token_Level_Pre.get(), std::to_string(index + 1));
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const bool hasFree = BattlePass::HasReward(data.mNormalAward_);
     const bool hasToken = BattlePass::HasReward(data.mTokenAward_);
     ScreenControls::SetShown(Reward_Free, hasFree);
@@ -184,7 +176,7 @@ void Bg_Reward_ItemSAComponent::InitWithData(const PassAward& data, int index, b
 }
 
 void Bg_Reward_ItemSAComponent::RefreshState() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto* levels = model ? model->GetPassAwardList() : nullptr;
     if (!model || !levels) return;
     mActive = BattlePass::Reached(*model, *levels, mIndex);
@@ -214,8 +206,8 @@ void Bg_Reward_ItemSAComponent::RefreshState() {
 }
 
 void Bg_Reward_ItemSAComponent::ClaimFree() {
-    GameRunningData* model = Model();
-    GameManager* gm = GM();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const auto* levels = model ? model->GetPassAwardList() : nullptr;
     if (!gm || !levels || !mNormalItemData || !BattlePass::Reached(*model, *levels, mIndex) ||
         HasBit(model->mNormalPassBit_, mIndex))
@@ -234,8 +226,8 @@ void Bg_Reward_ItemSAComponent::ClaimFree() {
 }
 
 void Bg_Reward_ItemSAComponent::ClaimToken() {
-    GameRunningData* model = Model();
-    GameManager* gm = GM();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const auto* levels = model ? model->GetPassAwardList() : nullptr;
     if (!gm || !levels || !mTokenItemData) return;
     if (!model->mHasPassToken_) {
@@ -272,8 +264,8 @@ void UI_Token::Init() {
         canvas->SetSortingOrder(kMaxSortingOrder);
         UI_Manager::ResetWindowsSortingOder(kNextSortingOrder);
     }
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (gm) gm->ShowOrHideMainMenu(false);
     built_ = true;
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Back(); });
@@ -304,7 +296,7 @@ void UI_Token::Init() {
 }
 
 void UI_Token::InitUI() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !passDataList) return;
     WidgetSupport::SetText(Text_Event_Name.get(), engine::StringFormat::Format(nameFormat_, model->mPassSeasonInt_));
     shownTime_ = RemainingOf(mBattlePassConfig_.get());
@@ -332,7 +324,7 @@ void UI_Token::InitUI() {
 }
 
 void UI_Token::RefreshUI() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !passDataList) return;
     int claimable = -1;
     for (int i = 0; i < static_cast<int>(passDataList->size()) && claimable < 0; ++i) {
@@ -376,8 +368,8 @@ void UI_Token::AutoScrollToWillGetItem() {
 }
 
 void UI_Token::ClaimAll() {
-    GameRunningData* model = Model();
-    GameManager* gm = GM();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (closed_ || !model || !gm || !passDataList) return;
     std::vector<std::shared_ptr<BaseItemData>> list;
     int tokenBits = 0;
@@ -446,13 +438,13 @@ void UI_Token::Back() {
 void UI_Token::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
 void UI_Token::OnDestroy() {
     closed_ = true;
-    if (GameManager* gm = GM(); gm && built_) {
+    if (GameManager* gm = LiveGameManager(); gm && built_) {
         gm->UpLoadUserData(false);
         gm->Sync();
         gm->ShowOrHideMainMenu(true);
@@ -483,7 +475,7 @@ void UI_TokenBuy_Popup::Init() {
     WidgetSupport::SetText(Text_Price.get(), mChargeInfo ? mChargeInfo->price_real : std::string());
     // A pass without a product cannot be bought here.
     if (!mChargeInfo) ScreenControls::SetShown(Btn_YellowFull, false);
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     const BattlePassConfig* season = model ? model->mBattlePassConfig.get() : nullptr;
     ScreenControls::SetShown(Text_Event_Time, season != nullptr);
     if (season)
@@ -497,7 +489,7 @@ void UI_TokenBuy_Popup::CloseWindow() {
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->SetEnabled(false);
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/ComeBackOffers.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -29,10 +30,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 constexpr int kItemTable = 11;
 constexpr int kDiamondRow = 5;
 constexpr int kKeyEpicRow = 8;
@@ -57,7 +54,7 @@ void UI_ComeBack_ChestKey::Init() {
 void UI_ComeBack_ChestKey::Claim() {
     if (claimed_) return;
     claimed_ = true;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model) {
         // Stored and saved before the dialog shows it, so a dialog that fails to open loses nothing.
@@ -95,7 +92,7 @@ void UI_ComeBack_Fighter::Init() {
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Claim(); });
     mStage.Open();
     HangarStage::DestroyChildren(mStage.mPlaneObj_Show.get());
-    GameRunningData* model = HangarStage::Model();
+    GameRunningData* model = LiveRunningData();
     if (model) mAllPlaneDataDic = {model->mAllPlaneDataDic_.begin(), model->mAllPlaneDataDic_.end()};
     engine::GameObject* button = Btn_PlaneItem_ComeBack.get();
     if (button) button->SetActive(false);
@@ -161,7 +158,7 @@ void UI_ComeBack_Fighter::Claim() {
     if (it == mAllPlaneDataDic.end() || !it->second) return;
     claimed_ = true;
     it->second->mGotTag_ = true;
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
         gm->Sync();
     }
@@ -195,7 +192,7 @@ void UI_ComeBack_GlodFighter::Init() {
 
 void UI_ComeBack_GlodFighter::Leave() {
     if (Btn_Close) Btn_Close->SetInteractable(false);
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* window = GetComponent<UI_Window>())
         window->RunOutAction();
     else

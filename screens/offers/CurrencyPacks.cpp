@@ -1,6 +1,7 @@
 #include "screens/offers/CurrencyPacks.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -27,10 +28,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 constexpr int kItemGold = 4;
 constexpr int kItemDiamond = 5;
 
@@ -46,7 +43,7 @@ int CurrencyPacks::GoldCount(const std::vector<GoldSellInfo>& rows, int index, f
 }
 
 int CurrencyPacks::GoldCount(int index) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     return model ? GoldCount(model->mGoldSellDataList_, index, model->GetTimeCollecGoldVal()) : 0;
 }
@@ -56,7 +53,7 @@ int CurrencyPacks::PayloadDiamonds(int count, bool bought) {
 }
 
 bool CurrencyPacks::BuyDiamondRow(const DiamondSellInfo& row) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return false;
     PaymentItems payload = BackEnd::NewPaymentItems();
     payload.set_diamond(static_cast<std::uint32_t>(PayloadDiamonds(row.mCount, gm->mBoughtDiamondTag_)));
@@ -64,7 +61,7 @@ bool CurrencyPacks::BuyDiamondRow(const DiamondSellInfo& row) {
 }
 
 bool CurrencyPacks::BuyGoldRow(int index, const std::string& grantReason, bool spend) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || index < 0 || index >= static_cast<int>(model->mGoldSellDataList_.size())) return false;
     const int cost = model->mGoldSellDataList_[static_cast<std::size_t>(index)].mCost;
@@ -88,7 +85,7 @@ bool CurrencyPacks::BuyGoldRow(int index, const std::string& grantReason, bool s
 
 void CurrencyPacks::GrantVideoReward(bool diamonds, int count, const std::string& action, const std::string& videoTag,
                                      bool watchedVideo) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (watchedVideo) gm->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
     gm->GrantItems({diamonds ? ItemData::CreateDiamondItem(count) : ItemData::CreateGoldItem(count)}, "", false);
@@ -149,7 +146,7 @@ void CurrencyPacks::DiamondRows::Build(Btn_BuyGemSAComponent* rowTemplate, const
 }
 
 void CurrencyPacks::DiamondRows::RefreshBadges() const {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const bool bought = gm && gm->mBoughtDiamondTag_;
     for (const auto& w : widgets)
         if (w) ScreenControls::SetShown(w->Bg_Extra, !bought);

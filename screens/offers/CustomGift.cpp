@@ -1,6 +1,7 @@
 #include "screens/offers/CustomGift.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataTables.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
@@ -38,15 +39,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 constexpr int kGoldRow = 4;
 constexpr std::array<int, 3> kGoldHours{8, 16, 72};
 constexpr int kNoPickText = 74;
@@ -63,7 +55,7 @@ const NewComerSign* Find(const std::map<int, NewComerSign>& picks, int slot) {
 
 std::shared_ptr<BaseItemData> ItemOf(const NewComerSign& pick) {
     if (pick.mRewardTypeIndex_ == CustomGiftPicks::kItemTable) {
-        GameRunningData* model = Model();
+        GameRunningData* model = LiveRunningData();
         return model ? model->CreateBaseItem(CustomGiftPicks::kItemTable, pick.mRewardDataIndex_, pick.mRewardCount_, 1,
                                              0)
                      : nullptr;
@@ -72,7 +64,7 @@ std::shared_ptr<BaseItemData> ItemOf(const NewComerSign& pick) {
 }
 
 std::shared_ptr<PlayerPlaneData> PlaneOf(int row) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return nullptr;
     const auto it = model->mAllPlaneDataDic_.find(row);
     return it == model->mAllPlaneDataDic_.end() ? nullptr : it->second;
@@ -95,7 +87,7 @@ bool CustomGiftPicks::IsCandidate(const NewComerSign& pick, const std::vector<Ne
 
 CustomGiftGroups CustomGiftPicks::ReadRow(int row) {
     CustomGiftGroups groups;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const int chargeType = kFirstChargeType + row;
     try {
         const VornGameData vorn = BaseItemData::GetVornData();
@@ -163,7 +155,7 @@ bool CustomGiftPicks::Draw(engine::Transform* root, const NewComerSign* pick) {
     const auto* piece = dynamic_cast<const BaseEquipmentData*>(item.get());
     show(frame, piece != nullptr);
     if (piece && frame)
-        if (GameRunningData* model = Model())
+        if (GameRunningData* model = LiveRunningData())
             model->GetBackIconByType(piece->mQualityType_, WidgetSupport::IntoImage(frame));
     if (count) count->SetText(pick->mRewardTypeIndex_ == kItemTable ? std::to_string(item->mCount_()) : std::string());
     return true;
@@ -200,7 +192,7 @@ PaymentItems CustomGiftPicks::Payload(const std::shared_ptr<ItemData>& diamonds,
         auto* data = dynamic_cast<ItemData*>(item.get());
         if (pick.mRewardTypeIndex_ == kItemTable && data && data->RandomItemType() == 0 && data->mCount_() >= 2) {
             // Each random piece is drawn on its own.
-            GameRunningData* model = Model();
+            GameRunningData* model = LiveRunningData();
             for (int i = 0; model && i < pick.mRewardCount_; ++i)
                 rewards.push_back(model->CreateBaseItem(kItemTable, pick.mRewardDataIndex_, 1, 1, 0));
             continue;
@@ -253,7 +245,7 @@ void CustomGiftSAComponent::Start() {
     if (slotTemplate) slotTemplate->gameObject()->SetActive(false);
     if (auto* buy = ScreenControls::Find<engine::Button>(root, "Btn_Buy"))
         buy->onClick().AddListener([this] { Buy(); });
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     int ownedSlot = -1;
     for (int slot = 0; slot < 2; ++slot) {
         if (slotTemplate) {
@@ -296,7 +288,7 @@ void CustomGiftSAComponent::RefreshUI(bool isInit) {
 }
 
 void CustomGiftSAComponent::Store() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     for (const auto& [slot, pick] : mSelectNewData_)
         gm->mCustomGiftData_.insert_or_assign(CustomGiftPicks::Key(mIndex_, slot), pick);
@@ -314,7 +306,7 @@ void CustomGiftSAComponent::DrawSlots() {
 void CustomGiftSAComponent::Reload(int chargeType) {
     if (chargeType >= 0 && chargeType != CustomGiftPicks::kFirstChargeType + mIndex_) return;
     ShowBuy(false);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     for (int slot = 0; slot < 2; ++slot) {
         const NewComerSign* stored = gm ? Find(gm->mCustomGiftData_, CustomGiftPicks::Key(mIndex_, slot)) : nullptr;
         if (stored)
@@ -333,7 +325,7 @@ void CustomGiftSAComponent::SetSelectNewData(const NewComerSign* pick, int slot)
 
 bool CustomGiftSAComponent::Buy() {
     if (mSelectNewData_.size() < 2) return false;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     bool strangers = false;
     for (auto it = mSelectNewData_.begin(); it != mSelectNewData_.end();) {
         const auto group = mAllItemData_.find(it->first + 1);
@@ -390,7 +382,7 @@ void Item_SelectSAComponent::InitUIInfo(const NewComerSign* pick, int slot, Cust
 // ---- UI_OfferGift_Custom ----
 
 std::string UI_OfferGift_Custom::TimeText(std::int64_t seconds) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     return model ? model->GetTimeStr(static_cast<int>(std::clamp<std::int64_t>(seconds, 0, INT32_MAX))) : "";
 }
 
@@ -401,7 +393,7 @@ void UI_OfferGift_Custom::Init() {
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(true); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     mEndTime_ = model && model->mCustomGift_ ? model->mCustomGift_->endtime() : 0;
     ScreenControls::SetShown(CustomGift, false);
     ScreenControls::SetShown(Bg_Black, true);
@@ -421,7 +413,7 @@ void UI_OfferGift_Custom::Init() {
                 int payId = 0;
                 const auto* end = argument.data() + argument.size();
                 if (argument.empty() || std::from_chars(argument.data(), end, payId).ptr != end) return;
-                GameRunningData* m = Model();
+                GameRunningData* m = LiveRunningData();
                 const int kind = m ? m->GetChargeInfoTypeFromPayId(payId) : -1;
                 for (auto& row : mList)
                     if (row) row->Reload(kind);
@@ -447,7 +439,7 @@ void UI_OfferGift_Custom::Update() {
 }
 
 void UI_OfferGift_Custom::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -573,7 +565,7 @@ void UI_OfferGift_Custom_Selected::SetShowUIByIndex(int slot, CustomGiftSACompon
 
 void UI_OfferGift_Custom_Selected::ShowNoPick() {
     ScreenControls::SetShown(Text_Title, false);
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (Text_Desc) Text_Desc->SetText(model ? model->GetShowText(kNoPickText) : std::string());
 }
 
@@ -677,7 +669,7 @@ void UI_OfferGift_Custom_Selected::Confirm() {
 }
 
 void UI_OfferGift_Custom_Selected::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

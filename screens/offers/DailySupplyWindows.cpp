@@ -1,6 +1,7 @@
 #include "screens/offers/DailySupplyWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -37,10 +38,6 @@ namespace {
 constexpr int kTipNoVideo = 41;
 constexpr int kItemTable = 11;
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 std::int64_t NowMs() {
     return static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
 }
@@ -59,7 +56,7 @@ std::string HourMinute(std::uint64_t ms) {
 }  // namespace
 
 bool DailySupply::IsReady() {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return false;
     return gm->mGetDailyAdRewardTimes_ > 0 || NowMs() >= gm->mNextValidDailyAdRewardTimestamp;
 }
@@ -131,7 +128,7 @@ void UI_OfferGift_Shop::Init() {
     if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kMaxSortingOrder)
         canvas->SetSortingOrder(kMaxSortingOrder);
     UI_Manager::ResetWindowsSortingOder(kNextSortingOrder);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm && NimboSdk::Instance().HasNotch() && Offer_DailyGift) {
         engine::Vector3 p = Offer_DailyGift->transform()->localPosition();
         p.y -= gm->mNotchAdaptY_;
@@ -149,7 +146,7 @@ void UI_OfferGift_Shop::Init() {
 }
 
 void UI_OfferGift_Shop::InitDailySupply() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model) {
         mVariableDailySupplyData =
@@ -201,7 +198,7 @@ void UI_OfferGift_Shop::UpdateVideoSupplyItem() {
 
 void UI_OfferGift_Shop::Update() {
     if (closed_ || !built_ || !Bg_BoughtMask_Video || !Bg_BoughtMask_Video->gameObject()->activeSelf()) return;
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return;
     const std::int64_t left = gm->mNextValidDailyAdRewardTimestamp - NowMs();
     if (left <= 0) {
@@ -216,7 +213,7 @@ void UI_OfferGift_Shop::Update() {
 }
 
 void UI_OfferGift_Shop::RefreshVideoAdShow() {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     ScreenControls::SetShown(Icon_VideoTicketNew, tickets > 0);
     ScreenControls::SetShown(Icon_Video, tickets <= 0);
@@ -224,7 +221,7 @@ void UI_OfferGift_Shop::RefreshVideoAdShow() {
 }
 
 void UI_OfferGift_Shop::Claim() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (closed_ || !model || !DailySupply::IsReady() || video_.IsWaiting()) return;
     if (model->GetMovieTicketCount() >= 1) {
@@ -244,7 +241,8 @@ void UI_OfferGift_Shop::Claim() {
     };
     video_.Show(
         [this, enable] {
-            if (GameManager* g = GM()) g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
+            if (GameManager* g = LiveGameManager())
+                g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
             GetVideoRewards();
             TrackEventHelper::TrackRewardVideo("today_pack");
             enable();
@@ -253,7 +251,7 @@ void UI_OfferGift_Shop::Claim() {
 }
 
 void UI_OfferGift_Shop::GetVideoRewards() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     if (gm->mGetDailyAdRewardTimes_ > 0) --gm->mGetDailyAdRewardTimes_;
     gm->mNextValidDailyAdRewardTimestamp = NowMs() + DailySupply::kWaitMs;
@@ -270,7 +268,7 @@ void UI_OfferGift_Shop::GetVideoRewards() {
 
 void UI_OfferGift_Shop::InitDailyGift() {
     ScreenControls::SetShown(DailyGift, false);
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const DailyGifts* gifts = model ? GiftPacks::GetDailyGifts(*model) : nullptr;
     if (!gifts || !DailyGift) return;
@@ -294,14 +292,14 @@ void UI_OfferGift_Shop::InitDailyGift() {
 void UI_OfferGift_Shop::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
 void UI_OfferGift_Shop::OnDestroy() {
     closed_ = true;
     video_.Cancel();
-    if (GameManager* gm = GM(); gm && built_) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_Shop_Generated::OnDestroy();
@@ -327,7 +325,7 @@ void TimingLogin_SupplySAComponent::Init(const KAC& kac, int type) {
     if (!bound_) BindUIComponents();
     mType = type;
     WidgetSupport::SetText(Text_Time.get(), HourMinute(kac.starttime()) + "-" + HourMinute(kac.endtime()));
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const auto kind = static_cast<GameManager::TimingloginType>(type);
     const std::int64_t last = gm ? gm->GetLastTimingLoginTimestamp(kind) : 0;
     const bool claimed = last > 0 && Within(last, kac.starttime(), kac.endtime());
@@ -344,7 +342,7 @@ void TimingLogin_SupplySAComponent::Init(const KAC& kac, int type) {
 }
 
 void TimingLogin_SupplySAComponent::Claim() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || mRewards.empty()) return;
     // The claim's time is stored as it is granted: a game that ends with the dialog open keeps both.
     gm->SetLastTimingLoginTimestamp(static_cast<GameManager::TimingloginType>(mType), NowMs());

@@ -1,6 +1,7 @@
 #include "screens/offers/DynamicOfferWindow.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/DownloadedImageFile.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -19,10 +20,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 // The texture a picture is read into before it takes the picture's own size.
 constexpr int kTextureWidth = 670;
@@ -84,7 +81,7 @@ void UI_DynamicOffer::LoadByIo(const std::string& path) {
 
 void UI_DynamicOffer::OnPaymentResult(const std::string& argument) {
     if (!mChargeInfo || OfferPayment::PayIdOf(argument) != mChargeInfo->payID) return;
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->mDynamicOfferPayIdLocalSaveDic_[mChargeInfo->payID] =
             mOfferData ? static_cast<std::int64_t>(mOfferData->starttime()) : 0;
         gm->SaveSection("SaveChargePointInfo", gm->mArchiveData_.get(), false, false);
@@ -94,7 +91,7 @@ void UI_DynamicOffer::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_DynamicOffer::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/EpicGift.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -18,10 +19,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 constexpr int kEpicGift = 90;
 constexpr int kPerfectEpicGift = 91;
 
@@ -30,7 +27,7 @@ constexpr int kPerfectEpicGift = 91;
 bool UI_OfferGift_PerfectEpic::GetPlayerIsHaveSpecificEquip() {
     mWeapons_.clear();
     mShield_.clear();
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model)
         for (const auto& piece : model->mAllEquipmentsList_) {
@@ -85,7 +82,7 @@ void UI_OfferGift_PerfectEpic::Buy() {
 void UI_OfferGift_PerfectEpic::OnPaymentResult(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != kEpicGift && kind != kPerfectEpicGift) return;
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         (kind == kPerfectEpicGift ? gm->mIsBuyPerfectEpicGift_ : gm->mIsBuyEpicGift_) = true;
         gm->mPopUICycleIndex_ = 0;
         gm->SaveSection("SaveOtherInfo2", gm->mArchiveData_.get(), true, false);
@@ -94,7 +91,7 @@ void UI_OfferGift_PerfectEpic::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_OfferGift_PerfectEpic::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/Exchanges.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -31,17 +32,8 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 int Owned(ItemType type) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto item = model ? model->GetStorageItemByType(type) : nullptr;
     return item ? item->mCount_() : 0;
 }
@@ -87,8 +79,8 @@ void ShowButtons(engine::Transform* root, bool redeem, bool redeemNot, bool rede
 // ---- WorldBossExchange ----
 
 std::vector<WorldBossItemData>* WorldBossExchange::WeekList() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return nullptr;
     const int slot = ((gm->mWeekIndex_ % 4) + 4) % 4;
     const auto it = model->mWorldBossConversionDic_.find(slot);
@@ -117,8 +109,8 @@ int WorldBossExchange::ParseCount(const std::string& text) {
 }
 
 bool WorldBossExchange::Redeem(WorldBossItemData& entry, int count) {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !entry.mItemData_) return false;
     // Checked again here: the dialog's count may be older than the coins and the week's limit.
     const int coins = Coins();
@@ -276,15 +268,17 @@ void Panel_Redeem_MoreSAComponent::OnDestroy() {
 // ---- holiday rows ----
 
 const HolidayRedeemRow::Kind& Holiday_ChineseNewYear_Redeem_ItemSAComponent::KindOf() const {
-    static const Kind kind{ItemType::eLantern, [] { return GM() ? &GM()->mSpringFestivalExchangeTimes_ : nullptr; },
-                           "SpringFestivalRefreshState", "SpringFestivalRedeemMore", "Text_Lantern_Count"};
+    static const Kind kind{
+        ItemType::eLantern,
+        [] { return LiveGameManager() ? &LiveGameManager()->mSpringFestivalExchangeTimes_ : nullptr; },
+        "SpringFestivalRefreshState", "SpringFestivalRedeemMore", "Text_Lantern_Count"};
     return kind;
 }
 
 const HolidayRedeemRow::Kind& Holiday_Christmas_Redeem_ItemSAComponent::KindOf() const {
     static const Kind kind{ItemType::eChristmasStocking,
-                           [] { return GM() ? &GM()->mChristmasExchangeTimes_ : nullptr; }, "ChristmasRefreshState",
-                           "ChristmasRedeemMore", "Text_Stocking_Count"};
+                           [] { return LiveGameManager() ? &LiveGameManager()->mChristmasExchangeTimes_ : nullptr; },
+                           "ChristmasRefreshState", "ChristmasRedeemMore", "Text_Stocking_Count"};
     return kind;
 }
 
@@ -307,7 +301,7 @@ void HolidayRedeemRow::Start() {
 }
 
 void HolidayRedeemRow::InitUI() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     mReward = model ? model->CreateBaseItem(mData[0], mData[1], mData[2], 1, 0) : nullptr;
     const bool piece = dynamic_cast<BaseEquipmentData*>(mReward.get()) != nullptr;
     if (piece || dynamic_cast<ItemData*>(mReward.get()))
@@ -386,7 +380,7 @@ void UI_RedeemCode_Popup::Init() {
 }
 
 void UI_RedeemCode_Popup::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

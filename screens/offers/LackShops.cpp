@@ -1,6 +1,7 @@
 #include "screens/offers/LackShops.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/DiamondSellInfo.h"
@@ -27,18 +28,9 @@ constexpr int kTipNoVideo = 41;
 constexpr int kItemGold = 4;
 constexpr int kItemDiamond = 5;
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 // Closing by the window's own way: the back-key gate first, then the window.
 void CloseByGate(UI_WindowBase& window) {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     window.Close(true);
 }
 
@@ -58,7 +50,7 @@ void LeaveBack(UI_WindowBase& window) {
 
 void UI_LackShop_Gem::SetComeFrom(const std::string& str) {
     mComeFrom_ = str;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (str == "fromLuckyOnce") gm->mShowLuckyOnceShopTag_ = true;
     if (str == "fromLuckyTen") gm->mShowLuckyTenShopTag_ = true;
@@ -70,7 +62,7 @@ int UI_LackShop_Gem::IndexConvertToPayId(int index) const {
 }
 
 void UI_LackShop_Gem::Init() {
-    if (GameRunningData* model = Model()) diamondSellDataList = model->mDiamondSellDataList_;
+    if (GameRunningData* model = LiveRunningData()) diamondSellDataList = model->mDiamondSellDataList_;
     for (std::size_t i = 0; i < diamondSellDataList.size(); ++i)
         indexToPayIdDict_[static_cast<int>(i)] = diamondSellDataList[i].mFeeIndex;
     ScreenControls::SetShown(Btn_BuyLoyaltyCard_LackShop, false);
@@ -111,7 +103,7 @@ void UI_LackShop_Gem::CloseWindow() {
 
 void UI_LackShop_Gem::OnDestroy() {
     video_.Cancel();
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (mComeFrom_ == "fromLuckyOnce") gm->mShowLuckyOnceShopTag_ = false;
         if (mComeFrom_ == "fromLuckyTen") gm->mShowLuckyTenShopTag_ = false;
     }
@@ -122,14 +114,14 @@ void UI_LackShop_Gem::OnDestroy() {
 // ---- UI_LackShop_Coin ----
 
 int UI_LackShop_Coin::GetGoldCount(int index) const {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     return model ? CurrencyPacks::GoldCount(goldSellDataList, index, model->GetTimeCollecGoldVal()) : 0;
 }
 
 void UI_LackShop_Coin::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     RegisterBack(*this, [this] { CloseWindow(); });
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     Btn_BuyCoin_LackShop_VideoSAComponent* templ = Btn_BuyCoin_LackShop_Video.get();
     if (!model || model->mGoldSellDataList_.empty() || !templ) return;
     goldSellDataList = model->mGoldSellDataList_;
@@ -181,8 +173,8 @@ void UI_LackShop_Coin::Init() {
 void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* widget, int index, int goldCount,
                                         int position) {
     (void)goldCount;  // the rows pass 0: the amount is the row's at the moment of the grant
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || index < 0 || index >= static_cast<int>(goldSellDataList.size())) return;
     if (position >= mAddValue_) {
         const int cost = goldSellDataList[static_cast<std::size_t>(index)].mCost;
@@ -241,8 +233,8 @@ void UI_CoinLack_Popup::Init(int missingGold, std::function<void()> actionAfterS
 }
 
 void UI_CoinLack_Popup::Buy() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (model->DiamondCount() < mDiamondCount_) {
         model->ShowTips(CurrencyPacks::kTipNoDiamonds, true, "");

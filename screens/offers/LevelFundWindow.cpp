@@ -1,6 +1,7 @@
 #include "screens/offers/LevelFundWindow.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr const char* kCellTemplate = "UI/Widgets/LevelFundCell";
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 // A rung of the model's ladder as the list shows it; a claim marks the model's own record.
 class LevelFundView : public ILevelFund {
 public:
@@ -57,7 +54,7 @@ private:
 }  // namespace
 
 int UI_OfferGift_LevelUp::FirstClaimable() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !gm->mBuyLevelFundTag_) return 0;
     const auto& ladder = model->GetLevelFundList();
@@ -69,7 +66,7 @@ int UI_OfferGift_LevelUp::FirstClaimable() {
 }
 
 void UI_OfferGift_LevelUp::Init() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm && NimboSdk::Instance().HasNotch()) {
         if (Title) {
             engine::Vector3 p = Title->transform()->localPosition();
@@ -107,7 +104,7 @@ void UI_OfferGift_LevelUp::Init() {
 }
 
 void UI_OfferGift_LevelUp::InitPayInfo() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     product_ = OfferPayment::ProductOfType(kChargeType);
     if (product_ && Text_Title1)
         Text_Title1->SetText(
@@ -118,13 +115,13 @@ void UI_OfferGift_LevelUp::InitPayInfo() {
 }
 
 void UI_OfferGift_LevelUp::Buy() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (closed_ || !product_ || !gm || gm->mBuyLevelFundTag_) return;
     OfferPayment::Pay(product_->payID, BackEnd::ConstructNewPaymentItems(product_->rewards));
 }
 
 void UI_OfferGift_LevelUp::InitFundItemList() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     auto* list = PanelFund.get();
     if (!model || !list) return;
@@ -152,13 +149,13 @@ engine::Routine UI_OfferGift_LevelUp::JumpNextFrame(UI_OfferGift_LevelUp* self) 
 void UI_OfferGift_LevelUp::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
 void UI_OfferGift_LevelUp::OnDestroy() {
     closed_ = true;
-    if (GameManager* gm = GM(); gm && built_) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_LevelUp_Generated::OnDestroy();

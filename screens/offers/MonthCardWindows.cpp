@@ -1,6 +1,7 @@
 #include "screens/offers/MonthCardWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
@@ -21,10 +22,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void FillOwn(engine::Text* label, const std::string& value) {
     if (label) label->SetText(engine::StringFormat::Format(WidgetSupport::LabelFormat(label), value));
@@ -79,7 +76,7 @@ void UI_LoyaltyCard::Start() {
     UI_LoyaltyCard_Generated::Start();
     if (!Text_EndTime) return;
     if (mRemainingFormatStr_.empty()) mRemainingFormatStr_ = WidgetSupport::LabelFormat(Text_EndTime.get());
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     Text_EndTime->SetText(
         engine::StringFormat::Format(mRemainingFormatStr_, gm ? VipMails::GetMonthCardRemaindTimeStr(*gm) : ""));
 }
@@ -91,7 +88,7 @@ void UI_LoyaltyCard::Buy() {
 
 // The card starts and its diamonds are granted in this one step; the dialog only shows them.
 void UI_LoyaltyCard::FreeClaim() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (closed_ || !gm) return;
     closed_ = true;
     VipMails::StartMonthCard(*gm, false);
@@ -106,7 +103,7 @@ void UI_LoyaltyCard::FreeClaim() {
 void UI_LoyaltyCard::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -123,7 +120,7 @@ void UI_LoyaltyCard_CN::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] { CloseWindow(); });
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->ShowOrHideMainMenu(false);
     if (ProControl) ProControl->onClick().AddListener([this] { Flip(true); });
     if (LitControl) LitControl->onClick().AddListener([this] { Flip(false); });
@@ -161,7 +158,7 @@ void UI_LoyaltyCard_CN::Update() {
 }
 
 void UI_LoyaltyCard_CN::Redraw() {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return;
     const auto side = [this](bool bought, const std::string& remaining, engine::Button* buy,
                              const engine::Ref<engine::GameObject>& mark, engine::Text* front, engine::Text* back) {
@@ -186,7 +183,7 @@ void UI_LoyaltyCard_CN::Flip(bool distinguished) {
     }
     page = 1;
     ShowParent(distinguished ? Text_RemainingTime_ProBack.get() : Text_RemainingTime_LitBack.get(), false);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (distinguished && gm && !gm->IsTutorMonthCard) {
         gm->IsTutorMonthCard = true;
         gm->SaveArchiveData(false);
@@ -199,13 +196,13 @@ void UI_LoyaltyCard_CN::Flip(bool distinguished) {
 void UI_LoyaltyCard_CN::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
 void UI_LoyaltyCard_CN::OnDestroy() {
     closed_ = true;
-    if (GameManager* gm = GM(); gm && built_) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_LoyaltyCard_CN_Generated::OnDestroy();
 }

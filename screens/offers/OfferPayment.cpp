@@ -1,6 +1,7 @@
 #include "screens/offers/OfferPayment.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
@@ -15,21 +16,13 @@
 
 namespace game {
 
-namespace {
-
-GameRunningData* Model() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<ChargePointInfo> OfferPayment::ProductOfType(int chargeType) {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     return model ? model->GetChargeInfoByType(chargeType) : nullptr;
 }
 
 std::shared_ptr<ChargePointInfo> OfferPayment::ProductOfPayId(int payId) {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     if (!model) return nullptr;
     const auto it = model->mChargePointInfos_.find(payId);
     return it == model->mChargePointInfos_.end() ? nullptr : it->second;
@@ -60,7 +53,7 @@ int OfferPayment::PayIdOf(const std::string& argument) {
 }
 
 int OfferPayment::ChargeTypeOf(const std::string& argument) {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     return model ? model->GetChargeInfoTypeFromPayId(PayIdOf(argument)) : -1;
 }
 

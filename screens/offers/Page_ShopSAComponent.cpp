@@ -1,6 +1,7 @@
 #include "screens/offers/Page_ShopSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -37,15 +38,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 // The fighter packs in their strip order, with the plane each sells.
 struct FighterOffer {
     int chargeType;
@@ -77,15 +69,15 @@ int Page_ShopSAComponent::IndexConvertToPayId(int index) const {
 }
 
 int Page_ShopSAComponent::GetGoldCount(int index) const {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     return model ? CurrencyPacks::GoldCount(goldSellDataList, index, model->GetTimeCollecGoldVal()) : 0;
 }
 
 void Page_ShopSAComponent::Start() {
     Page_ShopSAComponent_Generated::Start();
     sections_ = ShopSectionsSlot::Make();
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (AdaptEmpty) {
         AdaptEmpty->gameObject()->SetActive(true);
         if (NimboSdk::Instance().HasNotch() && gm) AdaptEmpty->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
@@ -167,7 +159,7 @@ void Page_ShopSAComponent::RegisterEvents() {
 }
 
 void Page_ShopSAComponent::OnCheckOpen(bool chestsFirst) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     netGiftData = model && model->mPaymentKAC_ ? std::make_shared<PaymentKAC>(*model->mPaymentKAC_) : nullptr;
     engine::Log::Debug(std::string("Page_Shop netGiftData: ") + (netGiftData ? "present" : "none"));
     if (chestsFirst) CheckTreasureBlock();
@@ -322,7 +314,7 @@ void Page_ShopSAComponent::InitStageGiftInfo() {
     DestroyChildren(StageGiftContent.get());
     bool filled = false;
     std::vector<engine::GameObject*> cells;
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (netGiftData && model && sections_ && StageGiftContent) {
         const KAC* special = netGiftData->has_specialgift() ? &netGiftData->specialgift() : nullptr;
         bool comet = special && special->planeindexes() == 2;
@@ -465,7 +457,7 @@ void Page_ShopSAComponent::InitLoginGiftInfo() {
 }
 
 void Page_ShopSAComponent::CheckLoginGiftInfo() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!netGiftData) {
         ScreenControls::SetShown(DailyGroup, false);
         return;
@@ -510,8 +502,8 @@ void Page_ShopSAComponent::UpdateLoginGiftTime() {
 }
 
 void Page_ShopSAComponent::ClaimLoginGift(const std::vector<std::shared_ptr<BaseItemData>>& items) {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (items.empty() || !gm || !model) return;
     // A tap that arrives after the claim (the button is already off) grants nothing more.
     if (const auto& kac = model->mPaymentKAC_; kac && kac->has_logingift() && kac->logingift().starttime() != 0 &&
@@ -541,7 +533,7 @@ void Page_ShopSAComponent::ClaimLoginGift(const std::vector<std::shared_ptr<Base
 // ---- custom gift, fighter packs, super-value pack ----
 
 void Page_ShopSAComponent::CheckCustomGift() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     mCustomGift_ = model ? model->mCustomGift_ : nullptr;
     const auto now = ServerClock::GetTimeStamp(true);
     const bool open = mCustomGift_ && now >= mCustomGift_->starttime() && now <= mCustomGift_->endtime();
@@ -576,7 +568,7 @@ void Page_ShopSAComponent::CheckSuperValuePack() {
 }
 
 void Page_ShopSAComponent::RefreshFighterPackAndSuperValuePack() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const auto got = [gm](PlaneType p) { return gm && gm->IsPlaneGot(static_cast<int>(p)); };
     const bool grey = got(PlaneType::PlaneGrey);
     const bool dark = got(PlaneType::PlaneDarkblade);
@@ -642,7 +634,7 @@ void Page_ShopSAComponent::OnPaymentResult(const std::string& argument) {
     } else if (RebuildsStageGifts(chargeType)) {
         InitStageGiftInfo();
     }
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (TreasureGroup && !TreasureGroup->activeSelf() && gm && gm->mEquipMenuOpenTag_) {
         CheckTreasureBlock();
         ForceLayout();

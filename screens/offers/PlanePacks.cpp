@@ -1,6 +1,7 @@
 #include "screens/offers/PlanePacks.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlaneType.h"
@@ -19,10 +20,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 engine::GameObject* Child(engine::Transform* root, const std::string& path) {
     engine::Transform* t = root ? root->Find(path) : nullptr;
@@ -72,7 +69,7 @@ void FighterPackWindow<Holder>::Init() {
 
 template <class Holder>
 void FighterPackWindow<Holder>::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     this->Close(true);
     if (GetLook().interstitial) AdvertisementHelper::ShowInterPanelClose();
 }
@@ -125,7 +122,7 @@ void UI_OfferGift_FighterPack_All::InitFighterPacks() {
     };
     static constexpr Pack kPacks[] = {
         {82, PlaneType::PlaneLightWing}, {38, PlaneType::PlaneDarkblade}, {34, PlaneType::PlaneGrey}};
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     auto* center = FighterPack_ScrollView ? FighterPack_ScrollView->GetComponent<ScrollRectScaleCenter>() : nullptr;
     for (std::size_t i = 0; i < 3; ++i) {
         engine::GameObject* picture = mFighterImgs[i]->gameObject();
@@ -174,7 +171,7 @@ void UI_OfferGift_FighterPack_All::RefreshRewardsAndPrice() {
 void UI_OfferGift_FighterPack_All::OnPaymentResult(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != 34 && kind != 38 && kind != 82) return;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm && mIsPopByLevelFail_) {
         gm->mPopUICycleIndex_ = 0;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
@@ -183,7 +180,7 @@ void UI_OfferGift_FighterPack_All::OnPaymentResult(const std::string& argument) 
 }
 
 void UI_OfferGift_FighterPack_All::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -200,7 +197,7 @@ void UI_OfferGift_FighterPack_All::OnDestroy() {
 
 void PlanePackSAComponent::Start() {
     if (!mChargeInfo) return;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const int type =
         gm && gm->GetRunningData() ? gm->GetRunningData()->GetChargeInfoTypeFromPayId(mChargeInfo->payID) : -1;
     engine::Transform* root = transform();

@@ -1,6 +1,7 @@
 #include "screens/offers/ShopRows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "platform/ui/UiHolderBinding.h"
@@ -65,8 +66,7 @@ void Btn_BuyCoin_LackShop_VideoSAComponent::OnDestroy() {
 }
 
 void Btn_BuyCoin_LackShop_VideoSAComponent::RefreshVideoIcon() {
-    const GameRunningData* model =
-        GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr;
+    const GameRunningData* model = LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     if (Icon_VideoTicket) Icon_VideoTicket->SetActive(tickets > 0);
     if (Icon_Video) Icon_Video->SetActive(tickets <= 0);

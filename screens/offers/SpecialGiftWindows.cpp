@@ -1,6 +1,7 @@
 #include "screens/offers/SpecialGiftWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
@@ -14,10 +15,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 bool IsSpecialGiftOneOrTwo(int kind) {
     return kind == 25 || kind == 26;
@@ -59,7 +56,7 @@ void UI_SpecialGift_Popup::Init() {
 }
 
 void UI_SpecialGift_Popup::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -92,7 +89,7 @@ void UI_OfferGift_SpecialGift_Comet::OnPaymentResult(const std::string& argument
     NimboSdk::Instance().TrackEvent(
         "ShowGameGift", IsClickOpen ? "text,discountpack_buy_interface" : "text,discountpack_buy_initiative");
     if (!IsSpecialGiftOneOrTwo(OfferPayment::ChargeTypeOf(argument))) return;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm && gm->mComeBackSupplyTag_ != 0) {
         gm->mComeBackSupplyTag_ = 0;
         gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
@@ -102,13 +99,13 @@ void UI_OfferGift_SpecialGift_Comet::OnPaymentResult(const std::string& argument
 }
 
 void UI_OfferGift_SpecialGift_Comet::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
     AdvertisementHelper::ShowInterPanelClose();
 }
 
 void UI_OfferGift_SpecialGift_Comet::OnDestroy() {
-    if (GameManager* gm = GM()) gm->mIsShowFirstPaymanetGift_ = true;
+    if (GameManager* gm = LiveGameManager()) gm->mIsShowFirstPaymanetGift_ = true;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PagePlay_CheckFirstPayMarkHint");
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
     UI_OfferGift_SpecialGift_Comet_Generated::OnDestroy();

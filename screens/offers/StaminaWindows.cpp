@@ -1,6 +1,7 @@
 #include "screens/offers/StaminaWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
@@ -31,15 +32,6 @@ constexpr int kTipNoVideo = 41;
 constexpr int kItemDiamond = 5;
 constexpr const char* kStaminaNoticeKey = "UI_BuyEnergy_Popup.StaminaNotice";
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 bool IsVipProduct(int chargeType) {
     return chargeType == 20 || chargeType == 21 || chargeType == 36 || chargeType == 37 || chargeType == 42 ||
            chargeType == 43;
@@ -54,7 +46,7 @@ void UI_BuyEnergy_Popup::Init() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string& a) {
-                const GameRunningData* model = Model();
+                const GameRunningData* model = LiveRunningData();
                 int payId = 0;
                 if (model && engine::StringFormat::TryParseInt(a, payId) &&
                     IsVipProduct(model->GetChargeInfoTypeFromPayId(payId)))
@@ -83,7 +75,7 @@ void UI_BuyEnergy_Popup::Init() {
 }
 
 void UI_BuyEnergy_Popup::RefreshVideoIcon() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     ScreenControls::SetShown(Icon_VideoTicket, tickets > 0);
     ScreenControls::SetShown(Icon_Video, tickets <= 0);
@@ -91,7 +83,7 @@ void UI_BuyEnergy_Popup::RefreshVideoIcon() {
 }
 
 void UI_BuyEnergy_Popup::RefreshFreeCount() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     const int free = model ? model->mGetStaminaFreeTimes_ : 0;
     WidgetSupport::SetText(Text_TMP_Time.get(), ScreenControls::FormatOne(textStr, free));
     ScreenControls::SetShown(Text_TMP_Time, false);
@@ -103,7 +95,7 @@ void UI_BuyEnergy_Popup::RefreshFreeCount() {
 }
 
 void UI_BuyEnergy_Popup::RefreshGemCount() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (gm->mGemBuyEnergyLeftTimes_ < 0) gm->mGemBuyEnergyLeftTimes_ = 0;
     const int left = gm->mGemBuyEnergyLeftTimes_;
@@ -115,14 +107,14 @@ void UI_BuyEnergy_Popup::RefreshGemCount() {
 }
 
 void UI_BuyEnergy_Popup::RefreshTicketCount() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     WidgetSupport::SetText(Text_VideoTicket_Count.get(),
                            UI_Revive::TicketLabel(model ? model->GetMovieTicketCount() : 0));
 }
 
 void UI_BuyEnergy_Popup::OnGemBuy() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (closed_ || !gm || !model || gm->mGemBuyEnergyLeftTimes_ <= 0) return;
     if (model->DiamondCount() < kGemPrice) {
         model->ShowTips(CurrencyPacks::kTipNoDiamonds, true, "");
@@ -138,7 +130,7 @@ void UI_BuyEnergy_Popup::OnGemBuy() {
 }
 
 void UI_BuyEnergy_Popup::OnVideoBuy() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (closed_ || !model) return;
     if (Btn_VideoBuy) Btn_VideoBuy->SetInteractable(false);
     if (model->mGetStaminaFreeTimes_ <= 0) return;
@@ -157,7 +149,7 @@ void UI_BuyEnergy_Popup::OnVideoBuy() {
     };
     video_.Show(
         [self] {
-            GameManager* gm = GM();
+            GameManager* gm = LiveGameManager();
             if (gm) {
                 gm->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
                 gm->OnlineLink().doAdPlayDot();
@@ -171,7 +163,7 @@ void UI_BuyEnergy_Popup::OnVideoBuy() {
 }
 
 void UI_BuyEnergy_Popup::OnVideoTicket() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     if (closed_ || !model) return;
     if (model->GetMovieTicketCount() < 1) {
         OpenWindow(UI_Tips_VideoTicket_Lack::kName, "PopUp");
@@ -181,8 +173,8 @@ void UI_BuyEnergy_Popup::OnVideoTicket() {
 }
 
 void UI_BuyEnergy_Popup::TicketGrant() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const int before = model->GetMovieTicketCount();
     model->ConsumeMovieTicket(1, "consume_MovieTicket");
@@ -198,13 +190,13 @@ void UI_BuyEnergy_Popup::TicketGrant() {
 }
 
 void UI_BuyEnergy_Popup::ReplanStaminaNotice() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     // Read when the 5 s have passed, as the stamina may still be arriving.
     gm->PushActionDelaySeconds(
         kStaminaNoticeKey,
         [] {
-            if (GameManager* g = GM()) g->DoStaminaRecallNotice();
+            if (GameManager* g = LiveGameManager()) g->DoStaminaRecallNotice();
         },
         5.0f);
 }
@@ -214,7 +206,7 @@ void UI_BuyEnergy_Popup::CloseWindow() {
     closed_ = true;
     for (engine::Button* b : {Btn_Close.get(), Btn_GemBuy.get(), Btn_VideoBuy.get(), Btn_VideoTicket.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -237,7 +229,7 @@ void UI_Activity_BuyPlayTime::Init() {
 
 void UI_Activity_BuyPlayTime::InitByActivity(std::shared_ptr<Activity> activity) {
     mActivity_ = std::move(activity);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!mActivity_ || !gm) return;
     WidgetSupport::SetText(Text_GemNum.get(), fmt::format("X{}", mActivity_->diamondcount()));
     WidgetSupport::SetText(
@@ -248,7 +240,7 @@ void UI_Activity_BuyPlayTime::InitByActivity(std::shared_ptr<Activity> activity)
 
 void UI_Activity_BuyPlayTime::InitByEndless(int price) {
     mEndlessDiamond = price;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     WidgetSupport::SetText(Text_GemNum.get(), fmt::format("X{}", price));
     WidgetSupport::SetText(Text_Content_3.get(),
                            ScreenControls::FormatOne(WidgetSupport::LabelFormat(Text_Content_3.get()),
@@ -256,8 +248,8 @@ void UI_Activity_BuyPlayTime::InitByEndless(int price) {
 }
 
 void UI_Activity_BuyPlayTime::OnBuy() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (mActivity_) {
         if (gm->GetActivityRemainingBuyEnterTime(*mActivity_) == 0) return;
@@ -294,7 +286,7 @@ void UI_Activity_BuyPlayTime::OnBuy() {
 }
 
 void UI_Activity_BuyPlayTime::CloseWindow() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/SuperValue.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -22,12 +23,8 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 const KAC* PackOf(bool small) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     return model ? GiftPacks::GetSuperValueGift(*model, small) : nullptr;
 }
@@ -140,7 +137,7 @@ void UI_OfferGift_SuperValue::Draw() {
 void UI_OfferGift_SuperValue::OnPaymentResult(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != kSuperValueSmall && kind != kSuperValueNew) return;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm && !mIsPopByMainMenu_) {
         gm->mPopUICycleIndex_ = 0;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
@@ -151,7 +148,7 @@ void UI_OfferGift_SuperValue::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_OfferGift_SuperValue::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/SupplyOffers.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -32,10 +33,6 @@ namespace game {
 
 namespace {
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 constexpr int kSupplyEquipBlue = 0;
 constexpr int kSupplyGold = 1;
 constexpr int kSupplyEquipPurple = 24;
@@ -63,7 +60,7 @@ PanelControls ControlsOf(engine::Transform* panel) {
 class EquipmentOffers final : public IEquipmentOffers {
 public:
     bool HasSuperValueGift() override {
-        GameManager* gm = GM();
+        GameManager* gm = LiveGameManager();
         const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
         return model && GiftPacks::GetSuperValueGift(*model, false);
     }
@@ -136,7 +133,7 @@ engine::Transform* UI_OfferGift_YouNeed::ShowPanel(engine::GameObject* panel, in
 
 void UI_OfferGift_YouNeed::ShowGoldSupply() {
     engine::Transform* panel = ShowPanel(YouNeed_CoinSAComponent.get(), kSupplyGold);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     int amount = supplyGoldCount;
     if (model && model->mGoldSellDataList_.size() == 3) amount = CurrencyPacks::GoldCount(2);
@@ -163,7 +160,7 @@ void UI_OfferGift_YouNeed::ShowPurpleEquipSupply() {
 }
 
 void UI_OfferGift_YouNeed::FillEquipment(engine::Transform* panel, std::size_t expected, const char* errorLine) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const auto& pairs = gm->mSupplyEquipments_;
     if (pairs.size() != expected) engine::Log::Error(errorLine);
@@ -200,7 +197,7 @@ void UI_OfferGift_YouNeed::BuyEquipment() {
 void UI_OfferGift_YouNeed::OnPaymentResult(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind == kSupplyEquipBlue || kind == kSupplyEquipPurple) {
-        if (GameManager* gm = GM()) {
+        if (GameManager* gm = LiveGameManager()) {
             gm->mEquipSupplyType_ = 0;
             gm->mSupplyEquipments_.clear();
             gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
@@ -212,13 +209,13 @@ void UI_OfferGift_YouNeed::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_OfferGift_YouNeed::ExitWindow() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     mEquipItemList.Return();
     Close(true);
 }
 
 void UI_OfferGift_YouNeed::Remove() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -288,7 +285,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Init() {
 void UI_OfferGift_UpgradeMaterial_Equip::OnPaymentResult(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind < 50 || kind > 53) return;
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->mEquipMTSupplyLv_ = 0;
         gm->mEquipMTSupplyType_ = 0;
         gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
@@ -297,7 +294,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::OnPaymentResult(const std::string& argu
 }
 
 void UI_OfferGift_UpgradeMaterial_Equip::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
@@ -343,7 +340,7 @@ void UI_OfferGift_UpgradeMaterial_Plane::Init() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Plane::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/TotalPay.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataTables.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
@@ -41,10 +42,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 constexpr int kSupplyGold = 1;
 constexpr float kFirstSegment = 70;
@@ -163,12 +160,12 @@ void Bg_TotalPay_UnclaimedSAComponent::InitUI() {
 }
 
 bool Bg_TotalPay_UnclaimedSAComponent::IsReached() const {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     return mData && gm && gm->mTotalPayValue_ >= mData->thresholdCents;
 }
 
 bool Bg_TotalPay_UnclaimedSAComponent::IsClaimed() const {
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     if (!mData || !gm) return false;
     const auto& claimed = gm->mTotalPayRewardGettedIndexs_;
     return std::find(claimed.begin(), claimed.end(), mData->data.mIndex_) != claimed.end();
@@ -207,7 +204,7 @@ void Bg_TotalPay_UnclaimedSAComponent::RefreshStatus(bool animate) {
 }
 
 bool Bg_TotalPay_UnclaimedSAComponent::Claim() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!mData || !model || !IsReached() || IsClaimed()) return false;
     const int index = mData->data.mIndex_;
@@ -257,7 +254,7 @@ std::string UI_OfferGift_TotalPay::GetTimeStr(std::int64_t seconds) {
 }
 
 void UI_OfferGift_TotalPay::Init() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const bool notch = NimboSdk::Instance().HasNotch() && gm;
     if (notch) {
         for (engine::RectTransform* moved : {TitleGroup.get(), TotalPay_GiftList.get()})
@@ -314,7 +311,7 @@ void UI_OfferGift_TotalPay::OprateRuleDes() {
 }
 
 void UI_OfferGift_TotalPay::InitRewardsData() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const auto product = SupplyGold();
     const std::int64_t sum = gm ? gm->mTotalPayValue_ : 0;
@@ -376,7 +373,7 @@ void UI_OfferGift_TotalPay::Update() {
 }
 
 void UI_OfferGift_TotalPay::Leave() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/UI_InGame_Shop.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -28,15 +29,6 @@ namespace {
 constexpr int kSpecialGift = 25;
 constexpr int kUnlockedGiftsWithoutPurchaseType = 8;
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 }  // namespace
 
 bool UI_InGame_Shop::CheckCollectUIExist() {
@@ -45,7 +37,7 @@ bool UI_InGame_Shop::CheckCollectUIExist() {
 }
 
 int UI_InGame_Shop::GetGoldCount(int index) const {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     return model ? CurrencyPacks::GoldCount(goldSellDataList, index, model->GetTimeCollecGoldVal()) : 0;
 }
 
@@ -61,8 +53,8 @@ void UI_InGame_Shop::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
     }
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (gm && NimboSdk::Instance().HasNotch()) {
         if (AdaptUI) {
             engine::Vector2 p = AdaptUI->anchoredPosition();
@@ -105,7 +97,7 @@ void UI_InGame_Shop::InitStageGiftInfo() {
         for (int i = StageGiftContent->childCount() - 1; i >= 0; --i)
             engine::Object::Destroy(StageGiftContent->GetChild(i)->gameObject());
     giftCells = 0;
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto keep = [this](engine::GameObject* cell) {
         if (!cell) return;
         cell->transform()->SetParent(StageGiftContent.get(), false);
@@ -241,7 +233,7 @@ void UI_InGame_Shop::OnPaymentResult(const std::string& argument) {
 void UI_InGame_Shop::Leave() {
     if (CheckCollectUIExist()) return;
     if (ExitAc) ExitAc();
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offers/VipWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -28,10 +29,6 @@
 namespace game {
 
 namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void OpenAddress(const std::string& url, const char* what) {
     if (!UI_Vip::IsWebAddress(url)) {
@@ -65,7 +62,7 @@ void UI_Vip::SetCallBack(std::function<void()> exit, std::function<void()> vip) 
 }
 
 void UI_Vip::Init() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (gm) {
         mNeedShowPauseUIWhenLoseFocusBak_ = gm->mNeedShowPauseUIWhenLoseFocus_;
         gm->ShowOrHideMainMenu(false);
@@ -105,7 +102,7 @@ void UI_Vip::CheckMedalInfo() {
     if (Text_Vip_P2)
         if (auto* list = dynamic_cast<engine::RectTransform*>(Text_Vip_P2->transform()->parent()))
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const bool silver = gm && gm->IsSilverVip();
     const bool gold = gm && gm->IsGoldVip();
@@ -149,7 +146,7 @@ void UI_Vip::CheckMedalInfo() {
 void UI_Vip::Subscribe(const std::shared_ptr<ChargePointInfo>& product, bool overlay) {
     if (closed_ || !product || !OfferPayment::CanBuy()) return;
     tTime = 0;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (overlay && gm) gm->PopUpNetConnectingUI(false, "");
     // A subscription's grant is its kind's bookkeeping: the payload carries nothing.
     OfferPayment::Pay(product->payID, BackEnd::NewPaymentItems());
@@ -158,7 +155,7 @@ void UI_Vip::Subscribe(const std::shared_ptr<ChargePointInfo>& product, bool ove
 void UI_Vip::Upgrade() {
     if (closed_ || !silverChargeInfo || !goldChargeInfo || !OfferPayment::CanBuy()) return;
     tTime = 0;
-    if (GameManager* gm = GM()) gm->PopUpNetConnectingUI(false, "");
+    if (GameManager* gm = LiveGameManager()) gm->PopUpNetConnectingUI(false, "");
     std::string payload;
     try {
         payload = HTTPSendClient::Encrypt(BackEnd::NewPaymentItems().SerializeAsString());
@@ -173,7 +170,7 @@ void UI_Vip::Update() {
     if (tTime >= kWaitSeconds) return;
     tTime += static_cast<float>(engine::Time::unscaledDeltaTime());
     if (tTime >= kWaitSeconds)
-        if (GameManager* gm = GM()) gm->PopUpNetConnectingUI(true, "");
+        if (GameManager* gm = LiveGameManager()) gm->PopUpNetConnectingUI(true, "");
 }
 
 void UI_Vip::OnPaymentResult(const std::string& argument) {
@@ -204,13 +201,13 @@ void UI_Vip::Back() {
 void UI_Vip::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 
 void UI_Vip::OnDestroy() {
     closed_ = true;
-    if (GameManager* gm = GM(); gm && built_) {
+    if (GameManager* gm = LiveGameManager(); gm && built_) {
         gm->ShowOrHideMainMenu(true);
         gm->mNeedShowPauseUIWhenLoseFocus_ = mNeedShowPauseUIWhenLoseFocusBak_;
     }
@@ -259,7 +256,7 @@ void UI_Vip_RemoveVideo::CloseWindow() {
     closed_ = true;
     for (engine::Button* b : {Btn_Close.get(), Btn_Vip.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

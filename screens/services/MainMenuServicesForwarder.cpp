@@ -1,6 +1,7 @@
 #include "screens/services/MainMenuServicesForwarder.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "online/BackEnd.h"
 
@@ -8,10 +9,6 @@ namespace game {
 namespace {
 
 [[maybe_unused]] const bool kInstalled = (MainMenuServicesForwarder::Install(), true);
-
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 }  // namespace
 
@@ -22,7 +19,7 @@ void MainMenuServicesForwarder::Install() {
 // ---- mode services of the controller ----
 
 void MainMenuServicesForwarder::DoAutoRefreshBountyMission() {
-    if (GameManager* gm = Controller()) gm->DoAutoRefreshBountyMission();
+    if (GameManager* gm = LiveGameManager()) gm->DoAutoRefreshBountyMission();
 }
 
 // ---- online services ----

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "screens/services/MainMenuServicesForwarder.h"
@@ -31,7 +32,7 @@ void FirstTabClick(GameManager& gm, bool& clicked, const char* event) {
 }  // namespace
 
 void MainMenuServicesForwarder::PageEntryAnalytics(int page) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (!gm->mOpenTreasureBoxTag_ && page == kShopPage && gm->mEquipMenuOpenTag_)
         Track("First_Level20", "teach,Lead3_Store");

@@ -1,5 +1,6 @@
 // The main menu's own badges, hints, polls and entry offers.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -47,15 +48,6 @@ constexpr std::int64_t kLoginGiftDay = 86400;
 constexpr int kEquipPage = 1;
 constexpr std::array<const char*, 11> kProductCountries = {"DE", "SE", "AU", "US", "JP", "KR",
                                                            "GB", "FR", "IT", "ES", "TW"};
-
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 bool TutorRunning() {
     UI_TutorManager* tutor = UI_TutorManager::IsInstantiated() ? UI_TutorManager::GetInstance() : nullptr;
@@ -118,8 +110,8 @@ void QueueKacOffer(const KAC& record, int priority, float gap) {
 // ---- badges ----
 
 void MainMenuServicesForwarder::RefreshTalentUpgradeTip(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const TalentUpgradeData& talent = model->GetTalentUpgradeData();
     const bool buyable = model->mRankLevel_ + 1 >= talent.mLvLimit_ &&
@@ -136,8 +128,8 @@ void MainMenuServicesForwarder::RefreshTalentUpgradeTip(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !gm->mEquipMenuOpenTag_) return;
     const auto& all = model->GetAllEquipmentList();
     const bool anyNew = gm->mSignedPlaneTipsTag_ == 1 ||
@@ -212,8 +204,8 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::CheckLuckyEpicBox(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     bool on = false;
     if (gm && model && model->mLuckyEpicBoxData) {
         const std::uint64_t now = gm->GetTimeStamp(true);
@@ -224,7 +216,7 @@ void MainMenuServicesForwarder::CheckLuckyEpicBox(UI_MainMenu& menu) {
 
 void MainMenuServicesForwarder::RefreshActivityUnlockMark(UI_MainMenu& menu) {
     if (!menu.Mark_Hint_Activity) return;
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const bool on = ActivityUIControl::IsShowNewUnlockMark || ActivityUIControl::IsShowActivityMark() ||
                     (model && model->GetAllSweepIsHaveOneComplete());
     ScreenControls::SetShown(menu.Mark_Hint_Activity, on);
@@ -235,8 +227,8 @@ void MainMenuServicesForwarder::HideActivityNewUnlockMark() {
 }
 
 void MainMenuServicesForwarder::RefreshBgShow(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     const StageData* stage = gm && model ? model->GetStageData(gm->mCurrentStageIndex_) : nullptr;
     if (!stage) return;
     ScreenControls::SetShown(menu.Bg_StageHard, stage->mStageDf_ == StageDifficulty::eHard);
@@ -246,7 +238,7 @@ void MainMenuServicesForwarder::RefreshBgShow(UI_MainMenu& menu) {
 // ---- tutorials, timing, shake ----
 
 void MainMenuServicesForwarder::CheckEquipMenuOpen(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     HVPageView* pager = menu.PageView();
     if (!gm || !pager) return;
     const bool locked = static_cast<std::size_t>(kEquipPage) < pager->LockFlags.size() && pager->LockFlags[kEquipPage];
@@ -271,8 +263,8 @@ void MainMenuServicesForwarder::CheckEquipMenuOpen(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::StartTimingFreeBox(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (!gm->mShopClickTipsTag_) {
         gm->mShopClickTipsTag_ = true;
@@ -298,7 +290,7 @@ void MainMenuServicesForwarder::ShockMainMenu(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::StartEnterLevelHintLoop(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->PushActionDelaySeconds(
         [this, menu = engine::Ref<UI_MainMenu>(&menu)] {
@@ -317,8 +309,8 @@ void MainMenuServicesForwarder::StartEnterLevelHintLoop(UI_MainMenu& menu) {
 void MainMenuServicesForwarder::PollShopBadge(UI_MainMenu& menu) {
     if (menu.mShopCheckInterval <= kShopPollSeconds) return;
     menu.mShopCheckInterval = 0;
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const auto now = static_cast<std::int64_t>(gm->GetTimeStamp(false));
     bool on = false;
@@ -349,8 +341,8 @@ void MainMenuServicesForwarder::PollShopBadge(UI_MainMenu& menu) {
 // ---- entry offers ----
 
 void MainMenuServicesForwarder::PopSpecialGift(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (FirstPack() != 0) {
         const KAC* kac = SpecialGiftKac(*model);
@@ -387,8 +379,8 @@ void MainMenuServicesForwarder::PopSpecialGift(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::CheckPlayPageSpecialOffer(UI_MainMenu& menu) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || TutorRunning()) return;
     if (FirstPack() == 0) {
         const bool far = model->mAchieveStage_ >= 2 || (model->mAchieveStage_ == 1 && model->mAchieveWave_ >= 20);
@@ -400,8 +392,8 @@ void MainMenuServicesForwarder::CheckPlayPageSpecialOffer(UI_MainMenu& menu) {
 }
 
 void MainMenuServicesForwarder::DoPopGiftUIByLevelFail(UI_MainMenu&) {
-    GameManager* gm = Controller();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (gm->failTimeThisTurn == 1 && !gm->mFirstPurchase_) return;
     UI_Manager::PopUpFactory producer;

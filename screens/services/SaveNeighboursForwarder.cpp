@@ -1,6 +1,7 @@
 #include "screens/services/SaveNeighboursForwarder.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/BackEnd.h"
 #include "online/net/NetManager.h"
 
@@ -18,8 +19,7 @@ void SaveNeighboursForwarder::Install() {
 // ---- mode services of the controller ----
 
 void SaveNeighboursForwarder::CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->CheckExpeditionActivityReset(&activity, isDirectReset);
+    if (GameManager* gm = LiveGameManager()) gm->CheckExpeditionActivityReset(&activity, isDirectReset);
 }
 
 // ---- online services ----

@@ -1,6 +1,7 @@
 #include "screens/social/ChatRows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "model/records/AvatarData.h"
@@ -30,15 +31,6 @@ namespace {
 
 constexpr const char* kGmAvatar = "Assets/Resources_moved/Textures/Avatar/tx_gm.png[tx_gm]";
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 template <class C>
 void Show(const engine::Ref<C>& c, bool shown) {
     ScreenControls::SetShown(c, shown);
@@ -51,7 +43,7 @@ void ShowCard(Row& row, const SimpleUserInfo& card, bool own) {
     // The message carries no time: the row shows when it arrived.
     if (row.Text_Time)
         row.Text_Time->SetText(RankBoard::TimeOfDay(static_cast<std::uint64_t>(engine::Clock::LocalNowMs() / 1000)));
-    if (GameRunningData* model = Model()) {
+    if (GameRunningData* model = LiveRunningData()) {
         const auto avatar =
             own ? model->GetCurAvatarData() : model->GetAvatarDataByIndex(static_cast<int>(card.iconIndex));
         if (avatar) avatar->GetIcon(WidgetSupport::IntoImage(row.Icon_Avatar.get()));
@@ -121,7 +113,7 @@ void ChatDialog_OneselfSAComponent::Init(const AerixMqttMsg& msg) {
     if (Bg_Avatar) {
         Bg_Avatar->onClick().RemoveAllListeners();
         Bg_Avatar->onClick().AddListener([] {
-            if (GameManager* gm = Gm())
+            if (GameManager* gm = LiveGameManager())
                 if (auto* info = WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "ChatDialog_Oneself",
                                                             "UI_PlayerInfo.ShowSelfInfo"))
                     info->ShowSelfInfo(0);
@@ -179,8 +171,8 @@ std::string ChatDialog_OthersSAComponent::CheckHasChatGift(const std::string& co
 }
 
 void ChatDialog_OthersSAComponent::Join() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (!gm->IsPvpVaild()) {
         model->ShowTips(ScreenControls::FormatOne(model->GetShowText(UI_Chat_Channel::kLockedTip), GameManager::UL_Pvp),

@@ -1,6 +1,7 @@
 #include "screens/social/Panel_Mail_InboxSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/BackEnd.h"
 #include "persistence/config/Mailbox.h"
 #include "platform/engine/GameObject.h"
@@ -62,7 +63,7 @@ void Panel_Mail_InboxSAComponent::GetAllMailRewards() {
     std::vector<std::string> ids;
     for (const Email& mail : Mailbox::Emails())
         if (BackEnd::IsHaveAttachment(mail)) ids.push_back(mail.id());
-    GameManager* gm = UI_Mail::GM();
+    GameManager* gm = LiveGameManager();
     if (ids.empty() || !gm) return;
     gm->GetMailRewards(
         ids,

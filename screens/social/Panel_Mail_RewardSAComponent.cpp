@@ -1,6 +1,7 @@
 #include "screens/social/Panel_Mail_RewardSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/links/BaseItemView.h"
@@ -50,7 +51,7 @@ void Panel_Mail_RewardSAComponent::CloseThis() {
 }
 
 void Panel_Mail_RewardSAComponent::Claim() {
-    GameManager* gm = UI_Mail::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mMail_) return;
     gm->GetMailRewards(
         mMail_->id(), [this](const GameManager::MailRewards& rewards) { OnClaimed(rewards); }, true);
@@ -60,7 +61,7 @@ void Panel_Mail_RewardSAComponent::Claim() {
 // here is the report and the list.
 void Panel_Mail_RewardSAComponent::OnClaimed(const GameManager::MailRewards& rewards) {
     if (!rewards) return;
-    GameManager* gm = UI_Mail::GM();
+    GameManager* gm = LiveGameManager();
     std::vector<std::shared_ptr<BaseEquipmentData>> equipment;
     for (const auto& reward : *rewards) {
         if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(reward)) {

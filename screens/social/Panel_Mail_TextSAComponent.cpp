@@ -1,6 +1,7 @@
 #include "screens/social/Panel_Mail_TextSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/BackEnd.h"
 #include "persistence/config/Mailbox.h"
 #include "platform/ui/Button.h"
@@ -31,7 +32,7 @@ void Panel_Mail_TextSAComponent::Close() {
     const Email& mail = *shown;
     if (BackEnd::IsHaveAttachment(mail)) return;
     // The claim takes the plain mail out with its id's bookkeeping; the deletion covers a game without one.
-    if (GameManager* gm = UI_Mail::GM())
+    if (GameManager* gm = LiveGameManager())
         gm->GetMailRewards(
             mail.id(), [](const GameManager::MailRewards&) {}, false);
     Mailbox::DeleteEmail(mail, true);

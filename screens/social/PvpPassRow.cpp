@@ -1,6 +1,7 @@
 #include "screens/social/PvpPassRow.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int kItemTable = 11;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 // The two key kinds play the key's loop on their reward.
 bool IsKey(const std::array<int, 3>& award) {
     return award[0] == kItemTable &&
@@ -50,7 +42,7 @@ std::shared_ptr<BaseItemData> ShowAward(const std::optional<std::array<int, 3>>&
                                         const engine::Ref<engine::Button>& button, engine::Image* icon,
                                         engine::Text* label, const engine::Ref<engine::GameObject>& skelo) {
     ScreenControls::SetShown(button, award.has_value());
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!award || !model) return nullptr;
     auto item = model->CreateBaseItem((*award)[0], (*award)[1], (*award)[2], 1, 0);
     Bg_Reward_ItemSAComponent::ShowReward(item, (*award)[2], button.get(), icon, label,
@@ -69,7 +61,7 @@ void PB_Bg_Reward_ItemSAComponent::Start() {
         Reward_Token->onClick().AddListener([this] {
             if (onClaimToken) onClaimToken(mIndex);
         });
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     engine::GameObject* proto = gm ? gm->GetProtoTypeObject("TokenParticle") : nullptr;
     PoolManager* pool = PoolManager::GetInstance();
     if (!proto || !Reward_Token || !pool) {
@@ -86,9 +78,15 @@ void PB_Bg_Reward_ItemSAComponent::Start() {
     mTokenParticle = fx;
 }
 
-void PB_Bg_Reward_ItemSAComponent::OnDestroy() {
-    if (mTokenParticle && PoolManager::IsInstantiated()) PoolManager::GetInstance()->StoreObject(mTokenParticle);
+void PB_Bg_Reward_ItemSAComponent::ReturnTokenParticle() {
+    // A glow already dying with the row cannot be kept; the pool's mark forgets it.
+    if (mTokenParticle && !mTokenParticle->IsBeingDestroyed() && PoolManager::IsInstantiated())
+        PoolManager::GetInstance()->StoreObject(mTokenParticle);
     mTokenParticle = nullptr;
+}
+
+void PB_Bg_Reward_ItemSAComponent::OnDestroy() {
+    ReturnTokenParticle();
     PB_Bg_Reward_ItemSAComponent_Generated::OnDestroy();
 }
 
@@ -104,8 +102,8 @@ void PB_Bg_Reward_ItemSAComponent::InitWithData(const PvpBattlePass& level, int 
 }
 
 void PB_Bg_Reward_ItemSAComponent::RefreshState() {
-    GameManager* gm = Gm();
-    GameRunningData* m = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* m = LiveRunningData();
     if (!gm || !m) return;
     const auto it = m->mPvpBattlePassDic_.find(mIndex);
     if (it == m->mPvpBattlePassDic_.end()) return;

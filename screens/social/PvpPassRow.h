@@ -27,6 +27,9 @@ public:
 
     void InitWithData(const PvpBattlePass& level, int index, bool active);
     void RefreshState();
+    // The glow goes back to its pool; the window calls it before the rows go, as a glow inside a row being
+    // destroyed is destroyed with it.
+    void ReturnTokenParticle();
     static void Reflect(engine::TypeBuilder<PB_Bg_Reward_ItemSAComponent>& t);
 
 protected:

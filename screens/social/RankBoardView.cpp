@@ -1,6 +1,7 @@
 #include "screens/social/RankBoardView.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "online/BackEnd.h"
@@ -29,15 +30,6 @@ namespace game {
 
 namespace {
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -51,7 +43,7 @@ void ShowMedals(const RankOwnRow& row, int rank) {
 }  // namespace
 
 void RankBoardView::OpenOwnProfile(int rankTag) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (auto* info =
             WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "RankBoard", "UI_PlayerInfo.ShowSelfInfo"))
@@ -59,7 +51,7 @@ void RankBoardView::OpenOwnProfile(int rankTag) {
 }
 
 void RankBoardView::ShowWarZone(const engine::Ref<engine::Text>& label, bool allowed) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const int warZone = gm ? gm->PlayerWarZoneID() : -1;
     ScreenControls::SetShown(label, allowed && warZone != -1);
     if (label && warZone != -1)
@@ -67,7 +59,7 @@ void RankBoardView::ShowWarZone(const engine::Ref<engine::Text>& label, bool all
 }
 
 void RankBoardView::RefreshSelfRank() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const GameRunningData::ExRankData* record = Rankings::GetSelfRankInfo(*model, mRankIndex_);
     if (record) {
@@ -97,8 +89,8 @@ void RankBoardView::RefreshSelfRank() {
 }
 
 void RankBoardView::refreshSelfInfo(int rank, const RankingShowData* entry) {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (rank != -1) isHaveSelfRank = true;
     ScreenControls::SetShown(own_.nameGold, gm->IsShowGoldIcon());
@@ -124,7 +116,7 @@ void RankBoardView::refreshSelfInfo(int rank, const RankingShowData* entry) {
 }
 
 void RankBoardView::checkData() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const PlayerInfo card = Rankings::GetPlayerSelfInfo(*model);
     const GameRunningData::ExRankData best = Rankings::GetExRankData(*model, mRankIndex_);
@@ -153,7 +145,7 @@ void RankBoardView::checkData() {
 
 void RankBoardView::ShowList(engine::GameObject* placeholder, const char* rowPath, engine::ScrollRect* scroll,
                              RankList::Fill fill) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const std::vector<RankingShowData>* list = model ? Rankings::GetAllRankData(*model, mRankIndex_) : nullptr;
     if (!list || !placeholder) return;
     mRankData_ = *list;

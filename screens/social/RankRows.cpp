@@ -1,6 +1,7 @@
 #include "screens/social/RankRows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/records/AvatarData.h"
@@ -25,10 +26,6 @@
 namespace game {
 
 namespace {
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 // Writes `value` into `label` through the row's reused buffer (no allocation once it has grown).
 void SetNumber(engine::Text* label, int value, std::string& buffer) {
@@ -62,7 +59,7 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     Show(row.Bg_Rank_1, rank == 1);
     Show(row.Bg_Rank_2, rank == 2);
     Show(row.Bg_Rank_3, rank == 3);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     s.mIsSelf_ = !uuid.empty() && e.mUuid_ == uuid;
     if (image) {

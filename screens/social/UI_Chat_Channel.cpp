@@ -1,6 +1,7 @@
 #include "screens/social/UI_Chat_Channel.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/links/EquipmentView.h"
@@ -43,15 +44,6 @@ constexpr int kActivityStageIndex = 2000;
 // The search panel's cancel button shows after this many seconds.
 constexpr std::uint64_t kCancelAfterSeconds = 10;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 template <class C>
 bool Shown(const engine::Ref<C>& c) {
     return c && c->gameObject()->activeSelf();
@@ -74,7 +66,7 @@ void UI_Chat_Channel::Init() {
     InitEmojiPage();
     InitEquipPage();
     InitPvpPage();
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(false);
     // The room's messages come in through the transport from now on.
     ChatTransport().SetReceiver([self = engine::Ref<UI_Chat_Channel>(this)](std::shared_ptr<AerixMqttMsg> msg) {
         if (self) self->Receive(std::move(msg));
@@ -117,7 +109,7 @@ void UI_Chat_Channel::InitUI() {
             joined_ = ChatTransport().Join(kTopic);
         });
     if (InputField_Chat) InputField_Chat->SetCharacterLimit(kMaxMessageUnits);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm && NimboSdk::Instance().HasNotch()) {
         MoveDown(Bg_Top.get(), gm->mNotchAdaptY_);
         MoveDown(Bg_Pvp_Match.get(), gm->mNotchAdaptY_);
@@ -132,7 +124,7 @@ void UI_Chat_Channel::InitButtons() {
 }
 
 void UI_Chat_Channel::OnBack() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (mIsStartPvpMatch_) return;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
@@ -153,7 +145,7 @@ void UI_Chat_Channel::OnSend() {
     const std::string text = InputField_Chat->text();
     if (!text.empty()) {
         if (engine::Utf16::Length(text) > kMaxMessageUnits) {
-            if (GameRunningData* model = Model())
+            if (GameRunningData* model = LiveRunningData())
                 model->ShowTips(ScreenControls::FormatOne(model->GetShowText(kTooLongTip), kMaxMessageUnits), true);
         } else if (joined_ && ChatTransport().Send(kTopic, text)) {
             InputField_Chat->SetText("");
@@ -182,7 +174,7 @@ void UI_Chat_Channel::InitEmojiPage() {
 }
 
 void UI_Chat_Channel::InitEquipPage() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (model && Equip_List)
         for (const auto& [pos, equipment] : model->mEquipedGoodDic_) {
             if (!equipment) continue;
@@ -197,7 +189,7 @@ void UI_Chat_Channel::InitEquipPage() {
 }
 
 void UI_Chat_Channel::InitPvpPage() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->IsPvpVaild()) {
         ScreenControls::SetShown(Btn_Tab_Pvp, false);
         return;
@@ -238,8 +230,8 @@ void UI_Chat_Channel::Bet(int index) {
 }
 
 bool UI_Chat_Channel::CheckStakeMoney(int costType, int cost) {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return false;
     const bool diamonds = costType == 1;
     if ((diamonds ? model->DiamondCount() : model->GoldCount()) >= cost) return true;
@@ -356,7 +348,7 @@ std::string UI_Chat_Channel::ParseText(std::string_view str) {
 void UI_Chat_Channel::OnDestroy() {
     ChatTransport().SetReceiver(nullptr);
     if (joined_) ChatTransport().Leave();
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Chat_Channel_Generated::OnDestroy();
 }

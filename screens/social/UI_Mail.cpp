@@ -1,6 +1,7 @@
 #include "screens/social/UI_Mail.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "persistence/config/Mailbox.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -13,16 +14,12 @@
 
 namespace game {
 
-GameManager* UI_Mail::GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void UI_Mail::Fire(const std::string& group) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", group);
 }
 
 void UI_Mail::CloseMailbox() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", std::string(NAME), true);
 }
 
@@ -36,7 +33,7 @@ void UI_Mail::ShowTexts(const engine::Ref<engine::Text>& title, const engine::Re
 
 void UI_Mail::Init() {
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), CloseMailbox);
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->IsCanCheckEmail = false;
         gm->ShowOrHideMainMenu(false);
     }
@@ -55,7 +52,7 @@ void UI_Mail::ShowEmail(const Email& mail, bool isHaveAttachment) {
 }
 
 void UI_Mail::OnDestroy() {
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->IsCanCheckEmail = true;
         gm->ShowOrHideMainMenu(true);
     }

@@ -15,8 +15,6 @@ class Text;
 
 namespace game {
 
-class GameManager;
-
 // The mailbox: the list of mails with its two detail panels (a plain mail's text, a mail's rewards with the
 // claim). It hides the main menu and holds off the menu's own mail checks while open.
 class UI_Mail : public UI_Mail_Generated {
@@ -28,9 +26,8 @@ public:
     void Init() override;
     void ShowEmail(const Email& mail, bool isHaveAttachment);
 
-    // What the mailbox's pieces share: the controller while one runs, a refresh group fired with no
-    // parameter, the closing of the whole window, and a mail's title and body laid out at once.
-    static GameManager* GM();
+    // What the mailbox's pieces share: a refresh group fired with no parameter, the closing of the whole
+    // window, and a mail's title and body laid out at once.
     static void Fire(const std::string& group);
     static void CloseMailbox();
     static void ShowTexts(const engine::Ref<engine::Text>& title, const engine::Ref<engine::Text>& body,

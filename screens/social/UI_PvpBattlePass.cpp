@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpBattlePass.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IUI_TokenBuy_Popup.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "model/GameRunningData.h"
@@ -35,25 +36,9 @@ constexpr const char* kClaimReason = "gem_PvpBattlePass";
 constexpr const char* kClaimAllReason = "gem_PvpBattlePassAll";
 constexpr float kRowStep = 195;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 int Wins() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mPvpWins_ : 0;
-}
-
-std::string FormatTwo(std::string pattern, int a, int b) {
-    pattern = ScreenControls::FormatOne(pattern, a);
-    const auto at = pattern.find("{1}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(b));
-    return pattern;
 }
 
 std::shared_ptr<BaseItemData> Make(GameRunningData& m, const std::array<int, 3>& award) {
@@ -66,14 +51,10 @@ const PvpBattlePass* LevelOf(const GameRunningData* m, int k) {
     return it == m->mPvpBattlePassDic_.end() ? nullptr : &it->second;
 }
 
-void ShowPath(engine::Transform* root, const char* path, bool shown) {
-    ScreenControls::SetShown(root, path, shown);
-}
-
 }  // namespace
 
 void UI_PvpBattlePass::Init() {
-    if (GameRunningData* m = Model()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
+    if (GameRunningData* m = LiveRunningData()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
     UI_Manager::ResetWindowsSortingOder(62);
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
@@ -86,7 +67,7 @@ void UI_PvpBattlePass::Init() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string& payId) {
-                GameRunningData* m = Model();
+                GameRunningData* m = LiveRunningData();
                 if (!m || m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) != kBattlePassCharge) return;
                 RefreshUI();
                 RefreshItemState();
@@ -102,43 +83,21 @@ void UI_PvpBattlePass::Init() {
 }
 
 void UI_PvpBattlePass::InitUI() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m) return;
     if (Text_Event_Name) {
         if (mEventNameFormat_.empty()) mEventNameFormat_ = Text_Event_Name->text();
         Text_Event_Name->SetText(ScreenControls::FormatOne(mEventNameFormat_, m->mPvpPassSeasonInt_));
     }
-    const PvpPass::Header h = PvpPass::HeaderOf(m->mPvpBattlePassDic_, Wins());
-    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(h.levelNumber));
-    if (h.allReached) {
-        ScreenControls::SetShown(Text_TMP_LadderPassNum, false);
-        ScreenControls::SetShown(Text_WinTimes, false);
-        ScreenControls::SetShown(PB_LadderPass_HollowBlock, false);
-    } else {
-        if (Text_WinTimes) {
-            if (mWinTimesFormat_.empty()) mWinTimesFormat_ = Text_WinTimes->text();
-            Text_WinTimes->SetText(ScreenControls::FormatOne(mWinTimesFormat_, h.need - h.progress));
-        }
-        if (Text_TMP_LadderPassNum) {
-            if (mPassNumFormat_.empty()) mPassNumFormat_ = Text_TMP_LadderPassNum->text();
-            Text_TMP_LadderPassNum->SetText(FormatTwo(mPassNumFormat_, h.progress, h.need));
-        }
-        if (PB_LadderPass_HollowBlock) {
-            engine::GameObject* hollow = PB_LadderPass_HollowBlock->gameObject();
-            hollow->SetActive(false);
-            for (int i = 0; i < h.need; ++i) {
-                engine::GameObject* block = engine::Object::Instantiate(hollow, hollow->transform()->parent());
-                block->SetActive(true);
-                ShowPath(block->transform(), "LadderPass_SolidBlock", i < h.progress);
-            }
-        }
-    }
+    mPassHeader_.Show(
+        PvpPass::HeaderOf(m->mPvpBattlePassDic_, Wins()),
+        {Text_TMP_Level.get(), Text_TMP_LadderPassNum.get(), Text_WinTimes.get(), PB_LadderPass_HollowBlock});
     if (Text_TMP_MedalPrice && mChargeInfo) Text_TMP_MedalPrice->SetText(mChargeInfo->price_real);
     RefreshUI();
 }
 
 void UI_PvpBattlePass::InitScrollRect() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m || !PB_Bg_Reward_Item) return;
     engine::GameObject* templ = PB_Bg_Reward_Item->gameObject();
     templ->SetActive(false);
@@ -155,7 +114,7 @@ void UI_PvpBattlePass::InitScrollRect() {
 }
 
 void UI_PvpBattlePass::RefreshUI() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m) return;
     const int first = PvpPass::FirstClaimable(*m, Wins());
     if (first >= 0 && mAutoScrollIndex < 0) mAutoScrollIndex = first;
@@ -170,15 +129,15 @@ void UI_PvpBattlePass::RefreshItemState() {
 }
 
 void UI_PvpBattlePass::Save() {
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
         gm->Sync();
     }
 }
 
 void UI_PvpBattlePass::ClaimAll() {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (!m || !gm) return;
     std::vector<std::shared_ptr<BaseItemData>> items;
     for (const auto& [k, level] : m->mPvpBattlePassDic_) {
@@ -200,8 +159,8 @@ void UI_PvpBattlePass::ClaimAll() {
 }
 
 void UI_PvpBattlePass::ClaimFree(int level) {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const PvpBattlePass* pass = LevelOf(m, level);
     if (!gm || !pass || !pass->mNormalAward_) return;
     if (!PvpPass::IsReached(*pass, Wins()) || PvpPass::NormalClaimed(*m, level)) return;
@@ -226,8 +185,8 @@ bool UI_PvpBattlePass::LastChance(const GameRunningData& m) {
 }
 
 void UI_PvpBattlePass::ClaimToken(int level) {
-    GameRunningData* m = Model();
-    GameManager* gm = Gm();
+    GameRunningData* m = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const PvpBattlePass* pass = LevelOf(m, level);
     if (!gm || !pass || !pass->mTokenAward_) return;
     if (!m->mHasPvpPassToken_) {
@@ -245,7 +204,7 @@ void UI_PvpBattlePass::ClaimToken(int level) {
 }
 
 void UI_PvpBattlePass::BuyToken() {
-    GameRunningData* m = Model();
+    GameRunningData* m = LiveRunningData();
     if (!m || m->mHasPvpPassToken_ || !mChargeInfo) return;
     OfferPayment::Pay(mChargeInfo->payID, BackEnd::NewPaymentItems());
 }
@@ -253,7 +212,9 @@ void UI_PvpBattlePass::BuyToken() {
 void UI_PvpBattlePass::CloseWindow() {
     if (mClosed_) return;
     mClosed_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    for (const auto& row : mPassItemList_)
+        if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
         ui->RemoveWindowByName("PopUp", kWindowName, true);

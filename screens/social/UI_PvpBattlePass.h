@@ -2,6 +2,7 @@
 
 #include "ui_holders/UI_PvpBattlePass_Generated.h"
 
+#include "screens/social/PvpPassHeaderView.h"
 #include "screens/social/PvpPassRow.h"
 
 #include <memory>
@@ -43,7 +44,8 @@ protected:
 
 private:
     void Save();
-    std::string mWinTimesFormat_, mPassNumFormat_, mEventNameFormat_;
+    PvpPassHeaderView mPassHeader_;
+    std::string mEventNameFormat_;
     bool mClosed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpEnd.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
@@ -29,10 +30,6 @@ constexpr const char* kWindowName = "UI_PvpEnd";
 constexpr const char* kPrizeReason = "gem_PvpWin2";
 constexpr int kItemTable = 11;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 engine::SkeletonGraphic* Skeleton(const engine::Ref<engine::GameObject>& go) {
     auto* s = go ? go->GetComponent<engine::SkeletonGraphic>() : nullptr;
     if (s && !s->IsInitialized()) s->Initialize();
@@ -57,7 +54,7 @@ bool UI_PvpEnd::IsTrusted(const AXChatManager& chat, bool isWin) {
 
 void UI_PvpEnd::OnInit(bool isWin, std::vector<std::pair<std::string, PvpInfo>> infos) {
     mIsWin_ = isWin;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     AXChatManager* chat = AXChatManager::GetInstance();
     if (gm && chat) {
         const bool trusted = IsTrusted(*chat, isWin);
@@ -93,13 +90,13 @@ void UI_PvpEnd::OnInit(bool isWin, std::vector<std::pair<std::string, PvpInfo>> 
     if (Btn_Ok)
         Btn_Ok->onClick().AddListener([this] {
             Btn_Ok->SetInteractable(false);
-            if (GameManager* g = Gm()) g->IsClickResponse = false;
+            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
             ExitAndBackToMainMenu();
         });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] {
             if (!Btn_Ok || !Btn_Ok->gameObject()->activeInHierarchy()) return;
-            if (GameManager* g = Gm()) g->IsClickResponse = false;
+            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
             ExitAndBackToMainMenu();
         });
 }
@@ -152,7 +149,7 @@ engine::Routine UI_PvpEnd::CountUp(int wave, engine::Ref<engine::Text> label) {
     const int step = CountStep(wave);
     int current = 0;
     while (current < wave) {
-        if (GameManager* gm = Gm()) gm->PlaySound(kCountSound);
+        if (GameManager* gm = LiveGameManager()) gm->PlaySound(kCountSound);
         current = std::min(current + step, wave);
         if (label) label->SetText(std::to_string(current));
         co_await engine::WaitForSecondsRealtime(kCountStepSeconds);
@@ -190,7 +187,7 @@ void UI_PvpEnd::OnInitRewardItem() {
     // The prize itself was granted when the window opened; this only shows it.
     if (mPrize_ <= 0) return;
     ScreenControls::SetShown(Title, true);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !Content_Nromal) return;
     auto item = std::dynamic_pointer_cast<ItemData>(
@@ -207,7 +204,7 @@ void UI_PvpEnd::ExitAndBackToMainMenu() {
     if (mIsExit_) return;
     mIsExit_ = true;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->SetmGameState_(GameState::eEndPlay);
         gm->ShowCurtain(false);
     }

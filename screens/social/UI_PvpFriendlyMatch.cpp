@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpFriendlyMatch.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -20,10 +21,6 @@ namespace game {
 namespace {
 
 constexpr const char* kWindowName = "UI_PvpFriendlyMatch";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 template <class C>
 bool Active(const engine::Ref<C>& c) {
@@ -57,7 +54,7 @@ void UI_PvpFriendlyMatch::OnInitUI() {
 }
 
 void UI_PvpFriendlyMatch::ChooseStake(int index) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || index < 0 || index >= static_cast<int>(kStakes.size())) return;
     const int stake = kStakes[static_cast<std::size_t>(index)];
@@ -110,9 +107,6 @@ void UI_PvpFriendlyMatch::OnInitClickPopForm() {
 
 void UI_PvpFriendlyMatch::OnInitRule() {
     if (Btn_Help) Btn_Help->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule_Friendly, true); });
-    const auto hide = [this] { ScreenControls::SetShown(Panel_Rule_Friendly, false); };
-    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener(hide);
-    if (Panel_Rule_Friendly) Panel_Rule_Friendly->onClick().AddListener(hide);
 }
 
 void UI_PvpFriendlyMatch::OnEnterRoom() {
@@ -121,7 +115,7 @@ void UI_PvpFriendlyMatch::OnEnterRoom() {
         std::all_of(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
     if (!blank) return;
     engine::Log::Warning("Friendly pvp room name error");
-    if (GameManager* gm = Gm())
+    if (GameManager* gm = LiveGameManager())
         if (GameRunningData* model = gm->GetRunningData()) model->ShowTips(kBlankNameTip, true, "");
 }
 

@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpMatch.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -36,14 +37,11 @@ constexpr const char* kWindowName = "UI_PvpMatch";
 constexpr int kPvpActivity = 11;
 constexpr int kRobotChance = 20;  // draws up to this find nobody
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 }  // namespace
 
 void UI_PvpMatch::Init() {
     ScreenControls::SetShown(Bg_PlayerInfo, false);
+    mStage.Open();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] {
@@ -52,6 +50,7 @@ void UI_PvpMatch::Init() {
 }
 
 void UI_PvpMatch::Leave() {
+    mStage.Close();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
 
@@ -140,7 +139,7 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
     ScreenControls::SetShown(Bg_PlayerInfo, true);
     InitExtraAB(p);
     InitPlaneAB(p);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (auto avatar = model ? model->GetAvatarDataByIndex(p.mIconIndex_) : nullptr) {
         engine::Ref<engine::Image> image = Avatar;
@@ -159,6 +158,7 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
     if (Text_PersonalStatus) Text_PersonalStatus->SetText(p.mSignStr_);
     if (Text_Attack_Num) Text_Attack_Num->SetText(std::to_string(AttackTotal(p)));
     if (Text_Hp_Num) Text_Hp_Num->SetText(std::to_string(HpTotal(p)));
+    RefreshPlaneModel(p);
     const engine::Ref<engine::GameObject> anchors[] = {WeaponPos,         ArmorPos,           LeftChipPos,
                                                        RightChipPos,      LeftWingmanPos,     RightWingmanPos,
                                                        LeftSkillEquipPos, RightSkillEquipnPos};
@@ -176,11 +176,24 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
     }
 }
 
+void UI_PvpMatch::RefreshPlaneModel(const PlayerInfo& p) {
+    GameRunningData* model = LiveRunningData();
+    if (!model) return;
+    const auto plane = model->mAllPlaneDataDic_.find(p.mCurPlaneIndex_);
+    if (plane == model->mAllPlaneDataDic_.end() || !plane->second || plane->second->mModelPath_.empty()) return;
+    StartCoroutine(HangarStage::LoadModel(plane->second->mModelPath_, [this](engine::GameObject& prefab) {
+        if (!mStage.mPlaneObj_Show) return;
+        if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
+        mPlaneModel_ = HangarStage::PlaceModel(prefab, mStage.mPlaneObj_Show->transform(), false);
+        HangarStage::PlayShowIdle(mPlaneModel_.get());
+    }));
+}
+
 // ---- the card's totals ----
 
 int UI_PvpMatch::GetTalentChangeVal(const PlayerInfo& p, TalentType t) {
     auto level = p.mTalentLvDic_.find(t);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (level == p.mTalentLvDic_.end() || level->second <= 0 || !model) return 0;
     auto talent = model->GetAllTalentData().find(t);
@@ -208,7 +221,7 @@ int UI_PvpMatch::GetExtraAdditionChangeVal(ExtraSkillType kind) const {
 }
 
 void UI_PvpMatch::InitPlaneAB(const PlayerInfo& p) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     for (const auto& [index, plane] : model->GetAllPlaneDataDic()) {
@@ -240,7 +253,7 @@ int UI_PvpMatch::Total(const PlayerInfo& p, bool attack) const {
                                : GetExtraAdditionChangeVal(ExtraSkillType::eExtraLife) +
                                      GetPlaneAttributeVal(PlaneExtraABType::pabHPPer);
     a += static_cast<int>(std::ceil(static_cast<float>(percent) * 0.01f * static_cast<float>(a)));
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     auto own = p.mPlaneDataDic_.find(p.mCurPlaneIndex_);
     if (!model || own == p.mPlaneDataDic_.end()) return a;
@@ -265,7 +278,7 @@ int UI_PvpMatch::HpTotal(const PlayerInfo& p) const {
 // ---- the battle start and the stake ----
 
 void UI_PvpMatch::WebSocketOpenEvent(bool success) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     AXChatManager* chat = AXChatManager::GetInstance();
     if (!success || !gm || !chat || !gm->GetRunningData()) return;
     gm->SetCurrentActivityModeType(kPvpActivity, true);
@@ -277,7 +290,7 @@ void UI_PvpMatch::WebSocketOpenEvent(bool success) {
     const bool chatPvp = mIsChatPvp_;
     gm->PushActionDelayGameSeconds(
         [stake, addRobot, chatPvp] {
-            GameManager* g = Gm();
+            GameManager* g = LiveGameManager();
             AXChatManager* c = AXChatManager::GetInstance();
             if (!g || !c) return;
             if (!CostFee(*g, *c, stake, addRobot)) {
@@ -323,6 +336,8 @@ void UI_PvpMatch::OnDestroy() {
     for (auto& icon : mEquipedItemList)
         if (icon) icon->PoolStore();
     mEquipedItemList.clear();
+    // The showroom outlives the window: its model goes with the window.
+    if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMatch_Generated::OnDestroy();
 }

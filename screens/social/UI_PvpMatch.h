@@ -4,6 +4,7 @@
 
 #include "model/items/ItemEnums.h"
 #include "online/chat/AXChatManager.h"
+#include "screens/hangar/HangarStage.h"
 
 #include <array>
 #include <map>
@@ -37,6 +38,10 @@ public:
     // Ability kind -> (sum of first values, sum of second values, link index of the first).
     std::map<int, std::array<int, 3>> extraABDic;
     std::map<PlaneExtraABType, int> mPlaneABDic_;
+    // The hangar's showroom holders ("PlaneObj_equip", "_select", "_show") and where the equipment holder stood.
+    HangarStage mStage;
+    // The opponent's plane under the showroom holder, once loaded.
+    engine::Ref<engine::GameObject> mPlaneModel_;
 
     void Init() override;
     void OnInit(const std::string& roomId, PvpModeType type, PvpLevelDataType levelType, PvpFriendlyType friendlyType,
@@ -61,6 +66,8 @@ public:
     int GetPlaneAttributeVal(PlaneExtraABType kind) const;
     int AttackTotal(const PlayerInfo& p) const;
     int HpTotal(const PlayerInfo& p) const;
+    // The opponent's current plane in the showroom, when the model has a record and a model for it.
+    void RefreshPlaneModel(const PlayerInfo& p);
 
     static void Reflect(engine::TypeBuilder<UI_PvpMatch>& t);
 

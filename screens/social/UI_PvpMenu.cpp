@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpMenu.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
@@ -8,8 +9,6 @@
 #include "online/chat/AXChatManager.h"
 #include "online/chat/IPvpMatchService.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,18 +23,6 @@ namespace game {
 namespace {
 
 constexpr const char* kWindowName = "UI_PvpMenu";
-constexpr const char* kSolidBlock = "LadderPass_SolidBlock";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-std::string FormatTwo(std::string pattern, int a, int b) {
-    pattern = ScreenControls::FormatOne(pattern, a);
-    const auto at = pattern.find("{1}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(b));
-    return pattern;
-}
 
 void CloseMenu() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
@@ -50,11 +37,11 @@ void UI_PvpMenu::Init() {
     OnButtonListener();
     InitBattlePass();
     CheckPassTips();
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(false);
 }
 
 void UI_PvpMenu::OnInitUI() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (Text_Ladderpoints) mRankScoreString_ = Text_Ladderpoints->text();
     if (!model) return;
@@ -88,26 +75,23 @@ void UI_PvpMenu::OnButtonListener() {
     if (Btn_1v1) Btn_1v1->onClick().AddListener([this] { On1v1(); });
     if (Btn_Friendly_Match)
         Btn_Friendly_Match->onClick().AddListener([] {
-            if (GameManager* gm = Gm()) gm->CreatePopUp("UI_PvpFriendlyMatch");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpFriendlyMatch");
         });
     if (Bg_LadderPass)
         Bg_LadderPass->onClick().AddListener([] {
-            if (GameManager* gm = Gm()) gm->CreatePopUp("UI_PvpBattlePass");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpBattlePass");
         });
     if (Btn_Help)
         Btn_Help->onClick().AddListener([this] {
             if (!mIsClickMatch_) ScreenControls::SetShown(Panel_Rule_PvpMenu, true);
         });
-    const auto hideRule = [this] { ScreenControls::SetShown(Panel_Rule_PvpMenu, false); };
-    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener(hideRule);
-    if (Panel_Rule_PvpMenu) Panel_Rule_PvpMenu->onClick().AddListener(hideRule);
 }
 
 void UI_PvpMenu::On1v1() {
     if (mIsClickMatch_) return;
     // The lock holds only while a match is really being sought; with no service nothing would ever lift it.
     if (!PvpMatchService().StartMatchmaking()) {
-        if (GameManager* gm = Gm()) gm->ShowTips(kNoNetworkTip);
+        if (GameManager* gm = LiveGameManager()) gm->ShowTips(kNoNetworkTip);
         return;
     }
     mIsClickMatch_ = true;
@@ -122,33 +106,15 @@ void UI_PvpMenu::OnBackKey() {
 }
 
 void UI_PvpMenu::InitBattlePass() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
-    const PvpPass::Header h = PvpPass::HeaderOf(model->mPvpBattlePassDic_, gm->mPvpWins_);
-    if (Text_TMP_Pass_Level_Num) Text_TMP_Pass_Level_Num->SetText(std::to_string(h.levelNumber));
-    if (h.allReached) {
-        ScreenControls::SetShown(Text_TMP_LadderPassNum, false);
-        ScreenControls::SetShown(LadderPass_HollowBlock, false);
-        return;
-    }
-    if (Text_TMP_LadderPassNum) {
-        if (mPassNumFormat_.empty()) mPassNumFormat_ = Text_TMP_LadderPassNum->text();
-        Text_TMP_LadderPassNum->SetText(FormatTwo(mPassNumFormat_, h.progress, h.need));
-    }
-    if (!LadderPass_HollowBlock) return;
-    engine::GameObject* hollow = LadderPass_HollowBlock->gameObject();
-    engine::Transform* parent = hollow->transform()->parent();
-    hollow->SetActive(false);
-    for (int i = 0; i < h.need; ++i) {
-        engine::GameObject* block = engine::Object::Instantiate(hollow, parent);
-        block->SetActive(true);
-        ScreenControls::SetShown(block->transform(), kSolidBlock, i < h.progress);
-    }
+    mPassHeader_.Show(PvpPass::HeaderOf(model->mPvpBattlePassDic_, gm->mPvpWins_),
+                      {Text_TMP_Pass_Level_Num.get(), Text_TMP_LadderPassNum.get(), nullptr, LadderPass_HollowBlock});
 }
 
 void UI_PvpMenu::CheckPassTips() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const bool claimable = model && PvpPass::FirstClaimable(*model, gm->mPvpWins_) >= 0;
     ScreenControls::SetShown(Mark_Hint_LadderPass, claimable);
@@ -156,7 +122,7 @@ void UI_PvpMenu::CheckPassTips() {
 }
 
 void UI_PvpMenu::OnDestroy() {
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMenu_Generated::OnDestroy();

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_PvpMenu_Generated.h"
 
+#include "screens/social/PvpPassHeaderView.h"
+
 #include <string>
 
 namespace game {
@@ -28,7 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string mPassNumFormat_;
+    PvpPassHeaderView mPassHeader_;
 };
 
 }  // namespace game

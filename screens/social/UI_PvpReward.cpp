@@ -1,6 +1,7 @@
 #include "screens/social/UI_PvpReward.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/records/PvpRankScoreData.h"
@@ -31,10 +32,6 @@ namespace {
 constexpr const char* kWindowName = "UI_PvpReward";
 constexpr const char* kCellTemplate = "UI/Widgets/PvpRankRewardCell";
 constexpr const char* kClaimAllReason = "gem_PvpReward";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 // A tier of the model as the list cell reads it.
 class TierView : public IPvpRankScoreData {
@@ -91,7 +88,7 @@ void UI_PvpReward::InitRankScoreList() {
     mAchievementDataList.clear();
     mAutoScrollIndex = mAchievedIndex = -1;
     mLittleRatio = 0;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* m = gm ? gm->GetRunningData() : nullptr;
     mCurScore = gm ? gm->mPvpRankScore_ : 0;
     if (Text_PointNum) Text_PointNum->SetText(std::to_string(mCurScore));
@@ -166,7 +163,7 @@ void UI_PvpReward::CheckClaimAllBtn() {
 }
 
 void UI_PvpReward::GetAllRewards() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* m = gm ? gm->GetRunningData() : nullptr;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PVP_GetAllRankRewards");
     if (!m) return;
@@ -192,7 +189,7 @@ void UI_PvpReward::GetAllRewards() {
 }
 
 void UI_PvpReward::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/social/UI_Ranking.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -21,10 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kWindowName = "UI_Ranking";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 }  // namespace
 
@@ -66,12 +63,12 @@ void UI_Ranking::RefreshSelfRank() {
 void UI_Ranking::CloseBoard() {
     if (mClosed_) return;
     mClosed_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
 
 void UI_Ranking::CheckPlaneUpgradeTutor() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
     if (!plane || model->mRankLevel_ < plane->mLv_()) return;
@@ -91,7 +88,7 @@ void UI_Ranking::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (mChoice_.rankType == RankBoard::RT_IllegalZone)
-        if (GameManager* gm = Gm()) gm->PushActionDelaySeconds([] { CheckPlaneUpgradeTutor(); }, 0.2f);
+        if (GameManager* gm = LiveGameManager()) gm->PushActionDelaySeconds([] { CheckPlaneUpgradeTutor(); }, 0.2f);
     UI_Ranking_Generated::OnDestroy();
 }
 

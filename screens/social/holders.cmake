@@ -12,6 +12,10 @@ game_generate_ui_holders(screens
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   TYPES PB_Bg_Reward_ItemSAComponent=screens/social/PvpPassRow.h
+        LadderPass_HollowBlockSAComponent=screens/social/LadderPass_HollowBlockSAComponent.h
+        PB_LadderPass_HollowBlockSAComponent=screens/social/PB_LadderPass_HollowBlockSAComponent.h
+        Panel_Rule_PvpMenuSAComponent=screens/social/Panel_Rule_PvpMenuSAComponent.h
+        Panel_Rule_FriendlySAComponent=screens/social/Panel_Rule_FriendlySAComponent.h
   NAMESPACE game)
 # The leaderboard rows.
 game_generate_ui_holders(screens
@@ -26,6 +30,11 @@ game_generate_ui_holders(screens
 # The win-count pass's level row, a widget of the pass window.
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Pvp/PB_Bg_Reward_Item.json
+  CLASS_SUFFIX SAComponent
+  NAMESPACE game)
+# The win-count pass's progress block, of the PvP menu and the pass window.
+game_generate_ui_holders(screens
+  TEMPLATES res/UI/Pvp/LadderPass_HollowBlock.json
   CLASS_SUFFIX SAComponent
   NAMESPACE game)
 # The stake button of the chat's PvP tab.

@@ -9,6 +9,7 @@
 #include "battle/ai/tasks/FSM_EnemyIgnoreAttackLogicSwitch.h"
 #include "battle/ai/tasks/FSM_ScreenMove_Action.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
@@ -89,7 +90,7 @@ void FSM_BulletEmitter_ChangeAniplayerAction::Reflect(engine::TypeBuilder<FSM_Bu
 }
 
 engine::Vector3 FSM_ScreenMove_Action::PlayfieldPoint(float fx, float fy) {
-    const GameManager* gm = BattleServices::Controller();
+    const GameManager* gm = LiveGameManager();
     if (!gm) return {};
     const engine::Vector2 p = BattlePlayfield::Point(*gm, fx, fy);
     return {p.x, p.y, 0};

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/PvpBattlePass.h"
 #include "platform/anim/AnimationState.h"
@@ -18,6 +19,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -119,10 +121,38 @@ TEST_F(PvpBattlePassTest, RowsPlaceTheTokenParticleAndLoopTheKeys) {
     auto* skelo = row->SkeloFree->GetComponent<engine::SkeletonGraphic>();
     ASSERT_TRUE(skelo && skelo->animationState() && skelo->animationState()->GetCurrent(0));
     EXPECT_EQ(skelo->animationState()->GetCurrent(0)->animationName(), "animation2") << "level 11 gives a key";
-    const engine::Ref<engine::GameObject> glow = row->mTokenParticle;
-    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_PvpBattlePass", true);
+}
+
+// Closing the window puts every row's glow back in its pool, hidden; reopening takes the same glows again.
+TEST_F(PvpBattlePassTest, AClosedWindowsTokenGlowsGoBackToThePoolAndComeBackOnReopening) {
+    GameProtoObjectsManager::InitWhenEngineStart();
+    const auto glows = [](const UI_PvpBattlePass& pass) {
+        std::set<int> ids;
+        for (const auto& row : pass.mPassItemList_)
+            if (row && row->mTokenParticle) ids.insert(row->mTokenParticle->GetInstanceID());
+        return ids;
+    };
+    UI_PvpBattlePass* pass = Open();
+    ASSERT_NE(pass, nullptr);
+    const std::set<int> first = glows(*pass);
+    ASSERT_EQ(first.size(), pass->mPassItemList_.size());
+    std::vector<engine::Ref<engine::GameObject>> kept;
+    for (const auto& row : pass->mPassItemList_) kept.emplace_back(row->mTokenParticle);
+    const int made = PoolManager::GetInstance()->ObjectCount();
+
+    pass->CloseWindow();
     RunFrames(2);
-    EXPECT_TRUE(!glow || !glow->activeSelf()) << "back in the pool, or gone with its row: never left showing";
+    ASSERT_FALSE(Window("UI_PvpBattlePass"));
+    for (const auto& glow : kept) {
+        ASSERT_TRUE(glow) << "kept by the pool, not destroyed with its row";
+        EXPECT_FALSE(glow->activeInHierarchy());
+        EXPECT_EQ(glow->transform()->parent(), PoolManager::GetInstance()->transform());
+    }
+
+    pass = Open();
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(glows(*pass), first);
+    EXPECT_EQ(PoolManager::GetInstance()->ObjectCount(), made) << "no new glow made";
 }
 
 TEST_F(PvpBattlePassTest, LevelsThirtyTwoApartAreClaimedApart) {

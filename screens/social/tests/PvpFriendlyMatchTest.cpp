@@ -10,6 +10,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/social/Btn_Bet_ItemSAComponent.h"
 #include "screens/social/UI_PvpFriendlyMatch.h"
+#include "screens/social/tests/RulePanelCheck.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -109,6 +110,7 @@ TEST_F(PvpFriendlyMatchTest, ABlankRoomNameIsRefusedAndTheBackKeyClosesInnermost
     room->OnBackKey();
     EXPECT_FALSE(Shown(room->Panel_Rule_Friendly));
     EXPECT_TRUE(Window("UI_PvpFriendlyMatch"));
+    ExpectRulesCloseThemselves(room->Btn_Help, room->Panel_Rule_Friendly, [] { RunFrames(1); });
     room->OnBackKey();
     RunFrames(2);
     EXPECT_FALSE(Window("UI_PvpFriendlyMatch"));

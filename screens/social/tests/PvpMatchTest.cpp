@@ -4,10 +4,13 @@
 #include "model/items/BaseItemData.h"
 #include "model/records/PlayerInfo.h"
 #include "online/chat/AXChatManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
+#include "screens/hangar/HangarStage.h"
 #include "screens/social/UI_PvpMatch.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -137,6 +140,54 @@ TEST_F(PvpMatchTest, TheBattleStartsThreeSecondsAfterTheChannelOpensAndTakesTheS
     EXPECT_EQ(Model().GoldCount(), 500);
     EXPECT_EQ(chat->mPaidPvpStake_, PvpFriendlyType::eCoin1000);
     EXPECT_EQ(gm->mShowChatPvpMainUIByTag_, 1);
+}
+
+// While the window is open the player's plane stands at the showroom's origin and the robot's plane, once loaded,
+// under the show holder in the showroom pose; Back puts the holders back, and the robot's plane goes with the window.
+TEST_F(PvpMatchTest, TheRobotsPlaneStandsInTheShowroomUntilBack) {
+    engine::GameObject* equip = gm->GetRegisterGameObject("PlaneObj_equip");
+    engine::GameObject* select = gm->GetRegisterGameObject("PlaneObj_select");
+    engine::GameObject* show = gm->GetRegisterGameObject("PlaneObj_show");
+    ASSERT_TRUE(equip && select && show);
+    UI_Manager::GetInstance()->RemoveWindowByName("UI_PvpMatch", true, 0);
+    RunFrames(1);
+    const engine::Vector3 equipAt{1, 2, 3};
+    equip->transform()->SetLocalPosition(equipAt);
+    show->transform()->SetLocalPosition({4, 5, 6});
+    match = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_PvpMatch>("UI_PvpMatch", "PopUp",
+                                                                             UI_Manager::UIAddType::eSuperposition);
+    ASSERT_NE(match, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(equip->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(select->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(show->activeSelf());
+
+    match->OnInit("mCoin1000", PvpModeType::eFriendshipPvp, PvpLevelDataType::eCoinLevel, PvpFriendlyType::eCoin1000,
+                  false, false, true, false);
+    draws = {21};
+    for (int i = 0; i <= match->mMaxWaitingTime_; ++i) match->WaitingTick();
+    ASSERT_NE(chat->mPvpRobbotPlayerInfo_, nullptr);
+    ASSERT_TRUE(Model().mAllPlaneDataDic_.count(chat->mPvpRobbotPlayerInfo_->mCurPlaneIndex_));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(match->mPlaneModel_); }, 10));
+    engine::GameObject* plane = match->mPlaneModel_.get();
+    EXPECT_EQ(plane->transform()->parent(), show->transform());
+    EXPECT_EQ(plane->transform()->localEulerAngles(), engine::Vector3(90, 0, 0));
+    EXPECT_EQ(plane->layer(), HangarStage::kModelLayer);
+    RunFrames(1);
+    auto* animator = plane->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("idle"));
+
+    const engine::Ref<engine::GameObject> kept(plane);
+    ScreenControls::SetShown(match->Btn_Back, true);
+    match->Btn_Back->onClick().Invoke();
+    RunFrames(2);
+    EXPECT_FALSE(Window("UI_PvpMatch"));
+    EXPECT_EQ(equip->transform()->localPosition(), equipAt);
+    EXPECT_EQ(select->transform()->localPosition(), engine::Vector3(4, 5, 6));
+    EXPECT_FALSE(show->activeSelf());
+    EXPECT_FALSE(kept) << "the robot's plane leaves with the window";
 }
 
 }  // namespace

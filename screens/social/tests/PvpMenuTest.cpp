@@ -8,15 +8,20 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/social/LadderPass_HollowBlockSAComponent.h"
 #include "screens/social/PvpPass.h"
+#include "screens/social/UI_PvpBattlePass.h"
 #include "screens/social/UI_PvpMenu.h"
+#include "screens/social/tests/RulePanelCheck.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -65,22 +70,17 @@ protected:
         RunFrames(2);
         return menu;
     }
-    int SolidBlocks(UI_PvpMenu* menu) const {
-        int solid = 0;
-        engine::Transform* parent = menu->LadderPass_HollowBlock->transform()->parent();
+    // The shown copies of the block template, and how many of them are solid.
+    static std::pair<int, int> Blocks(const engine::Ref<LadderPass_HollowBlockSAComponent>& templ) {
+        int shown = 0, solid = 0;
+        engine::Transform* parent = templ->transform()->parent();
         for (int i = 0; i < parent->childCount(); ++i) {
-            engine::Transform* block = parent->GetChild(i);
-            if (!block->gameObject()->activeSelf()) continue;
-            if (engine::Transform* s = block->Find("LadderPass_SolidBlock"); s && s->gameObject()->activeSelf())
-                ++solid;
+            auto* block = parent->GetChild(i)->GetComponent<LadderPass_HollowBlockSAComponent>();
+            if (!block || !block->gameObject()->activeSelf()) continue;
+            ++shown;
+            solid += block->IsSolid();
         }
-        return solid;
-    }
-    int ShownBlocks(UI_PvpMenu* menu) const {
-        int shown = 0;
-        engine::Transform* parent = menu->LadderPass_HollowBlock->transform()->parent();
-        for (int i = 0; i < parent->childCount(); ++i) shown += parent->GetChild(i)->gameObject()->activeSelf();
-        return shown;
+        return {shown, solid};
     }
 };
 
@@ -97,8 +97,7 @@ TEST_F(PvpMenuTest, ShowsTheTierThePointsAndThePassInProgress) {
     EXPECT_EQ(menu->Text_Ladderpoints->text(), "Ladder points: 0");
     EXPECT_EQ(menu->Text_TMP_Pass_Level_Num->text(), "2");
     EXPECT_EQ(menu->Text_TMP_LadderPassNum->text(), "1/2");
-    EXPECT_EQ(ShownBlocks(menu), 2);
-    EXPECT_EQ(SolidBlocks(menu), 1);
+    EXPECT_EQ(Blocks(menu->LadderPass_HollowBlock), std::make_pair(2, 1));
     EXPECT_TRUE(menu->Mark_Hint_LadderPass->gameObject()->activeSelf()) << "level 0 is reached and unclaimed";
     PvpPass::SetNormalClaimed(Model(), 0);
     UI_Manager::GetInstance()->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
@@ -116,6 +115,7 @@ TEST_F(PvpMenuTest, OneVersusOneWithoutAMatchServiceTellsAndLocksNothing) {
     ASSERT_TRUE(menu->Panel_Rule_PvpMenu->gameObject()->activeSelf());
     menu->OnBackKey();
     EXPECT_FALSE(menu->Panel_Rule_PvpMenu->gameObject()->activeSelf()) << "the back key only hides the rules";
+    ExpectRulesCloseThemselves(menu->Btn_Help, menu->Panel_Rule_PvpMenu, [] { RunFrames(1); });
     EXPECT_TRUE(Window("UI_PvpMenu"));
     menu->Btn_Friendly_Match->onClick().Invoke();
     RunFrames(1);
@@ -126,13 +126,58 @@ TEST_F(PvpMenuTest, OneVersusOneWithoutAMatchServiceTellsAndLocksNothing) {
     EXPECT_FALSE(Window("UI_PvpMenu"));
 }
 
-TEST_F(PvpMenuTest, AllLevelsReachedHidesTheProgress) {
-    gm->mPvpWins_ = 50;
-    Model().mPvpBattlePassDic_ = Levels({2, 2, 3});
-    UI_PvpMenu* menu = Open();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->Text_TMP_Pass_Level_Num->text(), "3");
-    EXPECT_FALSE(menu->Text_TMP_LadderPassNum->gameObject()->activeSelf());
+// The menu and the pass window show the same level in progress from the same pass and wins.
+TEST_F(PvpMenuTest, TheMenuAndThePassWindowShowTheSameLevelInProgress) {
+    struct Case {
+        const char* what;
+        std::vector<int> needs;
+        int wins;
+        std::set<int> claimed;
+        std::string level;
+        std::string progress;        // "" when hidden
+        std::pair<int, int> blocks;  // shown, solid
+        bool claimable;              // the menu's hint, the window's claim-all
+    };
+    const Case cases[] = {
+        {"an empty pass", {}, 0, {}, "0", "", {0, 0}, false},
+        {"a level at exactly its need", {2, 3, 3}, 2, {}, "2", "0/3", {3, 0}, true},
+        {"unequal needs", {2, 5}, 4, {0}, "2", "2/5", {5, 2}, false},
+        {"all reached and claimed", {2, 3, 3}, 8, {0, 1, 2}, "3", "", {0, 0}, false},
+    };
+    const auto shown = [](const auto& c) { return c && c->gameObject()->activeSelf(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model().mPvpBattlePassDic_ = Levels(c.needs);
+        Model().mNormalPvpPassBit_ = c.claimed;
+        gm->mPvpWins_ = c.wins;
+        UI_PvpMenu* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Text_TMP_Pass_Level_Num->text(), c.level);
+        EXPECT_EQ(shown(menu->Text_TMP_LadderPassNum), !c.progress.empty());
+        if (!c.progress.empty()) {
+            EXPECT_EQ(menu->Text_TMP_LadderPassNum->text(), c.progress);
+        }
+        EXPECT_EQ(Blocks(menu->LadderPass_HollowBlock), c.blocks);
+        EXPECT_EQ(shown(menu->Mark_Hint_LadderPass), c.claimable);
+        UI_Manager::GetInstance()->RemoveWindowByName("UI_PvpMenu", true, 0);
+
+        auto* pass = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_PvpBattlePass>(
+            "UI_PvpBattlePass", "PopUp", UI_Manager::UIAddType::eSuperposition);
+        RunFrames(2);
+        ASSERT_NE(pass, nullptr);
+        EXPECT_EQ(pass->Text_TMP_Level->text(), c.level);
+        EXPECT_EQ(shown(pass->Text_TMP_LadderPassNum), !c.progress.empty());
+        EXPECT_EQ(shown(pass->Text_WinTimes), !c.progress.empty());
+        if (!c.progress.empty()) {
+            EXPECT_EQ(pass->Text_TMP_LadderPassNum->text(), c.progress);
+        }
+        EXPECT_EQ(Blocks(pass->PB_LadderPass_HollowBlock), c.blocks);
+        EXPECT_EQ(shown(pass->Btn_ClaimAll), c.claimable);
+        EXPECT_EQ(pass->mPassItemList_.size(), c.needs.size());
+        pass->CloseWindow();
+        RunFrames(2);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u) << "both templates bind whole: " << log.Text();
 }
 
 }  // namespace
