@@ -250,7 +250,7 @@ RoadReport RoadLog::Report() const {
         s.stagesCleared = model->mAchieveStage_;
         for (const auto& [index, plane] : model->mAllPlaneDataDic_)
             if (plane && plane->mGotTag_) ++s.planes;
-        report.standing = std::move(s);
+        report.standing = s;
     }
     report.saveFile = saveFile_.string();
     report.saveError = SaveError();

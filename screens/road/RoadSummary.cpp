@@ -29,6 +29,9 @@ constexpr Source kSources[] = {
     {"gem_LootEpic", "a chest"},
     {"gem_Pvp", "PvP"},
     {"gem_MonthCard", "the month card"},
+    {"gem_DiamondShop", "the shop"},
+    {"gem_EndlessChest", "a chest"},
+    {"LuckyEpicBox", "a chest"},
 };
 
 std::string Join(const std::vector<std::string>& parts, const char* separator) {

@@ -69,8 +69,8 @@ TEST(RoadSummaryTest, EachBattleThenTheStandingTheGrantsTheSkippedStepsAndTheSav
                   "Planes owned: 2",
                   "Stages cleared: 1",
                   "Modes played: Chase, Endless",
-                  "Received: 300 diamonds from a purchase; 500 gold, 5 stamina, 1 equipment, 2 other items from mail; "
-                  "1 plane; nothing",
+                  std::string("Received: 300 diamonds from a purchase; 500 gold, 5 stamina, 1 equipment, 2 other items "
+                              "from mail; 1 plane; nothing"),
                   "Skipped: tap Btn_Shop; tap Btn_Buy",
                   "Save: /data/GameArchives/id (written)",
               }));
