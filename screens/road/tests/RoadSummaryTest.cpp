@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,7 +136,7 @@ TEST(RoadSummaryTest, GrantSourcesByTheirGiversReasonAndTheContinueLine) {
 
 class RoadGrantsTest : public testsupport::ScreensTest {};
 
-TEST_F(RoadGrantsTest, GrantsOutsideBattleAreHeardOnePerFrameAndReasonByTheNewestLog) {
+TEST_F(RoadGrantsTest, GrantsOutsideBattleAreHeardOnePerFrameAndReasonByTheNewestLogAndSkippedStepsAreSaid) {
     game::RoadLog older;
     game::RoadLog road;
     road.Observe();
@@ -161,6 +162,10 @@ TEST_F(RoadGrantsTest, GrantsOutsideBattleAreHeardOnePerFrameAndReasonByTheNewes
     ASSERT_TRUE(report.standing.has_value());
     EXPECT_EQ(report.standing->gold, Model().GoldCount());
     EXPECT_EQ(report.standing->diamonds, Model().DiamondCount());
+
+    road.NoteSkipped("tap Btn_Shop");
+    const Lines summary = road.Summary();
+    EXPECT_NE(std::find(summary.begin(), summary.end(), "Skipped: tap Btn_Shop"), summary.end());
 }
 
 // Each battle the results book is named as the player knows it, and what the results grant stays off the grants.
