@@ -1,7 +1,8 @@
 // The game, headless: boots the first scene and steps fixed 1/60 s frames until
 // a time limit, a quit request or the end of an input script, then reports.
 // Without --input it plays the packaged main road (res/InputScripts/MainRoad.txt):
-// it prints each screen as it comes up and, at the end, what the results booked.
+// it prints each screen as it comes up and, at the end, the run's summary: each battle, the balances, what was
+// received, any road step skipped and the save.
 
 #include "framework/sdk/NimboFakeDevice.h"
 #include "platform/engine/Application.h"
@@ -222,12 +223,17 @@ int main(int argc, char** argv) {
         ++frames;
     }
     Log::Infof("game: {} frames, {:.2f} s of game time, ended by {}", frames, Time::time(), reason);
-    for (const std::string& line : road.Summary()) std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-    if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
-    const bool unsaved = !road.SaveError().empty();
-    // Quitting sends OnApplicationQuit and then saves the preferences, so changes made on quit are kept.
+    // Quitting sends OnApplicationQuit, which saves, and then the quit hooks: the summary is told from there, so it
+    // says whether that last write reached the disk.
+    bool failed = false;
+    Runtime::AddQuitHook([&] {
+        for (const std::string& line : road.Summary()) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
+        // Progress that could not be saved, or a road step that found nothing to act on, fails the run, whatever
+        // else went well.
+        failed = !road.SaveError().empty() || !road.skipped().empty();
+    });
     Runtime::Quit();
-    // Progress that could not be saved is a failed run, whatever else went well.
-    return Application::exitCode() != 0 ? Application::exitCode() : unsaved ? 1 : 0;
+    return Application::exitCode() != 0 ? Application::exitCode() : failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
+#include "model/StorageWatch.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneItemData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -67,6 +68,8 @@ GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi
                                                                const std::string& diamondEventName) {
     if (!bi) return nullptr;
     if (IModelHost* host = IModelHost::Get()) host->RecordNewItem(*bi);
+    // A random item is told as what it draws, below.
+    if (!bi->IsRandomItem()) StorageWatch::Tell(*bi, diamondEventName);
     switch (bi->mBaseItemType_) {
         case BaseItemType::eItem:
             if (auto item = std::dynamic_pointer_cast<ItemData>(bi))
@@ -93,12 +96,12 @@ GameRunningData::ItemPtr GameRunningData::AddBaseItemToStorage(const ItemPtr& bi
 }
 
 std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_ptr<ItemData>& data, bool localSave,
-                                                            bool isLoadFromNet, const std::string&) {
+                                                            bool isLoadFromNet, const std::string& reason) {
     if (!data) return nullptr;
     IModelHost* host = IModelHost::Get();
     const ItemType type = data->mItemType_();
     if (data->IsRandomItem()) {
-        for (const auto& item : data->GetRandomList()) AddBaseItemToStorage(item, false, "");
+        for (const auto& item : data->GetRandomList()) AddBaseItemToStorage(item, false, reason);
     } else if (IsCurrency(type)) {
         ChangeGoldOrDiamond(type, data->mCount_(), true);
         FireRefreshEvent("default");

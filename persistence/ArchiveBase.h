@@ -70,6 +70,8 @@ public:
     bool IsLoadError() const { return mIsload_ && mloadError; }
     // The copy read was damaged (no whole copy was found): the next write leaves the backup as it is.
     bool IsLoadedCopyDamaged() const { return mLoadedDamaged_; }
+    // The load read a copy an earlier run wrote (whole or with its damage); false for a new save.
+    bool WasReadFromFile() const { return !mLoadedJson_.empty(); }
     bool IsDirty() const { return mDataDirty_; }
     // Why the last write failed ("Rename failed: Is a directory"); empty once a write succeeded.
     const std::string& LastSaveError() const { return mSaveError_; }

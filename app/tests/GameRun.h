@@ -18,9 +18,10 @@ namespace apptest {
 namespace fs = std::filesystem;
 
 struct GameRun {
-    int exitCode = -1;  // 124: stopped by the time-out
-    std::vector<std::string> screens;
-    std::vector<std::string> summary;  // the lines after the screens
+    int exitCode = -1;                 // 124: stopped by the time-out
+    std::vector<std::string> lines;    // standard output, line by line
+    std::vector<std::string> screens;  // the names of its "Screen: <name>" lines
+    std::vector<std::string> summary;  // the lines after the last screen
     std::string log;
     fs::path data;
 };
@@ -46,9 +47,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(work_); }
 
-    // One run with `data` as its data folder (made when missing) and `args` after the resource and data options;
+    // One run with `data` as its data folder (made when missing) and `args` after the resource and data options
+    // (and the seed 3, unless `seeded` is false: the run then starts on the game's own seed, as a player's does);
     // a run that outlives `timeoutSeconds` is stopped.
-    GameRun Run(const fs::path& data, const std::string& args, int timeoutSeconds = 600) const {
+    GameRun Run(const fs::path& data, const std::string& args, int timeoutSeconds = 600, bool seeded = true) const {
         GameRun run;
         run.data = data;
         if (!fs::exists(data)) fs::create_directories(data);
@@ -56,16 +58,20 @@ protected:
         const fs::path out = work_ / (name + ".out");
         const fs::path err = work_ / (name + ".err");
         const std::string command = "timeout -k 5 " + std::to_string(timeoutSeconds) + " '" + game_.string() +
-                                    "' --res '" + engine::Resources::Root() + "' --data '" + data.string() +
-                                    "' --seed 3 " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+                                    "' --res '" + engine::Resources::Root() + "' --data '" + data.string() + "' " +
+                                    (seeded ? "--seed 3 " : "") + args + " >'" + out.string() + "' 2>'" + err.string() +
+                                    "'";
         const int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::istringstream lines(ReadAll(out));
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("Screen: ", 0) == 0 && run.summary.empty())
+            run.lines.push_back(line);
+            if (line.rfind("Screen: ", 0) == 0) {
                 run.screens.push_back(line.substr(8));
-            else
+                run.summary.clear();
+            } else {
                 run.summary.push_back(line);
+            }
         }
         run.log = ReadAll(err);
         return run;

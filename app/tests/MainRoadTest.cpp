@@ -78,7 +78,7 @@ protected:
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
-        run.booking = road.booking();
+        if (!road.bookings().empty()) run.booking = road.bookings().front();
         if (game::GameManager* gm = game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
             run.inBattle = gm->mInBattleTag_;
@@ -114,7 +114,7 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_EQ(first.stamina, 15) << "a fresh save's 20 less the stage's 5";
     ASSERT_TRUE(first.booking.has_value());
     const game::RoadLog::Booking& b = *first.booking;
-    EXPECT_EQ(b.stage, 1);
+    EXPECT_EQ(b.name, "stage 1");
     EXPECT_TRUE(b.cleared);
     EXPECT_EQ(b.wavesPassed, 10);
     EXPECT_EQ(b.waveCount, 10);

@@ -1,7 +1,10 @@
 // The run command as a player types it: the game executable beside this test binary, on the packaged content and
-// a fresh save folder. Its output is one "Screen: <name>" line per screen reached, then the closing summary; the
-// log on stderr names how the run ended. --input and --seconds replace the packaged road and its length.
+// a fresh save folder. Its output is one "Screen: <name>" line per screen reached (and, continuing a save, where
+// the run starts), then the closing summary; the log on stderr names how the run ended. --input and --seconds
+// replace the packaged road and its length.
 #include "app/tests/GameRun.h"
+
+#include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -18,46 +21,84 @@ namespace apptest {
 namespace {
 
 using RunCommandTest = GameRunTest;
-using Screens = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
-TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAndItsLength) {
+// The README's examples of the run's output: each fenced block that starts with the first screen's line.
+std::vector<Lines> ReadmeRunExamples() {
+    std::istringstream readme(ReadAll(fs::path(engine::Resources::Root()).parent_path() / "README.md"));
+    std::vector<Lines> blocks;
+    bool inBlock = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("```")) {
+            inBlock = !inBlock;
+            if (inBlock) blocks.emplace_back();
+            continue;
+        }
+        if (inBlock) blocks.back().push_back(line);
+    }
+    std::erase_if(blocks, [](const Lines& b) { return b.empty() || b.front() != "Screen: first scene"; });
+    return blocks;
+}
+
+// A README line as a pattern: the example's save folder and file name stand for the run's own.
+std::regex ExampleLine(const std::string& line, const fs::path& data) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    std::string pattern = std::regex_replace(line, special, R"(\$&)");
+    const std::string folder = std::regex_replace("/home/me/.local/share/...", special, R"(\$&)");
+    if (const auto at = pattern.find(folder); at != std::string::npos)
+        pattern.replace(at, folder.size(), std::regex_replace(data.string(), special, R"(\$&)"));
+    if (const auto at = pattern.find("<id>"); at != std::string::npos) pattern.replace(at, 4, "[0-9a-f]+");
+    return std::regex(pattern);
+}
+
+// `scripts/run.sh` twice on a fresh data folder, with no other option: the first run and the one that continues
+// from its save print the README's examples line by line.
+TEST_F(RunCommandTest, TheRunPrintsTheReadmeExamplesAndASecondRunContinuesFromTheSave) {
+    const std::vector<Lines> examples = ReadmeRunExamples();
+    ASSERT_GE(examples.size(), 2u) << "the README shows a first run and its continuation";
+    const fs::path data = work_ / "player";
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "the first run" : "the second run");
+        const GameRun run = Run(data, "", 600, false);
+        EXPECT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(
+            std::regex_search(run.log, std::regex(R"(game: \d+ frames, [\d.]+ s of game time, ended by quit\n)")))
+            << run.log;
+        ASSERT_EQ(run.lines.size(), examples[i].size()) << ::testing::PrintToString(run.lines);
+        for (std::size_t l = 0; l < run.lines.size(); ++l)
+            EXPECT_TRUE(std::regex_match(run.lines[l], ExampleLine(examples[i][l], data)))
+                << "README: " << examples[i][l] << "\nrun:    " << run.lines[l];
+    }
+}
+
+TEST_F(RunCommandTest, TheOptionsOverrideTheRoadAndItsLength) {
     const std::string script = Script("frame 600 end\n").string();
-    const Screens toMenu = {"first scene", "splash", "main menu", "play page"};
-    const Screens wholeRoad = {"first scene", "splash",  "main menu", "play page", "loading",
-                               "battle",      "results", "loading",   "main menu", "play page"};
+    const Lines toMenu = {"first scene", "splash", "main menu", "play page"};
     struct Case {
         const char* what;
         std::string args;
-        Screens screens;
+        Lines screens;
         const char* end;     // the log's closing line, after "game: "
-        const char* result;  // the summary's first line, as a pattern
-        bool saved;          // the save file's line names the results' write
+        const char* battle;  // the summary's first line, as a pattern
     };
     const Case cases[] = {
-        // The road's taps on the level-up choices are timed for the seed it was recorded with.
-        {"the packaged road, to its quit", "--seed 7", wholeRoad, R"(\d+ frames, [\d.]+ s of game time, ended by quit)",
-         R"(Result: stage 1 (cleared|failed) \(\d+ of 10 waves\), score \d+)", true},
         {"--seconds cuts the road short in its battle",
          "--seconds 10",
          {"first scene", "splash", "main menu", "play page", "loading", "battle"},
          R"(600 frames, 10.00 s of game time, ended by time limit)",
-         R"(Result: the run ended during stage 1 \(wave \d+\), score \d+; the battle is kept to resume)",
-         false},
+         R"(Battle: stage 1 unfinished at wave \d+, score \d+; kept to resume)"},
         {"--new-player on a fresh folder ends in the first battle",
          "--new-player",
          {"first scene", "splash", "loading", "battle"},
          R"(\d+ frames, [\d.]+ s of game time, ended by quit)",
-         R"(Result: the run ended during the first battle \(wave \d+\), score \d+)",
-         false},
+         R"(Battle: the first battle unfinished at wave \d+, score \d+)"},
         {"--input plays its own script: no tap, no battle", "--input '" + script + "'", toMenu,
-         R"(\d+ frames, [\d.]+ s of game time, ended by end of input script)", R"(Result: no battle was booked)",
-         false},
+         R"(\d+ frames, [\d.]+ s of game time, ended by end of input script)", R"(Battles: none)"},
         {"--seconds ends an --input script early",
          "--input '" + script + "' --seconds 0.5",
          {"first scene"},
          R"(30 frames, 0.50 s of game time, ended by time limit)",
-         R"(Result: no battle was booked)",
-         false},
+         R"(Battles: none)"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -67,20 +108,18 @@ TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAn
         EXPECT_EQ(run.screens, c.screens);
         EXPECT_TRUE(std::regex_search(run.log, std::regex(std::string("game: ") + c.end + "\n"))) << run.log;
         ASSERT_GE(run.summary.size(), 2u);
-        EXPECT_TRUE(std::regex_match(run.summary.front(), std::regex(c.result))) << run.summary.front();
-        const bool booked = run.summary.size() == 3;
-        if (booked) {
-            EXPECT_TRUE(std::regex_match(run.summary[1], std::regex(R"(Gained: \d+ gold, \d+ experience, \d+ drops)")))
-                << run.summary[1];
-        }
-        EXPECT_EQ(booked, c.saved);
-        // The save line: none before the save loads (the first half second), else the file, in the run's folder.
+        EXPECT_TRUE(std::regex_match(run.summary.front(), std::regex(c.battle))) << run.summary.front();
+        // Before the save loads (the first half second) there is nothing to stand on and no file; after, the
+        // balances and the file, in the run's folder, written when the run quits.
         const std::string& save = run.summary.back();
         if (c.screens.size() == 1) {
-            EXPECT_EQ(save, "Save: not loaded");
+            EXPECT_EQ(run.summary, (Lines{"Battles: none", "Save: not loaded"}));
         } else {
+            EXPECT_TRUE(std::regex_match(run.summary[1], std::regex(R"(Balance: \d+ gold, \d+ diamonds, \d+/\d+ )"
+                                                                    R"(stamina, level \d+)")))
+                << run.summary[1];
             EXPECT_EQ(save.rfind("Save: " + (run.data / "GameArchives").string() + "/", 0), 0u) << save;
-            EXPECT_EQ(save.ends_with(" (written with the results)"), c.saved) << save;
+            EXPECT_TRUE(save.ends_with(" (written)")) << save;
             EXPECT_FALSE(fs::is_empty(run.data / "GameArchives"));
         }
     }

@@ -1,7 +1,6 @@
 #include "screens/modes/ActivityEntries.h"
 
 #include "controller/GameManager.h"
-#include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
@@ -195,11 +194,7 @@ void ActivityListEntry<H>::Refresh() {
     SetText(this->Text_Atitvity_CanBuyTime,
             FillFormat(mRemainBuyNumberFormatStr_, std::to_string(gm->GetActivityRemainingBuyEnterTime(*mActivity_))));
     SetText(this->Text_Atitvity_PlayTime, FillFormat(mRemainNumberFormatStr_, std::to_string(tries)));
-    const std::string key = mActivity_->title().empty()
-                                ? std::string(tables.GetGameDataString(
-                                      table, row, VornGameDataId::GD_ID_Activity_Level_Activity_Name_String))
-                                : mActivity_->title();
-    SetText(this->Text_LevelName, Localizer::Get(key));
+    SetText(this->Text_LevelName, ActivityShownName(id, mActivity_.get()));
     SetText(this->Text_EnergyNum, fmt::format("X{}", mConsumeStaminaCount));
     if (mContainer_) {
         for (int i = mContainer_->childCount() - 1; i >= 0; --i)

@@ -1,6 +1,7 @@
 #include "screens/modes/ActivityShared.h"
 
 #include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
@@ -19,6 +20,8 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <iterator>
@@ -75,6 +78,15 @@ Activity* FindActivity(GameRunningData& model, std::span<const int> ids) {
     for (Activity& a : *model.mActivities_)
         if (std::find(ids.begin(), ids.end(), static_cast<int>(a.activityid())) != ids.end()) return &a;
     return nullptr;
+}
+
+std::string ActivityShownName(std::uint32_t activityId, const Activity* activity) {
+    if (activity && !activity->title().empty()) return Localizer::Get(activity->title());
+    const VornGameData tables = BaseItemData::GetVornData();
+    if (static_cast<std::int64_t>(activityId) >= tables.GetGameDataCount(VornGameDataId::GD_TYPE_Activity_Level))
+        return fmt::format("activity {}", activityId);
+    return Localizer::Get(tables.GetGameDataString(VornGameDataId::GD_TYPE_Activity_Level, static_cast<int>(activityId),
+                                                   VornGameDataId::GD_ID_Activity_Level_Activity_Name_String));
 }
 
 bool IsActivityMarkDue(const GameRunningData& model, const Activity& activity, std::uint64_t nowMs) {

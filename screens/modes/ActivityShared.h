@@ -48,6 +48,10 @@ OwnRankText OwnRankOfIndex(GameRunningData& model, int index);
 // The first server activity whose id is in `ids`, in the server list's order; null when none.
 Activity* FindActivity(GameRunningData& model, std::span<const int> ids);
 
+// The activity's name as its entry shows it: the server's title (when `activity` is given and has one), else table
+// 47's name in the current language, else "activity <id>".
+std::string ActivityShownName(std::uint32_t activityId, const Activity* activity);
+
 // Whether an activity's red mark is due: the world boss not in its last day, PvP by its own flag, the others
 // unless marked seen on the current local day.
 bool IsActivityMarkDue(const GameRunningData& model, const Activity& activity, std::uint64_t nowMs);

@@ -2,12 +2,17 @@
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
+#include "model/StorageWatch.h"
 #include "model/items/ItemData.h"
+#include "model/items/PlayerPlaneData.h"
 #include "model/records/StageData.h"
 #include "persistence/ArchiveData.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "protocol/Plane.pb.h"
 #include "screens/battle/UI_GameOver.h"
+#include "screens/modes/ActivityShared.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -15,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace game {
@@ -54,7 +60,91 @@ int SaveCount(const GameManager* gm) {
     return gm && gm->mArchiveData_ ? gm->mArchiveData_->SaveCount() : -1;
 }
 
+GameManager* Gm() {
+    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+}
+
+// The battle under way as the player knows it.
+std::string BattleName(GameManager& gm, const StageData* stage) {
+    using Mode = GameManager::GameModeType;
+    if (gm.mFirstPlayTag_) return "the first battle";
+    switch (gm.mGameModeType_) {
+        case Mode::eActivityMode: {
+            const int id = gm.GetActivityModeType();
+            const int ids[] = {id};
+            const Activity* server = gm.GetRunningData() ? FindActivity(*gm.GetRunningData(), ids) : nullptr;
+            return ActivityShownName(static_cast<std::uint32_t>(id), server);
+        }
+        case Mode::eEndlessMode:
+            return "Endless";
+        case Mode::eHonorRoadMode:
+            return fmt::format("Proving Ground floor {}", gm.mCurrentHonorRoadStageIndex_ + 1);
+        default:
+            return fmt::format("stage {}", stage ? stage->mSortId_ + 1 : gm.mCurrentStageIndex_ + 1);
+    }
+}
+
+bool IsModeBattle(const GameManager& gm) {
+    using Mode = GameManager::GameModeType;
+    return !gm.mFirstPlayTag_ && (gm.mGameModeType_ == Mode::eActivityMode || gm.mGameModeType_ == Mode::eEndlessMode ||
+                                  gm.mGameModeType_ == Mode::eHonorRoadMode);
+}
+
+void AddTo(RoadGrant& grant, const BaseItemData& item) {
+    switch (item.mBaseItemType_) {
+        case BaseItemType::eItem: {
+            const auto* stored = dynamic_cast<const ItemData*>(&item);
+            const auto type = stored ? std::optional(stored->mItemType_()) : std::nullopt;
+            int& counter = type == ItemType::eGold      ? grant.gold
+                           : type == ItemType::eDiamond ? grant.diamonds
+                           : type == ItemType::ePower   ? grant.stamina
+                           : type == ItemType::eExp     ? grant.experience
+                                                        : grant.otherItems;
+            counter += item.mCount_();
+            return;
+        }
+        case BaseItemType::eEquipment:
+            ++grant.equipment;
+            return;
+        case BaseItemType::ePlaneItem:
+            ++grant.planes;
+            return;
+        default:
+            // Battle skills are the battle's own.
+            return;
+    }
+}
+
 }  // namespace
+
+// What the storage received outside battles, one grant per frame and reason.
+struct RoadLog::Grants {
+    std::vector<RoadGrant> list;
+    long long lastFrame = -1;
+    std::string lastReason;
+
+    void Heard(const BaseItemData& item, const std::string& reason) {
+        GameManager* gm = Gm();
+        if (!gm || !gm->ArchiveIsLoad() || gm->IsInFightScene) return;
+        if (UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->IsWindowExist("UI_GameOver")) return;
+        const long long frame = engine::Time::frameCount();
+        if (list.empty() || frame != lastFrame || reason != lastReason) {
+            list.push_back(RoadGrant{.source = GrantSource(reason)});
+            lastFrame = frame;
+            lastReason = reason;
+        }
+        AddTo(list.back(), item);
+    }
+};
+
+RoadLog::RoadLog() : grants_(std::make_shared<Grants>()) {
+    listening_ = StorageWatch::Listen(
+        [grants = grants_](const BaseItemData& item, const std::string& reason) { grants->Heard(item, reason); });
+}
+
+void RoadLog::NoteSkipped(const std::string& step) {
+    skipped_.push_back(step);
+}
 
 bool RoadLog::LoadPackagedScript() {
     std::string file;
@@ -65,9 +155,11 @@ bool RoadLog::LoadPackagedScript() {
 }
 
 void RoadLog::Observe() {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = Gm();
     if (gm && gm->ArchiveIsLoad()) {
         if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;
+        if (!marked_ && print_ && gm->mArchiveData_ && gm->mArchiveData_->WasReadFromFile())
+            if (const auto standing = Report().standing) print_(ContinueLine(*standing));
         marked_ = true;
         if (saveFile_.empty() && gm->mArchiveData_) saveFile_ = gm->mArchiveData_->mSavedFilePath();
     }
@@ -77,7 +169,10 @@ void RoadLog::Observe() {
     for (std::size_t i = 0; i < std::size(kScreens); ++i) {
         const bool up = kScreens[i].isUp(*ui);
         if (up && !shown_[i]) {
-            if (i == kBattle && gm && gm->GetRunningData()) goldAtBattle_ = gm->GetRunningData()->GoldCount();
+            if (i == kBattle) {
+                battleUnbooked_ = true;
+                if (gm && gm->GetRunningData()) goldAtBattle_ = gm->GetRunningData()->GoldCount();
+            }
             if (i == kResults) resultsToBook_ = true;
             Reached(kScreens[i].name);
         }
@@ -105,15 +200,15 @@ void RoadLog::Reached(const std::string& name) {
 void RoadLog::BookResults() {
     UI_Manager* ui = UI_Manager::GetInstance();
     const UI_GameOver* results = ui ? ui->GetWindow<UI_GameOver>("UI_GameOver") : nullptr;
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = Gm();
     if (!results || !gm || !gm->GetRunningData()) return;
     Booking b;
-    if (const StageData* stage = results->curStageData) {
-        b.stage = stage->mSortId_ + 1;
-        b.waveCount = stage->mWaveCount_;
-    }
+    const StageData* stage = results->curStageData;
+    b.name = BattleName(*gm, stage);
+    b.mode = IsModeBattle(*gm);
+    if (stage && gm->mGameModeType_ != GameManager::GameModeType::eEndlessMode) b.waveCount = stage->mWaveCount_;
     b.wavesPassed = results->maxWave;
-    b.cleared = results->curStageData && b.wavesPassed >= b.waveCount;
+    b.cleared = b.waveCount > 0 && b.wavesPassed >= b.waveCount;
     b.score = gm->mLevelScore_.Value();
     b.gold = gm->GetRunningData()->GoldCount() - goldAtBattle_;
     b.experience = results->willGetExp;
@@ -123,41 +218,52 @@ void RoadLog::BookResults() {
             item->mDataIndex_ != static_cast<int>(ItemType::eGold))
             ++b.drops;
     b.saveWritten = SaveCount(gm) > saveCount_ && gm->mArchiveData_->LastSaveError().empty();
-    booking_ = b;
+    bookings_.push_back(std::move(b));
+    battleUnbooked_ = false;
+}
+
+RoadReport RoadLog::Report() const {
+    RoadReport report;
+    report.battles = bookings_;
+    report.skipped = skipped_;
+    report.grants = grants_->list;
+    GameManager* gm = Gm();
+    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    // A battle cut off by the run's end; the first battle (the tutorial's) is not kept to resume, any other is.
+    if (gm && battleUnbooked_ && (gm->mInBattleTag_ || (gm->mFirstPlayTag_ && gm->IsInFightScene))) {
+        Booking cut;
+        cut.name = BattleName(*gm, model ? model->GetCurrentStageData() : nullptr);
+        cut.mode = IsModeBattle(*gm);
+        cut.ended = false;
+        cut.kept = gm->mInBattleTag_;
+        cut.wavesPassed = std::max(1, gm->mCurrentWave_ - 1);
+        cut.score = gm->mLevelScore_.Value();
+        report.battles.push_back(std::move(cut));
+    }
+    if (model && gm->ArchiveIsLoad()) {
+        RoadStanding s;
+        s.gold = model->GoldCount();
+        s.diamonds = model->DiamondCount();
+        s.stamina = model->mStamina();
+        s.maxStamina = model->mMaxStamina_();
+        s.level = model->mRankLevel_ + 1;
+        s.stagesCleared = model->mAchieveStage_;
+        for (const auto& [index, plane] : model->mAllPlaneDataDic_)
+            if (plane && plane->mGotTag_) ++s.planes;
+        report.standing = s;
+    }
+    report.saveFile = saveFile_.string();
+    report.saveError = SaveError();
+    report.saveWritten = report.saveError.empty() && SaveCount(gm) > 0;
+    return report;
 }
 
 std::vector<std::string> RoadLog::Summary() const {
-    std::vector<std::string> lines;
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    // The first battle (the tutorial's) is not booked to resume; any other cut off is.
-    if (!booking_ && gm && (gm->mInBattleTag_ || (gm->mFirstPlayTag_ && gm->IsInFightScene))) {
-        const int shown = gm->GetRunningData() && gm->GetRunningData()->GetCurrentStageData()
-                              ? gm->GetRunningData()->GetCurrentStageData()->mSortId_ + 1
-                              : gm->mCurrentStageIndex_ + 1;
-        const std::string where = gm->mInBattleTag_ ? fmt::format("stage {}", shown) : "the first battle";
-        lines.push_back(fmt::format("Result: the run ended during {} (wave {}), score {}{}", where,
-                                    std::max(1, gm->mCurrentWave_ - 1), gm->mLevelScore_.Value(),
-                                    gm->mInBattleTag_ ? "; the battle is kept to resume" : ""));
-    } else if (!booking_) {
-        lines.push_back("Result: no battle was booked");
-    } else {
-        const Booking& b = *booking_;
-        lines.push_back(fmt::format("Result: stage {} {} ({} of {} waves), score {}", b.stage,
-                                    b.cleared ? "cleared" : "failed", b.wavesPassed, b.waveCount, b.score));
-        lines.push_back(fmt::format("Gained: {} gold, {} experience, {} drops", b.gold, b.experience, b.drops));
-    }
-    if (saveFile_.empty())
-        lines.push_back("Save: not loaded");
-    else if (const std::string error = SaveError(); !error.empty())
-        lines.push_back(fmt::format("Save: {} (not written: {})", saveFile_.string(), error));
-    else
-        lines.push_back(fmt::format("Save: {}{}", saveFile_.string(),
-                                    booking_ && booking_->saveWritten ? " (written with the results)" : ""));
-    return lines;
+    return SummaryLines(Report());
 }
 
 std::string RoadLog::SaveError() const {
-    const GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    const GameManager* gm = Gm();
     return gm && gm->mArchiveData_ ? gm->mArchiveData_->LastSaveError() : std::string();
 }
 

@@ -1,52 +1,56 @@
 #pragma once
 
+#include "screens/road/RoadSummary.h"
+
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace game {
 
-// What a headless run of the main road went through, for the run's printed lines and its end-to-end test: the
-// screens in the order they came up and what the results window booked. Observe() after every frame.
+// What a headless run of the main road went through, for the run's printed lines and its end-to-end tests: the
+// screens in the order they came up, each battle the results booked, what the storage received outside battles
+// and the road steps that found nothing to act on. Observe() after every frame.
 class RoadLog {
 public:
-    struct Booking {
-        int stage = 0;  // as shown: the stage's sort id + 1
-        bool cleared = false;
-        int wavesPassed = 0;
-        int waveCount = 0;
-        int score = 0;
-        int gold = 0;  // the model's gold once the results are booked less its gold when the battle began
-        int experience = 0;
-        int drops = 0;             // items and equipment the results granted, gold excluded
-        bool saveWritten = false;  // the save was written in the frame the results were booked
-    };
+    using Booking = RoadBattle;
 
     static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
     // Loads the packaged input script of the road (res/InputScripts/MainRoad.txt) into the engine's script
     // player; false when it is missing or has nothing to play.
     static bool LoadPackagedScript();
 
+    RoadLog();
+
     // A returning player: once the save has loaded, the first battle's tutorial counts as played, so the splash
     // leads to the main menu rather than into the first battle.
     void SetReturningPlayer(bool on) { returning_ = on; }
-    // Called with "Screen: <name>" as each screen comes up.
+    // Called with "Screen: <name>" as each screen comes up, and with where the run starts once a save of an
+    // earlier run has loaded.
     void SetPrinter(std::function<void(const std::string&)> print) { print_ = std::move(print); }
 
     void Observe();
 
     const std::vector<std::string>& screens() const { return screens_; }
-    const std::optional<Booking>& booking() const { return booking_; }
+    // The battles the results booked, in the order they were played.
+    const std::vector<Booking>& bookings() const { return bookings_; }
+    // A road step that found nothing to act on, as the script names it; the run then fails.
+    void NoteSkipped(const std::string& step);
+    const std::vector<std::string>& skipped() const { return skipped_; }
     // The player's save file (known once the save has loaded).
     std::string SaveFile() const { return saveFile_.string(); }
-    // The run's closing lines: the stage result, score, gold and experience gained, drops, the save file.
+    // What the closing lines tell, as the game stands now.
+    RoadReport Report() const;
+    // The run's closing lines (SummaryLines of the report).
     std::vector<std::string> Summary() const;
     // Why the player's save could not be written, when its last write failed; empty otherwise.
     std::string SaveError() const;
 
 private:
+    struct Grants;
+
     void Reached(const std::string& name);
     void BookResults();
 
@@ -55,12 +59,17 @@ private:
     std::function<void(const std::string&)> print_;
     std::vector<std::string> screens_;
     std::vector<bool> shown_;
-    std::optional<Booking> booking_;
+    std::vector<Booking> bookings_;
+    std::vector<std::string> skipped_;
     int goldAtBattle_ = 0;
+    // A battle came up and its results have not booked it yet.
+    bool battleUnbooked_ = false;
     // The results window is up and has not booked yet.
     bool resultsToBook_ = false;
     std::filesystem::path saveFile_;
     int saveCount_ = -1;  // the save's writes as last seen during the battle
+    std::shared_ptr<Grants> grants_;
+    std::shared_ptr<void> listening_;
 };
 
 }  // namespace game
