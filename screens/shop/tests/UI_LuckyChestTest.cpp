@@ -300,6 +300,31 @@ TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiam
     EXPECT_TRUE(Window("UI_GotItem"));
 }
 
+// The reward list shows the board's nine rewards as icons that take no taps, and a tap on its panel closes it
+// once.
+TEST_F(UI_LuckyChestTest, TheRewardListShowsTheNineRewardsAndClosesOnItsPanel) {
+    gm->mLuckyChestIndex = 0;
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    Click(chest->Btn_RewardContent);
+    RunFrames(1);
+    auto* list =
+        UI_Manager::GetInstance()->GetWindow<UI_LuckyChest_RewardContent>(UI_LuckyChest_RewardContent::kName, "PopUp");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(Shown(list->Text_Odds));
+    ASSERT_EQ(list->mIcons.size(), 9u);
+    for (engine::GameObject* icon : list->mIcons) {
+        EXPECT_EQ(icon->transform()->parent(), list->Img_List->transform());
+        const auto* button = icon->GetComponent<engine::Button>();
+        EXPECT_TRUE(!button || !button->interactable());
+    }
+    Click(list->Img_Panel);
+    EXPECT_FALSE(list->Img_Panel->interactable()) << "the panel takes no second tap while the list closes";
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpenPopUp(UI_LuckyChest_RewardContent::kName));
+    EXPECT_TRUE(IsOpenPopUp(UI_LuckyChest::kName));
+}
+
 TEST_F(UI_LuckyChestTest, ResetFromSixOpeningsReturnsToTheChoice) {
     gm->mLuckyChestIndex = 0;
     gm->mLuckyChestRecordIndexDic = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}};
