@@ -47,6 +47,11 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     ASSERT_TRUE(chest);
     EXPECT_TRUE(Shown(chest->Img_Choice));
     EXPECT_EQ(gm->mLuckychestOpenTag_, gm->mLuckyChestEndTime) << "the new-mark is cleared";
+    // The candidate's stat line: HP for armour, attack otherwise, the wingmen's own attack line.
+    for (const auto& [group, line] : {std::pair{0, "Attack: "}, {1, "HP: "}, {3, "Wingman attack: "}}) {
+        chest->RefreshGroupInfo(group);
+        EXPECT_EQ(chest->Text_EquipDesc->text().rfind(line, 0), 0u) << chest->Text_EquipDesc->text();
+    }
     chest->Toggle_Tab2->SetIsOn(true);
     EXPECT_EQ(chest->mGroupIndex, 2) << "a tab switched on shows its group";
     EXPECT_FALSE(chest->Toggle_Tab0->isOn());
