@@ -735,7 +735,7 @@ void UI_LuckyChest_Reset_Hint::OnDestroy() {
         gm->mLuckyChestIndex = -1;
         gm->Sync();
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui && ui->IsWindowExist(UI_LuckyChest::kName)) {
+        if (ui && ui->GetWindow<UI_WindowBase>(UI_LuckyChest::kName, "PopUp")) {
             ui->AddPopUiAction(
                 100000,
                 [] {
