@@ -22,14 +22,15 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/LuckyChestDraw.h"
-#include "screens/shop/ShopChestBlock.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <utility>
 
 namespace game {
@@ -46,8 +47,7 @@ constexpr int kSoundItemFly = 47;
 constexpr int kSoundBoxOpenTen = 34;
 constexpr int kModelColumn = 0;  // a wingman row's model key
 constexpr float kTitleBelowTopMenu = 100;
-constexpr float kCandidateStep = 150;
-constexpr float kCandidateFirstX = -225;
+constexpr const char* kMainMenuObject = "UI_MainMenuObj";
 constexpr const char* kGlowClosed = "BoxFlopGlowGoldenParticle";
 constexpr const char* kGlowGrand = "BoxFlopGlowPurpleParticle";
 constexpr const char* kGlowGreen = "BoxFlopGlowGreenParticle";
@@ -187,10 +187,12 @@ void UI_LuckyChest::Init() {
                 UI_LuckyChest_RewardContent::kName, "PopUp",
                 [rewards](UI_LuckyChest_RewardContent& w) { w.SetRewards(rewards); });
         });
-    const std::array<engine::Button*, 4> tabs = {Btn_Tab0.get(), Btn_Tab1.get(), Btn_Tab2.get(), Btn_Tab3.get()};
-    for (int i = 0; i < 4; ++i)
-        if (tabs[static_cast<std::size_t>(i)])
-            tabs[static_cast<std::size_t>(i)]->onClick().AddListener([this, i] { RefreshGroupInfo(i); });
+    const auto tabs = Tabs();
+    for (int i = 0; i < LuckyChestTable::kGroups; ++i)
+        if (engine::Toggle* tab = tabs[static_cast<std::size_t>(i)])
+            tab->onValueChanged().AddListener([this, i](bool on) {
+                if (on) RefreshGroupInfo(i);
+            });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& arg) { OnReqReward(arg); }, "LuckyChest_ReqReward");
@@ -209,6 +211,7 @@ void UI_LuckyChest::Init() {
     }
     mEquipDataDic = table->candidates;
     for (auto& [k, item] : table->rewards) mRewardDic[k] = item;
+    ShowMainMenuObject(false);
     gm->ShowOrHideMainMenu(false);
     if (gm->mLuckyChestIndex == -1) {
         TakeOverPreview();
@@ -224,15 +227,24 @@ void UI_LuckyChest::Init() {
         const engine::Vector3 at = t->localPosition();
         t->SetLocalPosition({at.x, at.y - gm->mNotchAdaptY_, at.z});
     }
-    StartCoroutine(PlaceTitleNextFrame());
+    StartCoroutine(NextFrameThen(&UI_LuckyChest::PlaceTitle));
 }
 
-engine::Routine UI_LuckyChest::PlaceTitleNextFrame() {
+engine::Routine UI_LuckyChest::NextFrameThen(void (UI_LuckyChest::*then)()) {
     co_await engine::NextFrame();
-    if (!Text_Title || !Obj_TopMenu) co_return;
+    (this->*then)();
+}
+
+void UI_LuckyChest::PlaceTitle() {
+    if (!Text_Title || !Obj_TopMenu) return;
     engine::Transform* title = Text_Title->transform();
     const engine::Vector3 at = title->localPosition();
     title->SetLocalPosition({at.x, Obj_TopMenu->transform()->localPosition().y - kTitleBelowTopMenu, at.z});
+}
+
+void UI_LuckyChest::ShowMainMenuObject(bool shown) const {
+    GameManager* gm = chests::Gm();
+    if (engine::GameObject* menu = gm ? gm->GetRegisterGameObject(kMainMenuObject) : nullptr) menu->SetActive(shown);
 }
 
 void UI_LuckyChest::BuildRewards() {
@@ -259,32 +271,38 @@ void UI_LuckyChest::ShowChoice() {
     ScreenControls::SetShown(Img_OpenCount, false);
     ScreenControls::SetShown(Text_Tips, false);
     ScreenControls::SetShown(Btn_RewardContent, false);
+    // The list's content is resized by this frame's layout; a drag now would spring against the old size.
+    if (Scroll_EquipList) {
+        Scroll_EquipList->SetEnabled(false);
+        StartCoroutine(NextFrameThen(&UI_LuckyChest::UnlockCandidateScroll));
+    }
     engine::Transform* parent = Img_EquipGroup ? Img_EquipGroup->transform() : nullptr;
     for (std::size_t g = 0; g < mEquipDataDic.size() && EquipItem && parent; ++g)
         for (std::size_t i = 0; i < mEquipDataDic[g].size(); ++i) {
             auto* cell = CopyOf(EquipItem, parent);
             if (!cell) continue;
-            cell->transform()->SetLocalPosition({kCandidateStep * static_cast<float>(i) + kCandidateFirstX, 0, 0});
             cell->InitWithData(mEquipDataDic[g][i], static_cast<int>(i));
             mEquipItemDic[g].push_back(cell);
         }
     RefreshGroupInfo(0);
 }
 
+std::array<engine::Toggle*, LuckyChestTable::kGroups> UI_LuckyChest::Tabs() const {
+    return {Toggle_Tab0.get(), Toggle_Tab1.get(), Toggle_Tab2.get(), Toggle_Tab3.get()};
+}
+
 void UI_LuckyChest::RefreshGroupInfo(int group) {
     if (group < 0 || group >= LuckyChestTable::kGroups || mStage != Stage::eChoice) return;
     mGroupIndex = group;
+    if (engine::Toggle* tab = Tabs()[static_cast<std::size_t>(group)]) tab->SetIsOnWithoutNotify(true);
     const std::array<engine::Image*, 4> on = {Img_TabOn0.get(), Img_TabOn1.get(), Img_TabOn2.get(), Img_TabOn3.get()};
     for (int i = 0; i < 4; ++i)
         if (on[static_cast<std::size_t>(i)]) on[static_cast<std::size_t>(i)]->gameObject()->SetActive(i == group);
     for (std::size_t g = 0; g < mEquipItemDic.size(); ++g)
         for (EquipItemSAComponent* cell : mEquipItemDic[g])
             cell->gameObject()->SetActive(g == static_cast<std::size_t>(group));
-    if (Img_EquipGroup) {
-        engine::Transform* t = Img_EquipGroup->transform();
-        const engine::Vector3 at = t->localPosition();
-        t->SetLocalPosition({0, at.y, at.z});
-    }
+    if (auto* content = Img_EquipGroup ? engine::RectTransform::Of(Img_EquipGroup.get()) : nullptr)
+        content->SetAnchoredPosition({0, content->anchoredPosition().y});
     shown_ = mEquipDataDic[static_cast<std::size_t>(group)];
     SelectEquip(0);
 }
@@ -307,10 +325,20 @@ void UI_LuckyChest::SelectEquip(int index) {
             desc += "\n" + Format(skill.mDescription_(), skill.mBaseVal_);
         WidgetSupport::SetText(Text_EquipDesc.get(), desc);
     }
-    const auto& cells = mEquipItemDic[static_cast<std::size_t>(mGroupIndex)];
-    if (Img_SelectMark && static_cast<std::size_t>(index) < cells.size())
-        Img_SelectMark->transform()->SetPosition(cells[static_cast<std::size_t>(index)]->transform()->position());
+    // The cells are placed by this frame's layout.
+    StartCoroutine(NextFrameThen(&UI_LuckyChest::PlaceSelectMark));
     RefreshPreview();
+}
+
+void UI_LuckyChest::PlaceSelectMark() {
+    const auto& cells = mEquipItemDic[static_cast<std::size_t>(mGroupIndex)];
+    if (Img_SelectMark && static_cast<std::size_t>(mSelectdIndex) < cells.size())
+        Img_SelectMark->transform()->SetPosition(
+            cells[static_cast<std::size_t>(mSelectdIndex)]->transform()->position());
+}
+
+void UI_LuckyChest::UnlockCandidateScroll() {
+    if (Scroll_EquipList) Scroll_EquipList->SetEnabled(true);
 }
 
 void UI_LuckyChest::ConfirmSelect() {
@@ -609,7 +637,10 @@ void UI_LuckyChest::Step(float dt) {
         Leave();
         return;
     }
-    WidgetSupport::SetText(Text_Time.get(), fmt::format(fmt::runtime(mTimeStr), ShopChestBlock::GetTimeStr(left)));
+    // The window's own text says "ends in": the bare units, not the chest block's "remaining" sentence.
+    GameRunningData* model = chests::Model();
+    const std::string units = model ? model->GetTimeStr(static_cast<int>(std::min<std::int64_t>(left, INT32_MAX))) : "";
+    WidgetSupport::SetText(Text_Time.get(), fmt::format(fmt::runtime(mTimeStr), units));
     if (!mForceLayoutTag && Img_TimeBg) {
         mForceLayoutTag = true;
         if (auto* rect = dynamic_cast<engine::RectTransform*>(Img_TimeBg->transform()))
@@ -627,6 +658,7 @@ void UI_LuckyChest::OnDestroy() {
     for (auto& [p, fx] : mParticleDic) chests::ReturnEffect(fx);
     mParticleDic.clear();
     RestorePreview();
+    ShowMainMenuObject(true);
     if (GameManager* gm = chests::Gm()) gm->ShowOrHideMainMenu(true);
     chests::PanelDestroyed(gameObject());
     UI_LuckyChest_Generated::OnDestroy();
@@ -661,7 +693,8 @@ void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseI
 void UI_LuckyChest_RewardContent::Leave() {
     if (closed_) return;
     closed_ = true;
-    if (Btn_Close) Btn_Close->SetInteractable(false);
+    for (auto* b : {Btn_Close.get(), Img_Panel.get()})
+        if (b) b->SetInteractable(false);
     if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
 }
@@ -702,7 +735,7 @@ void UI_LuckyChest_Reset_Hint::OnDestroy() {
         gm->mLuckyChestIndex = -1;
         gm->Sync();
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui && ui->IsWindowExist(UI_LuckyChest::kName)) {
+        if (ui && ui->GetWindow<UI_WindowBase>(UI_LuckyChest::kName, "PopUp")) {
             ui->AddPopUiAction(
                 100000,
                 [] {

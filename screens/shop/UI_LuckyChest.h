@@ -84,6 +84,7 @@ protected:
 private:
     std::map<int, int>* Records() const;
     engine::Transform* Anchor(int position) const;
+    std::array<engine::Toggle*, LuckyChestTable::kGroups> Tabs() const;
     void BuildRewards();
     void ShowChoice();
     void ShowBoardControls();
@@ -98,7 +99,12 @@ private:
     void RefreshPreview();
     void RestorePreview();
     void Leave();
-    engine::Routine PlaceTitleNextFrame();
+    void PlaceTitle();
+    void PlaceSelectMark();
+    void UnlockCandidateScroll();
+    void ShowMainMenuObject(bool shown) const;
+    // Runs `then` on the next frame, once the layout of this one is built.
+    engine::Routine NextFrameThen(void (UI_LuckyChest::*then)());
     engine::Routine SetUpBoard();
     engine::Routine OpenBox(int position, int reward);
 

@@ -2,6 +2,8 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/ScrollRect.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "screens/shop/UI_LuckyChest.h"
 #include "ui/UI_Manager.h"
@@ -45,7 +47,14 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     ASSERT_TRUE(chest);
     EXPECT_TRUE(Shown(chest->Img_Choice));
     EXPECT_EQ(gm->mLuckychestOpenTag_, gm->mLuckyChestEndTime) << "the new-mark is cleared";
-    chest->RefreshGroupInfo(2);
+    // The candidate's stat line: HP for armour, attack otherwise, the wingmen's own attack line.
+    for (const auto& [group, line] : {std::pair{0, "Attack: "}, {1, "HP: "}, {3, "Wingman attack: "}}) {
+        chest->RefreshGroupInfo(group);
+        EXPECT_EQ(chest->Text_EquipDesc->text().rfind(line, 0), 0u) << chest->Text_EquipDesc->text();
+    }
+    chest->Toggle_Tab2->SetIsOn(true);
+    EXPECT_EQ(chest->mGroupIndex, 2) << "a tab switched on shows its group";
+    EXPECT_FALSE(chest->Toggle_Tab0->isOn());
     ASSERT_EQ(chest->mEquipItemDic[2].size(), 2u);
     EXPECT_FALSE(chest->mEquipItemDic[0][0]->gameObject()->activeSelf()) << "only the shown group's cells";
     chest->mEquipItemDic[2][1]->GetComponent<engine::Button>()->onClick().Invoke();  // the cell's own tap
@@ -177,8 +186,8 @@ TEST_F(UI_LuckyChestTest, AnOpeningPlaysItsClipsThenShowsTheRewardAndItsGlow) {
     EXPECT_FALSE(Shown(again->mRewardItemDic[1]->Fx_Epic));
 }
 
-// The choice takes over the scene's showroom holders: a wingman's model shows at the origin on the model layer; a
-// kind without a model leaves the last one; closing puts the holders back.
+// The choice takes over the scene's showroom holders and hides the main menu's object: a wingman's model shows at
+// the origin on the model layer; a kind without a model leaves the last one; closing puts everything back.
 TEST_F(UI_LuckyChestTest, TheChoiceShowsTheCandidateModelAndGivesTheShowroomBack) {
     engine::GameObject* equip = gm->GetRegisterGameObject("PlaneObj_equip");
     engine::GameObject* select = gm->GetRegisterGameObject("PlaneObj_select");
@@ -188,8 +197,11 @@ TEST_F(UI_LuckyChestTest, TheChoiceShowsTheCandidateModelAndGivesTheShowroomBack
     equip->transform()->SetLocalPosition({1, 2, 3});
     select->transform()->SetLocalPosition({4, 5, 6});
     show->transform()->SetLocalPosition({7, 8, 9});
+    engine::GameObject* menu = engine::GameObject::Create("MainMenuObj");
+    gm->RegisterGameObject("UI_MainMenuObj", menu);
     UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
     ASSERT_TRUE(chest);
+    EXPECT_FALSE(menu->activeSelf());
     EXPECT_TRUE(chest->InitModelTag);
     for (engine::GameObject* holder : {equip, select, show})
         EXPECT_EQ(holder->transform()->localPosition(), engine::Vector3::zero()) << holder->name();
@@ -211,6 +223,53 @@ TEST_F(UI_LuckyChestTest, TheChoiceShowsTheCandidateModelAndGivesTheShowroomBack
     EXPECT_EQ(equip->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(select->transform()->localPosition(), (engine::Vector3{4, 5, 6}));
     EXPECT_EQ(show->transform()->localPosition(), (engine::Vector3{4, 5, 6}));
+    EXPECT_TRUE(menu->activeSelf());
+}
+
+// What a player sees of the candidate list: it does not scroll on the frame it is built, and the selection marker
+// reaches a tapped candidate on the next frame, once the cells are laid out.
+TEST_F(UI_LuckyChestTest, TheCandidateListHoldsStillOnItsFirstFrameAndTheMarkerFollowsATapAFrameLater) {
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest && chest->Scroll_EquipList);
+    const auto& cells = chest->mEquipItemDic[0];
+    ASSERT_GE(cells.size(), 2u);
+    engine::RectTransform* content = engine::RectTransform::Of(chest->Img_EquipGroup.get());
+    const auto scrollOver = [](engine::Component* cell) {
+        engine::PointerEventData e;
+        e.scrollDelta = {-3, 0};
+        engine::ExecuteEvents::ExecuteHierarchy<engine::IScrollHandler>(
+            cell->gameObject(), [&](engine::IScrollHandler& h) { h.OnScroll(e); });
+    };
+    scrollOver(cells[0]);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0) << "locked on the frame the list is built";
+    RunFrames(1);
+    scrollOver(cells[0]);
+    EXPECT_NE(content->anchoredPosition().x, 0) << "scrolls from the next frame";
+    RunSeconds(1);  // springs back
+
+    const auto markerOn = [&](std::size_t i) {
+        const engine::Vector3 d = chest->Img_SelectMark->transform()->position() - cells[i]->transform()->position();
+        return d.sqrMagnitude() < 0.01f;
+    };
+    ASSERT_TRUE(markerOn(0));
+    ASSERT_FALSE(markerOn(1)) << "the cells are laid out side by side";
+    Click(cells[1]->GetComponent<engine::Button>());
+    EXPECT_EQ(chest->mSelectdIndex, 1);
+    EXPECT_TRUE(markerOn(0)) << "the marker stays on the frame of the tap";
+    RunFrames(1);
+    EXPECT_TRUE(markerOn(1));
+}
+
+// The timer reads the time left in at most two units, and the event's end closes the window.
+TEST_F(UI_LuckyChestTest, TheTimerShowsTheTimeLeftAndTheEndClosesTheWindow) {
+    gm->mLuckyChestEndTime = kNow + 3600 + 125;
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    RunSeconds(1.1);
+    EXPECT_EQ(chest->Text_Time->text(), "Ends in 1h 2m");
+    SetNow(gm->mLuckyChestEndTime);
+    RunSeconds(1.1);
+    EXPECT_FALSE(IsOpenPopUp(UI_LuckyChest::kName));
 }
 
 TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiamonds) {
@@ -244,6 +303,31 @@ TEST_F(UI_LuckyChestTest, AReopenedBoardKeepsItsRewardsAndPricesLaterBoxesInDiam
     RunSeconds(1.5);
     EXPECT_EQ(chest->mOpenCount, 3);
     EXPECT_TRUE(Window("UI_GotItem"));
+}
+
+// The reward list shows the board's nine rewards as icons that take no taps, and a tap on its panel closes it
+// once.
+TEST_F(UI_LuckyChestTest, TheRewardListShowsTheNineRewardsAndClosesOnItsPanel) {
+    gm->mLuckyChestIndex = 0;
+    UI_LuckyChest* chest = Open<UI_LuckyChest>(UI_LuckyChest::kName);
+    ASSERT_TRUE(chest);
+    Click(chest->Btn_RewardContent);
+    RunFrames(1);
+    auto* list =
+        UI_Manager::GetInstance()->GetWindow<UI_LuckyChest_RewardContent>(UI_LuckyChest_RewardContent::kName, "PopUp");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(Shown(list->Text_Odds));
+    ASSERT_EQ(list->mIcons.size(), 9u);
+    for (engine::GameObject* icon : list->mIcons) {
+        EXPECT_EQ(icon->transform()->parent(), list->Img_List->transform());
+        const auto* button = icon->GetComponent<engine::Button>();
+        EXPECT_TRUE(!button || !button->interactable());
+    }
+    Click(list->Img_Panel);
+    EXPECT_FALSE(list->Img_Panel->interactable()) << "the panel takes no second tap while the list closes";
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpenPopUp(UI_LuckyChest_RewardContent::kName));
+    EXPECT_TRUE(IsOpenPopUp(UI_LuckyChest::kName));
 }
 
 TEST_F(UI_LuckyChestTest, ResetFromSixOpeningsReturnsToTheChoice) {
