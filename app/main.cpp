@@ -3,7 +3,6 @@
 // Without --input it plays the packaged main road (res/InputScripts/MainRoad.txt):
 // it prints each screen as it comes up and, at the end, what the results booked.
 
-#include "framework/sdk/NimboFakeDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
@@ -14,8 +13,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "screens/road/RoadDevice.h"
 #include "screens/road/RoadLog.h"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +44,7 @@ struct Options {
     std::string scene = "Scene_Boot";
     std::string res;
     std::string data;
-    std::string sdk = "absent";
+    std::string sdk;  // empty: fake on the packaged road, absent with an input script
     bool dump = false;
     bool help = false;
     int seed = 0;
@@ -63,12 +62,7 @@ struct Option {
 const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>>& Backends() {
     static const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>> backends = {
         {"absent", [] { return std::make_shared<engine::AbsentSdk>(); }},
-        {"fake",
-         [] {
-             auto fake = std::make_shared<engine::FakeSdk>();
-             game::NimboFakeDevice::Script(*fake);
-             return fake;
-         }},
+        {"fake", &game::MakeRoadDevice},
     };
     return backends;
 }
@@ -110,7 +104,8 @@ const std::vector<Option>& Table() {
         {"--seed", "N", "seed of the random stream (a whole number of the int range)",
          [](Options& o, const std::string& v) { return o.seeded = ToWholeNumber(v, o.seed); }},
         {"--sdk", "NAME",
-         "device SDK: absent (default) or fake, a scripted device on which purchases, ads and sign-in succeed",
+         "device SDK: absent or fake, a scripted device on which purchases, ads and sign-in succeed "
+         "(default: fake on the packaged road, absent with --input)",
          [](Options& o, const std::string& v) { return o.sdk = v, Backends().count(v) > 0; }},
         {"--dump", nullptr, "print the loaded scenes as JSON at the end",
          [](Options& o, const std::string&) { return o.dump = true; }},
@@ -179,7 +174,9 @@ int main(int argc, char** argv) {
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
     if (options.seeded) Random::InitState(options.seed);
+    if (options.sdk.empty()) options.sdk = options.input.empty() ? "fake" : "absent";
     Sdk::SetBackend(Backends().at(options.sdk)());
+    if (options.sdk == "fake") game::KeyTheRoadDevicesStore();
     // Bad lines are logged and skipped; only a script with nothing to play stops the run: without a step the
     // run would never end.
     if (options.input.empty()) {
@@ -229,5 +226,8 @@ int main(int argc, char** argv) {
     // Quitting sends OnApplicationQuit and then saves the preferences, so changes made on quit are kept.
     Runtime::Quit();
     // Progress that could not be saved is a failed run, whatever else went well.
-    return Application::exitCode() != 0 ? Application::exitCode() : unsaved ? 1 : 0;
+    // So is a road step that found nothing to act on; a new player's first battle outlasts the road's menu steps,
+    // which that run never reaches.
+    const bool skipped = !options.newPlayer && !road.skipped().empty();
+    return Application::exitCode() != 0 ? Application::exitCode() : unsaved || skipped ? 1 : 0;
 }

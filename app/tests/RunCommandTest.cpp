@@ -23,8 +23,8 @@ using Screens = std::vector<std::string>;
 TEST_F(RunCommandTest, PrintsEachScreenAndASummaryAndTheOptionsOverrideTheRoadAndItsLength) {
     const std::string script = Script("frame 600 end\n").string();
     const Screens toMenu = {"first scene", "splash", "main menu", "play page"};
-    const Screens wholeRoad = {"first scene", "splash",  "main menu", "play page", "loading",
-                               "battle",      "results", "loading",   "main menu", "play page"};
+    const Screens wholeRoad = {"first scene", "splash",  "main menu", "play page", "loading",   "battle",
+                               "results",     "loading", "main menu", "play page", "play page", "play page"};
     struct Case {
         const char* what;
         std::string args;

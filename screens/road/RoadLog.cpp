@@ -8,6 +8,7 @@
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Resources.h"
 #include "screens/battle/UI_GameOver.h"
+#include "screens/road/TapTargets.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -56,6 +57,14 @@ int SaveCount(const GameManager* gm) {
 
 }  // namespace
 
+RoadLog::RoadLog() {
+    InstallTapTargets();
+}
+
+void RoadLog::NoteSkipped(const std::string& step) {
+    skipped_.push_back(step);
+}
+
 bool RoadLog::LoadPackagedScript() {
     std::string file;
     const std::optional<std::string> script = engine::Resources::ReadText(kPackagedScript, &file);
@@ -65,6 +74,10 @@ bool RoadLog::LoadPackagedScript() {
 }
 
 void RoadLog::Observe() {
+    // The script's own list starts again when a script is loaded.
+    const std::vector<std::string>& scriptSkips = engine::InputScript::Skipped();
+    if (scriptSkips.size() < scriptSkipsSeen_) scriptSkipsSeen_ = 0;
+    for (; scriptSkipsSeen_ < scriptSkips.size(); ++scriptSkipsSeen_) NoteSkipped(scriptSkips[scriptSkipsSeen_]);
     GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
     if (gm && gm->ArchiveIsLoad()) {
         if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@ public:
     };
 
     static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
+    // Installs where the input script's named taps land (the centre of the UI object on screen).
+    RoadLog();
     // Loads the packaged input script of the road (res/InputScripts/MainRoad.txt) into the engine's script
     // player; false when it is missing or has nothing to play.
     static bool LoadPackagedScript();
@@ -39,6 +42,9 @@ public:
 
     const std::vector<std::string>& screens() const { return screens_; }
     const std::optional<Booking>& booking() const { return booking_; }
+    // A road step that found nothing to act on, as the script names it; the run then fails.
+    void NoteSkipped(const std::string& step);
+    const std::vector<std::string>& skipped() const { return skipped_; }
     // The player's save file (known once the save has loaded).
     std::string SaveFile() const { return saveFile_.string(); }
     // The run's closing lines: the stage result, score, gold and experience gained, drops, the save file.
@@ -55,6 +61,8 @@ private:
     std::function<void(const std::string&)> print_;
     std::vector<std::string> screens_;
     std::vector<bool> shown_;
+    std::vector<std::string> skipped_;
+    std::size_t scriptSkipsSeen_ = 0;
     std::optional<Booking> booking_;
     int goldAtBattle_ = 0;
     // The results window is up and has not booked yet.
