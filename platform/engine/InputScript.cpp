@@ -54,7 +54,10 @@ using Builder = std::function<std::optional<Action>(const Args&)>;
 // An action that always finds what it acts on.
 template <class F>
 Action Always(F f) {
-    return [f = std::move(f)] { return f(), true; };
+    return [f = std::move(f)] {
+        f();
+        return true;
+    };
 }
 
 std::optional<float> Number(const std::string& s) {
