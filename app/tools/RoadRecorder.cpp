@@ -16,10 +16,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_SelectSkill.h"
+#include "screens/road/TapTargets.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,27 @@ constexpr int kEvery = 6;                   // frames between two finger moves
 constexpr float kFingerY = 200;             // the finger holds the plane low
 constexpr float kLeft = 40, kRight = 1040;  // the finger's reach on a 1080-pixel-wide screen
 constexpr int kColumns = 11;
+
+// The windows that hold a battle until the player answers, and the taps that answer each, the first one on screen
+// taken: the skill choice's middle card, the wave shop's close, the supply's first card, the arms dealer's refusal
+// or the video supply's close.
+struct Answer {
+    const char* window;
+    std::vector<const char*> taps;
+};
+const Answer kAnswers[] = {
+    {"UI_SelectSkill", {"540 960"}},
+    {"UI_InGame_Shop_Exp", {"Panel_Shop_Exp/Popup/Btn_Close"}},
+    {"UI_Supply",
+     {"Cards/Bg_Skill_Item_N", "Cards/Bg_Skill_Item_N(Clone)", "ArmsDealers/Btn_Refuse", "VideoSupply/Btn_Close"}},
+};
+
+// The tap that answers `a` now: a point as written, or the first of its names on screen.
+std::optional<std::string> AnswerTap(const Answer& a) {
+    for (const char* tap : a.taps)
+        if (std::isdigit(static_cast<unsigned char>(tap[0])) || game::TapTargetOf(tap)) return std::string(tap);
+    return std::nullopt;
+}
 
 // One line of the script, played at the next frame as the script would play it, and printed.
 void Play(const std::string& action) {
@@ -53,35 +76,37 @@ std::optional<engine::Vector3> OnScreen(const engine::Vector3& world) {
 }
 
 // The steering rule: of the finger's columns, the one whose plane position has the fewest enemy bullets and bodies
-// coming down on it (nearer ones weigh more, and those on the way there count half), then the one under the lowest
-// enemy above the plane, then the nearest.
+// coming down on it (weighed by the inverse square of their height above the plane, those on the way there
+// counting half), then the one under the lowest enemy above the plane, then the nearest.
 float Steer(const game::Player& player, float finger) {
     const std::optional<engine::Vector3> plane = OnScreen(player.transform()->position());
     if (!plane) return finger;
     struct Threat {
-        float x, y, radius;
+        float x, y, radius, reach;  // reach: how far above the plane it counts
     };
     std::vector<Threat> threats;
     for (const auto* bullet : engine::Object::FindObjectsOfType<game::NormalBullet>()) {
         const int layer = bullet->gameObject()->layer();
         if (layer != game::BattleLayer::eEnemyNormalBullet && layer != game::BattleLayer::eEnemyCanCollideBullet)
             continue;
-        if (const auto p = OnScreen(bullet->transform()->position())) threats.push_back({p->x, p->y, 70});
+        if (const auto p = OnScreen(bullet->transform()->position())) threats.push_back({p->x, p->y, 90, 700});
     }
     std::optional<engine::Vector3> target;
     for (const auto* enemy : engine::Object::FindObjectsOfType<game::Enemy>()) {
         if (enemy->IsDead()) continue;
         const auto p = OnScreen(enemy->transform()->position());
         if (!p) continue;
-        threats.push_back({p->x, p->y, 130});
+        // A body far above is what the plane shoots at; only one about to ram it is a threat.
+        threats.push_back({p->x, p->y, 150, 300});
         if (p->y > plane->y + 150 && (!target || p->y < target->y)) target = *p;
     }
     const auto danger = [&](float x) {
         float d = 0;
         for (const Threat& t : threats) {
             const float dy = t.y - plane->y;
-            if (dy < -60 || dy > 700 || std::abs(t.x - x) > t.radius) continue;
-            d += 1000.0f / (100.0f + std::max(0.0f, dy));
+            if (dy < -60 || dy > t.reach || std::abs(t.x - x) > t.radius) continue;
+            const float near = 50.0f + std::max(0.0f, dy);
+            d += 1e6f / (near * near);
         }
         return d;
     };
@@ -93,7 +118,7 @@ float Steer(const game::Player& player, float finger) {
         const float planeAt = plane->x + (to - finger);
         if (planeAt < 30 || planeAt > 1050) continue;
         float score = 10 * danger(planeAt) + 5 * danger((plane->x + planeAt) / 2);
-        if (target) score += std::abs(planeAt - target->x) / 200.0f;
+        if (target) score += std::abs(planeAt - target->x) / 400.0f;
         score += std::abs(to - finger) / 2000.0f;
         if (score < bestScore) bestScore = score, best = to;
     }
@@ -119,27 +144,36 @@ int main(int argc, char** argv) {
     bool down = false;
     float finger = 540;
     int lastMove = 0;
-    int choiceStopped = -1;
+    int settledAt = -1;
+    bool results = false;
     for (int f = 0; f < 60 * 600; ++f) {
         apptest::StepRoad(road, {}, 1);
-        if (ui.IsWindowExist("UI_GameOver")) break;
+        if ((results = ui.IsWindowExist("UI_GameOver"))) break;
         auto* player = engine::Object::FindObjectOfType<game::Player>();
         const bool flying =
             ui.IsWindowExist("UI_InGame") && player && player->mIsPlayerCanControl_ && !player->mIsCanTimeLineSpeedUp_;
-        const auto* choice = ui.GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
         const int frame = engine::Time::frameCount();
-        if (choice) {
-            // The finger lifts, and once the cards have stopped it taps the middle one.
-            if (down) Play(Touch("ended", finger)), down = false;
-            if (choice->IsRolling()) {
-                choiceStopped = -1;
+        const Answer* waiting = nullptr;
+        for (const Answer& a : kAnswers)
+            if (ui.IsWindowExist(a.window)) waiting = &a;
+        if (waiting) {
+            // The finger lifts, and once the window has settled (a skill choice's cards have stopped) it taps the
+            // window's answer, again if the window stays.
+            if (down) {
+                Play(Touch("ended", finger));
+                down = false;
+            }
+            const auto* choice = ui.GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
+            if (choice && choice->IsRolling()) {
+                settledAt = -1;
                 continue;
             }
-            if (choiceStopped < 0) choiceStopped = frame;
-            if (frame - choiceStopped == 30) Play("tap 540 960");
+            if (settledAt < 0) settledAt = frame;
+            if ((frame - settledAt) % 120 == 30)
+                if (const auto tap = AnswerTap(*waiting)) Play("tap " + *tap);
             continue;
         }
-        choiceStopped = -1;
+        settledAt = -1;
         if (!flying) continue;
         if (!down) {
             Play(Touch("began", finger));
@@ -153,7 +187,10 @@ int main(int argc, char** argv) {
         lastMove = frame;
     }
     if (down) Play(Touch("ended", finger));
-    std::fprintf(stderr, "road_recorder: the results opened at frame %d\n", engine::Time::frameCount());
+    if (results)
+        std::fprintf(stderr, "road_recorder: the results opened at frame %d\n", engine::Time::frameCount());
+    else
+        std::fprintf(stderr, "road_recorder: no results after 600 s, at frame %d\n", engine::Time::frameCount());
     engine::Runtime::Quit();
-    return 0;
+    return results ? 0 : 1;
 }
