@@ -4,7 +4,6 @@
 // it prints each screen as it comes up and, at the end, the run's summary: each battle, the balances, what was
 // received, any road step skipped and the save.
 
-#include "framework/sdk/NimboFakeDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
@@ -15,8 +14,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "screens/road/RoadDevice.h"
 #include "screens/road/RoadLog.h"
 
 #include <nlohmann/json.hpp>
@@ -46,7 +45,7 @@ struct Options {
     std::string scene = "Scene_Boot";
     std::string res;
     std::string data;
-    std::string sdk = "absent";
+    std::string sdk;  // empty: fake on the packaged road, absent with an input script
     bool dump = false;
     bool help = false;
     int seed = 0;
@@ -64,12 +63,7 @@ struct Option {
 const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>>& Backends() {
     static const std::map<std::string, std::function<std::shared_ptr<engine::SdkBackend>()>> backends = {
         {"absent", [] { return std::make_shared<engine::AbsentSdk>(); }},
-        {"fake",
-         [] {
-             auto fake = std::make_shared<engine::FakeSdk>();
-             game::NimboFakeDevice::Script(*fake);
-             return fake;
-         }},
+        {"fake", &game::MakeRoadDevice},
     };
     return backends;
 }
@@ -111,7 +105,8 @@ const std::vector<Option>& Table() {
         {"--seed", "N", "seed of the random stream (a whole number of the int range)",
          [](Options& o, const std::string& v) { return o.seeded = ToWholeNumber(v, o.seed); }},
         {"--sdk", "NAME",
-         "device SDK: absent (default) or fake, a scripted device on which purchases, ads and sign-in succeed",
+         "device SDK: absent or fake, a scripted device on which purchases, ads and sign-in succeed "
+         "(default: fake on the packaged road, absent with --input)",
          [](Options& o, const std::string& v) { return o.sdk = v, Backends().count(v) > 0; }},
         {"--dump", nullptr, "print the loaded scenes as JSON at the end",
          [](Options& o, const std::string&) { return o.dump = true; }},
@@ -180,7 +175,9 @@ int main(int argc, char** argv) {
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
     if (options.seeded) Random::InitState(options.seed);
+    if (options.sdk.empty()) options.sdk = options.input.empty() ? "fake" : "absent";
     Sdk::SetBackend(Backends().at(options.sdk)());
+    if (options.sdk == "fake") game::KeyTheRoadDevicesStore();
     // Bad lines are logged and skipped; only a script with nothing to play stops the run: without a step the
     // run would never end.
     if (options.input.empty()) {
@@ -231,8 +228,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (options.dump) std::cout << DumpScenes().dump(2) << std::endl;
         // Progress that could not be saved, or a road step that found nothing to act on, fails the run, whatever
-        // else went well.
-        failed = !road.SaveError().empty() || !road.skipped().empty();
+        // else went well; a new player's first battle outlasts the road's menu steps, which that run never reaches.
+        failed = !road.SaveError().empty() || (!options.newPlayer && !road.skipped().empty());
     });
     Runtime::Quit();
     return Application::exitCode() != 0 ? Application::exitCode() : failed ? 1 : 0;

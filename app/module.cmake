@@ -39,6 +39,11 @@ if(GAME_BUILD_TESTS)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GAME_RES_ROOT=${PROJECT_SOURCE_DIR}/res"
     DISCOVERY_TIMEOUT 60)
+  # Records the finger of a battle of the packaged road (run by hand, never by CTest; app/README.md).
+  add_executable(road_recorder ${PROJECT_SOURCE_DIR}/app/tools/RoadRecorder.cpp)
+  target_link_libraries(road_recorder PRIVATE test_support)
+  game_link_whole(road_recorder ${game_modules})
+  game_warnings(road_recorder)
   add_test(NAME GameRun.AnExceptionEachFrameIsLoggedAndTheRunEndsByItsTimeLimit
            COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:game> -DRES=${PROJECT_SOURCE_DIR}/res
                    -DSCENES=${PROJECT_SOURCE_DIR}/app/tests/data/Scenes -DWORK=${CMAKE_CURRENT_BINARY_DIR}/ThrowingRun

@@ -30,7 +30,7 @@ void BM_WholeRoad(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::TempPersistentRoot data;
         game::RoadLog road;
-        if (!apptest::StartInProcess(true, road)) {
+        if (!apptest::StartWholeRoad(road)) {
             state.SkipWithError("the packaged road script did not load");
             break;
         }

@@ -50,7 +50,7 @@ protected:
                      const std::function<void(GameManager&, Chat&)>& inMenu) {
         game::RoadLog road;
         EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
-        apptest::StepRoad(road, until);
+        apptest::StepStart(playRoad, road, until);
         Chat c;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

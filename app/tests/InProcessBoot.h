@@ -3,9 +3,11 @@
 // One process start inside the test binary, as the game's own main makes it: fixed seed, no SDK, "Scene_Boot".
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/InputScript.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
+#include "screens/road/RoadDevice.h"
 #include "screens/road/RoadLog.h"
 
 #include <algorithm>
@@ -35,6 +37,11 @@ namespace apptest {
     return loaded;
 }
 
+// The whole packaged road as the run command plays it: on the road's scripted device, its store keyed for the run.
+[[nodiscard]] inline bool StartWholeRoad(game::RoadLog& road) {
+    return StartInProcess(true, road, game::MakeRoadDevice(), &game::KeyTheRoadDevicesStore);
+}
+
 // Steps frames as the game's loop does until the script asks to quit, `until` holds or `maxFrames` pass;
 // `afterFrame` looks at each frame once the road has.
 inline void StepRoad(game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until = {},
@@ -47,24 +54,49 @@ inline void StepRoad(game::RoadLog& road, const std::function<bool(const game::R
     }
 }
 
-// Frames in the menu a run stopped in, whatever the script asked.
-inline void StepFrames(int frames) {
-    for (int f = 0; f < frames; ++f) engine::Runtime::Step(1.0 / 60.0);
-}
-
 // The road is back in the menu after its battle: the play page for the second time.
 inline bool BackFromBattle(const game::RoadLog& road) {
     return std::count(road.screens().begin(), road.screens().end(), std::string("play page")) >= 2;
 }
 
+// The frame the road's first part (stage 1 and the menu it comes back to) ends at with its quit, when a road test
+// plays only that part: the state each test goes on from.
+constexpr int kFirstPartQuit = 7855;
+
+// Steps the packaged road's first part as StepRoad does: once back in the menu after the first battle the rest of
+// the script is dropped for a quit at kFirstPartQuit, so a test's state does not move with the road's later steps.
+inline void StepRoadsFirstPart(game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until = {}) {
+    bool cut = false;
+    StepRoad(road, until, 60 * 300, [&road, &cut] {
+        if (cut || !BackFromBattle(road)) return;
+        cut = true;
+        engine::InputScript::Parse("frame " + std::to_string(kFirstPartQuit) + " quit", "the road's first part");
+    });
+}
+
+// A start's frames: the packaged road's first part when `playRoad`, otherwise as StepRoad steps them.
+inline void StepStart(bool playRoad, game::RoadLog& road, const std::function<bool(const game::RoadLog&)>& until) {
+    if (playRoad)
+        StepRoadsFirstPart(road, until);
+    else
+        StepRoad(road, until);
+}
+
+// Frames in the menu a run stopped in, whatever the script asked.
+inline void StepFrames(int frames) {
+    for (int f = 0; f < frames; ++f) engine::Runtime::Step(1.0 / 60.0);
+}
+
 // The packaged road from a fresh save until it is back in the menu after its battle (false: it is not); a
-// non-zero `utcMs` fixes the clock the run starts at.
+// non-zero `utcMs` fixes the clock the run starts at. The rest of the script is dropped there, so every test goes
+// on from the same state whatever the road does after its first battle.
 [[nodiscard]] inline bool PlayRoadToMenu(game::RoadLog& road, std::shared_ptr<engine::SdkBackend> sdk = nullptr,
                                          std::int64_t utcMs = 0) {
     const bool loaded = StartInProcess(true, road, std::move(sdk), [utcMs] {
         if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
     });
     StepRoad(road, BackFromBattle);
+    engine::InputScript::Parse("", "the road after its first battle");  // the test plays from here
     return loaded && BackFromBattle(road);
 }
 

@@ -42,7 +42,13 @@ struct RoadRun {
     int achieveStage = 0;
     int achieveWave = 0;
     std::optional<game::RoadLog::Booking> booking;
-    int goldAtBoot = -1;       // the model's gold once the save has loaded
+    int goldAtBoot = -1;     // the model's gold once the save has loaded
+    int goldAtResults = -1;  // the model's gold once the results booked
+    int diamondsAtResults = -1;
+    int diamonds = 0;
+    int talentLevels = 0;  // the talents' levels, summed
+    int dailyTasksClaimed = 0;
+    std::vector<std::string> skipped;
     std::uint64_t hash = 0;    // the battle's state hash when the run ended, the screens and the frame count
     std::size_t requests = 0;  // HTTP requests made (the packaged settings send none)
 };
@@ -63,8 +69,8 @@ protected:
                         int maxFrames = kRoadFrames) {
         game::RoadLog road;
         RoadRun run;
-        EXPECT_TRUE(
-            apptest::StartInProcess(playRoad, road));  // the second start must find the player's progress in the save
+        // The second start must find the player's progress in the save.
+        EXPECT_TRUE(playRoad ? apptest::StartWholeRoad(road) : apptest::StartInProcess(false, road));
         for (int f = 0; f < maxFrames && !(until && until(road)); ++f) {
             if (engine::Application::IsQuitRequested()) {
                 run.quit = true;
@@ -75,14 +81,23 @@ protected:
             if (run.goldAtBoot < 0 && game::GameManager::IsInstantiated() &&
                 game::GameManager::GetInstance()->ArchiveIsLoad())
                 run.goldAtBoot = game::GameManager::GetInstance()->GetRunningData()->GoldCount();
+            if (run.goldAtResults < 0 && !road.bookings().empty()) {
+                const game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
+                run.goldAtResults = model.GoldCount();
+                run.diamondsAtResults = model.DiamondCount();
+            }
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
         if (!road.bookings().empty()) run.booking = road.bookings().front();
+        run.skipped = road.skipped();
         if (game::GameManager* gm = game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
             run.inBattle = gm->mInBattleTag_;
-            const game::GameRunningData& model = *gm->GetRunningData();
+            game::GameRunningData& model = *gm->GetRunningData();
+            run.diamonds = model.DiamondCount();
+            for (const auto& [type, talent] : model.GetAllTalentData()) run.talentLevels += talent ? talent->mLv_ : 0;
+            for (const auto& [type, task] : model.GetDailyTaskDic()) run.dailyTasksClaimed += task.mGotTag_ ? 1 : 0;
             run.stamina = model.mStamina();
             run.gold = model.GoldCount();
             run.rankExp = model.mRankExp_;
@@ -108,8 +123,17 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     testsupport::TempPersistentRoot data;
     const RoadRun first = Boot(true);
     EXPECT_TRUE(first.quit) << "the script ends the run with its quit";
-    EXPECT_EQ(first.screens, (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading",
-                                                       "battle", "results", "loading", "main menu", "play page"}));
+    EXPECT_EQ(first.screens,
+              (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading", "battle",
+                                        "results", "loading", "main menu", "play page", "play page", "play page"}));
+    EXPECT_EQ(first.skipped, std::vector<std::string>{}) << "every step of the road found what it taps";
+    // Back in the menu: a diamond pack bought once through the device's store, its order mail and a daily task
+    // claimed, a talent learned.
+    constexpr int kPack = 12960;  // the first pack the shop's list shows when dragged up
+    EXPECT_GE(first.diamonds - first.diamondsAtResults, kPack);
+    EXPECT_LT(first.diamonds - first.diamondsAtResults, 2 * kPack) << "the pack, granted once";
+    EXPECT_EQ(first.dailyTasksClaimed, 1);
+    EXPECT_EQ(first.talentLevels, 1);
     EXPECT_FALSE(first.inBattle) << "the results end the battle";
     EXPECT_EQ(first.stamina, 15) << "a fresh save's 20 less the stage's 5";
     ASSERT_TRUE(first.booking.has_value());
@@ -121,7 +145,7 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_GT(b.score, 0) << "the plane shot enemies down";
     EXPECT_EQ(b.experience, 50 + 10 * 5) << "the stage's base and ten waves' experience";
     EXPECT_GT(b.gold, 0) << "the kills' coins reached the battle gold";
-    EXPECT_EQ(first.gold, first.goldAtBoot + b.gold) << "the booked gold is the model's";
+    EXPECT_EQ(first.goldAtResults, first.goldAtBoot + b.gold) << "the booked gold is the model's";
     EXPECT_TRUE(b.saveWritten);
     EXPECT_EQ(first.requests, 0u) << "the online services are installed and send nothing";
     EXPECT_EQ(first.achieveStage, 1) << "stage 1 counts as cleared: the progress stands at the next stage";
@@ -138,6 +162,8 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_FALSE(second.inBattle) << "no battle is left to resume";
     EXPECT_EQ(second.stamina, first.stamina);
     EXPECT_EQ(second.gold, first.gold);
+    EXPECT_EQ(second.diamonds, first.diamonds);
+    EXPECT_EQ(second.talentLevels, first.talentLevels);
     EXPECT_EQ(second.rankExp, first.rankExp);
     EXPECT_EQ(second.achieveStage, 1);
     EXPECT_EQ(second.achieveWave, first.achieveWave);
@@ -151,7 +177,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x1205556f02b06c47ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x9c6529cb99487213ull) << std::hex << hashes[0];
 }
 
 }  // namespace

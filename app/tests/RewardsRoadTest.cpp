@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr std::int64_t kDay = 1'798'538'400'000;  // 2026-12-29 10:00 UTC, in ms
+
 using game::GameManager;
 using game::GameRunningData;
 using game::ItemType;
@@ -118,7 +120,8 @@ protected:
     static Rewards Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
+        // Today's sign-in day is the clock's weekday: the run keeps one day (a Tuesday in the holiday season).
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road, playRoad ? kDay : kDay + 60'000));
         Rewards r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {

@@ -43,15 +43,16 @@ protected:
     }
 };
 
-// Starts the game in this process (after the packaged road when `playRoad`) and steps it, at most 300 s, until
-// `until` holds or the game quits; false when it could not start.
-inline bool RunRoad(bool playRoad, const std::function<bool(const game::RoadLog&)>& until, game::RoadLog& road) {
-    if (!StartInProcess(playRoad, road)) return false;
-    for (int f = 0; f < 60 * 300 && !(until && until(road)); ++f) {
-        if (engine::Application::IsQuitRequested()) break;
-        engine::Runtime::Step(1.0 / 60.0);
-        road.Observe();
-    }
+// Starts the game in this process (playing the packaged road's first part when `playRoad`) and steps it, at most
+// 300 s, until `until` holds or the game quits; false when it could not start. A non-zero `utcMs` fixes the clock
+// it starts at.
+inline bool RunRoad(bool playRoad, const std::function<bool(const game::RoadLog&)>& until, game::RoadLog& road,
+                    std::int64_t utcMs = 0) {
+    if (!StartInProcess(playRoad, road, nullptr, [utcMs] {
+            if (utcMs != 0) engine::Clock::SetUtcMs(utcMs);
+        }))
+        return false;
+    StepStart(playRoad, road, until);
     return true;
 }
 

@@ -38,7 +38,7 @@ struct WholeRun {
 WholeRun PlayWholeRoad() {
     WholeRun run;
     game::RoadLog road;
-    EXPECT_TRUE(apptest::StartInProcess(true, road));
+    EXPECT_TRUE(apptest::StartWholeRoad(road));
     apptest::StepRoad(road, {}, kRoadFrames, [&run] { run.watch.Observe(); });
     run.frames = engine::Time::frameCount();
     EXPECT_TRUE(engine::Application::IsQuitRequested()) << "the script ends the run with its quit";

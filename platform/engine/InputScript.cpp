@@ -5,6 +5,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -18,15 +21,20 @@
 namespace engine {
 namespace {
 
+// False when the step found nothing to act on.
+using Action = std::function<bool()>;
+
 struct Step {
     int frame = 0;
-    std::function<void()> action;
+    Action action;
+    std::string where;  // "<file>:<line>: <step>", for the log
 };
 
 struct ScriptState {
     std::vector<Step> steps;  // by frame, file order within a frame
     std::size_t next = 0;
     int lastFrame = 0;
+    std::vector<std::string> skipped;
 };
 
 ScriptState& S() {
@@ -34,8 +42,23 @@ ScriptState& S() {
     return s;
 }
 
+// Wiring, not script state: it outlives a reset.
+InputScript::TapTarget& Target() {
+    static InputScript::TapTarget target;
+    return target;
+}
+
 using Args = std::vector<std::string>;
-using Builder = std::function<std::optional<std::function<void()>>(const Args&)>;
+using Builder = std::function<std::optional<Action>(const Args&)>;
+
+// An action that always finds what it acts on.
+template <class F>
+Action Always(F f) {
+    return [f = std::move(f)] {
+        f();
+        return true;
+    };
+}
 
 std::optional<float> Number(const std::string& s) {
     float v = 0;
@@ -70,16 +93,16 @@ std::optional<TouchPhase> PhaseNamed(const std::string& s) {
 }
 
 Builder KeyVerb(int presses) {  // presses: 1 down, 0 up, 2 down then up
-    return [presses](const Args& a) -> std::optional<std::function<void()>> {
+    return [presses](const Args& a) -> std::optional<Action> {
         if (a.size() != 1) return std::nullopt;
         auto key = KeyCodeFromName(a[0]);
         if (!key) return std::nullopt;
-        return [k = *key, presses] {
+        return Always([k = *key, presses] {
             if (presses == 2)
                 InputInjector::PressKey(k);
             else
                 InputInjector::Key(k, presses == 1);
-        };
+        });
     };
 }
 
@@ -88,46 +111,51 @@ Builder KeyVerb(int presses) {  // presses: 1 down, 0 up, 2 down then up
 const std::map<std::string, Builder>& Verbs() {
     static const std::map<std::string, Builder> verbs = {
         {"tap",
-         [](const Args& a) -> std::optional<std::function<void()>> {
-             auto p = Point(a, 0);
-             if (!p) return std::nullopt;
-             return [p = *p] { InputInjector::Tap(p); };
+         [](const Args& a) -> std::optional<Action> {
+             if (auto p = Point(a, 0)) return Always([p = *p] { InputInjector::Tap(p); });
+             // A name is resolved when its frame comes: the object need not exist when the script loads.
+             if (a.size() != 1 || Number(a[0])) return std::nullopt;
+             return [name = a[0]] {
+                 const std::optional<Vector2> p = Target() ? Target()(name) : std::nullopt;
+                 if (p) InputInjector::Tap(*p);
+                 return p.has_value();
+             };
          }},
         {"touch",
-         [](const Args& a) -> std::optional<std::function<void()>> {
+         [](const Args& a) -> std::optional<Action> {
              if (a.size() != 4) return std::nullopt;
              auto id = Integer(a[0]);
              auto phase = PhaseNamed(a[1]);
              auto p = Point(a, 2);
              if (!id || !phase || !p) return std::nullopt;
-             return [id = *id, phase = *phase, p = *p] { InputInjector::Touch(id, p, phase); };
+             return Always([id = *id, phase = *phase, p = *p] { InputInjector::Touch(id, p, phase); });
          }},
         {"mouse",
-         [](const Args& a) -> std::optional<std::function<void()>> {
+         [](const Args& a) -> std::optional<Action> {
              if (a.size() != 4 || (a[1] != "down" && a[1] != "up")) return std::nullopt;
              auto button = Integer(a[0]);
              auto p = Point(a, 2);
              if (!button || *button < 0 || *button > 2 || !p) return std::nullopt;
-             return [b = *button, down = a[1] == "down", p = *p] { InputInjector::Mouse(b, p, down); };
+             return Always([b = *button, down = a[1] == "down", p = *p] { InputInjector::Mouse(b, p, down); });
          }},
         {"move",
-         [](const Args& a) -> std::optional<std::function<void()>> {
+         [](const Args& a) -> std::optional<Action> {
              auto p = Point(a, 0);
              if (!p) return std::nullopt;
-             return [p = *p] { InputInjector::MouseMove(p); };
+             return Always([p = *p] { InputInjector::MouseMove(p); });
          }},
         {"key", KeyVerb(2)},
         {"keydown", KeyVerb(1)},
         {"keyup", KeyVerb(0)},
         {"quit",
-         [](const Args& a) -> std::optional<std::function<void()>> {
+         [](const Args& a) -> std::optional<Action> {
              if (!a.empty()) return std::nullopt;
-             return [] { Application::Quit(); };
+             return Always([] { Application::Quit(); });
          }},
         {"end",
-         [](const Args& a) -> std::optional<std::function<void()>> {
+         [](const Args& a) -> std::optional<Action> {
              if (!a.empty()) return std::nullopt;
-             return [] {};
+             return Always([] {});
          }},
     };
     return verbs;
@@ -154,7 +182,7 @@ std::optional<Step> ParseLine(const Args& words, std::string& why) {
         why = "bad arguments for \"" + words[2] + "\"";
         return std::nullopt;
     }
-    return Step{*frame, std::move(*action)};
+    return Step{*frame, std::move(*action), {}};
 }
 
 }  // namespace
@@ -191,6 +219,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
             ok = false;
             continue;
         }
+        step->where = fmt::format("{}:{}: {}", sourceName, number, fmt::join(words, " "));
         fresh.lastFrame = std::max(fresh.lastFrame, step->frame);
         fresh.steps.push_back(std::move(*step));
     }
@@ -215,9 +244,22 @@ bool InputScript::IsFinished(int currentFrame) {
     return s.next >= s.steps.size() && currentFrame > s.lastFrame && InputInjector::Pending() == 0;
 }
 
+void InputScript::SetTapTarget(TapTarget resolve) {
+    Target() = std::move(resolve);
+}
+
+const std::vector<std::string>& InputScript::Skipped() {
+    return S().skipped;
+}
+
 void InputScript::Internal_Feed(int frame) {
     auto& s = S();
-    while (s.next < s.steps.size() && s.steps[s.next].frame <= frame) s.steps[s.next++].action();
+    while (s.next < s.steps.size() && s.steps[s.next].frame <= frame) {
+        const Step& step = s.steps[s.next++];
+        if (step.action()) continue;
+        Log::Warningf("InputScript: {}: nothing on screen is named so; step skipped", step.where);
+        s.skipped.push_back(step.where);
+    }
 }
 
 ENGINE_RESET_HOOK(&InputScript::Internal_Reset)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/Vector2.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,7 @@ namespace engine {
 //
 //   # comment
 //   frame 30 tap 540 960              finger 0 down at frame 30, up at 31
+//   frame 35 tap Btn_Shop             the same at the centre of the active object so named (or "a/b" path)
 //   frame 40 touch 1 began 100 200    also moved / stationary / ended / canceled
 //   frame 50 mouse 0 down 10 20       mouse button 0, 1 or 2; down or up
 //   frame 60 move 300 400             mouse position
@@ -19,9 +23,17 @@ namespace engine {
 //   frame 200 quit                    Application::Quit()
 //   frame 300 end                     the script lasts at least until here
 //
-// A bad line is logged with its file and line number and skipped.
+// A bad line is logged with its file and line number and skipped. A named tap whose object is not on screen
+// when its frame comes is logged and skipped too, and listed in Skipped().
 class InputScript {
 public:
+    // Where a named tap lands: the screen point of the active object so named, or nothing. The UI installs it;
+    // without one every named tap is skipped.
+    using TapTarget = std::function<std::optional<Vector2>(const std::string& nameOrPath)>;
+    static void SetTapTarget(TapTarget resolve);
+    // The steps skipped so far, each as "<file>:<line>: <step>", in the order they came up.
+    static const std::vector<std::string>& Skipped();
+
     static bool Load(const std::string& path);
     // Replaces the current script; answers false if any line was bad.
     static bool Parse(std::string_view text, const std::string& sourceName = "<input>");

@@ -228,6 +228,8 @@ void DailyTaskItemSAComponent::Awake() {
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Dailytask");
+    // A row filled while its list was still hidden had no controls bound yet: it shows its task now.
+    if (mTaskData) InitWithData(mTaskData);
 }
 
 void DailyTaskItemSAComponent::OnDestroy() {
@@ -305,6 +307,8 @@ void WeeklyTaskItemSAComponent::Awake() {
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Weektask");
+    // A row filled while its list was still hidden had no controls bound yet: it shows its task now.
+    if (mTaskData) InitWithData(mTaskData);
 }
 
 void WeeklyTaskItemSAComponent::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/road/TapTargets.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -138,6 +139,7 @@ struct RoadLog::Grants {
 };
 
 RoadLog::RoadLog() : grants_(std::make_shared<Grants>()) {
+    InstallTapTargets();
     listening_ = StorageWatch::Listen(
         [grants = grants_](const BaseItemData& item, const std::string& reason) { grants->Heard(item, reason); });
 }
@@ -155,6 +157,10 @@ bool RoadLog::LoadPackagedScript() {
 }
 
 void RoadLog::Observe() {
+    // The script's own list starts again when a script is loaded.
+    const std::vector<std::string>& scriptSkips = engine::InputScript::Skipped();
+    if (scriptSkips.size() < scriptSkipsSeen_) scriptSkipsSeen_ = 0;
+    for (; scriptSkipsSeen_ < scriptSkips.size(); ++scriptSkipsSeen_) NoteSkipped(scriptSkips[scriptSkipsSeen_]);
     GameManager* gm = Gm();
     if (gm && gm->ArchiveIsLoad()) {
         if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;

@@ -2,6 +2,7 @@
 
 #include "screens/road/RoadSummary.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,11 +19,12 @@ public:
     using Booking = RoadBattle;
 
     static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
+    // Installs where the input script's named taps land (the centre of the UI object on screen) and starts
+    // listening to the storage.
+    RoadLog();
     // Loads the packaged input script of the road (res/InputScripts/MainRoad.txt) into the engine's script
     // player; false when it is missing or has nothing to play.
     static bool LoadPackagedScript();
-
-    RoadLog();
 
     // A returning player: once the save has loaded, the first battle's tutorial counts as played, so the splash
     // leads to the main menu rather than into the first battle.
@@ -61,6 +63,7 @@ private:
     std::vector<bool> shown_;
     std::vector<Booking> bookings_;
     std::vector<std::string> skipped_;
+    std::size_t scriptSkipsSeen_ = 0;
     int goldAtBattle_ = 0;
     // A battle came up and its results have not booked it yet.
     bool battleUnbooked_ = false;

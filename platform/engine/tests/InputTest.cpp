@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -94,6 +98,30 @@ frame 6 quit
     EXPECT_TRUE(tapSeen);
     EXPECT_TRUE(keySeen);
     EXPECT_TRUE(InputScript::IsFinished(Time::frameCount()));
+}
+
+TEST_F(InputTest, NamedTapsLandWhereTheTargetSaysAndThoseFindingNothingAreSkippedAndListed) {
+    InputScript::SetTapTarget([](const std::string& name) -> std::optional<Vector2> {
+        if (name == "Menu/Btn_Play") return Vector2{300, 400};
+        return std::nullopt;
+    });
+    const bool ok = InputScript::Parse("frame 2 tap Menu/Btn_Play\nframe 3 tap Btn_Gone\nframe 4 tap 5\n", "named");
+    EXPECT_FALSE(ok) << "a tap with one number is neither a point nor a name";
+    EXPECT_EQ(log.Count("named:3: bad arguments for \"tap\""), 1u) << log.Text();
+    Vector3 tappedAt{-1, -1, 0};
+    while (Time::frameCount() < 4) {
+        RunFrames(1);
+        if (Input::GetMouseButtonDown(0)) tappedAt = Input::mousePosition();
+    }
+    EXPECT_EQ(tappedAt.x, 300);
+    EXPECT_EQ(tappedAt.y, 400);
+    EXPECT_EQ(InputScript::Skipped(), std::vector<std::string>{"named:2: frame 3 tap Btn_Gone"});
+    EXPECT_EQ(log.Count("named:2: frame 3 tap Btn_Gone: nothing on screen is named so; step skipped"), 1u);
+    // Without a target every named tap is skipped; a new script starts a new list.
+    InputScript::SetTapTarget({});
+    InputScript::Parse("frame 6 tap Menu/Btn_Play", "again");
+    RunFrames(3);
+    EXPECT_EQ(InputScript::Skipped(), std::vector<std::string>{"again:1: frame 6 tap Menu/Btn_Play"});
 }
 
 TEST_F(InputTest, ScreenResolutionChangesAtTheNextFrame) {

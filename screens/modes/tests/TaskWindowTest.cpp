@@ -134,6 +134,14 @@ TEST_F(TaskWindowTest, ListsAreCompleteThenGoingThenClaimedWithSkippedKindsAndRe
     EXPECT_EQ(Shown(w->dailyTaskItemList), (std::vector<int>{4, 0, 3}));
     EXPECT_EQ(Shown(w->weekTaskItemList), (std::vector<int>{12, 11, 10}));
     EXPECT_EQ(Model().GetDailyTaskDic().Find(T::eLogin)->mSortIndex_, 1);
+    // Rows filled while the list was still hidden show their task once they wake: a claim on the reached one, the
+    // claimed one masked.
+    const auto* reached = w->dailyTaskItemList[0];
+    const auto* claimed = w->dailyTaskItemList[2];
+    EXPECT_TRUE(reached->Btn_Claim->gameObject()->activeSelf());
+    EXPECT_FALSE(reached->Bg_Completed_Mask->gameObject()->activeSelf());
+    EXPECT_FALSE(claimed->Btn_Claim->gameObject()->activeSelf());
+    EXPECT_TRUE(claimed->Bg_Completed_Mask->gameObject()->activeSelf());
     auto* first = w->dailyTaskItemList[0];
     Model().GetDailyTaskDic().Find(T::eKillEnemy)->mAchiveCount_ = 5;
     w->InitDailyTaskInfo();
