@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
     }
     game::RoadLog road;
     road.SetReturningPlayer(!options.newPlayer);
+    road.ContinueWithPackagedScript(options.input.empty());
     road.SetPrinter([](const std::string& line) { std::printf("%s\n", line.c_str()); });
 
     Log::Infof("game: headless, first scene {}, resources {}, sdk {}", options.scene, Resources::Root(),

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace apptest {
@@ -39,9 +40,9 @@ protected:
     void SetUp() override {
         game_ = fs::read_symlink("/proc/self/exe").parent_path() / "game";
         ASSERT_TRUE(fs::exists(game_)) << game_;
-        work_ = fs::temp_directory_path() /
-                ("run_command_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The process id keeps apart the same test run at once from another build or worktree.
+        work_ = fs::temp_directory_path() / ("run_command_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(work_);
         fs::create_directories(work_);
     }

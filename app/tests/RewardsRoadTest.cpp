@@ -10,6 +10,7 @@
 #include "model/items/ItemData.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 1'798'538'400'000;  // 2026-12-29 10:00 UTC, in ms
 
 using game::GameManager;
 using game::GameRunningData;
@@ -65,6 +65,8 @@ int Held(const GameRunningData& m, ItemType type) {
     return item ? item->mCount_() : 0;
 }
 
+// 2025-12-30 12:00 UTC, a Tuesday in the holidays.
+constexpr std::int64_t kTuesdayMs = 1'767'096'000'000;
 // 2026-01-01 12:30 UTC, the device's zone: a Thursday, so the next day is in the same week.
 constexpr std::int64_t kThursdayMs = 1'767'270'600'000;
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
@@ -117,11 +119,12 @@ std::uint64_t WeekHash(const GameRunningData& m) {
 
 class RewardsRoadTest : public apptest::RoadTest {
 protected:
-    static Rewards Boot(bool playRoad, const std::function<bool(const game::RoadLog&)>& until,
+    // At a fixed instant: the day's sign-in cell, and so what it pays, is the weekday's.
+    static Rewards Boot(bool playRoad, std::int64_t utcMs, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        // Today's sign-in day is the clock's weekday: the run keeps one day (a Tuesday in the holiday season).
-        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road, playRoad ? kDay : kDay + 60'000));
+        EXPECT_TRUE(apptest::StartInProcess(playRoad, road, nullptr, [utcMs] { engine::Clock::SetUtcMs(utcMs); }));
+        apptest::StepRoad(road, until);
         Rewards r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
@@ -166,7 +169,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
         Frames(60);
         gm.UpLoadUserData(true);
     };
-    const Rewards first = Boot(true, {}, inMenu);
+    const Rewards first = Boot(true, kTuesdayMs, {}, inMenu);
     EXPECT_NE(first.signBits, 0);
     EXPECT_EQ(first.signedDays, 1);
     ASSERT_FALSE(first.exchanges.empty());
@@ -174,8 +177,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     EXPECT_EQ(first.stockings, 0);
     EXPECT_EQ(first.Hash(), 5613434919855081662ull) << first.Hash();
 
-    const Rewards second = Boot(
-        false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});
+    const Rewards second = Boot(false, kTuesdayMs + 60'000, apptest::OnPlayPage, {});
     EXPECT_EQ(second.signBits, first.signBits);
     EXPECT_EQ(second.signedDays, first.signedDays);
     EXPECT_EQ(second.exchanges, first.exchanges);

@@ -5,43 +5,28 @@
 #include "framework/sdk/NimboSdk.h"
 #include "online/BackEnd.h"
 #include "online/OnlineSettings.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/TimeZone.h"
 #include "ui/widgets/EmojiText.h"
 #include "ui/widgets/EquipLink.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 
 namespace game {
-
-namespace {
-
-// 100-ns ticks from the year 1 to 1970.
-constexpr std::int64_t kTicksTo1970 = 621355968000000000LL;
-constexpr std::int64_t kTicksPerMs = 10000;
-
-std::int64_t DeviceUtcMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 AXChatManager::AXChatManager()
     : mAppId_(OnlineSettings::Get().applicationId),
       mDraw_([](int lo, int hi) { return engine::Random::Range(lo, hi + 1); }),
       mClockMs_([] {
           GameManager* gm = LiveGameManager();
-          return gm ? gm->GetTimeStamp(true) : static_cast<std::uint64_t>(DeviceUtcMs());
+          return gm ? gm->GetTimeStamp(true) : static_cast<std::uint64_t>(engine::Clock::UtcNowMs());
       }),
-      mLocalTicks_([] {
-          const std::int64_t localMs = engine::TimeZone::Local().ToLocalMs(DeviceUtcMs());
-          return localMs * kTicksPerMs + kTicksTo1970;
-      }),
+      // The device clock, not the host's: a seeded run draws the same robot.
+      mLocalTicks_(
+          [] { return engine::Clock::LocalNowMs() * engine::Clock::kTicksPerMs + engine::Clock::kUnixEpochTicks; }),
       mSelfUuid_([] { return BackEnd::mLoginUuid(); }) {}
 
 void AXChatManager::Awake() {

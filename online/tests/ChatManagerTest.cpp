@@ -7,6 +7,8 @@
 #include "online/chat/PeerText.h"
 #include "online/tests/PackagedOnlineTest.h"
 #include "persistence/config/Rankings.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/TimeZone.h"
 #include "ui/links/IBaseItemData.h"
 
 #include <gtest/gtest.h>
@@ -530,10 +532,12 @@ TEST_F(ChatManagerTest, TheRobotTakesASkillPerNewWaveAndAttacksPastWaveThree) {
 TEST_F(ChatManagerTest, TheRobotsNameIsTheLocalClocksHash) {
     // 2026-12-29 12:00:00 local in 100-ns ticks since the year 1.
     static constexpr std::int64_t ticks = 639026352000000000LL;
-    chat->mLocalTicks_ = [] { return ticks; };
     const auto bits = static_cast<std::uint64_t>(ticks);
     const auto hash =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+    // Read from the device clock in its zone (not the host's), so a seeded run draws the same name.
+    engine::Clock::SetDeviceZone(engine::TimeZone::CreateCustom("UTC+1", 3'600'000));
+    engine::Clock::SetUtcTicks(ticks - engine::Clock::kTicksPerSecond * 3600);
     EXPECT_EQ(chat->GetRandomName(), "Player" + std::to_string(hash));
     chat->mLocalTicks_ = [] { return std::int64_t{0x0000000180000000LL}; };
     EXPECT_EQ(chat->GetRandomName(), "Player-2147483647") << "a negative hash keeps its sign";

@@ -8,6 +8,7 @@
 #include "model/records/StageData.h"
 #include "persistence/ArchiveData.h"
 #include "platform/engine/InputScript.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
@@ -148,12 +149,20 @@ void RoadLog::NoteSkipped(const std::string& step) {
     skipped_.push_back(step);
 }
 
-bool RoadLog::LoadPackagedScript() {
+namespace {
+
+bool LoadScript(const char* name) {
     std::string file;
-    const std::optional<std::string> script = engine::Resources::ReadText(kPackagedScript, &file);
+    const std::optional<std::string> script = engine::Resources::ReadText(name, &file);
     if (!script) return false;
     // Bad lines are logged and skipped; only a script with nothing to play fails.
     return engine::InputScript::Parse(*script, file) || engine::InputScript::HasSteps();
+}
+
+}  // namespace
+
+bool RoadLog::LoadPackagedScript() {
+    return LoadScript(kPackagedScript);
 }
 
 void RoadLog::Observe() {
@@ -164,8 +173,12 @@ void RoadLog::Observe() {
     GameManager* gm = Gm();
     if (gm && gm->ArchiveIsLoad()) {
         if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;
-        if (!marked_ && print_ && gm->mArchiveData_ && gm->mArchiveData_->WasReadFromFile())
+        const bool continuing = !marked_ && gm->mArchiveData_ && gm->mArchiveData_->WasReadFromFile();
+        if (continuing && print_)
             if (const auto standing = Report().standing) print_(ContinueLine(*standing));
+        if (continuing && continueScript_ && !LoadScript(kContinuedScript))
+            engine::Log::Error("[RoadLog] the continued road (res/InputScripts/MainRoadContinued.txt) is missing or "
+                               "empty: the first run's road plays on");
         marked_ = true;
         if (saveFile_.empty() && gm->mArchiveData_) saveFile_ = gm->mArchiveData_->mSavedFilePath();
     }

@@ -19,12 +19,17 @@ public:
     using Booking = RoadBattle;
 
     static constexpr const char* kPackagedScript = "InputScripts/MainRoad";
+    // The road of a player who has a save already (res/InputScripts/MainRoadContinued.txt).
+    static constexpr const char* kContinuedScript = "InputScripts/MainRoadContinued";
     // Installs where the input script's named taps land (the centre of the UI object on screen) and starts
     // listening to the storage.
     RoadLog();
     // Loads the packaged input script of the road (res/InputScripts/MainRoad.txt) into the engine's script
     // player; false when it is missing or has nothing to play.
     static bool LoadPackagedScript();
+    // With the packaged road playing: once a save from an earlier run has loaded, the continued road replaces it
+    // (the first run's menu steps are done by then).
+    void ContinueWithPackagedScript(bool on) { continueScript_ = on; }
 
     // A returning player: once the save has loaded, the first battle's tutorial counts as played, so the splash
     // leads to the main menu rather than into the first battle.
@@ -57,6 +62,7 @@ private:
     void BookResults();
 
     bool returning_ = false;
+    bool continueScript_ = false;
     bool marked_ = false;
     std::function<void(const std::string&)> print_;
     std::vector<std::string> screens_;
