@@ -22,11 +22,15 @@ namespace apptest {
 // Resets the engine and boots; with `playRoad` the packaged input script drives the run and `road` expects the
 // player's progress in the save (a second start). The caller steps the frames. False: the script did not load.
 // A scripted `sdk` (a test's fake device) replaces the absent one; `setUp` runs after the reset, before the boot
-// (to set the clock, say).
+// (to set the clock, say). The clock starts at kRoadClockMs unless `setUp` sets it: the host's date and time of
+// day (a new day during the run, the weekday's sign-in cell) must not change what a test sees.
+inline constexpr std::int64_t kRoadClockMs = 1'798'545'600'000;  // 2026-12-29 12:00 UTC, a Tuesday
+
 [[nodiscard]] inline bool StartInProcess(bool playRoad, game::RoadLog& road,
                                          std::shared_ptr<engine::SdkBackend> sdk = nullptr,
                                          const std::function<void()>& setUp = {}) {
     engine::Runtime::Reset();
+    engine::Clock::SetUtcMs(kRoadClockMs);
     if (setUp) setUp();
     engine::Application::SetIsPlaying(true);
     engine::Sdk::SetBackend(sdk ? std::move(sdk) : std::make_shared<engine::AbsentSdk>());

@@ -123,8 +123,7 @@ protected:
     static Rewards Boot(bool playRoad, std::int64_t utcMs, const std::function<bool(const game::RoadLog&)>& until,
                         const std::function<void(GameManager&)>& inMenu) {
         game::RoadLog road;
-        EXPECT_TRUE(apptest::StartInProcess(playRoad, road, nullptr, [utcMs] { engine::Clock::SetUtcMs(utcMs); }));
-        apptest::StepRoad(road, until);
+        EXPECT_TRUE(apptest::RunRoad(playRoad, until, road, utcMs));
         Rewards r;
         GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
         if (gm && gm->GetRunningData()) {
