@@ -5,6 +5,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/records/SweepData.h"
@@ -57,7 +58,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Seen s;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, s);
             if (const auto boss = Boss(*gm->GetRunningData())) s.bossTries = gm->GetActivityRemainingEnterTime(*boss);

@@ -4,6 +4,7 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "online/chat/ChatContent.h"
 #include "online/chat/IChatTransport.h"
@@ -52,7 +53,7 @@ protected:
         EXPECT_TRUE(apptest::StartInProcess(playRoad, road));
         apptest::StepStart(playRoad, road, until);
         Chat c;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, c);
             c.diamonds = gm->GetRunningData()->DiamondCount();

@@ -4,6 +4,7 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "model/links/IPlayer.h"
@@ -84,13 +85,12 @@ protected:
             road.Observe();
         }
     }
-    static GameManager* Gm() { return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr; }
     static bool Window(const char* name) {
         return UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->IsWindowExist(name);
     }
     // The battle runs with the plane in it.
     static bool Flying() {
-        GameManager* gm = Gm();
+        GameManager* gm = game::LiveGameManager();
         return gm && ActiveScene() == "Scene_Game" && Window("UI_InGame") && gm->mPlayer_.get() &&
                gm->GetRunningData() && gm->mGameState_() == game::GameState::ePlaying;
     }
@@ -106,7 +106,7 @@ protected:
         for (int life = 0; life < 4; ++life) {
             const bool settled = StepUntil([] { return !TakeChoice() && Flying(); }, 60 * 20);
             if (!settled) return false;
-            game::IPlayer* player = Gm()->mPlayer_.get();
+            game::IPlayer* player = game::LiveGameManager()->mPlayer_.get();
             player->RecoveryHp(-10'000'000, false);
             Wait(1);
             if (player->GetHp() < 1) return true;
@@ -127,7 +127,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     ASSERT_FALSE(road.screens().empty());
     ASSERT_EQ(road.screens().back(), "play page");
     engine::InputScript::Internal_Reset();  // from here on the test plays
-    GameManager* gm = Gm();
+    GameManager* gm = game::LiveGameManager();
     ASSERT_NE(gm, nullptr);
     GameRunningData& m = *gm->GetRunningData();
     m.ChangeGoldOrDiamondWithEventName(ItemType::eDiamond, 30, false, "");
@@ -202,7 +202,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
         menuUp = !again.screens().empty() && again.screens().back() == "play page";
     }
     ASSERT_TRUE(menuUp);
-    const Wallet kept = Read(*Gm()->GetRunningData());
+    const Wallet kept = Read(*game::LiveRunningData());
     EXPECT_EQ(kept.gold, after.gold);
     EXPECT_EQ(kept.diamonds, after.diamonds);
     EXPECT_EQ(kept.tickets, after.tickets);

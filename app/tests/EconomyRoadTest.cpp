@@ -5,6 +5,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "platform/engine/Application.h"
@@ -56,7 +57,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Economy e;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             GameRunningData& m = *gm->GetRunningData();
             if (inMenu) inMenu(*gm, e);

@@ -6,6 +6,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Runtime.h"
@@ -66,7 +67,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road, utcMs));
         Expedition r;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm);
             r.difficulty = gm->mCurrentDifficult_;

@@ -4,6 +4,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "persistence/config/Mailbox.h"
 #include "platform/engine/Transform.h"
@@ -29,10 +30,6 @@ constexpr const char* kGiftMail = "server_mail_1";
 constexpr const char* kMonthCardMail = "LocalMC:3";
 
 class MailRoadTest : public apptest::RoadTest {};
-
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 bool InInbox(const std::string& id) {
     const auto& mails = game::Mailbox::Emails();
@@ -66,7 +63,7 @@ TEST_F(MailRoadTest, ClaimedMailsGrantOnceAndStayClaimedAfterAKill) {
     game::RoadLog second;
     ASSERT_TRUE(apptest::StartInProcess(false, second));
     apptest::StepRoad(second, apptest::OnPlayPage);
-    GameManager* gm = Controller();
+    GameManager* gm = game::LiveGameManager();
     ASSERT_TRUE(gm && apptest::PlayPage() && apptest::PlayPage()->Btn_Mail);
     ASSERT_TRUE(InInbox(kGiftMail)) << "the packaged reply's gift mail waits in the inbox";
     Email monthCard;
@@ -93,7 +90,7 @@ TEST_F(MailRoadTest, ClaimedMailsGrantOnceAndStayClaimedAfterAKill) {
     game::RoadLog third;
     ASSERT_TRUE(apptest::StartInProcess(false, third));
     apptest::StepRoad(third, apptest::OnPlayPage);
-    gm = Controller();
+    gm = game::LiveGameManager();
     ASSERT_TRUE(gm && gm->GetRunningData());
     EXPECT_EQ(gm->GetRunningData()->GoldCount(), claimedGold);
     EXPECT_EQ(gm->GetRunningData()->DiamondCount(), claimedDiamonds);

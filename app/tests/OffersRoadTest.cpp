@@ -6,6 +6,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboFakeDevice.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -61,7 +62,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Offers o;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, o);
             GameRunningData& m = *gm->GetRunningData();

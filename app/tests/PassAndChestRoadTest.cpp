@@ -5,6 +5,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/links/OpenWindow.h"
@@ -80,7 +81,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Kept k;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, k);
             const GameRunningData& m = *gm->GetRunningData();

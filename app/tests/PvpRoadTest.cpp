@@ -6,6 +6,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "online/chat/AXChatManager.h"
 #include "platform/engine/Application.h"
@@ -58,7 +59,7 @@ protected:
         game::RoadLog road;
         EXPECT_TRUE(apptest::RunRoad(playRoad, until, road));
         Pvp p;
-        GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+        GameManager* gm = game::LiveGameManager();
         if (gm && gm->GetRunningData()) {
             if (inMenu) inMenu(*gm, p);
             p.gold = gm->GetRunningData()->GoldCount();

@@ -3,6 +3,7 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SectionRegistry.h"
@@ -25,10 +26,6 @@
 namespace {
 
 using Texts = std::map<std::string, std::string>;
-
-game::GameManager* Controller() {
-    return game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr;
-}
 
 // Every filled section that keeps a text, as the full save writes it from the model now.
 // The battle under way is written by the controller as the battle goes, never by the full save: only read here.
@@ -64,7 +61,7 @@ protected:
         for (int f = 0; f < 60 * 300 && !engine::Application::IsQuitRequested(); ++f) {
             engine::Runtime::Step(1.0 / 60.0);
             road.Observe();
-            if (stop && stop(Controller())) break;
+            if (stop && stop(game::LiveGameManager())) break;
         }
     }
 };
@@ -73,7 +70,7 @@ TEST_F(RoadRestartSectionsTest, EverySectionReadsBackAsTheRoadLeftIt) {
     testsupport::TempPersistentRoot data;
     Texts left;
     Boot(true, {});
-    game::GameManager* gm = Controller();
+    game::GameManager* gm = game::LiveGameManager();
     ASSERT_TRUE(gm && gm->mArchiveData_);
     EXPECT_EQ(gm->GetRunningData()->mAchieveStage_, 1) << "the road cleared stage 1";
     gm->SaveArchiveData(true);

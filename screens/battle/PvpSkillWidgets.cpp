@@ -1,6 +1,7 @@
 #include "screens/battle/PvpSkillWidgets.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Transform.h"
@@ -19,8 +20,8 @@ engine::GameObject* Child(engine::Transform* root, const char* name) {
 }  // namespace
 
 void ShowInteractionSkillIcon(engine::Image* icon, int skillId) {
-    if (!icon || !GameManager::IsInstantiated()) return;
-    const GameRunningData* model = GameManager::GetInstance()->GetRunningData();
+    if (!icon) return;
+    const GameRunningData* model = LiveRunningData();
     const auto skill = model ? model->GetInteractionSkillData(skillId) : nullptr;
     if (!skill) return;
     engine::Ref<engine::Image> target(icon);

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_BossWarning.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Log.h"
@@ -16,8 +17,8 @@ constexpr double kSecondSoundDelay = 1;
 constexpr double kHeadStart = 0.1;
 
 void PlayWarningSound() {
-    if (GameManager::IsInstantiated())
-        GameManager::GetInstance()->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_BossWarning_String));
+    if (GameManager* gm = LiveGameManager())
+        gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_BossWarning_String));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/battle/UI_WaveShow.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -24,7 +25,8 @@ constexpr int kRankUpSortingOrder = 101;
 }  // namespace
 
 void UI_WaveShow::Init() {
-    const int wave = GameManager::IsInstantiated() ? GameManager::GetInstance()->mCurrentWave_ - 1 : 0;
+    const GameManager* gm = LiveGameManager();
+    const int wave = gm ? gm->mCurrentWave_ - 1 : 0;
     if (Text_Wave) {
         Text_Wave->SetText(ScreenControls::FormatOne(Text_Wave->text(), wave));
         engine::Transform* t = Text_Wave->transform();

@@ -1,6 +1,7 @@
 #include "screens/hangar/Bg_StatusSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "platform/tween/Ease.h"
@@ -35,8 +36,7 @@ bool Bg_StatusSAComponent::CheckLevel(int planeLevel) {
     const bool crossed = mData && mLastLv < mData->mActiveLv_ && planeLevel >= mData->mActiveLv_;
     mLastLv = planeLevel;
     if (!crossed) return false;
-    if (GameManager::IsInstantiated())
-        if (GameRunningData* model = GameManager::GetInstance()->GetRunningData()) model->SetPlaneAbUpdateDirty();
+    if (GameRunningData* model = LiveRunningData()) model->SetPlaneAbUpdateDirty();
     engine::Ref<Bg_StatusSAComponent> self(this);
     const auto reveal = [self] {
         if (!self) return;

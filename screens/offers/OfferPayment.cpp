@@ -40,7 +40,8 @@ void OfferPayment::ShowPrices(const ChargePointInfo* product, engine::Text* pric
 }
 
 bool OfferPayment::Pay(int payId, const PaymentItems& payload) {
-    return GameManager::IsInstantiated() && GameManager::GetInstance()->PayWithUnEncryptPayload(payId, payload);
+    GameManager* gm = LiveGameManager();
+    return gm && gm->PayWithUnEncryptPayload(payId, payload);
 }
 
 bool OfferPayment::PayKAC(const KAC& kac) {
@@ -58,7 +59,8 @@ int OfferPayment::ChargeTypeOf(const std::string& argument) {
 }
 
 bool OfferPayment::CanBuy() {
-    return !GameManager::IsInstantiated() || !GameManager::GetInstance()->IsPurchaseInFlight();
+    const GameManager* gm = LiveGameManager();
+    return !gm || !gm->IsPurchaseInFlight();
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void MainMenuServicesForwarder::RefreshCurrentLimited() {
 }
 
 void MainMenuServicesForwarder::DoAFDotPointLogic() {
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->OnlineLink().DoAFDotPointLogic();
+    if (GameManager* gm = LiveGameManager()) gm->OnlineLink().DoAFDotPointLogic();
 }
 
 }  // namespace game

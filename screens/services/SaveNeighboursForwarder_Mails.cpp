@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "online/VipMails.h"
 #include "screens/services/SaveNeighboursForwarder.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 template <class F>
 void WithGM(F&& f) {
-    if (GameManager::IsInstantiated()) f(*GameManager::GetInstance());
+    if (GameManager* gm = LiveGameManager()) f(*gm);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/social/UI_SwitchLogin_Notice.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
@@ -34,7 +35,7 @@ void UI_SwitchLogin_Notice::SetConfirmCallBack(bool isSplashLogin, std::function
 }
 
 void UI_SwitchLogin_Notice::CloseNotice() {
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
