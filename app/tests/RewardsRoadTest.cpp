@@ -29,7 +29,6 @@
 
 namespace {
 
-
 using game::GameManager;
 using game::GameRunningData;
 using game::ItemType;

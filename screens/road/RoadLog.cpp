@@ -177,8 +177,9 @@ void RoadLog::Observe() {
         if (continuing && print_)
             if (const auto standing = Report().standing) print_(ContinueLine(*standing));
         if (continuing && continueScript_ && !LoadScript(kContinuedScript))
-            engine::Log::Error("[RoadLog] the continued road (res/InputScripts/MainRoadContinued.txt) is missing or "
-                               "empty: the first run's road plays on");
+            engine::Log::Error(
+                "[RoadLog] the continued road (res/InputScripts/MainRoadContinued.txt) is missing or "
+                "empty: the first run's road plays on");
         marked_ = true;
         if (saveFile_.empty() && gm->mArchiveData_) saveFile_ = gm->mArchiveData_->mSavedFilePath();
     }
