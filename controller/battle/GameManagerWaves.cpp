@@ -98,8 +98,16 @@ engine::Routine GameManager::CreateGameWave(int index) {
     if (mGameModeType_ != GameModeType::eActivityMode && mGameModeType_ != GameModeType::eEndlessMode &&
         mCurrentWaveSecondStep_ == 0)
         mBattleHooks_->DoNormalStageDot();
-    if (index >= 0 && index < static_cast<int>(stage->mBattleWaveDataList_.size()))
+    const int records = static_cast<int>(stage->mBattleWaveDataList_.size());
+    if (index >= 0 && index < records) {
         co_await CreateGameWaveInCommonMode(index);
+    } else if (index >= records) {
+        // A stage counting more waves than its table links: the missing ones pass as cleared, so the stage still
+        // reaches its end instead of waiting for ever for an enemy.
+        engine::Log::Error(
+            fmt::format("第{0}关卡 第{1}波: the stage links only {2} waves", mCurrentStageIndex_, index, records));
+        DoNextWaveLogic();
+    }
 }
 
 engine::Routine GameManager::CreateGameWaveInCommonMode(int index) {

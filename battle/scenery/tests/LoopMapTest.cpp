@@ -1,6 +1,7 @@
 // The looping map on its packaged asset (LoopMaps/Stage2Loop: three clips 8 high, starting at y -6, moving
 // 0.02 a frame, recycled at y -14), its decorations, spliced clips and the background colour blend.
 #include "battle/scenery/BackgroundColorAnimator.h"
+#include "battle/scenery/EnemyPlaceHolder.h"
 #include "battle/scenery/LoopMapClip.h"
 #include "battle/scenery/LoopMapDataAsset.h"
 #include "battle/scenery/LoopMapRandomShowObject.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +49,27 @@ TEST_F(LoopMapTest, TheChainIsLaidFromItsStartPointByTheJoins) {
     EXPECT_FLOAT_EQ(map->mMapClipObjects_[0]->transform()->position().z, 1);
     ASSERT_NE(map->LoopMapSlot(), nullptr);
     EXPECT_EQ(map->LoopMapSlot()->name(), "LoopMapSlot");
+}
+
+// Each clip's holders and decorations stand where its template puts them, apart from one another: a template
+// the reader only partly understood would leave them all at the clip's origin.
+TEST_F(LoopMapTest, TheClipsReadCleanlyAndPlaceTheirMarkersApart) {
+    LoopMapSystem* map = Map();
+    EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
+    for (const auto& clip : map->mMapClipObjects_) {
+        ASSERT_TRUE(clip);
+        std::set<std::pair<float, float>> spots;
+        int markers = 0;
+        const auto note = [&](const engine::Component* c) {
+            ++markers;
+            spots.insert({c->transform()->localPosition().x, c->transform()->localPosition().y});
+        };
+        for (const auto* h : clip->GetComponentsInChildren<game::EnemyPlaceHolder>(true)) note(h);
+        for (const auto* d : clip->GetComponentsInChildren<game::LoopMapRandomShowObject>(true)) note(d);
+        EXPECT_GE(markers, 2) << clip->name();
+        EXPECT_EQ(static_cast<int>(spots.size()), markers) << clip->name();
+        EXPECT_FALSE(spots.count({0.0f, 0.0f})) << clip->name();
+    }
 }
 
 // The lowest clip crosses the line and goes above the highest, the list keeping its order 0, 1, 2: each

@@ -123,6 +123,21 @@ TEST_F(BattleFlow, AWaveWithoutEnemiesOrThatCannotBeMadeCountsAsCleared) {
     EXPECT_TRUE(log.Contains("wave 7 is not in the wave list"));
 }
 
+// A stage counting four waves that links only two: the two missing ones pass, and the stage ends.
+TEST_F(BattleFlow, WavesTheStageDoesNotLinkCountAsClearedToo) {
+    Stages(1, 4);
+    Waves({2, 2});
+    model().mAllStageDataList_[0]->mBattleWaveDataList_.resize(2);
+    StartBattle(0);
+    ASSERT_TRUE(RunUntilFighting(2));
+    Wave()->Finish();
+    ASSERT_TRUE(RunUntilFighting(3));
+    Wave()->Finish();
+    ASSERT_TRUE(RunUntil([&] { return Window("UI_GameOver"); }, 3000)) << "waiting in wave " << gm->mCurrentWave_ - 1;
+    EXPECT_EQ(gm->mCurrentWave_, 6);
+    EXPECT_EQ(log.Count("the stage links only 2 waves"), 2u);
+}
+
 TEST_F(BattleFlow, AWaveFinishedAfterTheBattleEndedStartsNothing) {
     Stages(1, 3);
     Waves({2, 2, 2});
