@@ -167,6 +167,8 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     ASSERT_TRUE(StepUntil([&] { return results->HasStarted(); }, 10));
     const int battleGold = m.mGoldInBattle_();
     ASSERT_GT(battleGold, 0);
+    // The crystals picked up turn into gold with the rest; a ticket doubles the battle's gold only.
+    const int crystalGold = results->mExchangedGold_;
     results->SkipStatAnim();  // the tap on the reveal
     ASSERT_TRUE(StepUntil([&] { return results->mRevealDone_; }, 60 * 10)) << "the reveal did not end";
     // A double tap on the ticket: one ticket, one doubling, and the way back to the menu.
@@ -186,10 +188,10 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(m.GoldCount(), goldBeforeMenu);
     EXPECT_EQ(m.ItemChangeDict()[ItemType::eGold], 0) << "the bar shows the whole balance again";
     const Wallet after = Read(m);
-    EXPECT_EQ(after.gold - before.gold, 2 * battleGold);
+    EXPECT_EQ(after.gold - before.gold, 2 * battleGold + crystalGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 6699234651421068880ull) << Hash(after, battleGold);
+    EXPECT_EQ(Hash(after, battleGold), 11381077018117803977ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.
