@@ -1,6 +1,7 @@
 #include "controller/GMR_PositionFinder.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Transform.h"
 
 ENGINE_REGISTER_TYPE(game::GMR_PositionFinder)
@@ -12,8 +13,7 @@ void GMR_PositionFinder::Reflect(engine::TypeBuilder<GMR_PositionFinder>& t) {
 }
 
 void GMR_PositionFinder::Start() {
-    if (mFindName_.empty() || !GameManager::IsInstantiated()) return;
-    GameManager* gm = GameManager::GetInstance();
+    GameManager* gm = mFindName_.empty() ? nullptr : LiveGameManager();
     engine::GameObject* target = gm ? gm->GetRegisterGameObject(mFindName_) : nullptr;
     if (!target) return;
     if (mSetParent_) transform()->SetParent(target->transform());

@@ -1,6 +1,7 @@
 #include "controller/GameMangerRegister.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 
 ENGINE_REGISTER_TYPE(game::GameMangerRegister)
 
@@ -18,8 +19,7 @@ void GameMangerRegister::Awake() {
 
 void GameMangerRegister::OnDestroy() {
     // A late destruction (scene unload, quit) must not make a new controller.
-    if (!GameManager::IsInstantiated()) return;
-    if (GameManager* gm = GameManager::GetInstance()) gm->UnregisterGameObject(gameObject());
+    if (GameManager* gm = LiveGameManager()) gm->UnregisterGameObject(gameObject());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
@@ -78,9 +79,8 @@ protected:
             }
             engine::Runtime::Step(1.0 / 60.0);
             road.Observe();
-            if (run.goldAtBoot < 0 && game::GameManager::IsInstantiated() &&
-                game::GameManager::GetInstance()->ArchiveIsLoad())
-                run.goldAtBoot = game::GameManager::GetInstance()->GetRunningData()->GoldCount();
+            if (game::GameManager* gm = game::LiveGameManager(); run.goldAtBoot < 0 && gm && gm->ArchiveIsLoad())
+                run.goldAtBoot = gm->GetRunningData()->GoldCount();
             if (run.goldAtResults < 0 && !road.bookings().empty()) {
                 const game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
                 run.goldAtResults = model.GoldCount();
@@ -91,7 +91,7 @@ protected:
         run.saveFile = road.SaveFile();
         if (!road.bookings().empty()) run.booking = road.bookings().front();
         run.skipped = road.skipped();
-        if (game::GameManager* gm = game::GameManager::IsInstantiated() ? game::GameManager::GetInstance() : nullptr) {
+        if (game::GameManager* gm = game::LiveGameManager()) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
             run.inBattle = gm->mInBattleTag_;
             game::GameRunningData& model = *gm->GetRunningData();

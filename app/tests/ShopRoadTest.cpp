@@ -4,6 +4,7 @@
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
@@ -52,8 +53,8 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
     auto sdk = apptest::PayingDevice();
     game::RoadLog road;
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, sdk));
-    ASSERT_TRUE(GameManager::IsInstantiated());
-    GameManager& gm = *GameManager::GetInstance();
+    ASSERT_NE(game::LiveGameManager(), nullptr);
+    GameManager& gm = *game::LiveGameManager();
     game::GameRunningData& m = *gm.GetRunningData();
     apptest::UseTestPayloadKey();
 

@@ -1,5 +1,6 @@
 // Sign-in, identity and the SDK's event hooks.
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/sdk/NimboSdk.h"
@@ -19,11 +20,6 @@ namespace {
 // A sign-in the SDK never answers must not hold the splash for ever.
 constexpr float kSignInTimeoutSeconds = 10;
 constexpr const char* kSignInTimeoutKey = "SignInTimeout";
-
-// The controller when one exists; the identity is read through it, never made for it.
-GameManager* Existing() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 // "scheme://host/path?query#part" -> "host/path" (no trailing slash).
 std::string HostAndPath(const std::string& url) {
@@ -149,26 +145,26 @@ void GameManager::LoginCallback(bool) {
 }
 
 std::string GameManager::LoginUuid() {
-    const GameManager* gm = Existing();
+    const GameManager* gm = LiveGameManager();
     return gm ? gm->mSaveLink_->LoginUuid() : std::string();
 }
 
 std::string GameManager::LoginOpenID() {
-    const GameManager* gm = Existing();
+    const GameManager* gm = LiveGameManager();
     return gm ? gm->mSaveLink_->LoginOpenID() : std::string();
 }
 
 // The identity file is written only for a new value.
 void GameManager::SetLoginUuid(const std::string& uuid) {
-    if (GameManager* gm = Existing(); gm && LoginUuid() != uuid) gm->mSaveLink_->SetLoginUuid(uuid);
+    if (GameManager* gm = LiveGameManager(); gm && LoginUuid() != uuid) gm->mSaveLink_->SetLoginUuid(uuid);
 }
 
 void GameManager::SetLoginOpenID(const std::string& openId) {
-    if (GameManager* gm = Existing(); gm && LoginOpenID() != openId) gm->mSaveLink_->SetLoginOpenID(openId);
+    if (GameManager* gm = LiveGameManager(); gm && LoginOpenID() != openId) gm->mSaveLink_->SetLoginOpenID(openId);
 }
 
 bool GameManager::IsShowAnonymousLogin() {
-    GameManager* gm = Existing();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->mUuidData_) return true;
     std::string uuid = gm->mSaveLink_->LoginUuid();
     if (uuid.empty()) uuid = DeviceID();

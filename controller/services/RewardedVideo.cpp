@@ -1,6 +1,7 @@
 #include "controller/services/RewardedVideo.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "platform/engine/Log.h"
 
@@ -29,7 +30,7 @@ void RewardedVideo::Show(Grant grant, Grant failed, Interim interim, int rewardI
     const std::uint64_t request = request_;
     token_ = NimboSdkListener::OnAdEvent.Subscribe(
         [this, request](NimboSdk::AdEventType type, int, const std::string&, int) { OnEvent(request, type); });
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->mNeedShowPauseUIWhenLoseFocus_ = false;
+    if (GameManager* gm = LiveGameManager()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
     NimboSdk::Instance().ShowRewardAd(kPlacement, rewardId);
 }
 

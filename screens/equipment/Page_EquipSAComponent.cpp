@@ -2,6 +2,7 @@
 
 #include "bullets/BulletEmitter.h"
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/Format.h"
 #include "framework/TransformExtension.h"
@@ -81,13 +82,6 @@ std::string WingmanKey(const BaseEquipmentData& wingman) {
         vorn.GetGameDataString(static_cast<VornGameDataId>(wingman.mDataTypeIndex_), wingman.mDataIndex_, 0));
 }
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 UI_Manager* Ui() {
     return UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
 }
@@ -97,7 +91,7 @@ void ShieldInput(bool raise) {
 }
 
 void PlayEquipSound() {
-    if (GameManager* gm = Gm()) gm->PlaySound(kEquipSound);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kEquipSound);
 }
 
 // The forge badge's key of a piece: its kind and row.
@@ -109,8 +103,8 @@ int KindRowKey(const BaseEquipmentData& piece) {
 
 void Page_EquipSAComponent::Start() {
     Page_EquipSAComponent_Generated::Start();
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (gm) mPlaneObj_Equip = gm->GetRegisterGameObject("PlaneObj_equip");
     PlaneLvStr = WidgetSupport::LabelFormat(Text_TMP_PlaneLevel.get());
     WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
@@ -143,7 +137,7 @@ void Page_EquipSAComponent::RegisterEvent() {
             owner, [action = std::move(action)](const std::string&) { action(); }, group);
     };
     on("default", [this] {
-        if (GameRunningData* model = Model(); model && model->mGold.Value() != mGoldNum) RefreshEquipedInfo();
+        if (GameRunningData* model = LiveRunningData(); model && model->mGold.Value() != mGoldNum) RefreshEquipedInfo();
     });
     on("UpdateEquipUI", [this] {
         RefreshEquipedInfo();
@@ -162,14 +156,14 @@ void Page_EquipSAComponent::RegisterEvent() {
         RefreshEquipedInfo();
         RefreshPlaneInfo();
         RefreshEquipList();
-        GameRunningData* model = Model();
+        GameRunningData* model = LiveRunningData();
         const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
         if (plane)
             WidgetSupport::SetText(Text_TMP_PlaneLevel.get(),
                                    Format(PlaneLvStr, plane->mLv_(), model->mRankLevel_ + 1));
     });
     on("CheckDailySignedNewPlaneTips", [this] {
-        GameManager* gm = Gm();
+        GameManager* gm = LiveGameManager();
         WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
     });
     on("CheckOpen", [this] { CheckSkillEquipOpen(); });
@@ -179,7 +173,7 @@ void Page_EquipSAComponent::InitBtnListener() {
     if (Btn_AllStats) Btn_AllStats->onClick().AddListener([] { WidgetSupport::OpenPopUpObject("UI_AllStats"); });
     if (Btn_Replace)
         Btn_Replace->onClick().AddListener([this] {
-            GameManager* gm = Gm();
+            GameManager* gm = LiveGameManager();
             if (gm && gm->mSignedPlaneTipsTag_ == 1) {
                 gm->mSignedPlaneTipsTag_ = 2;
                 WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), false);
@@ -192,11 +186,12 @@ void Page_EquipSAComponent::InitBtnListener() {
             WidgetSupport::OpenPopUpObject("UI_Equip_Forge");
             const std::string tutor = WidgetSupport::RunningTutorialName();
             if (tutor == "Fuse" || tutor == "Fuse1")
-                if (GameManager* gm = Gm()) gm->BattleHooks().DoFirstTimeDotLogic("FirstTime105_ClickFuse");
+                if (GameManager* gm = LiveGameManager())
+                    gm->BattleHooks().DoFirstTimeDotLogic("FirstTime105_ClickFuse");
         });
     if (Btn_Upgrade)
         Btn_Upgrade->onClick().AddListener([this] {
-            GameRunningData* model = Model();
+            GameRunningData* model = LiveRunningData();
             if (!model) return;
             if (!upgradeAllowed_) {
                 model->ShowTips(Format(model->GetShowText(kLockedTip), GameRunState::UL_PlaneUpgrade), true);
@@ -243,15 +238,15 @@ void Page_EquipSAComponent::InitData() {
 }
 
 void Page_EquipSAComponent::CheckEquipOpen() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     const bool examine = model && model->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine;
     WidgetSupport::SetActive(Bg_Locked_Mask.get(), gm && !gm->mEquipMenuOpenTag_ && !examine);
     if (Text_Locked_Tips) Text_Locked_Tips->SetText(Format(Text_Locked_Tips->text(), kLockTipStage));
 }
 
 void Page_EquipSAComponent::CheckSkillEquipOpen() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const int stage = model->mAchieveStage_;
     const bool leftOpen = stage >= GameRunState::UL_EquipSkill1;
@@ -269,7 +264,7 @@ void Page_EquipSAComponent::CheckSkillEquipOpen() {
 }
 
 void Page_EquipSAComponent::RefreshEquipedInfo() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || mEquipedItemList.size() != kSlots) return;
     const KeshGameData kesh = BaseItemData::GetKeshData();
     const int costRows = kesh.GetGameDataCount(GameDataId::GD_TYPE_UpgradeUse);
@@ -326,7 +321,7 @@ void Page_EquipSAComponent::ShowChange(engine::Text* label, engine::Sequence& tw
 }
 
 void Page_EquipSAComponent::RefreshPlaneInfo() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const int atk = model->GetPlayerBaseAttackValue();
     const int hp = model->GetPlayerBaseMaxHp();
@@ -346,7 +341,7 @@ void Page_EquipSAComponent::RefreshPlaneInfo() {
 }
 
 void Page_EquipSAComponent::CheckBtnUpgrade() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
     bool shown = false;
     if (plane && model->mAchieveStage_ >= GameRunState::UL_PlaneUpgrade && plane->mLv_() <= model->mRankLevel_) {
@@ -363,7 +358,7 @@ void Page_EquipSAComponent::CheckBtnUpgrade() {
 }
 
 void Page_EquipSAComponent::RefreshEquipList() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
     auto list = BaseItemView::Of(model->GetAllEquipAndMaterial(static_cast<GoodType>(mShowTag)));
@@ -378,8 +373,8 @@ void Page_EquipSAComponent::RefreshEquipList() {
 }
 
 void Page_EquipSAComponent::CheckForgeTips() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const bool recast = model->mAchieveStage_ >= GameRunState::UL_EquipRecast && gm->IsShowRecastMark;
     std::map<int, int> sameKind;
@@ -441,7 +436,7 @@ void Page_EquipSAComponent::FlyIn(ItemEquip* icon, engine::Vector3 end, bool fro
 }
 
 void Page_EquipSAComponent::ShowLoadEquipmentAct() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const int p = model ? model->GetLastEquipPos() : -1;
     const auto piece =
         p >= 0 && p < kSlots ? model->GetEquipmentByPos<BaseEquipmentData>(static_cast<EquipGoodPos>(p)) : nullptr;
@@ -464,7 +459,7 @@ void Page_EquipSAComponent::ShowLoadEquipmentAct() {
 }
 
 void Page_EquipSAComponent::ExchangeEquipment() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto pending = model ? model->mExchangeEquipData_ : nullptr;
     if (!pending || !ExcahngePanel) {
         engine::Log::Warning("ExchangeEquipment-Err!");
@@ -511,7 +506,7 @@ void Page_EquipSAComponent::ExchangeEquipment() {
 }
 
 void Page_EquipSAComponent::OnArrow(bool right) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto pending = model ? model->mExchangeEquipData_ : nullptr;
     if (!pending) return;
     int left = 0;
@@ -534,7 +529,7 @@ void Page_EquipSAComponent::OnArrow(bool right) {
 
 void Page_EquipSAComponent::ShowExchangeAct() {
     if (!mExchangeActItem) return;
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const int p = model ? model->GetLastEquipPos() : -1;
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     engine::Transform* anchor = p >= 0 && p < kSlots ? mEquipedTransList[static_cast<std::size_t>(p)].get() : nullptr;
@@ -572,7 +567,7 @@ engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {
         mPlaneObj_Equip->SetActive(true);
         PlayShow();
     }
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto plane = model ? model->GetPlayerPlaneData() : nullptr;
     if (!plane || !mPlaneObj_Equip) {
         if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
@@ -620,7 +615,7 @@ engine::Routine Page_EquipSAComponent::WingmanRoutine(bool right) {
     if (!anchor) co_return;
     engine::Ref<engine::GameObject>& shown = right ? mWingmanRModel_ : mWingmanLModel_;
     std::string& shownKey = right ? mWingmanRModelPath : mWingmanLModelPath;
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const auto wingman = model ? model->GetEquipmentByPos<BaseEquipmentData>(right ? EquipGoodPos::eRightWingman
                                                                                    : EquipGoodPos::eLeftWingman)
                                : nullptr;

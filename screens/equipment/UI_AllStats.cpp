@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_AllStats.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
@@ -51,12 +52,12 @@ void UI_AllStats::Init() {
 }
 
 void UI_AllStats::CloseWindow() {
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     UI_WindowBase::Close(true);
 }
 
 void UI_AllStats::Fill() {
-    GameRunningData* model = GameManager::IsInstantiated() ? GameManager::GetInstance()->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     WidgetSupport::SetText(Text_AtkNum.get(), std::to_string(model->GetPlayerBaseAttackValue()));
     WidgetSupport::SetText(Text_HpNum.get(), std::to_string(model->GetPlayerBaseMaxHp()));

@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -21,10 +22,6 @@ namespace game {
 
 namespace {
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void PlaceUnder(engine::GameObject* go, engine::Transform* parent) {
     if (!go || !parent) return;
     go->transform()->SetParent(parent, false);
@@ -41,8 +38,7 @@ void UI_Equip_Dismantle_Popup::InitWithData(const std::shared_ptr<BaseEquipmentD
         icon->SetClickEnable(false);
         mEquipItem = icon;
     }
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     const auto refund = model ? model->GetDismantleRefund(*data) : std::nullopt;
     if (!refund) return;
     mGetItemDataList = *refund;
@@ -65,7 +61,7 @@ void UI_Equip_Dismantle_Popup::Init() {
 
 void UI_Equip_Dismantle_Popup::Confirm() {
     if (left_) return;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const auto refund = model && mEquipData ? model->DismantleEquipmentWithRefund(mEquipData, true) : std::nullopt;
     if (!refund) {
@@ -95,7 +91,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
 void UI_Equip_Dismantle_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     ClearWhenExit();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
@@ -111,7 +107,7 @@ void UI_Equip_Dismantle_Popup::ClearWhenExit() {
 }
 
 void UI_Equip_Dismantle_Popup::doDot() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     for (const auto& item : mGetItemDataList) {
         if (item->mItemType_() == ItemType::eGold)
@@ -124,7 +120,7 @@ void UI_Equip_Dismantle_Popup::doDot() {
 void UI_Equip_Dismantle_Popup::OnDestroy() {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Equip_Dismantle_Popup_Generated::OnDestroy();
-    if (GameManager* gm = Gm()) gm->UpLoadUserData(false);
+    if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
 }
 
 ENGINE_REGISTER_TYPE(UI_Equip_Dismantle_Popup);

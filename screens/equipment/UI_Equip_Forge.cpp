@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_Equip_Forge.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
@@ -57,13 +58,6 @@ constexpr int kEvolutionMarkStage = 15;
 using State = ItemEquipForge::ForgeItemState;
 using Op = UI_Equip_Forge::OperationType;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 std::shared_ptr<BaseEquipmentData> PieceOf(const std::shared_ptr<IBaseEquipmentData>& data) {
     return std::dynamic_pointer_cast<BaseEquipmentData>(BaseItemView::Unwrap(data));
 }
@@ -80,7 +74,7 @@ bool SameBase(const BaseEquipmentData& a, const BaseEquipmentData& b) {
     return a.mGoodType_ == b.mGoodType_ && a.mDataIndex_ == b.mDataIndex_;
 }
 void SetAllForceStates(State state) {
-    if (GameRunningData* model = Model())
+    if (GameRunningData* model = LiveRunningData())
         for (const auto& piece : model->GetAllEquipmentList()) piece->mForceState_ = static_cast<int>(state);
 }
 void FireForceStates() {
@@ -208,7 +202,7 @@ void UI_Equip_Forge::Init() {
 }
 
 void UI_Equip_Forge::WireTabs() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const int stage = model ? model->mAchieveStage_ : 0;
     struct Tab {
         engine::Toggle* toggle;
@@ -245,7 +239,8 @@ void UI_Equip_Forge::WireTabs() {
             if (!click && tab.cover) click = tab.cover->AddComponent<UI_EventExtend>();
             if (click)
                 click->OnClick = [unlock](engine::PointerEventData&) {
-                    if (GameRunningData* m = Model()) m->ShowTips(Format(m->GetShowText(kLockedTip), unlock), true);
+                    if (GameRunningData* m = LiveRunningData())
+                        m->ShowTips(Format(m->GetShowText(kLockedTip), unlock), true);
                 };
         }
     }
@@ -262,7 +257,7 @@ void UI_Equip_Forge::SwitchTab(OperationType tab) {
     switch (tab) {
         case Op::eRecast: {
             mLastRecastScrollPos = 0;
-            GameManager* gm = Gm();
+            GameManager* gm = LiveGameManager();
             if (gm && gm->IsShowRecastMark) {
                 gm->IsShowRecastMark = false;
                 UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshEquipTips");
@@ -326,7 +321,7 @@ void UI_Equip_Forge::PutInSlot(OperationType tab, std::size_t i, const EquipPtr&
 }
 
 void UI_Equip_Forge::RefreshForgeData() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     mAllEquipDataList = model ? model->GetAllEquipmentList() : std::vector<EquipPtr>{};
     mSameEquipmentCountDic.clear();
     for (auto it = mAllEquipDataList.rbegin(); it != mAllEquipDataList.rend(); ++it)
@@ -360,7 +355,7 @@ void UI_Equip_Forge::RefreshListView() {
     WidgetSupport::SetActive(Text_TMP_Insert.get(), false);
     WidgetSupport::SetActive(Text_TMP_Forge.get(), false);
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
-    if (GameManager* gm = Gm()) gm->TeachNeedIndex = 0;
+    if (GameManager* gm = LiveGameManager()) gm->TeachNeedIndex = 0;
     HandToList(Panel_Fuse.get(), mAllEquipDataList);
     WidgetSupport::SetActive(Text_Fuse_empty.get(), mAllEquipDataList.empty());
 }
@@ -400,7 +395,7 @@ void UI_Equip_Forge::RefreshRecastListView() {
     WidgetSupport::SetActive(Text_RecastLevel_Tips.get(), false);
     WidgetSupport::SetActive(Text_SelectEquipTips.get(), true);
     WidgetSupport::SetActive(Btn_Clear_Racast.get(), false);
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     std::vector<EquipPtr> list = model ? model->GetAllEquipmentList() : std::vector<EquipPtr>{};
     mSameQualityEquipmentCountDic.clear();
     mSameQualityStageSkillEquipCountDic.clear();
@@ -422,7 +417,7 @@ void UI_Equip_Forge::RefreshRecastListView() {
 }
 
 void UI_Equip_Forge::SetRecastPreview(int quality) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (quality < 0 || !model) {
         if (Icon_Recast_ItemRandom) Icon_Recast_ItemRandom->SetSprite(mOriginSp_);
         if (Bg_Recast_Item_4) Bg_Recast_Item_4->SetSprite(mOriginSp2_);
@@ -508,8 +503,8 @@ void UI_Equip_Forge::RefreshRecastItemState() {
 }
 
 void UI_Equip_Forge::Recast() {
-    GameRunningData* model = Model();
-    GameManager* gm = Gm();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     const auto pieces = SelectedPieces(Op::eRecast);
     if (!model || !gm || recasting_ || pieces.size() != static_cast<std::size_t>(kFuseInputs)) return;
     const auto price = GameRunningData::GetRecastPrice(pieces.front()->mQualityType_);
@@ -557,7 +552,7 @@ engine::Routine UI_Equip_Forge::RecastRoutine(bool success) {
 }
 
 void UI_Equip_Forge::ShowEvolutionList() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     std::vector<std::shared_ptr<IEvolutionData>> views;
     if (model)
         for (const EvolutionData& recipe : model->GetEvolutionList())
@@ -567,7 +562,7 @@ void UI_Equip_Forge::ShowEvolutionList() {
 }
 
 void UI_Equip_Forge::ToDoEvolution(int index) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || index < 0 || index >= static_cast<int>(model->GetEvolutionList().size())) return;
     const EvolutionData& recipe = model->GetEvolutionList()[static_cast<std::size_t>(index)];
     if (!recipe.mGoalEquip || !recipe.mMtEquip1 || !recipe.mMtEquip2) {
@@ -661,7 +656,7 @@ void UI_Equip_Forge::RefreshEvolutionItemState() {
 }
 
 void UI_Equip_Forge::Evolve() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || evolving_) return;
     const EquipPtr first = SlotPiece(Op::eEvolution, 0);
     const EquipPtr second = SlotPiece(Op::eEvolution, 1);
@@ -776,8 +771,8 @@ int UI_Equip_Forge::GetSameCount(const std::shared_ptr<IBaseEquipmentData>& data
 }
 
 void UI_Equip_Forge::CheckMark() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const bool recastOpen = model->mAchieveStage_ >= GameRunState::UL_EquipRecast && gm->IsShowRecastMark;
     std::map<int, int> bases;
@@ -820,7 +815,7 @@ void UI_Equip_Forge::CheckMark() {
 
 engine::Routine UI_Equip_Forge::Fuse() {
     const std::string tutor = WidgetSupport::RunningTutorialName();
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm && (tutor == "Fuse" || tutor == "Fuse1"))
         gm->BattleHooks().DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
     const auto pieces = SelectedPieces(Op::eForge);
@@ -899,7 +894,7 @@ void UI_Equip_Forge::CloseWindow() {
         return;
     }
     left_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     for (Slots* slots : {&mSelectItemList, &mRecastSelectItemList, &mEvolutionSelectItemList}) {
         for (auto& slot : *slots)
             if (slot) WidgetSupport::ReturnToPool(slot->gameObject());
@@ -912,7 +907,7 @@ void UI_Equip_Forge::CloseWindow() {
 }
 
 void UI_Equip_Forge::OnDestroy() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->TeachNeedIndex = 0;
     if (UI_Manager::IsInstantiated()) {
         UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());

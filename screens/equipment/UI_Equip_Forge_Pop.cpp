@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_Equip_Forge_Pop.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -39,10 +40,6 @@ constexpr float kRowFade = 0.3f;
 constexpr int kMaxSortingOrder = 99;
 constexpr int kLowSortingOrder = 2;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 // Show-text rows naming the stat a kind adds.
 constexpr int kAtkStatLine = 13;
 constexpr int kHpStatLine = 12;
@@ -78,8 +75,7 @@ void HideForReveal(engine::Component* part) {
 
 void UI_Equip_Forge_Pop::InitWithData(const std::vector<std::shared_ptr<BaseEquipmentData>>& list, OperationType opType,
                                       bool success) {
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (list.size() != 3 || !model) {
         engine::Log::Error("UI_Equip_Forge_Pop_Init-Err!");
         refused_ = true;
@@ -148,7 +144,7 @@ void UI_Equip_Forge_Pop::Init() {
             mGoalItem->transform()->SetLocalPosition({0, 0, 0});
         }
         WidgetSupport::SetText(Text_TMP_Name.get(), mGoalEquipData->mName_());
-        if (GameRunningData* model = Gm() ? Gm()->GetRunningData() : nullptr; model && Text_TMP_Name)
+        if (GameRunningData* model = LiveRunningData(); model && Text_TMP_Name)
             Text_TMP_Name->SetColor(
                 equipmentsprites::OpaqueRgb(model->GetQualityColorByType(mGoalEquipData->mQualityType_)));
         FillRows();
@@ -157,7 +153,7 @@ void UI_Equip_Forge_Pop::Init() {
 }
 
 void UI_Equip_Forge_Pop::Burst() {
-    if (GameManager* gm = Gm()) gm->PlaySound(kBurstSound);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kBurstSound);
     engine::GameObject* burst = WidgetSupport::TakeFromPool("ForgeParticle");
     if (!burst || !EquipPos) return;
     burst->transform()->SetParent(EquipPos->parent(), false);
@@ -166,7 +162,7 @@ void UI_Equip_Forge_Pop::Burst() {
 }
 
 void UI_Equip_Forge_Pop::FillRows() {
-    GameRunningData* model = Gm() ? Gm()->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model || !mGoalEquipData) return;
     const BaseEquipmentData& goal = *mGoalEquipData;
     const std::string statName = model->GetShowText(StatNameLine(goal));
@@ -262,7 +258,7 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
     co_await engine::WaitForSeconds(kGatherDelay + kGatherTime);
     Burst();
     co_await engine::WaitForSeconds(kBeforeReveal);
-    if (GameManager* gm = Gm()) gm->PlaySound(kRevealSound);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kRevealSound);
     if (mIsSuccess) {
         WidgetSupport::SetActive(EquipPos.get(), true);
         WidgetSupport::SetActive(Text_TMP_Name.get(), true);
@@ -296,7 +292,7 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
 void UI_Equip_Forge_Pop::CloseWindow(bool next) {
     if (left_) return;
     left_ = true;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->IsClickResponse = false;
     if (mGoalItem) WidgetSupport::ReturnToPool(mGoalItem->gameObject());
     mGoalItem = nullptr;

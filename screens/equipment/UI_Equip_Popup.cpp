@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_Equip_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
@@ -49,10 +50,6 @@ constexpr float kStatPulseDelay = 0.3f;
 constexpr const char* kRed = "<color=#FF0000>{0}</color>";
 constexpr const char* kShortMaterial = "{0}: <color=#FF0000>{1}</color>/{2}";
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 // Skill equipment and any kind without its own material use the skill material, as the page's badges do.
 ItemType MaterialOf(GoodType kind) {
     return GameRunningData::UpgradeMaterialOf(kind).value_or(ItemType::eMaterialSkillEq);
@@ -71,11 +68,6 @@ bool Empty(const GameRunningData& model, EquipGoodPos pos) {
 
 }  // namespace
 
-GameRunningData* UI_Equip_Popup::Model() const {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 void UI_Equip_Popup::InitWithData(const std::shared_ptr<IBaseEquipmentData>& data, int pos) {
     auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(BaseItemView::Unwrap(data));
     if (data && !piece)
@@ -90,7 +82,7 @@ void UI_Equip_Popup::InitWithData(const std::shared_ptr<BaseEquipmentData>& data
 }
 
 void UI_Equip_Popup::DrawItem() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     const bool skill = mData->mGoodType_ == GoodType::eSkillEq;
     if (skill) {
         WidgetSupport::SetActive(Icon_Equip.get(), false);
@@ -120,7 +112,7 @@ void UI_Equip_Popup::DrawItem() {
 }
 
 void UI_Equip_Popup::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm && !gm->mEquipItemTipsTag_) {
         gm->mEquipItemTipsTag_ = true;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
@@ -154,14 +146,15 @@ void UI_Equip_Popup::InitBtnListener() {
     if (Btn_Unequip)
         Btn_Unequip->onClick().AddListener([this] {
             if (!buttonsEnabled_) return;
-            if (GameRunningData* model = Model()) model->UnsetEquipmentFromPos(static_cast<EquipGoodPos>(mEquipedPos));
+            if (GameRunningData* model = LiveRunningData())
+                model->UnsetEquipmentFromPos(static_cast<EquipGoodPos>(mEquipedPos));
             UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
             CloseWindow();
         });
     if (Btn_Dismantle)
         Btn_Dismantle->onClick().AddListener([this] {
             if (!buttonsEnabled_) return;
-            GameRunningData* model = Model();
+            GameRunningData* model = LiveRunningData();
             if (Icon_Disable && Icon_Disable->gameObject()->activeSelf()) {
                 if (model) model->ShowTips(Format(model->GetShowText(kLockedTip), GameRunState::UL_EquipDismate), true);
                 return;
@@ -186,7 +179,8 @@ void UI_Equip_Popup::InitBtnListener() {
     ui->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string&) {
-            if (mData && Model() && Model()->IsCanUpgrade(*mData)) ShowVariableInfo();
+            if (GameRunningData* model = LiveRunningData(); mData && model && model->IsCanUpgrade(*mData))
+                ShowVariableInfo();
         },
         "ChangeGoldOrDiamond");
 }
@@ -194,7 +188,7 @@ void UI_Equip_Popup::InitBtnListener() {
 void UI_Equip_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 
@@ -216,7 +210,7 @@ void UI_Equip_Popup::InitExtraSkillInfo() {
 }
 
 void UI_Equip_Popup::RefreshBaseInfo() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mData) return;
     int line = kHpLine;
     int value = mData->GetHpValue(0);
@@ -234,7 +228,7 @@ void UI_Equip_Popup::RefreshBaseInfo() {
 }
 
 void UI_Equip_Popup::ShowVariableInfo() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mData) return;
     if (!model->IsCanUpgrade(*mData)) {
         WidgetSupport::SetActive(Btn_Equip_Upgrade.get(), false);
@@ -272,7 +266,7 @@ void UI_Equip_Popup::ShowVariableInfo() {
 }
 
 void UI_Equip_Popup::CheckEquipBtn() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mData) return;
     const int stage = model->mAchieveStage_;
     if (mData->mEquiped_) {
@@ -295,7 +289,7 @@ void UI_Equip_Popup::CheckEquipBtn() {
 }
 
 void UI_Equip_Popup::CheckEquipMark() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !mData) return;
     const int stage = model->mAchieveStage_;
     using P = EquipGoodPos;
@@ -324,8 +318,8 @@ void UI_Equip_Popup::CheckEquipMark() {
 }
 
 void UI_Equip_Popup::Equip() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !mData) return;
     using P = EquipGoodPos;
     const int stage = model->mAchieveStage_;
@@ -376,8 +370,8 @@ void UI_Equip_Popup::Equip() {
 }
 
 void UI_Equip_Popup::Upgrade() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !mData || !model->IsCanUpgrade(*mData) || costGoldCount < 0) return;
     const int owned = mMaterialData ? mMaterialData->mCount_() : 0;
     if (owned < costMaterialCount) {
@@ -413,7 +407,7 @@ void UI_Equip_Popup::Upgrade() {
 }
 
 void UI_Equip_Popup::EquipUpgradeDoDot() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_equipment", -costGoldCount, false);
 }
@@ -424,9 +418,9 @@ void UI_Equip_Popup::EnableBtns(bool enable) {
 
 void UI_Equip_Popup::ShowUpgradeAct() {
     EnableBtns(false);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     auto playSound = [] {
-        if (GameManager* g = Gm()) g->PlaySound(kUpgradeSound);
+        if (GameManager* g = LiveGameManager()) g->PlaySound(kUpgradeSound);
     };
     if (Text_TMP_EquipLv) {
         engine::Transform* lv = Text_TMP_EquipLv->transform();
@@ -460,13 +454,13 @@ void UI_Equip_Popup::ShowUpgradeAct() {
 }
 
 int UI_Equip_Popup::GetDigitVal() const {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || mEquipedPos < 0) return 0;
     return (gm->mSuperValueEquipQuality_ / static_cast<int>(std::pow(10, mEquipedPos))) % 10;
 }
 
 void UI_Equip_Popup::SetDigitVal() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mData || mEquipedPos < 0) return;
     const int digit = GetDigitVal();
     const int quality = static_cast<int>(mData->mQualityType_);
@@ -475,8 +469,8 @@ void UI_Equip_Popup::SetDigitVal() {
 }
 
 void UI_Equip_Popup::CheckMaterialSupply(bool initCheckTag) {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !mData) return;
     const int level = mData->mLv_.Value();
     const int owned = mMaterialData ? mMaterialData->mCount_() : 0;
@@ -522,7 +516,7 @@ void UI_Equip_Popup::OnDestroy() {
     UI_Equip_Popup_Generated::OnDestroy();
     if (!mIsChatShow_) CheckMaterialSupply(false);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (!gm->mEquipComposeTeachTag_ && gm->mOpenTreasureBoxTag_ && gm->mIsCanOpenIllegalWarZoneTag_ &&
         !gm->mNotCallForceTudor_) {

@@ -13,7 +13,6 @@ namespace game {
 
 class BaseEquipmentData;
 class GameManager;
-class GameRunningData;
 class ItemData;
 
 // One piece of equipment in detail: equip it (into its slot, replacing, or through the equipment page's swap
@@ -65,7 +64,6 @@ protected:
 private:
     void CloseWindow();
     void DrawItem();
-    GameRunningData* Model() const;
 
     bool left_ = false;
     bool buttonsEnabled_ = true;

@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_ForgeAll_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/links/BaseItemView.h"
@@ -16,18 +17,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
-}  // namespace
 
 void UI_ForgeAll_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
@@ -48,7 +37,7 @@ void UI_ForgeAll_Popup::CheckSelectedTag(int index, bool tag) {
 bool UI_ForgeAll_Popup::CheckThreeSame2() {
     mForgeDatasList.clear();
     mGoalDataList.clear();
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return false;
     std::vector<int> keys;
     std::map<int, std::vector<EquipPtr>> byKey;
@@ -103,8 +92,8 @@ void UI_ForgeAll_Popup::RefreshListView() {
 }
 
 void UI_ForgeAll_Popup::ForgeAll() {
-    GameManager* gm = Gm();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     std::vector<std::shared_ptr<BaseItemData>> shown;
     for (std::size_t i = 0; i < mForgeDatasList.size(); ++i) {
@@ -142,7 +131,7 @@ void UI_ForgeAll_Popup::StoreRows() {
 void UI_ForgeAll_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/equipment/UI_Material_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "ui/BackKeyControl.h"
@@ -25,12 +26,11 @@ void UI_Material_Popup::InitWithData(const std::shared_ptr<IItemData>& data) {
 void UI_Material_Popup::InitWithEquipData(const std::shared_ptr<IBaseEquipmentData>& data) {
     if (!data) return;
     ShowNameAndIcon(*data);
-    if (GameManager::IsInstantiated())
-        if (GameRunningData* model = GameManager::GetInstance()->GetRunningData())
-            model->GetBackIconByType(data->GetQualityType(),
-                                     [into = WidgetSupport::IntoImage(Bg_Material.get())](engine::Sprite* sprite) {
-                                         into(engine::Ref<engine::Sprite>(sprite));
-                                     });
+    if (GameRunningData* model = LiveRunningData())
+        model->GetBackIconByType(data->GetQualityType(),
+                                 [into = WidgetSupport::IntoImage(Bg_Material.get())](engine::Sprite* sprite) {
+                                     into(engine::Ref<engine::Sprite>(sprite));
+                                 });
     WidgetSupport::SetText(Text_TMP_MaterialNum.get(), "");
 }
 
@@ -46,7 +46,7 @@ void UI_Material_Popup::CloseWindow() {
     left_ = true;
     if (Btn_Material_Close) Btn_Material_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager::IsInstantiated()) GameManager::GetInstance()->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 

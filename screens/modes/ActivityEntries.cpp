@@ -1,6 +1,7 @@
 #include "screens/modes/ActivityEntries.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
@@ -35,10 +36,6 @@ namespace {
 
 constexpr int kMedalChargeTypes[] = {20, 21, 36, 37, 42, 43};
 constexpr int kBossStartsFromEntry = 1;
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 std::string TextOf(const engine::Ref<engine::Text>& t) {
     return t ? t->text() : std::string();
@@ -75,7 +72,7 @@ void ActivityListEntry<H>::Awake() {
         [this](const std::string& payId) {
             int id = 0;
             std::from_chars(payId.data(), payId.data() + payId.size(), id);
-            GameManager* gm = Gm();
+            GameManager* gm = LiveGameManager();
             const int type = gm && gm->GetRunningData() ? gm->GetRunningData()->GetChargeInfoTypeFromPayId(id) : -1;
             if (std::find(std::begin(kMedalChargeTypes), std::end(kMedalChargeTypes), type) !=
                 std::end(kMedalChargeTypes))
@@ -99,7 +96,7 @@ void ActivityListEntry<H>::OnDestroy() {
 
 template <class H>
 void ActivityListEntry<H>::CheckMedalInfo() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     ScreenControls::SetShown(this->Vip_Bubble, !(gm && gm->IsGoldVip()));
 }
 
@@ -150,7 +147,7 @@ void ActivityListEntry<H>::Init(std::shared_ptr<Activity> activity) {
 
 template <class H>
 void ActivityListEntry<H>::Refresh() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivity_ || !gm) return;
     const std::uint32_t id = mActivity_->activityid();
     if (!HasActivityRow(id, "ActivityListEntry")) {
@@ -206,7 +203,7 @@ void ActivityListEntry<H>::Refresh() {
 template <class H>
 void ActivityListEntry<H>::CheckActivityUnlock(const std::string&) {
     if (!mActivity_ || !this->gameObject()->activeInHierarchy()) return;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (mUnlockStr_.empty()) mUnlockStr_ = TextOf(this->Text_Locked_Tips1);
     if (mOpenStr_.empty()) mOpenStr_ = TextOf(this->Text_OpenTime);
     ScreenControls::SetShown(this->Text_Locked_Tips1, false);
@@ -241,8 +238,7 @@ void ActivityListEntry<H>::CheckActivityUnlock(const std::string&) {
 
 template <class H>
 void ActivityListEntry<H>::RefreshRank() {
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!mActivity_ || !model) return;
     const int index = static_cast<int>(mActivity_->activityid());
     const OwnRankText own = OwnRankOfIndex(*model, index);
@@ -270,7 +266,7 @@ void ActivityListEntry<H>::OnStart() {
 
 template <class H>
 void ActivityListEntry<H>::OnBuy() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivity_ || !gm) return;
     if (gm->GetActivityRemainingBuyEnterTime(*mActivity_) == 0) {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");

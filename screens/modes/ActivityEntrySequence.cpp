@@ -1,6 +1,7 @@
 #include "screens/modes/ActivityEntrySequence.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -151,7 +152,7 @@ bool ActivityEntrySequence::SpendTry(GameManager& gm, Activity& activity, bool* 
 
 void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activity, int cost, bool /*normalTry*/,
                                      engine::Behaviour* entry, const Hooks& hooks) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const ActivityEntryRule& rule = Rule(point);
     const std::uint32_t id = activity.activityid();
@@ -194,7 +195,7 @@ void ActivityEntrySequence::Continue(ActivityEntryPoint point, Activity& activit
 
 bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, int cost, engine::Behaviour* entry,
                                   const Hooks& hooks) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm) return false;
     if (sStarting) {
         engine::Log::Info(fmt::format("ActivityEntrySequence: {} pressed while a start is under way", activity.id()));
@@ -217,7 +218,7 @@ engine::Routine ActivityEntrySequence::WaitShowBuyEnegy() {
 engine::Routine ActivityEntrySequence::WaitToBattle(float pause) {
     const StartingMark mark{&sStarting};
     co_await engine::WaitForSeconds(pause);
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    GameManager* gm = LiveGameManager();
     if (!gm) co_return;
     gm->SetmGameState_(GameManager::GameState::eReadyPlay);
     gm->ShowCurtain(false);

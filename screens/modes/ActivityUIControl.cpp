@@ -1,6 +1,7 @@
 #include "screens/modes/ActivityUIControl.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/localisation/LocalizerUITextGUI.h"
 #include "model/GameRunningData.h"
@@ -74,8 +75,7 @@ void ActivityUIControl::ResetStaticsForTests() {
 }
 
 bool ActivityUIControl::IsShowActivityMark() {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return false;
     const std::uint64_t now = ServerClock::GetTimeStamp(true);
     for (int id : mOpenActivityIndexes) {
@@ -107,7 +107,7 @@ void ActivityUIControl::Start() {
         mRewardListUI = ScreenControls::Find<Bg_ActivityMap_RewardListSAComponent>(parent, "Bg_ActivityMap_RewardList");
     mBtn = gameObject()->GetComponent<engine::Button>();
     if (!mBtn) mBtn = gameObject()->AddComponent<engine::Button>();
-    mGM = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGM = LiveGameManager();
     LoadActivity();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(

@@ -1,6 +1,7 @@
 #include "screens/modes/BattleLesson.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -11,10 +12,6 @@ namespace game {
 namespace {
 
 constexpr const char* kPauseButtonGroup = "Active_Btn";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void PauseButton(const char* state) {
     if (UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)
@@ -27,19 +24,19 @@ void BattleLesson::BeginLesson() {
     // Registered without an action: the back key must not skip the lesson.
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), {});
     PauseButton("NoActive");
-    if (GameManager* gm = Gm()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
+    if (GameManager* gm = LiveGameManager()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
 }
 
 void BattleLesson::FinishLesson(bool GameManager::*doneTag, const char* window) {
     if (finished_) return;
     finished_ = true;
-    if (GameManager* gm = Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->*doneTag = true;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
         gm->Sync();
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", window, true);
-    if (GameManager* gm = Gm()) gm->mNeedShowPauseUIWhenLoseFocus_ = true;
+    if (GameManager* gm = LiveGameManager()) gm->mNeedShowPauseUIWhenLoseFocus_ = true;
     PauseButton("Active");
 }
 

@@ -1,6 +1,7 @@
 #include "screens/modes/DailyRewardCells.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/localisation/Localizer.h"
@@ -61,17 +62,12 @@ void EnableAnimator(engine::Component* owner) {
 
 }  // namespace
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void Fire(const std::string& group) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", group);
 }
 
 std::shared_ptr<BaseItemData> ItemOf(const Reward& reward) {
-    GameManager* gm = GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     auto item = model ? model->CreateBaseItem(reward.table, reward.row, reward.count, 1, 0) : nullptr;
     if (!item) engine::Log::Warningf("[SignIn] no reward of table {} row {}", reward.table, reward.row);
     return item;
@@ -82,14 +78,14 @@ int Today() {
 }
 
 void SaveSignInfo() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->SaveSection("SaveSignInfo", gm->mArchiveData_.get(), true, false);
     gm->Sync();
 }
 
 bool Sign(int weekday) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || IsSigned(gm->mSignBitNum, weekday)) return false;
     gm->mSignBitNum |= 1 << (weekday - 1);
     if (gm->mSignedDays < kMaxSignedDays) ++gm->mSignedDays;
@@ -98,7 +94,7 @@ bool Sign(int weekday) {
 }
 
 void Grant(const std::shared_ptr<BaseItemData>& item, const std::string& reason) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !item) return;
     for (const auto& granted : gm->GrantItems({item}, reason, true)) Report(*gm, granted);
 }
@@ -134,7 +130,7 @@ void Day_ItemSAComponent::Start() {
 }
 
 void Day_ItemSAComponent::RefreshUI(bool animate) {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const bool isSigned = signin::IsSigned(gm->mSignBitNum, mIndex);
     const bool today = mIndex == signin::Today();
@@ -146,7 +142,7 @@ void Day_ItemSAComponent::RefreshUI(bool animate) {
 }
 
 void Day_ItemSAComponent::OnSign() {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || mIndex != signin::Today() || !signin::Sign(mIndex)) return;
     RefreshUI(true);
     signin::Fire(signin::kSigned);
@@ -169,7 +165,7 @@ void Icon_TotalReward_ChestSAComponent::InitWithData(const signin::Reward& data,
 }
 
 bool Icon_TotalReward_ChestSAComponent::IsClaimed() const {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     return gm && (gm->mSignGetGrandRewardBitNum >> mIndex & 1) != 0;
 }
 
@@ -184,8 +180,7 @@ void Icon_TotalReward_ChestSAComponent::Start() {
 }
 
 void Icon_TotalReward_ChestSAComponent::ShowReward() {
-    GameManager* gm = signin::GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     if (mData.table == signin::kPlaneTable) {
         const auto plane = model->mAllPlaneDataDic_.find(mData.row);
@@ -214,7 +209,7 @@ void Icon_TotalReward_ChestSAComponent::ShowReward() {
 }
 
 void Icon_TotalReward_ChestSAComponent::RefreshState() {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mHasData) return;
     const bool reached = gm->mSignedDays >= mGoalCount;
     const bool claimed = reached && IsClaimed();
@@ -228,7 +223,7 @@ void Icon_TotalReward_ChestSAComponent::RefreshState() {
 }
 
 void Icon_TotalReward_ChestSAComponent::OnClaim() {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mHasData || gm->mSignedDays < mGoalCount || IsClaimed()) return;
     if (!NetManager::CheckNetConnectAndPopTips()) return;
     if (mData.table == signin::kPlaneTable) return ClaimPlane();
@@ -241,7 +236,7 @@ void Icon_TotalReward_ChestSAComponent::OnClaim() {
 }
 
 void Icon_TotalReward_ChestSAComponent::ClaimPlane() {
-    GameManager* gm = signin::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm->GetRunningData();
     PlayerPlaneData* plane = nullptr;
     if (model) {

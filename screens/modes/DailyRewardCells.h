@@ -17,14 +17,12 @@ namespace game {
 
 class BaseEquipmentData;
 class BaseItemData;
-class GameManager;
 class ItemData;
 
 namespace signin {
 
 constexpr const char* kSigned = "DailyReward_Signed";
 
-GameManager* GM();
 // Today's weekday, 1 Monday … 7 Sunday, on the local calendar of the server clock.
 int Today();
 // The item of a triple; null (logged) when the tables do not know it.

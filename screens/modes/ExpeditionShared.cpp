@@ -1,6 +1,7 @@
 #include "screens/modes/ExpeditionShared.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "model/records/ExpeditionEventData.h"
@@ -25,17 +26,8 @@ constexpr float kBattlePause = 1.0f;
 
 }  // namespace
 
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* RunningData() {
-    GameManager* gm = Controller();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 void CloseByPlayer(UI_WindowBase& window) {
-    if (GameManager* gm = Controller()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     window.Close(true);
 }
 

@@ -14,7 +14,6 @@ namespace game {
 
 class ExpeditionEventData;
 class GameManager;
-class GameRunningData;
 class UI_WindowBase;
 
 // What the expedition windows share: the activity, the chest skins, the pictures of a cell and the level-base
@@ -23,10 +22,6 @@ namespace expedition {
 
 inline constexpr int kActivityId = 8;
 inline constexpr const char* kLevelEffectPath = "UI/Expedition/Expedition_LevelEffect";
-
-// The controller and its model; null without them.
-GameManager* Controller();
-GameRunningData* RunningData();
 
 // A close by the player: the click-response flag cleared first, then the window closed.
 void CloseByPlayer(UI_WindowBase& window);

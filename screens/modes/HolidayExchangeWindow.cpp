@@ -1,6 +1,7 @@
 #include "screens/modes/HolidayExchangeWindow.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/localisation/Localizer.h"
@@ -52,7 +53,7 @@ std::string LocalDate(std::uint64_t ms) {
 }  // namespace
 
 void HolidayExchangeWindow::Init() {
-    mGm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm = LiveGameManager();
     const Controls c = Bound();
     const HolidayKind& kind = KindOf();
     if (c.close) c.close->onClick().AddListener([this] { Leave(); });

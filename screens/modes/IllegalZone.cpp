@@ -1,6 +1,7 @@
 #include "screens/modes/IllegalZone.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -38,22 +39,18 @@ namespace {
 constexpr int kGoldPlane = 3;
 constexpr std::uint32_t kIllegalZoneId = 3;
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->SetText(text);
 }
 
 std::shared_ptr<SweepData> ZoneSweep() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm && gm->GetRunningData() ? gm->GetRunningData()->GetSweepDataByType(SweepType::ST_illegalZone) : nullptr;
 }
 
 // Collects a finished illegal-zone sweep: removed first, then paid; answers whether there was one.
 bool ClaimZoneSweep() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const auto sweep = ZoneSweep();
     if (!gm || !sweep || !sweep->GetIsCompleteSweep()) return false;
     gm->GetRunningData()->RemoveSweepDataByType(SweepType::ST_illegalZone);
@@ -104,7 +101,7 @@ void IllegalZone_Level_ItemSAComponent::InitWithData(std::shared_ptr<Activity> a
 
 void IllegalZone_Level_ItemSAComponent::Start() {
     IllegalZone_Level_ItemSAComponent_Generated::Start();
-    mGm_ = Gm();
+    mGm_ = LiveGameManager();
     if (auto* button = gameObject()->GetComponent<engine::Button>())
         button->onClick().AddListener([this] { OnClick(); });
     if (mActivityData) InitUI();
@@ -130,7 +127,7 @@ void IllegalZone_Level_ItemSAComponent::Update() {
 }
 
 void IllegalZone_Level_ItemSAComponent::OnClick() {
-    GameManager* gm = mGm_ ? mGm_ : Gm();
+    GameManager* gm = mGm_ ? mGm_ : LiveGameManager();
     if (!gm) return;
     GameRunningData* model = gm->GetRunningData();
     if (mAcID == -1) {
@@ -157,7 +154,7 @@ void UI_IllegalZone_Main::Reflect(engine::TypeBuilder<UI_IllegalZone_Main>& t) {
 }
 
 void UI_IllegalZone_Main::CheckNotch() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!NimboSdk::Instance().HasNotch() || !gm) return;
     const float y = gm->mNotchAdaptY_;
     if (MapScrollView) {
@@ -186,7 +183,7 @@ void UI_IllegalZone_Main::Init() {
     if (!mActivityData) return;
     InitIllegalPoint();
     InitUI();
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(false);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(false);
 }
 
 // The zone's leaderboard is a template of its own, made inside its frame.
@@ -218,7 +215,7 @@ void UI_IllegalZone_Main::InitIllegalPoint() {
 }
 
 void UI_IllegalZone_Main::InitUI() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mActivityData) return;
     SetText(Text_Atitvity_PlayTime,
             FillFormat(mRemainNumberFormatStr_, std::to_string(ActivityEntrySequence::Tries(*gm, *mActivityData))));
@@ -235,13 +232,13 @@ void UI_IllegalZone_Main::Update() {
 }
 
 void UI_IllegalZone_Main::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
 void UI_IllegalZone_Main::OnDestroy() {
     if (mActivityData)
-        if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+        if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_IllegalZone_Main_Generated::OnDestroy();
 }
@@ -249,7 +246,7 @@ void UI_IllegalZone_Main::OnDestroy() {
 // ---- level start window ----
 
 int UI_IllegalZone_Ready::Cleared() const {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mIllegalZoneArchivedCount_ : 0;
 }
 
@@ -278,7 +275,7 @@ void UI_IllegalZone_Ready::Init() {
 }
 
 void UI_IllegalZone_Ready::InitUI() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivityData || !gm) return;
     SetText(Text_LevelName, FillFormat(WidgetSupport::LabelFormat(Text_LevelName.get()), std::to_string(mIndex + 1)));
     if (mRemainNumberFormatStr_.empty())
@@ -308,7 +305,7 @@ void UI_IllegalZone_Ready::InitUI() {
 }
 
 void UI_IllegalZone_Ready::RefreshUI() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivityData || !gm) return;
     const std::int64_t n = ActivityEntrySequence::Tries(*gm, *mActivityData);
     mSweepData_ = ZoneSweep();
@@ -364,14 +361,14 @@ void UI_IllegalZone_Ready::InitSweepBtnListener() {
 }
 
 void UI_IllegalZone_Ready::OnStart() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivityData || !gm || ActivityEntrySequence::IsStarting()) return;
     if (!ActivityEntrySequence::CheckTries(*gm, *mActivityData)) return;
     const engine::Ref<UI_IllegalZone_Ready> self(this);
     // The continuation spends the try and starts the level's battle; it runs only when every bundle is there.
     const std::uint32_t level = static_cast<std::uint32_t>(mAcID);
     CheckActivityBundle(level, [self, level] {
-        GameManager* g = Gm();
+        GameManager* g = LiveGameManager();
         if (!self || !g || !self->mActivityData || !ActivityEntrySequence::CheckTries(*g, *self->mActivityData)) return;
         Activity& activity = *self->mActivityData;
         const bool normalTry = ActivityEntrySequence::SpendTry(*g, activity);
@@ -386,7 +383,7 @@ void UI_IllegalZone_Ready::OnStart() {
 }
 
 void UI_IllegalZone_Ready::OnBuy() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivityData || !gm) return;
     if (gm->GetActivityRemainingBuyEnterTime(*mActivityData) == 0) {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
@@ -397,7 +394,7 @@ void UI_IllegalZone_Ready::OnBuy() {
 }
 
 void UI_IllegalZone_Ready::OnSweep() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (mIndex >= Cleared()) {
         gm->GetRunningData()->ShowTips(kNoSweepTip, true, "");
@@ -408,7 +405,7 @@ void UI_IllegalZone_Ready::OnSweep() {
 }
 
 void UI_IllegalZone_Ready::OnSweepStarted(const std::string& sweepType) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivityData || !gm) return;
     int type = -1;
     std::from_chars(sweepType.data(), sweepType.data() + sweepType.size(), type);
@@ -422,7 +419,7 @@ void UI_IllegalZone_Ready::OnSweepStarted(const std::string& sweepType) {
 }
 
 void UI_IllegalZone_Ready::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/modes/ModeWindowLinks.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "protocol/Plane.pb.h"
 #include "screens/links/IUI_Activity_Ready.h"
 #include "screens/links/IUI_Expedition_Difficulty.h"
@@ -37,7 +38,7 @@ void OpenModeWindow(const std::shared_ptr<Activity>& activity) {
                 w->OnInit(*activity);
             return;
         case 8:
-            if (GameManager::IsInstantiated()) OpenExpeditionWindow(*GameManager::GetInstance(), activity->endtime());
+            if (GameManager* gm = LiveGameManager()) OpenExpeditionWindow(*gm, activity->endtime());
             return;
         case 11:
             OpenActivityPopUp("UI_PvpMenu");

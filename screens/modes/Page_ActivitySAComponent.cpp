@@ -1,6 +1,7 @@
 #include "screens/modes/Page_ActivitySAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -22,10 +23,6 @@ ENGINE_REGISTER_TYPE(game::Page_ActivitySAComponent)
 namespace game {
 
 namespace {
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 template <class Entry>
 void Place(const engine::Ref<Entry>& prototype, engine::Transform* container, const std::shared_ptr<Activity>& a) {
@@ -69,14 +66,14 @@ void Page_ActivitySAComponent::OnDestroy() {
 
 void Page_ActivitySAComponent::CheckHasNotch() {
     if (!AdaptEmpty) return;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const bool notch = NimboSdk::Instance().HasNotch();
     AdaptEmpty->gameObject()->SetActive(notch);
     if (notch && gm) AdaptEmpty->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
 }
 
 void Page_ActivitySAComponent::CheckActivityOpen() {
-    if (GameManager* gm = Gm()) gm->mActivityMenuOpenTag_ = false;
+    if (GameManager* gm = LiveGameManager()) gm->mActivityMenuOpenTag_ = false;
     ScreenControls::SetShown(Bg_Locked_Mask, true);
     if (Text_Locked_Tips)
         Text_Locked_Tips->SetText(ScreenControls::FormatOne(Text_Locked_Tips->text(), GameManager::UL_ActivityLevel()));
@@ -107,8 +104,7 @@ void Page_ActivitySAComponent::LoadActivities(const std::string&) {
     if (!container) return;
     for (int i = container->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(container->GetChild(i)->gameObject());
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model || !model->mActivities_) return;
     auto& list = *model->mActivities_;
     const std::uint64_t now = ServerClock::GetTimeStamp(true);
@@ -140,7 +136,7 @@ void Page_ActivitySAComponent::LoadActivities(const std::string&) {
 }
 
 void Page_ActivitySAComponent::LoadRankData() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     if (model->mAllSelfRankInfo.empty() && model->mActivities_) {
@@ -162,7 +158,7 @@ void Page_ActivitySAComponent::LoadRankData() {
             }
             const int index = static_cast<int>(a.activityid());
             BackEnd::GetSelfRankInfo(rankType, [index](bool ok, const GameRunningData::ExRankData& record) {
-                GameManager* g = Gm();
+                GameManager* g = LiveGameManager();
                 UI_Manager* ui = UI_Manager::GetInstance();
                 if (!ok || !g || !ui || !ui->IsWindowExist("UI_MainMenu")) return;
                 g->GetRunningData()->mAllSelfRankInfo[index] = record;
@@ -170,7 +166,7 @@ void Page_ActivitySAComponent::LoadRankData() {
         }
     }
     BackEnd::GetSelfRankInfo(3, [](bool, const GameRunningData::ExRankData& record) {
-        GameManager* g = Gm();
+        GameManager* g = LiveGameManager();
         if (g && record.mHighestScore_.Value() > g->EndlessHightestScore())
             g->SetEndlessHightestScore(record.mHighestScore_.Value());
     });

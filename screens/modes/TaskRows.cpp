@@ -1,6 +1,7 @@
 #include "screens/modes/TaskRows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -63,10 +64,6 @@ void FillRow(engine::Text* name, engine::Text* target, engine::Slider* slider, c
 
 }  // namespace
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void Fire(const std::string& group, const std::string& parameter) {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent(parameter, group);
 }
@@ -81,8 +78,7 @@ std::optional<int> ParseIndex(const std::string& text) {
 
 std::vector<std::shared_ptr<BaseItemData>> ItemsOf(const std::vector<std::tuple<int, int, int>>& triples) {
     std::vector<std::shared_ptr<BaseItemData>> items;
-    GameManager* gm = GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return items;
     for (const auto& [table, row, count] : triples) {
         if (auto item = model->CreateBaseItem(table, row, count, 1, 0))
@@ -107,7 +103,7 @@ void MergeInto(std::vector<std::shared_ptr<BaseItemData>>& merged,
 }
 
 void StoreNow(const std::vector<std::shared_ptr<BaseItemData>>& items, const std::string& reason) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     for (const auto& item : items)
         if (item) gm->GetRunningData()->AddBaseItemToStorage(item, true, reason);
@@ -117,7 +113,7 @@ void StoreNow(const std::vector<std::shared_ptr<BaseItemData>>& items, const std
 }
 
 void SaveTasks() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->SaveTaskData(gm->mArchiveData_.get(), true, false);
     gm->Sync();
@@ -136,7 +132,7 @@ void ShrinkRow(engine::Behaviour* row, std::function<void()> done) {
 }
 
 void GoTo(int skipIndex) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     Fire("Topbar_SkipToPage", std::to_string(skipIndex));
     Fire("Task_CloseTaskPopUp");
@@ -179,7 +175,7 @@ engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
 
 std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::shared_ptr<BaseItemData>>& items,
                                                        const std::string& reason, bool reportEquipment) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return {};
     SaveTasks();
     if (items.empty()) {
@@ -199,7 +195,7 @@ std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::sh
 }
 
 std::shared_ptr<BaseItemData> TicketItem() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     return gm && gm->GetRunningData() ? gm->GetRunningData()->CreateBaseItem(kTicketTable, kTicketRow, 1, 1, 0)
                                       : nullptr;
 }
@@ -253,7 +249,7 @@ void DailyTaskItemSAComponent::CheckState() {
 
 void DailyTaskItemSAComponent::OnClaim() {
     tasks::Fire("ExpRewards_Info_Hide");
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (mTaskData && gm && !mTaskData->mGotTag_ && mTaskData->mAchiveCount_ >= mTaskData->mGoalCount_) {
         mTaskData->mGotTag_ = true;
         gm->mDailyTaskActiveValue = std::max(gm->mDailyTaskActiveValue, 0) + mTaskData->mExp_;
@@ -277,7 +273,7 @@ namespace {
 
 void ReportWeekAward(const std::shared_ptr<BaseItemData>& award, const char* goldEvent, bool reportOthers) {
     auto item = std::dynamic_pointer_cast<ItemData>(award);
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!item || !gm) return;
     const int count = item->mCount_();
     switch (item->mItemType_()) {
@@ -362,7 +358,7 @@ void WeeklyTaskItemSAComponent::CheckState() {
 }
 
 void WeeklyTaskItemSAComponent::OnClaim() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!mTaskData || !gm || mTaskData->mGotTag_ || mTaskData->mAchiveCount_ < mTaskData->mGoalCount_) return;
     // Marked and granted in one save before the row animates: a quit mid-way keeps both or neither.
     mTaskData->mGotTag_ = true;
@@ -386,18 +382,18 @@ void WeeklyTaskItemSAComponent::OnClaimAll(const std::string& parameter) {
 void Icon_ActivityChestSAComponent::InitWithData(const DailyExpAward* award, int index) {
     mData = award;
     mIndex = index;
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     const auto& got = gm ? gm->mDailyTaskRewardIndexes : std::vector<int>{};
     mGotTag = award && std::find(got.begin(), got.end(), award->mIndex_) != got.end();
 }
 
 bool Icon_ActivityChestSAComponent::ReadyToGet() const {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     return mData && gm && !mGotTag && gm->mDailyTaskActiveValue >= mData->mNeedExp_;
 }
 
 bool Icon_ActivityChestSAComponent::CheckEpicLottoOpen() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     const auto lotto = gm && gm->GetRunningData() ? gm->GetRunningData()->mEpicLotto : nullptr;
     if (!lotto) return false;
     const std::uint64_t now = gm->GetTimeStamp(true);
@@ -419,7 +415,7 @@ void Icon_ActivityChestSAComponent::Play(const char* animation) {
 }
 
 void Icon_ActivityChestSAComponent::RefreshExpStatus() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!mData || !gm) return;
     if (mGotTag) {
         if (mSkeloIndex != 5) {
@@ -452,7 +448,7 @@ void Icon_ActivityChestSAComponent::OnClick() {
 }
 
 std::vector<std::shared_ptr<BaseItemData>> Icon_ActivityChestSAComponent::GetRewards(bool popGotUI) {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!mData || !gm || mGotTag) return {};
     mGotTag = true;
     auto& got = gm->mDailyTaskRewardIndexes;

@@ -19,15 +19,12 @@ namespace game {
 class BaseItemData;
 class DailyExpAward;
 class DailyTaskData;
-class GameManager;
 class ItemEquip;
 class ItemNormal;
 class WeekTaskData;
 
 namespace tasks {
 
-// The controller while one runs; null otherwise.
-GameManager* GM();
 void Fire(const std::string& group, const std::string& parameter = {});
 // A row acts only on its own task's index; anything else (or no number) is ignored.
 std::optional<int> ParseIndex(const std::string& text);

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Activity_Ready.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -31,10 +32,6 @@ namespace game {
 namespace {
 
 constexpr int kGoldPlane = 3;
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->SetText(text);
@@ -118,7 +115,7 @@ void UI_Activity_Ready::InitSweepBtnListener() {
 }
 
 void UI_Activity_Ready::Refresh() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!mActivity || !model) return;
     const std::uint32_t id = mActivity->activityid();
@@ -172,8 +169,7 @@ void UI_Activity_Ready::Refresh() {
 }
 
 void UI_Activity_Ready::RefreshRank() {
-    GameManager* gm = Gm();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!mActivity || !model) return;
     const int index = static_cast<int>(mActivity->activityid());
     const OwnRankText own = OwnRankOfIndex(*model, index);
@@ -211,7 +207,7 @@ void UI_Activity_Ready::OnStart() {
 }
 
 void UI_Activity_Ready::OnBuy() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivity || !gm) return;
     if (gm->GetActivityRemainingBuyEnterTime(*mActivity) == 0) {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
@@ -222,7 +218,7 @@ void UI_Activity_Ready::OnBuy() {
 }
 
 void UI_Activity_Ready::OnSweep() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (!gm->GetSweepTypeUnlockTag(mSweepType_)) {
         gm->GetRunningData()->ShowTips(kNoSweepTip, true, "");
@@ -233,7 +229,7 @@ void UI_Activity_Ready::OnSweep() {
 }
 
 void UI_Activity_Ready::OnSweepStarted(const std::string& sweepType) {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!mActivity || !gm) return;
     // Only the window of the sweep's own type pays for it, and only with a try left.
     int type = -1;
@@ -250,7 +246,7 @@ void UI_Activity_Ready::OnSweepStarted(const std::string& sweepType) {
 }
 
 void UI_Activity_Ready::OnClaim() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const auto sweep = model->GetSweepDataByType(mSweepType_);
@@ -265,7 +261,7 @@ void UI_Activity_Ready::OnClaim() {
 }
 
 void UI_Activity_Ready::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_DailyReward.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/localisation/Localizer.h"
@@ -36,7 +37,7 @@ constexpr std::size_t kGoldShopRows = 3;
 }  // namespace
 
 void UI_DailyReward::Init() {
-    mGm = signin::GM();
+    mGm = LiveGameManager();
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
@@ -239,7 +240,7 @@ void UI_DailyReward::Leave() {
 
 void UI_DailyReward::OnDestroy() {
     closed_ = true;
-    mGm = signin::GM();
+    mGm = LiveGameManager();
     if (mGm && !mGm->mCloseDailyReward_ && !mGm->mNotCallForceTudor_) {
         mGm->mCloseDailyReward_ = true;
         NimboSdk::Instance().TrackEvent("close_daily_reward", "");

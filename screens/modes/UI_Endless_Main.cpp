@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Endless_Main.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -46,10 +47,6 @@ namespace {
 
 constexpr const char* kChestTutor = "EndLessBox";
 constexpr const char* kChestAnchor = "Box1";
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
     if (t) t->SetText(text);
@@ -104,7 +101,7 @@ void EndlessChestSAComponent::SetSkin(const std::string& skin) {
 }
 
 void UI_Endless_Main::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (NimboSdk::Instance().HasNotch() && Panel)
         if (auto* rect = dynamic_cast<engine::RectTransform*>(Panel.get()))
@@ -142,7 +139,7 @@ void UI_Endless_Main::Init() {
 }
 
 void UI_Endless_Main::CheckEndlessTimes() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const int r = gm->EndlessRemainingTimes();
@@ -172,7 +169,7 @@ void UI_Endless_Main::ShowSweepCountdown() {
 }
 
 void UI_Endless_Main::RefreshBoxInfo() {
-    mGm = Gm();
+    mGm = LiveGameManager();
     if (!mGm || !EndlessChest) return;
     if (!GoldChestItem) {
         engine::Transform* parent = EndlessChest->transform()->parent();
@@ -210,7 +207,7 @@ void UI_Endless_Main::RunChestTutor(EndlessChestSAComponent* view) {
     if (!tutor || tutor->IsTutoring()) return;
     tutor->AddAssignTransform(kChestAnchor, view->transform());
     tutor->RunTutorWithName(kChestTutor, [] {
-        GameManager* gm = Gm();
+        GameManager* gm = LiveGameManager();
         if (!gm) return;
         gm->mEndlessTutorValue_ = 1;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, true);
@@ -220,7 +217,7 @@ void UI_Endless_Main::RunChestTutor(EndlessChestSAComponent* view) {
 }
 
 void UI_Endless_Main::UpdateChestTime() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const int bronze = gm->RemainingBronzeChestTime();
     const int gold = gm->RemainingGoldChestTime();
@@ -253,7 +250,7 @@ void UI_Endless_Main::InitSweepBtnListener() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [](const std::string& sweepType) {
-                GameManager* gm = Gm();
+                GameManager* gm = LiveGameManager();
                 int type = -1;
                 std::from_chars(sweepType.data(), sweepType.data() + sweepType.size(), type);
                 // Only an endless sweep costs an endless run, and never below none.
@@ -268,7 +265,7 @@ void UI_Endless_Main::InitSweepBtnListener() {
 }
 
 void UI_Endless_Main::OnSweep() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     GameRunningData& model = *gm->GetRunningData();
     if (!gm->GetSweepTypeUnlockTag(SweepType::ST_endless)) {
@@ -284,7 +281,7 @@ void UI_Endless_Main::OnSweep() {
 }
 
 void UI_Endless_Main::OnClaim() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const auto sweep = model->GetSweepDataByType(SweepType::ST_endless);
@@ -297,7 +294,7 @@ void UI_Endless_Main::OnClaim() {
 }
 
 void UI_Endless_Main::RefreshSelfInfo() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     ScreenControls::SetShown(Text_Name_Gold, gm->IsShowGoldIcon());
@@ -328,7 +325,7 @@ void UI_Endless_Main::RefreshSelfInfo() {
 }
 
 void UI_Endless_Main::StartEndless() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || mStarting_) return;
     gm->ResetBattleData(false);
     gm->SetCurrentStageEndless();
@@ -346,7 +343,7 @@ bool UI_Endless_Main::CheckStageBundle() {
 }
 
 void UI_Endless_Main::CheckToBattle() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || mStarting_) return;
     GameRunningData& model = *gm->GetRunningData();
     if (!ActivityEntrySequence::CheckStamina(*gm, kStaminaCost, this)) return;
@@ -378,7 +375,7 @@ void UI_Endless_Main::CheckToBattle() {
 
 engine::Routine UI_Endless_Main::WaitToBattle() {
     co_await engine::WaitForSeconds(1.0);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) co_return;
     gm->SetmGameState_(GameManager::GameState::eReadyPlay);
     gm->mRevive_ = false;
@@ -398,14 +395,14 @@ void UI_Endless_Main::BuyEndlessTimes() {
 }
 
 void UI_Endless_Main::Exit() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     AdvertisementHelper::ShowInterEndlessMode();
 }
 
 void UI_Endless_Main::OnDestroy() {
-    if (GameManager* gm = Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_Endless_Main_Generated::OnDestroy();

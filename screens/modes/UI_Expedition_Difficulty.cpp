@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Expedition_Difficulty.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -38,7 +39,7 @@ void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
     WidgetSupport::SetActive(Bg_Easy.get(), difficulty == 0);
     WidgetSupport::SetActive(Bg_Normal.get(), difficulty == 1);
     WidgetSupport::SetActive(Bg_Hard.get(), difficulty == 2);
-    GameRunningData* model = expedition::RunningData();
+    GameRunningData* model = LiveRunningData();
     if (const ExpeditionDifficultyData* row = model ? model->GetExpeditionDifficultyData(difficulty) : nullptr)
         WidgetSupport::SetText(Text_Difficulty.get(), Localizer::Get(row->mName_));
     expedition::SetChestSkin(Chest.get(), difficulty, isComplete ? "box3" : nullptr, false);
@@ -48,7 +49,7 @@ void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
 }
 
 void UI_Expedition_Difficulty::Init() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     WidgetSupport::SetActive(Difficulty_Item.get(), false);
     mNeedAtk = WidgetSupport::LabelFormat(Text_NeedAtk.get());
@@ -105,8 +106,8 @@ void UI_Expedition_Difficulty::Init() {
 }
 
 void UI_Expedition_Difficulty::SelectDifficulty(int difficulty) {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = expedition::RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const int offset = difficulty >= 0 && difficulty < static_cast<int>(kPowerOffsets.size())
                            ? kPowerOffsets[static_cast<std::size_t>(difficulty)]
@@ -122,7 +123,7 @@ void UI_Expedition_Difficulty::SelectDifficulty(int difficulty) {
 }
 
 void UI_Expedition_Difficulty::Enter() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm || entered_ || gm->IsCompleteAllExpedition()) return;
     if (const auto it = gm->mdiffDifficultDic_.find(mCurrentDifficultyIndex);
         it == gm->mdiffDifficultDic_.end() || it->second)
@@ -150,7 +151,7 @@ void UI_Expedition_Reward::Init() {
 }
 
 void UI_Expedition_Reward::OnInit(int difficultyIndex) {
-    GameRunningData* model = expedition::RunningData();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     if (const ExpeditionDifficultyData* row = model->GetExpeditionDifficultyData(difficultyIndex)) {
         WidgetSupport::SetText(Text_ChestName.get(), Localizer::Get(row->mBoxName_));

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Expedition_Main.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -74,7 +75,7 @@ void UI_Expedition_Main::SetActivityEndTime(std::uint64_t endTime, bool isShowEf
 }
 
 std::shared_ptr<ExpeditionModeData> UI_Expedition_Main::CellData(int col, int row) const {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->GetExpeditionDataByPos(col, row) : std::make_shared<ExpeditionModeData>();
 }
 
@@ -86,7 +87,7 @@ Expedition_Level_ItemSAComponent* UI_Expedition_Main::Cell(int col, int row) con
 }
 
 void UI_Expedition_Main::Init() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (NimboSdk::Instance().HasNotch()) {
         MoveDown(Bg_Black.get(), gm->mNotchAdaptY_);
@@ -119,7 +120,7 @@ void UI_Expedition_Main::Init() {
     Bind(Btn_Back, [this] { Exit(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Exit(); });
     Bind(Btn_MySkill, [] {
-        GameManager* g = expedition::Controller();
+        GameManager* g = LiveGameManager();
         if (!g) return;
         g->LoadBattleExpeditionData(g->mArchiveData_.get());
         if (auto* tips = WidgetSupport::OpenPopUp<UI_Tips_MySkill>("UI_Tips_MySkill")) tips->SetExpeditionType();
@@ -154,8 +155,7 @@ engine::Routine UI_Expedition_Main::OpenChestLater() {
 }
 
 void UI_Expedition_Main::RefreshLevelItems() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     ++drawGeneration_;
     mEffectModeArrayList.clear();
@@ -186,7 +186,7 @@ void UI_Expedition_Main::RefreshLevelItems() {
 }
 
 void UI_Expedition_Main::DrawCell(Expedition_Level_ItemSAComponent& widget, const ExpeditionModeData& cell) {
-    GameRunningData* model = expedition::Controller()->GetRunningData();
+    GameRunningData* model = LiveRunningData();
     const ExpeditionEventData& record = *model->GetExpeditionEventData(static_cast<int>(cell.mExpeditionEventType_));
     const bool open = cell.mIsUnlock_;
     const std::string& base =
@@ -243,7 +243,7 @@ void UI_Expedition_Main::AddEffect(engine::Transform* holder, const std::string&
 }
 
 void UI_Expedition_Main::RefreshChests() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     mCurrentDifficultyIndex = gm->mCurrentDifficult_;
     const std::array<std::array<engine::Component*, 3>, 3> icons{{
@@ -338,7 +338,7 @@ void UI_Expedition_Main::PlayEntrance() {
 }
 
 void UI_Expedition_Main::OnCellClicked(int col, int row) {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const std::shared_ptr<ExpeditionModeData> cell = CellData(col, row);
     if (!cell->mIsUnlock_ || cell->mIsPass_) return;
@@ -357,7 +357,7 @@ void UI_Expedition_Main::OpenReward(int difficulty) {
 }
 
 void UI_Expedition_Main::Exit() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     if (gm) gm->SetCurrentStageIndex(gm->GetCurrentStageIndex());
@@ -380,7 +380,7 @@ void UI_Expedition_RestTips::Init() {
 }
 
 void UI_Expedition_RestTips::Confirm() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (done_ || !gm) return;
     done_ = true;
     gm->CheckExpeditionActivityReset(nullptr, true);

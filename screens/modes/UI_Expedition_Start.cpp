@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Expedition_Start.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IUI_Supply.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
@@ -42,8 +43,8 @@ void Track(const std::string& event, const std::string& data = "") {
 }  // namespace
 
 void UI_Expedition_Start::Init() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = expedition::RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     mSpText = WidgetSupport::LabelFormat(Text_SpNum.get());
     mDiffiData = model->GetExpeditionDifficultyData(gm->mCurrentDifficult_);
@@ -62,7 +63,7 @@ void UI_Expedition_Start::Init() {
 }
 
 void UI_Expedition_Start::CreatePicture(ExpeditionEventType type, bool createBase, bool show) {
-    GameRunningData* model = expedition::RunningData();
+    GameRunningData* model = LiveRunningData();
     const ExpeditionEventData* record = model ? model->GetExpeditionEventData(static_cast<int>(type)) : nullptr;
     if (!record) {
         engine::Log::Warning(fmt::format("UI_Expedition_Start: event {} has no record", static_cast<int>(type)));
@@ -101,8 +102,8 @@ void UI_Expedition_Start::OnStartClicked() {
 }
 
 void UI_Expedition_Start::Pay() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = expedition::RunningData();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (mIsClick || !gm || !model || !mExpData) return;
     if (!mDiffiData) {
         engine::Log::Warning(fmt::format("UI_Expedition_Start: difficulty {} has no record", gm->mCurrentDifficult_));
@@ -118,7 +119,7 @@ void UI_Expedition_Start::Pay() {
 }
 
 void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     switch (type) {
         case Event::eNormalBattle:
@@ -175,7 +176,7 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
         it->second->SetActive(false);
     if (const auto it = mRandomEventModeDic.find("Model"); it != mRandomEventModeDic.end())
         mEventModeObjectDic[Event::eNormalBattle] = it->second;
-    GameRunningData* model = expedition::RunningData();
+    GameRunningData* model = LiveRunningData();
     engine::GameObject* last = nullptr;
     for (int k = 0; k < kRollSteps; ++k) {
         const Event type = RollTypeAt(k, drawn);
@@ -212,7 +213,7 @@ void UI_Expedition_Start::OnDestroy() {
 
 void UI_Expedition_QA::Init() {
     mIsClick = false;
-    GameRunningData* model = expedition::RunningData();
+    GameRunningData* model = LiveRunningData();
     const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
     const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
     CloseOnBackKey(*this);
@@ -220,7 +221,7 @@ void UI_Expedition_QA::Init() {
         // Without a question the cell is still played: as the elite battle a wrong answer would give.
         engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");
         mIsClick = true;
-        if (GameManager* gm = expedition::Controller()) expedition::StartBattle(*gm, Event::eEliteBattle);
+        if (GameManager* gm = LiveGameManager()) expedition::StartBattle(*gm, Event::eEliteBattle);
         StartCoroutine(CloseLater());
         return;
     }
@@ -231,7 +232,7 @@ void UI_Expedition_QA::Init() {
 }
 
 void UI_Expedition_QA::Answer(bool pressedTrue) {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (mIsClick || !gm) return;
     mIsClick = true;
     const bool right = pressedTrue == mAnswer;

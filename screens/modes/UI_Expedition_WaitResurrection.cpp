@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Expedition_WaitResurrection.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/records/DailyTaskType.h"
@@ -32,7 +33,7 @@ std::string UI_Expedition_WaitResurrection::TimeText(std::int64_t remaining) {
 }
 
 void UI_Expedition_WaitResurrection::Init() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     UI_Manager* ui = UI_Manager::GetInstance();
     RefreshMovieTicket();
@@ -58,7 +59,7 @@ void UI_Expedition_WaitResurrection::Init() {
 }
 
 void UI_Expedition_WaitResurrection::Update() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm || closed_) return;
     std::int64_t remaining = gm->mReviveTime_ + mCdTime - static_cast<std::int64_t>(gm->GetTimeStamp(false));
     if (remaining < 0) {
@@ -71,21 +72,19 @@ void UI_Expedition_WaitResurrection::Update() {
 }
 
 void UI_Expedition_WaitResurrection::RefreshMovieTicket() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (GameRunningData* model = gm ? gm->GetRunningData() : nullptr)
         WidgetSupport::SetText(Text_VideoTicket_Count.get(), MovieTicketCountText(model->GetMovieTicketCount()));
 }
 
 void UI_Expedition_WaitResurrection::RefreshVideoAdShow() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     ShowVideoOrTicket(Icon_Video.get(), Icon_VideoTicket.get(), Text_VideoTicket_Num.get(),
                       model ? model->GetMovieTicketCount() : 0);
 }
 
 void UI_Expedition_WaitResurrection::OnVideoClicked() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() >= 1) {
         SpendTicket();
@@ -97,7 +96,7 @@ void UI_Expedition_WaitResurrection::OnVideoClicked() {
     }
     // The grant belongs to this window's request: a video that ends after the window went changes nothing.
     video_.Show([this] {
-        GameManager* g = expedition::Controller();
+        GameManager* g = LiveGameManager();
         if (!g || !g->GetRunningData()) return;
         g->GetRunningData()->UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
         Shorten();
@@ -106,8 +105,7 @@ void UI_Expedition_WaitResurrection::OnVideoClicked() {
 }
 
 void UI_Expedition_WaitResurrection::OnTicketClicked() {
-    GameManager* gm = expedition::Controller();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() < 1) {
         WidgetSupport::OpenPopUpObject("UI_Tips_VideoTicket_Lack");
@@ -118,19 +116,19 @@ void UI_Expedition_WaitResurrection::OnTicketClicked() {
 
 void UI_Expedition_WaitResurrection::SpendTicket() {
     // The spend itself counts the watched ad.
-    if (GameManager* gm = expedition::Controller()) gm->GetRunningData()->ConsumeMovieTicket(1, kTicketReason);
+    if (GameManager* gm = LiveGameManager()) gm->GetRunningData()->ConsumeMovieTicket(1, kTicketReason);
     Shorten();
 }
 
 void UI_Expedition_WaitResurrection::Shorten() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->mReviveTime_ -= kSkipSeconds;
     SaveReviveState(*gm);
 }
 
 void UI_Expedition_WaitResurrection::OnGemClicked() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     const int cost = mCostGemCount;
@@ -145,7 +143,7 @@ void UI_Expedition_WaitResurrection::OnGemClicked() {
 }
 
 void UI_Expedition_WaitResurrection::EndWait() {
-    GameManager* gm = expedition::Controller();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->mIsNeedRevive_ = false;
     SaveReviveState(*gm);

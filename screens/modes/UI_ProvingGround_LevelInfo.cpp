@@ -1,6 +1,7 @@
 #include "screens/modes/UI_ProvingGround_LevelInfo.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/ColorExtension.h"
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
@@ -43,10 +44,6 @@ namespace {
 const engine::Color kShortColour = ColorExtension::GetNewColorWithIntValue(0x80E0FF, 1);
 const engine::Color kReachedColour = ColorExtension::GetNewColorWithIntValue(0x6FFF28, 1);
 
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 template <class C>
 void Paint(const engine::Ref<C>& label, bool short_) {
     if (label) label->SetColor(short_ ? kShortColour : kReachedColour);
@@ -64,8 +61,7 @@ void Text_Buff_DescSAComponent::Show(const HonorRoadEventData& event, int buffTy
     const std::string name = Localizer::Get(event.mName_);
     // An event with only one direction has no direction word and no percent.
     if (event.mBuffValue_ != 0 && event.mDebuffValue_ != 0) {
-        const GameManager* gm = Gm();
-        const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+        const GameRunningData* model = LiveRunningData();
         const std::string word = model ? model->GetShowText(ProvingGround::DirectionWordText(buffType, flag)) : "";
         SetText(SrcType, name + " " + word);
     } else {
@@ -78,7 +74,7 @@ void Text_Buff_DescSAComponent::Show(const HonorRoadEventData& event, int buffTy
 }
 
 void UI_ProvingGround_LevelInfo::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     mCurrentFloors_ = gm->GetHonorRoadCompleteLevelNum();
@@ -109,7 +105,7 @@ void UI_ProvingGround_LevelInfo::Init() {
 }
 
 void UI_ProvingGround_LevelInfo::ShowRewards() {
-    const GameRunningData* model = Gm()->GetRunningData();
+    const GameRunningData* model = LiveRunningData();
     const StageData* record = model->GetHonorRoadStageData(mCurrentFloors_ - 1);
     if (!record) {
         engine::Log::Warningf("[ UI_ProvingGround_LevelInfo:] floor {} has no record; no rewards or events shown",
@@ -141,7 +137,7 @@ void UI_ProvingGround_LevelInfo::ShowStrength(int attack, int hp) {
 }
 
 void UI_ProvingGround_LevelInfo::ShowEvents() {
-    GameRunningData* model = Gm()->GetRunningData();
+    GameRunningData* model = LiveRunningData();
     const StageData* record = model->GetHonorRoadStageData(mCurrentFloors_ - 1);
     if (!record || !Text_Buff_Desc) return;
     engine::GameObject* prototype = Text_Buff_Desc->gameObject();
@@ -174,7 +170,7 @@ void UI_ProvingGround_LevelInfo::ShowBonus() {
     const ProvingGround::BonusPreview bonus = ProvingGround::BonusPreviewAt(mCurrentFloors_);
     if (!bonus.shown) return;
     ScreenControls::SetShown(Bg_TimeReward_Bonus, true);
-    GameRunningData* model = Gm()->GetRunningData();
+    GameRunningData* model = LiveRunningData();
     if (const auto item = model->CreateBaseItem(ItemTable::kItem, bonus.itemRow, 1, 0, 0)) {
         for (const engine::Ref<engine::Image>& image : {Icon_TimeReward_Bonus_Before, Icon_TimeReward_Bonus_After}) {
             if (!image) continue;
@@ -188,7 +184,7 @@ void UI_ProvingGround_LevelInfo::ShowBonus() {
 }
 
 void UI_ProvingGround_LevelInfo::OnStart() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || started_) return;
     if (!ActivityEntrySequence::CheckStamina(*gm, kStaminaCost, this)) return;
@@ -204,7 +200,7 @@ bool UI_ProvingGround_LevelInfo::CheckExpeditionStageBundle(std::function<void()
 }
 
 void UI_ProvingGround_LevelInfo::Begin() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     // A second start (a download finishing after a start, or one already under way) pays nothing.
     if (!model || started_ || ActivityEntrySequence::IsStarting()) return;
@@ -228,7 +224,7 @@ void UI_ProvingGround_LevelInfo::UpdateAtkAndHpByBuff(std::vector<BattleWaveData
 }
 
 void UI_ProvingGround_LevelInfo::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -22,14 +23,6 @@ ENGINE_REGISTER_TYPE(game::ProvingGround_Level_ItemSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_ProvingGround_Main)
 
 namespace game {
-
-namespace {
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-}  // namespace
 
 void ProvingGround_Level_ItemSAComponent::Show(int floor, int current, int floorCount) {
     floor_ = floor;
@@ -62,7 +55,7 @@ void ProvingGround_Level_ItemSAComponent::LoadHRIconAsync(const std::string& ico
 }
 
 void UI_ProvingGround_Main::Init() {
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (NimboSdk::Instance().HasNotch() && Text_Title) {
         engine::Vector3 p = Text_Title->transform()->localPosition();
@@ -90,7 +83,7 @@ void UI_ProvingGround_Main::BuildTower(int floorCount) {
     if (!ProvingGround_Level_Item) return;
     engine::GameObject* prototype = ProvingGround_Level_Item->gameObject();
     prototype->SetActive(false);
-    const GameRunningData* model = Gm() ? Gm()->GetRunningData() : nullptr;
+    const GameRunningData* model = LiveRunningData();
     for (const int floor : ProvingGround::TowerFloors(mCurrentFloors_)) {
         const auto& column = floor % 2 != 0 ? Level_List_R : Level_List_L;
         engine::Transform* parent = column ? column.get() : prototype->transform()->parent();
@@ -115,7 +108,7 @@ void UI_ProvingGround_Main::OpenBriefing() {
 }
 
 void UI_ProvingGround_Main::CloseWindow() {
-    if (GameManager* gm = Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

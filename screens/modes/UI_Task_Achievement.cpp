@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Task_Achievement.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
@@ -106,10 +107,10 @@ UI_Task_Achievement::Built UI_Task_Achievement::BuildList(const std::vector<std:
 }
 
 void UI_Task_Achievement::Init() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     auto back = [this] {
-        if (GameManager* g = tasks::GM()) g->IsClickResponse = false;
+        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
         Leave();
         AdvertisementHelper::ShowInterPathwayToGlory();
     };
@@ -199,7 +200,7 @@ void UI_Task_Achievement::UpdateSlider() {
 }
 
 void UI_Task_Achievement::CheckClaimAll() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     bool any = false;
     if (gm && gm->GetRunningData())
         for (const auto& award : gm->GetRunningData()->GetStageAwardList())
@@ -210,7 +211,7 @@ void UI_Task_Achievement::CheckClaimAll() {
 }
 
 void UI_Task_Achievement::ClaimAll() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     tasks::Fire("Task_GetAllAchievement");
@@ -243,7 +244,7 @@ void UI_Task_Achievement::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Task_Achievement_Generated::OnDestroy();
-    if (GameManager* gm = tasks::GM()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
 }
 
 ENGINE_REGISTER_TYPE(UI_Task_Achievement);

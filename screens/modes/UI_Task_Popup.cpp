@@ -1,6 +1,7 @@
 #include "screens/modes/UI_Task_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -88,7 +89,7 @@ std::uint64_t UI_Task_Popup::NextWeekStart(std::uint64_t nowMs) {
 
 void UI_Task_Popup::Init() {
     auto close = [this] {
-        if (GameManager* gm = tasks::GM()) gm->IsClickResponse = false;
+        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
         Leave();
         AdvertisementHelper::ShowInterDailyTask();
     };
@@ -157,7 +158,7 @@ void UI_Task_Popup::RegisterEvents() {
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string&) {
-            if (GameManager* gm = tasks::GM()) gm->IsClickResponse = false;
+            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
             Leave();
         },
         "Task_CloseTaskPopUp");
@@ -190,13 +191,13 @@ void UI_Task_Popup::Leave() {
 void UI_Task_Popup::Reopen() {
     if (closing_) return;
     closing_ = true;
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     if (gm) gm->PushActionNextFrame([] { OpenWindow(kName, "PopUp"); });
 }
 
 void UI_Task_Popup::InitDailyTaskInfo() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     dailyAchivedTaskList.clear();
@@ -231,7 +232,7 @@ void UI_Task_Popup::InitDailyTaskInfo() {
 }
 
 void UI_Task_Popup::InitWeekTaskInfo() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     weekAchivedTaskList.clear();
@@ -263,7 +264,7 @@ void UI_Task_Popup::InitWeekTaskInfo() {
 }
 
 void UI_Task_Popup::RefreshWeekCoin() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !Text_WeeklyNum) return;
     if (gm->IsPlaneGot(kPlaneStarlight)) {
@@ -280,7 +281,7 @@ void UI_Task_Popup::RefreshWeekCoin() {
 }
 
 void UI_Task_Popup::ChooseTab() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     bool daily = !dailyAchivedTaskList.empty() || weekAchivedTaskList.empty();
     if (!daily && gm && dailyExpDataList) {
         const auto& got = gm->mDailyTaskRewardIndexes;
@@ -298,7 +299,7 @@ void UI_Task_Popup::ChooseTab() {
 }
 
 void UI_Task_Popup::ClaimAllDaily() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     HideExpRewardsPop();
     if (Btn_ClaimAll_Daily) Btn_ClaimAll_Daily->SetInteractable(false);
@@ -328,7 +329,7 @@ void UI_Task_Popup::OnDailyClaimAnimated() {
 }
 
 void UI_Task_Popup::ClaimAllWeekly() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     HideExpRewardsPop();
     if (Btn_ClaimAll_Weekly) Btn_ClaimAll_Weekly->SetInteractable(false);
@@ -362,7 +363,7 @@ void UI_Task_Popup::OnWeeklyClaimAllAnimated() {
 // ---- activity bar and chests ----
 
 void UI_Task_Popup::InitDailyExpInfo() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     mActiveValue = std::max(gm->mDailyTaskActiveValue, 0);
@@ -385,7 +386,7 @@ void UI_Task_Popup::InitDailyExpInfo() {
 }
 
 void UI_Task_Popup::RefreshDailyExpInfo() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     WidgetSupport::SetText(Text_ActivityNum.get(), std::to_string(mActiveValue));
     const int max = gm ? gm->mDailyTaskActiveMaxValue : 0;
     if (Slider_Activity)
@@ -407,7 +408,7 @@ void UI_Task_Popup::CheckNextExp() {
 }
 
 void UI_Task_Popup::DoFlyExpAction() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const int unseen = gm->mDailyTaskActiveValue - mActiveValue;
     const int fresh = unseen - curFlyCount;
@@ -438,7 +439,7 @@ void UI_Task_Popup::DoFlyExpAction() {
 }
 
 void UI_Task_Popup::LandPoint(engine::GameObject* point) {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     gm->PlaySound(kDailyPointsSound);
     if (point) engine::Object::Destroy(point);
@@ -472,7 +473,7 @@ void UI_Task_Popup::ScanChests(bool& ready, bool& allClaimed) const {
 }
 
 void UI_Task_Popup::GetAllDailyRewards() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     std::vector<std::shared_ptr<BaseItemData>> all;
     for (auto* chest : dailyExpItemList) {
@@ -521,7 +522,7 @@ void UI_Task_Popup::ShowExpRewardsPop(int index) {
 
 void UI_Task_Popup::Update() {
     UI_Task_Popup_Generated::Update();
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || closing_) return;
     if (firstFrame_) {
         firstFrame_ = false;
@@ -556,7 +557,7 @@ void UI_Task_Popup::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Task_Popup_Generated::OnDestroy();
-    if (GameManager* gm = tasks::GM()) gm->UpLoadUserData(false);
+    if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
 }
 
 ENGINE_REGISTER_TYPE(UI_Task_Popup);

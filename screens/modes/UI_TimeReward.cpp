@@ -1,6 +1,7 @@
 #include "screens/modes/UI_TimeReward.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -59,7 +60,7 @@ int Draw() {
 void Plane_TimeBonus_Item_StageSAComponent::InitData(int type, bool unlock) {
     mType_ = type;
     mUnlock_ = unlock;
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const bool tower = type == kProvingGround;
@@ -139,25 +140,25 @@ void Plane_TimeBonus_Item_StageSAComponent::CloseIdleWindow() {
 // ---- window ----
 
 bool UI_TimeReward::Card() const {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     return gm && VipMails::IsBoughtDistinguishedMonthCard(*gm);
 }
 
 std::int64_t UI_TimeReward::Elapsed() const {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return 0;
     return static_cast<std::int64_t>(gm->GetTimeStamp(false)) - gm->mOfflineRewardSeconds_;
 }
 
 void UI_TimeReward::Init() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (gm) gm->ResetOfflineRewardTimer();
     tasks::Fire("Page_Play_CheckTimeReward");
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     if (BackKeyControl* back = BackKeyControl::GetInstance())
         back->registUIWindow(gameObject(), [this] {
-            if (GameManager* g = tasks::GM()) g->IsClickResponse = false;
+            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
             if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
         });
     if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { PlainClaim(); });
@@ -196,7 +197,7 @@ void UI_TimeReward::Init() {
     const int ticketsAtOpening = model->GetMovieTicketCount();
     if (Btn_VideoTicket)
         Btn_VideoTicket->onClick().AddListener([this, ticketsAtOpening] {
-            GameManager* g = tasks::GM();
+            GameManager* g = LiveGameManager();
             if (!g || closed_) return;
             if (ticketsAtOpening < 1) {
                 OpenWindow("UI_Tips_VideoTicket_Lack", "PopUp");
@@ -284,8 +285,7 @@ int UI_TimeReward::GetAddChipCount(int kind) const {
 }
 
 void UI_TimeReward::RefreshItemView() {
-    GameManager* gm = tasks::GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     while (mGettedItemList_.size() < mGettedItemDic_.entries.size()) mGettedItemList_.push_back(nullptr);
     bool any = false;
@@ -311,12 +311,12 @@ void UI_TimeReward::RefreshItemView() {
 }
 
 void UI_TimeReward::LoadTimeCollectData() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (gm && gm->mArchiveData_) mGettedItemDic_.FromJson(gm->mArchiveData_->_mTimeCollectData_);
 }
 
 void UI_TimeReward::SaveTimeCollectData() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !gm->mArchiveData_) return;
     gm->mArchiveData_->_mTimeCollectData_ = mGettedItemDic_.ToJson();
     gm->Sync();
@@ -324,8 +324,7 @@ void UI_TimeReward::SaveTimeCollectData() {
 
 std::vector<std::shared_ptr<BaseItemData>> UI_TimeReward::PendingItems(int factor) const {
     std::vector<std::shared_ptr<BaseItemData>> items;
-    GameManager* gm = tasks::GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return items;
     for (const auto& [kind, count] : mGettedItemDic_.entries) {
         if (count < 1) continue;
@@ -335,7 +334,7 @@ std::vector<std::shared_ptr<BaseItemData>> UI_TimeReward::PendingItems(int facto
 }
 
 bool UI_TimeReward::ReceiveOfflineRewards716(bool isDouble) {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || mGettedItemDic_.Gold() < 1) return false;
     const auto items = PendingItems(isDouble ? 2 : 1);
@@ -377,7 +376,7 @@ bool UI_TimeReward::ReceiveOfflineRewards716(bool isDouble) {
 }
 
 void UI_TimeReward::PlainClaim() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || closed_) return;
     if (!BackEnd::IsNetValidAndPopTip()) return;
     gm->IsClickResponse = false;
@@ -386,7 +385,7 @@ void UI_TimeReward::PlainClaim() {
 }
 
 void UI_TimeReward::DoubledClaim() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     if (!BackEnd::IsNetValidAndPopTip()) return;
@@ -403,8 +402,7 @@ void UI_TimeReward::DoubledClaim() {
 }
 
 void UI_TimeReward::OnVideo() {
-    GameManager* gm = tasks::GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() >= 1) {
         model->ConsumeMovieTicket(1, "consume_MovieTicket");
@@ -420,7 +418,8 @@ void UI_TimeReward::OnVideo() {
     engine::Ref<UI_TimeReward> self(this);
     video_.Show(
         [self] {
-            if (GameManager* g = tasks::GM()) g->GetRunningData()->UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
+            if (GameManager* g = LiveGameManager())
+                g->GetRunningData()->UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
             if (self && !self->closed_) self->DoubledClaim();
         },
         [self] {
@@ -432,14 +431,14 @@ void UI_TimeReward::OnVideo() {
 }
 
 void UI_TimeReward::RefreshMovieTicket() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     const char* color = tickets < 1 ? "#FF0000" : "#FFDF04";
     WidgetSupport::SetText(Text_VideoTicket_Count.get(), fmt::format("<color={}>{}</color>/1", color, tickets));
 }
 
 void UI_TimeReward::RefreshVideoAdShow() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     WidgetSupport::SetActive(Icon_VideoTicket.get(), tickets >= 1);
     WidgetSupport::SetActive(Text_VideoTicket_Num.get(), tickets >= 1);
@@ -448,7 +447,7 @@ void UI_TimeReward::RefreshVideoAdShow() {
 }
 
 void UI_TimeReward::GetRewards() {
-    GameManager* gm = tasks::GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const auto items = PendingItems(1);
     mGettedItemDic_.Clear();
@@ -458,8 +457,7 @@ void UI_TimeReward::GetRewards() {
 }
 
 void UI_TimeReward::RemoveRewards() {
-    GameManager* gm = tasks::GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     for (const auto& [kind, count] : mGettedItemDic_.entries) {
         if (count < 1) continue;

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_TimingLogin.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
@@ -44,7 +45,7 @@ void UI_TimingLogin::RefreshUIStatus() {
 }
 
 void UI_TimingLogin::Init() {
-    mGm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm = LiveGameManager();
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
     if (Panel_TimingLogin_Main)
         Panel_TimingLogin_Main->OnClick = [this](engine::PointerEventData&) {

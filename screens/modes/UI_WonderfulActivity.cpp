@@ -1,6 +1,7 @@
 #include "screens/modes/UI_WonderfulActivity.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -124,7 +125,7 @@ engine::GameObject* UI_WonderfulActivity::EntryObject(const std::string& suffix)
 }
 
 void UI_WonderfulActivity::Init() {
-    mGm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    mGm = LiveGameManager();
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     CheckNotch();
@@ -279,8 +280,7 @@ void UI_WonderfulActivity::Leave() {
 
 void UI_WonderfulActivity::OnDestroy() {
     closed_ = true;
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_WonderfulActivity_Generated::OnDestroy();

@@ -1,6 +1,7 @@
 #include "screens/modes/UI_WorldBoss.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -59,7 +60,7 @@ bool UI_WorldBoss::IsClosed() const {
 
 void UI_WorldBoss::OnInit(const Activity& a) {
     activity = std::make_shared<Activity>(a);
-    gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    gm = LiveGameManager();
     gameObject()->SetActive(true);
     bossEndTimeStr = Text_Time ? Text_Time->text() : std::string();
     playTimeStr = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
@@ -80,7 +81,7 @@ void UI_WorldBoss::OnInit(const Activity& a) {
 }
 
 void UI_WorldBoss::Init() {
-    if (!gm) gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+    if (!gm) gm = LiveGameManager();
     if (NimboSdk::Instance().HasNotch() && TopObj && gm) {
         engine::Vector3 p = TopObj->localPosition();
         p.y -= gm->mNotchAdaptY_;
@@ -224,8 +225,7 @@ void UI_WorldBoss::CloseWindow() {
 }
 
 void UI_WorldBoss::OnDestroy() {
-    if (GameManager* g = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        g->ShowOrHideMainMenu(true);
+    if (GameManager* g = LiveGameManager()) g->ShowOrHideMainMenu(true);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_WorldBoss_Generated::OnDestroy();

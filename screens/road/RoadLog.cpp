@@ -1,6 +1,7 @@
 #include "screens/road/RoadLog.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/StorageWatch.h"
 #include "model/items/ItemData.h"
@@ -60,10 +61,6 @@ constexpr std::size_t kResults = 6;
 // The writes of the player's save so far; -1 before it exists.
 int SaveCount(const GameManager* gm) {
     return gm && gm->mArchiveData_ ? gm->mArchiveData_->SaveCount() : -1;
-}
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
 }
 
 // The battle under way as the player knows it.
@@ -126,7 +123,7 @@ struct RoadLog::Grants {
     std::string lastReason;
 
     void Heard(const BaseItemData& item, const std::string& reason) {
-        GameManager* gm = Gm();
+        GameManager* gm = LiveGameManager();
         if (!gm || !gm->ArchiveIsLoad() || gm->IsInFightScene) return;
         if (UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->IsWindowExist("UI_GameOver")) return;
         const long long frame = engine::Time::frameCount();
@@ -170,7 +167,7 @@ void RoadLog::Observe() {
     const std::vector<std::string>& scriptSkips = engine::InputScript::Skipped();
     if (scriptSkips.size() < scriptSkipsSeen_) scriptSkipsSeen_ = 0;
     for (; scriptSkipsSeen_ < scriptSkips.size(); ++scriptSkipsSeen_) NoteSkipped(scriptSkips[scriptSkipsSeen_]);
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (gm && gm->ArchiveIsLoad()) {
         if (returning_ && !marked_) gm->mBattleTutorialMoveTag_ = true;
         const bool continuing = !marked_ && gm->mArchiveData_ && gm->mArchiveData_->WasReadFromFile();
@@ -220,7 +217,7 @@ void RoadLog::Reached(const std::string& name) {
 void RoadLog::BookResults() {
     UI_Manager* ui = UI_Manager::GetInstance();
     const UI_GameOver* results = ui ? ui->GetWindow<UI_GameOver>("UI_GameOver") : nullptr;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     if (!results || !gm || !gm->GetRunningData()) return;
     Booking b;
     const StageData* stage = results->curStageData;
@@ -247,7 +244,7 @@ RoadReport RoadLog::Report() const {
     report.battles = bookings_;
     report.skipped = skipped_;
     report.grants = grants_->list;
-    GameManager* gm = Gm();
+    GameManager* gm = LiveGameManager();
     const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     // A battle cut off by the run's end; the first battle (the tutorial's) is not kept to resume, any other is.
     if (gm && battleUnbooked_ && (gm->mInBattleTag_ || (gm->mFirstPlayTag_ && gm->IsInFightScene))) {
@@ -283,7 +280,7 @@ std::vector<std::string> RoadLog::Summary() const {
 }
 
 std::string RoadLog::SaveError() const {
-    const GameManager* gm = Gm();
+    const GameManager* gm = LiveGameManager();
     return gm && gm->mArchiveData_ ? gm->mArchiveData_->LastSaveError() : std::string();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/shop/ChestOpening.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "model/records/BoxDraws.h"
@@ -19,15 +20,6 @@
 #include <utility>
 
 namespace game::chests {
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = Gm();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 bool IsLegend(TreasureType type) {
     return type == TreasureType::eTreasureLegend || type == TreasureType::eTreasureSuperLegend;
@@ -94,20 +86,20 @@ void ReturnEffect(engine::GameObject*& effect) {
 }
 
 int StorageCount(ItemType type) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     auto item = model ? model->GetStorageItemByType(type) : nullptr;
     return item ? item->mCount_() : 0;
 }
 
 bool Drawable(TreasureType box) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (model && CanDrawBox(*model, box)) return true;
     engine::Log::Errorf("Chest {} cannot be drawn; nothing is spent", static_cast<int>(box));
     return false;
 }
 
 bool SpendDiamonds(TreasureType box, int cost, const std::string& reason, const std::string& comeFrom) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return false;
     if (model->DiamondCount() < cost) {
         model->ShowTips(kTipNoDiamonds, true, comeFrom);
@@ -119,18 +111,18 @@ bool SpendDiamonds(TreasureType box, int cost, const std::string& reason, const 
 }
 
 bool SpendKeys(TreasureType box, int count) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || StorageCount(KeyOf(box)) < count || !Drawable(box)) return false;
     model->ConsumeStorageItem(KeyOf(box), count, true, "");
     return true;
 }
 
 void Refund(const ChestPayment& paid) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || paid.type == ItemType::eNone || paid.count <= 0) return;
     engine::Log::Warningf("A chest draw failed: {} of item {} given back", paid.count, static_cast<int>(paid.type));
     model->AddItemToStorage(paid.type, paid.count, true);
-    if (GameManager* gm = Gm()) gm->Sync();
+    if (GameManager* gm = LiveGameManager()) gm->Sync();
 }
 
 void RegisterBack(engine::GameObject* panel, std::function<void()> close) {
@@ -142,7 +134,7 @@ void RegisterBack(engine::GameObject* panel, std::function<void()> close) {
 
 void PanelDestroyed(engine::GameObject* panel) {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(panel);
-    if (GameManager* gm = Gm()) gm->Sync();
+    if (GameManager* gm = LiveGameManager()) gm->Sync();
 }
 
 void RunOnce(std::function<void()>& action) {
@@ -160,7 +152,7 @@ void ShowWheelFrame(const WheelSpin::Frame& f, engine::Image* wheel, engine::Ima
     swayTime += unscaledDt;
     if (!f.tick) return;
     constexpr int kTickSound = 13;
-    if (GameManager* gm = Gm()) gm->PlaySound(kTickSound);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kTickSound);
     if (hand) {
         const float half = swayTime / 1.7f;
         engine::TransformTweens::LocalRotate(hand->transform(), {0, 0, f.tilt}, half)

@@ -16,9 +16,6 @@ class Transform;
 
 namespace game {
 
-class GameManager;
-class GameRunningData;
-
 // What an opening cost, so that one whose draw fails can be given back.
 struct ChestPayment {
     ItemType type = ItemType::eNone;
@@ -36,9 +33,6 @@ constexpr int kSoundOpenTen = 34;
 constexpr int kSoundItemFly = 47;
 constexpr int kTipNoDiamonds = 7;
 constexpr const char* kWindowName = "UI_OpenChest";
-
-GameManager* Gm();
-GameRunningData* Model();
 
 bool IsLegend(TreasureType type);
 ItemType KeyOf(TreasureType type);

@@ -1,6 +1,7 @@
 #include "screens/shop/ChestPanels.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
@@ -21,22 +22,13 @@ namespace {
 
 constexpr int kTipNoDiamonds = 7;
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
 void OpenPass() {
     OpenWindow("UI_Token", "PopUp");
 }
 
 // Spends `price` diamonds for a finish-now; false, with tip 7, when they are too few.
 bool SpendDiamonds(int price) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return false;
     if (model->DiamondCount() < price) {
         model->ShowTips(kTipNoDiamonds, true, "");
@@ -76,7 +68,7 @@ void ChestPanel::Start() {
     ScreenControls::SetShown(IconGold, common);
     ScreenControls::SetShown(Icon_Rare, !common);
     ScreenControls::SetShown(IconDiamond, !common);
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     WidgetSupport::SetText(Text_TMP_Num.get(), ChestSlot::RewardRangeText(*mBoxData, model ? model->mRankLevel_ : 0));
     ScreenControls::SetShown(Text_TMP_Tips, common);
     ChestSlot::SetSkin(SkeloBox.get(), mBoxData->mIndex_, true);
@@ -123,8 +115,8 @@ void Chest_UnlockSAComponent::Draw() {
 }
 
 void Chest_UnlockSAComponent::Unlock() {
-    GameManager* gm = GM();
-    GameRunningData* model = Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (!gm->mTimeLimitBoxTipsTag_) {
         gm->mTimeLimitBoxTipsTag_ = true;
@@ -144,7 +136,7 @@ void Chest_UnlockTokenSAComponent::Bind(const char* holder) {
     bind(Text_TMP_UnlcokTime, "Text_TMP_UnlcokTime", "Text_TMP_UnlcokTime", "Text");
     if (Btn_Unlock)
         Btn_Unlock->onClick().AddListener([this] {
-            if (GameRunningData* model = Model()) model->UnlockTimeLimitBox(mPosIndex);
+            if (GameRunningData* model = LiveRunningData()) model->UnlockTimeLimitBox(mPosIndex);
             Exit();
         });
 }
@@ -193,7 +185,7 @@ void Chest_QueueSAComponent::Draw() {
 }
 
 void Chest_QueueSAComponent::RefreshQueue() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     const bool pass = model && model->mHasPassToken_;
     const bool queued = box && box->mQueueTag_;
@@ -204,12 +196,12 @@ void Chest_QueueSAComponent::RefreshQueue() {
 
 void Chest_QueueSAComponent::UnlockNow() {
     if (!ChestSlot::BoxAt(mPosIndex) || !SpendDiamonds(mOpenCost)) return;
-    if (GameRunningData* model = Model()) model->TimeLimitBoxTimingOver(mPosIndex);
+    if (GameRunningData* model = LiveRunningData()) model->TimeLimitBoxTimingOver(mPosIndex);
     Exit();
 }
 
 void Chest_QueueSAComponent::Queue() {
-    if (GameRunningData* model = Model()) model->QueueTimeLimitBox(mPosIndex);
+    if (GameRunningData* model = LiveRunningData()) model->QueueTimeLimitBox(mPosIndex);
     RefreshQueue();
 }
 
@@ -246,12 +238,13 @@ void Chest_UnlockNowSAComponent::Show(int left) {
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     if (!box) return;
     mOpenCost = ChestSlot::FinishNowPrice(left, box->mCostDiamond_);
-    if (const GameRunningData* model = Model()) WidgetSupport::SetText(Text_CountTime.get(), model->GetTimeStr(left));
+    if (const GameRunningData* model = LiveRunningData())
+        WidgetSupport::SetText(Text_CountTime.get(), model->GetTimeStr(left));
     WidgetSupport::SetText(Text_TMP_GemNum.get(), std::to_string(mOpenCost));
 }
 
 void Chest_UnlockNowSAComponent::UnlockNow() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !ChestSlot::BoxAt(mPosIndex)) return;
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     if (!box || box->mState_ != TimeLimitBoxState::eTiming) return;
@@ -260,7 +253,7 @@ void Chest_UnlockNowSAComponent::UnlockNow() {
     if (!SpendDiamonds(mOpenCost)) return;
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "endless_openChest", -mOpenCost, true);
     countdown.Restart(false);
-    if (GameRunningData* model = Model()) model->TimeLimitBoxTimingOver(mPosIndex);
+    if (GameRunningData* model = LiveRunningData()) model->TimeLimitBoxTimingOver(mPosIndex);
     Exit();
 }
 

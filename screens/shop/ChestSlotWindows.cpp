@@ -1,6 +1,7 @@
 #include "screens/shop/ChestSlotWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ISaveLink.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
@@ -24,10 +25,6 @@ namespace game {
 namespace {
 
 constexpr int kItemTable = 11;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void PlayChest(engine::SkeletonGraphic* skelo, const char* once) {
     if (!skelo || !skelo->animationState()) return;
@@ -70,7 +67,7 @@ void UI_UnlockChest::Init() {
     }
     if (box->mState_ != TimeLimitBoxState::eLocked) return;
     hide(Chest_UnlockNow);
-    GameRunningData* model = GM() ? GM()->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     const auto& slots = model->GetTimeLimitBoxDic();
     const bool anyTiming = std::any_of(slots.begin(), slots.end(),
                                        [](const auto& e) { return e.second.mState_ == TimeLimitBoxState::eTiming; });
@@ -112,7 +109,7 @@ engine::SkeletonGraphic* UI_OpenTimeLimitBox::Skelo() const {
 }
 
 void UI_OpenTimeLimitBox::InitWithData(const TimeLimitBox& box) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || mBoxData) return;
     mBoxData = box;
@@ -132,7 +129,7 @@ void UI_OpenTimeLimitBox::InitWithData(const TimeLimitBox& box) {
 }
 
 void UI_OpenTimeLimitBox::Init() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > 98) {
         canvas->SetSortingOrder(1);
         UI_Manager::ResetWindowsSortingOder(0);
@@ -159,11 +156,11 @@ void UI_OpenTimeLimitBox::Init() {
 }
 
 engine::Routine UI_OpenTimeLimitBox::ShowEquipment(UI_OpenTimeLimitBox* self) {
-    if (GameManager* gm = GM()) gm->PlaySound(26);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(26);
     co_await engine::WaitForSeconds(1.5f);
-    if (GameManager* gm = GM()) gm->PlaySound(27);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(27);
     co_await engine::WaitForSeconds(0.2f);
-    if (GameManager* gm = GM()) gm->PlaySound(28);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(28);
     co_await engine::WaitForSeconds(0.8f);
     ScreenControls::SetShown(self->EquipItem_Pos, true);
     ScreenControls::SetShown(self->Text_TMP_ClickTips, true);
@@ -176,12 +173,12 @@ engine::Routine UI_OpenTimeLimitBox::ShowCurrency(UI_OpenTimeLimitBox* self) {
     ScreenControls::SetShown(self->EquipItem_Pos, false);
     PlayChest(self->Skelo(), "box4");
     co_await engine::WaitForSeconds(0.1f);
-    if (GameManager* gm = GM()) gm->PlaySound(27);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(27);
     co_await engine::WaitForSeconds(0.6f);
     ScreenControls::SetShown(self->Item_Pos, true);
     ScreenControls::SetShown(self->Skelo_Box, false);
     ScreenControls::SetShown(self->Text_TMP_CloseTips, true);
-    if (GameManager* gm = GM()) gm->PlaySound(29);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(29);
     self->Ready(true);
 }
 
@@ -192,7 +189,7 @@ void UI_OpenTimeLimitBox::Ready(bool closable) {
         if (BackKeyControl* back = BackKeyControl::GetInstance()) {
             back->removeUIWindow(gameObject());
             back->registUIWindow(gameObject(), [this] {
-                if (GameManager* gm = GM()) gm->IsClickResponse = false;
+                if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
                 CloseWindow();
             });
         }
@@ -212,7 +209,7 @@ void UI_OpenTimeLimitBox::OnTap() {
 void UI_OpenTimeLimitBox::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     // Shown only: the rewards are in storage since the chest left its slot.
     OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [this](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(mGotDataList), false, false, kReason);
@@ -244,7 +241,7 @@ void UI_Tips_ChestSlotFilled::Leave(bool toBattle) {
     if (closed_) return;
     closed_ = true;
     if (!toBattle) {
-        if (GameManager* gm = GM()) gm->IsClickResponse = false;
+        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     } else {
         FireRefreshEvent("Page_Play_CheckToBattle");
     }

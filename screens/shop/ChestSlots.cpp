@@ -1,6 +1,7 @@
 #include "screens/shop/ChestSlots.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "model/ServerClock.h"
@@ -20,19 +21,6 @@
 #include <cmath>
 
 namespace game {
-
-namespace {
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
-
-}  // namespace
 
 // ---- the arithmetic ----
 
@@ -66,7 +54,7 @@ std::string ChestSlot::RewardRangeText(const TimeLimitBox& box, int rank) {
 }
 
 const TimeLimitBox* ChestSlot::BoxAt(int slot) {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return nullptr;
     const auto& slots = model->GetTimeLimitBoxDic();
     const auto it = slots.find(slot);
@@ -103,7 +91,7 @@ ChestSlot::Countdown::Step ChestSlot::Countdown::Poll(int slot, int& left) {
     if (left < 1) {
         mUpdateTag = false;
         // Two pollers may end one timer; the second finds it ready already.
-        if (GameRunningData* model = Model()) model->TimeLimitBoxTimingOver(slot);
+        if (GameRunningData* model = LiveRunningData()) model->TimeLimitBoxTimingOver(slot);
         return Step::Ended;
     }
     // The texts change only with the second shown.
@@ -172,7 +160,7 @@ void Btn_Chest_UnlockSAComponent::Draw() {
 }
 
 void Btn_Chest_UnlockSAComponent::RefreshQueue() {
-    const GameRunningData* model = Model();
+    const GameRunningData* model = LiveRunningData();
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     if (!model || !box) return;
     const bool pass = model->mHasPassToken_;
@@ -212,7 +200,8 @@ void Btn_Chest_UnlockingSAComponent::Poll() {
 
 void Btn_Chest_UnlockingSAComponent::Show(int left) {
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
-    if (const GameRunningData* model = Model()) WidgetSupport::SetText(Text_CountTime.get(), model->GetTimeStr(left));
+    if (const GameRunningData* model = LiveRunningData())
+        WidgetSupport::SetText(Text_CountTime.get(), model->GetTimeStr(left));
     if (box)
         WidgetSupport::SetText(Text_TMP_GemNum.get(),
                                std::to_string(ChestSlot::FinishNowPrice(left, box->mCostDiamond_)));
@@ -228,7 +217,7 @@ void Btn_Chest_UnlockedSAComponent::Draw() {
 }
 
 void Btn_Chest_UnlockedSAComponent::OnTap() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (model && ChestSlot::BoxAt(mPosIndex)) model->OpenTimeLimitBox(mPosIndex);
 }
 
@@ -251,13 +240,13 @@ void ChestSlotsSAComponent::Start() {
             },
             "ChestBox_BoxFlyToEmail");
     }
-    const GameManager* gm = GM();
+    const GameManager* gm = LiveGameManager();
     if (gm && gm->mTimeLimitBoxTipsTag_) RemoveClickTips();
     Redraw();
 }
 
 void ChestSlotsSAComponent::Redraw() {
-    GameRunningData* model = Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     model->CheckTimeLimitBoxData();
     for (int slot = 0; slot < ChestSlot::kSlots; ++slot) {

@@ -1,6 +1,7 @@
 #include "screens/shop/CountEpicBox.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
@@ -69,7 +70,7 @@ void CountEpicBox::Attach(ChestBlockSAComponent& view, engine::GameObject& group
 
 void CountEpicBox::CheckLuckyEpic() {
     ChestBlockSAComponent* v = view_.get();
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!v || !model) return;
     UpdateLuckyEpicBoxTag = false;
     const LuckyEpicBox* record = model->mLuckyEpicBoxData.get();
@@ -89,7 +90,7 @@ void CountEpicBox::CheckLuckyEpic() {
 
 void CountEpicBox::DoUpdateLuckyEpicBoxLogic() {
     if (!UpdateLuckyEpicBoxTag) return;
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     const LuckyEpicBox* record = model ? model->mLuckyEpicBoxData.get() : nullptr;
     if (!record) {
         UpdateLuckyEpicBoxTag = false;
@@ -113,7 +114,7 @@ void CountEpicBox::StepEndTime() {
 
 void CountEpicBox::InitEipcBoxUI() {
     ChestBlockSAComponent* v = view_.get();
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (InitEipcBoxUITag || !v || !model) return;
     mShopEpicAwardData = model->GetShopEpicAwardList();
     if (mShopEpicAwardData.empty()) {
@@ -176,7 +177,7 @@ void CountEpicBox::InitEipcBoxUI() {
 
 void CountEpicBox::RefreshEipcBox(bool init) {
     ChestBlockSAComponent* v = view_.get();
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!v || !gm) return;
     WidgetSupport::SetText(v->Text_EpicBoxOpenCount.get(),
                            ScreenControls::FormatOne(EipcBoxOpenCountStr, gm->mLuckyEpicBoxOpenCount_));
@@ -192,7 +193,7 @@ void CountEpicBox::HideAwards() {
 
 void CountEpicBox::ShowEipcBoxAwards(int index) {
     ChestBlockSAComponent* v = view_.get();
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!v || !gm || index < 0 || index >= static_cast<int>(mShopEpicAwardData.size())) return;
     curEpicBoxIndex = index;
     // Shown first, so that the award widgets are bound before they are drawn.

@@ -1,6 +1,7 @@
 #include "screens/shop/EpicBoxWidgets.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -61,14 +62,14 @@ void Icon_OpenCountChestSAComponent::Start() {
         Btn_Box->onClick().RemoveAllListeners();
         Btn_Box->onClick().AddListener([index] { Fire("ShowCountEipcBoxAwards", index); });
     }
-    if (GameRunningData* model = chests::Model())
+    if (GameRunningData* model = LiveRunningData())
         model->GetTypeIconByType(MilestoneKind(mData->mIndex_), Into(Icon_Type.get(), false));
     RefreshState();
 }
 
 void Icon_OpenCountChestSAComponent::RefreshState() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!mData || !gm || !model) return;
     std::vector<int> goals;
     for (const auto& m : model->GetShopEpicAwardList()) goals.push_back(m.mCount_);
@@ -107,7 +108,7 @@ void ItemEpicEquipSAComponent::RefreshState(int selIndex) {
 }
 
 void ItemEpicEquipSAComponent::Draw() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!mData || !model) return;
     model->GetBackIconByType(mData->mQualityType_, Into(Img_Quality.get(), false));
     model->GetTypeBackIconByType(mData->mQualityType_, Into(Img_TypeBg.get(), false));

@@ -1,6 +1,7 @@
 #include "screens/shop/EpicBoxWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 void ClearClickResponse() {
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
 }
 
 void LeaveBackKey(engine::GameObject* window) {
@@ -32,7 +33,7 @@ void LeaveBackKey(engine::GameObject* window) {
 
 std::vector<int> Goals() {
     std::vector<int> goals;
-    if (GameRunningData* model = chests::Model())
+    if (GameRunningData* model = LiveRunningData())
         for (const auto& milestone : model->GetShopEpicAwardList()) goals.push_back(milestone.mCount_);
     return goals;
 }
@@ -67,8 +68,8 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
         if (*b) (*b)->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
     LeaveBackKey(gameObject());
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (claim && gm && model && mData && EpicBoxProgress::Claim(*gm, Goals(), mIndex)) {
         claimed_ = true;
         gm->SaveSection("SaveLuckyEpicBoxData", gm->mArchiveData_.get(), true, false);

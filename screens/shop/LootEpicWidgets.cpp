@@ -1,6 +1,7 @@
 #include "screens/shop/LootEpicWidgets.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -53,7 +54,7 @@ namespace lootepic {
 
 int ShownCount(const BaseItemData& prize) {
     const bool exp = prize.mDataTypeIndex_ == ItemTable::kItem && prize.mDataIndex_ == static_cast<int>(ItemType::eExp);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!exp || !model) return prize.mCount_();
     return static_cast<int>(std::ceil(static_cast<double>(model->GetCurRankUpgradeExp()) * prize.mCount_() / 100.0));
 }
@@ -62,7 +63,7 @@ void DrawPrize(const BaseItemData& prize, const std::string& count, engine::Text
                engine::Image* icon, engine::Image* skillBg, engine::Image* skillIcon) {
     WidgetSupport::SetText(countLabel, count);
     const auto* piece = dynamic_cast<const BaseEquipmentData*>(&prize);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!piece) {
         WidgetSupport::SetActive(bg, false);
         WidgetSupport::SetActive(skillBg, false);
@@ -124,7 +125,7 @@ void GrandRewardSAComponent::Start() {
 
 void Icon_TurnChestSAComponent::InitWithData(const GrandTotalAward& data) {
     mData = data;
-    const GameManager* gm = chests::Gm();
+    const GameManager* gm = LiveGameManager();
     mGotTag = gm && std::find(gm->mGrandTotalGettedIndexs_.begin(), gm->mGrandTotalGettedIndexs_.end(), data.mIndex_) !=
                         gm->mGrandTotalGettedIndexs_.end();
     WidgetSupport::SetText(Text_TurnNum_Chest.get(), std::to_string(data.mNeedTimes_));
@@ -136,7 +137,7 @@ void Icon_TurnChestSAComponent::Start() {
 }
 
 void Icon_TurnChestSAComponent::RefreshStatus(bool skeloTrans) {
-    const GameManager* gm = chests::Gm();
+    const GameManager* gm = LiveGameManager();
     if (!mData || !gm) return;
     const int state = mGotTag ? 5 : gm->mGrandTotalTimes_ < mData->mNeedTimes_ ? 1 : 3;
     if (state == mSkeloIndex) return;
@@ -155,7 +156,7 @@ void Icon_TurnChestSAComponent::RefreshStatus(bool skeloTrans) {
 }
 
 void Icon_TurnChestSAComponent::OnTap() {
-    const GameManager* gm = chests::Gm();
+    const GameManager* gm = LiveGameManager();
     if (!mData || !gm || mGotTag) return;
     if (gm->mGrandTotalTimes_ < mData->mNeedTimes_) {
         Fire("GrandRewards_Info_Pop", std::to_string(mData->mIndex_));
@@ -168,8 +169,8 @@ void Icon_TurnChestSAComponent::OnTap() {
 }
 
 void Icon_TurnChestSAComponent::GetRewards(bool popGotUI) {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!mData || !gm || !model || mGotTag) return;
     mGotTag = true;
     auto& claimed = gm->mGrandTotalGettedIndexs_;
@@ -193,7 +194,7 @@ void Icon_TurnChestSAComponent::GetRewards(bool popGotUI) {
 }
 
 void Panel_LootTicketSAComponent::Build() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (built_ || !LootTicket_Item || !model) return;
     built_ = true;
     engine::GameObject* templ = LootTicket_Item->gameObject();

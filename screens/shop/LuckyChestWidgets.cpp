@@ -1,6 +1,7 @@
 #include "screens/shop/LuckyChestWidgets.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -67,8 +68,8 @@ std::string Chest_ItemSAComponent::Animation() const {
 }
 
 void Chest_ItemSAComponent::Pay() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const int position = mUiIndex;
     if (Bg_Gem && Bg_Gem->gameObject()->activeSelf()) {
@@ -104,7 +105,7 @@ void RewardItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data, boo
     WidgetSupport::SetText(Text_Count.get(), std::to_string(count));
     const auto* equip = dynamic_cast<const BaseEquipmentData*>(mData.get());
     ScreenControls::SetShown(Img_Bg, equip != nullptr);
-    if (GameRunningData* model = chests::Model(); equip && model)
+    if (GameRunningData* model = LiveRunningData(); equip && model)
         model->GetBackIconByType(equip->mQualityType_, Into(Img_Bg.get(), false));
 }
 
@@ -121,7 +122,7 @@ void EquipItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data, int 
     mIndex = index;
     if (!mData) return;
     mData->GetIcon(Into(Img_Icon.get(), false));
-    if (GameRunningData* model = chests::Model())
+    if (GameRunningData* model = LiveRunningData())
         if (const auto* equip = dynamic_cast<const BaseEquipmentData*>(mData.get()))
             model->GetBackIconByType(equip->mQualityType_, Into(Img_Quality.get(), false));
 }

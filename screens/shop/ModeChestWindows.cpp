@@ -1,6 +1,7 @@
 #include "screens/shop/ModeChestWindows.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/endless/ChestData.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/localisation/Localizer.h"
@@ -39,10 +40,6 @@ namespace {
 constexpr int kTipNoDiamonds = 7;
 constexpr int kTipNoVideo = 41;
 constexpr float kOpenSeconds = 1.0f;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 engine::SkeletonGraphic* SkeletonUnder(engine::GameObject* view) {
     if (!view) return nullptr;
@@ -87,7 +84,7 @@ int UI_Endless_OpenChest::Held() const {
 }
 
 void UI_Endless_OpenChest::Init() {
-    mGm = GM();
+    mGm = LiveGameManager();
     RefreshMovieTicket();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
@@ -119,7 +116,7 @@ void UI_Endless_OpenChest::Init() {
 
 void UI_Endless_OpenChest::InitWith(int chestType) {
     mChestType = chestType == 1 ? 1 : 0;
-    mGm = GM();
+    mGm = LiveGameManager();
     RefreshUI();
     if (Btn_UnlockVideo && Btn_UnlockVideo->gameObject()->activeSelf())
         NimboSdk::Instance().TrackEvent(mChestType == 1 ? "endless_Gold_video_show" : "endless_Bronze_video_show", "");
@@ -348,8 +345,7 @@ void UI_Endless_OpenChest::OnDestroy() {
 
 std::vector<std::shared_ptr<BaseItemData>> UI_Expedition_OpenChest::RewardsOf(int difficulty) {
     std::vector<std::shared_ptr<BaseItemData>> rewards;
-    GameManager* gm = GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     ExpeditionModeBoxData* box = model ? model->GetExpeditionModeBoxData(difficulty) : nullptr;
     if (!box) return rewards;
     for (const auto& item : box->mRewardItemDataList_) {
@@ -366,7 +362,7 @@ std::vector<std::shared_ptr<BaseItemData>> UI_Expedition_OpenChest::RewardsOf(in
 }
 
 void UI_Expedition_OpenChest::Init() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!gm || !model) return;
     const int difficulty = gm->mCurrentDifficult_;

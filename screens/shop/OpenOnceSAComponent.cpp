@@ -1,6 +1,7 @@
 #include "screens/shop/OpenOnceSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunState.h"
@@ -48,7 +49,7 @@ void OpenOnceSAComponent::InitWithData(TreasureType type, engine::SkeletonGraphi
         skeleton_->Initialize(false);
         if (engine::Skeleton* s = skeleton_->skeleton()) s->SetSkin(chests::SkinOf(type));
     }
-    if (GameRunningData* model = chests::Model())
+    if (GameRunningData* model = LiveRunningData())
         model->UpdateDailyTaskByType(
             chests::IsLegend(type) ? DailyTaskType::eOpenLegendBox : DailyTaskType::eOpenGoldBox, 1);
 }
@@ -68,7 +69,7 @@ void OpenOnceSAComponent::Start() {
     if (Btn_BuyAgain_Key) Btn_BuyAgain_Key->onClick().AddListener([this] { BuyWithKey(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(false); });
     chests::RegisterBack(gameObject(), nullptr);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (const TreasureBox* box = model ? model->GetTreasureBoxDataByType(mBoxType) : nullptr)
         mOriginCostCount = box->mCostCount;
     WidgetSupport::SetText(Text_TMP_OriginNum.get(), std::to_string(mOriginCostCount));
@@ -97,8 +98,8 @@ void OpenOnceSAComponent::StartOpenBox() {
     ScreenControls::SetShown(EquipItem_Pos, false);
     ScreenControls::SetShown(flash_, false);
     chests::RegisterBack(gameObject(), nullptr);
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     mEquipmentData = nullptr;
     if (mFirstTag) {
@@ -169,7 +170,7 @@ void OpenOnceSAComponent::StartOpenBox() {
 }
 
 engine::Routine OpenOnceSAComponent::Reveal() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     const bool legend = chests::IsLegend(mBoxType);
     if (engine::GameObject* burst =
             chests::PlaceEffect(legend ? "BoxOpenParticle" : "BoxOpenParticleFast", transform(), {}, kBurstScale)) {
@@ -207,7 +208,7 @@ engine::Routine OpenOnceSAComponent::Reveal() {
 }
 
 void OpenOnceSAComponent::ShowSummary() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || !mEquipmentData) return;
     const QualityType quality = mEquipmentData->mQualityType_;
     gm->PlaySound(chests::RevealSound(quality));
@@ -241,7 +242,7 @@ void OpenOnceSAComponent::BuyAgain(int cost, const std::string& comeFrom) {
     mPaid_ = {ItemType::eDiamond, cost};
     StartOpenBox();
     Track(legend ? "epicchest_gems" : "legendarychest_gems", "value," + std::to_string(cost));
-    if (GameManager* gm = chests::Gm())
+    if (GameManager* gm = LiveGameManager())
         gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), legend ? "buy_legend_box" : "buy_gold_box",
                                    -cost, false);
 }
@@ -258,7 +259,7 @@ void OpenOnceSAComponent::BuyWithKey() {
 void OpenOnceSAComponent::Leave(bool byBackKey) {
     if (left_) return;
     left_ = true;
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (gm) gm->IsClickResponse = false;
     if (mEquipItem) WidgetSupport::ReturnToPool(mEquipItem->gameObject());
     mEquipItem = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/shop/OpenTenSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -80,7 +81,7 @@ void OpenTenSAComponent::Start() {
         mItemBgPtcList.push_back(chests::PlaceEffect("BoxEdgeGlowParticle", card.get(), kEdgeGlowAt, kEdgeGlowScale));
     if (ItemSlots)
         for (int i = 0; i < ItemSlots->childCount(); ++i) mItemObjList.emplace_back(ItemSlots->GetChild(i));
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (const TreasureBox* box = model ? model->GetTreasureBoxDataByType(mBoxType) : nullptr)
         mCostCount = box->mCostCount;
     WidgetSupport::SetText(Text_TMP_Num.get(), std::to_string(mCostCount));
@@ -116,8 +117,8 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
         card->SetLocalPosition(ChestLocal());
         card->SetLocalEulerAngles({0, 0, 0});
     }
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     mDataList.clear();
     if (auto drawn = model->GetBoxEquipments(mBoxType)) mDataList = std::move(*drawn);
@@ -163,7 +164,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
 }
 
 engine::Routine OpenTenSAComponent::WaitToFly(bool skipOp) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (skipOp) ScreenControls::SetShown(Btn_SkipAct, true);
     if (gm) gm->PlaySound(chests::kSoundBoxDrop);
     mBoxParticle = chests::PlaceEffect("BoxOpenTenParticle", transform(), {}, kBurstScale);
@@ -237,7 +238,7 @@ void OpenTenSAComponent::OpenItemNo() {
     ScreenControls::SetShown(Btn_Continue, false);
     ScreenControls::SetShown(Btn_Skip, false);
     PrepareIcon(mIndex);
-    if (GameManager* gm = chests::Gm(); gm && static_cast<std::size_t>(mIndex) < mDataList.size())
+    if (GameManager* gm = LiveGameManager(); gm && static_cast<std::size_t>(mIndex) < mDataList.size())
         gm->PlaySound(chests::RevealSound(mDataList[static_cast<std::size_t>(mIndex)]->mQualityType_));
     StartCoroutine(Flip(mIndex, true));
 }
@@ -271,7 +272,7 @@ engine::Routine OpenTenSAComponent::Flip(int card, bool single) {
 }
 
 engine::Routine OpenTenSAComponent::WaitToShowAll() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (mIndex < kCards && gm) gm->PlaySound(chests::kSoundOpenTen);
     if (mBoxType == TreasureType::eTreasureSuperLegend && gm) gm->doEquipmentChangeDot(true, "box_open_ten", mDataList);
     for (int card = mIndex; card < kCards; ++card) {
@@ -303,7 +304,7 @@ void OpenTenSAComponent::CallOpenEndCallback() {
 }
 
 void OpenTenSAComponent::BuyAgain() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const bool legend = mBoxType == TreasureType::eTreasureSuperLegend;
     if (model->DiamondCount() < mCostCount) {
@@ -313,7 +314,7 @@ void OpenTenSAComponent::BuyAgain() {
     }
     if (!chests::SpendDiamonds(mBoxType, mCostCount, legend ? "gem_OpenLegendBox10" : "gem_OpenBox10", "")) return;
     Track(legend ? "ten_epicchest_gems" : "ten_legendarychest_gems", "value," + std::to_string(mCostCount));
-    if (GameManager* gm = chests::Gm())
+    if (GameManager* gm = LiveGameManager())
         gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond),
                                    legend ? "buy_super_legend_box" : "buy_super_gold_box", -mCostCount, false);
     mKeyOpenTag = false;
@@ -331,7 +332,7 @@ void OpenTenSAComponent::BuyWithKeys() {
 void OpenTenSAComponent::Leave() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     chests::ReturnEffect(mBgParticleObj);
     for (auto*& glow : mEquipBgPtcList) chests::ReturnEffect(glow);
     for (auto*& glow : mItemBgPtcList) chests::ReturnEffect(glow);

@@ -1,6 +1,7 @@
 #include "screens/shop/Panel_GetRewardSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -60,8 +61,8 @@ void Panel_GetRewardSAComponent::Start() {
 
 void Panel_GetRewardSAComponent::Grant(const std::vector<std::shared_ptr<BaseItemData>>& rewards) {
     Clear();
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     const auto sort = [this, model](const std::shared_ptr<BaseItemData>& reward) {
         if (auto piece = std::dynamic_pointer_cast<BaseEquipmentData>(reward)) {
@@ -223,7 +224,7 @@ void Panel_GetRewardSAComponent::PlayEffect() {
 engine::Routine Panel_GetRewardSAComponent::ShowEffect() {
     co_await engine::NextFrame();
     if (Popup) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Popup.get());
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     const auto reveal = [this, gm](engine::Component* icon) {
         if (ShowParticle) {
             ShowParticle->transform()->SetPosition(icon->transform()->position());
@@ -254,7 +255,7 @@ engine::Routine Panel_GetRewardSAComponent::ShowEffect() {
 }
 
 void Panel_GetRewardSAComponent::ShowFlyEffect() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (gm)
         for (const auto& [type, count] : flights_) gm->ShowItemCollectEffect(type, count, false, false, kReason);
     flights_.clear();

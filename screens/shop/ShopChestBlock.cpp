@@ -1,6 +1,7 @@
 #include "screens/shop/ShopChestBlock.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
@@ -39,7 +40,7 @@ constexpr const char* kGoldNotice = "OnGoldBox";
 constexpr const char* kLegendNotice = "OnLegendBox";
 
 std::string ShowText(int row) {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     return model ? model->GetShowText(row) : std::string();
 }
 
@@ -58,7 +59,7 @@ engine::Routine PushLater(std::string key, std::int64_t seconds) {
 }
 
 bool HasItem(ItemType type) {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     return model && model->GetAllItemDic().count(static_cast<int>(type)) > 0;
 }
 
@@ -82,12 +83,12 @@ bool& Unowned() {
 }  // namespace
 
 bool& ShopChestBlock::GoldBoxControl() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mGoldBoxControl : Unowned();
 }
 
 bool& ShopChestBlock::LegendBoxControl() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? gm->mLegendBoxControl : Unowned();
 }
 
@@ -97,7 +98,7 @@ ChestBlockSAComponent* ShopChestBlock::View(engine::GameObject& block) {
 }
 
 bool ShopChestBlock::CheckOpenTreasureBoxUI(engine::GameObject& block) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     const bool tag = gm && gm->mEquipMenuOpenTag_;
     if (tag != lastTreasureBoxOpenTag) isInitTreasureBoxData = false;
     lastTreasureBoxOpenTag = tag;
@@ -110,7 +111,7 @@ bool ShopChestBlock::CheckOpenTreasureBoxUI(engine::GameObject& block) {
 void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
     block.SetActive(true);
     ChestBlockSAComponent* v = View(block);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!v || !model) return;
     for (const auto* b : {&v->Btn_GoldFree, &v->Btn_GoldKey, &v->Btn_GoldBuy, &v->Btn_GoldTenBuy, &v->Btn_GoldTenKey,
                           &v->Btn_LegendFree, &v->Btn_LegendKey, &v->Btn_LegendBuy, &v->Btn_LegendTenBuy,
@@ -133,7 +134,7 @@ void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
 
 void ShopChestBlock::Wire(TreasureType type) {
     ChestBlockSAComponent* v = view_.get();
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     const TreasureBox* box = model ? model->GetTreasureBoxDataByType(type) : nullptr;
     if (!v || !box) return;
     const std::string price = std::to_string(box->mCostCount);
@@ -145,7 +146,7 @@ void ShopChestBlock::Wire(TreasureType type) {
             Rewire(v->Btn_GoldKey, [this] {
                 BuyWithKeys(TreasureType::eTreasureGold, 1);
                 if (WidgetSupport::RunningTutorialName() == "OpenBox")
-                    if (GameManager* gm = chests::Gm())
+                    if (GameManager* gm = LiveGameManager())
                         gm->OnlineLink().DoFirstTimeDotLogic(71, "FirstTime100_clickUncommonChest");
             });
             break;
@@ -156,7 +157,7 @@ void ShopChestBlock::Wire(TreasureType type) {
                 if (!chests::Drawable(TreasureType::eTreasureLegend)) return;
                 ResetLegendBoxControl();
                 OpenChest(TreasureType::eTreasureLegend, true, {}, [] {
-                    if (GameManager* gm = chests::Gm())
+                    if (GameManager* gm = LiveGameManager())
                         gm->mLastLegendBoxAdTimestamp_ = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
                 });
             });
@@ -184,11 +185,11 @@ void ShopChestBlock::OpenChest(TreasureType type, bool keyOpen, ChestPayment pai
 }
 
 void ShopChestBlock::OnGoldFree() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm || !model || !chests::Drawable(TreasureType::eTreasureGold)) return;
     const auto restart = [] {
-        if (GameManager* g = chests::Gm())
+        if (GameManager* g = LiveGameManager())
             g->mLastGoldBoxAdTimestamp_ = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
     };
     if (model->GetMovieTicketCount() >= 1) {
@@ -201,7 +202,7 @@ void ShopChestBlock::OnGoldFree() {
         return;
     }
     video_.Show([this, restart] {
-        if (GameManager* g = chests::Gm()) g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
+        if (GameManager* g = LiveGameManager()) g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
         OpenChest(TreasureType::eTreasureGold, true, {}, restart);
     });
     TrackEventHelper::TrackRewardVideo("shop_uncommon_chest");
@@ -209,8 +210,8 @@ void ShopChestBlock::OnGoldFree() {
 }
 
 void ShopChestBlock::BuyWithDiamonds(TreasureType type) {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     const TreasureBox* box = model ? model->GetTreasureBoxDataByType(type) : nullptr;
     if (!gm || !box) return;
     const int cost = box->mCostCount;
@@ -262,7 +263,7 @@ void ShopChestBlock::RefreshKeyCount(engine::GameObject& block) {
 
 void ShopChestBlock::RefreshShowAd(engine::GameObject& block) {
     ChestBlockSAComponent* v = View(block);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!v || !model) return;
     const int tickets = model->GetMovieTicketCount();
     ScreenControls::SetShown(v->Icon_GoldTicket, tickets >= 1);
@@ -278,7 +279,7 @@ std::int64_t ShopChestBlock::RemainingSeconds(int cooldown, std::int64_t lastFre
 }
 
 void ShopChestBlock::UpdateChestTimers(engine::GameObject& block) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!startTiming || !gm || !View(block)) return;
     if (!checkMedalBoxTimeTag && gm->IsGoldVip()) {
         mGoldBoxCostTime /= 2;
@@ -320,7 +321,7 @@ void ShopChestBlock::Countdown(engine::Text* label, const char* key, bool& contr
 }
 
 void ShopChestBlock::StepGold(bool valid, std::int64_t remaining, bool ready) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     ChestBlockSAComponent* v = view_.get();
     const bool keys = chests::StorageCount(ItemType::eKeyGood) >= 1;
     ScreenControls::SetShown(v->Btn_GoldBuy, false);
@@ -344,7 +345,7 @@ void ShopChestBlock::StepGold(bool valid, std::int64_t remaining, bool ready) {
 }
 
 void ShopChestBlock::StepLegend(bool valid, std::int64_t remaining, bool ready) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     ChestBlockSAComponent* v = view_.get();
     const bool keys = chests::StorageCount(ItemType::eKeyEpic) >= 1;
     ScreenControls::SetShown(v->Text_LegendTime, !ready);
@@ -369,7 +370,7 @@ void ShopChestBlock::StepLegend(bool valid, std::int64_t remaining, bool ready) 
 
 void ShopChestBlock::CheckLegendMustEpicText() {
     ChestBlockSAComponent* v = view_.get();
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!v || !gm) return;
     const int n = gm->mLuckyDrawDoTimes_;
     const int last = GameRunState::LuckDrawCount - 1;

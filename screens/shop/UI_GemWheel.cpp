@@ -1,6 +1,7 @@
 #include "screens/shop/UI_GemWheel.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -35,20 +36,20 @@ void Track(const std::string& event, const std::string& value) {
 }
 
 int ControlCount() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     return model && model->mGemWheelConfig_ ? static_cast<int>(model->mGemWheelConfig_->gemwheelcontrolcount()) : 0;
 }
 
 }  // namespace
 
 int UI_GemWheel::SpinsLeft() const {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     return model && model->mGemWheelData_ ? static_cast<int>(model->mGemWheelData_->remainbuynumber()) : 0;
 }
 
 void UI_GemWheel::Init() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     mStrPlayTimes_ = WidgetSupport::LabelFormat(Text_PlayTimes.get());
     mTimeStr = WidgetSupport::LabelFormat(Text_Time.get());
     mRates_ = GemWheelRules::ReadRates();
@@ -67,7 +68,7 @@ void UI_GemWheel::Init() {
         });
     chests::RegisterBack(gameObject(), [this] {
         if (mIsUpdate_) return;
-        if (GameManager* g = chests::Gm()) g->IsClickResponse = false;
+        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
         Leave();
     });
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { StartSpin(); });
@@ -79,7 +80,7 @@ void UI_GemWheel::Init() {
 }
 
 void UI_GemWheel::InitRateAndConsumeGem(bool isInit, int count) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     const int control = ControlCount();
     const int pending = gm->mConsumeGemCount_.Value();
@@ -98,7 +99,7 @@ void UI_GemWheel::RefreshResultAndUI() {
     const GemWheelRules::Rates& rates = mRateIndex_ ? mRates_.second : mRates_.first;
     mRandResult_ = GemWheelRules::Slot(rates, engine::Random::Range(0, 100), mRandResult_);
     mRandRaius_ = engine::Random::Range(-205, -155);
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     WidgetSupport::SetText(Text_Bet.get(), std::to_string(gm ? gm->mConsumeGemCount_.Value() : 0));
     WidgetSupport::SetText(Text_PlayTimes.get(), ScreenControls::FormatOne(mStrPlayTimes_, SpinsLeft()));
     spin_.reset();
@@ -106,8 +107,8 @@ void UI_GemWheel::RefreshResultAndUI() {
 }
 
 void UI_GemWheel::StartSpin() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (mIsUpdate_ || waitingDialog_ || !gm || !model || !model->mGemWheelData_) return;
     const int bet = gm->mConsumeGemCount_.Value();
     if (mIsActivityOver_) {
@@ -165,7 +166,7 @@ void UI_GemWheel::Step(float dt) {
     mTimeInterval += dt;
     if (mTimeInterval <= 1.0f) return;
     mTimeInterval = 0;
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     const std::int64_t left = mEndTime - static_cast<std::int64_t>(gm ? gm->GetTimeStamp(true) : 0);
     if (left < 1000) {
         mEndTime = 0;
@@ -179,7 +180,7 @@ void UI_GemWheel::Step(float dt) {
 
 void UI_GemWheel::EndTurn() {
     mIsUpdate_ = false;
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>(
             "UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
         // Already in the balance: the dialog only shows it.

@@ -1,6 +1,7 @@
 #include "screens/shop/UI_LuckyChest.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -102,7 +103,7 @@ void FlyHome(engine::Transform* t, engine::Transform* from, float seconds, engin
 
 std::optional<LuckyChestTable> LuckyChestTable::Read() {
     LuckyChestTable table;
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return std::nullopt;
     try {
         ForEachLink(BaseItemData::GetVornData(), VornGameDataId::GD_TYPE_Event_Draw, 0,
@@ -131,7 +132,7 @@ std::optional<LuckyChestTable> LuckyChestTable::Read() {
 }
 
 std::map<int, int>* UI_LuckyChest::Records() const {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     return gm ? &gm->mLuckyChestRecordIndexDic : nullptr;
 }
 
@@ -161,7 +162,7 @@ engine::Transform* UI_LuckyChest::Anchor(int position) const {
 }
 
 void UI_LuckyChest::Init() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     chests::CapSorting(gameObject(), kSortingCap, kNextSortingOrder);
     if (gm->mLuckychestOpenTag_ != gm->mLuckyChestEndTime) {
@@ -169,7 +170,7 @@ void UI_LuckyChest::Init() {
         if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckLuckyChest");
     }
     const auto back = [this] {
-        if (GameManager* g = chests::Gm()) g->IsClickResponse = false;
+        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
         Leave();
     };
     if (Btn_Back) Btn_Back->onClick().AddListener(back);
@@ -243,7 +244,7 @@ void UI_LuckyChest::PlaceTitle() {
 }
 
 void UI_LuckyChest::ShowMainMenuObject(bool shown) const {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (engine::GameObject* menu = gm ? gm->GetRegisterGameObject(kMainMenuObject) : nullptr) menu->SetActive(shown);
 }
 
@@ -312,7 +313,7 @@ void UI_LuckyChest::SelectEquip(int index) {
     mSelectdIndex = index;
     const std::shared_ptr<BaseItemData>& data = shown_[static_cast<std::size_t>(index)];
     WidgetSupport::SetText(Text_EquipName.get(), data->mName_());
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (const auto* equip = dynamic_cast<const BaseEquipmentData*>(data.get()); equip && model) {
         std::string desc;
         if (equip->mGoodType_ == GoodType::eWingman)
@@ -342,7 +343,7 @@ void UI_LuckyChest::UnlockCandidateScroll() {
 }
 
 void UI_LuckyChest::ConfirmSelect() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || shown_.empty() || gm->mLuckyChestIndex != -1 || mStage != Stage::eChoice) return;
     gm->mLuckyChestIndex = mGroupIndex * 10 + mSelectdIndex;
     gm->Sync();
@@ -397,7 +398,7 @@ void UI_LuckyChest::LayoutBoard() {
 
 engine::Routine UI_LuckyChest::SetUpBoard() {
     mStage = Stage::eSettingUp;
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     engine::Transform* first = Anchor(0);
     // 1: the chosen prize lands on the first anchor.
     mSetUpStep = 1;
@@ -447,7 +448,7 @@ engine::Routine UI_LuckyChest::SetUpBoard() {
             .SetEase(engine::Ease::InSine)
             .SetLink(gameObject())
             .OnComplete([go] {
-                if (GameManager* g = chests::Gm()) g->PlaySound(kSoundItemFly);
+                if (GameManager* g = LiveGameManager()) g->PlaySound(kSoundItemFly);
                 engine::Object::Destroy(go);
             });
     }
@@ -520,8 +521,8 @@ void UI_LuckyChest::PayBox(int position) {
 }
 
 void UI_LuckyChest::OnReqReward(const std::string& arg) {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     std::map<int, int>* records = Records();
     if (!gm || !model || !records) return;
     mReqUiIndex = ParseInt(arg);
@@ -558,7 +559,7 @@ engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
         box->second->Play("box7");
     }
     co_await engine::WaitForSeconds(0.8);
-    if (GameManager* gm = chests::Gm()) gm->PlaySound(kSoundBoxShow);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kSoundBoxShow);
     co_await engine::WaitForSeconds(0.4);
     if (const auto box = mSkeloBoxDic.find(position); box != mSkeloBoxDic.end()) {
         engine::Object::Destroy(box->second->gameObject());
@@ -583,7 +584,7 @@ engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
 }
 
 void UI_LuckyChest::TakeOverPreview() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     planeEquip_ = gm->GetRegisterGameObject("PlaneObj_equip");
     planeSelect_ = gm->GetRegisterGameObject("PlaneObj_select");
@@ -629,7 +630,7 @@ void UI_LuckyChest::Step(float dt) {
     mTimeInterval += dt;
     if (mTimeInterval <= 1.0f) return;
     mTimeInterval = 0;
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     const std::int64_t left = mEndTime - static_cast<std::int64_t>(gm ? gm->GetTimeStamp(false) : 0);
     if (left < 1) {
         mEndTime = 0;
@@ -638,7 +639,7 @@ void UI_LuckyChest::Step(float dt) {
         return;
     }
     // The window's own text says "ends in": the bare units, not the chest block's "remaining" sentence.
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     const std::string units = model ? model->GetTimeStr(static_cast<int>(std::min<std::int64_t>(left, INT32_MAX))) : "";
     WidgetSupport::SetText(Text_Time.get(), fmt::format(fmt::runtime(mTimeStr), units));
     if (!mForceLayoutTag && Img_TimeBg) {
@@ -659,7 +660,7 @@ void UI_LuckyChest::OnDestroy() {
     mParticleDic.clear();
     RestorePreview();
     ShowMainMenuObject(true);
-    if (GameManager* gm = chests::Gm()) gm->ShowOrHideMainMenu(true);
+    if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     chests::PanelDestroyed(gameObject());
     UI_LuckyChest_Generated::OnDestroy();
 }
@@ -675,7 +676,7 @@ void UI_LuckyChest_RewardContent::Init() {
 
 void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards) {
     mRewards = std::move(rewards);
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     std::vector<int> keys;
     for (const auto& [k, v] : mRewards) keys.push_back(k);
     while (!keys.empty() && gm) {
@@ -695,7 +696,7 @@ void UI_LuckyChest_RewardContent::Leave() {
     closed_ = true;
     for (auto* b : {Btn_Close.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
 }
 
@@ -724,12 +725,12 @@ void UI_LuckyChest_Reset_Hint::Leave() {
     closed_ = true;
     for (auto* b : {Btn_Close.get(), Btn_Reset.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
 }
 
 void UI_LuckyChest_Reset_Hint::OnDestroy() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (reset && gm) {
         gm->mLuckyChestRecordIndexDic.clear();
         gm->mLuckyChestIndex = -1;

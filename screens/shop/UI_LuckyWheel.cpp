@@ -1,6 +1,7 @@
 #include "screens/shop/UI_LuckyWheel.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
@@ -52,7 +53,7 @@ void UI_LuckyWheel::setTableType(LuckyWheelType type) {
     ScreenControls::SetShown(Btn_Back, video);
     ScreenControls::SetShown(Btn_VideoStart, video);
     ScreenControls::SetShown(Img_TicketGroup, false);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     tableItems = model ? model->GetLuckyWheelData(static_cast<int>(type)) : decltype(tableItems){};
     itemList.clear();
     engine::Transform* wheel = Img_Wheel ? Img_Wheel->transform() : nullptr;
@@ -89,7 +90,7 @@ void UI_LuckyWheel::FillCell(engine::GameObject* cell, const std::shared_ptr<Bas
 }
 
 void UI_LuckyWheel::Init() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (gm) {
         gm->PauseGame(true, kPauseSeconds, engine::Ease::OutSine);
         paused_ = true;
@@ -122,7 +123,7 @@ void UI_LuckyWheel::Init() {
             ui->RegisterRefreshEvent(
                 gameObject(),
                 [this](const std::string& payId) {
-                    GameRunningData* m = chests::Model();
+                    GameRunningData* m = LiveRunningData();
                     const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
                     if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
                 },
@@ -131,7 +132,7 @@ void UI_LuckyWheel::Init() {
 }
 
 void UI_LuckyWheel::RefreshTicket() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     const char* color = tickets < 1 ? "#FF0000" : "#FFDF04";
     WidgetSupport::SetText(Text_TicketCount.get(), fmt::format("<color={}>{}</color>/1", color, tickets));
@@ -148,8 +149,8 @@ void UI_LuckyWheel::OnStart() {
 }
 
 void UI_LuckyWheel::OnVideoStart() {
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (isUpdate || ended_ || !gm || !model || video_.IsWaiting()) return;
     if (model->GetMovieTicketCount() >= 1) {
         model->ConsumeMovieTicket(1, "consume_MovieTicket");
@@ -166,7 +167,8 @@ void UI_LuckyWheel::OnVideoStart() {
     };
     video_.Show(
         [this] {
-            if (GameManager* g = chests::Gm()) g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
+            if (GameManager* g = LiveGameManager())
+                g->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
             StartVideoSpin();
             if (Btn_VideoStart) Btn_VideoStart->SetInteractable(true);
         },
@@ -179,7 +181,7 @@ void UI_LuckyWheel::OnVideoStart() {
 }
 
 void UI_LuckyWheel::StartVideoSpin() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (isUpdate || ended_) return;
     chests::RegisterBack(gameObject(), {});
     ScreenControls::SetShown(Btn_VideoStart, false);
@@ -196,7 +198,7 @@ void UI_LuckyWheel::StartVideoSpin() {
 
 void UI_LuckyWheel::OnBack() {
     if (isUpdate || ended_ || mWheelType != LuckyWheelType::TTT_ad) return;
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     ScreenControls::SetShown(Btn_VideoStart, false);
     ScreenControls::SetShown(Img_TicketGroup, false);
     ScreenControls::SetShown(Btn_Back, false);
@@ -230,14 +232,14 @@ void UI_LuckyWheel::Later(float seconds, std::function<void()> action) {
 void UI_LuckyWheel::EndTurn() {
     isUpdate = false;
     ended_ = true;
-    GameManager* gm = chests::Gm();
-    GameRunningData* model = chests::Model();
+    GameManager* gm = LiveGameManager();
+    GameRunningData* model = LiveRunningData();
     if (!gm) return;
     IPlayer* player = gm->mPlayer_.get();
     if (player) player->SetPlayerCanControl(false);
     gm->PlaySound(kStopSound);
     const auto regain = [] {
-        GameManager* g = chests::Gm();
+        GameManager* g = LiveGameManager();
         if (IPlayer* p = g ? g->mPlayer_.get() : nullptr) p->SetPlayerCanControl(true);
     };
     const std::size_t slot = static_cast<std::size_t>(randResult);
@@ -282,7 +284,7 @@ void UI_LuckyWheel::EndTurn() {
     });
     if (type == ItemType::eDiamond || type == ItemType::eGold)
         Later(1.5f, [type, count] {
-            if (GameManager* g = chests::Gm())
+            if (GameManager* g = LiveGameManager())
                 g->GoodsChangeByTypeDoDot(static_cast<int>(type), "local_get_wheel_reward", count, false);
         });
 }
@@ -295,7 +297,7 @@ void UI_LuckyWheel::Leave() {
 
 void UI_LuckyWheel::OnDestroy() {
     video_.Cancel();
-    if (GameManager* gm = chests::Gm(); gm && paused_) gm->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
+    if (GameManager* gm = LiveGameManager(); gm && paused_) gm->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
     chests::PanelDestroyed(gameObject());
     UI_LuckyWheel_Generated::OnDestroy();
 }

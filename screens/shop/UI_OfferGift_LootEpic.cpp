@@ -1,6 +1,7 @@
 #include "screens/shop/UI_OfferGift_LootEpic.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -71,7 +72,7 @@ float WheelAngle(const engine::Image* wheel) {
 }  // namespace
 
 void UI_OfferGift_LootEpic::Init() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model || !model->mEpicLotto) {
         engine::Log::Warning("UI_OfferGift_LootEpic: no epic lottery is running; the window closes");
         Leave();
@@ -230,7 +231,7 @@ void UI_OfferGift_LootEpic::IintGrandTotalRewards() {
 }
 
 void UI_OfferGift_LootEpic::InitWheelData() {
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const EpicLotto& lotto = *model->mEpicLotto;
     const auto equipment = [&](int which) -> std::shared_ptr<BaseItemData> {
@@ -291,7 +292,7 @@ int UI_OfferGift_LootEpic::GetRandIndex() const {
 
 void UI_OfferGift_LootEpic::Press(AgainButton button, bool hidePop) {
     if (hidePop) HidePop();
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (isTurning || mEndTime <= 0 || !model) return;
     if (mTotalRatio <= 0) {
         engine::Log::Error("UI_OfferGift_LootEpic: every wheel weight is 0; nothing can be drawn");
@@ -358,7 +359,7 @@ engine::Routine UI_OfferGift_LootEpic::Turn(float seconds, int turns) {
 }
 
 engine::Routine UI_OfferGift_LootEpic::Ticks(std::vector<float> gaps) {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     for (const float gap : gaps) {
         const engine::WaitForSeconds wait(gap);
         co_await wait;
@@ -368,7 +369,7 @@ engine::Routine UI_OfferGift_LootEpic::Ticks(std::vector<float> gaps) {
 }
 
 void UI_OfferGift_LootEpic::ShowSelectedParticle() {
-    if (GameManager* gm = chests::Gm()) gm->PlaySound(kSoundStop);
+    if (GameManager* gm = LiveGameManager()) gm->PlaySound(kSoundStop);
     const float b = std::fmod(WheelAngle(Img_Wheel.get()), static_cast<float>(LootEpicRules::kSlotDegrees));
     if (Canvas1) Canvas1->SetLocalEulerAngles({0, 0, (b > 18 ? b - 36 : b) - kHighlightTilt});
     Play(SelectedParticle1.get());
@@ -388,7 +389,7 @@ void UI_OfferGift_LootEpic::SingleResult() {
     isTurning = false;
     ConsumeCost();
     AddGrandTotalTimes(1);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     std::vector<std::shared_ptr<BaseItemData>> rewards;
     const auto& prize = mRandIndex >= 0 && static_cast<std::size_t>(mRandIndex) < mWheelItemDataList.size()
                             ? mWheelItemDataList[static_cast<std::size_t>(mRandIndex)]
@@ -433,7 +434,7 @@ void UI_OfferGift_LootEpic::DelayToShowAllRewards(float delayTime) {
     mTempTimes = 0;
     ConsumeCost();
     AddGrandTotalTimes(kRunSpins);
-    GameRunningData* model = chests::Model();
+    GameRunningData* model = LiveRunningData();
     if (model && Panel_GetReward)
         Panel_GetReward->Grant(LootEpicRules::RunRewards(mWheelItemDataList, FiveRewards, *model));
     for (const int slot : FiveRewards) TrackWin(slot);
@@ -452,8 +453,8 @@ engine::Routine UI_OfferGift_LootEpic::ShowRunLater(float delayTime) {
 }
 
 void UI_OfferGift_LootEpic::ConsumeCost() {
-    GameRunningData* model = chests::Model();
-    GameManager* gm = chests::Gm();
+    GameRunningData* model = LiveRunningData();
+    GameManager* gm = LiveGameManager();
     if (!model || !gm) return;
     switch (mCurCostType) {
         case CostType::eOneTicket:
@@ -480,12 +481,13 @@ void UI_OfferGift_LootEpic::ConsumeCost() {
 }
 
 void UI_OfferGift_LootEpic::AddGrandTotalTimes(int times) {
-    if (GameManager* gm = chests::Gm()) gm->mGrandTotalTimes_ = std::min(gm->mGrandTotalTimes_ + times, mMaxGrandCount);
+    if (GameManager* gm = LiveGameManager())
+        gm->mGrandTotalTimes_ = std::min(gm->mGrandTotalTimes_ + times, mMaxGrandCount);
     RefreshGrandProgress(true);
 }
 
 void UI_OfferGift_LootEpic::RefreshGrandProgress(bool act) {
-    const GameManager* gm = chests::Gm();
+    const GameManager* gm = LiveGameManager();
     const int spins = (gm ? gm->mGrandTotalTimes_ : 0) + mTempTimes;
     WidgetSupport::SetText(Text_TurnTime_Num.get(), std::to_string(spins) + "/" + std::to_string(mMaxGrandCount));
     std::vector<int> needs;
@@ -556,7 +558,7 @@ void UI_OfferGift_LootEpic::Step(float dt) {
     mTimeInterval += dt;
     if (mTimeInterval <= 1.0f) return;
     mTimeInterval = 0;
-    const GameManager* gm = chests::Gm();
+    const GameManager* gm = LiveGameManager();
     const std::int64_t left = mEndTime - static_cast<std::int64_t>(gm ? gm->GetTimeStamp(false) : 0);
     if (left <= 0) {
         mEndTime = -1;
@@ -568,7 +570,7 @@ void UI_OfferGift_LootEpic::Step(float dt) {
 void UI_OfferGift_LootEpic::Leave() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
 }
 

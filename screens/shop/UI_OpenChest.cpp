@@ -1,6 +1,7 @@
 #include "screens/shop/UI_OpenChest.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
@@ -38,7 +39,7 @@ engine::SkeletonGraphic* UI_OpenChest::Skeleton() const {
 }
 
 bool UI_OpenChest::CheckEquipTeach() {
-    GameManager* gm = chests::Gm();
+    GameManager* gm = LiveGameManager();
     if (!gm || gm->mOpenTreasureBoxTag_ || !gm->mEquipMenuOpenTag_) return false;
     mIsEquipTeach_ = true;
     gm->mOpenTreasureBoxTag_ = true;
@@ -86,7 +87,7 @@ void UI_OpenChest::SetCallback(std::function<void()> action) {
 
 void UI_OpenChest::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateShopUI_RefreshKeyCount");
-    if (GameManager* gm = chests::Gm()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->Sync();
         gm->UpLoadUserData(false);
     }
@@ -100,7 +101,7 @@ void UI_ChestRate_Popup::Init(int op) {
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     const auto closeByName = [] {
-        if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
         if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
     };
     for (engine::Image* panel : {GoldenChestRate.get(), ObsidianChestRate.get()})
@@ -109,7 +110,7 @@ void UI_ChestRate_Popup::Init(int op) {
 }
 
 void UI_ChestRate_Popup::Leave() {
-    if (GameManager* gm = chests::Gm()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     Close(true);
 }
 

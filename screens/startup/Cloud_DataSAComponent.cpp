@@ -1,6 +1,7 @@
 #include "screens/startup/Cloud_DataSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Clock.h"
@@ -23,8 +24,7 @@ void Cloud_DataSAComponent::Start() {
 void Cloud_DataSAComponent::InitData(const RespLogin* loginData) {
     if (!loginData || !loginData->has_syncdata() || !loginData->syncdata().has_person()) return;
     const Person& person = loginData->syncdata().person();
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     SaveCardValues v;
     v.rankLevel = static_cast<int>(person.level());
     v.stageIndex = static_cast<int>(person.stage().chapter());

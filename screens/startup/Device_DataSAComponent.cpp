@@ -1,6 +1,7 @@
 #include "screens/startup/Device_DataSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/records/StageData.h"
@@ -19,8 +20,7 @@ void Device_DataSAComponent::Start() {
 }
 
 void Device_DataSAComponent::InitData(const RespLogin* /*loginData*/) {
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     SaveCardValues v;
     v.rankLevel = model->mRankLevel_;

@@ -1,6 +1,7 @@
 #include "screens/startup/NetworkNotices.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -61,8 +62,7 @@ void UI_Tips_Network_Error::SetErrorMsg(const std::string& msg) {
 }
 
 void UI_Tips_Network_Error::CloseNotice() {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", "UI_Tips_Network_Error", true);
 }
 

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -440,13 +441,12 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
             engine::Ref<Page_PlaySAComponent> self(this);
             DelayPagePopUp({.stillDue =
                                 [self] {
-                                    GameManager* g =
-                                        GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+                                    GameManager* g = LiveGameManager();
                                     return self && g && !g->mAutoPopDynamicOfferTag_ && self->mDynamicOfferData &&
                                            !self->hasPopUpDynamicOffer;
                                 },
                             .open = [self]() -> UI_WindowBase* {
-                                GameManager* g = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+                                GameManager* g = LiveGameManager();
                                 if (!self || !g || !self->mDynamicOfferData) return nullptr;
                                 UI_WindowBase* window = Open("UI_DynamicOffer");
                                 if (!window) return nullptr;
@@ -477,7 +477,7 @@ void Page_PlaySAComponent::CheckTotalPay(bool canPop) {
     if (canPop && IsFirstMenuVisit() && (mark || (!gm->mAutoPopTotalPayTag_ && model.mAchieveStage_ > 0))) {
         DelayPagePopUp({.open = [] {
             UI_WindowBase* window = Open("UI_OfferGift_TotalPay");
-            GameManager* g = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+            GameManager* g = LiveGameManager();
             if (window && g && !g->mAutoPopTotalPayTag_) {
                 g->mAutoPopTotalPayTag_ = true;
                 g->SaveSection("SaveTotalPayData", g->mArchiveData_.get(), true, false);

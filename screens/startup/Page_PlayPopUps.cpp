@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -26,10 +27,6 @@ constexpr float kQueueDelay = 0.3f;
 constexpr int kDailyGiftPriority = 1000;
 constexpr int kOfferPriority = 2000;
 constexpr std::int64_t kBlueCheckSeconds = 259'200, kPurpleCheckSeconds = 172'800;
-
-GameManager* Gm() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 bool Tutoring() {
     return UI_TutorManager::IsInstantiated() && UI_TutorManager::GetInstance()->IsTutoring();
@@ -174,7 +171,7 @@ void Page_PlaySAComponent::CheckDailyGiftPopUp() {
     if (!gm || !Btn_GiftShop || !Btn_GiftShop->gameObject()->activeSelf() || !IsFirstMenuVisit()) return;
     if (!gm->mCanPopDailyGiftTag_ || gm->mAutoPopDailyGiftTag_) return;
     DelayPagePopUp({.priority = kDailyGiftPriority, .open = []() -> UI_WindowBase* {
-                        GameManager* g = Gm();
+                        GameManager* g = LiveGameManager();
                         if (!g || g->mAutoPopDailyGiftTag_) return nullptr;
                         UI_WindowBase* window = Open("UI_OfferGift_Shop");
                         if (!window) return nullptr;
@@ -249,7 +246,7 @@ void Page_PlaySAComponent::CheckLuckyEpicBoxPopUp() {
     DelayPagePopUp({.stillDue = [] { return !OnPopUp("UI_StageUnlocked"); },
                     .open = []() -> UI_WindowBase* {
                         UI_WindowBase* window = Open("UI_Tips_MainShop_EpicChest");
-                        if (GameManager* g = Gm(); g && window) g->mAutoPopLuckyEpicBoxTag = true;
+                        if (GameManager* g = LiveGameManager(); g && window) g->mAutoPopLuckyEpicBoxTag = true;
                         return window;
                     }});
 }

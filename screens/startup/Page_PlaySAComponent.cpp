@@ -1,6 +1,7 @@
 #include "screens/startup/Page_PlaySAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/StringExtention.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -64,7 +65,7 @@ std::optional<int> ParseInt(std::string_view s) {
 }  // namespace
 
 GameManager* Page_PlaySAComponent::GM() {
-    if (!mGm && GameManager::IsInstantiated()) mGm = GameManager::GetInstance();
+    if (!mGm) mGm = LiveGameManager();
     return mGm;
 }
 
@@ -345,7 +346,7 @@ void Page_PlaySAComponent::DelayToPopResume() {
     ui->AddPopUiAction(
         kResumePriority,
         [self]() -> UI_WindowBase* {
-            GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
+            GameManager* gm = LiveGameManager();
             if (!self || IsTutoring()) {
                 // The offer is refused for the player: the battle is dropped and the page's pop-ups go on.
                 if (gm) gm->ResetBattleData(true);

@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
@@ -28,8 +29,8 @@ constexpr std::int64_t kMiddleAfter = 7200, kLargeAfter = 18000;
 constexpr const char* kStageAnimations[] = {"gj_xiao", "gj_zhong", "gj_da"};
 
 std::string ShowText(int row) {
-    if (!GameManager::IsInstantiated()) return {};
-    return GameManager::GetInstance()->GetRunningData()->GetShowText(row);
+    GameManager* gm = LiveGameManager();
+    return gm ? gm->GetRunningData()->GetShowText(row) : std::string();
 }
 
 }  // namespace

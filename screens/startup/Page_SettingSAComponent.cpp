@@ -1,6 +1,7 @@
 #include "screens/startup/Page_SettingSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "framework/sound/SoundManager.h"
@@ -29,15 +30,6 @@ namespace {
 
 constexpr int kCopiedTip = 44;
 constexpr float kSplashStepSeconds = 0.5f;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
-GameRunningData* Model() {
-    GameManager* gm = GM();
-    return gm ? gm->GetRunningData() : nullptr;
-}
 
 void Fire(const std::string& group, const std::string& argument) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(argument, group);
@@ -87,41 +79,41 @@ void Page_SettingSAComponent::Start() {
 }
 
 void Page_SettingSAComponent::Close() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (auto* base = gameObject()->GetComponent<UI_Base>()) base->RunOutAction(true);
     FireSignInWithApple(false);
 }
 
 void Page_SettingSAComponent::RefreshQualityControls(GameRunningData* gameRD) {
-    if (!gameRD) gameRD = Model();
+    if (!gameRD) gameRD = LiveRunningData();
     if (!gameRD) return;
     const bool high = gameRD->mUseHighQuality_;
     SetOn(Btn_Quality_Normal, !high);
     SetOn(Btn_Quality_High, high);
     ScreenControls::SetShown(Checkmark_Normal, !high);
     ScreenControls::SetShown(Checkmark_High, high);
-    if (GameManager* gm = GM()) gm->ChangeQuality(high, false, false);
+    if (GameManager* gm = LiveGameManager()) gm->ChangeQuality(high, false, false);
 }
 
 void Page_SettingSAComponent::BindQuality() {
     RefreshQualityControls(nullptr);
     Listen(Btn_Quality_High, [this](bool on) {
-        if (GameRunningData* m = Model()) m->mUseHighQuality_ = on;
+        if (GameRunningData* m = LiveRunningData()) m->mUseHighQuality_ = on;
         RefreshQualityControls(nullptr);
     });
     Listen(Btn_Quality_Normal, [this](bool on) {
-        if (GameRunningData* m = Model()) m->mUseHighQuality_ = !on;
+        if (GameRunningData* m = LiveRunningData()) m->mUseHighQuality_ = !on;
         RefreshQualityControls(nullptr);
     });
 }
 
 void Page_SettingSAComponent::BindSwitches() {
-    if (GameRunningData* m = Model()) {
+    if (GameRunningData* m = LiveRunningData()) {
         SetOn(Btn_Shake, m->mVibrateTag_);
         ScreenControls::SetShown(Checkmark_Shake, m->mVibrateTag_);
     }
     Listen(Btn_Shake, [this](bool on) {
-        if (GameRunningData* m = Model()) m->mVibrateTag_ = on;
+        if (GameRunningData* m = LiveRunningData()) m->mVibrateTag_ = on;
         VibrationHelper::sVibrationEnable_ = on;
         ScreenControls::SetShown(Checkmark_Shake, on);
     });
@@ -134,25 +126,25 @@ void Page_SettingSAComponent::BindSwitches() {
     SetOn(Btn_Sound, effects);
     ScreenControls::SetShown(Checkmark_Sound, effects);
     Listen(Btn_Music, [this](bool on) {
-        if (GameManager* gm = GM()) SettingsSection::SetMusicMute(*gm, !on);
+        if (GameManager* gm = LiveGameManager()) SettingsSection::SetMusicMute(*gm, !on);
         ScreenControls::SetShown(Checkmark_Music, on);
     });
     Listen(Btn_Sound, [this](bool on) {
-        if (GameManager* gm = GM()) SettingsSection::SetSoundMute(*gm, !on);
+        if (GameManager* gm = LiveGameManager()) SettingsSection::SetSoundMute(*gm, !on);
         ScreenControls::SetShown(Checkmark_Sound, on);
     });
 }
 
 void Page_SettingSAComponent::BindControls() {
     using Mode = IPlayer::ControlMode;
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const bool follow = gm && gm->GetPlayerControlMode() == static_cast<int>(Mode::eFollowFinger);
     SetOn(Btn_Controls_1, !follow);
     SetOn(Btn_Controls_2, follow);
     // Turning a mode off is only the other one turning on.
     const auto chooser = [](Mode mode) {
         return [mode](bool on) {
-            if (GameManager* g = GM(); on && g) g->SetPlayerControlMode(static_cast<int>(mode));
+            if (GameManager* g = LiveGameManager(); on && g) g->SetPlayerControlMode(static_cast<int>(mode));
         };
     };
     Listen(Btn_Controls_1, chooser(Mode::eOffsetFinger));
@@ -170,13 +162,13 @@ void Page_SettingSAComponent::BindButtons() {
     // The uuid is an account id, not a credential: shown and copied, never logged.
     Listen(Btn_Copy, [] {
         engine::Application::SetClipboard(GameManager::LoginUuid());
-        if (GameRunningData* m = Model()) m->ShowTips(kCopiedTip, true, "");
+        if (GameRunningData* m = LiveRunningData()) m->ShowTips(kCopiedTip, true, "");
     });
     Listen(Btn_DeleteSave, [] { OpenPopUp("UI_DeleteSave"); });
     if (NimboSdk::Instance().GetRemoteConfigBoolean("op_force_show_languagesettings"))
         ScreenControls::SetShown(Language, true);
 
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const bool loggedIn = gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
     ScreenControls::SetShown(Btn_FbLogin, !loggedIn);
     ScreenControls::SetShown(Btn_FbLogout, loggedIn);
@@ -203,7 +195,7 @@ void Page_SettingSAComponent::LoginCallback(NimboSdk::SnsEventType type, int) {
     if (type != NimboSdk::SnsEventType::LoginSuccess) return;
     ScreenControls::SetShown(Btn_FbLogin, false);
     ScreenControls::SetShown(Btn_FbLogout, true);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm || !NimboSdk::Instance().IsLogin()) return;
     if (!gm->mFbInformation_) gm->mFbInformation_ = std::make_shared<::FbInformation>();
     ReadSocialProfile(*gm->mFbInformation_);
@@ -217,7 +209,7 @@ void Page_SettingSAComponent::Logout() {
     NimboSdk::Instance().Logout();
     ScreenControls::SetShown(Btn_FbLogin, true);
     ScreenControls::SetShown(Btn_FbLogout, false);
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         if (gm->mFbInformation_) gm->mFbInformation_->set_islogin(false);
         gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
         gm->Sync();
@@ -226,7 +218,7 @@ void Page_SettingSAComponent::Logout() {
 }
 
 void Page_SettingSAComponent::RefreshIdTexts() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     SetText(Text_UID, GameManager::LoginUuid());
     SetText(Text_Version, " " + (gm ? gm->AppVersion() : std::string()) + NetConfig::AddrPrefix() + " ");
 }
@@ -236,7 +228,7 @@ void Page_SettingSAComponent::TestGoSplash() {
 }
 
 engine::Routine Page_SettingSAComponent::GoSplash() {
-    const engine::Ref<GameManager> old(GM());
+    const engine::Ref<GameManager> old(LiveGameManager());
     co_await engine::WaitForSeconds(kSplashStepSeconds);
     if (old) old->ResetAssetBundle();
     co_await engine::WaitForSeconds(kSplashStepSeconds);

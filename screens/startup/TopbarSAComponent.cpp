@@ -1,6 +1,7 @@
 #include "screens/startup/TopbarSAComponent.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/DownloadedImageFile.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
@@ -31,10 +32,6 @@ namespace game {
 namespace {
 
 constexpr float kStaminaPassSeconds = 1.0f;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 engine::GameObject* OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
@@ -92,7 +89,7 @@ void TopbarSAComponent::Start() {
     if (Btn_Sp_Add) Btn_Sp_Add->onClick().AddListener([this] { OpenBuyEnergy(); });
     if (Btn_Coin_Add) Btn_Coin_Add->onClick().AddListener([this] { OpenShopAt("6"); });
     if (Btn_Gem_Add) Btn_Gem_Add->onClick().AddListener([this] { OpenShopAt("5"); });
-    if (GameManager* gm = GM()) gm->PlayMusic(kMainMenuMusic, true);
+    if (GameManager* gm = LiveGameManager()) gm->PlayMusic(kMainMenuMusic, true);
     if (Text_TMP_PlayerLevel) mRankLvStr = Text_TMP_PlayerLevel->text();
     RefreshRankInfo();
     if (UI_Manager* ui = UI_Manager::GetInstance())
@@ -129,8 +126,7 @@ void TopbarSAComponent::OpenShopAt(const std::string& section) {
 }
 
 void TopbarSAComponent::RefreshTopInfo() {
-    GameManager* gm = GM();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    GameRunningData* model = LiveRunningData();
     if (!model) return;
     const std::map<ItemType, int>& pending = model->ItemChangeDict();
     if (Text_TMP_SpNum)
@@ -152,7 +148,7 @@ void TopbarSAComponent::ChangeGoldOrDiamond(const std::string& args) {
 }
 
 void TopbarSAComponent::CheckMedalInfo() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     ScreenControls::SetShown(Bg_Level_Normal, gm->IsShowNormalIcon());
     ScreenControls::SetShown(Bg_Level_Silver, gm->IsShowSliverIcon());
@@ -160,14 +156,14 @@ void TopbarSAComponent::CheckMedalInfo() {
 }
 
 void TopbarSAComponent::ReadProfile() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     ReadSocialProfile(*gm->mFbInformation_);
     gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
     gm->Sync();
 }
 
 void TopbarSAComponent::RefreshAvatar(const std::string& source) {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (gm->mFbInformation_ && gm->mFbInformation_->islogin()) {
         if (NimboSdk::Instance().IsLogin() && source != "isFromSetting") ReadProfile();
@@ -205,8 +201,7 @@ void TopbarSAComponent::OpenBuyEnergy() {
 }
 
 void TopbarSAComponent::RefreshRankInfo() {
-    GameManager* gm = GM();
-    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    const GameRunningData* model = LiveRunningData();
     if (!model) return;
     const int need = model->GetRankUpgradeExp(model->mRankLevel_);
     // A rank without a requirement (the last, or a missing row) shows a full bar rather than dividing by zero.
@@ -228,7 +223,7 @@ void TopbarSAComponent::Tick(float deltaTime) {
 }
 
 void TopbarSAComponent::StaminaPass() {
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const int recover = model->mStaminaRecoverTime_;

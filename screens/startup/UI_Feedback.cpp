@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Feedback.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -30,8 +31,7 @@ engine::Routine UI_Feedback::PostEmail() {
 }
 
 void UI_Feedback::CloseDialog() {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Feedback", true, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/startup/UI_MainMenu2.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/InputControl.h"
 
@@ -16,8 +17,8 @@ void UI_MainMenu2::Init() {
     if (Btn_StartGame)
         Btn_StartGame->onClick().AddListener([this] {
             Btn_StartGame->SetEnabled(false);
-            if (!GameManager::IsInstantiated()) return;
-            GameManager* gm = GameManager::GetInstance();
+            GameManager* gm = LiveGameManager();
+            if (!gm) return;
             gm->SetmGameState_(GameManager::GameState::eReadyPlay);
             gm->ShowCurtain(false);
         });

@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Notice_Popup.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/Application.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kCopiedTip = 44;
 constexpr int kUpdateText = 45;
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void Listen(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
     if (button) button->onClick().AddListener(std::move(fn));
@@ -41,7 +38,7 @@ void UI_Notice_Popup::Init(const Notice& notice) {
     mNotice = std::make_shared<Notice>(notice);
     std::string body = notice.msg();
     if (notice.type() == 2 && body.empty())
-        if (GameManager* gm = GM()) body = gm->GetRunningData()->GetShowText(kUpdateText);
+        if (GameManager* gm = LiveGameManager()) body = gm->GetRunningData()->GetShowText(kUpdateText);
     SetBody(body);
     switch (notice.type()) {
         case 0:
@@ -98,12 +95,12 @@ void UI_Notice_Popup::Init() {
     ScreenControls::SetShown(Btn_Copy, isShowUid);
     ScreenControls::SetShown(Text_UID, isShowUid);
     if (Text_Version)
-        if (GameManager* gm = GM()) Text_Version->SetText(gm->AppVersion());
+        if (GameManager* gm = LiveGameManager()) Text_Version->SetText(gm->AppVersion());
     Listen(Btn_Copy, [this] {
         engine::Application::SetClipboard(Text_UID ? Text_UID->text() : std::string());
         // The id itself stays out of the log.
         engine::Log::Info("UI_Notice_Popup: uid copied");
-        if (GameManager* gm = GM()) gm->GetRunningData()->ShowTips(kCopiedTip, true, "");
+        if (GameManager* gm = LiveGameManager()) gm->GetRunningData()->ShowTips(kCopiedTip, true, "");
     });
     if (!mWillShowID_.empty()) {
         if (Text_UID) Text_UID->SetText(mWillShowID_);
@@ -123,7 +120,7 @@ void UI_Notice_Popup::Init() {
 }
 
 void UI_Notice_Popup::CloseNotice() {
-    if (GameManager* gm = GM()) gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 

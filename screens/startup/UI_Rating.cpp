@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Rating.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/GameObject.h"
 #include "ui/BackKeyControl.h"
@@ -33,7 +34,7 @@ void UI_Rating::OnDestroy() {
 }
 
 void UI_Rating::Rate() {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->IsClickResponse = false;
         gm->mIsCanPopUpRate_ = false;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
@@ -43,8 +44,7 @@ void UI_Rating::Rate() {
 }
 
 void UI_Rating::Later() {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     CloseRating();
 }
 

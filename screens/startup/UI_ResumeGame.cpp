@@ -1,6 +1,7 @@
 #include "screens/startup/UI_ResumeGame.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Window.h"
@@ -9,10 +10,6 @@
 namespace game {
 
 namespace {
-
-GameManager* Controller() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 bool IsTutoring() {
     return UI_TutorManager::IsInstantiated() && UI_TutorManager::GetInstance()->IsTutoring();
@@ -48,7 +45,7 @@ void UI_ResumeGame::Confirm() {
     answered_ = true;
     DisableButtons();
     RunExitActions();
-    if (GameManager* gm = Controller()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->SetmGameState_(GameManager::GameState::eReadyPlay);
         gm->mResumeGameTag = true;
         gm->ShowCurtain(false);
@@ -60,7 +57,7 @@ void UI_ResumeGame::Cancel() {
     answered_ = true;
     DisableButtons();
     RunExitActions();
-    if (GameManager* gm = Controller()) gm->ResetBattleData(true);
+    if (GameManager* gm = LiveGameManager()) gm->ResetBattleData(true);
 }
 
 void UI_ResumeGame::Update() {

@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Setting.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/localisation/Localizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -25,10 +26,6 @@ constexpr float kListFadeIn = 0.3f;
 constexpr float kListFadeOut = 0.5f;
 constexpr float kListFold = 0.3f;
 const engine::Vector3 kFolded(1, 0, 1);
-
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
 
 void FireSignInWithApple(bool show) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
@@ -74,7 +71,7 @@ void UI_Setting::Init() {
         Page_Language->Btn_Close->onClick().AddListener([this] { CloseLanguage(); });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) {
         back->registUIWindow(gameObject(), [this] {
-            if (GameManager* gm = GM()) gm->IsClickResponse = false;
+            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
             if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
             FireSignInWithApple(false);
         });
@@ -120,7 +117,7 @@ void UI_Setting::OnLanguageClosed() {
     if (!list) return;
     list->SetActive(false);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(list);
-    GameManager* gm = GM();
+    GameManager* gm = LiveGameManager();
     const int chosen = static_cast<int>(Page_Language->GetSelectedLanguage());
     if (!gm || chosen == gm->mLocalLanguage_()) {
         FireSignInWithApple(true);
@@ -140,7 +137,7 @@ void UI_Setting::OnDestroy() {
         back->removeUIWindow(gameObject());
         if (Page_Language) back->removeUIWindow(Page_Language->gameObject());
     }
-    if (GameManager* gm = GM()) gm->SaveSection("SaveSettingInfo", gm->mArchiveData_.get(), true, false);
+    if (GameManager* gm = LiveGameManager()) gm->SaveSection("SaveSettingInfo", gm->mArchiveData_.get(), true, false);
     UI_Setting_Generated::OnDestroy();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Tips_DynamicQuality.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr float kPauseTween = 0.6f;
 
-GameManager* GM() {
-    return GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-}
-
 void Mark(engine::Component* mark, bool on) {
     if (mark) mark->gameObject()->SetActive(on);
 }
@@ -24,7 +21,7 @@ void Mark(engine::Component* mark, bool on) {
 }  // namespace
 
 void UI_Tips_DynamicQuality::Init() {
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         NeedShowPauseUIWhenLoseFocusBak_ = gm->mNeedShowPauseUIWhenLoseFocus_;
         gm->mNeedShowPauseUIWhenLoseFocus_ = false;
         gm->PauseGame(true, kPauseTween, engine::Ease::OutSine);
@@ -52,7 +49,7 @@ void UI_Tips_DynamicQuality::RefreshQualityControls(GameRunningData* /*gameRD*/)
     if (Btn_Quality_High) Btn_Quality_High->SetIsOnWithoutNotify(mUseHighQuality_);
     Mark(Checkmark_Normal, !mUseHighQuality_);
     Mark(Checkmark_High, mUseHighQuality_);
-    if (GameManager* gm = GM()) gm->ChangeQuality(mUseHighQuality_, false, false);
+    if (GameManager* gm = LiveGameManager()) gm->ChangeQuality(mUseHighQuality_, false, false);
 }
 
 void UI_Tips_DynamicQuality::CloseDialog() {
@@ -68,7 +65,7 @@ void UI_Tips_DynamicQuality::Update() {
 }
 
 void UI_Tips_DynamicQuality::OnDestroy() {
-    if (GameManager* gm = GM()) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->PauseGame(false, kPauseTween, engine::Ease::InSine);
         gm->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
         GameRunningData* model = gm->GetRunningData();

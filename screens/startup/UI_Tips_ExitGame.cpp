@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Tips_ExitGame.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/UuidArchiveData.h"
@@ -42,7 +43,7 @@ void UI_Tips_ExitGame::OnDestroy() {
 
 void UI_Tips_ExitGame::Exit() {
     // The forced full save fills the save objects first, so the files written next hold the newest sections.
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr) {
+    if (GameManager* gm = LiveGameManager()) {
         gm->UpLoadUserData(true);
         WriteIfDirty(gm->mArchiveData_.get());
         WriteIfDirty(gm->mUuidData_.get());
@@ -54,8 +55,7 @@ void UI_Tips_ExitGame::Exit() {
 }
 
 void UI_Tips_ExitGame::Continue() {
-    if (GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr)
-        gm->IsClickResponse = false;
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     CloseExitDialog();
 }
 

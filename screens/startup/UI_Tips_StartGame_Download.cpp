@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
 #include "online/bundles/AssetBundleManager.h"
@@ -201,8 +202,7 @@ engine::Routine UI_Tips_PreDownloading::StartPreLoadTip(int stageIndex) {
     needOpen = true;
     if (!AssetDelivery::Get().IsPreDownloadActive()) co_return;
     co_await engine::NextFrame();
-    GameManager* gm = GameManager::IsInstantiated() ? GameManager::GetInstance() : nullptr;
-    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    const GameRunningData* model = LiveRunningData();
     std::vector<std::string> list = AssetDelivery::Get().MissingPreDownloadBundles(model ? model->mAchieveStage_ : 0);
     if (!list.empty()) {
         StageName = AssetBundleManager::GetBundleName(stageIndex + 1);

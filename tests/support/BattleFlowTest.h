@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
 #include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "framework/data/BulletGroupList.h"
@@ -31,12 +32,12 @@ struct CountingNextMap : game::ControllerTimelineCallbacks {
 // The scenery's handler of the reload timeline's next-map signal (the scenery is above the controller's tests):
 // it asks the controller's timeline callbacks, as the scenery's does.
 inline void ForwardNextMapSignal() {
-    engine::SignalReceiver::RegisterHandler(
-        "TimelineCallbacks.InitAndShowNextScrollMap", engine::SignalReaction::ArgumentKind::None,
-        [](engine::GameObject&, const engine::MessageArg&) {
-            if (game::GameManager::IsInstantiated())
-                game::GameManager::GetInstance()->TimelineCallbacks().InitAndShowNextScrollMap();
-        });
+    engine::SignalReceiver::RegisterHandler("TimelineCallbacks.InitAndShowNextScrollMap",
+                                            engine::SignalReaction::ArgumentKind::None,
+                                            [](engine::GameObject&, const engine::MessageArg&) {
+                                                if (game::GameManager* gm = game::LiveGameManager())
+                                                    gm->TimelineCallbacks().InitAndShowNextScrollMap();
+                                            });
 }
 
 // A controller ready for a battle: the windows of the battle flow (templates of a bare window, the curtain
