@@ -13,7 +13,7 @@ once never see half an entry; an entry that does not read back exactly is a miss
 The cache lives in $TIDY_CACHE_DIR, else ${XDG_CACHE_HOME:-~/.cache}/sky-ace/clang-tidy; a folder that cannot
 be created turns the cache off for the run. Entries unused for 30 days are removed.
 
-Units that need a check run in batches: up to eight units of one folder and one set of flags are included
+Units that need a check run in batches: up to eight units of one target (one set of flags) are included
 into one generated file and checked by one clang-tidy run, which parses the standard library and the shared
 headers once for all of them (clang-tidy spends most of a unit's time matching those). Units that define the
 same name in an unnamed namespace or as a file static are never put together. A clean batch stores every
@@ -172,15 +172,15 @@ def local_names(text):
 
 
 def plan_batches(sources, units):
-    """Groups units of one folder, build directory and flag set into batches of at most BATCH_SIZE whose local
-    names do not meet; every other unit stands alone."""
+    """Groups units of one build directory, flag set and .clang-tidy (the units of one target, usually) into
+    batches of at most BATCH_SIZE whose local names do not meet; every other unit stands alone."""
     groups, alone = {}, []
     for source in sources:
         entry = units.entries.get(source)
         if entry is None:
             alone.append([source])
             continue
-        group = (os.path.dirname(source), entry["directory"], tuple(units.clang_args(entry, source)))
+        group = (tidy_config(source), entry["directory"], tuple(units.clang_args(entry, source)))
         groups.setdefault(group, []).append(source)
     batches = []
     for members in groups.values():
