@@ -37,6 +37,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The seed the packaged road was recorded at (app/tools/RoadRecorder.cpp), which the road tests play too.
+constexpr int kRoadSeed = 7;
 
 struct Options {
     std::optional<double> seconds;  // none: until the input script ends
@@ -102,7 +104,7 @@ const std::vector<Option>& Table() {
          [](Options& o, const std::string& v) { return o.res = v, !v.empty(); }},
         {"--data", "DIR", "persistent data folder (saves, preferences)",
          [](Options& o, const std::string& v) { return o.data = v, !v.empty(); }},
-        {"--seed", "N", "seed of the random stream (a whole number of the int range)",
+        {"--seed", "N", "seed of the random stream (a whole number of the int range; default 7 on the packaged road)",
          [](Options& o, const std::string& v) { return o.seeded = ToWholeNumber(v, o.seed); }},
         {"--sdk", "NAME",
          "device SDK: absent or fake, a scripted device on which purchases, ads and sign-in succeed "
@@ -174,7 +176,11 @@ int main(int argc, char** argv) {
     }
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
-    if (options.seeded) Random::InitState(options.seed);
+    // Without --seed the packaged road plays at the seed it was recorded at, as the road tests play it.
+    if (options.seeded)
+        Random::InitState(options.seed);
+    else if (options.input.empty())
+        Random::InitState(kRoadSeed);
     if (options.sdk.empty()) options.sdk = options.input.empty() ? "fake" : "absent";
     Sdk::SetBackend(Backends().at(options.sdk)());
     if (options.sdk == "fake") game::KeyTheRoadDevicesStore();

@@ -20,6 +20,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMeasuredFrames = 60;
+// The road is back in the menu after stage 1 by then; its second battle (stage 2) is not scouted.
+constexpr int kStageOneOver = 7855;
 
 // The packaged road from "Scene_Boot", seeded, for `frames` frames (or until the script quits).
 void PlayRoad(int frames, int* heaviestFrame = nullptr, std::size_t* heaviestCount = nullptr) {
@@ -52,7 +54,7 @@ void BM_BattleFrameAtStageOnesPeak(benchmark::State& state) {
     testsupport::TempPersistentRoot scout;
     int peak = 0;
     std::size_t count = 0;
-    PlayRoad(60 * 60 * 10, &peak, &count);
+    PlayRoad(kStageOneOver, &peak, &count);
     engine::Runtime::Quit();
     testsupport::TempPersistentRoot data;
     PlayRoad(peak - kMeasuredFrames / 2);

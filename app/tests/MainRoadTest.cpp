@@ -1,7 +1,8 @@
 // The packaged main road, headless and seeded, as the run command plays it: the first scene through the splash to
 // the menu, the play page's start into stage 1 with its stamina, the battle steered by the packaged input script
-// through the stage's ten waves and its last boss, the results booked and the way back to the menu; then a second
-// boot that continues from the save the first one wrote.
+// through the stage's ten waves and its last boss, the results booked and the way back to the menu; the menu's
+// steps, then stage 2 flown through its twenty waves, its results and the menu again; then a second boot that
+// continues from the save the first one wrote.
 #include "app/tests/InProcessBoot.h"
 
 #include "controller/GameManager.h"
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ struct RoadRun {
     int rankExp = 0;
     int achieveStage = 0;
     int achieveWave = 0;
-    std::optional<game::RoadLog::Booking> booking;
+    std::vector<game::RoadLog::Booking> bookings;
     int goldAtBoot = -1;     // the model's gold once the save has loaded
     int goldAtResults = -1;  // the model's gold once the results booked
     int diamondsAtResults = -1;
@@ -51,13 +51,13 @@ struct RoadRun {
     int dailyTasksClaimed = 0;
     std::vector<std::string> skipped;
     std::uint64_t hash = 0;    // the battle's state hash when the run ended, the screens and the frame count
-    std::size_t requests = 0;  // HTTP requests made (the packaged settings send none)
+    std::size_t requests = 0;  // HTTP requests made, other than an offer's picture (the packaged settings send none)
 };
 
 class MainRoadTest : public testsupport::EngineTest {
 protected:
     // Longer than the packaged script, which ends the run with its quit.
-    static constexpr int kRoadFrames = 60 * 300;
+    static constexpr int kRoadFrames = 60 * 600;
 
     void TearDown() override {
         EngineTest::TearDown();
@@ -89,7 +89,7 @@ protected:
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
-        if (!road.bookings().empty()) run.booking = road.bookings().front();
+        run.bookings = road.bookings();
         run.skipped = road.skipped();
         if (game::GameManager* gm = game::LiveGameManager()) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
@@ -111,21 +111,24 @@ protected:
         mix(static_cast<std::uint64_t>(run.stamina));
         mix(static_cast<std::uint64_t>(engine::Time::frameCount()));
         run.hash = h;
-        run.requests = engine::Http::UseFake().sent().size();
+        // The packaged login reply's dynamic offers fetch their pictures once the menu shows them.
+        for (const auto& sent : engine::Http::UseFake().sent())
+            run.requests += sent.url.starts_with("https://cdn.example.com/offers/") ? 0 : 1;
         engine::Runtime::Quit();
         return run;
     }
 };
 
 // The road flies the ten waves of stage 1 and its last boss; the results book the cleared stage with its rewards
-// and write the save; their OK leads back to the menu.
-TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromTheSave) {
+// and write the save; their OK leads back to the menu. After the menu's steps it clears stage 2 the same way.
+TEST_F(MainRoadTest, TheScriptedRoadClearsStagesOneAndTwoAndASecondBootContinuesFromTheSave) {
     testsupport::TempPersistentRoot data;
     const RoadRun first = Boot(true);
     EXPECT_TRUE(first.quit) << "the script ends the run with its quit";
     EXPECT_EQ(first.screens,
               (std::vector<std::string>{"first scene", "splash", "main menu", "play page", "loading", "battle",
-                                        "results", "loading", "main menu", "play page", "play page", "play page"}));
+                                        "results", "loading", "main menu", "play page", "play page", "play page",
+                                        "loading", "battle", "results", "loading", "main menu", "play page"}));
     EXPECT_EQ(first.skipped, std::vector<std::string>{}) << "every step of the road found what it taps";
     // Back in the menu: a diamond pack bought once through the device's store, its order mail and a daily task
     // claimed, a talent learned.
@@ -135,9 +138,9 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_EQ(first.dailyTasksClaimed, 1);
     EXPECT_EQ(first.talentLevels, 1);
     EXPECT_FALSE(first.inBattle) << "the results end the battle";
-    EXPECT_EQ(first.stamina, 15) << "a fresh save's 20 less the stage's 5";
-    ASSERT_TRUE(first.booking.has_value());
-    const game::RoadLog::Booking& b = *first.booking;
+    EXPECT_EQ(first.stamina, 10) << "a fresh save's 20 less the two stages' 5 each";
+    ASSERT_EQ(first.bookings.size(), 2u);
+    const game::RoadLog::Booking& b = first.bookings[0];
     EXPECT_EQ(b.name, "stage 1");
     EXPECT_TRUE(b.cleared);
     EXPECT_EQ(b.wavesPassed, 10);
@@ -148,7 +151,13 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_EQ(first.goldAtResults, first.goldAtBoot + b.gold) << "the booked gold is the model's";
     EXPECT_TRUE(b.saveWritten);
     EXPECT_EQ(first.requests, 0u) << "the online services are installed and send nothing";
-    EXPECT_EQ(first.achieveStage, 1) << "stage 1 counts as cleared: the progress stands at the next stage";
+    const game::RoadLog::Booking& stage2 = first.bookings[1];
+    EXPECT_EQ(stage2.name, "stage 2");
+    EXPECT_TRUE(stage2.cleared);
+    EXPECT_EQ(stage2.wavesPassed, 20);
+    EXPECT_EQ(stage2.waveCount, 20);
+    EXPECT_TRUE(stage2.saveWritten);
+    EXPECT_EQ(first.achieveStage, 2) << "both stages count as cleared: the progress stands at the next stage";
     EXPECT_EQ(first.achieveWave, 0);
     ASSERT_FALSE(first.saveFile.empty());
     EXPECT_TRUE(std::filesystem::exists(first.saveFile));
@@ -165,7 +174,7 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStageOneAndASecondBootContinuesFromThe
     EXPECT_EQ(second.diamonds, first.diamonds);
     EXPECT_EQ(second.talentLevels, first.talentLevels);
     EXPECT_EQ(second.rankExp, first.rankExp);
-    EXPECT_EQ(second.achieveStage, 1);
+    EXPECT_EQ(second.achieveStage, 2);
     EXPECT_EQ(second.achieveWave, first.achieveWave);
     EXPECT_EQ(second.saveFile, first.saveFile);
 }
@@ -177,7 +186,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x9c6529cb99487213ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x85f8fed2f5a06bf2ull) << std::hex << hashes[0];
 }
 
 }  // namespace

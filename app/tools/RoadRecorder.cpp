@@ -1,8 +1,10 @@
 // Records the finger of one battle of the packaged road as input-script lines, to paste into
-// res/InputScripts/MainRoad.txt (app/README.md tells how). It plays the packaged road as the run command does (the
-// road's device, seed 7, a fresh data folder) up to the frame given, drops the script's lines from there on and
-// flies the battle under way itself with a steering rule, printing every touch it makes; it stops when the
-// results open. The lines played back by the script give the same battle, as the run is deterministic.
+// res/InputScripts/MainRoad.txt or MainRoadContinued.txt (app/README.md tells how). It plays the packaged road as
+// the run command does (the road's device, seed 7, a fresh data folder; with --continued the whole first run, then
+// a second start on its save, which plays the continued road) up to the frame given, drops the script's lines from
+// there on and flies the battle under way itself with a steering rule, printing every touch it makes; once the
+// results open it answers them and the windows they lead to, until the menu's play page is back. The lines played
+// back by the script give the same run, as the run is deterministic.
 #include "app/tests/InProcessBoot.h"
 
 #include "battle/BattleObject.h"
@@ -21,11 +23,11 @@
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,26 +38,56 @@ constexpr float kFingerY = 200;             // the finger holds the plane low
 constexpr float kLeft = 40, kRight = 1040;  // the finger's reach on a 1080-pixel-wide screen
 constexpr int kColumns = 11;
 
-// The windows that hold a battle until the player answers, and the taps that answer each, the first one on screen
-// taken: the skill choice's middle card, the wave shop's close, the supply's first card, the arms dealer's refusal
-// or the video supply's close.
+// The windows that hold the road until the player answers, and the steps that answer each, the first one that can
+// be taken: a point or a key as written, or a name on screen. In battle: the skill choice's middle card, the wave
+// shop's close, the supply's first card, the arms dealer's refusal or the video supply's close, the defend
+// lesson's two pages. After it: the
+// results' OK once they have revealed what they booked, the rank-up window's tap, the rating prompt's back key.
+// Where two are up, the later in the list is the one on top.
 struct Answer {
     const char* window;
-    std::vector<const char*> taps;
+    std::vector<const char*> steps;
+    int settle = 30;  // frames the window is waited on before its first answer
 };
 const Answer kAnswers[] = {
-    {"UI_SelectSkill", {"540 960"}},
+    {"UI_GameOver", {"tap 540 154"}, 360},
+    {"UI_SelectSkill", {"tap 540 960"}},
     {"UI_InGame_Shop_Exp", {"Panel_Shop_Exp/Popup/Btn_Close"}},
     {"UI_Supply",
      {"Cards/Bg_Skill_Item_N", "Cards/Bg_Skill_Item_N(Clone)", "ArmsDealers/Btn_Refuse", "VideoSupply/Btn_Close"}},
+    {"UI_Tutorial_Stage3", {"Tutorial_Stage3_Step1", "Tutorial_Stage3_Step2"}},
+    {"UI_LevelUp_Reward", {"tap 540 960"}},
+    {"UI_Rating", {"key Escape"}},
 };
 
-// The tap that answers `a` now: a point as written, or the first of its names on screen.
-std::optional<std::string> AnswerTap(const Answer& a) {
-    for (const char* tap : a.taps)
-        if (std::isdigit(static_cast<unsigned char>(tap[0])) || game::TapTargetOf(tap)) return std::string(tap);
+// The step that answers `a` now: as written, or a tap on the first of its names on screen.
+std::optional<std::string> AnswerStep(const Answer& a) {
+    for (const std::string step : a.steps) {
+        if (step.starts_with("tap ") || step.starts_with("key ")) return step;
+        if (game::TapTargetOf(step)) return "tap " + step;
+    }
     return std::nullopt;
 }
+
+// Says on stderr, with its frame, each registered window that opens, so that one the rule does not answer shows.
+class WindowTrace {
+public:
+    void Observe(game::UI_Manager& ui) {
+        for (const auto& [name, path] : ui.GetRegisterPrefabPathWindowDic()) {
+            const bool up = ui.IsWindowExist(name);
+            if (up && !up_.contains(name))
+                std::fprintf(stderr, "road_recorder: %s opened at frame %d\n", name.c_str(),
+                             engine::Time::frameCount());
+            if (up)
+                up_.insert(name);
+            else
+                up_.erase(name);
+        }
+    }
+
+private:
+    std::set<std::string> up_;
+};
 
 // One line of the script, played at the next frame as the script would play it, and printed.
 void Play(const std::string& action) {
@@ -118,7 +150,7 @@ float Steer(const game::Player& player, float finger) {
         const float planeAt = plane->x + (to - finger);
         if (planeAt < 30 || planeAt > 1050) continue;
         float score = 10 * danger(planeAt) + 5 * danger((plane->x + planeAt) / 2);
-        if (target) score += std::abs(planeAt - target->x) / 400.0f;
+        if (target) score += std::abs(planeAt - target->x) / 200.0f;
         score += std::abs(to - finger) / 2000.0f;
         if (score < bestScore) bestScore = score, best = to;
     }
@@ -128,51 +160,77 @@ float Steer(const game::Player& player, float finger) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string(argv[1]) != "--from") {
-        std::fprintf(stderr, "usage: road_recorder --from FRAME  (the first frame of the script to replace)\n");
+    const bool continued = argc == 4 && std::string(argv[3]) == "--continued";
+    if ((argc != 3 && !continued) || std::string(argv[1]) != "--from") {
+        std::fprintf(stderr,
+                     "usage: road_recorder --from FRAME [--continued]  (the first frame of the script to replace; "
+                     "--continued: of the second run's script)\n");
         return 2;
     }
     const int from = std::atoi(argv[2]);
     engine::Log::SetConsole(false);
     testsupport::TempPersistentRoot data;
+    std::optional<game::RoadLog> firstRun;
+    if (continued) {
+        // The first run to its quit, then a second start on its save, which switches to the continued road.
+        firstRun.emplace();
+        if (!apptest::StartWholeRoad(*firstRun)) return 2;
+        apptest::StepRoad(*firstRun, {}, 60 * 1200);
+        engine::Runtime::Quit();
+    }
     game::RoadLog road;
+    road.ContinueWithPackagedScript(continued);
     if (!apptest::StartWholeRoad(road)) return 2;
     apptest::StepRoad(road, [from](const game::RoadLog&) { return engine::Time::frameCount() + 1 >= from; });
     engine::InputScript::Parse("", "recorder");
 
     game::UI_Manager& ui = *game::UI_Manager::GetInstance();
+    WindowTrace trace;
+    const auto playPages = [&road] { return std::count(road.screens().begin(), road.screens().end(), "play page"); };
+    const auto pagesBefore = playPages();
     bool down = false;
     float finger = 540;
     int lastMove = 0;
+    const Answer* settling = nullptr;
     int settledAt = -1;
-    bool results = false;
-    for (int f = 0; f < 60 * 600; ++f) {
+    int resultsAt = -1;
+    int backAt = -1;  // the play page was back
+    bool fell = false;
+    for (int f = 0; f < 60 * 900; ++f) {
         apptest::StepRoad(road, {}, 1);
-        if ((results = ui.IsWindowExist("UI_GameOver"))) break;
-        auto* player = engine::Object::FindObjectOfType<game::Player>();
-        const bool flying =
-            ui.IsWindowExist("UI_InGame") && player && player->mIsPlayerCanControl_ && !player->mIsCanTimeLineSpeedUp_;
+        trace.Observe(ui);
         const int frame = engine::Time::frameCount();
+        if (resultsAt < 0 && ui.IsWindowExist("UI_GameOver")) resultsAt = frame;
+        // The menu's pop-ups come a few seconds after the play page: 10 s more show them in the trace.
+        if (backAt < 0 && resultsAt >= 0 && playPages() > pagesBefore) backAt = frame;
+        if (backAt >= 0 && frame - backAt >= 600) break;
+        if ((fell = ui.IsWindowExist("UI_Revive"))) break;
+        auto* player = engine::Object::FindObjectOfType<game::Player>();
+        const bool flying = resultsAt < 0 && ui.IsWindowExist("UI_InGame") && player && player->mIsPlayerCanControl_ &&
+                            !player->mIsCanTimeLineSpeedUp_;
         const Answer* waiting = nullptr;
         for (const Answer& a : kAnswers)
             if (ui.IsWindowExist(a.window)) waiting = &a;
         if (waiting) {
-            // The finger lifts, and once the window has settled (a skill choice's cards have stopped) it taps the
-            // window's answer, again if the window stays.
+            // The finger lifts, and once the window has settled (a skill choice's cards have stopped) it answers
+            // the window, again if the window stays.
             if (down) {
                 Play(Touch("ended", finger));
                 down = false;
             }
             const auto* choice = ui.GetWindow<game::UI_SelectSkill>("UI_SelectSkill");
-            if (choice && choice->IsRolling()) {
+            if (waiting != settling || (choice && choice->IsRolling())) {
+                settling = waiting;
                 settledAt = -1;
                 continue;
             }
             if (settledAt < 0) settledAt = frame;
-            if ((frame - settledAt) % 120 == 30)
-                if (const auto tap = AnswerTap(*waiting)) Play("tap " + *tap);
+            if (const int waited = frame - settledAt;
+                waited >= waiting->settle && (waited - waiting->settle) % 120 == 0)
+                if (const auto step = AnswerStep(*waiting)) Play(*step);
             continue;
         }
+        settling = nullptr;
         settledAt = -1;
         if (!flying) continue;
         if (!down) {
@@ -187,10 +245,15 @@ int main(int argc, char** argv) {
         lastMove = frame;
     }
     if (down) Play(Touch("ended", finger));
-    if (results)
-        std::fprintf(stderr, "road_recorder: the results opened at frame %d\n", engine::Time::frameCount());
+    const int frame = engine::Time::frameCount();
+    const bool back = backAt >= 0;
+    if (fell)
+        std::fprintf(stderr, "road_recorder: the plane fell at frame %d\n", frame);
+    else if (resultsAt < 0)
+        std::fprintf(stderr, "road_recorder: no results after 900 s, at frame %d\n", frame);
     else
-        std::fprintf(stderr, "road_recorder: no results after 600 s, at frame %d\n", engine::Time::frameCount());
+        std::fprintf(stderr, "road_recorder: the results opened at frame %d; %s at frame %d\n", resultsAt,
+                     back ? "the play page was back" : "no play page after them", back ? backAt : frame);
     engine::Runtime::Quit();
-    return results ? 0 : 1;
+    return back ? 0 : 1;
 }

@@ -346,7 +346,9 @@ void PromoteFileld::LeaveAll() {
 }
 
 void PromoteFileld::OnDestroy() {
-    if (engine::GameObject* field = mFieldObject_.get()) BattleServices::StoreInPool(field);
+    // A field still under its dying enemy goes down with it: only one that outlives the enemy goes back to the pool.
+    if (engine::GameObject* field = mFieldObject_.get(); field && !field->IsBeingDestroyed())
+        BattleServices::StoreInPool(field);
     mFieldObject_ = nullptr;
     LeaveAll();
 }

@@ -201,6 +201,18 @@ TEST_F(EnemyObjectsTest, AnEnemyDyingInsideGivesItsEffectBackOnce) {
     EXPECT_EQ(log.WarningCount(), 0u) << log.Text();
 }
 
+// The field's body hangs under the enemy: it goes down with it, not back into the pool while being destroyed.
+TEST_F(EnemyObjectsTest, AFieldEnemyDestroyedTakesItsFieldDownWithoutAnError) {
+    PromoteFileld* field = Field(kFieldHeal, {0, 0, 0});
+    ASSERT_NE(field, nullptr);
+    const engine::Ref<engine::GameObject> body = field->mFieldObject_;
+    ASSERT_TRUE(body);
+    engine::Object::Destroy(field->transform()->parent()->gameObject());
+    RunFrames(2);
+    EXPECT_FALSE(body);
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+}
+
 TEST_F(EnemyObjectsTest, AFieldRowThatDoesNotReadLeavesAPlainFieldAndOneLine) {
     auto broken = testsupport::GameDataBuilder(false)
                       .Header(39, "@name,Name\n@export,Name_String\n@type,String\n@property,")
