@@ -303,7 +303,7 @@ def main():
         digest = hashlib.sha256(options)
         digest.update(units.relative(source.encode()) + b"\0")
         digest.update(units.relative("\0".join(flags).encode()) + b"\0")
-        digest.update(units.tidy_configs(source) + b"\0")
+        digest.update(units.relative(units.tidy_configs(source)) + b"\0")
         digest.update(units.relative(text.stdout))
         return digest.hexdigest()
 

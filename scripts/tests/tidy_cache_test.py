@@ -106,6 +106,18 @@ class TidyCacheTest(unittest.TestCase):
         self.assertEqual(self.runs(output), 3)
         self.expect(1, 1, self.run_tidy())
 
+    def test_a_checkout_at_another_path_shares_the_cache(self):
+        self.write("a.cpp", '#include "inc/Twice.h"\n' + FIXED)
+        self.expect(0, 2, self.run_tidy())
+        moved = os.path.join(self.root, "elsewhere")
+        shutil.copytree(self.project, moved)
+        with open(os.path.join(moved, "build", "compile_commands.json"), encoding="utf-8") as db:
+            commands = json.loads(db.read().replace(self.project, moved))
+        with open(os.path.join(moved, "build", "compile_commands.json"), "w", encoding="utf-8") as db:
+            json.dump(commands, db)
+        self.project = moved
+        self.expect(0, 0, self.run_tidy())
+
     def test_a_damaged_entry_is_a_miss(self):
         self.write("a.cpp", FIXED)
         self.expect(0, 2, self.run_tidy())
