@@ -316,7 +316,9 @@ void Enemy::KillOthersNearBossIfLast(bool& blur) {
         return;
     }
     const engine::Vector3 at = transform()->position();
-    for (const auto& c : BattleArea::Overlap({at.x, at.y}, kBossKillAllRadius, EnemyLayerMask()).colliders())
+    // Held by name: a range over the temporary's own list would read it after the temporary is gone.
+    const auto hits = BattleArea::Overlap({at.x, at.y}, kBossKillAllRadius, EnemyLayerMask());
+    for (const auto& c : hits.colliders())
         if (AttackerAndAttackable* target = TargetOf(c)) target->SetHp(0);
     blur = true;
 }
