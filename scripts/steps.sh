@@ -11,8 +11,16 @@ cpu_seconds() {
 }
 
 steps_start=$SECONDS
-# steps_total: the run's wall and CPU time and the machine's load, once, when the run ends.
+# steps_total: the run's wall and CPU time and the machine's load, once, when the run ends. A step still running
+# beside the others (the run failed before it was joined) is stopped first.
 steps_total() {
+  local name
+  for name in "${!steps_beside_pid[@]}"; do
+    steps_kill_tree "${steps_beside_pid[$name]}"
+    wait "${steps_beside_pid[$name]}" 2>/dev/null || true
+    echo "==> $name: stopped, the run failed beside it"
+    rm -f "${steps_beside_log[$name]}"
+  done
   cpu_seconds
   rm -f "$steps_times_file"
   echo "==> total: $((SECONDS - steps_start)) s, $CPU CPU-s (load average $(cut -d" " -f1-3 /proc/loadavg))"
@@ -21,15 +29,76 @@ steps_total() {
 # step NAME COMMAND...: one step, with its start, wall time and CPU time; returns the command's status. (A step's
 # function runs where `set -e` does not reach, so each of its commands that must succeed says `|| return`.)
 step() {
-  local name=$1 start=$SECONDS cpu status=0
+  local name=$1 start=$SECONDS cpu status=0 running
   shift
+  running=$(steps_beside_running)
   cpu_seconds
   cpu=$CPU
   echo "==> $name: started $(date +%H:%M:%S)"
   "$@" || status=$?
+  # A step beside this one that ended meanwhile counts among this shell's children now: its CPU is its own.
+  cpu=$((cpu + $(steps_beside_ended_cpu "$running")))
   cpu_seconds
   echo "==> $name: $((SECONDS - start)) s, $((CPU - cpu)) CPU-s$([ "$status" -eq 0 ] || echo ", failed ($status)")"
   return "$status"
+}
+
+# step_beside NAME COMMAND...: starts a step in the background, beside the steps that follow (a step that keeps
+# one core or a few busy, which would leave the rest idle on its own); its lines wait in a file for step_join.
+declare -A steps_beside_pid=() steps_beside_log=()
+step_beside() {
+  local name=$1 log
+  log=$(mktemp) || return
+  # The subshell keeps its own `times` file: two shells writing one would read each other's figures.
+  (
+    steps_times_file=$(mktemp)
+    steps_beside_pid=() steps_beside_log=()
+    trap 'rm -f "$steps_times_file"' EXIT
+    step "$@"
+  ) >"$log" 2>&1 &
+  steps_beside_pid[$name]=$!
+  steps_beside_log[$name]=$log
+}
+
+# step_join NAME: waits for a step started by step_beside, prints its lines and returns its status.
+step_join() {
+  local name=$1 status=0
+  wait "${steps_beside_pid[$name]}" || status=$?
+  cat "${steps_beside_log[$name]}"
+  rm -f "${steps_beside_log[$name]}"
+  unset "steps_beside_pid[$name]" "steps_beside_log[$name]"
+  return "$status"
+}
+
+# steps_beside_running: the names of the steps beside that have not ended (the shell has not reaped them).
+steps_beside_running() {
+  local name
+  for name in "${!steps_beside_pid[@]}"; do
+    if kill -0 "${steps_beside_pid[$name]}" 2>/dev/null; then echo "$name"; fi
+  done
+}
+
+# steps_beside_ended_cpu NAMES: the CPU seconds of those of NAMES (one a line) that have ended since, as their
+# own step line gives it.
+steps_beside_ended_cpu() {
+  local name total=0 line
+  while IFS= read -r name; do
+    [ -n "$name" ] && [ -n "${steps_beside_pid[$name]:-}" ] || continue
+    if ! kill -0 "${steps_beside_pid[$name]}" 2>/dev/null; then
+      line=$(grep -E "^==> $name: [0-9]+ s, [0-9]+ CPU-s" "${steps_beside_log[$name]}" | tail -n 1) || true
+      line=${line#*s, }
+      line=${line%% CPU-s*}
+      total=$((total + ${line:-0}))
+    fi
+  done <<<"$1"
+  echo "$total"
+}
+
+# steps_kill_tree PID: stops a process and everything it started.
+steps_kill_tree() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null); do steps_kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
 }
 
 # ccache_usable: a ccache folder that cannot be made or written fails every compile through ccache; then the
@@ -45,7 +114,8 @@ ccache_usable() {
 }
 
 # build PRESET: builds a configured preset with JOBS jobs; a preset that compiles through ccache reports its hit
-# rate.
+# rate. With BUILD_LOAD set, no job starts while the load average is above it (a build beside another step takes
+# the cores that step leaves idle).
 build() {
   local folder=build/$1 cached=
   if grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$folder/CMakeCache.txt" 2>/dev/null; then
@@ -54,7 +124,7 @@ build() {
   fi
   export CCACHE_STATSLOG="$PWD/$folder/ccache-stats.log"
   rm -f "$CCACHE_STATSLOG"
-  cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" || return
+  cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" ${BUILD_LOAD:+-- -l "$BUILD_LOAD"} || return
   if [ -z "$cached" ] || [ -n "${CCACHE_DISABLE:-}" ]; then
     return 0
   fi

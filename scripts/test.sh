@@ -5,7 +5,8 @@
 # build, clang-tidy after it; then it builds the fuzz preset (the fuzz targets and the game, instrumented), runs
 # every fuzz target over its seeds and a few seconds more (FUZZ_SECONDS, default 5), and plays the main road once
 # with that game under the address and undefined-behaviour sanitizers and once with the ci build's game under
-# valgrind; any report fails.
+# valgrind; any report fails. Steps that leave cores idle run beside others; their lines print when they are
+# joined.
 # JOBS sets the parallel jobs of every step (default: every core). Each step prints its start, wall and CPU time,
 # the run its total; a build through ccache prints its hit rate (scripts/steps.sh).
 set -euo pipefail
@@ -16,9 +17,10 @@ export JOBS
 source scripts/steps.sh
 trap steps_total EXIT
 
+# fuzz_build [LOAD]: configures and builds the fuzz preset; with LOAD, no compile starts above that load average.
 fuzz_build() {
   cmake --preset fuzz >/dev/null || return
-  build fuzz
+  BUILD_LOAD=${1:-} build fuzz
 }
 
 step setup scripts/setup.sh "$preset"
@@ -28,11 +30,19 @@ if [ "$preset" = ci ]; then
 fi
 step configure cmake --preset "$preset"
 step build build "$preset"
-step tests ctest --preset "$preset" -j "$JOBS"
-if [ "$preset" = ci ]; then
-  step tidy scripts/lint.sh tidy "build/$preset"
-  step "fuzz build" fuzz_build
-  step "fuzz smoke" scripts/fuzz.sh --smoke "${FUZZ_SECONDS:-5}"
-  step "sanitizer road" sanitizer_road build/fuzz/game build/fuzz/road.log
-  step "valgrind road" valgrind_road "build/$preset/game" "build/$preset/valgrind-road.log"
+if [ "$preset" != ci ]; then
+  step tests ctest --preset "$preset" -j "$JOBS"
+  exit 0
 fi
+# The valgrind road keeps one core busy, and the tests about five, for a minute or so each: they run beside
+# clang-tidy, and the fuzz build takes whatever cores clang-tidy's last batches leave idle.
+step_beside "valgrind road" valgrind_road "build/$preset/game" "build/$preset/valgrind-road.log"
+step_beside tests ctest --preset "$preset" -j "$JOBS"
+step_beside "fuzz build" fuzz_build $((JOBS + JOBS / 4 + 1))
+step tidy scripts/lint.sh tidy "build/$preset"
+step_join tests
+step_join "fuzz build"
+step_beside "sanitizer road" sanitizer_road build/fuzz/game build/fuzz/road.log
+step "fuzz smoke" scripts/fuzz.sh --smoke "${FUZZ_SECONDS:-5}"
+step_join "sanitizer road"
+step_join "valgrind road"

@@ -34,6 +34,32 @@ grep -qE '^==> tidy: [0-9]+ s, [0-9]+ CPU-s, failed \(3\)$' "$scratch/out" || fa
 if grep -q '^==> after:' "$scratch/out"; then fail "a step ran after a failed one"; fi
 grep -q '^==> total: ' "$scratch/out" || fail "a failed run prints no total: $(cat "$scratch/out")"
 
+# Steps beside others: a beside step's lines print when it is joined, with its own CPU time, which the step it
+# ended beside does not count; the join returns its status; a run that fails first stops what runs beside it.
+cat > "$scratch/beside.sh" <<SH
+set -euo pipefail
+source "$src/scripts/steps.sh"
+trap steps_total EXIT
+step_beside burner awk 'BEGIN { for (i = 0; i < 8e7; i++) s += i }'
+step waiting sleep 8
+step_join burner
+step_beside late sh -c "sleep \$1; exit \$2"
+step last sh -c "exit \$3"
+step_join late
+SH
+bash "$scratch/beside.sh" 0 6 0 > "$scratch/out" 2>&1 && fail "a failed step beside passed: $(cat "$scratch/out")"
+grep -qE '^==> waiting: [0-9]+ s, 0 CPU-s$' "$scratch/out" || fail "a step counts the CPU beside it: $(cat "$scratch/out")"
+[ "$(grep -nE '^==> (waiting|burner):' "$scratch/out" | sed -n '$s/.*==> \([a-z]*\): [0-9].*/\1/p')" = burner ] ||
+    fail "the beside step's lines do not follow the join: $(cat "$scratch/out")"
+grep -qE '^==> burner: [0-9]+ s, [1-9][0-9]* CPU-s$' "$scratch/out" || fail "no CPU for the beside step: $(cat "$scratch/out")"
+grep -qE '^==> late: [0-9]+ s, 0 CPU-s, failed \(6\)$' "$scratch/out" || fail "the join lost the status: $(cat "$scratch/out")"
+start=$SECONDS
+status=0
+bash "$scratch/beside.sh" 60 0 4 > "$scratch/out" 2>&1 || status=$?
+[ "$status" -eq 4 ] || fail "the run did not end with the failed step's status (got $status): $(cat "$scratch/out")"
+grep -q '^==> late: stopped, the run failed beside it$' "$scratch/out" || fail "the beside step was not stopped: $(cat "$scratch/out")"
+[ $((SECONDS - start)) -lt 30 ] || fail "the run waited for the step beside it"
+
 # A ccache folder that cannot be made turns the cache off with one line, and compiling goes on without it.
 if command -v ccache > /dev/null && command -v c++ > /dev/null; then
     printf 'int f() { return 1; }\n' > "$scratch/unit.cpp"
