@@ -160,7 +160,8 @@ float Steer(const game::Player& player, float finger) {
 
 bool InMode() {
     const game::GameManager* gm = game::GameManager::GetInstance();
-    return gm && gm->mGameModeType_ == game::GameManager::GameModeType::eActivityMode;
+    using Mode = game::GameManager::GameModeType;
+    return gm && (gm->mGameModeType_ == Mode::eActivityMode || gm->mGameModeType_ == Mode::eEndlessMode);
 }
 
 }  // namespace
@@ -211,8 +212,8 @@ int main(int argc, char** argv) {
         // The menu's pop-ups come a few seconds after the play page: 10 s more show them in the trace.
         if (backAt < 0 && resultsAt >= 0 && playPages() > pagesBefore) backAt = frame;
         if (backAt >= 0 && frame - backAt >= 600) break;
-        // A stage's plane must not fall; a mode's battle (the world boss keeps its hit points) ends when it does:
-        // the revive is declined, which leads to the results.
+        // A stage's plane must not fall; a mode's battle (the world boss keeps its hit points, endless has no last
+        // wave) ends when it does: the revive is declined, which leads to the results.
         if (ui.IsWindowExist("UI_Revive")) {
             if (!InMode()) {
                 fell = true;
