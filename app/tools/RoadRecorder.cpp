@@ -12,6 +12,7 @@
 #include "battle/player/Player.h"
 #include "bullets/BulletEnumUtility.h"
 #include "bullets/NormalBullet.h"
+#include "controller/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
@@ -157,6 +158,12 @@ float Steer(const game::Player& player, float finger) {
     return best;
 }
 
+bool InMode() {
+    const game::GameManager* gm = game::GameManager::GetInstance();
+    using Mode = game::GameManager::GameModeType;
+    return gm && (gm->mGameModeType_ == Mode::eActivityMode || gm->mGameModeType_ == Mode::eEndlessMode);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +203,7 @@ int main(int argc, char** argv) {
     int resultsAt = -1;
     int backAt = -1;  // the play page was back
     bool fell = false;
+    bool declinedRevive = false;
     for (int f = 0; f < 60 * 900; ++f) {
         apptest::StepRoad(road, {}, 1);
         trace.Observe(ui);
@@ -204,7 +212,24 @@ int main(int argc, char** argv) {
         // The menu's pop-ups come a few seconds after the play page: 10 s more show them in the trace.
         if (backAt < 0 && resultsAt >= 0 && playPages() > pagesBefore) backAt = frame;
         if (backAt >= 0 && frame - backAt >= 600) break;
-        if ((fell = ui.IsWindowExist("UI_Revive"))) break;
+        // A stage's plane must not fall; a mode's battle (the world boss keeps its hit points, endless has no last
+        // wave) ends when it does: the revive is declined, which leads to the results.
+        if (ui.IsWindowExist("UI_Revive")) {
+            if (!InMode()) {
+                fell = true;
+                break;
+            }
+            if (down) {
+                Play(Touch("ended", finger));
+                down = false;
+            }
+            if (!declinedRevive && game::TapTargetOf("UI_Revive/Btn_Close")) {
+                Play("tap UI_Revive/Btn_Close");
+                declinedRevive = true;
+            }
+            continue;
+        }
+        declinedRevive = false;
         auto* player = engine::Object::FindObjectOfType<game::Player>();
         const bool flying = resultsAt < 0 && ui.IsWindowExist("UI_InGame") && player && player->mIsPlayerCanControl_ &&
                             !player->mIsCanTimeLineSpeedUp_;

@@ -227,6 +227,8 @@ void RoadLog::BookResults() {
     b.wavesPassed = results->maxWave;
     b.cleared = b.waveCount > 0 && b.wavesPassed >= b.waveCount;
     b.score = gm->mLevelScore_.Value();
+    if (b.mode && stage && stage->mActivityType_ == GameManager::ActivityType::eWorldBoss)
+        b.damage = gm->AtkWorldBossDamage();
     b.gold = gm->GetRunningData()->GoldCount() - goldAtBattle_;
     b.experience = results->willGetExp;
     b.drops = static_cast<int>(results->mGettedEquipments_.size());

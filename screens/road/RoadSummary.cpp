@@ -53,10 +53,13 @@ std::string BattleLine(const RoadBattle& b) {
     if (!b.ended)
         return fmt::format("Battle: {} unfinished at wave {}, score {}{}", b.name, b.wavesPassed, b.score,
                            b.kept ? "; kept to resume" : "");
+    const std::string drops = b.drops == 0 ? "no drops" : fmt::format("{} drop{}", b.drops, b.drops == 1 ? "" : "s");
+    if (b.damage >= 0)
+        return fmt::format("Battle: {} dealt {} damage; earned {} gold, {} experience, {}", b.name, b.damage, b.gold,
+                           b.experience, drops);
     const std::string waves = b.waveCount > 0 ? fmt::format("{} ({} of {} waves)", b.cleared ? "cleared" : "failed",
                                                             b.wavesPassed, b.waveCount)
                                               : fmt::format("reached wave {}", b.wavesPassed);
-    const std::string drops = b.drops == 0 ? "no drops" : fmt::format("{} drop{}", b.drops, b.drops == 1 ? "" : "s");
     return fmt::format("Battle: {} {}, score {}; earned {} gold, {} experience, {}", b.name, waves, b.score, b.gold,
                        b.experience, drops);
 }

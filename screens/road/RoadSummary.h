@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct RoadBattle {
     int experience = 0;
     int drops = 0;             // items and equipment the results granted, gold excluded
     bool saveWritten = false;  // the save was written in the frame the results were booked
+    // A battle scored by the damage it dealt (the world boss's, which keeps its hit points): that damage; else -1.
+    std::int64_t damage = -1;
 };
 
 // One grant outside battle: what reached the storage in one frame for one reason.

@@ -190,6 +190,25 @@ TEST_F(UI_SelectPlaneTest, DiamondAndGoldPurchasesPayOnceAndCelebrateOnce) {
     EXPECT_EQ(Celebrations(), 2);
 }
 
+// The celebration's background particle stands inside its window, so it goes down with the window: putting it back
+// in the pool then would move an object being destroyed.
+TEST_F(UI_SelectPlaneTest, TheCelebrationClosesWithItsParticle) {
+    ForSale(7, Unlock::eDiamond, 300);
+    SetOwned(ItemType::eDiamond, 300);
+    UI_SelectPlane* screen = Showing(7);
+    ASSERT_NE(screen, nullptr);
+    screen->Btn_GemBuy->onClick().Invoke();
+    RunFrames(2);
+    auto* celebration = UI_Manager::GetInstance()->GetWindow<UI_GetNewPlane>(UI_GetNewPlane::kName);
+    ASSERT_TRUE(celebration);
+    log.Clear();
+    ASSERT_TRUE(celebration->Btn_Close);
+    celebration->Btn_Close->onClick().Invoke();
+    RunFrames(3);
+    EXPECT_FALSE(Window(UI_GetNewPlane::kName));
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
+}
+
 TEST_F(UI_SelectPlaneTest, AStorePurchaseGrantsThePlaneItsPayloadNames) {
     Product(6, 23);
     Product(12, 16);

@@ -50,6 +50,7 @@ TEST(RoadSummaryTest, EachBattleThenTheStandingTheGrantsTheSkippedStepsAndTheSav
         {.name = "Endless", .mode = true, .wavesPassed = 12, .score = 3000, .drops = 3},
         {.name = "Chase", .mode = true, .cleared = true, .wavesPassed = 20, .waveCount = 20, .score = 5000},
         {.name = "stage 2", .ended = false, .kept = true, .wavesPassed = 5, .score = 7259},
+        {.name = "World Boss", .mode = true, .waveCount = 3, .experience = 100, .drops = 1, .damage = 19553},
     };
     report.standing = Standing();
     report.grants = {{.source = "a purchase", .diamonds = 300},
@@ -66,10 +67,11 @@ TEST(RoadSummaryTest, EachBattleThenTheStandingTheGrantsTheSkippedStepsAndTheSav
                   "Battle: Endless reached wave 12, score 3000; earned 0 gold, 0 experience, 3 drops",
                   "Battle: Chase cleared (20 of 20 waves), score 5000; earned 0 gold, 0 experience, no drops",
                   "Battle: stage 2 unfinished at wave 5, score 7259; kept to resume",
+                  "Battle: World Boss dealt 19553 damage; earned 0 gold, 100 experience, 1 drop",
                   "Balance: 5112 gold, 20 diamonds, 15/30 stamina, level 2",
                   "Planes owned: 2",
                   "Stages cleared: 1",
-                  "Modes played: Chase, Endless",
+                  "Modes played: Chase, Endless, World Boss",
                   std::string("Received: 300 diamonds from a purchase; 500 gold, 5 stamina, 1 equipment, 2 other items "
                               "from mail; 1 plane; nothing"),
                   "Skipped: tap Btn_Shop; tap Btn_Buy",
