@@ -82,6 +82,31 @@ function(game_link_whole exe)
   endif()
 endfunction()
 
+# Replaces the sources in `var` by batches of up to GAME_UNIT_BATCH of them, each compiled as one unit
+# (scripts/unit_batches.py; generated sources stay apart). Any edit of a member plans again, so a name that
+# two members come to share splits their batch before it is compiled.
+function(game_batch_sources var target)
+  set(own)
+  set(generated)
+  foreach(source IN LISTS ARGN)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${source}" NORMALIZE in_build)
+    if(in_build)
+      list(APPEND generated ${source})
+    else()
+      list(APPEND own ${source})
+    endif()
+  endforeach()
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unit_batches.py ${PROJECT_BINARY_DIR}/unit-batches
+            ${target} ${PROJECT_SOURCE_DIR} ${GAME_UNIT_BATCH} ${own}
+    OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "scripts/unit_batches.py could not plan ${target}'s batches")
+  endif()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${own})
+  set(${var} ${batches} ${generated} PARENT_SCOPE)
+endfunction()
+
 function(game_module target)
   cmake_parse_arguments(GM "NO_FUNCTION_CHECK" "" "DIRS;EXTRA_SOURCES;DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(sources ${GM_EXTRA_SOURCES})
@@ -100,6 +125,9 @@ function(game_module target)
     list(APPEND fuzzers ${dir_fuzzers})
   endforeach()
 
+  if(sources AND GAME_UNIT_BATCH GREATER 1)
+    game_batch_sources(sources ${target} ${sources})
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)

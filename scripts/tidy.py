@@ -33,6 +33,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from unit_batches import group_disjoint, names_in_file  # noqa: E402
+
 FORMAT = "sky-ace tidy cache 1"
 KEEP_SECONDS = 30 * 24 * 3600
 FINDING = re.compile(r"^[^ ].*:[0-9]+:[0-9]+: (error|warning): ", re.MULTILINE)
@@ -142,35 +145,6 @@ class Cache:
                     pass
 
 
-_TYPE = re.compile(r"^(?:template\s*<[^>]*>\s*)?(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(\w+)", re.M)
-_ALIAS = re.compile(r"^(?:template\s*<[^>]*>\s*)?using\s+(\w+)\s*=", re.M)
-# A declarator at the start of a line after at least one type token: a function or a variable.
-_DECL = re.compile(r"^(?:\[\[\w+\]\]\s*)?(?!return\b|else\b|case\b|using\b|namespace\b|typedef\b|#)"
-                   r"[A-Za-z_][\w:<>,\s*&]*?[\s*&>]\**&?(\w+)\s*(?:\(|=|\{|\[|;)", re.M)
-_UNNAMED_OPEN = re.compile(r"^namespace\s*\{\s*$")
-_UNNAMED_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
-
-
-def local_names(text):
-    """The names a source defines that another source may define as well: those of its unnamed namespaces (as
-    clang-format lays them out) and its file statics. Two units sharing one cannot be checked as one."""
-    region, inside = [], False
-    for line in text.split("\n"):
-        if not inside and _UNNAMED_OPEN.match(line):
-            inside = True
-        elif inside and _UNNAMED_CLOSE.match(line):
-            inside = False
-        elif inside or line.startswith("static ") or line.startswith("[[maybe_unused]] static "):
-            region.append(line)
-    text = "\n".join(region)
-    found = set(_TYPE.findall(text)) | set(_ALIAS.findall(text))
-    for match in _DECL.finditer(text):
-        start = text.rfind("\n", 0, match.start(1)) + 1
-        if not text[start:match.start(1)].rstrip().endswith("::"):
-            found.add(match.group(1))
-    return found
-
-
 def plan_batches(sources, units):
     """Groups units of one build directory, flag set and .clang-tidy (the units of one target, usually) into
     batches of at most BATCH_SIZE whose local names do not meet; every other unit stands alone."""
@@ -184,22 +158,7 @@ def plan_batches(sources, units):
         groups.setdefault(group, []).append(source)
     batches = []
     for members in groups.values():
-        open_batches = []
-        for source in sorted(members):
-            try:
-                with open(source, encoding="utf-8", errors="replace") as text:
-                    names = local_names(text.read())
-            except OSError:
-                alone.append([source])
-                continue
-            for batch, taken in open_batches:
-                if len(batch) < BATCH_SIZE and not taken & names:
-                    batch.append(source)
-                    taken.update(names)
-                    break
-            else:
-                open_batches.append(([source], set(names)))
-        batches += [batch for batch, _ in open_batches]
+        batches += group_disjoint(sorted(members), BATCH_SIZE, names_in_file)
     return batches + alone
 
 

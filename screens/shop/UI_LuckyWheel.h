@@ -53,8 +53,6 @@ private:
     std::optional<WheelSpin> spin_;
     RewardedVideo video_;
     float swayTime_ = 0;
-    float laterLeft_ = 0;
-    std::function<void()> later_;
     std::vector<std::pair<float, std::function<void()>>> timers_;
     bool ended_ = false;
     bool left_ = false;
