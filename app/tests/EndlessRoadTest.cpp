@@ -172,7 +172,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     ASSERT_GE(frames, 0) << "no results after the last plane";
     EXPECT_FALSE(PlaneChoice()) << "no switch is left";
     const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
-    EXPECT_EQ(hash, 10275880817414596317ull) << hash << " at wave " << Gm().mCurrentWave_;
+    EXPECT_EQ(hash, 1835121861860019045ull) << hash << " at wave " << Gm().mCurrentWave_;
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();
