@@ -1,7 +1,8 @@
 // The packaged main road, then an endless run entered from its hub with three planes in the hangar: the process
-// stops while the starting-skill choice is up, and the resumed run shows the same offer. Four picks start the
-// battle; the plane is shot down three times, two of them taken over by another plane, the last ending the run,
-// and the results lead back to the hub.
+// stops while the starting-skill choice is up, and the resumed run shows the same offer. Four taps on offered
+// skills start the battle; the plane is shot down three times, two of them taken over by another plane picked by
+// taps on its row and the select button, the last ending the run, and the results lead back to the hub. Every tap
+// lands at the centre of its object on screen, as a finger's would.
 #include "app/tests/RoadSteps.h"
 
 #include "controller/GameManager.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "screens/battle/UI_SelectSkill.h"
@@ -23,6 +23,7 @@
 #include "screens/road/RoadLog.h"
 #include "screens/startup/UI_ResumeGame.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/TapCentre.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -132,10 +133,13 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     game::UI_Endless_SelectSkill* choice = SkillChoice();
     EXPECT_EQ(OfferOf(*choice), offer) << "the resumed choice shows the stored offer";
 
-    // Four picks fill the slots in order; the window goes and the battle starts with the four.
-    for (auto* cell : choice->Cells())
-        if (choice->Chosen().size() < 4) cell->SetSelect(true);
+    // Four taps fill the slots in order; the window goes and the battle starts with the four.
+    ASSERT_EQ(choice->Cells().size(), offer.size());
+    apptest::StepFrames(20);  // the window's entrance
+    for (std::size_t i = 0; i < 4; ++i) ASSERT_TRUE(testsupport::TapCentre(*choice->Cells()[i])) << "cell " << i;
     ASSERT_EQ(choice->Chosen().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<int>(choice->Slots()[i]->SkillData()->mSkillType_), offer[i]) << "slot " << i;
     std::vector<game::StageSkillType> chosen;
     for (const auto& skill : choice->Chosen()) chosen.push_back(skill->mSkillType_);
     ASSERT_GE(StepUntil([] { return SkillChoice() == nullptr; }, 60 * 5), 0) << "the choice did not close";
@@ -151,6 +155,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
         ASSERT_TRUE(ShootDown()) << "death " << death;
         ASSERT_GE(StepUntil([] { return PlaneChoice() != nullptr; }, 60 * 5), 0) << "no plane switch " << death;
         apptest::StepFrames(2);
+        apptest::StepFrames(20);  // the window's entrance
         game::UI_Endless_SelectPlane* window = PlaneChoice();
         ASSERT_EQ(window->Rows().size(), planes.size());
         game::Btn_PlaneItem_EndlessSAComponent* next = window->Rows().front();
@@ -158,10 +163,9 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
         const int taking = next->PlaneData->mDataIndex_;
         EXPECT_EQ(taking, planes[static_cast<std::size_t>(death + 1)]) << "the best living plane comes first";
         EXPECT_FALSE(window->Rows().back()->IsCanUse) << "the dead plane is listed last";
-        auto* toggle = next->GetComponent<engine::Toggle>();
-        ASSERT_TRUE(toggle);
-        toggle->SetIsOn(true);
-        window->Btn_Select->onClick().Invoke();
+        ASSERT_TRUE(testsupport::TapCentre(*next)) << "the best plane's row, death " << death;
+        EXPECT_EQ(window->Current(), next);
+        ASSERT_TRUE(testsupport::TapCentre(*window->Btn_Select)) << "death " << death;
         ASSERT_GE(StepUntil(Flying, 60 * 10), 0) << "the run did not go on after switch " << death;
         EXPECT_EQ(Gm().EndlessRunningPlaneIndex, taking);
         EXPECT_EQ(Gm().EndlessChangePlaneRemainingTime, 1 - death);
@@ -172,7 +176,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     ASSERT_GE(frames, 0) << "no results after the last plane";
     EXPECT_FALSE(PlaneChoice()) << "no switch is left";
     const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
-    EXPECT_EQ(hash, 10275880817414596317ull) << hash << " at wave " << Gm().mCurrentWave_;
+    EXPECT_EQ(hash, 17740720786419558653ull) << hash << " at wave " << Gm().mCurrentWave_;
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();

@@ -68,6 +68,7 @@ void UI_Endless_SelectSkill::Init() {
     if (Btn_Video) Btn_Video->onClick().AddListener([this] { OnVideoClicked(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnTicketClicked(); });
 
+    posesFrame_ = engine::Time::frameCount();
     if (Selected_Pos_Item) {
         Selected_Pos_Item->gameObject()->SetActive(false);
         for (int i = 0; i < mSelectPosCount; ++i)
@@ -259,8 +260,8 @@ void UI_Endless_SelectSkill::ChangeSkill(bool byVideo) {
 }
 
 void UI_Endless_SelectSkill::Update() {
-    if (!posesRecorded_ && !mSkillPoses_.empty()) {
-        // The slots are laid out by the first frame.
+    if (!posesRecorded_ && !mSkillPoses_.empty() && engine::Time::frameCount() > posesFrame_) {
+        // The slots' row lays them out in the render step of the frame they are made in, after this Update.
         posesRecorded_ = true;
         for (auto* slot : mSkillPoses_) {
             engine::Transform* icon = slot->Icon_Skill ? slot->Icon_Skill->transform() : slot->transform();

@@ -53,6 +53,8 @@ public:
     const std::vector<Bg_Endless_Skill_ItemSAComponent*>& Cells() const { return mAllSkillItems_; }
     bool IsClosePending() const { return isCheckClose_; }
     int RerollsLeft() const { return mRemaindReRandomTimes; }
+    // Where each slot's skill leaves for the plane, one per slot once recorded.
+    const std::vector<engine::Vector3>& IconPositions() const { return mIconPoss_; }
 
     static void Reflect(engine::TypeBuilder<UI_Endless_SelectSkill>& t) { t.Base<UI_WindowBase>(); }
 
@@ -79,6 +81,7 @@ private:
     float checkCloseTime_ = 0;
     bool mIsShowBtnVideo_ = false;
     bool posesRecorded_ = false;
+    int posesFrame_ = 0;
     bool closed_ = false;
     std::string mSelectText_;
     std::string mTimeText_;

@@ -7,6 +7,7 @@
 #include "screens/modes/UI_Endless_SelectPlane.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/TapCentre.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -96,6 +97,40 @@ TEST_F(UI_Endless_SelectPlaneTest, ClosingReportsNoPlane) {
     RunFrames(2);
     EXPECT_TRUE(picks.empty());
     EXPECT_FALSE(Window(UI_Endless_SelectPlane::kName));
+}
+
+// Played by a finger: rows and buttons tapped at their centres on screen.
+TEST_F(UI_Endless_SelectPlaneTest, TapsOnRowsAndTheSelectButtonPickAUsablePlane) {
+    using testsupport::TapCentre;
+    gm->mEndlessRebirthedPlaneIndexes_ = {0};
+    UI_Endless_SelectPlane* window = Open();
+    ASSERT_NE(window, nullptr);
+    RunFrames(20);  // the window's entrance
+    const std::vector<Btn_PlaneItem_EndlessSAComponent*> rows = window->Rows();
+    ASSERT_EQ(Order(*window), (std::vector<int>{1, 2, -1}));
+    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_TRUE(Window(UI_Endless_SelectPlane::kName)) << "nothing selected yet";
+    EXPECT_TRUE(TapCentre(*rows[2]));
+    EXPECT_EQ(Tip(), "This plane has already fallen in this run.");
+    EXPECT_EQ(window->Current(), rows[2]);
+    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_TRUE(picks.empty());
+    EXPECT_TRUE(TapCentre(*rows[1]));
+    EXPECT_EQ(window->Current(), rows[1]);
+    EXPECT_FALSE(rows[2]->GetComponent<engine::Toggle>()->isOn()) << "one row is on at a time";
+    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_EQ(picks, (std::vector<int>{2}));
+    EXPECT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectPlane::kName); }, 30));
+}
+
+TEST_F(UI_Endless_SelectPlaneTest, ATapOnCloseEndsWithoutAPlane) {
+    UI_Endless_SelectPlane* window = Open();
+    ASSERT_NE(window, nullptr);
+    RunFrames(20);  // the window's entrance
+    EXPECT_TRUE(testsupport::TapCentre(*window->Rows()[0]));
+    EXPECT_TRUE(testsupport::TapCentre(*window->Btn_Close));
+    EXPECT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectPlane::kName); }, 30));
+    EXPECT_TRUE(picks.empty());
 }
 
 // The plane comes back to the fight as the real one does: the controller hears of the revive.

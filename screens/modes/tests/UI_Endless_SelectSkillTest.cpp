@@ -10,6 +10,7 @@
 #include "screens/modes/UI_Endless_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/TapCentre.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -102,6 +103,45 @@ TEST_F(UI_Endless_SelectSkillTest, TheChosenSkillsReachThePlaneInChoiceOrder) {
     for (int i = 0; i < player->transform()->childCount(); ++i)
         if (player->transform()->GetChild(i)->gameObject()->name().starts_with("LvUpParticle")) ++particles;
     EXPECT_EQ(particles, 1);
+}
+
+// Played by a finger: each control is tapped at its centre on screen and does what it says there.
+TEST_F(UI_Endless_SelectSkillTest, TapsAtTheCentresOfCellsSlotsAndButtons) {
+    using testsupport::TapCentre;
+    Model().AddItemToStorage(ItemType::eMovieTicket, 1, false);
+    UI_Endless_SelectSkill* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Cells().size(), 6u);
+    // The skills leave for the plane from where the row put each slot, not from where the slots were made.
+    ASSERT_EQ(w->IconPositions().size(), 4u);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_LT(w->IconPositions()[i - 1].x, w->IconPositions()[i].x) << i;
+    RunFrames(20);  // the window's entrance
+    EXPECT_TRUE(TapCentre(*w->Btn_MySkill));
+    EXPECT_TRUE(Window("UI_Tips_MySkill"));
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Tips_MySkill", true);
+    RunFrames(2);
+
+    const std::vector<int> offered = Rows(w->Offer());
+    for (int cell : {3, 0}) EXPECT_TRUE(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)])) << cell;
+    EXPECT_EQ(SlotRows(*w), (std::vector<int>{offered[3], offered[0], -1, -1}));
+    RunFrames(31);  // the flights land
+    EXPECT_TRUE(TapCentre(*w->Slots()[0])) << "a filled slot shows its skill";
+    EXPECT_EQ(SlotRows(*w), (std::vector<int>{offered[3], offered[0], -1, -1})) << "a slot is not a control";
+    EXPECT_TRUE(TapCentre(*w->Cells()[3]));
+    EXPECT_EQ(SlotRows(*w), (std::vector<int>{-1, offered[0], -1, -1})) << "a chosen cell frees its slot";
+
+    EXPECT_TRUE(TapCentre(*w->Btn_VideoTicket));
+    EXPECT_EQ(Model().GetMovieTicketCount(), 0);
+    EXPECT_EQ(w->RerollsLeft(), 0);
+    EXPECT_NE(Rows(w->Offer()), offered);
+    EXPECT_EQ(SlotRows(*w)[1], offered[0]) << "a re-roll keeps the chosen";
+    EXPECT_TRUE(TapCentre(*w->Btn_Video));
+    EXPECT_EQ(Tip(), Model().GetShowText(UI_Endless_SelectSkill::kNoRerollTip));
+
+    const std::vector<int> rerolled = Rows(w->Offer());
+    for (int cell : {5, 1, 2}) EXPECT_TRUE(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)])) << cell;
+    EXPECT_EQ(SlotRows(*w), (std::vector<int>{rerolled[5], offered[0], rerolled[1], rerolled[2]}));
+    ASSERT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectSkill::kName); }, 180));
 }
 
 TEST_F(UI_Endless_SelectSkillTest, UnselectWaitsForTheFlightAndCancelsAPendingClose) {
