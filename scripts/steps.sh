@@ -114,8 +114,7 @@ ccache_usable() {
 }
 
 # build PRESET: builds a configured preset with JOBS jobs; a preset that compiles through ccache reports its hit
-# rate. With BUILD_LOAD set, no job starts while the load average is above it (a build beside another step takes
-# the cores that step leaves idle).
+# rate.
 build() {
   local folder=build/$1 cached=
   if grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$folder/CMakeCache.txt" 2>/dev/null; then
@@ -124,7 +123,7 @@ build() {
   fi
   export CCACHE_STATSLOG="$PWD/$folder/ccache-stats.log"
   rm -f "$CCACHE_STATSLOG"
-  cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" ${BUILD_LOAD:+-- -l "$BUILD_LOAD"} || return
+  cmake --build --preset "$1" -j "${JOBS:-$(nproc)}" || return
   if [ -z "$cached" ] || [ -n "${CCACHE_DISABLE:-}" ]; then
     return 0
   fi

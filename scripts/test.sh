@@ -17,10 +17,19 @@ export JOBS
 source scripts/steps.sh
 trap steps_total EXIT
 
-# fuzz_build [LOAD]: configures and builds the fuzz preset; with LOAD, no compile starts above that load average.
+# fuzz_build: configures and builds the fuzz preset.
 fuzz_build() {
-  cmake --preset fuzz >/dev/null || return
-  BUILD_LOAD=${1:-} build fuzz
+  cmake --preset fuzz >/dev/null && build fuzz
+}
+
+# fuzz_steps: the fuzz build, then the fuzz smoke with the sanitizer road beside it.
+fuzz_steps() {
+  local status=0
+  step "fuzz build" fuzz_build || return
+  step_beside "sanitizer road" sanitizer_road build/fuzz/game build/fuzz/road.log
+  step "fuzz smoke" scripts/fuzz.sh --smoke "${FUZZ_SECONDS:-5}" || status=$?
+  step_join "sanitizer road" || status=$?
+  return "$status"
 }
 
 step setup scripts/setup.sh "$preset"
@@ -34,15 +43,13 @@ if [ "$preset" != ci ]; then
   step tests ctest --preset "$preset" -j "$JOBS"
   exit 0
 fi
-# The valgrind road keeps one core busy, and the tests about five, for a minute or so each: they run beside
-# clang-tidy, and the fuzz build takes whatever cores clang-tidy's last batches leave idle.
+# Beside clang-tidy, which runs niced: the valgrind road (one core), the tests (about five) and the fuzz steps
+# take the cores first and clang-tidy the rest, so the fuzz build's links and its smoke overlap clang-tidy's
+# batches instead of following them.
 step_beside "valgrind road" valgrind_road "build/$preset/game" "build/$preset/valgrind-road.log"
 step_beside tests ctest --preset "$preset" -j "$JOBS"
-step_beside "fuzz build" fuzz_build $((JOBS + JOBS / 4 + 1))
-step tidy scripts/lint.sh tidy "build/$preset"
+step_beside fuzz fuzz_steps
+step tidy nice -n 10 scripts/lint.sh tidy "build/$preset"
 step_join tests
-step_join "fuzz build"
-step_beside "sanitizer road" sanitizer_road build/fuzz/game build/fuzz/road.log
-step "fuzz smoke" scripts/fuzz.sh --smoke "${FUZZ_SECONDS:-5}"
-step_join "sanitizer road"
+step_join fuzz
 step_join "valgrind road"
