@@ -117,6 +117,10 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     apptest::StepFrames(2);
     const std::vector<int> offer = OfferOf(*SkillChoice());
     ASSERT_EQ(offer.size(), static_cast<std::size_t>(game::UI_Endless_SelectSkill::kOfferSize));
+    // The idle-reward lesson taught: the restart's menu, whose sign-in has popped today, would start it at once, and a
+    // lesson running when the resume offer's turn comes drops the run.
+    Gm().mTalentTimeCollectTeachTag_ = true;
+    Gm().SaveOtherInfo(Gm().mArchiveData_.get(), true, false);
     engine::Runtime::Quit();
 
     // The second start offers the run back; taken, its choice shows the offer it had.
@@ -172,7 +176,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     ASSERT_GE(frames, 0) << "no results after the last plane";
     EXPECT_FALSE(PlaneChoice()) << "no switch is left";
     const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
-    EXPECT_EQ(hash, 10275880817414596317ull) << hash << " at wave " << Gm().mCurrentWave_;
+    EXPECT_EQ(hash, 4010024638442749985ull) << hash << " at wave " << Gm().mCurrentWave_;
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();
