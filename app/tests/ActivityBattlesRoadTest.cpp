@@ -109,7 +109,7 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 12544311220983919257ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 5237146982589728294ull));
     ASSERT_TRUE(apptest::LeaveResults());
     apptest::StepFrames(120);
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));
@@ -139,7 +139,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     ASSERT_GE(frames, 0) << "the run did not end";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eEndlessMode);
     const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, 12178457850371846947ull) << hash << " after " << frames << " frames";
+    EXPECT_EQ(hash, 7755043888395697433ull) << hash << " after " << frames << " frames";
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist(game::UI_Endless_Main::NAME); }, 60 * 10), 0)
         << "the menu reopens the hub after the run";
@@ -197,7 +197,7 @@ TEST_F(ActivityBattlesRoadTest, WorldBossTakesDamageShownByTheResultsAndItsBoard
     EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
 
     // The packaged boss keeps its hit points; the run ends when the plane has fallen to its fire.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 1861938284411079659ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 7651359480086904566ull));
     const std::int64_t dealt = gm.AllAtkWorldBossDamage() - allBefore;
     EXPECT_GT(dealt, 0) << "the planes' fire counts as damage";
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
@@ -263,7 +263,7 @@ TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOneClearedThenLevelTwoOpens) {
 
     // Level 1 is a scrolling-map clip: its escorts and boss stand in the plane's line of fire, and the boss's death
     // ends the stage cleared.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 6945888909603650258ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 5628223961570893690ull));
     EXPECT_TRUE(gm.IsLevelComplete());
     ASSERT_TRUE(apptest::LeaveResults());
     EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 1) << "a cleared level opens the next";

@@ -191,7 +191,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(after.gold - before.gold, 2 * battleGold + crystalGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 11381077018117803977ull) << Hash(after, battleGold);
+    EXPECT_EQ(Hash(after, battleGold), 12081659798995785688ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.

@@ -118,6 +118,10 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     apptest::StepFrames(2);
     const std::vector<int> offer = OfferOf(*SkillChoice());
     ASSERT_EQ(offer.size(), static_cast<std::size_t>(game::UI_Endless_SelectSkill::kOfferSize));
+    // The idle-reward lesson taught: the restart's menu, whose sign-in has popped today, would start it at once, and a
+    // lesson running when the resume offer's turn comes drops the run.
+    Gm().mTalentTimeCollectTeachTag_ = true;
+    Gm().SaveOtherInfo(Gm().mArchiveData_.get(), true, false);
     engine::Runtime::Quit();
 
     // The second start offers the run back; taken, its choice shows the offer it had.

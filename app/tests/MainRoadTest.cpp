@@ -138,7 +138,7 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStagesOneAndTwoAndASecondBootContinues
     EXPECT_EQ(first.dailyTasksClaimed, 1);
     EXPECT_EQ(first.talentLevels, 1);
     EXPECT_FALSE(first.inBattle) << "the results end the battle";
-    EXPECT_EQ(first.stamina, 10) << "a fresh save's 20 less the two stages' 5 each";
+    EXPECT_EQ(first.stamina, 11) << "a fresh save's 20 less the two stages' 5 each, and one back over the road's 400 s";
     ASSERT_EQ(first.bookings.size(), 2u);
     const game::RoadLog::Booking& b = first.bookings[0];
     EXPECT_EQ(b.name, "stage 1");
@@ -186,7 +186,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x85f8fed2f5a06bf2ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0x35d204e5220bfcf5ull) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST_F(MenuRoadTest, AStageFourReturnALanguageTheBackKeyAndTheExit) {
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, sdk, kDay));
     GameManager& gm = *GameManager::GetInstance();
     game::GameRunningData& m = *gm.GetRunningData();
-    // Stage 1's own chapter, closed by the back key.
-    EXPECT_EQ(apptest::WatchWindows(300, "UI_StageUnlocked"), std::vector<std::string>{"UI_StageUnlocked"});
+    // Stage 1's own chapter, after the battle's gold flies in, closed by the back key.
+    EXPECT_EQ(apptest::WatchWindows(300, "UI_StageUnlocked"),
+              (std::vector<std::string>{"UI_CollectItem", "UI_StageUnlocked"}));
     apptest::PressBack(60);
     EXPECT_FALSE(UI_Manager::GetInstance()->IsWindowExist("UI_StageUnlocked"));
     apptest::WatchWindows(600);

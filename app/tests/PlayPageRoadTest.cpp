@@ -58,8 +58,9 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     game::GameRunningData& m = *gm.GetRunningData();
 
     const std::vector<std::string> popUps = apptest::WatchWindows(300);
-    // The cleared stage announces the next; the battle's gold flies into the top bar.
-    EXPECT_EQ(popUps, (std::vector<std::string>{"UI_StageUnlocked", "UI_CollectItem"}));
+    // The battle's gold flies into the top bar; the cleared stage announces the next once the pop-up queue has
+    // waited out the gap the day's sign-in left.
+    EXPECT_EQ(popUps, (std::vector<std::string>{"UI_CollectItem", "UI_StageUnlocked"}));
     game::Page_PlaySAComponent* page = apptest::PlayPage();
     ASSERT_NE(page, nullptr);
     const std::vector<std::string> buttons = ShownButtons(*page);
@@ -94,12 +95,13 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     };
     for (const std::string& w : popUps) mix(w);
     for (const std::string& b : buttons) mix(b);
-    EXPECT_EQ(h, 17515057931375783254ull) << h;
+    EXPECT_EQ(h, 4554335030771761270ull) << h;
     engine::Runtime::Quit();
 
     // 25 hours later: the same choices, the talent, and the idle reward full.
     game::RoadLog again;
     ASSERT_TRUE(apptest::RestartToMenu(again, nullptr, kDay2));
+    EXPECT_TRUE(apptest::CloseDailySignIn()) << "a new day's first visit brings up the sign-in";
     const std::vector<std::string> dailyPopUps = apptest::WatchWindows(300);
     GameManager& gm2 = *GameManager::GetInstance();
     EXPECT_EQ(gm2.mLocalLanguage_(), static_cast<int>(Language::DE));

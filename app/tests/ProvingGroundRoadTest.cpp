@@ -56,7 +56,7 @@ TEST_F(ProvingGroundRoadTest, FloorOneWonOpensFloorTwoAndOutlivesARestart) {
     ASSERT_GE(frames, 0) << "floor 1 was not won";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eHonorRoadMode);
     const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(frames);
-    EXPECT_EQ(hash, 8733391778558482029ull) << hash << " after " << frames << " frames";
+    EXPECT_EQ(hash, 8907112968772168056ull) << hash << " after " << frames << " frames";
 
     ASSERT_GE(FlyUntil([] { return Ui().IsWindowExist("UI_GameOver"); }, 60 * 10), 0);
     apptest::StepFrames(60);

@@ -14,6 +14,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "screens/modes/HolidayWindows.h"
 #include "screens/modes/UI_DailyReward.h"
@@ -23,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,7 +177,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     ASSERT_FALSE(first.exchanges.empty());
     EXPECT_EQ(first.exchanges[0], 2);
     EXPECT_EQ(first.stockings, 0);
-    EXPECT_EQ(first.Hash(), 5613434919855081662ull) << first.Hash();
+    EXPECT_EQ(first.Hash(), 5613397536459722488ull) << first.Hash();
 
     const Rewards second = Boot(false, kTuesdayMs + 60'000, apptest::OnPlayPage, {});
     EXPECT_EQ(second.signBits, first.signBits);
@@ -182,6 +185,57 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     EXPECT_EQ(second.exchanges, first.exchanges);
     EXPECT_EQ(second.stockings, first.stockings);
     EXPECT_EQ(second.gold, first.gold);
+}
+
+// What the sign-in window could have granted or marked.
+struct Standing {
+    int gold = 0;
+    int diamonds = 0;
+    int tickets = 0;
+    int signBits = 0;
+    int signedDays = 0;
+    bool operator==(const Standing&) const = default;
+};
+
+Standing StandingNow() {
+    const GameRunningData& m = *Gm().GetRunningData();
+    return {m.GoldCount(), m.DiamondCount(), Held(m, ItemType::eMovieTicket), Gm().mSignBitNum, Gm().mSignedDays};
+}
+
+bool SignInOpened(const std::vector<std::string>& windows) {
+    return std::find(windows.begin(), windows.end(), game::UI_DailyReward::kName) != windows.end();
+}
+
+// A new player's first menu visit brings up the day's sign-in by itself; the road's close signs and grants nothing.
+// Later starts that day do not bring it up again; the next day's first does.
+TEST_F(RewardsRoadTest, TheDaysFirstMenuVisitBringsUpTheSignInOnceAndClosingItGrantsNothing) {
+    testsupport::TempPersistentRoot data;
+    game::RoadLog road;
+    ASSERT_TRUE(apptest::StartInProcess(true, road));
+    apptest::StepRoad(road, apptest::OnPlayPage);
+    ASSERT_TRUE(apptest::OnPlayPage(road));
+    const Standing before = StandingNow();
+    apptest::StepFrames(10);
+    EXPECT_TRUE(game::UI_Manager::GetInstance()->IsWindowExist(game::UI_DailyReward::kName))
+        << "the first visit brings up the day's sign-in; frame " << engine::Time::frameCount();
+    // The road's own step closes it before its Play.
+    while (engine::Time::frameCount() < 275) apptest::StepFrames(1);
+    EXPECT_FALSE(game::UI_Manager::GetInstance()->IsWindowExist(game::UI_DailyReward::kName));
+    EXPECT_EQ(StandingNow(), before) << "closed without signing: nothing granted, no day marked";
+    EXPECT_TRUE(Gm().mAutoPopToSignTag_);
+    engine::Runtime::Quit();
+
+    game::RoadLog later;
+    ASSERT_TRUE(apptest::RestartToMenu(later, nullptr, apptest::kRoadClockMs + 3600 * 1000));
+    EXPECT_FALSE(SignInOpened(apptest::WatchWindows(300))) << "once a day";
+    EXPECT_EQ(StandingNow(), before);
+    engine::Runtime::Quit();
+
+    game::RoadLog nextDay;
+    ASSERT_TRUE(apptest::RestartToMenu(nextDay, nullptr, apptest::kRoadClockMs + kDayMs));
+    EXPECT_TRUE(apptest::CloseDailySignIn()) << "the next day's first visit brings it up again";
+    EXPECT_EQ(StandingNow().signBits, 0);
+    engine::Runtime::Quit();
 }
 
 TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
@@ -205,6 +259,8 @@ TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
     // The next day: Thursday stays signed and only Friday's cell takes a sign.
     game::RoadLog nextDay;
     ASSERT_TRUE(apptest::RestartToMenu(nextDay, nullptr, kThursdayMs + kDayMs));
+    EXPECT_TRUE(apptest::CloseDailySignIn()) << "the new day's first visit brings up the sign-in";
+    EXPECT_FALSE(SignedOn(kFriday)) << "closing it signs nothing";
     sign = OpenSignIn();
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->dayWeekIndex, kFriday);
@@ -224,7 +280,7 @@ TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
     EXPECT_EQ(Gm().mSignedDays, 2);
     EXPECT_EQ(Held(m, ItemType::eMovieTicket), tickets + 1) << "Friday's ticket, once";
     const std::uint64_t hash = WeekHash(m);
-    EXPECT_EQ(hash, 7550513923708814972ull) << hash;
+    EXPECT_EQ(hash, 7517990369752767242ull) << hash;
     const int gold = m.GoldCount();
     CloseSignIn();
     engine::Runtime::Quit();

@@ -14,6 +14,7 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "screens/road/TapTargets.h"
 #include "screens/startup/Page_LanguageSAComponent.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/Page_SettingSAComponent.h"
@@ -116,6 +117,18 @@ inline void AdvanceClock(double seconds) {
 inline void PressBack(int framesAfter = 10) {
     engine::InputScript::Parse("frame " + std::to_string(engine::Time::frameCount() + 1) + " key Escape", "back");
     StepFrames(framesAfter);
+}
+
+// The packaged road's close of the sign-in window a day's first menu visit brings up by itself: a tap on its close
+// button, once a touch there would reach it, and a few frames after. Nothing is signed. False when the window did
+// not come up within `waitFrames`.
+inline bool CloseDailySignIn(int waitFrames = 120, int framesAfter = 30) {
+    constexpr const char* kClose = "Bg_DailyReward/Btn_Close";
+    for (int f = 0; f < waitFrames && !game::TapTargetOf(kClose); ++f) StepFrames(1);
+    if (!game::TapTargetOf(kClose)) return false;
+    engine::InputScript::Parse("frame " + std::to_string(engine::Time::frameCount() + 1) + " tap " + kClose, "sign-in");
+    StepFrames(framesAfter);
+    return !game::UI_Manager::GetInstance()->IsWindowExist("UI_DailyReward");
 }
 
 inline std::string SdkText(const engine::SdkValue& v) {

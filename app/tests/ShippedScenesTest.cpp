@@ -36,8 +36,7 @@ TEST_F(ShippedScenesTest, EveryShippedSceneLoadsCleanly) {
 }
 
 // A list whose scroll view does not name its content cannot be dragged, and a recycling list then puts its rows at
-// the scene's root, off screen (the equipment page's bag showed nothing). Each scroll view with a Viewport/Content
-// below it must name that content.
+// the scene's root, off screen (the equipment page's bag showed nothing). Every scroll view must name its content.
 TEST_F(ShippedScenesTest, EveryScrollListOfThePackagedTemplatesNamesItsContent) {
     const fs::path ui = fs::path(engine::Resources::Root()) / "UI";
     std::string unnamed;
@@ -48,8 +47,6 @@ TEST_F(ShippedScenesTest, EveryScrollListOfThePackagedTemplatesNamesItsContent) 
         auto* root = dynamic_cast<engine::GameObject*>(engine::Resources::Load(path).get());
         if (!root) continue;
         for (const engine::ScrollRect* list : root->GetComponentsInChildren<engine::ScrollRect>(true)) {
-            const engine::Transform* viewport = list->transform()->Find("Viewport");
-            if (!viewport || !viewport->Find("Content")) continue;
             ++lists;
             if (!list->content()) unnamed += path + ": " + list->gameObject()->name() + "\n";
         }

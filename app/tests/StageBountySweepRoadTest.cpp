@@ -213,7 +213,7 @@ TEST_F(StageBountySweepRoadTest, StageMissionsAndSweepsOutliveARestart) {
     mix(first.gold);
     mix(first.diamonds);
     mix(m.mStamina());
-    EXPECT_EQ(h, 15902427370587427448ull) << h;
+    EXPECT_EQ(h, 7021379469613003022ull) << h;
     gm.SaveArchiveData(true);
     engine::Runtime::Quit();
 

@@ -11,6 +11,7 @@
 #include "tests/support/ControllerTest.h"
 #include "tests/support/PackagedTables.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +104,31 @@ TEST_F(PackagedContentTest, EveryLoaderAndReaderRunsWithoutAWarning) {
         EXPECT_TRUE(BaseItemData::CreateBaseItem<StageSkill>(15, row)) << "stage skill " << row;
     }
     EXPECT_EQ(log.WarningCount() + log.ErrorCount(), 0u) << log.Text();
+}
+
+// The wave counter is 2 while a stage's first record flies; after each cleared wave the stage ends once its count
+// is below the counter, else the counter moves on, and once more past an angel wave, whose record is never flown.
+// Every record that walk reaches must be linked, or the wave after an angel is missing from the stage.
+TEST_F(PackagedContentTest, EveryStageLinksEachWaveItsFlowReaches) {
+    GameRunningData& model = *gm->GetRunningData();
+    model.InitStageData(*gm->GetKeshEditorData());
+    ASSERT_FALSE(model.mAllStageDataList_.empty());
+    std::string missing;
+    for (int s = 0; s < static_cast<int>(model.mAllStageDataList_.size()); ++s) {
+        gm->SetCurrentStageIndex(s);
+        const StageData& stage = *model.mAllStageDataList_[static_cast<std::size_t>(s)];
+        const int links = static_cast<int>(stage.mBattleWaveDataList_.size());
+        for (int counter = 2; stage.mWaveCount_ >= counter;) {
+            ++counter;
+            if (gm->IsShowAngelStage(counter)) ++counter;
+            if (counter - 2 >= links) {
+                missing += fmt::format("stage {} ({} waves) flies record {} of its {} links\n", s + 1,
+                                       stage.mWaveCount_, counter - 2, links);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(missing, "");
 }
 
 }  // namespace

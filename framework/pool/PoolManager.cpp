@@ -123,7 +123,8 @@ bool PoolManager::IsInUse(const GoRef& obj) const {
 
 void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
     engine::GameObject* g = obj.get();
-    if (!g) return;
+    // One going down with its holder (an icon under a closing window) goes with it: its mark forgets it then.
+    if (!g || g->IsBeingDestroyed()) return;
     PoolObjectAutoDestory* mark = MarkOf(g);
     if (ObjectPool* pool = UsedPoolOf(mark)) {
         const engine::Ref<PoolObjectAutoDestory> kept(mark);

@@ -106,21 +106,26 @@ Builder KeyVerb(int presses) {  // presses: 1 down, 0 up, 2 down then up
     };
 }
 
+// A tap at a point or on a named object; an optional one that finds nothing is passed over as done.
+Builder TapVerb(bool optional) {
+    return [optional](const Args& a) -> std::optional<Action> {
+        if (auto p = Point(a, 0)) return Always([p = *p] { InputInjector::Tap(p); });
+        // A name is resolved when its frame comes: the object need not exist when the script loads.
+        if (a.size() != 1 || Number(a[0])) return std::nullopt;
+        return [name = a[0], optional] {
+            const std::optional<Vector2> p = Target() ? Target()(name) : std::nullopt;
+            if (p) InputInjector::Tap(*p);
+            return p.has_value() || optional;
+        };
+    };
+}
+
 // Verb → parser of its arguments; each answers the action or nothing when the
 // arguments do not fit.
 const std::map<std::string, Builder>& Verbs() {
     static const std::map<std::string, Builder> verbs = {
-        {"tap",
-         [](const Args& a) -> std::optional<Action> {
-             if (auto p = Point(a, 0)) return Always([p = *p] { InputInjector::Tap(p); });
-             // A name is resolved when its frame comes: the object need not exist when the script loads.
-             if (a.size() != 1 || Number(a[0])) return std::nullopt;
-             return [name = a[0]] {
-                 const std::optional<Vector2> p = Target() ? Target()(name) : std::nullopt;
-                 if (p) InputInjector::Tap(*p);
-                 return p.has_value();
-             };
-         }},
+        {"tap", TapVerb(false)},
+        {"tap?", TapVerb(true)},
         {"touch",
          [](const Args& a) -> std::optional<Action> {
              if (a.size() != 4) return std::nullopt;

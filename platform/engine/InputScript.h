@@ -16,6 +16,8 @@ namespace engine {
 //   # comment
 //   frame 30 tap 540 960              finger 0 down at frame 30, up at 31
 //   frame 35 tap Btn_Shop             the same at the centre of the active object so named (or "a/b" path)
+//   frame 36 tap? Btn_Close           the same, passed over silently when nothing is so named (a window that
+//                                     may or may not be up)
 //   frame 40 touch 1 began 100 200    also moved / stationary / ended / canceled
 //   frame 50 mouse 0 down 10 20       mouse button 0, 1 or 2; down or up
 //   frame 60 move 300 400             mouse position

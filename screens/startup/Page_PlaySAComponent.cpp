@@ -85,6 +85,7 @@ void Page_PlaySAComponent::Start() {
     CheckEmailTips();
     CheckTaskTips();
     CheckMainTaskTips();
+    CheckNewComerSign();
     CheckToResumeBattle();
     InitPassStrip();
     InitTimeReward();
@@ -241,6 +242,7 @@ void Page_PlaySAComponent::RegisterBusGroups() {
             CheckTaskTips();
             CheckMainTaskTips();
             CheckOfflineRewardShow();
+            CheckNewComerSign();
             RefreshEndlessUI();
             RefreshHonorRoadUI();
         },

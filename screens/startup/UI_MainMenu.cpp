@@ -41,6 +41,12 @@ constexpr std::array<std::string_view, 11> kSecondOfferCountries = {"DE", "SE", 
 constexpr int kSpecialGift = 25;
 constexpr int kSpecialGift2 = 26;
 
+// The list of a page made under its holder, which the pager scrolls with vertical drags.
+engine::ScrollRect* HostedList(engine::GameObject* holder, const char* path) {
+    engine::Transform* list = holder ? holder->transform()->Find(path) : nullptr;
+    return list ? list->gameObject()->GetComponent<engine::ScrollRect>() : nullptr;
+}
+
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     std::size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
@@ -326,12 +332,9 @@ void UI_MainMenu::DetachPager() {
 engine::ScrollRect* UI_MainMenu::OnPageChange(int page, bool) {
     switch (page) {
         case 4:
-            return Page_Activity ? Page_Activity->GetComponent<engine::ScrollRect>() : nullptr;
+            return HostedList(Page_Activity.get(), "Page_Activity/Scroll_Activity");
         case 1:
-            if (Page_Equip)
-                if (engine::Transform* list = Page_Equip->transform()->Find("Page_Equip/Scroll_View"))
-                    return list->gameObject()->GetComponent<engine::ScrollRect>();
-            return nullptr;
+            return HostedList(Page_Equip.get(), "Page_Equip/Scroll_View");
         case 0:
             return Page_Shop ? Page_Shop->GetComponent<engine::ScrollRect>() : nullptr;
         default:

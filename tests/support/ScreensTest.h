@@ -27,6 +27,9 @@ protected:
         gm->SetBattleHooks(std::make_unique<RecordingBattleHooks>(&calls));
         game::UI_Manager::OnInitializeLoad();
         gm->mBattleTutorialMoveTag_ = true;
+        // Every day of the week signed: a day's first visit would bring up the sign-in by itself, and the tests watch
+        // the menu without it.
+        gm->mSignBitNum = 0x7f;
         bool done = false;
         gm->StartCoroutine([](game::GameManager* g, bool* d) -> engine::Routine {
             co_await g->StartUpChain({});

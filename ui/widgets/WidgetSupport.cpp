@@ -22,8 +22,7 @@ engine::GameObject* WidgetSupport::TakeFromPool(const std::string& prototypeName
 }
 
 void WidgetSupport::ReturnToPool(engine::GameObject* go) {
-    // An icon inside a window that is going down goes down with it: it cannot be moved to the pool any more.
-    if (!go || go->IsBeingDestroyed()) return;
+    if (!go) return;
     if (PoolManager* pool = PoolManager::GetInstance())
         pool->StoreObject(engine::Ref<engine::GameObject>(go), true);
     else

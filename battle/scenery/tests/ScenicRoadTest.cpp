@@ -189,12 +189,12 @@ TEST_F(ScenicRoadTest, TheDefendStageHoldsItsBarrierAndReplays) {
     EXPECT_EQ(gm->GetGameModeType(), GameManager::GameModeType::eDefendMode);
     EXPECT_LT(first.barrierLowest, -2.2f) << "divers pushed the barrier down";
     EXPECT_GE(first.kills, 4);
-    EXPECT_EQ(first.lastWave, 4) << "both waves cleared";
+    EXPECT_EQ(first.lastWave, 4) << "the first wave cleared and the angel's passed: the third one's";
     EXPECT_TRUE(first.wiped);
     EXPECT_TRUE(first.planeAlive);
     const Road again = Fly(29, 2, "DefendRoad", kFrames);
     EXPECT_EQ(again.hashes, first.hashes);
-    EXPECT_EQ(first.hashes.back(), 0x0eac41117d95e872ull) << std::hex << first.hashes.back();
+    EXPECT_EQ(first.hashes.back(), 0x4e0f27147a081779ull) << std::hex << first.hashes.back();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/PoolObjectAutoDestory.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -89,6 +90,28 @@ TEST_F(PoolManagerTest, DestroyedIdleInstancesAreSkipped) {
     GameObject* made = pool->GetPoolObject(bullet);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(pool->ObjectCount(), 3);
+}
+
+// A holder that hands its icon back as it goes down with the window the icon hangs under: the icon goes down
+// with them, nothing is logged, and the next take is a live instance.
+TEST_F(PoolManagerTest, AnInstanceStoredWhileGoingDownWithItsHolderIsNotKept) {
+    struct Holder : engine::Behaviour {
+        Ref<GameObject> icon;
+        void OnDestroy() override { PoolManager::GetInstance()->StoreObject(icon); }
+    };
+    Ref<GameObject> window = Make("Window");
+    Ref<GameObject> icon = pool->GetPoolObject(bullet);
+    ASSERT_TRUE(icon);
+    icon->transform()->SetParent(window->transform(), false);
+    window->AddComponent<Holder>()->icon = icon;
+    Object::Destroy(window);
+    RunFrames(1);
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(pool->HotLevel(bullet), 0);
+    GameObject* next = pool->GetPoolObject(bullet);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_EQ(log.ErrorCount(), 0u) << log.Text();
 }
 
 TEST_F(PoolManagerTest, AnIdleInstancesMarkReplacedMeanwhileIsTheOneMarkedAtTheTake) {

@@ -1,5 +1,5 @@
 // Input scripts of headless runs: "frame N verb args" lines, fed to the input injector; named taps resolve
-// through a target that finds some names and not others.
+// (plain and optional) through a target that finds some names and not others.
 // seeds: platform/engine/tests/InputTest.cpp
 
 #include "platform/engine/InputInjector.h"

@@ -105,23 +105,33 @@ TEST_F(InputTest, NamedTapsLandWhereTheTargetSaysAndThoseFindingNothingAreSkippe
         if (name == "Menu/Btn_Play") return Vector2{300, 400};
         return std::nullopt;
     });
-    const bool ok = InputScript::Parse("frame 2 tap Menu/Btn_Play\nframe 3 tap Btn_Gone\nframe 4 tap 5\n", "named");
+    // An optional tap ("tap?") lands like any other, and one that finds nothing is passed over unlisted.
+    const bool ok = InputScript::Parse(
+        "frame 2 tap Menu/Btn_Play\nframe 3 tap Btn_Gone\nframe 3 tap? Btn_Maybe\nframe 4 tap 5\n"
+        "frame 5 tap? Menu/Btn_Play\nframe 6 tap? 7\n",
+        "named");
     EXPECT_FALSE(ok) << "a tap with one number is neither a point nor a name";
-    EXPECT_EQ(log.Count("named:3: bad arguments for \"tap\""), 1u) << log.Text();
+    EXPECT_EQ(log.Count("named:4: bad arguments for \"tap\""), 1u) << log.Text();
+    EXPECT_EQ(log.Count("named:6: bad arguments for \"tap?\""), 1u) << log.Text();
+    std::vector<int> tapFrames;
     Vector3 tappedAt{-1, -1, 0};
-    while (Time::frameCount() < 4) {
+    while (Time::frameCount() < 7) {
         RunFrames(1);
-        if (Input::GetMouseButtonDown(0)) tappedAt = Input::mousePosition();
+        if (!Input::GetMouseButtonDown(0)) continue;
+        tappedAt = Input::mousePosition();
+        tapFrames.push_back(Time::frameCount());
     }
     EXPECT_EQ(tappedAt.x, 300);
     EXPECT_EQ(tappedAt.y, 400);
+    EXPECT_EQ(tapFrames.size(), 2u) << "the plain and the optional tap on Menu/Btn_Play";
     EXPECT_EQ(InputScript::Skipped(), std::vector<std::string>{"named:2: frame 3 tap Btn_Gone"});
     EXPECT_EQ(log.Count("named:2: frame 3 tap Btn_Gone: nothing on screen is named so; step skipped"), 1u);
+    EXPECT_EQ(log.Count("Btn_Maybe"), 0u) << log.Text();
     // Without a target every named tap is skipped; a new script starts a new list.
     InputScript::SetTapTarget({});
-    InputScript::Parse("frame 6 tap Menu/Btn_Play", "again");
+    InputScript::Parse("frame 9 tap Menu/Btn_Play", "again");
     RunFrames(3);
-    EXPECT_EQ(InputScript::Skipped(), std::vector<std::string>{"again:1: frame 6 tap Menu/Btn_Play"});
+    EXPECT_EQ(InputScript::Skipped(), std::vector<std::string>{"again:1: frame 9 tap Menu/Btn_Play"});
 }
 
 TEST_F(InputTest, ScreenResolutionChangesAtTheNextFrame) {

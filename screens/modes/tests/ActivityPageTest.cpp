@@ -4,6 +4,8 @@
 #include "model/records/SweepData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntries.h"
@@ -128,6 +130,23 @@ TEST_F(ActivityPageTest, ListIsBuiltInSortKeyOrderWithTheEntryKindOfEachId) {
     RunFrames(1);
     EXPECT_TRUE(ListEntries().empty());
     EXPECT_TRUE(Page()->gameObject()->activeSelf());
+}
+
+// However long the list, it starts at the top of the page: the pager's vertical scroll view on the page is the
+// list whose content holds the entries, and the first entry's top is the view's top.
+TEST_F(ActivityPageTest, TheListStartsAtTheTopOfThePageAndThePagerScrollsIt) {
+    for (const std::uint32_t id : {0u, 1u, 3u, 5u, 6u, 8u, 11u}) Add(id);
+    Refresh();
+    RunFrames(2);
+    const engine::ScrollRect* list =
+        UI_Manager::GetInstance()->GetWindow<UI_MainMenu>("UI_MainMenu")->PageView()->mVScrollRect.get();
+    ASSERT_TRUE(list && list->content() && list->viewRect());
+    engine::Transform* container = Page()->Container();
+    ASSERT_GE(container->childCount(), 5);
+    EXPECT_TRUE(container->IsChildOf(list->content()));
+    const auto top = [](const engine::Component* c) { return engine::RectTransform::Of(c)->GetWorldCorners()[1].y; };
+    EXPECT_NEAR(top(container->GetChild(0)), top(list->viewRect()), 1.0f);
+    EXPECT_LE(top(container->GetChild(container->childCount() - 1)), top(container->GetChild(0)));
 }
 
 // With the activity-menu flag cleared (the page's lock clears it) a map entry shows no name, pictures or mark,

@@ -80,6 +80,13 @@ TEST_F(MainMenuTest, InputIsTakenOnlyWhileNoShieldIsUp) {
     auto* caster = menu->gameObject()->GetComponent<engine::GraphicRaycaster>();
     ASSERT_NE(caster, nullptr);
     UI_Manager* ui = UI_Manager::GetInstance();
+    // The day's sign-in the first visit brought up holds its shield until it goes.
+    ASSERT_TRUE(RunUntil([&] { return Open("UI_DailyReward"); }, 60));
+    RunFrames(2);
+    EXPECT_FALSE(caster->enabled());
+    ui->RemoveWindowByName("PopUp", "UI_DailyReward", true);
+    RunFrames(2);
+    ASSERT_EQ(menu->mSheildCount, 0);
     struct Step {
         const char* argument;
         int times;

@@ -416,6 +416,7 @@ TEST_F(Page_PlayOffersTest, TheSignInWindowsTutorialWaitsForAnEmptyScreen) {
     for (const bool another : {false, true}) {
         SCOPED_TRACE(another ? "another window open" : "alone");
         gm->mAutoPopToSignTag_ = false;
+        gm->mSignBitNum = 0;  // today not signed: the page shows the sign-in button and its mark
         gm->mTalentTimeCollectTeachTag_ = false;
         gm->mNotCallForceTudor_ = false;
         Model().mTalentUpgradeData.mNextLv_ = 1;
