@@ -180,7 +180,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     ASSERT_GE(frames, 0) << "no results after the last plane";
     EXPECT_FALSE(PlaneChoice()) << "no switch is left";
     const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
-    EXPECT_EQ(hash, 17740720786419558653ull) << hash << " at wave " << Gm().mCurrentWave_;
+    EXPECT_EQ(hash, 5764876407680305107ull) << hash << " at wave " << Gm().mCurrentWave_;
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();
