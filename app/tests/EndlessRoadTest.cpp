@@ -140,7 +140,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     // Four taps fill the slots in order; the window goes and the battle starts with the four.
     ASSERT_EQ(choice->Cells().size(), offer.size());
     apptest::StepFrames(20);  // the window's entrance
-    for (std::size_t i = 0; i < 4; ++i) ASSERT_TRUE(testsupport::TapCentre(*choice->Cells()[i])) << "cell " << i;
+    for (std::size_t i = 0; i < 4; ++i) ASSERT_EQ(testsupport::TapCentre(*choice->Cells()[i]), "") << "cell " << i;
     ASSERT_EQ(choice->Chosen().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(static_cast<int>(choice->Slots()[i]->SkillData()->mSkillType_), offer[i]) << "slot " << i;
@@ -167,9 +167,9 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
         const int taking = next->PlaneData->mDataIndex_;
         EXPECT_EQ(taking, planes[static_cast<std::size_t>(death + 1)]) << "the best living plane comes first";
         EXPECT_FALSE(window->Rows().back()->IsCanUse) << "the dead plane is listed last";
-        ASSERT_TRUE(testsupport::TapCentre(*next)) << "the best plane's row, death " << death;
+        ASSERT_EQ(testsupport::TapCentre(*next), "") << "the best plane's row, death " << death;
         EXPECT_EQ(window->Current(), next);
-        ASSERT_TRUE(testsupport::TapCentre(*window->Btn_Select)) << "death " << death;
+        ASSERT_EQ(testsupport::TapCentre(*window->Btn_Select), "") << "death " << death;
         ASSERT_GE(StepUntil(Flying, 60 * 10), 0) << "the run did not go on after switch " << death;
         EXPECT_EQ(Gm().EndlessRunningPlaneIndex, taking);
         EXPECT_EQ(Gm().EndlessChangePlaneRemainingTime, 1 - death);

@@ -108,17 +108,17 @@ TEST_F(UI_Endless_SelectPlaneTest, TapsOnRowsAndTheSelectButtonPickAUsablePlane)
     RunFrames(20);  // the window's entrance
     const std::vector<Btn_PlaneItem_EndlessSAComponent*> rows = window->Rows();
     ASSERT_EQ(Order(*window), (std::vector<int>{1, 2, -1}));
-    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_EQ(TapCentre(*window->Btn_Select), "");
     EXPECT_TRUE(Window(UI_Endless_SelectPlane::kName)) << "nothing selected yet";
-    EXPECT_TRUE(TapCentre(*rows[2]));
+    EXPECT_EQ(TapCentre(*rows[2]), "");
     EXPECT_EQ(Tip(), "This plane has already fallen in this run.");
     EXPECT_EQ(window->Current(), rows[2]);
-    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_EQ(TapCentre(*window->Btn_Select), "");
     EXPECT_TRUE(picks.empty());
-    EXPECT_TRUE(TapCentre(*rows[1]));
+    EXPECT_EQ(TapCentre(*rows[1]), "");
     EXPECT_EQ(window->Current(), rows[1]);
     EXPECT_FALSE(rows[2]->GetComponent<engine::Toggle>()->isOn()) << "one row is on at a time";
-    EXPECT_TRUE(TapCentre(*window->Btn_Select));
+    EXPECT_EQ(TapCentre(*window->Btn_Select), "");
     EXPECT_EQ(picks, (std::vector<int>{2}));
     EXPECT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectPlane::kName); }, 30));
 }
@@ -127,8 +127,8 @@ TEST_F(UI_Endless_SelectPlaneTest, ATapOnCloseEndsWithoutAPlane) {
     UI_Endless_SelectPlane* window = Open();
     ASSERT_NE(window, nullptr);
     RunFrames(20);  // the window's entrance
-    EXPECT_TRUE(testsupport::TapCentre(*window->Rows()[0]));
-    EXPECT_TRUE(testsupport::TapCentre(*window->Btn_Close));
+    EXPECT_EQ(testsupport::TapCentre(*window->Rows()[0]), "");
+    EXPECT_EQ(testsupport::TapCentre(*window->Btn_Close), "");
     EXPECT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectPlane::kName); }, 30));
     EXPECT_TRUE(picks.empty());
 }

@@ -116,30 +116,30 @@ TEST_F(UI_Endless_SelectSkillTest, TapsAtTheCentresOfCellsSlotsAndButtons) {
     ASSERT_EQ(w->IconPositions().size(), 4u);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_LT(w->IconPositions()[i - 1].x, w->IconPositions()[i].x) << i;
     RunFrames(20);  // the window's entrance
-    EXPECT_TRUE(TapCentre(*w->Btn_MySkill));
+    EXPECT_EQ(TapCentre(*w->Btn_MySkill), "");
     EXPECT_TRUE(Window("UI_Tips_MySkill"));
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Tips_MySkill", true);
     RunFrames(2);
 
     const std::vector<int> offered = Rows(w->Offer());
-    for (int cell : {3, 0}) EXPECT_TRUE(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)])) << cell;
+    for (int cell : {3, 0}) EXPECT_EQ(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)]), "") << cell;
     EXPECT_EQ(SlotRows(*w), (std::vector<int>{offered[3], offered[0], -1, -1}));
     RunFrames(31);  // the flights land
-    EXPECT_TRUE(TapCentre(*w->Slots()[0])) << "a filled slot shows its skill";
+    EXPECT_EQ(TapCentre(*w->Slots()[0]), "") << "a filled slot shows its skill";
     EXPECT_EQ(SlotRows(*w), (std::vector<int>{offered[3], offered[0], -1, -1})) << "a slot is not a control";
-    EXPECT_TRUE(TapCentre(*w->Cells()[3]));
+    EXPECT_EQ(TapCentre(*w->Cells()[3]), "");
     EXPECT_EQ(SlotRows(*w), (std::vector<int>{-1, offered[0], -1, -1})) << "a chosen cell frees its slot";
 
-    EXPECT_TRUE(TapCentre(*w->Btn_VideoTicket));
+    EXPECT_EQ(TapCentre(*w->Btn_VideoTicket), "");
     EXPECT_EQ(Model().GetMovieTicketCount(), 0);
     EXPECT_EQ(w->RerollsLeft(), 0);
     EXPECT_NE(Rows(w->Offer()), offered);
     EXPECT_EQ(SlotRows(*w)[1], offered[0]) << "a re-roll keeps the chosen";
-    EXPECT_TRUE(TapCentre(*w->Btn_Video));
+    EXPECT_EQ(TapCentre(*w->Btn_Video), "");
     EXPECT_EQ(Tip(), Model().GetShowText(UI_Endless_SelectSkill::kNoRerollTip));
 
     const std::vector<int> rerolled = Rows(w->Offer());
-    for (int cell : {5, 1, 2}) EXPECT_TRUE(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)])) << cell;
+    for (int cell : {5, 1, 2}) EXPECT_EQ(TapCentre(*w->Cells()[static_cast<std::size_t>(cell)]), "") << cell;
     EXPECT_EQ(SlotRows(*w), (std::vector<int>{rerolled[5], offered[0], rerolled[1], rerolled[2]}));
     ASSERT_TRUE(RunUntil([&] { return !Window(UI_Endless_SelectSkill::kName); }, 180));
 }
