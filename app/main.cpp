@@ -4,6 +4,7 @@
 // it prints each screen as it comes up and, at the end, the run's summary: each battle, the balances, what was
 // received, any road step skipped and the save.
 
+#include "controller/GameManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
@@ -48,6 +49,7 @@ struct Options {
     std::string res;
     std::string data;
     std::string sdk;  // empty: fake on the packaged road, absent with an input script
+    std::string edition = "default";
     bool dump = false;
     bool help = false;
     int seed = 0;
@@ -110,6 +112,10 @@ const std::vector<Option>& Table() {
          "device SDK: absent or fake, a scripted device on which purchases, ads and sign-in succeed "
          "(default: fake on the packaged road, absent with --input)",
          [](Options& o, const std::string& v) { return o.sdk = v, Backends().count(v) > 0; }},
+        {"--edition", "NAME",
+         "default, or cn: the other edition, whose first scene (Scene_Boot_CN) asks for the terms, shows the age "
+         "notice and signs in with the device before its start button runs the preload",
+         [](Options& o, const std::string& v) { return o.edition = v, v == "default" || v == "cn"; }},
         {"--dump", nullptr, "print the loaded scenes as JSON at the end",
          [](Options& o, const std::string&) { return o.dump = true; }},
         {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
@@ -173,6 +179,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         PrintHelp();
         return 0;
+    }
+    if (options.edition == "cn") {
+        game::GameManager::GAME_CN = 1;
+        if (options.scene == "Scene_Boot") options.scene = "Scene_Boot_CN";
     }
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);

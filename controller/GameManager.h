@@ -484,6 +484,9 @@ public:
     void Logout();
     // A re-login under a social account: binds the account to an id and restarts the game at the splash.
     void LoginByOpenIdGoSplash(const std::string& openId, const std::optional<std::string>& platform);
+    // The identity of a social sign-in: the platform and account id, the uuid mapped to them (else the login
+    // uuid, else the device id) as the login uuid, and the identity file's social mark.
+    void BindSocialAccount(const std::string& openId, const std::optional<std::string>& platform);
     void LoginByOpenId(const std::string&, const std::string&) {}
     void LoginByUUid(const std::string&) {}
     bool IsNeedVipCompensation() const { return mIsNeedVipCompensation; }

@@ -109,7 +109,7 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 5237146982589728294ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 12983462080414354528ull));
     ASSERT_TRUE(apptest::LeaveResults());
     apptest::StepFrames(120);
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));

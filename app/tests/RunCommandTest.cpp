@@ -94,6 +94,13 @@ TEST_F(RunCommandTest, TheOptionsOverrideTheRoadAndItsLength) {
          R"(Battle: the first battle unfinished at wave \d+, score \d+)"},
         {"--input plays its own script: no tap, no battle", "--input '" + script + "'", toMenu,
          R"(\d+ frames, [\d.]+ s of game time, ended by end of input script)", R"(Battles: none)"},
+        {"--edition cn takes the terms, the age notice and the device's sign-in on the way to the menu",
+         "--edition cn --sdk fake --input '" +
+             Script("frame 700 tap Btn_Close\nframe 1000 tap Btn_Terms\nframe 1020 tap Btn_Start\nframe 2600 end\n",
+                    "cn.txt")
+                 .string() +
+             "'",
+         toMenu, R"(\d+ frames, [\d.]+ s of game time, ended by end of input script)", R"(Battles: none)"},
         {"--seconds ends an --input script early",
          "--input '" + script + "' --seconds 0.5",
          {"first scene"},

@@ -227,7 +227,7 @@ TEST_F(CompanionsMainRoad, TheFighterFliesWithItsCompanionsCollectsItsPickupsAnd
     EXPECT_EQ(again.hashes, first.hashes);
     const Road other = Run(22);
     EXPECT_NE(other.hashes[900], first.hashes[900]);
-    EXPECT_EQ(first.hashes[900], 0x3dc4bb2d0c7f1817ull) << std::hex << first.hashes[900];
+    EXPECT_EQ(first.hashes[900], 0xfdaf81e31d10adb1ull) << std::hex << first.hashes[900];
 }
 
 }  // namespace

@@ -189,13 +189,17 @@ void GameManager::Logout() {
 }
 
 void GameManager::LoginByOpenIdGoSplash(const std::string& openId, const std::optional<std::string>& platform) {
+    BindSocialAccount(openId, platform);
+    mOnlineLink_->GoSplash();
+}
+
+void GameManager::BindSocialAccount(const std::string& openId, const std::optional<std::string>& platform) {
     SetPlatform(platform);
     SetLoginOpenID(openId);
     std::string fallback = LoginUuid();
     if (fallback.empty()) fallback = DeviceID();
     SetLoginUuid(mSaveLink_->FindMappedUUid(LoginOpenID(), Platform(), fallback));
     mSaveLink_->MarkSocialSignIn(Platform());
-    mOnlineLink_->GoSplash();
 }
 
 void GameManager::SetIsNeedVipCompensation(bool value) {

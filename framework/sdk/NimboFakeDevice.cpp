@@ -111,8 +111,11 @@ void NimboFakeDevice::Script(engine::FakeSdk& fake) {
         return std::monostate{};
     });
     fake.AnswerWith("isLogin", [signedIn](const SdkCall&) -> SdkValue { return *signedIn; });
-    fake.Answer("me", std::string(R"({"id":"local-player","name":"Pilot","picture":""})"));
+    fake.Answer(
+        "me",
+        std::string(R"({"id":"local-player","name":"Pilot","picture":"","platform":"local","openid":"local-player"})"));
     reply("showPrivacyDialog", "onPrivacyAccept", fixed("0"));
+    reply("showGameProtocolDialog", "onPrivacyAccept", fixed("0"));
     reply("verifyIdCard", "onReceiveIdCardVerifiedResult", fixed("18"));
 
     // Device facts.

@@ -5,6 +5,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "online/bundles/DefaultListenerInstance.h"
+#include "online/bundles/RemoteBundleList.h"
 #include "online/bundles/StageBundleContainer.h"
 #include "online/bundles/VelkDownloadManager.h"
 #include "online/net/NetManager.h"
@@ -15,11 +16,13 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StringFormat.h"
+#include "platform/net/HttpRequest.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace game {
 namespace {
@@ -395,6 +398,70 @@ void AssetBundleManager::StartPreDownload(bool isInGame) {
         }
         if (self) self->DownloadBundle(names);
     });
+}
+
+// ---- the remote list ----
+
+namespace {
+
+// Only an address under a content root is fetched: the packaged settings have none, so nothing is sent.
+bool HasContentRoot(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+}  // namespace
+
+engine::Routine AssetBundleManager::GetDependenceJson(std::string urlName, std::uint32_t version,
+                                                      GameDataResult result) {
+    if (!bundleData) co_return;
+    std::optional<std::string> answer;
+    if (bundleData->JsonVerion() < version) {
+        answer.emplace();
+        if (HasContentRoot(urlName)) {
+            const std::shared_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(urlName);
+            request->SetTimeout(listTimeoutSeconds_);
+            request->SetMaxBytes(RemoteBundleList::kMaxBytes);
+            co_await request->SendWebRequest();
+            if (request->result() == engine::HttpRequest::Result::Success)
+                *answer = request->text();
+            else
+                engine::Log::Warning("AssetBundleManager: the bundle list did not come (" + request->error() + ")");
+        }
+    }
+    RemoteBundleList::Outcome outcome = RemoteBundleList::Apply({bundleData, CurrentBundleData}, answer, version);
+    bundleData = outcome.lists.inEffect;
+    CurrentBundleData = outcome.lists.current;
+    if (result) result(std::move(outcome.gameData), outcome.ok);
+}
+
+engine::Routine AssetBundleManager::RequestedGameData(std::string urlName, std::uint32_t version,
+                                                      RequestedResult resultUrl) {
+    if (!HasContentRoot(urlName)) {
+        engine::Log::Info("AssetBundleManager: no content root; the bundle list is not fetched");
+        if (resultUrl) resultUrl({}, false, {});
+        co_return;
+    }
+    for (int attempt = 1; attempt <= kListAttempts; ++attempt) {
+        auto names = std::make_shared<std::vector<std::string>>();
+        auto ok = std::make_shared<bool>(false);
+        GameDataResult take = [names, ok](std::vector<std::string> got, bool success) {
+            *names = std::move(got);
+            *ok = success;
+        };
+        engine::Routine fetch = GetDependenceJson(urlName, version, std::move(take));
+        co_await std::move(fetch);
+        if (bundleData) bundleData->ClearExpiredAbFile();
+        if (*ok) {
+            std::sort(names->begin(), names->end());
+            const std::string size = GetDownloadBundleSize(*names);
+            if (resultUrl) resultUrl(std::move(*names), true, size);
+            co_return;
+        }
+        if (attempt < kListAttempts) co_await engine::WaitForSecondsRealtime(kListRetrySeconds);
+    }
+    engine::Log::Warning("AssetBundleManager: the bundle list failed " + std::to_string(kListAttempts) +
+                         " times; the list in effect stays");
+    if (resultUrl) resultUrl({}, false, {});
 }
 
 // ---- containers ----

@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 #include "online/bundles/AssetBundleData.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <atomic>
@@ -99,6 +100,21 @@ public:
     static void ClearUnUsed();
     bool mPreDownloadActive_ = false;
     static std::vector<std::string>& _allNeedPreDownloadBundle();
+
+    // ---- the remote list (nothing in the game starts it) ----
+    static constexpr int kListTimeoutSeconds = 10;
+    static constexpr int kListAttempts = 3;
+    static constexpr float kListRetrySeconds = 1;
+    using GameDataResult = std::function<void(std::vector<std::string> names, bool ok)>;
+    using RequestedResult = std::function<void(std::vector<std::string> names, bool ok, std::string size)>;
+    // When the list in effect is older than `version`, fetches the list at `urlName` (an address of the content
+    // root; without one nothing is sent) and takes it as RemoteBundleList says; then reports the game-data bundles
+    // to download.
+    engine::Routine GetDependenceJson(std::string urlName, std::uint32_t version, GameDataResult result);
+    // GetDependenceJson, tried again after a failure up to kListAttempts times in all; then the stale bundle files
+    // go, and `resultUrl` gets the names sorted with their size text, or (none, false, "") after the last failure.
+    engine::Routine RequestedGameData(std::string urlName, std::uint32_t version, RequestedResult resultUrl);
+    int listTimeoutSeconds_ = kListTimeoutSeconds;
 
     // ---- containers ----
     std::shared_ptr<StageBundleContainer> GetStageContainer(int stageIndex) const;

@@ -9,8 +9,8 @@
 namespace game {
 
 // What the equipment screens ask of the offer screens (the super-value pack and the equipment material pack),
-// which are not built yet: the offer part installs its implementation with EquipmentOffersSlot::Install, and
-// until then the neutral form answers.
+// which sit above them: the offer screens install their implementation with EquipmentOffersSlot::Install
+// (screens/offers/SupplyOffers.cpp).
 class IEquipmentOffers {
 public:
     virtual ~IEquipmentOffers() = default;

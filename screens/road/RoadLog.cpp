@@ -41,7 +41,7 @@ bool Window(UI_Manager& ui, const char* name) {
 
 // In the order the road meets them, so two that come up in one frame are listed as the player sees them.
 const Screen kScreens[] = {
-    {"first scene", [](UI_Manager& ui) { return Window(ui, "UI_SplashPre"); }},
+    {"first scene", [](UI_Manager& ui) { return Window(ui, "UI_SplashPre") || Window(ui, "UI_SplashPre_CN"); }},
     {"splash", [](UI_Manager& ui) { return Window(ui, "UI_Splash"); }},
     {"main menu", [](UI_Manager& ui) { return Window(ui, "UI_MainMenu"); }},
     {"play page",

@@ -63,7 +63,11 @@ void UI_Splash::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [](const std::string&) {}, "LoginSuccess");
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OnStartClick(); });
-    StartPreload();
+    // The other edition signs in and takes the terms before its start button runs the preload.
+    if (GameManager::GAME_CN == 1)
+        StartSignInPath();
+    else
+        StartPreload();
     engine::Time::SetTargetFrameRate(60);
 }
 
@@ -72,10 +76,7 @@ void UI_Splash::OnStartClick() {
         StartPreload();
         return;
     }
-    UI_Manager* ui = UI_Manager::GetInstance();
-    auto* notice = ui ? ui->CreateAndAddWindowByName<UI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
-                                                                            UI_Manager::UIAddType::eSuperposition)
-                      : nullptr;
+    UI_SwitchLogin_Notice* notice = OpenSwitchNotice();
     if (!notice) {
         engine::Log::Warning("UI_Splash: \"UI_SwitchLogin_Notice\" did not open; going on");
         StartPreload();
@@ -85,6 +86,13 @@ void UI_Splash::OnStartClick() {
     notice->SetConfirmCallBack(true, [self] {
         if (self) self->StartPreload();
     });
+}
+
+UI_SwitchLogin_Notice* UI_Splash::OpenSwitchNotice() {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    return ui ? ui->CreateAndAddWindowByName<UI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
+                                                                    UI_Manager::UIAddType::eSuperposition)
+              : nullptr;
 }
 
 void UI_Splash::StartPreload() {
@@ -175,6 +183,7 @@ void UI_Splash::CheckNotch() {
 }
 
 void UI_Splash::Update() {
+    WaitForSignInAnswer(static_cast<float>(engine::Time::unscaledDeltaTime()));
     ShowArchiveErrorOnce();
     mTimer_ += static_cast<float>(engine::Time::deltaTime());
     if (mTimer_ > kTipSeconds && !archiveErrorShown_) {

@@ -3,11 +3,18 @@
 #include "ui_holders/UI_Splash_Generated.h"
 
 #include "controller/GameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
+
+class UI_SwitchLogin_Notice;
 
 // The splash: a progress bar and rotating tips while the controller's start-up chain loads the data, the
 // player and the save, signs in and applies the packaged server configuration; it then leaves for the menu,
@@ -40,15 +47,47 @@ public:
     void OnStartClick();
     void StartPreload();
 
+    // ---- the other edition's sign-in (GameManager::GAME_CN 1; UI_SplashSignIn.cpp) ----
+    // Sign-in attempts made by themselves before the splash waits for the start button; each waits this long
+    // for the device's answer.
+    static constexpr int kSignInTries = 3;
+    static constexpr float kSignInAnswerSeconds = 10;
+    // Waits until the terms are accepted and the age notice is closed, then shows the sign-in screen.
+    engine::Routine DOFirstWaitPreloadLogic();
+    // Builds the sign-in screen again and, when nobody is signed in, asks the device to sign in.
+    void LoadLoginInfo();
+    void LoginCallback(NimboSdk::SnsEventType type, int id);
+    void OnPrivacyAccept(bool accepted);
+    void ReceiveIdCardVerifiedResultCallBack(int age);
+    // After a sign-out during play: back to the splash with a new controller.
+    static void StartGoSplash();
+    int SignInFailures() const { return signInFailures_; }
+    bool IsWaitingForSignIn() const { return waitingForSignIn_; }
+
     static void Reflect(engine::TypeBuilder<UI_Splash>& t);
+    static void Internal_Reset();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     void ShowArchiveErrorOnce();
+    UI_SwitchLogin_Notice* OpenSwitchNotice();
     bool archiveErrorShown_ = false;
+
+    void StartSignInPath();
+    void OnSignInStartClick();
+    void OnSwitchClick();
+    void SwitchAccount();
+    void SignInFailed(const char* why);
+    void WaitForSignInAnswer(float deltaSeconds);
+    std::vector<engine::Subscription> sdkEvents_;
+    int signInFailures_ = 0;
+    bool waitingForSignIn_ = false;
+    float signInWaited_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 include(${PROJECT_SOURCE_DIR}/tools/ui_codegen/UiCodegen.cmake)
 game_generate_ui_holders(screens
   TEMPLATES res/UI/Windows/UI_SplashPre.json
+            res/UI/Windows/UI_SplashPre_CN.json
             res/UI/Windows/UI_Splash.json
             res/UI/Windows/UI_Loading.json
             res/UI/Windows/UI_LoadingSkelo.json
@@ -23,6 +24,7 @@ game_generate_ui_holders(screens
             res/UI/Windows/UI_Tips_SyncData.json
             res/UI/Windows/UI_VersionPrompt.json
             res/UI/Windows/UI_SLTS_12Plus.json
+            res/UI/Windows/UI_Tips_ReLogin_CN.json
   BASE game::UI_WindowBase
   BASE_INCLUDE ui/UI_WindowBase.h
   NAMESPACE game)
