@@ -188,6 +188,8 @@ TEST_F(DailyResetsTest, TheDailySupplyItem) {
 // The day's ad limits: the lack-of-coin count comes from the SDK bridge and keeps its value without one.
 TEST_F(DailyResetsTest, TheDaysAdLimitsNeedTheSdkBridge) {
     for (const bool bridge : {false, true}) {
+        // The fixture opens the bridge; a game without one is the bridge dropped.
+        if (!bridge) NimboSdk::Internal_Reset();
         if (bridge) NimboSdk::Instance();
         ASSERT_EQ(NimboSdk::Exists(), bridge);
         At("UTC", Utc(2026, 5, bridge ? 6 : 5, 9));
