@@ -7,6 +7,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <string>
+
 namespace game {
 
 // The splash: a progress bar and rotating tips while the controller's start-up chain loads the data, the
@@ -39,6 +41,9 @@ public:
     // on; the continuation runs the preload unless it already runs.
     void OnStartClick();
     void StartPreload();
+    // The error line of a pool that failed to make an object: its usage report, with the battle's stage and
+    // wave while a player plane flies.
+    static std::string PoolExceptionText(const std::string& usage);
 
     static void Reflect(engine::TypeBuilder<UI_Splash>& t);
 
