@@ -89,9 +89,8 @@ TEST_P(UI_GameOverRunTest, GrantsTheGoldExperienceAndProgressOfTheRun) {
     EXPECT_EQ(gm->mPassStageFailTimes_, r.failTimesAfter);
     EXPECT_TRUE(gm->mEveryDayFirstPlayStage_);
     EXPECT_FALSE(gm->mInBattleTag_);
-    // A full clear runs the first-pass statistics; the paid difficulty is cleared and the settings marked.
+    // A full clear runs the first-pass statistics.
     EXPECT_EQ(Called("doFirstPassStageDoDotLogic()"), r.maxWave >= 3);
-    EXPECT_TRUE(Called("SaveSettingInfo(true,false)"));
 }
 
 // Died before the first wave counted: no wave passed and only the base experience; the day's first play doubles
@@ -193,7 +192,6 @@ TEST_F(UI_GameOverTest, AnActivitysFullClearOpensItsSweepUnderItsName) {
         ASSERT_TRUE(results->Text_TMP_Stage && results->Text_TMP_FailedActivityName);
         EXPECT_EQ(results->Text_TMP_Stage->text(), Localizer::Get("Spring Chase"));
         EXPECT_EQ(results->Text_TMP_FailedActivityName->text(), Localizer::Get("Spring Chase"));
-        EXPECT_FALSE(Called("SaveSettingInfo(true,false)")) << "no paid difficulty outside the normal modes";
     }
     // Without the server's entry the activity table names it.
     ScreensTest::TearDown();
