@@ -1098,6 +1098,8 @@ public:
 
     // ---- bounty board (modes/GameManagerBounty.cpp) ----
     std::vector<BountyMissionRuntime>& GetRuntimeBountyMissionList() { return mBountyMissionRuntimeList_; }
+    // The mission was started and its time (minutes) has run out by `now` (seconds).
+    bool IsBountyMissionFinished(BountyMissionRuntime& entry, std::int64_t now) const;
     bool IsPlaneUsedInBounty(int index) const { return mBountyUsedPlaneIndex_.count(index) > 0; }
     void SetPlaneUsedInBounty(int index) { mBountyUsedPlaneIndex_.insert(index); }
     void RemovePlaneUsedInBounty(int index) { mBountyUsedPlaneIndex_.erase(index); }
@@ -1525,7 +1527,7 @@ public:
     bool mClickStartBtn_ = false;     // the "click_play_tab" event was sent
     bool mCloseDailyReward_ = false;  // the daily reward was closed once
     int mEveryDayUseStamina_ = 20;    // stamina left to count towards "use_20energy" today
-    bool mRevive_ = false;            // the battle used its revive
+    int mRevive_ = 0;  // how the battle's revive came: 0 none, 1 video or ticket, 2 diamonds, 3 extra life
     int mEndlessMaxWave_ = 0;
     int mLastLevel_ = 0;
     int mLastWave_ = 0;

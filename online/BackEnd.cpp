@@ -4,8 +4,8 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "framework/Debugger.h"
 #include "framework/sdk/NimboSdk.h"
-#include "online/Debugger.h"
 #include "online/OnlineSettings.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/UuidArchiveData.h"

@@ -1,10 +1,10 @@
+#include "framework/Debugger.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneItemData.h"
 #include "model/records/RankingShowData.h"
 #include "online/BackEnd.h"
-#include "online/Debugger.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 

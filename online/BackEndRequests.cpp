@@ -2,9 +2,9 @@
 // login apply.
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "framework/Debugger.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/BackEnd.h"
-#include "online/Debugger.h"
 #include "online/OnlineSettings.h"
 #include "online/PlayerRecordSync.h"
 #include "online/bundles/AssetBundleManager.h"

@@ -568,7 +568,7 @@ void GameAnalytics::doLevelSuccessDot(GameManager& gm, bool isSuccess) {
           fmt::format("is_pay_player,{},level,{},highest_level,{}{},coin,{},germ,{},revive,{},atk,{},hp,{},"
                       "playerlevel,{},planelevel,{}",
                       Flag01(gm.mIsPayPlayer_), CurrentLevel(gm), HighestLevel(gm), getEquipmentData(gm),
-                      model->GoldCount(), model->DiamondCount(), gm.mRevive_ ? 1 : 0, model->GetPlayerBaseAttackValue(),
+                      model->GoldCount(), model->DiamondCount(), gm.mRevive_, model->GetPlayerBaseAttackValue(),
                       model->GetPlayerBaseMaxHp(), model->mRankLevel_, plane ? plane->mLv_() : 0));
 }
 

@@ -1,4 +1,4 @@
-# The online services: the backend client (identity, envelope, request nodes, retry cache, net log) and asset
+# The online services: the backend client (identity, envelope, request nodes, retry cache) and asset
 # delivery (bundle lists, downloads, MD5 checks, stage containers, keyed assets).
 game_module(online
   DIRS online online/net online/bundles online/chat

@@ -75,7 +75,7 @@ TEST_F(PurchaseRoadTest, TheRoadsEventsAndOneShotPurchaseEventsAcrossARestart) {
     std::uint64_t h = 1469598103934665603ull;
     for (const auto& [name, value] : all)
         for (const char c : name + "=" + value + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(h, 5697581788233631178ull) << h;
+    EXPECT_EQ(h, 1060036810274865056ull) << h;
     const int diamondsLeft = gm.GetRunningData()->DiamondCount();
     engine::Runtime::Quit();
 

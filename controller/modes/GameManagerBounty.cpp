@@ -138,22 +138,18 @@ const BountyMission* GameManager::GetOneBountyMission() {
     return nullptr;
 }
 
-namespace {
-
-bool IsFinished(BountyMissionRuntime& entry, const BountyConfig* config, std::int64_t now) {
-    const BountyMission* mission = entry.GetMissionData(config);
+bool GameManager::IsBountyMissionFinished(BountyMissionRuntime& entry, std::int64_t now) const {
+    const BountyMission* mission = entry.GetMissionData(mRunningData_->GetBountyBaseConfig());
     return mission && entry.mStartTime_ >= 1 &&
            now >= entry.mStartTime_ + static_cast<std::int64_t>(mission->mCompleteTimes_) * 60;
 }
-
-}  // namespace
 
 std::vector<std::shared_ptr<BaseItemData>> GameManager::ClaimBountyMission(std::size_t index) {
     std::vector<std::shared_ptr<BaseItemData>> granted;
     const BountyConfig* config = mRunningData_->GetBountyBaseConfig();
     if (index >= mBountyMissionRuntimeList_.size()) return granted;
     BountyMissionRuntime& entry = mBountyMissionRuntimeList_[index];
-    if (!IsFinished(entry, config, static_cast<std::int64_t>(GetTimeStamp(false)))) {
+    if (!IsBountyMissionFinished(entry, static_cast<std::int64_t>(GetTimeStamp(false)))) {
         engine::Log::Warning(fmt::format("ClaimBountyMission: mission {} is not finished", entry.mIndex_));
         return granted;
     }
@@ -186,7 +182,8 @@ bool GameManager::SpeedUpBountyMission(std::size_t index) {
     BountyMissionRuntime& entry = mBountyMissionRuntimeList_[index];
     const BountyMission* mission = entry.GetMissionData(config);
     // Only a mission on its way can be hurried: a waiting or finished one would pay for nothing.
-    if (!mission || entry.mStartTime_ < 1 || IsFinished(entry, config, static_cast<std::int64_t>(GetTimeStamp(false))))
+    if (!mission || entry.mStartTime_ < 1 ||
+        IsBountyMissionFinished(entry, static_cast<std::int64_t>(GetTimeStamp(false))))
         return false;
     const int price = mission->mNeedDiamondJumpOver1Hour_;
     if (mRunningData_->DiamondCount() < price) {

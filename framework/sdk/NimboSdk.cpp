@@ -34,6 +34,10 @@ NimboSdk& NimboSdk::Instance() {
     return *slot;
 }
 
+bool NimboSdk::Exists() {
+    return InstanceSlot() != nullptr;
+}
+
 // A runtime reset (between tests) starts the bridge over: its handlers may belong to destroyed objects.
 void NimboSdk::Internal_Reset() {
     InstanceSlot().reset();

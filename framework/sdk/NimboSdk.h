@@ -145,6 +145,8 @@ public:
     static std::string DefaultPayVerifyUrl;
 
     static NimboSdk& Instance();
+    // Whether the bridge was made (by Instance) since the last reset.
+    static bool Exists();
     // Drops the singleton and the address provider, so the next Instance starts over (a reset hook).
     static void Internal_Reset();
 

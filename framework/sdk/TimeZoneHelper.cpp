@@ -66,7 +66,9 @@ std::optional<TimeZoneHelper::ZoneInfo> TimeZoneHelper::ParseZoneInfo(std::strin
             return std::nullopt;
         }
         const std::string_view key = field.substr(0, colon);
-        const std::string_view value = field.substr(colon + 1);
+        // The value ends at a second ':' when the field has one.
+        std::string_view value = field.substr(colon + 1);
+        value = value.substr(0, value.find(':'));
         if (key == "DisplayName") {
             info.DisplayName = value;
             hasName = true;

@@ -2,8 +2,8 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "framework/Debugger.h"
 #include "online/BackEnd.h"
-#include "online/Debugger.h"
 #include "online/net/NetCaches.h"
 #include "online/net/NetConfig.h"
 #include "online/net/NetManager.h"

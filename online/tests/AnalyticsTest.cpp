@@ -178,6 +178,12 @@ TEST_F(AnalyticsTest, BattleEndsReportOutsideTheSpecialModes) {
     EXPECT_EQ(e[0].first, "success");
     EXPECT_TRUE(e[0].second.starts_with("is_pay_player,0,level,1-2,highest_level,2-5,wp,")) << e[0].second;
     EXPECT_NE(e[0].second.find(",revive,0,atk,"), std::string::npos);
+    // The revive field carries how the player came back (2: diamonds), not only whether.
+    gm->mRevive_ = 2;
+    GameAnalytics::doLevelSuccessDot(*gm, false);
+    const EventList failed = Take();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].second.find(",revive,2,atk,"), std::string::npos) << failed[0].second;
 }
 
 TEST_F(AnalyticsTest, LoginCompletedNamesTheEndPointsFirstLabelOncePerRun) {

@@ -1,6 +1,7 @@
 #include "persistence/config/DailyResets.h"
 
 #include "controller/GameManager.h"
+#include "framework/Debugger.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
@@ -10,7 +11,6 @@
 #include "persistence/SaveLink.h"
 #include "persistence/SaveNeighbours.h"
 #include "persistence/config/ServerActivities.h"
-#include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 
 #include <bit>
@@ -32,9 +32,11 @@ void ResetTheDay(const SaveOwners& o) {
     c.mAdTurntableTimes = 5;
     c.mFreeRefreshSkillTimes_ = 1;
     c.mGetDailyAdRewardTimes_ = 3;
-    // The SDK's default ad limits ("turntable,lack-of-coin").
-    c.mAdTurntableTimes = 5;
-    c.mAdGetCoinTimesByLackCoin = 5;
+    // The SDK's default ad limits ("turntable,lack-of-coin"); without the bridge the lack-of-coin count stays.
+    if (NimboSdk::Exists()) {
+        c.mAdTurntableTimes = 5;
+        c.mAdGetCoinTimesByLackCoin = 5;
+    }
     c.mAdTurntableMaxTimes = c.mAdTurntableTimes;
     c.mAdGetCoinMaxTimesByLackCoin = c.mAdGetCoinTimesByLackCoin;
     c.mEndlessRemainingTimes_ = 1;
@@ -188,7 +190,8 @@ void DailyResets::CheckAge(std::uint32_t age) {
     if (!o) return;
     const auto value = static_cast<std::int32_t>(age);
     if (o->M.mAge_.Value() != value) {
-        engine::Log::Infof("old Age: {} ---  new Age: {}", o->M.mAge_.Value(), value);
+        Debugger::LogFormatWithTypePrefix(Debugger::Type::eNetCheck, "old Age: {0} ---  new Age: {1}",
+                                          {o->M.mAge_.Value(), value});
         o->M.mAge_ = value;
     }
     NimboSdk::Instance().SetIdCardVerified(value);

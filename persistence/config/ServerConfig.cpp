@@ -559,8 +559,9 @@ void ServerConfig::CheckNotice(const std::shared_ptr<Notice>& notice) {
     GameRunningData& m = o->M;
     if (notice) {
         const std::uint32_t type = notice->type();
-        // Types 1 and 2 (log-out notices) are shown whatever was seen before.
-        if (type != 1 && type != 2 && !c.mNoticeMsg_.empty() && notice->msg() == c.mNoticeMsg_) return;
+        // Only a type 1 notice is shown again once seen: a seen log-out notice (type 2) must not log the player out
+        // at every start.
+        if (type != 1 && !c.mNoticeMsg_.empty() && notice->msg() == c.mNoticeMsg_) return;
         if (type != 1 && type != 3 && c.mNoticeMsg_ != notice->msg()) {
             c.mNoticeMsg_ = notice->msg();
             c.SaveOtherInfo(c.mArchiveData_.get(), true, false);

@@ -1,3 +1,4 @@
+#include "framework/sdk/NimboSdk.h"
 #include "model/items/BaseEquipmentData.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/config/DailyResets.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 namespace {
@@ -181,6 +183,34 @@ TEST_F(DailyResetsTest, TheDailySupplyItem) {
         DailyResets::CheckDailySupplyItem();
         EXPECT_EQ(std::pair(m.mDailySupplyItemIndex, m.mDailySupplyItemCount), std::pair(row, 10)) << stage;
     }
+}
+
+// The day's ad limits: the lack-of-coin count comes from the SDK bridge and keeps its value without one.
+TEST_F(DailyResetsTest, TheDaysAdLimitsNeedTheSdkBridge) {
+    for (const bool bridge : {false, true}) {
+        // The fixture opens the bridge; a game without one is the bridge dropped.
+        if (!bridge) NimboSdk::Internal_Reset();
+        if (bridge) NimboSdk::Instance();
+        ASSERT_EQ(NimboSdk::Exists(), bridge);
+        At("UTC", Utc(2026, 5, bridge ? 6 : 5, 9));
+        gm->mLastResetDailyTimestamp = static_cast<std::int64_t>(Utc(2026, 5, bridge ? 5 : 4, 9));
+        gm->mAdGetCoinTimesByLackCoin = 2;
+        gm->mAdTurntableTimes = 0;
+        DailyResets::CheckNewDayAndReset();
+        EXPECT_EQ(gm->mAdTurntableTimes, 5) << bridge;
+        EXPECT_EQ(gm->mAdGetCoinTimesByLackCoin, bridge ? 5 : 2);
+        EXPECT_EQ(gm->mAdGetCoinMaxTimesByLackCoin, bridge ? 5 : 2);
+    }
+}
+
+// A changed age goes to the net log once; the SDK is told the age every time.
+TEST_F(DailyResetsTest, AChangedAgeIsWrittenToTheNetLog) {
+    M().mAge_ = 10;
+    log.Clear();
+    DailyResets::CheckAge(12);
+    DailyResets::CheckAge(12);
+    EXPECT_EQ(M().mAge_.Value(), 12);
+    EXPECT_EQ(log.Count("Velk.Debugger: eNetCheck *** old Age: 10 ---  new Age: 12"), 1u) << log.Text();
 }
 
 }  // namespace

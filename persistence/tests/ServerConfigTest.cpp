@@ -209,8 +209,15 @@ TEST_F(ServerConfigTest, MailsAndNotices) {
         const char* seenAfter;
     };
     const Case cases[] = {
-        {0, "hello", true, "hello"}, {0, "hello", false, "hello"}, {1, "hello", true, "hello"},
-        {2, "hello", true, "hello"}, {3, "update", true, "hello"}, {0, "update", true, "update"},
+        {0, "hello", true, "hello"},
+        {0, "hello", false, "hello"},
+        {1, "hello", true, "hello"},
+        // A log-out notice once seen is not offered again (it would log the player out at every start).
+        {2, "hello", false, "hello"},
+        {2, "bye", true, "bye"},
+        {2, "bye", false, "bye"},
+        {3, "update", true, "bye"},
+        {0, "update", true, "update"},
     };
     gm->mNoticeMsg_.clear();
     M().mNotice_ = nullptr;

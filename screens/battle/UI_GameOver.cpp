@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "framework/Format.h"
 #include "framework/sdk/AdvertisementHelper.h"
@@ -15,11 +16,13 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
+#include "screens/modes/ActivityShared.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -122,10 +125,10 @@ void UI_GameOver::Init() {
     mTempSaveAchieveWave_ = model_->mAchieveWave_;
     mBeforeTimeRewardV_ = model_->GetTimeCollecGoldVal();
     gm_->BeforeBackMainMenuCallback();
-    if (gm_->IsNormalModeType()) {
-        isNewPass = gm_->IsUnluckStage;
-        gm_->mIsPayChangeDifficulty_ = false;
-    }
+    if (gm_->IsNormalModeType()) isNewPass = gm_->IsUnluckStage;
+    // The settings are not marked for saving here: a stored paid difficulty stays until the next settings save, and
+    // the packaged second run's road was recorded with it so.
+    if (gm_->IsPayChangeDifficultGameMode()) gm_->mIsPayChangeDifficulty_ = false;
     mAfterTimeRewardV_ = model_->GetTimeCollecGoldVal();
     ModeBookkeeping();
 
@@ -160,6 +163,14 @@ void UI_GameOver::InitUI() {
         } else if (mode != Mode::eActivityMode && curStageData) {
             Text_TMP_Stage->SetText(Format(Text_TMP_Stage->text(), curStageData->mSortId_ + 1));
         }
+    }
+    if (mode == Mode::eActivityMode) {
+        // The server's title of the running activity, else the activity table's name.
+        const int ids[] = {gm_->mActivityModeType_};
+        const std::string title =
+            ActivityShownName(static_cast<std::uint32_t>(gm_->mActivityModeType_), FindActivity(*model_, ids));
+        if (Text_TMP_Stage) Text_TMP_Stage->SetText(title);
+        if (Text_TMP_FailedActivityName) Text_TMP_FailedActivityName->SetText(title);
     }
     if (Text_TMP_WaveNum) Text_TMP_WaveNum->SetText("0");
 
@@ -333,13 +344,21 @@ void UI_GameOver::ModeBookkeeping() {
             gm_->AddSweepTypeUnlockTag(SweepType::ST_endless);
         }
     }
-    if (mode == Mode::eActivityMode) gm_->IsNeedShowActvityPage = true;
+    if (mode == Mode::eActivityMode) {
+        gm_->IsNeedShowActvityPage = true;
+        if (curStageData && maxWave == waveCount) {
+            // A full clear opens the sweep of the annihilation, chase and boss-rush activities only.
+            const SweepType tag = SweepTypeOfActivity(static_cast<std::uint32_t>(gm_->mActivityModeType_));
+            if (tag != SweepType::ST_none && tag != SweepType::ST_illegalZone) gm_->AddSweepTypeUnlockTag(tag);
+        }
+    }
     // A cleared illegal-zone level opens the next one; granted here with the rest, before the reveal shows it.
     const bool scrollMap = curStageData && curStageData->mStageType_ == GameManager::StageType::eScrollMap;
     if (scrollMap && gm_->IsLevelComplete() && gm_->mIllegalZoneArchivedCount_ <= gm_->GetIllegalLevelIndex())
         ++gm_->mIllegalZoneArchivedCount_;
     const bool countsFailures = mode != Mode::eActivityMode && mode != Mode::eFirstPlayMode;
     if (curStageData && maxWave >= waveCount) {
+        gm_->OnlineLink().doFirstPassStageDoDotLogic();
         if (countsFailures) {
             gm_->mPassStageFailTimes_ = 0;
             gm_->SaveOtherInfo(gm_->mArchiveData_.get(), true, false);
@@ -383,7 +402,28 @@ void UI_GameOver::OnDestroy() {
     mItemList.clear();
     if (gm_ && LiveGameManager() == gm_) gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    if (gm_ && LiveGameManager() == gm_) SettlementRecords();
     UI_GameOver_Generated::OnDestroy();
+}
+
+void UI_GameOver::SettlementRecords() {
+    if (gm_->mFirstPlayTag_) {
+        NimboSdk::Instance().TrackEvent("start_map", "");
+        return;
+    }
+    if (!gm_->IsNormalModeType()) return;
+    struct Record {
+        int stage, wave, bit;
+        const char* event;
+    };
+    static constexpr Record kRecords[] = {{1, 20, 18, "FirstTime27_1_SettlementPage"},
+                                          {2, 50, 67, "FirstTime96_2_ClickSettlement"},
+                                          {3, 30, 125, "FirstTime124_3_ClickSettlement"},
+                                          {4, 20, 148, "FirstTime147_4_ClickSettlement"}};
+    const int wave = gm_->mCurrentWave_ - 2;
+    for (const Record& r : kRecords)
+        if (r.stage == gm_->mCurrentStageIndex_ && r.wave == wave)
+            gm_->OnlineLink().DoFirstTimeDotLogic(r.bit, r.event);
 }
 
 void UI_GameOver::Reflect(engine::TypeBuilder<UI_GameOver>& t) {

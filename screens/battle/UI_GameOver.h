@@ -108,6 +108,8 @@ protected:
 
 private:
     void ModeBookkeeping();
+    // "start_map" after the first battle, else the one-time record of a normal stage's settlement.
+    void SettlementRecords();
     void GrantStageGoods();
     void GrantBattleDrops();
     bool IsWorldBossStage() const;

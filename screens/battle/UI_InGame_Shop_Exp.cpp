@@ -62,6 +62,15 @@ void SetText(engine::Transform* root, std::string_view path, const std::string& 
     if (auto* t = ScreenControls::Find<engine::Text>(root, path)) t->SetText(text);
 }
 
+// The item's icon into `image` once it has loaded; nothing when the image went meanwhile.
+void LoadIcon(engine::Image* image, const BaseItemData& data) {
+    if (!image) return;
+    const engine::Ref<engine::Image> target(image);
+    data.GetIcon([target](engine::Sprite* sprite) {
+        if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
+    });
+}
+
 bool IsSkill(const BaseItemData& d) {
     return d.mBaseItemType_ == BaseItemType::eSkill || d.mDataTypeIndex_ == kSkillTable;
 }
@@ -134,6 +143,7 @@ void Panel_Item_DescSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
         SetText(root, "Bg_Item_Desc/Text_Desc", ScreenControls::FormatOne(showText(row), value));
     } else if (IsSkill(*data)) {
         ScreenControls::SetShown(root, "Bg_Item_Desc/IconSkill", true);
+        LoadIcon(ScreenControls::Find<engine::Image>(root, "Bg_Item_Desc/IconSkill"), *data);
         SetText(root, "Bg_Item_Desc/Text_Type", showText(71));
         SetText(root, "Bg_Item_Desc/Text_Desc", data->mDescription_());
     }
@@ -164,6 +174,7 @@ void Bg_ExpShop_ItemSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
     const bool equipment = data->mBaseItemType_ == BaseItemType::eEquipment;
     ScreenControls::SetShown(root, "IconSkill", skill);
     ScreenControls::SetShown(root, "IconItem", !skill && !equipment);
+    if (!equipment) LoadIcon(ScreenControls::Find<engine::Image>(root, skill ? "IconSkill" : "IconItem"), *data);
     if (equipment) {
         if (auto eq = std::dynamic_pointer_cast<BaseEquipmentData>(data))
             if (ItemEquip* icon = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(eq))) {
@@ -237,7 +248,7 @@ void Bg_ExpShop_ItemSAComponent::Purchase() {
         if (engine::GameObject* node = gm->GetRegisterGameObject("UIShowNodeTest")) {
             engine::GameObject* icon = engine::GameObject::Create("SkillFly");
             icon->transform()->SetParent(node->transform(), false);
-            icon->AddComponent<engine::Image>();
+            LoadIcon(icon->AddComponent<engine::Image>(), *mData_);
             FlyToCorner(icon, 1.4f);
         }
     } else if (mData_->mBaseItemType_ == BaseItemType::eEquipment) {

@@ -167,7 +167,7 @@ void UI_Revive::GemRevive() {
     NimboSdk::Instance().TrackEvent(fmt::format("Reviveinlevel_{}", gm_->GetCurrentStageIndex() + 1), "");
     NimboSdk::Instance().TrackEvent("revival_gems", "value,30");
     gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "revive", -kGemPrice, true);
-    reviveKind = 2;
+    gm_->mRevive_ = 2;
 }
 
 void UI_Revive::OnFreeRevive() {
@@ -179,7 +179,7 @@ void UI_Revive::OnFreeRevive() {
     gm_->mIsNeedSyncGoods_ = true;
     Leave();
     RevivePlayer();
-    reviveKind = 3;
+    gm_->mRevive_ = 3;
 }
 
 void UI_Revive::OnVideoTicket() {
@@ -195,7 +195,7 @@ void UI_Revive::OnVideoTicket() {
     Leave();
     RevivePlayer();
     StoreVideoTime();
-    reviveKind = 1;
+    gm_->mRevive_ = 1;
 }
 
 void UI_Revive::OnVideoRevive() {
@@ -215,7 +215,7 @@ void UI_Revive::OnVideoRevive() {
     video_.Show(
         [this] {
             VideoRevive();
-            reviveKind = 1;
+            gm_->mRevive_ = 1;
         },
         [this] {
             // No video after all: the countdown and the other ways back return.

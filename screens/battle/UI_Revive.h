@@ -36,8 +36,6 @@ public:
     int totalTime = 5;
     float intervalTime = 1;
     bool pauseTiming = false;
-    // 0 none yet, 1 video or ticket, 2 diamonds, 3 extra life.
-    int reviveKind = 0;
 
     static void Reflect(engine::TypeBuilder<UI_Revive>& t);
 

@@ -419,7 +419,7 @@ void UI_SelectSkill::ShowVideoAD(std::function<void()> success) {
     NimboSdkListener::ClearOnAdEvent();
     adHandler_ = NimboSdkListener::OnAdEvent.Add(
         [this](NimboSdk::AdEventType type, int, const std::string&, int) { OnAdEvent(type); });
-    NimboSdk::Instance().ShowRewardAd(kVideoPlacement, 0);
+    NimboSdk::Instance().ShowRewardAd(kVideoPlacement, 1);
 }
 
 void UI_SelectSkill::OnAdEvent(NimboSdk::AdEventType type) {

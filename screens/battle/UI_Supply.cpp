@@ -446,7 +446,7 @@ void VideoSupplySAComponent::OnVideo() {
                 break;
         }
     });
-    NimboSdk::Instance().ShowRewardAd(kVideoPlacement, 0);
+    NimboSdk::Instance().ShowRewardAd(kVideoPlacement, 1);
     NimboSdk::Instance().TrackEvent("power-upvideo_click", "");
 }
 

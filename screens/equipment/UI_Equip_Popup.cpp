@@ -409,6 +409,11 @@ void UI_Equip_Popup::Upgrade() {
 void UI_Equip_Popup::EquipUpgradeDoDot() {
     GameManager* gm = LiveGameManager();
     if (!gm) return;
+    gm->mUpgradeEquipTimes_ += 1;
+    gm->saveDotData(gm->mArchiveData_.get(), true, false);
+    NimboSdk::Instance().TrackEvent(
+        gm->mIsPayPlayer_ ? "purchase_equipment_upgradetimes" : "normal_equipment_upgradetimes",
+        "value," + std::to_string(gm->mUpgradeEquipTimes_));
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_equipment", -costGoldCount, false);
 }
 

@@ -378,7 +378,7 @@ engine::Routine UI_Endless_Main::WaitToBattle() {
     GameManager* gm = LiveGameManager();
     if (!gm) co_return;
     gm->SetmGameState_(GameManager::GameState::eReadyPlay);
-    gm->mRevive_ = false;
+    gm->mRevive_ = 0;
     gm->ShowCurtain(false);
 }
 

@@ -463,7 +463,8 @@ void UI_OfferGift_LootEpic::ConsumeCost() {
             break;
         case CostType::eOneGem:
             model->ConsumeStorageItem(ItemType::eDiamond, mCostGemOnce, true, "gem_LootEpicOne");
-            Track("Epictreasure_gems", "value," + std::to_string(mCostGemOnce));
+            // The record carries the list price of each pack, whatever the configured cost.
+            Track("Epictreasure_gems", "value,120");
             Track("Epictreasure_once");
             break;
         case CostType::eFiveTicket:
@@ -472,7 +473,7 @@ void UI_OfferGift_LootEpic::ConsumeCost() {
             break;
         case CostType::eFiveGem:
             model->ConsumeStorageItem(ItemType::eDiamond, mCostGemFiveTimes, true, "gem_LootEpicFive");
-            Track("Epictreasure_gems", "value," + std::to_string(mCostGemFiveTimes));
+            Track("Epictreasure_gems", "value,540");
             Track("Epictreasure_Five");
             break;
     }

@@ -2,12 +2,14 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "controller/links/IOnlineLink.h"
 #include "framework/Format.h"
 #include "framework/StringExtention.h"
 #include "framework/sdk/AdvertisementHelper.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/records/BountyMissionRuntime.h"
 #include "model/records/StageData.h"
 #include "model/records/SweepData.h"
 #include "platform/engine/Log.h"
@@ -123,6 +125,7 @@ void Page_PlaySAComponent::Tick(float dt, int frame) {
     DoTimeRewardTipsLogic(dt);
     DoCheckChestBoxLogic(dt);
     DoCheckSweepingLogic();
+    DoBountyMissionRedPointLogic();
 }
 
 void Page_PlaySAComponent::DoCheckChestBoxLogic(float dt) {
@@ -140,6 +143,21 @@ void Page_PlaySAComponent::DoCheckChestBoxLogic(float dt) {
 void Page_PlaySAComponent::DoCheckSweepingLogic() {
     if (GameManager* gm = GM())
         ScreenControls::SetShown(Mark_Sweep_Endless, gm->GetRunningData()->IsSweeping(SweepType::ST_endless));
+}
+
+void Page_PlaySAComponent::DoBountyMissionRedPointLogic() {
+    ++mCheckBountyMissionRedPointLogicTimer_;
+    if (mCheckBountyMissionRedPointLogicTimer_ < 60 || !mDoCheckBountyMissionRedPointLogic_) return;
+    GameManager* gm = GM();
+    if (!gm) return;
+    const auto now = static_cast<std::int64_t>(gm->GetTimeStamp(false));
+    mCheckBountyMissionRedPointLogicTimer_ = 0;
+    for (BountyMissionRuntime& entry : gm->GetRuntimeBountyMissionList()) {
+        if (!gm->IsBountyMissionFinished(entry, now)) continue;
+        mDoCheckBountyMissionRedPointLogic_ = false;
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_ShowBountyMissionRedPoint");
+        return;
+    }
 }
 
 void Page_PlaySAComponent::OnDestroy() {
@@ -219,6 +237,7 @@ void Page_PlaySAComponent::RegisterBusGroups() {
     ui->RegisterRefreshEvent(
         owner, [this](const std::string&) { ScreenControls::SetShown(Mark_Hint_FormationCruise, true); },
         "UI_ShowBountyMissionRedPoint");
+    DoBountyMissionRedPointLogic();
     ui->RegisterRefreshEvent(
         owner, [this](const std::string&) { CheckToBattle(); }, "Page_Play_CheckToBattle");
     ui->RegisterRefreshEvent(
@@ -297,7 +316,10 @@ void Page_PlaySAComponent::CheckToBattle() {
     gm->SaveBattleDetailData(gm->mArchiveData_.get(), true);
     gm->SaveBattleData(gm->mArchiveData_.get(), true);
     StartCoroutine(WaitToBattle());
-    Track("energyChange", "start_game," + std::to_string(kStaminaPerStage));
+    IOnlineLink& online = gm->OnlineLink();
+    online.doConsumeStaminaDot(kStaminaPerStage);
+    online.doConsumeStaminaDot("start_game", kStaminaPerStage);
+    online.doBattleStartDot();
     if (gm->mEveryDayUseStamina_ >= 1) {
         gm->mEveryDayUseStamina_ -= kStaminaPerStage;
         if (gm->mEveryDayUseStamina_ == 0) Track("use_20energy");
@@ -320,7 +342,7 @@ engine::Routine Page_PlaySAComponent::WaitToBattle() {
     GameManager* gm = GM();
     if (!gm) co_return;
     gm->SetmGameState_(GameManager::GameState::eReadyPlay);
-    gm->mRevive_ = false;
+    gm->mRevive_ = 0;
     gm->ShowCurtain(false);
 }
 

@@ -48,6 +48,10 @@ public:
     // Every frame: the endless sweep mark while an endless sweep runs.
     void DoCheckSweepingLogic();
     float mChestBoxCheckIntervar = 0;
+    // Every 60 frames until it first finds one: a finished bounty mission raises "UI_ShowBountyMissionRedPoint".
+    void DoBountyMissionRedPointLogic();
+    int mCheckBountyMissionRedPointLogicTimer_ = 0;
+    bool mDoCheckBountyMissionRedPointLogic_ = true;
     // Opens or closes the settings drop-down; ignored while it is animating.
     void OprateNormalBtnMenu();
     void CheckEmailTips();

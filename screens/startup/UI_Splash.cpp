@@ -1,7 +1,10 @@
 #include "screens/startup/UI_Splash.h"
 
 #include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
+#include "controller/links/IOnlineLink.h"
 #include "framework/localisation/Localizer.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "online/bundles/AssetBundleManager.h"
 #include "online/bundles/DefaultListenerInstance.h"
@@ -58,10 +61,13 @@ void UI_Splash::Init() {
     Localizer::AddDynamicSource("Localizations/DialogLocalization");
     ShowGameTips();
     CheckNotch();
-    // The login-completed analytics belong to the online services, not in this build; nothing raises the group.
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [](const std::string&) {}, "LoginSuccess");
+            gameObject(),
+            [this](const std::string&) {
+                if (mGm_) mGm_->OnlineLink().DoAFDotPointLogic();
+            },
+            "LoginSuccess");
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OnStartClick(); });
     // The other edition signs in and takes the terms before its start button runs the preload.
     if (GameManager::GAME_CN == 1)
@@ -110,6 +116,8 @@ engine::Routine UI_Splash::DoPreloadLogic() {
     SetActive(Btn_Start, false);
     SetActive(Text_Downloaded, false);
     SetActive(Text_Download, false);
+    if (PoolManager* pools = PoolManager::GetInstance())
+        pools->ExceptionUploadCallBack = [](const std::string& usage) { engine::Log::Error(PoolExceptionText(usage)); };
     // The content server's prefix, once: a return to the splash keeps it rather than nesting it in itself.
     if (AssetBundleManager* bundles = AssetBundleManager::GetInstance()) {
         if (bundles->UrlPrex().empty()) bundles->SetUrlPrex(NetConfig::GetAbcUrlPrefix(bundles->GetAssetVersion()));
@@ -161,6 +169,14 @@ engine::Routine UI_Splash::LoadWaveData() {
     bundles->DownloadBundle(*pending);
     engine::WaitUntil loaded([self] { return !self || self->BWavedataLoaded; });
     co_await loaded;
+}
+
+std::string UI_Splash::PoolExceptionText(const std::string& usage) {
+    const GameManager* gm = LiveGameManager();
+    if (gm && gm->mPlayer_)
+        return engine::StringFormat::Format("PoolException: Stage = {0} Wave = {1}  {2}", gm->mCurrentStageIndex_,
+                                            gm->mCurrentWave_, usage);
+    return "PoolException: " + usage;
 }
 
 void UI_Splash::ShowGameTips() {

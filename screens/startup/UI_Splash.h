@@ -46,6 +46,9 @@ public:
     // on; the continuation runs the preload unless it already runs.
     void OnStartClick();
     void StartPreload();
+    // The error line of a pool that failed to make an object: its usage report, with the battle's stage and
+    // wave while a player plane flies.
+    static std::string PoolExceptionText(const std::string& usage);
 
     // ---- the other edition's sign-in (GameManager::GAME_CN 1; UI_SplashSignIn.cpp) ----
     // Sign-in attempts made by themselves before the splash waits for the start button; each waits this long

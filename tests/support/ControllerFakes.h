@@ -176,6 +176,9 @@ public:
     void DoFirstTimeDotLogic(int index, const std::string& tag) override {
         Add(fmt::format("DoFirstTimeDotLogic({},{})", index, tag));
     }
+    void doBattleStartDot() override { Add("doBattleStartDot()"); }
+    void doFirstPassStageDoDotLogic() override { Add("doFirstPassStageDoDotLogic()"); }
+    void DoAFDotPointLogic() override { Add("DoAFDotPointLogic()"); }
 
 private:
     void Add(std::string line) { calls_->push_back(std::move(line)); }

@@ -10,8 +10,11 @@
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace testsupport {
 
@@ -47,6 +50,17 @@ protected:
     game::GameRunningData& Model() const { return *gm->GetRunningData(); }
     // Position of the first recorded call equal to `line`; the call count when there is none.
     long At(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) - calls.begin(); }
+    bool Called(const std::string& line) const { return At(line) != static_cast<long>(calls.size()); }
+    // The rewarded videos asked for so far, as "placement/reward id".
+    std::vector<std::string> RewardAdsShown() const {
+        std::vector<std::string> out;
+        for (const auto& call : sdk->CallsTo("showRewardAd")) {
+            const auto* tag = call.args.size() == 2 ? std::get_if<std::string>(&call.args[0]) : nullptr;
+            const auto* id = call.args.size() == 2 ? std::get_if<std::int32_t>(&call.args[1]) : nullptr;
+            out.push_back(tag && id ? *tag + "/" + std::to_string(*id) : "?");
+        }
+        return out;
+    }
 
     std::shared_ptr<engine::FakeSdk> sdk = std::make_shared<engine::FakeSdk>();
 };

@@ -60,8 +60,9 @@ TEST_F(TimeZoneHelperTest, DeviceHelperAnswersAreParsed) {
     const Case cases[] = {
         {"DisplayName:Pacific Time|DisplayNameEn:Pacific|DstSaving:3600000|Offset:-28800000|IsDst:0", true, -8 * kHour,
          "Pacific Time"},
-        // The value runs to the end of the field: names may hold ":".
-        {"DisplayName:GMT+08:00|DstSaving:0|Offset:28800000|IsDst:0", true, 8 * kHour, "GMT+08:00"},
+        // A value ends at a second ":" in its field.
+        {"DisplayName:GMT+08:00|DstSaving:0|Offset:28800000|IsDst:0", true, 8 * kHour, "GMT+08"},
+        {"DisplayName:X|DstSaving:0|Offset:-3600000:extra|IsDst:0", true, -kHour, "X"},
         {"DisplayName:X|DstSaving:0|Offset:abc|IsDst:0", false, 0, ""},
         {"DisplayName:X|DstSaving:0|IsDst:0", false, 0, ""},
         {"DisplayName:X|DstSaving 0|Offset:0|IsDst:0", false, 0, ""},

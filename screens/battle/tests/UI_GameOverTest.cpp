@@ -1,4 +1,5 @@
 #include "controller/GameManager.h"
+#include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
@@ -6,8 +7,10 @@
 #include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "protocol/Plane.pb.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_WaveShow.h"
+#include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
@@ -15,7 +18,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -83,6 +89,8 @@ TEST_P(UI_GameOverRunTest, GrantsTheGoldExperienceAndProgressOfTheRun) {
     EXPECT_EQ(gm->mPassStageFailTimes_, r.failTimesAfter);
     EXPECT_TRUE(gm->mEveryDayFirstPlayStage_);
     EXPECT_FALSE(gm->mInBattleTag_);
+    // A full clear runs the first-pass statistics.
+    EXPECT_EQ(Called("doFirstPassStageDoDotLogic()"), r.maxWave >= 3);
 }
 
 // Died before the first wave counted: no wave passed and only the base experience; the day's first play doubles
@@ -148,6 +156,99 @@ TEST_F(UI_GameOverTest, AClearedIllegalZoneLevelOpensTheNextOnceAtTheOpening) {
         ASSERT_NE(Open(), nullptr);
         EXPECT_EQ(gm->mIllegalZoneArchivedCount_, c.after)
             << c.scrollMap << c.cleared << " " << c.archived << " " << c.level;
+    }
+}
+
+// A full clear of the annihilation, chase and boss-rush activities opens their sweep; the activity's name heads the
+// results, the failed activity's line too.
+TEST_F(UI_GameOverTest, AnActivitysFullClearOpensItsSweepUnderItsName) {
+    struct Case {
+        int activity;
+        int waveCounter;
+        SweepType opened;
+    };
+    const Case cases[] = {{6, 5, SweepType::ST_bossRush},
+                          {1, 5, SweepType::ST_chase},
+                          {0, 5, SweepType::ST_annihulate},
+                          {0, 4, SweepType::ST_none},
+                          {3, 5, SweepType::ST_none}};
+    const SweepType tags[] = {SweepType::ST_bossRush, SweepType::ST_chase, SweepType::ST_annihulate,
+                              SweepType::ST_illegalZone};
+    for (const Case& c : cases) {
+        ScreensTest::TearDown();
+        SetUp();
+        Model().mActivities_ = std::make_shared<std::vector<Activity>>();
+        Activity& server = Model().mActivities_->emplace_back();
+        server.set_activityid(static_cast<std::uint32_t>(c.activity));
+        server.set_title("Spring Chase");
+        gm->mGameModeType_ = Mode::eActivityMode;
+        gm->mActivityModeType_ = c.activity;
+        gm->mCurrentWave_ = c.waveCounter;
+        UI_GameOver* results = Open();
+        ASSERT_NE(results, nullptr);
+        for (const SweepType tag : tags)
+            EXPECT_EQ(gm->GetSweepTypeUnlockTag(tag), tag == c.opened)
+                << "activity " << c.activity << " sweep " << static_cast<int>(tag);
+        ASSERT_TRUE(results->Text_TMP_Stage && results->Text_TMP_FailedActivityName);
+        EXPECT_EQ(results->Text_TMP_Stage->text(), Localizer::Get("Spring Chase"));
+        EXPECT_EQ(results->Text_TMP_FailedActivityName->text(), Localizer::Get("Spring Chase"));
+    }
+    // Without the server's entry the activity table names it.
+    ScreensTest::TearDown();
+    SetUp();
+    Model().mActivities_ = nullptr;
+    gm->mGameModeType_ = Mode::eActivityMode;
+    gm->mActivityModeType_ = 1;
+    gm->mCurrentWave_ = 3;
+    UI_GameOver* results = Open();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->Text_TMP_FailedActivityName->text().empty());
+    EXPECT_EQ(results->Text_TMP_FailedActivityName->text(), results->Text_TMP_Stage->text());
+}
+
+// Closing the results sends "start_map" after the first battle, and otherwise the settlement's one-time record of
+// the controller's stage and wave as they stand then.
+TEST_F(UI_GameOverTest, ClosingSendsTheSettlementRecordOfItsStageAndWave) {
+    // The first battle first: the scripted SDK records for the fixture's first set-up.
+    gm->mGameModeType_ = Mode::eFirstPlayMode;
+    gm->mFirstPlayTag_ = true;
+    gm->mCurrentWave_ = 4;
+    ASSERT_NE(Open(), nullptr);
+    sdk->ClearCalls();
+    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_GameOver", true);
+    RunFrames(1);
+    EXPECT_EQ(testsupport::TrackedEvents(*sdk), (std::vector<std::pair<std::string, std::string>>{{"start_map", ""}}));
+
+    struct Case {
+        int stage;
+        int waveCounter;
+        const char* record;  // empty: none
+    };
+    const Case cases[] = {{1, 22, "DoFirstTimeDotLogic(18,FirstTime27_1_SettlementPage)"},
+                          {2, 52, "DoFirstTimeDotLogic(67,FirstTime96_2_ClickSettlement)"},
+                          {3, 32, "DoFirstTimeDotLogic(125,FirstTime124_3_ClickSettlement)"},
+                          {4, 22, "DoFirstTimeDotLogic(148,FirstTime147_4_ClickSettlement)"},
+                          {1, 21, ""},
+                          {0, 22, ""}};
+    const auto records = [this] {
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& l) { return l.starts_with("DoFirstTimeDotLogic"); });
+    };
+    for (const Case& c : cases) {
+        ScreensTest::TearDown();
+        SetUp();
+        // Not cleared, so the controller stays on the stage (a clear moves it to the next).
+        Model().GetStageData(c.stage)->mWaveCount_ = 100;
+        gm->SetCurrentStageIndex(c.stage);
+        gm->mCurrentWave_ = c.waveCounter;
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(records(), 0) << "nothing before the window goes";
+        UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_GameOver", true);
+        RunFrames(1);
+        EXPECT_EQ(records(), *c.record ? 1 : 0) << c.stage << " " << c.waveCounter;
+        if (*c.record) {
+            EXPECT_TRUE(Called(c.record)) << c.record;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/SdkValue.h"
+#include "platform/ui/Image.h"
+#include "screens/ScreenControls.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -98,6 +100,32 @@ TEST_F(UI_InGame_Shop_ExpTest, GoldIsGrantedAtPurchaseThenFlies) {
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
     RunFrames(3);
     EXPECT_EQ(Model().GetPlayerGoldInBattleScene() - before, 500) << "the shop closed mid-flight loses nothing";
+}
+
+// A bought skill flies to the corner with its own icon; its cell shows the same icon.
+TEST_F(UI_InGame_Shop_ExpTest, ABoughtSkillFliesWithItsIcon) {
+    engine::GameObject* node = engine::GameObject::Create("UIShowNodeTest");
+    gm->RegisterGameObject("UIShowNodeTest", node);
+    Panel_Shop_ExpSAComponent* shop = Open(0);
+    ASSERT_NE(shop, nullptr);
+    Bg_ExpShop_ItemSAComponent* cell = shop->Cells().front().get();
+    ASSERT_EQ(cell->Data()->mDataTypeIndex_, 15);
+    engine::Sprite* expected = nullptr;
+    cell->Data()->GetIcon([&expected](engine::Sprite* sprite) { expected = sprite; });
+    RunFrames(2);
+    ASSERT_NE(expected, nullptr) << "the packaged skill has an icon";
+    auto* shown = ScreenControls::Find<engine::Image>(cell->transform(), "IconSkill");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->sprite().get(), expected);
+    Model().SetmExpInBattle_(cell->Data()->mConsumeExpCount_);
+    cell->Buy();
+    ASSERT_TRUE(cell->Purchased());
+    RunFrames(2);
+    engine::Transform* fly = node->transform()->Find("SkillFly");
+    ASSERT_NE(fly, nullptr);
+    auto* image = fly->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite().get(), expected);
 }
 
 // Missing crystals are sold at 10 diamonds each and complete the purchase; too few diamonds buy nothing.

@@ -84,7 +84,7 @@ TEST_F(UI_ReviveTest, DiamondReviveSpendsThirtyOrOpensTheShopAndRetriesOnClose) 
     offer->OnGemRevive();
     EXPECT_EQ(Model().DiamondCount(), 0);
     EXPECT_EQ(Revives(), 1);
-    EXPECT_EQ(offer->reviveKind, 2);
+    EXPECT_EQ(gm->mRevive_, 2) << "the controller keeps the kind for the stage-end record";
     EXPECT_TRUE(Sent("revival_gems"));
     RunFrames(2);
     EXPECT_FALSE(Window("UI_Revive"));
@@ -119,7 +119,7 @@ TEST_F(UI_ReviveTest, ExtraLifeReviveSpendsOneLifeEvenOnADoubleTap) {
     offer->OnFreeRevive();
     EXPECT_EQ(Lives(), 1);
     EXPECT_EQ(Revives(), 1);
-    EXPECT_EQ(offer->reviveKind, 3);
+    EXPECT_EQ(gm->mRevive_, 3);
 }
 
 // A video revives only on "finished" (6) of a request still out, once; a failed video (7) ends the request and
@@ -150,6 +150,7 @@ TEST_F(UI_ReviveTest, VideoRevivesOnceOnTheFinishedEventOnly) {
     NimboSdkListener::OnAdEvent.Invoke(T::AdClosed, 0, "freevideo", 2);
     RunFrames(3);
     EXPECT_EQ(Revives(), 1);
+    EXPECT_EQ(gm->mRevive_, 1);
     EXPECT_FALSE(Window("UI_Revive"));
 }
 
@@ -169,7 +170,7 @@ TEST_F(UI_ReviveTest, TicketReviveSpendsOneTicket) {
     offer->OnVideoTicket();
     EXPECT_EQ(Model().GetMovieTicketCount(), 0);
     EXPECT_EQ(Revives(), 1);
-    EXPECT_EQ(offer->reviveKind, 1);
+    EXPECT_EQ(gm->mRevive_, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -123,6 +124,19 @@ TEST_F(UI_SelectSkillTest, VideoAndFreeButtonsByMode) {
         choice->selectedSkill(0);
         RunFrames(2);
     }
+}
+
+// Both video buttons ask for the rewarded video of the "freevideo" placement with reward id 1.
+TEST_F(UI_SelectSkillTest, TheVideoButtonsAskForTheFreeVideo) {
+    gm->mGameModeType_ = GameManager::GameModeType::eNormalMode;
+    gm->mFreeRefreshSkillTimes_ = 0;
+    UI_SelectSkill* choice = Open({1, 2, 3});
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !choice->IsRolling(); }, 400));
+    ASSERT_TRUE(Shown(choice->Btn_VideoRefresh) && Shown(choice->Btn_VideoClaimAll));
+    choice->Btn_VideoRefresh->Press();
+    choice->Btn_VideoClaimAll->Press();
+    EXPECT_EQ(RewardAdsShown(), (std::vector<std::string>{"freevideo/1", "freevideo/1"}));
 }
 
 // A free re-roll spends the day's one, rolls again and saves nothing; a start choice's saved rows stay.

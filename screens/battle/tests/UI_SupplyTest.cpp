@@ -123,6 +123,7 @@ TEST_F(UI_SupplyTest, AVideosLateRewardAppliesOnce) {
     ASSERT_NE(master, nullptr);
     const int option = master->randOption;
     master->OnVideo();
+    EXPECT_EQ(RewardAdsShown(), std::vector<std::string>{"freevideo/1"});
     using T = NimboSdk::AdEventType;
     NimboSdkListener::OnAdEvent.Invoke(T::AdShown, 0, "freevideo", 2);
     EXPECT_TRUE(Window("UI_Supply")) << "showing the ad is not the end of the panel";

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace game {
 namespace {
@@ -136,10 +139,20 @@ TEST_F(UI_Equip_PopupTest, UpgradePaysGoldAndMaterialAndAtTheCapShowsTheMaximum)
     UI_Equip_Popup* popup = Detail(piece);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Shown(popup->Mark_Hint_Upgrade));
+    gm->mUpgradeEquipTimes_ = 4;
+    sdk->ClearCalls();
+    calls.clear();
     popup->Btn_Equip_Upgrade->onClick().Invoke();
     EXPECT_EQ(piece->mLv_.Value(), level + 1);
     EXPECT_EQ(Model().mGold.Value(), 7);
     EXPECT_EQ(Owned(ItemType::eMaterialWeapon), 1);
+    // The upgrade is counted, the counter marked for saving and reported by the kind of player.
+    EXPECT_EQ(gm->mUpgradeEquipTimes_, 5);
+    EXPECT_TRUE(Called("saveDotData(true,false)"));
+    const auto events = testsupport::TrackedEvents(*sdk);
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        std::pair<std::string, std::string>("normal_equipment_upgradetimes", "value,5")),
+              events.end());
     EXPECT_TRUE(Shown(popup->Text_TMP_LevelMax));
     EXPECT_FALSE(Shown(popup->Btn_Equip_Upgrade));
     EXPECT_FALSE(Shown(popup->UpgradeMaterial));

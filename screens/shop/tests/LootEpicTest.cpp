@@ -10,10 +10,12 @@
 #include "screens/shop/LootEpicWidgets.h"
 #include "screens/shop/UI_OfferGift_LootEpic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -116,13 +118,20 @@ TEST_F(LootEpicTest, ASingleSpinIsPaidCountedAndGrantedWhenTheWheelStops) {
     EXPECT_EQ(w->mMaxGrandCount, 200);
     Rig(*w, 0);
     const std::size_t pieces = Pieces();
+    // The record names the pack's list price, not what this spin costs.
+    w->mCostGemOnce = 100;
     Click(w->Btn_Turn_1_Gem);
     EXPECT_TRUE(w->isTurning);
     EXPECT_EQ(Model().DiamondCount(), 10000) << "nothing is paid while the wheel turns";
     Click(w->Btn_Turn_1_Gem);  // refused while turning
     RunSeconds(4);
     EXPECT_FALSE(w->isTurning);
-    EXPECT_EQ(Model().DiamondCount(), 10000 - 120);
+    EXPECT_EQ(Model().DiamondCount(), 10000 - 100);
+    const auto events = Events();
+    const auto gems =
+        std::find_if(events.begin(), events.end(), [](const auto& e) { return e.first == "Epictreasure_gems"; });
+    ASSERT_NE(gems, events.end());
+    EXPECT_EQ(gems->second, "value,120");
     EXPECT_EQ(gm->mGrandTotalTimes_, 1);
     EXPECT_EQ(Pieces(), pieces + 3);
     ASSERT_TRUE(w->Panel_GetReward->Open());
@@ -180,6 +189,10 @@ TEST_F(LootEpicTest, AFiveSpinRunIsPaidAndCountedOnceAlsoWhenSkipped) {
     EXPECT_EQ(Model().DiamondCount(), 10000);
     Click(w->Btn_Skip);
     EXPECT_EQ(Model().DiamondCount(), 10000 - 540);
+    const auto events = Events();
+    EXPECT_NE(
+        std::find(events.begin(), events.end(), std::pair<std::string, std::string>("Epictreasure_gems", "value,540")),
+        events.end());
     EXPECT_EQ(gm->mGrandTotalTimes_, 200) << "capped at the last milestone";
     const auto& granted = w->Panel_GetReward->mItemDataList;
     EXPECT_FALSE(granted.empty()) << "granted with the payment, before the panel shows";

@@ -1,10 +1,14 @@
 #include "model/GameRunningData.h"
+#include "model/records/BountyConfig.h"
+#include "model/records/BountyMission.h"
+#include "model/records/BountyMissionRuntime.h"
 #include "model/records/StageAward.h"
 #include "platform/engine/Clock.h"
 #include "screens/startup/tests/PlayPageFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace game {
@@ -145,6 +149,38 @@ TEST_F(Page_PlayBadgesTest, SignInButtonShowsUntilTodayIsSignedAndEveryReachedRe
     gm->mSignGetGrandRewardBitNum = 0;
     Fire("DailyReward_Signed");
     EXPECT_TRUE(Shown(page->Mark_Hint_DailyReward)) << "the day-3 reward is waiting";
+}
+
+// The bounty badge comes from the page's own poll: every 60 frames, until the first finished mission is seen.
+TEST_F(Page_PlayBadgesTest, TheBountyPollRaisesTheBadgeOnceAMissionHasFinished) {
+    const BountyConfig* config = Model().GetBountyBaseConfig();
+    ASSERT_TRUE(config && !config->mAllMissionsStorage_.empty());
+    const BountyMission& mission = config->mAllMissionsStorage_.front();
+    const std::int64_t length = static_cast<std::int64_t>(mission.mCompleteTimes_) * 60;
+    auto& list = gm->GetRuntimeBountyMissionList();
+    list.clear();
+    const auto add = [&](std::int64_t start) {
+        BountyMissionRuntime entry;
+        entry.mIndex_ = mission.mIndex_;
+        entry.mStartTime_ = start;
+        list.push_back(entry);
+    };
+    add(0);                    // never started
+    add(kNow - length + 100);  // still running
+    Page_PlaySAComponent* page = MakePage();
+    ASSERT_TRUE(page && page->Mark_Hint_FormationCruise);
+    RunFrames(70);
+    EXPECT_FALSE(Shown(page->Mark_Hint_FormationCruise));
+    EXPECT_TRUE(page->mDoCheckBountyMissionRedPointLogic_);
+    SetNow(kNow + 100);
+    RunFrames(30);
+    EXPECT_FALSE(Shown(page->Mark_Hint_FormationCruise)) << "seen at the next 60th frame only";
+    RunFrames(35);
+    EXPECT_TRUE(Shown(page->Mark_Hint_FormationCruise));
+    EXPECT_FALSE(page->mDoCheckBountyMissionRedPointLogic_);
+    page->Mark_Hint_FormationCruise->gameObject()->SetActive(false);
+    RunFrames(130);
+    EXPECT_FALSE(Shown(page->Mark_Hint_FormationCruise)) << "the poll stops after its first find";
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST_F(Page_PlayTest, StartSpendsTheStaminaAndEntersTheBattleScene) {
     EXPECT_EQ(gm->mEveryDayUseStamina_, 15);
     EXPECT_LT(At("StoreBattleSection(_mBattleDetailData_,true,false)"),
               At("StoreBattleSection(_mBattleData_,true,true)"));
+    // The spend is counted and reported, and the stage's start recorded, by the controller's analytics.
+    EXPECT_LT(At("StoreBattleSection(_mBattleData_,true,true)"), At("doConsumeStaminaDot(5)"));
+    EXPECT_LT(At("doConsumeStaminaDot(5)"), At("doConsumeStaminaDot(start_game,5)"));
+    EXPECT_LT(At("doConsumeStaminaDot(start_game,5)"), At("doBattleStartDot()"));
+    EXPECT_TRUE(Called("doBattleStartDot()"));
     EXPECT_EQ(gm->GetGameState(), State::ePlaying);
     RunSeconds(0.9);
     EXPECT_EQ(ActiveScene(), "Scene_MainMenu");

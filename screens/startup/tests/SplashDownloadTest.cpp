@@ -1,10 +1,13 @@
 #include "controller/GameManager.h"
+#include "framework/pool/PoolManager.h"
 #include "online/OnlineSettings.h"
 #include "online/bundles/AssetBundleManager.h"
 #include "online/net/NetConfig.h"
 #include "screens/startup/UI_Splash.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OnlineTest.h"
+#include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,33 @@ TEST_F(SplashDownload, NothingMissingStartsNothing) {
     splash->StartCoroutine(splash->LoadWaveData());
     EXPECT_TRUE(splash->BWavedataLoaded);
     EXPECT_TRUE(Events().empty());
+}
+
+// The preload installs the pool's failure report: the usage report as an error line, with the battle's stage and
+// wave while a player plane flies.
+TEST_F(SplashDownload, ThePreloadInstallsThePoolsFailureReport) {
+    splash->mGm_ = nullptr;  // the preload stops after its first step
+    splash->StartCoroutine(splash->DoPreloadLogic());
+    PoolManager* pools = PoolManager::GetInstance();
+    ASSERT_TRUE(pools && pools->ExceptionUploadCallBack);
+    log.Clear();
+    pools->ExceptionUploadCallBack("Bullet: 40");
+    EXPECT_TRUE(log.Contains("PoolException: Bullet: 40", engine::LogLevel::Error)) << log.Text();
+    gm->mPlayer_ = Make("Player")->AddComponent<testsupport::FakePlayer>();
+    gm->mCurrentWave_ = 7;
+    pools->ExceptionUploadCallBack("Bullet: 41");
+    EXPECT_TRUE(log.Contains("PoolException: Stage = 3 Wave = 7  Bullet: 41", engine::LogLevel::Error)) << log.Text();
+}
+
+// A completed sign-in ("LoginSuccess") asks the online services for the login-completed record.
+TEST_F(SplashDownload, LoginSuccessAsksForTheLoginCompletedRecord) {
+    GameManager::IsCanPlay = true;
+    auto* playable = Make("PlayableSplash")->AddComponent<UI_Splash>();
+    playable->mHadDoPreloadLogic_ = true;  // its preload is not what this test watches
+    RunFrames(1);
+    calls.clear();
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", "LoginSuccess");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "DoAFDotPointLogic()"), calls.end());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "online/Debugger.h"
+#include "framework/Debugger.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>

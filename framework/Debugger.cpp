@@ -1,4 +1,4 @@
-#include "online/Debugger.h"
+#include "framework/Debugger.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
