@@ -6,6 +6,7 @@
 
 #include "controller/GameManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DataFolderLock.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -186,6 +187,19 @@ int main(int argc, char** argv) {
     }
     if (!options.res.empty()) Resources::SetRoot(options.res);
     if (!options.data.empty()) Application::SetPersistentDataPath(options.data);
+    // One game per data folder: a second one would write the same files beside the first.
+    std::string lockError;
+    const std::string data = Application::persistentDataPath();
+    switch (DataFolderLock::Take(data, &lockError)) {
+        case DataFolderLock::Outcome::HeldElsewhere:
+            std::fprintf(stderr, "game: the data folder %s is in use by another game; not started\n", data.c_str());
+            return 2;
+        case DataFolderLock::Outcome::Unavailable:
+            Log::Warningf("game: the data folder {} cannot be locked ({}); going on without the lock", data, lockError);
+            break;
+        case DataFolderLock::Outcome::Held:
+            break;
+    }
     // Without --seed the packaged road plays at the seed it was recorded at, as the road tests play it.
     if (options.seeded)
         Random::InitState(options.seed);

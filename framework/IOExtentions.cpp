@@ -1,11 +1,11 @@
 #include "framework/IOExtentions.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -51,12 +51,15 @@ std::string IOExtentions::CombinePath(std::string_view a, std::string_view b) {
 
 bool IOExtentions::ReadAllText(const std::string& path, std::string& text) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    if (!fs::exists(path, ec)) return false;
+    std::string why;
+    auto bytes = engine::RegularFile::Read(path, &why);
+    if (!bytes) {
+        // A FIFO or a folder in the file's place reads as no file.
+        engine::Log::Warning("IOExtentions.ReadAllText: cannot read " + path + ": " + why);
+        return false;
+    }
+    text = std::move(*bytes);
     return true;
 }
 

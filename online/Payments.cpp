@@ -17,6 +17,8 @@
 #include "online/VipMails.h"
 #include "online/net/HTTPSendClient.h"
 #include "persistence/ArchiveData.h"
+#include "persistence/SaveWriteHold.h"
+#include "persistence/UuidArchiveData.h"
 #include "persistence/config/GiftPacks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -300,18 +302,22 @@ bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeT
     return true;
 }
 
+using PendingList = decltype(GameManager::mPendingPayments_);
+
 // The pending purchase of a pay id: the one with the returned text first, else the oldest.
-std::optional<std::string> TakePending(GameManager& gm, int payId, const std::string& returned) {
-    auto& pending = gm.mPendingPayments_;
+PendingList::iterator FindPending(PendingList& pending, int payId, const std::string& returned) {
     auto it = std::find_if(pending.begin(), pending.end(),
                            [&](const auto& p) { return p.first == payId && p.second == returned; });
     if (it == pending.end())
         it = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.first == payId; });
-    if (it == pending.end()) return std::nullopt;
-    std::string payload = it->second;
-    pending.erase(it);
-    Save(gm, "SaveOtherInfo2");
-    if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+    return it;
+}
+
+// A payload as the SDK carries it: percent-escaped, enciphered, serialised. Throws when it does not read.
+PaymentItems ReadPayload(const std::string& text) {
+    const std::string bytes = HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text));
+    PaymentItems payload;
+    if (!payload.ParseFromString(bytes)) throw std::runtime_error("it does not parse");
     return payload;
 }
 
@@ -333,10 +339,7 @@ int ParsePlane(const std::string& text) {
 
 // Step 7a: grants what the payload lists.
 std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRunningData& m, int payId,
-                                                        const std::string& text, bool title) {
-    const std::string bytes = HTTPSendClient::Decrypt(HTTPSendClient::UnescapeDataString(text));
-    PaymentItems payload;
-    if (!payload.ParseFromString(bytes)) throw std::runtime_error("payload does not parse");
+                                                        const PaymentItems& payload, bool title) {
     engine::Log::Infof("PaymentItems PayId:{} gold:{} diamond:{}", payId, payload.gold(), payload.diamond());
     engine::GameObject* planeWindow = nullptr;
     const int plane = ParsePlane(payload.getplaneindex());
@@ -361,13 +364,81 @@ std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRun
     return items;
 }
 
+// Step 6: spending totals and analytics, after the grant.
+void RecordRevenue(GameManager& gm, GameRunningData& m, int payId, int chargeType,
+                   const std::vector<std::shared_ptr<BaseItemData>>& granted, int gold, int diamond) {
+    // Revenue follows the pay id's own product.
+    const auto infoIt = m.mChargePointInfos_.find(payId);
+    if (infoIt == m.mChargePointInfos_.end() || !infoIt->second) {
+        engine::Log::Warningf("PaymentResultWithPayload PayId:{}: no charge point, no revenue", payId);
+        return;
+    }
+    const ChargePointInfo& info = *infoIt->second;
+    gm.mTotalPayments_ += info.usd_cents;
+    // The order is the price rounded up to whole dollars.
+    const std::int64_t wholeDollars = (info.usd_cents + 99) / 100 * 100;
+    if (info.usd_cents > 0 && wholeDollars >= Payments::PayFeedbackCents) gm.mPayOrders.push_back(wholeDollars);
+    engine::Log::Infof("Payment type:{} usd:{} price_amount:{} price_real:{}", info.index, info.usd, info.price_amount,
+                       info.price_real);
+    const std::int64_t now = static_cast<std::int64_t>(engine::Clock::UtcNowMs());
+    if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
+        now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
+        gm.mTotalPayValue_ += info.price_cents;
+        FireRefreshEvent("CheckTotalPayMark");
+        NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
+        if (gm.mTotalPayValue_ < 1) NimboSdk::Instance().TrackEvent("Recharge_people", "");
+    }
+    gm.UpLoadUserData(false);
+    for (const auto& item : granted) {
+        const auto* stack = dynamic_cast<const ItemData*>(item.get());
+        if (!stack || item->mBaseItemType_ != BaseItemType::eItem) continue;
+        const int type = static_cast<int>(stack->mItemType_());
+        if (type == 4) {
+            gm.GoodsChangeByTypeDoDot(4, fmt::format("buy_gold{}", payId), item->mCount_(), false);
+        } else if (type == 5) {
+            gm.GoodsChangeByTypeDoDot(5, fmt::format("buy_diamond{}", payId), item->mCount_(), false);
+            const std::string value = fmt::format("value,{}", item->mCount_());
+            UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
+            const auto open = [ui](const char* w) { return ui && ui->IsWindowExist(w); };
+            const auto pair = [&value](const char* people, const char* gem) {
+                NimboSdk::Instance().TrackEvent(people, "");
+                NimboSdk::Instance().TrackEvent(gem, value);
+            };
+            if (open("UI_GemWheel"))
+                pair("Buy_Gemturntable_people", "Buy_Gemturntable_Gem");
+            else if (open("UI_LuckyChest"))
+                pair("Buy_TechnologyBox_people", "Buy_TechnologyBox_Gem");
+            else if (open("UI_OfferGift_LootEpic"))
+                pair("Epictreasure_people", "Epictreasure_Gem");
+        } else {
+            gm.GoodsChangeByTypeDoDot(type, fmt::format("buy_charge{}", payId), item->mCount_(), false);
+        }
+    }
+    GameAnalytics::doEquipmentAmountDot(gm, payId, info.usd, gold, diamond);
+    GameAnalytics::doPaymentDot(gm, chargeType);
+    if (!gm.mPurChaseBeforeLvl2_ && m.mAchieveStage_ <= 1) {
+        gm.mPurChaseBeforeLvl2_ = true;
+        NimboSdk::Instance().TrackEvent("purchase_before_lvl2", "");
+        GameAnalytics::RequestSave(gm);
+    }
+    if (!gm.mAmountSpent10_ && gm.mTotalPayments_ >= 1000) {
+        gm.mAmountSpent10_ = true;
+        NimboSdk::Instance().TrackEvent("amount_spent_10", "");
+        GameAnalytics::RequestSave(gm);
+    }
+}
+
 }  // namespace
 
 void Payments::PayWithPayload(GameManager& gm, int payId, const std::string& payload) {
     engine::Log::Infof("OnPayStart PayId:{}", payId);
     gm.mPendingPayments_.emplace_back(payId, payload);
     Save(gm, "SaveOtherInfo2");
-    if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+    if (gm.mArchiveData_ && !gm.mArchiveData_->SaveIfDirty())
+        engine::Log::Warningf(
+            "PayWithPayload PayId:{}: the save was not written ({}); the pending purchase is kept "
+            "in memory and the next write carries it",
+            payId, gm.mArchiveData_->LastSaveError());
     NimboSdk::Instance().PayWithPayload(payId, payload, OnlineSettings::Get().billingAppId);
 }
 
@@ -381,14 +452,25 @@ std::string Payments::Encipher(int payId, const PaymentItems& payload) {
 }
 
 void Payments::OnPaymentResultWithPayload(GameManager& gm, int result, int billingId, const std::string& payloadData) {
-    ApplyPaymentResult(gm, result, billingId, payloadData);
-    gm.EndPurchase(result, billingId > 9999 ? billingId - 10000 : billingId);
+    const int payId = billingId > 9999 ? billingId - 10000 : billingId;
+    {
+        // The purchase's end, its grant and what comes with them (flags, the sync version) reach each file in one
+        // whole write: a process killed before it finds the purchase still pending, after it granted.
+        SaveWriteHold hold({gm.mArchiveData_, gm.mUuidData_});
+        const bool taken = ApplyPaymentResult(gm, result, billingId, payloadData);
+        if (!hold.Release() && taken && gm.mArchiveData_ && !gm.mArchiveData_->LastSaveError().empty())
+            engine::Log::Warningf(
+                "PaymentResultWithPayload PayId:{}: the save was not written ({}); the grant and the "
+                "purchase's end are kept in memory and the next write carries both",
+                payId, gm.mArchiveData_->LastSaveError());
+    }
+    gm.EndPurchase(result, payId);
 }
 
-void Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData) {
+bool Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData) {
     engine::Log::Infof("OnPayResult PayId:{} Result:{}", billingId, result);
     GameRunningData* model = gm.GetRunningData();
-    if (!model) return;
+    if (!model) return false;
     GameRunningData& m = *model;
     const int payId = billingId > 9999 ? billingId - 10000 : billingId;
     const int chargeType = m.GetChargeInfoTypeFromPayId(payId);
@@ -407,21 +489,37 @@ void Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
             NimboSdk::Instance().TrackEvent("purchase_intention", "");
             GameAnalytics::RequestSave(gm);
         }
-        return;
+        return false;
     }
-    const std::string returned = HTTPSendClient::UnescapeDataString(payloadData);
-    const std::optional<std::string> pending = TakePending(gm, payId, payloadData);
-    if (!pending) {
+    auto& pendingList = gm.mPendingPayments_;
+    const auto it = FindPending(pendingList, payId, payloadData);
+    if (it == pendingList.end()) {
         // A result delivered again, or one this game never started: it grants nothing a second time.
         engine::Log::Warningf("PaymentResultWithPayload PayId:{}: no purchase of it is pending; nothing changes",
                               payId);
-        return;
+        return false;
     }
-    if (HTTPSendClient::UnescapeDataString(*pending) != returned)
+    // Read before anything changes: a payload that cannot be granted leaves the purchase pending, untouched.
+    PaymentItems payload;
+    const bool hasPayload = chargeType >= 0 && !it->second.empty();
+    if (hasPayload) {
+        try {
+            payload = ReadPayload(it->second);
+        } catch (const std::exception& e) {
+            engine::Log::Warningf(
+                "PaymentResultWithPayload PayId:{}: the pending payload does not decipher ({}); "
+                "nothing is granted and the purchase stays pending",
+                payId, e.what());
+            return false;
+        }
+    }
+    if (HTTPSendClient::UnescapeDataString(it->second) != HTTPSendClient::UnescapeDataString(payloadData))
         engine::Log::Warningf(
             "PaymentResultWithPayload PayId:{}: the returned payload differs from the one sent; "
             "the one sent is granted",
             payId);
+    pendingList.erase(it);
+    Save(gm, "SaveOtherInfo2");
     std::vector<std::shared_ptr<BaseItemData>> granted;
     try {
         gm.mIsPayChangeDifficulty_ = true;
@@ -431,7 +529,7 @@ void Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
         const int gold = m.GoldCount();
         const int diamond = m.DiamondCount();
         if (chargeType >= 0) {
-            if (!pending->empty()) granted = GrantPayload(gm, m, payId, *pending, title);
+            if (hasPayload) granted = GrantPayload(gm, m, payId, payload, title);
             gm.mIsPayPlayer_ = true;
             gm.mLastPayTime_ = static_cast<std::int64_t>(engine::Clock::UtcNowMs() / 1000);
             Save(gm, "SaveOtherInfo");
@@ -444,71 +542,14 @@ void Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
             }
         }
         FireRefreshEvent("PaymentResultWithPayload", std::to_string(payId));
-        // Revenue follows the pay id's own product.
-        const auto infoIt = m.mChargePointInfos_.find(payId);
-        if (infoIt == m.mChargePointInfos_.end() || !infoIt->second) {
-            engine::Log::Warningf("PaymentResultWithPayload PayId:{}: no charge point, no revenue", payId);
-            return;
-        }
-        const ChargePointInfo& info = *infoIt->second;
-        gm.mTotalPayments_ += info.usd_cents;
-        // The order is the price rounded up to whole dollars.
-        const std::int64_t wholeDollars = (info.usd_cents + 99) / 100 * 100;
-        if (info.usd_cents > 0 && wholeDollars >= PayFeedbackCents) gm.mPayOrders.push_back(wholeDollars);
-        engine::Log::Infof("Payment type:{} usd:{} price_amount:{} price_real:{}", info.index, info.usd,
-                           info.price_amount, info.price_real);
-        const std::int64_t now = static_cast<std::int64_t>(engine::Clock::UtcNowMs());
-        if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
-            now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
-            gm.mTotalPayValue_ += info.price_cents;
-            FireRefreshEvent("CheckTotalPayMark");
-            NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
-            if (gm.mTotalPayValue_ < 1) NimboSdk::Instance().TrackEvent("Recharge_people", "");
-        }
-        gm.UpLoadUserData(false);
-        for (const auto& item : granted) {
-            const auto* stack = dynamic_cast<const ItemData*>(item.get());
-            if (!stack || item->mBaseItemType_ != BaseItemType::eItem) continue;
-            const int type = static_cast<int>(stack->mItemType_());
-            if (type == 4) {
-                gm.GoodsChangeByTypeDoDot(4, fmt::format("buy_gold{}", payId), item->mCount_(), false);
-            } else if (type == 5) {
-                gm.GoodsChangeByTypeDoDot(5, fmt::format("buy_diamond{}", payId), item->mCount_(), false);
-                const std::string value = fmt::format("value,{}", item->mCount_());
-                UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
-                const auto open = [ui](const char* w) { return ui && ui->IsWindowExist(w); };
-                const auto pair = [&value](const char* people, const char* gem) {
-                    NimboSdk::Instance().TrackEvent(people, "");
-                    NimboSdk::Instance().TrackEvent(gem, value);
-                };
-                if (open("UI_GemWheel"))
-                    pair("Buy_Gemturntable_people", "Buy_Gemturntable_Gem");
-                else if (open("UI_LuckyChest"))
-                    pair("Buy_TechnologyBox_people", "Buy_TechnologyBox_Gem");
-                else if (open("UI_OfferGift_LootEpic"))
-                    pair("Epictreasure_people", "Epictreasure_Gem");
-            } else {
-                gm.GoodsChangeByTypeDoDot(type, fmt::format("buy_charge{}", payId), item->mCount_(), false);
-            }
-        }
-        GameAnalytics::doEquipmentAmountDot(gm, payId, info.usd, gold, diamond);
-        GameAnalytics::doPaymentDot(gm, chargeType);
-        if (!gm.mPurChaseBeforeLvl2_ && m.mAchieveStage_ <= 1) {
-            gm.mPurChaseBeforeLvl2_ = true;
-            NimboSdk::Instance().TrackEvent("purchase_before_lvl2", "");
-            GameAnalytics::RequestSave(gm);
-        }
-        if (!gm.mAmountSpent10_ && gm.mTotalPayments_ >= 1000) {
-            gm.mAmountSpent10_ = true;
-            NimboSdk::Instance().TrackEvent("amount_spent_10", "");
-            GameAnalytics::RequestSave(gm);
-        }
+        RecordRevenue(gm, m, payId, chargeType, granted, gold, diamond);
     } catch (const std::exception& e) {
         engine::Log::Warningf("PaymentResultWithPayload PayId:{}: {}", payId, e.what());
     }
-    // The grant reaches the file at once.
+    // The grant reaches the file at once, with the purchase's end.
     gm.UpLoadUserData(true);
     if (gm.mArchiveData_) gm.mArchiveData_->SaveIfDirty();
+    return true;
 }
 
 void Payments::OnPaymentResult(GameManager& gm, int result, int billingId) {

@@ -29,8 +29,8 @@ public:
     static void CheckSubscriptions(GameManager& gm);
 
 private:
-    // Everything of a result but the end of the purchase in flight.
-    static void ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData);
+    // Everything of a result but the end of the purchase in flight; true when a pending purchase was taken.
+    static bool ApplyPaymentResult(GameManager& gm, int result, int billingId, const std::string& payloadData);
 };
 
 }  // namespace game

@@ -96,8 +96,9 @@ void ArchiveBase::SetmFileName(const std::string& name) {
     if (name == _mFileName_) return;
     _mFileName_ = name;
     mSaveFilePathDirty_ = true;
-    // Nothing under the new name was read by this object.
+    // Nothing under the new name was read or written by this object.
     mGoodCopy_ = Copy::None;
+    mStoredMain_.clear();
 }
 
 std::string ArchiveBase::mSavedFilePath() {
@@ -156,7 +157,11 @@ bool ArchiveBase::ReadCopy(const std::string& relative, std::string& json, std::
     const std::string digestFile = relative + std::string(SaveDigest::kSuffix);
     if (engine::Files::Exists(kRoot, digestFile)) {
         const auto digest = engine::Files::ReadAllText(kRoot, digestFile);
-        if (!digest || !SaveDigest::Matches(*digest, *text)) {
+        if (!digest) {
+            error = "its digest does not read: " + engine::Files::LastError();
+            return false;
+        }
+        if (!SaveDigest::Matches(*digest, *text)) {
             error = "the content does not match its digest";
             return false;
         }
@@ -199,23 +204,25 @@ std::string ArchiveBase::RelativeOf(Copy copy) const {
     return {};
 }
 
-void ArchiveBase::KeepAside(const std::string& relative) {
+std::string ArchiveBase::KeepAside(const std::string& relative) {
     using engine::Files;
     const bool whole = Files::Exists(kRoot, relative) && !Files::IsRegularFile(kRoot, relative);
     const auto content = whole ? std::optional<std::string>() : Files::ReadAllText(kRoot, relative);
-    if (!whole && !content) return;
+    if (!whole && !content) return {};
     for (int n = 1;; ++n) {
         const std::string aside = relative + std::string(kDamagedSuffix) + (n == 1 ? "" : std::to_string(n));
         if (Files::Exists(kRoot, aside)) {
-            if (!whole && Files::ReadAllText(kRoot, aside) == content) return;  // kept already, by an earlier start
+            if (!whole && Files::ReadAllText(kRoot, aside) == content) return aside;  // kept already, earlier
             continue;
         }
         // A folder in a copy's place goes aside whole, so the next write can take the name.
         const bool kept = whole ? Files::Move(kRoot, relative, aside) : Files::Link(kRoot, relative, aside);
-        if (!kept)
+        if (!kept) {
             engine::Log::Warningf("Archive {}: a damaged copy could not be kept aside: {}",
                                   SaveReports::MaskId(_mFileName_), Files::LastError());
-        return;
+            return {};
+        }
+        return aside;
     }
 }
 
@@ -298,6 +305,7 @@ void ArchiveBase::OnLoad() {
     mloadError = false;
     mGoodCopy_ = Copy::None;
     mLoadedDamaged_ = false;
+    mStoredMain_.clear();
     mTried_.clear();
     mDamaged_.clear();
     mRefusedJson_.clear();
@@ -323,6 +331,7 @@ bool ArchiveBase::LoadNextCopy(const std::string& why) {
     if (!mIsload_ || mGoodCopy_ == Copy::None) return false;
     const Copy rejected = mGoodCopy_;
     const std::string rejectedJson = mLoadedJson_;
+    mStoredMain_.clear();
     // Reported once: a copy already found damaged was reported with its damage.
     if (std::find(mDamaged_.begin(), mDamaged_.end(), rejected) == mDamaged_.end()) ReportDamage(rejected, why);
     mRefusedJson_.push_back(rejectedJson);
@@ -353,10 +362,22 @@ void ArchiveBase::Load() {
 bool ArchiveBase::StoreCopies(const std::string& content) {
     using engine::Files;
     const std::string main = Relative(""), bak = Relative("bak"), temp = Relative("temp");
+    mStoredMain_.clear();
     if (!Files::CreateDirectory(kRoot, kFolder)) throw StoreError();
-    // Something other than a file in a copy's place (a folder) would refuse every rename onto it.
-    for (const std::string* copy : {&main, &bak, &temp})
-        if (Files::Exists(kRoot, *copy) && !Files::IsRegularFile(kRoot, *copy)) KeepAside(*copy);
+    // Something other than a file (a folder, a FIFO) in a copy's place would refuse every rename onto it, and in
+    // the scratch place of a copy or its digest every write: each goes aside whole, and the write goes on.
+    const std::string scratch(engine::Files::kScratchSuffix);
+    const std::string digestScratch = std::string(SaveDigest::kSuffix) + scratch;
+    for (const char* copy : {"", "bak", "temp"}) {
+        for (const std::string& tail : {std::string(copy), copy + scratch, copy + digestScratch}) {
+            const std::string name = Relative(tail);
+            if (!Files::Exists(kRoot, name) || Files::IsRegularFile(kRoot, name)) continue;
+            const std::string shown = SaveReports::MaskId(_mFileName_) + tail;
+            if (const std::string aside = KeepAside(name); !aside.empty())
+                engine::Log::Warningf("Archive {}: \"{}\" is not a regular file; moved aside as \"{}{}\"",
+                                      SaveReports::MaskId(_mFileName_), shown, shown, aside.substr(name.size()));
+        }
+    }
     const bool hasMain = Files::Exists(kRoot, main);
     const bool hasBak = Files::Exists(kRoot, bak);
     Copy good = mGoodCopy_;
@@ -387,6 +408,8 @@ bool ArchiveBase::StoreCopies(const std::string& content) {
     mLoadedDamaged_ = false;
     mDamaged_.clear();
     mRefusedJson_.clear();
+    // A first write leaves three copies; the next one, even of the same bytes, settles them to main and backup.
+    if (hasMain) mStoredMain_ = content;
     return true;
 }
 
@@ -406,7 +429,10 @@ bool ArchiveBase::OnSave() {
         mSb_.clear();
         mSb_.append(kContentPrefix);
         mSb_.append(Base64Encoder::ToBase64String(json));
-        StoreCopies(mSb_);
+        // The main copy this object stored holds these bytes already: a write would change nothing on the disk.
+        const bool unchanged = mSb_ == mStoredMain_ && mGoodCopy_ == Copy::Main && !mLoadedDamaged_ &&
+                               engine::Files::IsRegularFile(kRoot, Relative(""));
+        if (!unchanged) StoreCopies(mSb_);
     } catch (const std::exception& e) {
         ReportSaveError(e.what());
         return false;
@@ -422,13 +448,31 @@ bool ArchiveBase::SaveImmediately() {
         engine::Log::Debug("存档数据未加载 之前不保存任何数据");
         return false;
     }
+    if (mHolds_ > 0) {
+        mWriteOwed_ = true;
+        return true;
+    }
     return OnSave();
 }
 
 bool ArchiveBase::SaveIfDirty() {
     if (!mDataDirty_) return true;
+    if (mHolds_ > 0) {
+        const bool owed = SaveImmediately();
+        mOwedClearsMark_ = mOwedClearsMark_ || owed;
+        return owed;
+    }
     if (!SaveImmediately()) return false;
     mDataDirty_ = false;
+    return true;
+}
+
+bool ArchiveBase::ReleaseWrites() {
+    if (mHolds_ == 0 || --mHolds_ > 0 || !mWriteOwed_) return true;
+    const bool clearsMark = mOwedClearsMark_;
+    mWriteOwed_ = mOwedClearsMark_ = false;
+    if (!OnSave()) return false;
+    if (clearsMark) mDataDirty_ = false;
     return true;
 }
 

@@ -75,7 +75,7 @@ public:
     bool IsDirty() const { return mDataDirty_; }
     // Why the last write failed ("Rename failed: Is a directory"); empty once a write succeeded.
     const std::string& LastSaveError() const { return mSaveError_; }
-    // Writes that succeeded since the object was made.
+    // Saves that succeeded since the object was made: written, or found on the disk already (see OnSave).
     int SaveCount() const { return mSaveCount_; }
 
     void Dirty() { mDataDirty_ = true; }
@@ -84,6 +84,14 @@ public:
     // Writes now (refused, with a debug line, before the load finished). True when the file was written.
     bool SaveImmediately();
     bool Save() { return SaveImmediately(); }
+
+    // While held, a write asked for (SaveImmediately, or SaveIfDirty with the mark set) is owed rather than made,
+    // and answers true; the last release makes it once, with all that changed meanwhile. So a step that changes
+    // several sections reaches the disk in one whole write, or not at all. Release answers false when the owed
+    // write failed (LastSaveError() says why; the mark stays, so the next write carries it).
+    void HoldWrites() { ++mHolds_; }
+    bool ReleaseWrites();
+    bool IsHeld() const { return mHolds_ > 0; }
     // Writes under the new name, then deletes the old main copy (only when that write succeeded).
     void Rename(const std::string& newName);
 
@@ -129,7 +137,9 @@ private:
     void ReportDamage(Copy copy, const std::string& error);
     // Writes the content through the temporary copy (see the class comment); false at the first failed step.
     bool StoreCopies(const std::string& content);
-    void KeepAside(const std::string& relative);
+    // Keeps the copy (or whatever is in its place, whole) aside as "<copy>.damaged"; answers that name, empty when
+    // nothing was kept.
+    std::string KeepAside(const std::string& relative);
     void ReportSaveError(const std::string& error);
 
     std::string mSaveFilePath_;
@@ -154,6 +164,11 @@ private:
     std::string mSaveError_;
     std::unique_ptr<engine::RepeatedLog> mSaveErrorLog_;
     int mSaveCount_ = 0;
+    // What this object last stored as the main copy; empty when unknown (not written yet, or a write failed).
+    std::string mStoredMain_;
+    int mHolds_ = 0;
+    bool mWriteOwed_ = false;
+    bool mOwedClearsMark_ = false;
 };
 
 }  // namespace game

@@ -14,9 +14,12 @@
 #include "persistence/config/ServerConfig.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace game {
 namespace {
@@ -30,7 +33,46 @@ void Warn(std::string_view prefix, const std::exception& e) {
 // Installed when the program starts, so the controller made by the splash gets it.
 [[maybe_unused]] const bool kInstalled = (SaveLink::Install(), true);
 
+// The identity file whose writes wait for the end of the frame.
+std::shared_ptr<UuidArchiveData>& HeldIdentity() {
+    static std::shared_ptr<UuidArchiveData> held;
+    return held;
+}
+
+void ReleaseHeldIdentity() {
+    if (const auto held = std::exchange(HeldIdentity(), nullptr)) held->ReleaseWrites();
+}
+
+// The sync version moves with every change of player data, often several times in one frame (a grant of several
+// items, a battle's results): the frame's changes reach the identity file in one write when the frame ends (or
+// before the next write or read of the file), not in one write each.
+void HoldIdentityForTheFrame(const std::shared_ptr<UuidArchiveData>& uuid) {
+    if (!uuid || !engine::Runtime::IsInFrame() || HeldIdentity() == uuid) return;
+    ReleaseHeldIdentity();
+    uuid->HoldWrites();
+    HeldIdentity() = uuid;
+}
+
+[[maybe_unused]] const bool kFrameEnd = [] {
+    engine::Runtime::AddSystem(engine::FramePhase::EndOfFrame, "SaveLink.identity", &ReleaseHeldIdentity, 1000);
+    engine::Runtime::AddQuitHook(&ReleaseHeldIdentity);
+    return true;
+}();
+
+// The identity file written when it changed, with what the frame held of it.
+void WriteIdentity(GameManager& gm) {
+    ReleaseHeldIdentity();
+    if (gm.mUuidData_) gm.mUuidData_->SaveIfDirty();
+}
+
 }  // namespace
+
+void SaveLink::Internal_Reset() {
+    // A new start: what the last one held and never wrote is gone, as a killed process's would be.
+    HeldIdentity() = nullptr;
+}
+
+ENGINE_RESET_HOOK(&SaveLink::Internal_Reset)
 
 void SaveLink::Install() {
     SaveLinkSlot::Install([] { return std::make_unique<SaveLink>(); });
@@ -60,6 +102,7 @@ std::string SaveLink::DeviceID() {
 }
 
 std::shared_ptr<UuidArchiveData> SaveLink::LoadUuidArchive(const std::string& fileName) {
+    ReleaseHeldIdentity();
     auto uuid = std::make_shared<UuidArchiveData>(fileName);
     uuid->Load();
     return uuid;
@@ -77,7 +120,9 @@ bool SaveLink::IsArchiveLoadError() const {
 
 void SaveLink::Sync() {
     GameManager* gm = GM();
-    if (gm && gm->mUuidData_) gm->mUuidData_->SetSyncVersion(gm->mUuidData_->SyncVersion() + 1);
+    if (!gm || !gm->mUuidData_) return;
+    HoldIdentityForTheFrame(gm->mUuidData_);
+    gm->mUuidData_->SetSyncVersion(gm->mUuidData_->SyncVersion() + 1);
 }
 
 std::string SaveLink::LoginUuid() const {
@@ -250,7 +295,7 @@ void SaveLink::UpLoadUserData(bool force) {
 void SaveLink::CloseOpenSave(GameManager& gm) {
     SaveArchiveData(true);
     gm.mArchiveData_->SaveIfDirty();
-    if (gm.mUuidData_) gm.mUuidData_->SaveIfDirty();
+    WriteIdentity(gm);
     if (const auto owners = Owners()) SectionRegistry::Instance().ResetAll(*owners);
 }
 
@@ -331,7 +376,7 @@ void SaveLink::SaveIfDirty() {
     GameManager* gm = GM();
     if (!gm) return;
     if (gm->mArchiveData_) gm->mArchiveData_->SaveIfDirty();
-    if (gm->mUuidData_) gm->mUuidData_->SaveIfDirty();
+    WriteIdentity(*gm);
 }
 
 void SaveLink::OnApplicationPause(bool paused) {
@@ -342,7 +387,7 @@ void SaveLink::OnApplicationPause(bool paused) {
         SaveArchiveData(true);
         gm->mArchiveData_->SaveIfDirty();
     }
-    if (gm->mUuidData_) gm->mUuidData_->SaveIfDirty();
+    WriteIdentity(*gm);
 }
 
 void SaveLink::OnApplicationQuit() {
@@ -351,7 +396,7 @@ void SaveLink::OnApplicationQuit() {
     Sync();
     SaveArchiveData(true);
     if (gm->mArchiveData_) gm->mArchiveData_->SaveIfDirty();
-    if (gm->mUuidData_) gm->mUuidData_->SaveIfDirty();
+    WriteIdentity(*gm);
 }
 
 void SaveLink::SaveOnExitGame() {
@@ -360,7 +405,7 @@ void SaveLink::SaveOnExitGame() {
     // The full save first, so the file written here holds every section.
     UpLoadUserData(true);
     if (gm->mArchiveData_) gm->mArchiveData_->SaveIfDirty();
-    if (gm->mUuidData_) gm->mUuidData_->SaveIfDirty();
+    WriteIdentity(*gm);
 }
 
 void SaveLink::SaveBattleResume() {

@@ -90,6 +90,8 @@ public:
     static std::string DeviceID();
     // The controller and its model; nothing before the controller exists.
     static std::optional<SaveOwners> Owners();
+    // Forgets an identity file's writes held for the end of a frame.
+    static void Internal_Reset();
 
 private:
     static GameManager* GM();

@@ -4,12 +4,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpRequest.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace game {
@@ -30,19 +30,11 @@ namespace {
 
 constexpr std::int64_t kIndexDelayMs = 1000;
 
+// Only a regular file: a FIFO in the index's place would hold the game at start for ever.
 bool ReadAll(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "read failed";
-        return false;
-    }
-    out = ss.str();
+    auto bytes = engine::RegularFile::Read(path, &error);
+    if (!bytes) return false;
+    out = std::move(*bytes);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -17,7 +18,6 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 
 namespace game {
 namespace {
@@ -302,23 +302,19 @@ std::string AssetBundleData::GetFilePath(const std::string& bundleName, const st
 }
 
 std::string AssetBundleData::CreateFileMD5(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return {};
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     if (!ctx || EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) != 1) {
         EVP_MD_CTX_free(ctx);
         return {};
     }
-    std::vector<char> buffer(1 << 16);
     bool ok = true;
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto n = in.gcount();
-        if (n > 0 && EVP_DigestUpdate(ctx, buffer.data(), static_cast<std::size_t>(n)) != 1) ok = false;
-    }
+    // Only a regular file: a FIFO in a bundle's place would hold the check for ever.
+    const bool read = engine::RegularFile::ReadInPieces(filePath, [&](std::string_view piece) {
+        if (EVP_DigestUpdate(ctx, piece.data(), piece.size()) != 1) ok = false;
+    });
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (in.bad() || EVP_DigestFinal_ex(ctx, digest, &length) != 1) ok = false;
+    if (!read || EVP_DigestFinal_ex(ctx, digest, &length) != 1) ok = false;
     EVP_MD_CTX_free(ctx);
     if (!ok) return {};
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -174,7 +174,9 @@ void AssetBundleManager::DataCreator() {
         if (text && stored->FromConfigText(*text)) {
             stored->InitAssetBundleData();
         } else {
-            engine::Log::Warning("AssetBundleManager: BundleConfig.ini is damaged; the packaged list replaces it");
+            engine::Log::Warning(std::string("AssetBundleManager: BundleConfig.ini is damaged") +
+                                 (text ? "" : " (" + engine::Files::LastError() + ")") +
+                                 "; the packaged list replaces it");
             stored.reset();
         }
     }

@@ -168,6 +168,29 @@ TEST_F(PurchaseTest, TheSentPayloadIsGrantedWhateverComesBack) {
     EXPECT_EQ(model->GoldCount(), gold + 200);
 }
 
+// Bad results: each grants nothing and says so in one line. A pending payload that does not decipher (sent
+// under another key, damaged in the save) changes nothing at all, so a later result may still grant it.
+TEST_F(PurchaseTest, ResultsThatCannotBeGrantedChangeNothingWithOneLineEach) {
+    Product(15, 16, 0.99f);
+    const int gold = model->GoldCount();
+    sdk->ClearCalls();
+    Payments::OnPaymentResultWithPayload(*gm, kSuccess, 15, "anything");
+    EXPECT_EQ(log.Count("PaymentResultWithPayload PayId:15: no purchase of it is pending; nothing changes"), 1u);
+
+    Payments::PayWithPayload(*gm, 15, "not-a-payload");
+    sdk->ClearCalls();
+    log.Clear();
+    Payments::OnPaymentResultWithPayload(*gm, kSuccess, 15, "not-a-payload");
+    EXPECT_EQ(log.Count("PaymentResultWithPayload PayId:15: the pending payload does not decipher"), 1u) << log.Text();
+    EXPECT_EQ(log.WarningCount(), 1u) << log.Text();
+    EXPECT_EQ(gm->mPendingPayments_.size(), 1u);
+    EXPECT_EQ(model->GoldCount(), gold);
+    EXPECT_FALSE(gm->mBoughtDiamondTag_);
+    EXPECT_FALSE(gm->mIsPayPlayer_);
+    EXPECT_EQ(gm->mTotalPayments_, 0);
+    EXPECT_TRUE(Events().empty());
+}
+
 TEST_F(PurchaseTest, AFailureGrantsNothingAndRemovesTheMedalMask) {
     for (const int type : {20, 21, 37, 42, 43}) Product(100 + type, type, 9.99f);
     Product(5, 16, 0.99f);

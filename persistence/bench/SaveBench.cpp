@@ -65,7 +65,10 @@ game::GameManager* FullInventory() {
 void BM_FullSaveWritten(benchmark::State& state) {
     game::GameManager* gm = FullInventory();
     engine::Files::SetFlushEnabled(state.range(0) != 0);
+    std::int64_t n = 0;
     for (auto _ : state) {
+        // Other bytes each time, as a real save's: the same bytes again would not be written.
+        gm->mLastPayTime_ = ++n;
         gm->SaveArchiveData(true);
         if (!gm->mArchiveData_->SaveImmediately()) state.SkipWithError("the write failed");
     }

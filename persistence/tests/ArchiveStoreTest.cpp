@@ -357,6 +357,82 @@ TEST_F(ArchiveStoreTest, EveryFileOperationFailedOrKilledLeavesPreviousOrNewWhol
     }
 }
 
+// The file operations that change the disk, counted through the fault hook.
+struct ChangesSeen {
+    ChangesSeen() {
+        engine::Files::SetFaultHook([this](engine::FileOp op, const std::string&) {
+            if (op == engine::FileOp::Write || op == engine::FileOp::Rename || op == engine::FileOp::Link ||
+                op == engine::FileOp::Delete)
+                ++changes;
+            return engine::FaultAction::Proceed;
+        });
+    }
+    ~ChangesSeen() { engine::Files::SetFaultHook(nullptr); }
+    int changes = 0;
+};
+
+TEST_F(ArchiveStoreTest, AWriteOfTheBytesTheMainCopyHoldsChangesNothingOnTheDisk) {
+    auto u = LoadedUuid();
+    u->SetLoginUUID("a");  // the first write: three copies
+    {
+        ChangesSeen seen;
+        u->SetLoginUUID("a");
+        EXPECT_GT(seen.changes, 0) << "the second write settles the copies to main and backup";
+    }
+    EXPECT_FALSE(Exists("Uuidtemp"));
+    {
+        ChangesSeen seen;
+        u->Dirty();
+        EXPECT_TRUE(u->SaveIfDirty());
+        u->SetLoginUUID("a");
+        EXPECT_EQ(seen.changes, 0);
+        EXPECT_FALSE(u->IsDirty());
+    }
+    // Not when the main copy went away, nor for other bytes.
+    Remove("Uuid");
+    u->SetLoginUUID("a");
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "a");
+    u->SetLoginUUID("b");
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "b");
+}
+
+TEST_F(ArchiveStoreTest, HeldWritesAreMadeOnceWhenTheLastHoldEnds) {
+    auto u = LoadedUuid();
+    u->SetLoginUUID("before");
+    u->SetLoginUUID("before");
+    u->HoldWrites();
+    u->HoldWrites();
+    {
+        ChangesSeen seen;
+        u->SetLoginUUID("one");
+        u->SetLoginUUID("two");
+        u->Dirty();
+        EXPECT_TRUE(u->SaveIfDirty());
+        EXPECT_TRUE(u->ReleaseWrites());
+        EXPECT_EQ(seen.changes, 0) << "an inner hold ends, the outer holds on";
+    }
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "before");
+    const int saves = u->SaveCount();
+    EXPECT_TRUE(u->ReleaseWrites());
+    EXPECT_EQ(u->SaveCount(), saves + 1);
+    EXPECT_FALSE(u->IsDirty());
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "two");
+    // A held write that fails keeps the mark; the next write carries it.
+    u->HoldWrites();
+    u->_LoginUUID_ = "three";
+    u->Dirty();
+    u->SaveIfDirty();
+    engine::Files::SetFaultHook([](engine::FileOp op, const std::string&) {
+        return op == engine::FileOp::Rename ? engine::FaultAction::Fail : engine::FaultAction::Proceed;
+    });
+    EXPECT_FALSE(u->ReleaseWrites());
+    engine::Files::SetFaultHook(nullptr);
+    EXPECT_TRUE(u->IsDirty());
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "two");
+    EXPECT_TRUE(u->SaveIfDirty());
+    EXPECT_EQ(LoadedUuid()->LoginUUID(), "three");
+}
+
 TEST_F(ArchiveStoreTest, PlayerSaveVolumesAndStocks) {
     ArchiveData d("Default");
     d.Load();

@@ -1,5 +1,7 @@
 #include "persistence/Base64Encoder.h"
 #include "persistence/tests/SaveTest.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -176,6 +178,36 @@ TEST_F(SaveLifecycleTest, TheUploadGateSavesOncePerSyncVersion) {
     gm->UpLoadUserData(false);
     gm->UpLoadUserData(true);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// The sync version the identity file on the disk holds.
+std::uint32_t StoredSyncVersion() {
+    UuidArchiveData stored("Uuid");
+    stored.Load();
+    return stored.SyncVersion();
+}
+
+// Several changes in one frame (a grant of several items) raise the sync version each, and the identity file
+// takes them in one write when the frame ends; outside a frame each is written at once.
+TEST_F(SaveLifecycleTest, TheSyncVersionsOfAFrameReachTheIdentityFileInOneWrite) {
+    Open();
+    int writes = 0;
+    engine::Files::SetFaultHook([&writes](engine::FileOp op, const std::string& path) {
+        if (op == engine::FileOp::Rename && path.ends_with("GameArchives/Uuid")) ++writes;
+        return engine::FaultAction::Proceed;
+    });
+    const std::uint32_t version = Uuid().SyncVersion();
+    const engine::SystemId grants = engine::Runtime::AddSystem(engine::FramePhase::Update, "three grants", [this] {
+        for (int i = 0; i < 3; ++i) gm->Sync();
+    });
+    engine::Runtime::Step(1.0 / 60.0);
+    engine::Runtime::RemoveSystem(grants);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(StoredSyncVersion(), version + 3);
+    gm->Sync();
+    EXPECT_EQ(writes, 2);
+    engine::Files::SetFaultHook(nullptr);
+    EXPECT_EQ(StoredSyncVersion(), version + 4);
 }
 
 // The exit dialog and the battle-resume save write a file that holds every section as it is now.

@@ -4,13 +4,12 @@
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -43,16 +42,15 @@ std::optional<nlohmann::json> ReadBundleFile(const std::string& path) {
                       AssetBundle::kMaxFileBytes);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::Warningf("AssetBundle: cannot read {}", path);
+    std::string why;
+    const auto text = RegularFile::Read(path, &why);
+    if (!text) {
+        Log::Warningf("AssetBundle: cannot read {}: {}", path, why);
         return std::nullopt;
     }
     std::string error;
     // Two levels for the bundle's own object and its asset table, then a template's depth.
-    auto doc = JsonText::Parse(text.str(), &error, Template::kMaxDepth + 2);
+    auto doc = JsonText::Parse(*text, &error, Template::kMaxDepth + 2);
     if (!doc) {
         Log::Warningf("AssetBundle: {} is damaged ({}); not loaded", path, error);
         return std::nullopt;

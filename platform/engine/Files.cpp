@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/Runtime.h"
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -114,8 +113,10 @@ bool WriteDurable(const fs::path& target, std::string_view text) {
     const fs::path scratch = target.string() + std::string(Files::kScratchSuffix);
     const FaultAction a = Guard(FileOp::Write, scratch.string());
     if (a == FaultAction::Fail) return false;
-    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return FailedErrno(FileOp::Write);
+    // A FIFO in the scratch place would hold the open for ever: only a regular file is written.
+    std::string why;
+    const int fd = RegularFile::Open(scratch.string(), O_WRONLY | O_CREAT | O_TRUNC, &why);
+    if (fd < 0) return Failed(FileOp::Write, why);
     if (a == FaultAction::Stop) {
         WriteBytes(fd, text.substr(0, text.size() / 2));
         ::close(fd);
@@ -132,19 +133,18 @@ bool WriteDurable(const fs::path& target, std::string_view text) {
     return RenameOver(scratch, target);
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
+// A folder would read as an empty file and a FIFO would wait for a writer for ever: only regular files are read.
+std::optional<std::string> ReadBytes(const fs::path& path) {
     if (Guard(FileOp::Read, path.string()) != FaultAction::Proceed) return std::nullopt;
-    std::error_code ec;
-    // A folder opens as an empty stream: it must not read as an empty file.
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
-        return Failed(FileOp::Read, "not a regular file"), std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FailedErrno(FileOp::Read), std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return Failed(FileOp::Read, "read error"), std::nullopt;
-    std::string text = std::move(buffer).str();
-    if (text.starts_with(kBom)) text.erase(0, kBom.size());
+    std::string why;
+    auto bytes = RegularFile::Read(path.string(), &why);
+    if (!bytes) Failed(FileOp::Read, why);
+    return bytes;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& path) {
+    auto text = ReadBytes(path);
+    if (text && text->starts_with(kBom)) text->erase(0, kBom.size());
     return text;
 }
 
@@ -260,10 +260,10 @@ std::vector<std::string> Files::List(FileRoot root, std::string_view folder, std
 
 std::unique_ptr<std::istream> Files::OpenRead(FileRoot root, std::string_view relative) {
     const auto path = Resolve(root, relative);
-    if (!path || Guard(FileOp::Read, *path) != FaultAction::Proceed) return nullptr;
-    auto in = std::make_unique<std::ifstream>(*path, std::ios::binary);
-    if (!*in) return nullptr;
-    return in;
+    if (!path) return nullptr;
+    auto bytes = ReadBytes(*path);
+    if (!bytes) return nullptr;
+    return std::make_unique<std::istringstream>(std::move(*bytes));
 }
 
 std::optional<std::string> Files::ReadUrl(std::string_view url) {

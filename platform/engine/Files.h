@@ -25,7 +25,8 @@ enum class FileOp { Exists, Read, List, CreateDirectory, Write, Flush, Rename, L
 enum class FaultAction { Proceed, Fail, Stop };
 
 // Files under the persistent, cache and install folders: UTF-8 text without byte-order mark (one read at the
-// start of a file is dropped), whole-file reads and writes.
+// start of a file is dropped), whole-file reads and writes. Only regular files are read or written: a folder, FIFO
+// or device in a file's place (or in a write's scratch place) is refused at once, never waited on.
 //
 // A write never changes its target in place: the bytes are finished under "<target>.tmp", flushed to the device,
 // then renamed over the target, so a reader sees the old file or the new one whole, whatever moment the process
@@ -60,7 +61,7 @@ public:
     static bool ReplaceWithBackup(FileRoot root, std::string_view from, std::string_view to, std::string_view backup);
     // Names (not paths) of the files in a folder whose name ends with `extension` (".csv"; empty: all), sorted.
     static std::vector<std::string> List(FileRoot root, std::string_view folder, std::string_view extension = {});
-    // A stream over the file; null when it cannot be opened.
+    // A stream over the file's bytes; null when it cannot be read or is not a regular file.
     static std::unique_ptr<std::istream> OpenRead(FileRoot root, std::string_view relative);
     // "file:///<absolute path>" reads, as the web request stand-ins use; absent for other schemes.
     static std::optional<std::string> ReadUrl(std::string_view url);

@@ -4,15 +4,14 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RegularFile.h"
 #include "platform/engine/RepeatedLog.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Utf16.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -88,10 +87,14 @@ Store& Loaded() {
     const fs::path file = PlayerPrefs::FilePath();
     std::error_code ec;
     if (!fs::exists(file, ec)) return s;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (auto values = PlayerPrefs::ReadText(text.str(), file.string())) {
+    std::string why;
+    const auto text = RegularFile::Read(file.string(), &why);
+    if (!text) {
+        // A FIFO or a folder in its place: read as missing, so the game starts on the defaults.
+        Log::Warningf("PlayerPrefs: {} cannot be read ({}); starting empty", file.string(), why);
+        return s;
+    }
+    if (auto values = PlayerPrefs::ReadText(*text, file.string())) {
         s.values = std::move(*values);
     } else {
         SetAside(file);

@@ -1,9 +1,16 @@
+#include "platform/engine/DataFolderLock.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/RegularFile.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -106,6 +113,48 @@ TEST_F(FilesTest, ListFiltersByExtensionAndUrlsReadFiles) {
     EXPECT_EQ(in->get(), '3');
     EXPECT_TRUE(Files::Delete(P, "d/c.csv"));
     EXPECT_FALSE(Files::Delete(P, "d/c.csv"));
+}
+
+// Something other than a regular file where a file is read or a write's scratch goes: a FIFO with no writer
+// would hold a plain open for ever. Each is refused at once, and the reason says so.
+TEST_F(FilesTest, OnlyRegularFilesAreReadOrWritten) {
+    ASSERT_EQ(::mkfifo(root.Path("fifo").c_str(), 0644), 0);
+    ASSERT_TRUE(Files::CreateDirectory(P, "folder"));
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Files::ReadAllText(P, name).has_value());
+        EXPECT_EQ(Files::LastError(), "Read failed: not a regular file");
+        EXPECT_EQ(Files::OpenRead(P, name), nullptr);
+        std::string why;
+        EXPECT_FALSE(RegularFile::Read(root.Path(name).string(), &why).has_value());
+        EXPECT_EQ(why, "not a regular file");
+    }
+    ASSERT_EQ(::mkfifo(root.Path("target.tmp").c_str(), 0644), 0);
+    EXPECT_FALSE(Files::WriteAllText(P, "target", "text"));
+    EXPECT_EQ(Files::LastError(), "Write failed: not a regular file");
+    root.Write("plain", "bytes");
+    EXPECT_EQ(RegularFile::Read(root.Path("plain").string()), "bytes");
+    std::string missing;
+    EXPECT_FALSE(RegularFile::Read(root.Path("missing").string(), &missing).has_value());
+    EXPECT_EQ(missing, "No such file or directory");
+}
+
+// One process holds a data folder; another open of its lock file (another game) finds it held.
+TEST_F(FilesTest, ADataFolderIsHeldByOneProcess) {
+    const std::string folder = root.dir().string();
+    EXPECT_EQ(DataFolderLock::Take(folder), DataFolderLock::Outcome::Held);
+    EXPECT_EQ(DataFolderLock::Take(folder), DataFolderLock::Outcome::Held) << "the holder asks again";
+    const int other = ::open(root.Path(DataFolderLock::kFileName).c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "a second game cannot take it";
+    DataFolderLock::Release();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "once let go, it can";
+    EXPECT_EQ(DataFolderLock::Take(folder), DataFolderLock::Outcome::HeldElsewhere);
+    ::close(other);
+    std::string why;
+    EXPECT_EQ(DataFolderLock::Take(folder + "/missing/deeper", &why), DataFolderLock::Outcome::Unavailable);
+    EXPECT_EQ(why, "No such file or directory");
+    DataFolderLock::Release();
 }
 
 }  // namespace
