@@ -1,16 +1,17 @@
 #include "controller/GameManager.h"
 
 #include "controller/GameManagerUiLink.h"
+#include "controller/battle/BattlePresentationHooks.h"
 #include "controller/battle/ControllerTimelineCallbacks.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/ChangeResolutionByCheckFPSLink.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IBulletEmitterSpawner.h"
-#include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
 #include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_Supply.h"
+#include "controller/services/FirstTimeEvents.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sound/VibrationHelper.h"
@@ -27,6 +28,7 @@
 #include "ui/UI_Manager.h"
 
 #include <cmath>
+#include <optional>
 
 ENGINE_REGISTER_TYPE(game::GameManager)
 
@@ -82,8 +84,7 @@ GameManager::Language GameManager::StartLanguage(engine::SystemLanguage system) 
 GameManager::GameManager()
     : mSaveLink_(SaveLinkSlot::Make()),
       mOnlineLink_(OnlineLinkSlot::Make()),
-      mHooks_(ControllerHooksSlot::Make()),
-      mBattleHooks_(BattleFlowHooksSlot::Make()),
+      mBattleHooks_(std::make_unique<BattlePresentationHooks>()),
       mBundleLink_(AssetBundleLinkSlot::Make()),
       mBulletEmitterSpawner_(BulletEmitterSpawnerSlot::Make()),
       mTimelineControl_(TimelineControlSlot::Make()),
@@ -332,16 +333,13 @@ engine::Routine GameManager::LoadAtlasByKey(std::string name, engine::SpriteAtla
 // ---- persistence and online links ----
 
 void GameManager::SetSaveLink(std::unique_ptr<ISaveLink> link) {
-    mSaveLink_ = link ? std::move(link) : std::make_unique<NullSaveLink>();
+    mSaveLink_ = link ? std::move(link) : SaveLinkSlot::Make();
 }
 void GameManager::SetOnlineLink(std::unique_ptr<IOnlineLink> link) {
-    mOnlineLink_ = link ? std::move(link) : std::make_unique<NullOnlineLink>();
-}
-void GameManager::SetHooks(std::unique_ptr<IControllerHooks> hooks) {
-    mHooks_ = hooks ? std::move(hooks) : std::make_unique<NullControllerHooks>();
+    mOnlineLink_ = link ? std::move(link) : OnlineLinkSlot::Make();
 }
 void GameManager::SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks) {
-    mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<NeutralBattleFlowHooks>();
+    mBattleHooks_ = hooks ? std::move(hooks) : std::make_unique<BattlePresentationHooks>();
 }
 void GameManager::SetTimelineCallbacks(std::unique_ptr<ITimelineCallbacks> callbacks) {
     mTimelineCallbacks_ = callbacks ? std::move(callbacks) : std::make_unique<ControllerTimelineCallbacks>();
@@ -496,6 +494,26 @@ void GameManager::DoSaveGoodsGetValue(const BaseItemData& data) {
 void GameManager::doEquipmentChangeDot(bool isAdd, const std::string& action,
                                        const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) {
     mOnlineLink_->doEquipmentChangeDot(isAdd, action, equipments);
+}
+
+void GameManager::DoFirstTimeDotLogic(const std::string& name) {
+    const std::optional<int> bit = FirstTimeEvents::BitOf(name);
+    if (!bit) {
+        engine::Log::Warningf("DoFirstTimeDotLogic: \"{}\" is no first-time event; nothing sent", name);
+        return;
+    }
+    if (mNotCallForceTudor_) return;
+    if (mFirstTimeDotBit_.size() < FirstTimeEvents::kBitCount) mFirstTimeDotBit_.resize(FirstTimeEvents::kBitCount);
+    auto flag = mFirstTimeDotBit_[static_cast<std::size_t>(*bit)];
+    if (flag) return;
+    flag = true;
+    NimboSdk::Instance().TrackEvent(name, "");
+    SaveSection("SaveFirstTimeDotData", mArchiveData_.get(), true, true);
+}
+
+bool GameManager::GetFirstTimeProgressByIndex(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < mFirstTimeDotBit_.size() &&
+           mFirstTimeDotBit_[static_cast<std::size_t>(index)];
 }
 
 // ---- services of later parts ----

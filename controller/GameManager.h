@@ -78,7 +78,6 @@ class GameProtoObjectsManager;
 class GameRunningData;
 class IBattleFlowHooks;
 class ITimelineCallbacks;
-class IControllerHooks;
 class IBaseItemData;
 class IItemObject;
 class ITimelineControl;
@@ -322,6 +321,13 @@ public:
     void DoSaveGoodsGetValue(const BaseItemData& data) override;
     void doEquipmentChangeDot(bool isAdd, const std::string& action,
                               const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) override;
+    // The one way every first-time event goes out (controller/services/FirstTimeEvents.h names them and their
+    // bits): unless forced tutorials are off, the first time its bit is clear the bit is set, the event is sent
+    // with an empty value and the first-time section is written at once. A name that is no first-time event is
+    // logged and sends nothing.
+    void DoFirstTimeDotLogic(const std::string& name);
+    // That bit of the first-time set; false outside it.
+    bool GetFirstTimeProgressByIndex(int index) const;
 
     // A pooled floating text of kind `baet` on the battle canvas at `objTrans` (battle/GameManagerBattleEffects.cpp).
     engine::GameObject* GetBattleEffectTextObjectAndAddToEffectCanvas(engine::Transform* objTrans,
@@ -334,11 +340,9 @@ public:
 
     ISaveLink& SaveLink() const { return *mSaveLink_; }
     IOnlineLink& OnlineLink() const { return *mOnlineLink_; }
-    IControllerHooks& Hooks() const { return *mHooks_; }
-    // Null puts the null link back (tests, and the modules that install a link after creation).
+    // Null puts the installed link back (tests, and the modules that install a link after creation).
     void SetSaveLink(std::unique_ptr<ISaveLink> link);
     void SetOnlineLink(std::unique_ptr<IOnlineLink> link);
-    void SetHooks(std::unique_ptr<IControllerHooks> hooks);
     // ---- real-money purchases and grants ----
     // A purchase waits this long (real time) for its result before another may start.
     static constexpr double kPurchaseTimeoutSeconds = 60;
@@ -366,8 +370,10 @@ public:
     bool mShowLuckyTenShopTag_ = false;
 
     IBattleFlowHooks& BattleHooks() const { return *mBattleHooks_; }
+    // Null puts the game's own hooks back.
     void SetBattleHooks(std::unique_ptr<IBattleFlowHooks> hooks);
     IAssetBundleLink& BundleLink() const { return *mBundleLink_; }
+    // Null puts the installed one back.
     void SetBundleLink(std::unique_ptr<IAssetBundleLink> link);
     void SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner);
     ITimelineCallbacks& TimelineCallbacks() const { return *mTimelineCallbacks_; }
@@ -1027,6 +1033,11 @@ public:
     bool BuyActivityEnterTime(Activity& at);
     bool SetActivityRemainingEnterTime(Activity& at, std::uint32_t time);
     void CheckCanPopDailyGift();
+    // Within 30 days (local dates of the server clock) of the distinguished month card's purchase date; a date
+    // after today or past the clock's range counts as no card, reported once per date.
+    bool IsBoughtDistinguishedMonthCard() const;
+    // Days since 1970 of the device-local date of a stamp (ms): the month cards count their days by it.
+    static std::int64_t LocalDayNumber(std::uint64_t ms);
 
     // ---- the score sheet, boss rush and illegal zone (modes/GameManagerScoreSheet.cpp) ----
     int GetLevelScore() const { return mLevelScore_.Value(); }
@@ -1696,6 +1707,8 @@ public:
     int MonthCardRewardIndexes = 0;
     std::int64_t mDistinguishedMonthCardPurchasingDate_ = 0;
     int DistinguishedMonthCardRewardIndexes = 0;
+    // The last purchase date reported as unusable, so each is reported once.
+    mutable std::int64_t mReportedMonthCardDate_ = 0;
     // Dynamic offers bought: pay id to the start of the offer window it was bought in.
     std::map<int, std::int64_t> mDynamicOfferPayIdLocalSaveDic_;
     // Custom gift picks by pack index × 2 + slot.
@@ -1818,7 +1831,6 @@ private:
 
     std::unique_ptr<ISaveLink> mSaveLink_;
     std::unique_ptr<IOnlineLink> mOnlineLink_;
-    std::unique_ptr<IControllerHooks> mHooks_;
     std::unique_ptr<IBattleFlowHooks> mBattleHooks_;
     std::unique_ptr<IAssetBundleLink> mBundleLink_;
     std::unique_ptr<IBulletEmitterSpawner> mBulletEmitterSpawner_;

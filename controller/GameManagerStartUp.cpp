@@ -210,7 +210,7 @@ engine::Routine GameManager::StartUpChain(engine::Ref<engine::Slider> bar) {
         NimboSdk::Instance().TrackEvent("start_loading", "");
         SaveOtherInfo(mArchiveData_.get(), true, false);
     }
-    mBattleHooks_->DoFirstTimeDotLogic("FirstTime1_loading");
+    DoFirstTimeDotLogic("FirstTime1_loading");
     while (bar && bar->value() < 1) {
         bar->SetValue(bar->value() + static_cast<float>(engine::Time::deltaTime()));
         co_await engine::NextFrame();

@@ -85,8 +85,8 @@ bool GameManagerUiAccess::IsShowMedalIcon(const GameManager& gm, int medal) {
     return medal == 2 ? gm.IsShowGoldIcon() : medal == 1 ? gm.IsShowSliverIcon() : gm.IsShowNormalIcon();
 }
 
-void GameManagerUiAccess::DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag) {
-    gm.OnlineLink().DoFirstTimeDotLogic(index, tag);
+void GameManagerUiAccess::DoFirstTimeDotLogic(GameManager& gm, const std::string& name) {
+    gm.DoFirstTimeDotLogic(name);
 }
 
 void GameManagerUiAccess::GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,

@@ -50,7 +50,7 @@ public:
     bool IsShowGoldIcon() const override { return A::IsShowMedalIcon(gm_, 2); }
     bool IsShowSliverIcon() const override { return A::IsShowMedalIcon(gm_, 1); }
     bool IsShowNormalIcon() const override { return A::IsShowMedalIcon(gm_, 0); }
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override { A::DoFirstTimeDotLogic(gm_, index, tag); }
+    void DoFirstTimeDotLogic(const std::string& name) override { A::DoFirstTimeDotLogic(gm_, name); }
     void GoodsChangeByTypeDoDot(int type, const std::string& action, int changeCount, bool isAddChangeCount) override {
         A::GoodsChangeByTypeDoDot(gm_, type, action, changeCount, isAddChangeCount);
     }

@@ -47,7 +47,7 @@ struct GameManagerUiAccess {
     static engine::Ref<engine::Sprite> GetDownLoadSprite(GameManager& gm, const std::string& filePath);
     // Whether the VIP icon shows (0 normal, 1 silver, 2 gold), and the analytics the widgets report.
     static bool IsShowMedalIcon(const GameManager& gm, int medal);
-    static void DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag);
+    static void DoFirstTimeDotLogic(GameManager& gm, const std::string& name);
     static void GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,
                                        bool isAddChangeCount);
     // The sections the widgets mark.

@@ -645,6 +645,8 @@ public:
     // A product of that type was bought (true without one: nothing to sell; the special gift also once the
     // server no longer offers it).
     bool IsPayedByChargeType(int type) const;
+    // The gift-pack set of the server configuration carries a special gift (false without a set).
+    bool HasSpecialGift() const;
     int GetPayIdFromChargeInfoByType(int type) const;
     std::map<int, std::shared_ptr<ChargePointInfo>>& GetChargePointInfos() { return mChargePointInfos_; }
     // Takes the store's prices over once (again when forced).

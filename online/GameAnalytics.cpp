@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "controller/services/FirstTimeEvents.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "model/GameRunningData.h"
@@ -266,61 +267,6 @@ int Bucket(int scheme, int s) {
     }
 }
 
-// ---- the wave first-time events: (wave value, bit, n) per stage ----
-struct WaveTriple {
-    int wave, bit, n;
-};
-
-const std::array<std::vector<WaveTriple>, 4>& WaveTriples() {
-    static const std::array<std::vector<WaveTriple>, 4> stages = {{
-        {{2, 2, 3},
-         {4, 3, 5},
-         {7, 6, 9},
-         {9, 7, 11},
-         {11, 8, 13},
-         {12, 10, 15},
-         {14, 11, 17},
-         {17, 14, 21},
-         {19, 15, 23},
-         {21, 16, 25}},
-        {{2, 27, 36},  {4, 28, 38},  {7, 31, 42},  {9, 32, 44},  {11, 33, 46}, {12, 35, 48}, {14, 36, 50},
-         {17, 39, 54}, {19, 40, 56}, {21, 41, 58}, {22, 43, 60}, {24, 44, 62}, {27, 47, 66}, {29, 48, 68},
-         {31, 49, 70}, {32, 51, 72}, {34, 52, 74}, {37, 55, 78}, {39, 56, 80}, {41, 57, 82}, {42, 59, 84},
-         {44, 60, 86}, {47, 63, 90}, {49, 64, 92}, {51, 65, 94}},
-        {{2, 101, 100},
-         {4, 102, 101},
-         {6, 103, 102},
-         {7, 105, 104},
-         {9, 106, 105},
-         {11, 107, 106},
-         {12, 109, 108},
-         {14, 110, 109},
-         {16, 111, 110},
-         {17, 113, 112},
-         {19, 114, 113},
-         {21, 115, 114},
-         {22, 117, 116},
-         {24, 118, 117},
-         {26, 119, 118},
-         {27, 121, 120},
-         {29, 122, 121},
-         {31, 123, 122}},
-        {{2, 128, 127},
-         {4, 130, 129},
-         {6, 132, 131},
-         {7, 133, 132},
-         {9, 135, 134},
-         {11, 137, 136},
-         {12, 138, 137},
-         {14, 140, 139},
-         {16, 142, 141},
-         {17, 143, 142},
-         {19, 145, 144},
-         {21, 147, 146}},
-    }};
-    return stages;
-}
-
 int Mode(const GameManager& gm) {
     return static_cast<int>(gm.GetGameModeType());
 }
@@ -529,33 +475,12 @@ void GameAnalytics::DoAFDotPointLogic(GameManager& gm) {
     Track("login_completed", "paidTotal," + FloatText(Cents::Amount(gm.mTotalPayments_)));
 }
 
-void GameAnalytics::DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag) {
-    if (gm.mNotCallForceTudor_) return;
-    if (index < 0 || index >= 160) return;
-    auto& bits = gm.mFirstTimeDotBit_;
-    if (bits.size() < 160) bits.resize(160, false);
-    if (bits[static_cast<std::size_t>(index)]) return;
-    bits[static_cast<std::size_t>(index)] = true;
-    Track(tag, "");
-    gm.SaveSection("SaveFirstTimeDotData", gm.mArchiveData_.get(), true, true);
-}
-
-bool GameAnalytics::GetFirstTimeProgressByIndex(const GameManager& gm, int index) {
-    if (index < 0 || index >= 160 || static_cast<std::size_t>(index) >= gm.mFirstTimeDotBit_.size()) return false;
-    return gm.mFirstTimeDotBit_[static_cast<std::size_t>(index)];
-}
-
 void GameAnalytics::DoNormalStageDot(GameManager& gm) {
     if (Mode(gm) == 3 || Mode(gm) == 5) return;
     Track("level_start", "level," + CurrentLevel(gm));
     if (Mode(gm) == 4) return;
-    const int stage = gm.mCurrentStageIndex_;
-    if (stage < 0 || stage > 3) return;
-    for (const WaveTriple& t : WaveTriples()[static_cast<std::size_t>(stage)]) {
-        if (t.wave != gm.mCurrentWave_) continue;
-        DoFirstTimeDotLogic(gm, t.bit, fmt::format("FirstTime{}_{}_{}wave", t.n, stage + 1, t.wave - 1));
-        break;
-    }
+    if (const auto event = FirstTimeEvents::WaveStartEvent(gm.mCurrentStageIndex_, gm.mCurrentWave_))
+        gm.DoFirstTimeDotLogic(*event);
 }
 
 void GameAnalytics::doLevelSuccessDot(GameManager& gm, bool isSuccess) {

@@ -30,8 +30,6 @@ public:
                                      const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments);
     static void doAdPlayDot(GameManager& gm);
     static void DoAFDotPointLogic(GameManager& gm);
-    static void DoFirstTimeDotLogic(GameManager& gm, int index, const std::string& tag);
-    static bool GetFirstTimeProgressByIndex(const GameManager& gm, int index);
     static void DoNormalStageDot(GameManager& gm);
     static void doLevelSuccessDot(GameManager& gm, bool isSuccess);
     static void dotAirSupply(GameManager& gm);

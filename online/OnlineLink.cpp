@@ -81,13 +81,6 @@ void OnlineLink::doEquipmentChangeDot(bool isAdd, const std::string& action,
                                       const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) {
     WithGM([&](GameManager& gm) { GameAnalytics::doEquipmentChangeDot(gm, isAdd, action, equipments); });
 }
-void OnlineLink::DoFirstTimeDotLogic(int index, const std::string& tag) {
-    WithGM([&](GameManager& gm) { GameAnalytics::DoFirstTimeDotLogic(gm, index, tag); });
-}
-bool OnlineLink::GetFirstTimeProgressByIndex(int index) const {
-    GameManager* gm = LiveGameManager();
-    return gm && GameAnalytics::GetFirstTimeProgressByIndex(*gm, index);
-}
 bool OnlineLink::IsOwnedItem(const BaseItemData& item) {
     GameManager* gm = LiveGameManager();
     return gm && GameAnalytics::IsOwnedItem(*gm, item);

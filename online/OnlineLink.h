@@ -23,8 +23,6 @@ public:
     void DoSaveGoodsGetValue(const BaseItemData& data) override;
     void doEquipmentChangeDot(bool isAdd, const std::string& action,
                               const std::vector<std::shared_ptr<BaseEquipmentData>>& equipments) override;
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override;
-    bool GetFirstTimeProgressByIndex(int index) const override;
     bool IsOwnedItem(const BaseItemData& item) override;
     int GetSaveGoodsValueByType(int type) const override;
     void doLevelSuccessDot(bool isSuccess) override;

@@ -20,10 +20,8 @@ constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kCardDays = 30;
 constexpr std::uint32_t kItemTable = 11;
 
-// Days since 1970 of the local date of a stamp (ms).
 std::int64_t LocalDay(std::uint64_t ms) {
-    const engine::CivilTime t = ServerClock::TimestampToDateTime(ms, true);
-    return engine::CivilTime::Make(t.year, t.month, t.day).ToEpochMs() / kDayMs;
+    return GameManager::LocalDayNumber(ms);
 }
 
 // The stamp of the local midnight that starts day number `day`.
@@ -207,12 +205,8 @@ void VipMails::RunPendingMonthCardStarts(GameManager& gm) {
     gm.SaveSection("SaveOtherInfo2", gm.mArchiveData_.get(), true, false);
 }
 
-bool VipMails::IsBoughtDistinguishedMonthCard(const GameManager& gm) {
-    const std::int64_t purchase = gm.mDistinguishedMonthCardPurchasingDate_;
-    if (purchase <= 0 || gm.mSyncTime_ == 0) return false;
-    const std::int64_t today = LocalDay(gm.mSyncTime_);
-    const std::int64_t start = LocalDay(static_cast<std::uint64_t>(purchase));
-    return start <= today && today < start + kCardDays;
+int VipMails::MonthCardIndex(const GameManager& gm) {
+    return gm.IsBoughtDistinguishedMonthCard() ? 2 : 0;
 }
 
 std::pair<int, bool> VipMails::RemaindTime(const GameManager& gm, bool distinguished) {

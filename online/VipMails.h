@@ -18,8 +18,8 @@ public:
     static void GenerateVipMovieTickets(GameManager& gm);
     static void GeneratorVip20MovieTicket(GameManager& gm);
 
-    static bool IsBoughtDistinguishedMonthCard(const GameManager& gm);
-    static int MonthCardIndex(const GameManager& gm) { return IsBoughtDistinguishedMonthCard(gm) ? 2 : 0; }
+    // 2 while the distinguished month card runs (GameManager::IsBoughtDistinguishedMonthCard), else 0.
+    static int MonthCardIndex(const GameManager& gm);
     // (number, isHours): the days to the card's end, the hours on the day before it, -1 after it, 0 without one.
     static std::pair<int, bool> RemaindTime(const GameManager& gm, bool distinguished);
     static std::string GetMonthCardRemaindTimeStr(const GameManager& gm);

@@ -6,7 +6,6 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
 #include "persistence/ArchiveData.h"
-#include "persistence/SaveNeighbours.h"
 #include "persistence/SaveReports.h"
 #include "persistence/UuidArchiveData.h"
 #include "persistence/config/DailyResets.h"
@@ -347,7 +346,9 @@ void SaveLink::LoadArchiveData() {
                 gm->mNotCallForceTudor_ = true;
                 gm->mEnableUntouchSlow_ = false;
                 engine::Log::Warning("Archive Data Version not Equal Game Archive Verison");
-                SaveNeighbours::Get().ResetBattleData(true);
+                // The battle sections are rewritten at their start values (and the file written) before the loaders
+                // below read them, so a battle of another version is never resumed.
+                gm->ResetBattleData(true);
             }
             std::string failed;
             if (!save.newFlag.empty()) {

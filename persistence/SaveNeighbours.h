@@ -13,8 +13,9 @@ class PaymentKAC;
 namespace game {
 
 // What persistence asks of the parts built after it: the online services (backend state, the network time, mail
-// generators), the notice window, gift packs, the timed refresh, and controller steps of later parts. Each later
-// part fills its operations by installing an implementation; until then the logging one answers defaults.
+// generators), the notice window, gift packs, the timed refresh, and the daily and weekly task steps. Every member
+// is pure: the game installs its forwarder (screens/services/SaveNeighboursForwarder.h); a program without it
+// (persistence's own tests) installs a double of tests/support first.
 class ISaveNeighbours {
 public:
     virtual ~ISaveNeighbours() = default;
@@ -31,7 +32,7 @@ public:
     virtual void GeneratorDistinguishedMonthCardMailReward() = 0;
     virtual void SendVipMovieTicketsRewardMail() = 0;
     // The server time has just been set: what waited for it runs.
-    virtual void OnNetTimeArrived() {}
+    virtual void OnNetTimeArrived() = 0;
 
     // The notice window, opened on the pop-up layer.
     virtual void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) = 0;
@@ -50,46 +51,13 @@ public:
     virtual void OnNewDay() = 0;
     virtual void CheckNewDayAndRestDailyTaskData() = 0;
     virtual void CheckAndResetTimingloginTimeInfo() = 0;
-    virtual void ResetBattleData(bool save) = 0;
     virtual void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) = 0;
     virtual void InitWeekTaskData() = 0;
     // Weekly-task progress of a kind (DailyTaskType) moves on by `count`.
     virtual void UpdateWeekTaskProgress(int type, int count) = 0;
 };
 
-// Nothing built yet: each call is logged once per name (debug) and answers the neutral value.
-class LoggingSaveNeighbours : public ISaveNeighbours {
-public:
-    bool IsCurrentLimited() override;
-    std::string CurrentLimitedDesc() override;
-    bool IsInBlackList() override;
-    void AbortRequestLogin() override;
-    void SetNetManagerTime(std::uint64_t ms) override;
-    std::uint64_t GetNetManagerTime() override;
-    void GeneratorMonthCardMailReward() override;
-    void GeneratorDistinguishedMonthCardMailReward() override;
-    void SendVipMovieTicketsRewardMail() override;
-    void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) override;
-    void ShowNotice(const std::string& msg, std::uint32_t type) override;
-    void CheckPaymentKAC(const PaymentKAC* kacs) override;
-    void InitTimedRefreshInfo(const std::string& versionList, std::uint32_t intervalSeconds,
-                              const std::string& remoteConfig) override;
-    void GetSingleTimedRefreshInfo(const std::string& dataName) override;
-    void OnNewDay() override;
-    void CheckNewDayAndRestDailyTaskData() override;
-    void CheckAndResetTimingloginTimeInfo() override;
-    void ResetBattleData(bool save) override;
-    void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;
-    void InitWeekTaskData() override;
-    void UpdateWeekTaskProgress(int type, int count) override;
-
-private:
-    void Note(const char* operation);
-    // The network time is kept even here: the start-up sets it and the battle pass reads it back.
-    std::uint64_t mNetTime_ = 0;
-};
-
-using SaveNeighboursSlot = LinkSlot<ISaveNeighbours, LoggingSaveNeighbours>;
+using SaveNeighboursSlot = LinkSlot<ISaveNeighbours>;
 
 // The one set of neighbours persistence uses (made from the slot on first use; Reset makes it again).
 class SaveNeighbours {

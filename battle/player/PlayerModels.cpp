@@ -201,7 +201,7 @@ engine::Routine Player::InitPlayerModel() {
     TakeModelParts(model);
     GameManager* gm = LiveGameManager();
     const bool selectSkill =
-        gm && (gm->IsGoldVip() || gm->BattleHooks().IsBoughtDistinguishedMonthCard()) && !BattleServices::IsPvpStage();
+        gm && (gm->IsGoldVip() || gm->IsBoughtDistinguishedMonthCard()) && !BattleServices::IsPvpStage();
     GrantPlaneSkills(*plane, selectSkill);
     InitFXPos();
     engine::GameObject* special = engine::GameObject::Create("SpecialEmitterGroup", transform());
@@ -294,7 +294,7 @@ engine::Routine Player::SuperPlaneRoutine() {
     mPlayerBaseAttackValue_ *= 3;
     RefreshPlayerData(true, true);
     ChangeHp(mMaxHp(), HpChangeTag::eNone);
-    if (GameManager* gm = LiveGameManager()) gm->BattleHooks().DoFirstTimeDotLogic("FirstTime4_NewAircraft");
+    if (GameManager* gm = LiveGameManager()) gm->DoFirstTimeDotLogic("FirstTime4_NewAircraft");
 }
 
 void Player::InitPlayerFxEffect() {

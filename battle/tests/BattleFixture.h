@@ -2,7 +2,6 @@
 
 #include "battle/BattleObject.h"
 #include "controller/GameManager.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/ControllerTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/widgets/SceneTextControl.h"
@@ -49,7 +49,7 @@ public:
 };
 
 // Records the extra coins the hits drop.
-struct DropHooks : game::IBattleFlowHooks {
+struct DropHooks : testsupport::NeutralBattleHooks {
     std::vector<engine::Vector3> coins;
     void DoDropExtraCoin(const engine::Vector3& position, int count) override {
         for (int i = 0; i < count; ++i) coins.push_back(position);

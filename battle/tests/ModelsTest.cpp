@@ -8,6 +8,7 @@
 #include "battle/tests/CompanionsFixture.h"
 #include "model/GameRunningData.h"
 #include "model/items/SkillEQGoodData.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Projector.h"
@@ -76,22 +77,30 @@ TEST_F(ModelsTest, TheModelBringsTheHitReceiverAndTheSpecialGroupOnlyWithALinked
     EXPECT_FLOAT_EQ(group->GetAttackValue(), linked.mAttackVal_ * 0.5f);
 }
 
+// The select skill at a battle's start: gold VIPs and holders of the distinguished card bought within 30 days
+// (today here), outside PvP.
 TEST_F(ModelsTest, TheSelectSkillGoesToGoldVipsOutsidePvpAndAfterASwitchToGoldVipsOnly) {
     struct Case {
         int medal;
+        bool card;
         GameManager::ActivityType activity;
         bool granted;
     };
-    const Case cases[] = {{2, GameManager::ActivityType::eNormal, true},
-                          {2, GameManager::ActivityType::ePvp, false},
-                          {0, GameManager::ActivityType::eNormal, false}};
+    const Case cases[] = {{2, false, GameManager::ActivityType::eNormal, true},
+                          {2, false, GameManager::ActivityType::ePvp, false},
+                          {0, false, GameManager::ActivityType::eNormal, false},
+                          {0, true, GameManager::ActivityType::eNormal, true},
+                          {0, true, GameManager::ActivityType::ePvp, false}};
     for (const Case& c : cases) {
         engine::Runtime::Reset();
         SetUp();
         model->mMedalGotTag_ = c.medal;
+        gm->mSyncTime_ = engine::Clock::UtcNowMs();
+        gm->mDistinguishedMonthCardPurchasingDate_ = c.card ? engine::Clock::UtcNowMs() : 0;
         PlayStage(c.activity);
         FlyPlane(2);  // its own skill is another
-        EXPECT_EQ(Holds(S::ePlane_SelectSkill), c.granted) << c.medal << " " << static_cast<int>(c.activity);
+        EXPECT_EQ(Holds(S::ePlane_SelectSkill), c.granted)
+            << c.medal << " " << c.card << " " << static_cast<int>(c.activity);
     }
     // A switch in PvP: the gold VIP gets it there too.
     engine::Runtime::Reset();

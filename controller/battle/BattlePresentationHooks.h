@@ -4,10 +4,10 @@
 
 namespace game {
 
-// The battle flow's presentation and drops as the controller builds them: the opening, the start-of-battle
-// choices, the tutorials, the supply events, the level-up flow, the wave experience, the first-clear extra and
-// the PvP skill pair. Installed as the battle hooks of every controller (the later modes derive from it); the
-// other members keep their neutral bodies.
+// The battle flow's hooks as the game runs them, the ones every controller makes: the presentation, drops, the
+// endless and other modes, the level-up flow and the opening forward to the controller's own operations; the
+// special-gift question reads the server configuration; the start-up's ads go to the ad helper and its AI library
+// to the loader the enemies install; analytics go to the online services and the SDK's track events.
 class BattlePresentationHooks : public IBattleFlowHooks {
 public:
     void ShowCanvasBlack() override;
@@ -24,19 +24,41 @@ public:
     engine::Routine DoShowShopInGame() override;
     engine::Routine DoGetExpAndLevelUpLogic() override;
 
+    void DoDropLogicBy(engine::Behaviour* enemy) override;
     void DoExtraDropLogic(engine::Behaviour* enemy) override;
     void DropExp(engine::Behaviour* enemy, bool isBoss) override;
     void DropPvpSkill() override;
+    void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) override;
+    void DoDropWorldBossCoin(engine::Behaviour* enemy, int count) override;
 
-    // Analytics go to the online services.
-    void DoFirstTimeDotLogic(const std::string& tag) override;
+    engine::Routine StartEndlessGame() override;
+    engine::Routine NextEndlessWave() override;
+    void InitLoopMapSystem() override;
+    void HideLoopMapSystem() override;
+    std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() override;
+
+    bool IsExpeditionActivityWaveOver() override;
+    void ExpeditionBattleOverDeal(bool isSuccess) override;
+    void ResetWorldBossData() override;
+    bool IsInteractionSkillUsing(int type, bool immediately) override;
+    std::optional<float> GetUsingInteractionSkill(int type, bool immediately) override;
+    void RemoveUsingInteractionSkillInTime(int type) override;
+    void UseInteractionSkillInWave() override;
+    int GetPvpRandomEnemyWaveIndex() override;
+    int GetPvpRandomBossWaveIndex() override;
+    bool HasSpecialGift() override;
+    bool IsPlaneGot(int index) override;
+
+    void InitAIData(engine::Object* asset) override;
+    void StartAds() override;
+    // The start-up waits while the save-conflict window is open.
+    bool IsSaveChoiceWindowOpen() override;
+
     void doLevelSuccessDot(bool isSuccess) override;
     void DoNormalStageDot() override;
     void TrackLevelStart(int stageIndex) override;
+    void TrackLevelEnd(int stageIndex) override;
     void TrackWavePassEvent(int stageIndex, int waveIndex) override;
-
-    // The start-up waits while the save-conflict window is open.
-    bool IsSaveChoiceWindowOpen() override;
 };
 
 }  // namespace game

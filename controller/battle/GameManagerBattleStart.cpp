@@ -240,13 +240,6 @@ void GameManager::ResetBattleWaveIndex() {
     mUsedWaveIndexSet.clear();
 }
 
-// The neutral opening presents nothing and holds nothing, but flies the plane in: the end of its entry (at once
-// in scenery without one) resumes the weapons the start paused.
-engine::Routine IBattleFlowHooks::PlayGameStartTimeline() {
-    if (GameManager* gm = GameManager::GetInstance()) gm->PlayTimeLine("PlayerEnter");
-    co_return;
-}
-
 engine::Routine GameManager::StartGame() {
     FightStatus = PlayerFightStatus::eFree;
     ResetBattleWaveIndex();

@@ -1,7 +1,6 @@
 // The player's death, the revive, booking the battle's outcome and the way back to the menu.
 #include "controller/GameManager.h"
 #include "controller/links/IBattleFlowHooks.h"
-#include "controller/links/IControllerHooks.h"
 #include "controller/links/IUI_Endless_SelectPlane.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/sound/SoundManager.h"

@@ -156,14 +156,6 @@ engine::Routine GameManager::DropHpObject(engine::Vector3 pos, float delay) {
     if (engine::GameObject* orb = engine::Object::Instantiate(prefab)) orb->transform()->SetPosition(pos);
 }
 
-void IBattleFlowHooks::DoDropLogicBy(engine::Behaviour* enemy) {
-    if (GameManager* gm = LiveGameManager()) gm->DoDropLogicBy(enemy);
-}
-
-void IBattleFlowHooks::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) {
-    if (GameManager* gm = LiveGameManager()) gm->DoDropExtraCoin(worldPos, dropCount);
-}
-
 // Healing, gold and the wave experience, the kill milestone or the random drop, the first-clear and boss extras,
 // and on a PvP stage the skill pair.
 void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {

@@ -74,14 +74,6 @@ engine::Routine UnloadUnused() {
 
 }  // namespace
 
-void IBattleFlowHooks::InitLoopMapSystem() {
-    if (GameManager* gm = GameManager::GetInstance()) gm->InitLoopMapSystem();
-}
-
-void IBattleFlowHooks::HideLoopMapSystem() {
-    if (GameManager* gm = GameManager::GetInstance()) gm->HideLoopMapSystem();
-}
-
 engine::Object* GameManager::LoadLoopMapAsset(const std::string& key, const std::string& path, bool packagedFallback) {
     if (bundleContainer) return bundleContainer->LoadMapBundle(key, path);
     if (!packagedFallback) return nullptr;

@@ -37,11 +37,11 @@ engine::GameObject* StageTemplate(BundleContainer* bundle, const std::string& pa
 }  // namespace
 
 void GameManager::SetBundleLink(std::unique_ptr<IAssetBundleLink> link) {
-    mBundleLink_ = link ? std::move(link) : std::make_unique<NullAssetBundleLink>();
+    mBundleLink_ = link ? std::move(link) : AssetBundleLinkSlot::Make();
 }
 
 void GameManager::SetBulletEmitterSpawner(std::unique_ptr<IBulletEmitterSpawner> spawner) {
-    mBulletEmitterSpawner_ = spawner ? std::move(spawner) : std::make_unique<NullBulletEmitterSpawner>();
+    mBulletEmitterSpawner_ = spawner ? std::move(spawner) : BulletEmitterSpawnerSlot::Make();
 }
 
 void GameManager::UpdateBundle() {

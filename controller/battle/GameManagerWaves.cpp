@@ -26,23 +26,6 @@ constexpr auto Split = &WaveText::Split;
 
 }  // namespace
 
-engine::Routine IBattleFlowHooks::DoGetExpAndLevelUpLogic() {
-    GameManager* gm = GameManager::GetInstance();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    if (!model) co_return;
-    // Experience still flying to the fighter; a pickup that never arrives must not hold the battle.
-    const double until = engine::Time::realtimeSinceStartup() + 2.0;
-    const engine::WaitUntil landed(
-        [model, until] { return model->mWillGetExpCount_ <= 0 || engine::Time::realtimeSinceStartup() >= until; });
-    co_await landed;
-    if (model->mWillGetExpCount_ > 0) {
-        engine::Log::Warning(fmt::format("DoGetExpAndLevelUpLogic: {} experience still in flight after 2 s, dropped",
-                                         model->mWillGetExpCount_));
-        model->mWillGetExpCount_ = 0;
-        model->mSavedLevelUpInfoList_.clear();
-    }
-}
-
 std::optional<std::vector<std::string>> GameManager::GetRandomWaveListByGameModeType(const std::string& randomStr,
                                                                                      const StageData& sd,
                                                                                      int waveIndex) {

@@ -26,19 +26,6 @@ constexpr double kChoiceWait = 1.5;
 
 }  // namespace
 
-engine::Routine IBattleFlowHooks::StartEndlessGame() {
-    if (GameManager* gm = GameManager::GetInstance()) co_await gm->StartEndlessGame();
-}
-
-engine::Routine IBattleFlowHooks::NextEndlessWave() {
-    if (GameManager* gm = GameManager::GetInstance()) co_await gm->NextEndlessWave();
-}
-
-std::vector<std::shared_ptr<PlayerPlaneData>> IBattleFlowHooks::GetEndlessRebirthablePlaneDataList() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetEndlessRebirthablePlaneDataList() : std::vector<std::shared_ptr<PlayerPlaneData>>{};
-}
-
 engine::Routine GameManager::EndlessSkillChoice(bool resume) {
     if (IPlayer* player = mPlayer_.get()) {
         player->SetEmitterPause(true);

@@ -22,20 +22,14 @@ public:
 
     // The template at `path` (whole, as the bundle names it), on a later frame; null at once while the bundle is
     // not ready, and null when it holds no template there.
-    virtual void LoadGameObject(const std::string& path, std::function<void(engine::GameObject*)> result) {
-        (void)path;
-        if (result) result(nullptr);
-    }
+    virtual void LoadGameObject(const std::string& path, std::function<void(engine::GameObject*)> result) = 0;
     // The template at `path`, or null while the bundle is not ready or holds none.
     virtual engine::GameObject* LoadActivityGameObject(const std::string& path) = 0;
     // The loop-map data of a map index from its map bundle (loaded on first use, shared by the indexes naming
     // it); a map index without a listed bundle gives the packaged resource at `mapAssetPath`.
-    virtual engine::Object* LoadMapBundle(const std::string& mapIndex, const std::string& mapAssetPath) {
-        (void)mapIndex, (void)mapAssetPath;
-        return nullptr;
-    }
+    virtual engine::Object* LoadMapBundle(const std::string& mapIndex, const std::string& mapAssetPath) = 0;
     // Drops a map index; its bundle is unloaded with the last index that names it.
-    virtual void UnLoadMapBundle(const std::string& mapIndex) { (void)mapIndex; }
+    virtual void UnLoadMapBundle(const std::string& mapIndex) = 0;
     // Unloads the stage bundle and its map bundles.
     virtual void UnInit() = 0;
 };
@@ -55,24 +49,10 @@ public:
 
     // The downloaded game-data bundle of the first ("gamedata") or second ("gamedatavorn") container at its
     // listed version, checked off the main thread: `done` gets the file's path on a later frame when its MD5
-    // matches, else an empty path. Without asset delivery there is none.
-    virtual void VerifiedGameDataBundle(bool vorn, std::function<void(const std::string& path)> done) {
-        (void)vorn;
-        if (done) done({});
-    }
+    // matches, else an empty path.
+    virtual void VerifiedGameDataBundle(bool vorn, std::function<void(const std::string& path)> done) = 0;
 };
 
-// No asset delivery: every stage plays from the packaged content.
-class NullAssetBundleLink final : public IAssetBundleLink {
-public:
-    std::shared_ptr<BundleContainer> GetStageContainer(int) override { return nullptr; }
-    std::shared_ptr<BundleContainer> GetActivityContainer(int) override { return nullptr; }
-    std::shared_ptr<BundleContainer> GetEndlessStageContainer(int) override { return nullptr; }
-    std::shared_ptr<BundleContainer> GetBossRushStageContainer(int) override { return nullptr; }
-    std::shared_ptr<BundleContainer> GetExpeditionStageContainer(int) override { return nullptr; }
-    std::shared_ptr<BundleContainer> GetHonorRoadContainer(int) override { return nullptr; }
-};
-
-using AssetBundleLinkSlot = LinkSlot<IAssetBundleLink, NullAssetBundleLink>;
+using AssetBundleLinkSlot = LinkSlot<IAssetBundleLink>;
 
 }  // namespace game

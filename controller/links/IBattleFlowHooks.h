@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller/links/LinkSlot.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
 
@@ -19,96 +18,83 @@ namespace game {
 
 class PlayerPlaneData;
 
-// The steps of a battle that later parts of the game fill: presentation (opening, tutorials, supply events,
-// the in-battle shop, level-ups), drops, the endless mode, the other modes and their analytics. Each is a
-// virtual with a neutral body, so a part overrides only its own and the battle runs without the rest: routines
-// end at once, questions answer false or none. The members the controller builds itself (drops, endless mode
-// and loop maps, expedition, world boss, PvP) forward to it. Installed like the other links
-// (`BattleFlowHooksSlot`).
+// The steps of a battle and of the start that reach past the controller's own fields: presentation (opening,
+// tutorials, supply events, the in-battle shop, level-ups), drops, the endless mode, the other modes, the start-up's
+// ads, saves and AI library, and analytics. Every member is pure: the controller makes the game's own
+// (`BattlePresentationHooks`, controller/battle/), which answers each, and tests hand it a double
+// (`SetBattleHooks`; tests/support/ControllerFakes.h).
 class IBattleFlowHooks {
 public:
     virtual ~IBattleFlowHooks() = default;
 
     // ---- presentation ----
-    virtual void ShowCanvasBlack() {}
-    virtual void StartScrollLoopMapInScene() {}
-    // The neutral one plays the plane's entry "PlayerEnter" and ends at once (GameManagerBattleStart.cpp).
-    virtual engine::Routine PlayGameStartTimeline();
-    virtual engine::Routine ShowSelectSkillOnGameStart() { co_return; }
-    virtual engine::Routine ShowSelectSkillOnGameStartResume() { co_return; }
-    virtual engine::Routine ShowFirstEnterTutorialDialog() { co_return; }
-    virtual engine::Routine ShowDefendModeTutorialDialog() { co_return; }
-    virtual engine::Routine CheckFirstPlayTutorialDialog() { co_return; }
-    virtual engine::Routine BossAngry() { co_return; }
-    virtual engine::Routine DoShowAngleLogic() { co_return; }
-    virtual engine::Routine DoShowDevilOrTurnTableLogic() { co_return; }
-    virtual engine::Routine DoShowShopInGame() { co_return; }
-    // Settles the experience in flight and the queued level-ups. The neutral one waits for the experience
-    // pickups still flying, at most 2 s of real time, and then drops what is left (see GameManagerWaves.cpp).
-    virtual engine::Routine DoGetExpAndLevelUpLogic();
+    virtual void ShowCanvasBlack() = 0;
+    virtual void StartScrollLoopMapInScene() = 0;
+    virtual engine::Routine PlayGameStartTimeline() = 0;
+    virtual engine::Routine ShowSelectSkillOnGameStart() = 0;
+    virtual engine::Routine ShowSelectSkillOnGameStartResume() = 0;
+    virtual engine::Routine ShowFirstEnterTutorialDialog() = 0;
+    virtual engine::Routine ShowDefendModeTutorialDialog() = 0;
+    virtual engine::Routine CheckFirstPlayTutorialDialog() = 0;
+    virtual engine::Routine BossAngry() = 0;
+    virtual engine::Routine DoShowAngleLogic() = 0;
+    virtual engine::Routine DoShowDevilOrTurnTableLogic() = 0;
+    virtual engine::Routine DoShowShopInGame() = 0;
+    // Settles the experience in flight and the queued level-ups.
+    virtual engine::Routine DoGetExpAndLevelUpLogic() = 0;
 
     // ---- drops (called by the enemies) ----
-    // The kill drop and the extra coins go to the controller's drop service (controller/battle/GameManagerDrops.cpp).
-    virtual void DoDropLogicBy(engine::Behaviour* enemy);
-    virtual void DoExtraDropLogic(engine::Behaviour*) {}
-    virtual void DropExp(engine::Behaviour*, bool) {}
-    virtual void DropPvpSkill() {}
+    virtual void DoDropLogicBy(engine::Behaviour* enemy) = 0;
+    virtual void DoExtraDropLogic(engine::Behaviour* enemy) = 0;
+    virtual void DropExp(engine::Behaviour* enemy, bool isBoss) = 0;
+    virtual void DropPvpSkill() = 0;
     // Extra coins a hit knocks out of a body (the attacker's drop-coin chance), at a world position.
-    virtual void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount);
-    virtual void DoDropWorldBossCoin(engine::Behaviour* enemy, int count);
+    virtual void DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount) = 0;
+    virtual void DoDropWorldBossCoin(engine::Behaviour* enemy, int count) = 0;
 
-    // ---- endless mode and loop maps (the controller's) ----
-    virtual engine::Routine StartEndlessGame();
-    virtual engine::Routine NextEndlessWave();
-    virtual void InitLoopMapSystem();
-    virtual void HideLoopMapSystem();
+    // ---- endless mode and loop maps ----
+    virtual engine::Routine StartEndlessGame() = 0;
+    virtual engine::Routine NextEndlessWave() = 0;
+    virtual void InitLoopMapSystem() = 0;
+    virtual void HideLoopMapSystem() = 0;
     // The planes that may still fly in this endless or honor-road run.
-    virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList();
+    virtual std::vector<std::shared_ptr<PlayerPlaneData>> GetEndlessRebirthablePlaneDataList() = 0;
 
     // ---- other modes ----
-    // Expedition, world boss and PvP (the controller's).
-    virtual bool IsExpeditionActivityWaveOver();
-    virtual void ExpeditionBattleOverDeal(bool isSuccess);
-    virtual void ResetWorldBossData();
-    virtual bool IsInteractionSkillUsing(int type, bool immediately);
+    virtual bool IsExpeditionActivityWaveOver() = 0;
+    virtual void ExpeditionBattleOverDeal(bool isSuccess) = 0;
+    virtual void ResetWorldBossData() = 0;
+    virtual bool IsInteractionSkillUsing(int type, bool immediately) = 0;
     // The value (`mFloatVal_`) of the running interaction skill of that type, none when none runs.
-    virtual std::optional<float> GetUsingInteractionSkill(int type, bool immediately);
+    virtual std::optional<float> GetUsingInteractionSkill(int type, bool immediately) = 0;
     // Ends a running immediate interaction skill of that type.
-    virtual void RemoveUsingInteractionSkillInTime(int type);
-    virtual void UseInteractionSkillInWave();
-    virtual int GetPvpRandomEnemyWaveIndex();
-    virtual int GetPvpRandomBossWaveIndex();
+    virtual void RemoveUsingInteractionSkillInTime(int type) = 0;
+    virtual void UseInteractionSkillInWave() = 0;
+    virtual int GetPvpRandomEnemyWaveIndex() = 0;
+    virtual int GetPvpRandomBossWaveIndex() = 0;
     // The gift-pack set of the server configuration carries a special gift.
-    virtual bool HasSpecialGift() { return false; }
+    virtual bool HasSpecialGift() = 0;
     // The player owns the plane of that index (the controller's `IsPlaneGot`).
-    virtual bool IsPlaneGot(int index);
-    // `IsBoughtDistinguishedMonthCard()` of the online services: within 30 days of buying that card.
-    virtual bool IsBoughtDistinguishedMonthCard() { return false; }
+    virtual bool IsPlaneGot(int index) = 0;
 
-    // ---- start-up (enemy AI, start-up screens, online services) ----
+    // ---- start-up (enemy AI, ads, the save-conflict window) ----
     // The AI library asset (null when it is not one) for the enemies' AI manager: handed to the loader the
     // enemies' module installs (which also registers the AI's condition and action creators).
-    virtual void InitAIData(engine::Object* asset) {
-        if (const auto& load = AILibraryLoader()) load(asset);
-    }
+    virtual void InitAIData(engine::Object* asset) = 0;
     static std::function<void(engine::Object*)>& AILibraryLoader() {
         static std::function<void(engine::Object*)> loader;
         return loader;
     }
-    virtual void StartAds() {}
-    virtual bool IsSaveChoiceWindowOpen() { return false; }
-    virtual void DoFirstTimeDotLogic(const std::string&) {}
+    // The ad pacing and the launch banner.
+    virtual void StartAds() = 0;
+    virtual bool IsSaveChoiceWindowOpen() = 0;
 
     // ---- analytics ----
-    virtual void doLevelSuccessDot(bool) {}
-    virtual void DoNormalStageDot() {}
-    virtual void TrackLevelStart(int) {}
-    virtual void TrackLevelEnd(int) {}
-    virtual void TrackWavePassEvent(int, int) {}
+    virtual void doLevelSuccessDot(bool isSuccess) = 0;
+    virtual void DoNormalStageDot() = 0;
+    virtual void TrackLevelStart(int stageIndex) = 0;
+    virtual void TrackLevelEnd(int stageIndex) = 0;
+    virtual void TrackWavePassEvent(int stageIndex, int waveIndex) = 0;
 };
-
-class NeutralBattleFlowHooks final : public IBattleFlowHooks {};
-
-using BattleFlowHooksSlot = LinkSlot<IBattleFlowHooks, NeutralBattleFlowHooks>;
 
 }  // namespace game

@@ -25,13 +25,6 @@ public:
                                       const engine::Vector3& worldPos, bool forceDestroy) = 0;
 };
 
-class NullBulletEmitterSpawner final : public IBulletEmitterSpawner {
-public:
-    engine::GameObject* Spawn(const std::string&, engine::Behaviour*, const engine::Vector3&, bool) override {
-        return nullptr;
-    }
-};
-
-using BulletEmitterSpawnerSlot = LinkSlot<IBulletEmitterSpawner, NullBulletEmitterSpawner>;
+using BulletEmitterSpawnerSlot = LinkSlot<IBulletEmitterSpawner>;
 
 }  // namespace game

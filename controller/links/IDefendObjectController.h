@@ -8,7 +8,7 @@ public:
     virtual ~IDefendObjectController() = default;
 
     // Moves the object to the value over `seconds` (the enemy AI's control action).
-    virtual void SetPos(float /*value*/, float /*seconds*/) {}
+    virtual void SetPos(float value, float seconds) = 0;
 };
 
 }  // namespace game

@@ -23,8 +23,8 @@ public:
     virtual int GetHp() const = 0;
     virtual int GetMaxHp() const = 0;
     virtual void SetHp(int hp) = 0;
-    // Neutral: a plain enemy that leaves no gold.
-    virtual DropTraits GetDropTraits() const { return {}; }
+    // What the kill drop reads of this enemy.
+    virtual DropTraits GetDropTraits() const = 0;
 };
 
 }  // namespace game

@@ -15,7 +15,9 @@ class BaseItemData;
 class ChargePointInfo;
 
 // What the controller and the player model ask of the online services: the backend identity and the
-// analytics counters with their one-shot marks. The controller's operations of the same names forward here.
+// analytics counters with their one-shot marks, the purchases. The controller's operations of the same names forward
+// here. Every member is pure: the online services install theirs (online/OnlineLink.h); a program without them
+// (the lower layers' tests) installs a double of tests/support first.
 class IOnlineLink {
 public:
     virtual ~IOnlineLink() = default;
@@ -24,10 +26,7 @@ public:
     virtual std::string BackEndUUID() const = 0;
     // Gives the facade the start-up identity, which opens the save it names (and makes it the login uuid); false
     // when there is no facade, and the caller opens the save itself.
-    virtual bool SetBackEndUUID(const std::string& uuid) {
-        (void)uuid;
-        return false;
-    }
+    virtual bool SetBackEndUUID(const std::string& uuid) = 0;
     // Adds to the gold-earned total and sets the one-shot marks the new total passes.
     virtual void doGetCoinReachValueDot(int coinCount) = 0;
     virtual void doSaveGetDiamondValue(int diamondCount) = 0;
@@ -39,72 +38,40 @@ public:
 
     // The start-up's VIP movie-ticket grants: the local mail with 20 tickets for a pending compensation (nothing
     // while the flag is off or the server clock is not known), and the subscription's ticket mails.
-    virtual void GeneratorVip20MovieTicket() {}
-    virtual void GenerateVipMovieTickets() {}
-    // The analytics the screens and the battle flow report, and the flags they read (the online services'; the
-    // null link sends and remembers nothing).
-    virtual void DoFirstTimeDotLogic(int index, const std::string& tag) { (void)index, (void)tag; }
-    virtual bool GetFirstTimeProgressByIndex(int index) const {
-        (void)index;
-        return false;
-    }
-    virtual bool IsOwnedItem(const BaseItemData& item) {
-        (void)item;
-        return false;
-    }
-    virtual int GetSaveGoodsValueByType(int type) const {
-        (void)type;
-        return 0;
-    }
-    virtual void doLevelSuccessDot(bool isSuccess) { (void)isSuccess; }
-    virtual void DoNormalStageDot() {}
-    virtual void dotAirSupply() {}
-    virtual void doBattleStartDot() {}
-    virtual void doFirstPassStageDoDotLogic() {}
-    virtual void DoAFDotPointLogic() {}
-    virtual void doAdPlayDot() {}
-    virtual void doConsumeStaminaDot(int count) { (void)count; }
-    virtual void doConsumeStaminaDot(const std::string& action, int count) { (void)action, (void)count; }
+    virtual void GeneratorVip20MovieTicket() = 0;
+    virtual void GenerateVipMovieTickets() = 0;
+    // The analytics the screens and the battle flow report, and the values they read.
+    virtual bool IsOwnedItem(const BaseItemData& item) = 0;
+    virtual int GetSaveGoodsValueByType(int type) const = 0;
+    virtual void doLevelSuccessDot(bool isSuccess) = 0;
+    virtual void DoNormalStageDot() = 0;
+    virtual void dotAirSupply() = 0;
+    virtual void doBattleStartDot() = 0;
+    virtual void doFirstPassStageDoDotLogic() = 0;
+    virtual void DoAFDotPointLogic() = 0;
+    virtual void doAdPlayDot() = 0;
+    virtual void doConsumeStaminaDot(int count) = 0;
+    virtual void doConsumeStaminaDot(const std::string& action, int count) = 0;
     // The month cards' daily mails and the gold VIP's movie tickets (also for the other save sections), and at
     // start-up the medal tags of the subscriptions the SDK reports active.
-    virtual void GeneratorMonthCardMailReward() {}
-    virtual void GeneratorDistinguishedMonthCardMailReward() {}
-    virtual void SendVipMovieTicketsRewardMail() {}
-    virtual void CheckSubscriptions() {}
+    virtual void GeneratorMonthCardMailReward() = 0;
+    virtual void GeneratorDistinguishedMonthCardMailReward() = 0;
+    virtual void SendVipMovieTicketsRewardMail() = 0;
+    virtual void CheckSubscriptions() = 0;
     // The purchase start: the payload is kept pending until its result arrives, then handed to the SDK.
-    virtual void PayWithPayload(int payId, const std::string& payload) { (void)payId, (void)payload; }
+    virtual void PayWithPayload(int payId, const std::string& payload) = 0;
     // A payload serialised and enciphered for the SDK; empty when it cannot be (offline: no cipher).
-    virtual std::string EncipherPayload(const PaymentItems& payload) {
-        (void)payload;
-        return {};
-    }
+    virtual std::string EncipherPayload(const PaymentItems& payload) = 0;
     // Fills `out` with the payload that grants a product's rewards; false when there is none to build.
-    virtual bool ChargePointPayload(const ChargePointInfo& info, PaymentItems& out) {
-        (void)info, (void)out;
-        return false;
-    }
+    virtual bool ChargePointPayload(const ChargePointInfo& info, PaymentItems& out) = 0;
     // The purchase results the SDK reports.
-    virtual void OnPaymentResult(int result, int billingId) { (void)result, (void)billingId; }
-    virtual void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) {
-        (void)result, (void)billingId, (void)payload;
-    }
+    virtual void OnPaymentResult(int result, int billingId) = 0;
+    virtual void OnPaymentResultWithPayload(int result, int billingId, const std::string& payload) = 0;
     // Restarts the game at the splash for a new identity, from the backend facade (which outlives the
     // controller): the data bundles unloaded, "Scene_Splash" loaded, the controller's object destroyed.
-    virtual void GoSplash() {}
+    virtual void GoSplash() = 0;
 };
 
-// Offline: no identity, no counters.
-class NullOnlineLink final : public IOnlineLink {
-public:
-    std::string BackEndUUID() const override { return {}; }
-    void doGetCoinReachValueDot(int) override {}
-    void doSaveGetDiamondValue(int) override {}
-    void GoodsChangeByTypeDoDot(int, const std::string&, int, bool) override {}
-    void DoSaveGoodsGetValue(const BaseItemData&) override {}
-    void doEquipmentChangeDot(bool, const std::string&,
-                              const std::vector<std::shared_ptr<BaseEquipmentData>>&) override {}
-};
-
-using OnlineLinkSlot = LinkSlot<IOnlineLink, NullOnlineLink>;
+using OnlineLinkSlot = LinkSlot<IOnlineLink>;
 
 }  // namespace game

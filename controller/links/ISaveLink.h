@@ -14,7 +14,8 @@ class UuidArchiveData;
 
 // What the controller and the player model ask of persistence: the identity file, the section writers by
 // name, the sync version, the full save and the upload. The controller's operations of the same names
-// forward here; persistence implements it.
+// forward here. Every member is pure: persistence installs its own (persistence/SaveLink.h); a program without it (the
+// controller's tests) installs a double of tests/support first.
 //
 // Section writers take (archive, isDirectSave, realSave): the section reaches the save object only when
 // `realSave`, and the file is marked changed when `isDirectSave`. The model calls them with (archive, true,
@@ -33,50 +34,39 @@ public:
     // The full save when the sync version moved since the last call, or when forced.
     virtual void UpLoadUserData(bool force) = 0;
     // Writes the save and identity files when they hold unwritten changes.
-    virtual void SaveIfDirty() {}
+    virtual void SaveIfDirty() = 0;
     // Adds the item's kind (table id × 2^48 + row) to the kinds ever owned.
     virtual void RecordNewItem(const BaseItemData& data) = 0;
 
     // The battle-resume sections ("_mBattleData_", "_mBattleDetailData_", "_mExpeditionBattleData_"): the
     // controller builds their text; `dirty` marks the save changed, `writeNow` writes the file at once.
     virtual void StoreBattleSection(ArchiveData*, const std::string& field, const std::string& text, bool dirty,
-                                    bool writeNow) {
-        (void)field, (void)text, (void)dirty, (void)writeNow;
-    }
+                                    bool writeNow) = 0;
     // The login uuid of the identity file; empty when none is stored.
-    virtual std::string LoginUuid() const { return {}; }
+    virtual std::string LoginUuid() const = 0;
     // The identity file's login uuid (the player's save is marked changed as well) and open id, written at once.
-    virtual void SetLoginUuid(const std::string& uuid) { (void)uuid; }
-    virtual std::string LoginOpenID() const { return {}; }
-    virtual void SetLoginOpenID(const std::string& openId) { (void)openId; }
+    virtual void SetLoginUuid(const std::string& uuid) = 0;
+    virtual std::string LoginOpenID() const = 0;
+    virtual void SetLoginOpenID(const std::string& openId) = 0;
     // The uuid has a social-account binding in the identity file.
-    virtual bool IsBindOpenId(const std::string& uuid) const {
-        (void)uuid;
-        return false;
-    }
+    virtual bool IsBindOpenId(const std::string& uuid) const = 0;
     // The uuid for a social sign-in: the account's binding, else `defaultID` when free, else a new id.
     virtual std::string FindMappedUUid(const std::string& openId, const std::string& platform,
-                                       const std::string& defaultID) {
-        (void)openId, (void)platform;
-        return defaultID;
-    }
+                                       const std::string& defaultID) = 0;
     // Records a social sign-in on `platform` in the identity file and marks it changed.
-    virtual void MarkSocialSignIn(const std::string& platform) { (void)platform; }
+    virtual void MarkSocialSignIn(const std::string& platform) = 0;
     // The notice check with a new notice record of that text and type; an empty text clears the notice.
-    virtual void CheckNotice(const std::string& msg, int type) { (void)msg, (void)type; }
+    virtual void CheckNotice(const std::string& msg, int type) = 0;
     // The packaged server configuration with the server clock, and the daily and weekly resets.
-    virtual void LoadServerConfigurationAndResets() {}
+    virtual void LoadServerConfigurationAndResets() = 0;
     // The local date changed while the game ran: the daily resets.
-    virtual void OnNewDay() {}
+    virtual void OnNewDay() = 0;
     // The activity's new-activity mark is seen today (the mark's day stamp, the other-info section, the hint).
-    virtual void SetUnShowActivityMark(int activityId) { (void)activityId; }
+    virtual void SetUnShowActivityMark(int activityId) = 0;
     // Drops the saved world-boss exchange counts of the save object (a new week starts from the table).
-    virtual void DropWorldBossConversionData(ArchiveData*) {}
+    virtual void DropWorldBossConversionData(ArchiveData*) = 0;
     // The text of that section; none without a save.
-    virtual std::optional<std::string> ReadBattleSection(ArchiveData*, const std::string& field) const {
-        (void)field;
-        return std::nullopt;
-    }
+    virtual std::optional<std::string> ReadBattleSection(ArchiveData*, const std::string& field) const = 0;
 
     virtual void SaveOtherInfo(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
     virtual void SaveEquipmentData(ArchiveData* archive, bool isDirectSave, bool realSave) = 0;
@@ -118,45 +108,6 @@ public:
     virtual void SaveBattleResume() = 0;
 };
 
-// No persistence: nothing is kept and no save is ever loaded.
-class NullSaveLink final : public ISaveLink {
-public:
-    std::shared_ptr<UuidArchiveData> LoadUuidArchive(const std::string&) override { return nullptr; }
-    bool IsArchiveLoaded() const override { return false; }
-    void Sync() override {}
-    void SaveArchiveData(bool) override {}
-    void UpLoadUserData(bool) override {}
-    void RecordNewItem(const BaseItemData&) override {}
-    void SaveOtherInfo(ArchiveData*, bool, bool) override {}
-    void SaveEquipmentData(ArchiveData*, bool, bool) override {}
-    void SaveItemData(ArchiveData*, bool, bool) override {}
-    void SaveGoldValue(ArchiveData*, bool, bool) override {}
-    void SavePowerData(ArchiveData*, bool, bool) override {}
-    void SaveTaskData(ArchiveData*, bool, bool) override {}
-    void SaveTanlentSkillData(ArchiveData*, bool, bool) override {}
-    void SavePlayerInfo(ArchiveData*, bool, bool) override {}
-    void SaveStageProgress(ArchiveData*, bool, bool) override {}
-    void SaveRankData(ArchiveData*, bool, bool) override {}
-    void SaveExpeditionModeData(ArchiveData*, bool, bool) override {}
-    void SaveExpeditionModeReviveState(ArchiveData*, bool, bool) override {}
-    void SaveHonorRoadData(ArchiveData*, bool, bool) override {}
-    void SaveSweepData(ArchiveData*, bool, bool) override {}
-    void SaveSweepTypeUnluckTag(ArchiveData*, bool, bool) override {}
-    void saveDotData(ArchiveData*, bool, bool) override {}
-    void SaveSupplyInfo(ArchiveData*, bool) override {}
-    void SaveBountyMissionData(ArchiveData*, bool) override {}
-    void SaveTimeLinitBoxData(ArchiveData*, bool) override {}
-    void SaveWorldBossConversionData(ArchiveData*, bool) override {}
-    void SaveSection(const std::string&, ArchiveData*, bool, bool) override {}
-    void LoadOrCreateArchieve(const std::string&) override {}
-    void LoadArchiveData() override {}
-    bool IsArchiveLoadError() const override { return false; }
-    void OnApplicationPause(bool) override {}
-    void OnApplicationQuit() override {}
-    void SaveOnExitGame() override {}
-    void SaveBattleResume() override {}
-};
-
-using SaveLinkSlot = LinkSlot<ISaveLink, NullSaveLink>;
+using SaveLinkSlot = LinkSlot<ISaveLink>;
 
 }  // namespace game

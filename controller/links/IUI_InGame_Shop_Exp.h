@@ -11,8 +11,8 @@ public:
     // `Panel_Shop_ExpSAComponent.InitUIInfo(index, isPausePlayer)` after its parent became the description
     // panel.
     virtual void InitUIInfo(int index, bool isPausePlayer) = 0;
-    // The same, filled as the endless run's shop; a window that shows no endless variant fills the plain shop.
-    virtual void InitUIInfoInEndless(int index, bool isPausePlayer) { InitUIInfo(index, isPausePlayer); }
+    // The same, filled as the endless run's shop.
+    virtual void InitUIInfoInEndless(int index, bool isPausePlayer) = 0;
 };
 
 }  // namespace game

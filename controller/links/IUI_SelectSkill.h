@@ -16,7 +16,7 @@ public:
     virtual void setLvDataIndex(int playerLv, const std::vector<std::shared_ptr<StageSkill>>* localSkills) = 0;
     // Appends its three offered rows to the controller's talent (tag 0) or plane-skill (tag 1) list and saves the
     // battle sections, so a resumed battle shows the same offer.
-    virtual void SaveRandSkill(int tag) { (void)tag; }
+    virtual void SaveRandSkill(int tag) = 0;
 };
 
 // The endless starting-skill choice "UI_Endless_SelectSkill" (mode screens): told to show its stored offer.

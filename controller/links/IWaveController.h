@@ -17,10 +17,10 @@ public:
     // Every enemy object still in the wave (`mQuickSerchEnemyObjectSaver_`) drops to 0 HP.
     virtual void KillAllEnemies() = 0;
     // The counted enemies still alive (`mEnemyCount_`) and the bosses among them (`mBossCount_`).
-    virtual int GetEnemyCount() const { return 0; }
-    virtual int GetBossCount() const { return 0; }
+    virtual int GetEnemyCount() const = 0;
+    virtual int GetBossCount() const = 0;
     // Multiplies the attack of the first enemy of `mEnemiesList_` (the first-play boss's rage and its end).
-    virtual void ScaleFirstEnemyAttack(float factor) { (void)factor; }
+    virtual void ScaleFirstEnemyAttack(float factor) = 0;
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // The daily entries of the timed activities (free and bought, with the distinguished month card's extra buy) and
 // the one-time switch of the daily-gift pop-up.
 #include "controller/GameManager.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/ISaveLink.h"
 #include "model/GameRunningData.h"
+#include "model/ServerClock.h"
 #include "platform/engine/Log.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
@@ -25,7 +25,36 @@ ActivityLevelInfo& FindOrCreate(ActivityLevelStatus& status, const Activity& at)
     return info;
 }
 
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kCardDays = 30;
+
 }  // namespace
+
+std::int64_t GameManager::LocalDayNumber(std::uint64_t ms) {
+    const engine::CivilTime t = ServerClock::TimestampToDateTime(ms, true);
+    return engine::CivilTime::Make(t.year, t.month, t.day).ToEpochMs() / kDayMs;
+}
+
+bool GameManager::IsBoughtDistinguishedMonthCard() const {
+    const std::int64_t purchase = mDistinguishedMonthCardPurchasingDate_;
+    if (purchase <= 0 || mSyncTime_ == 0) return false;
+    const auto report = [this, purchase](const char* why) {
+        if (mReportedMonthCardDate_ == purchase) return;
+        mReportedMonthCardDate_ = purchase;
+        engine::Log::Warningf("IsBoughtDistinguishedMonthCard: purchase date {} {}; counted as no card", purchase, why);
+    };
+    if (static_cast<std::uint64_t>(purchase) > ServerClock::kMaxStampMs) {
+        report("cannot be read as a date");
+        return false;
+    }
+    const std::int64_t today = LocalDayNumber(mSyncTime_);
+    const std::int64_t start = LocalDayNumber(static_cast<std::uint64_t>(purchase));
+    if (start > today) {
+        report("lies after today");
+        return false;
+    }
+    return today < start + kCardDays;
+}
 
 std::uint32_t GameManager::GetActivityRemainingEnterTime(const Activity& at) {
     if (!mActivityLevelStatus) return 0;
@@ -56,13 +85,13 @@ bool GameManager::SetActivityRemainingEnterTime(Activity& at, std::uint32_t time
 }
 
 std::uint32_t GameManager::GetAdditionAcitivityRemainingBuyEnterTime(const Activity& at) {
-    if (!mBattleHooks_->IsBoughtDistinguishedMonthCard()) return 0;
+    if (!IsBoughtDistinguishedMonthCard()) return 0;
     const auto [it, added] = mDistinguishedActivityBuyEnterTimesDic_.try_emplace(at.id(), 1);
     return it->second > 0 ? static_cast<std::uint32_t>(it->second) : 0;
 }
 
 bool GameManager::ConsumeAdditionActivityRemainingBuyEnterTime(const Activity& at) {
-    if (!mBattleHooks_->IsBoughtDistinguishedMonthCard()) return false;
+    if (!IsBoughtDistinguishedMonthCard()) return false;
     const auto it = mDistinguishedActivityBuyEnterTimesDic_.find(at.id());
     if (it == mDistinguishedActivityBuyEnterTimesDic_.end()) {
         // The default allowance of 1 is used up.

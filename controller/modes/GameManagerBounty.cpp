@@ -54,11 +54,6 @@ private:
     engine::Random::State saved_{};
 };
 
-bool IBattleFlowHooks::IsPlaneGot(int index) {
-    GameManager* gm = GameManager::GetInstance();
-    return gm && gm->IsPlaneGot(index);
-}
-
 void GameManager::DoAutoRefreshBountyMission() {
     const auto now = static_cast<std::int64_t>(GetTimeStamp(false));
     BountyConfig* config = mRunningData_->GetBountyBaseConfig();

@@ -43,15 +43,6 @@ bool IsBoss(int col, int row) {
 
 }  // namespace
 
-bool IBattleFlowHooks::IsExpeditionActivityWaveOver() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm && gm->IsExpeditionActivityWaveOver();
-}
-
-void IBattleFlowHooks::ExpeditionBattleOverDeal(bool isSuccess) {
-    if (GameManager* gm = GameManager::GetInstance()) gm->ExpeditionBattleOverDeal(isSuccess);
-}
-
 void GameManager::CreateExpeditionModeDataArrayByRule() {
     if (!mExpeditionModeDataArrayList_.empty()) return;
     auto& map = mExpeditionModeDataArrayList_;

@@ -18,35 +18,6 @@ constexpr int kDiamondRobotBelow = 700;
 
 }  // namespace
 
-bool IBattleFlowHooks::IsInteractionSkillUsing(int type, bool immediately) {
-    GameManager* gm = GameManager::GetInstance();
-    return gm && gm->IsInteractionSkillUsing(type, immediately);
-}
-
-std::optional<float> IBattleFlowHooks::GetUsingInteractionSkill(int type, bool immediately) {
-    GameManager* gm = GameManager::GetInstance();
-    const auto skill = gm ? gm->GetUsingInteractionSkill(type, immediately) : nullptr;
-    return skill ? std::optional<float>(skill->FloatVal()) : std::nullopt;
-}
-
-void IBattleFlowHooks::RemoveUsingInteractionSkillInTime(int type) {
-    if (GameManager* gm = GameManager::GetInstance()) gm->RemoveUsingInteractionSkillInTime(type);
-}
-
-void IBattleFlowHooks::UseInteractionSkillInWave() {
-    if (GameManager* gm = GameManager::GetInstance()) gm->UseInteractionSkillInWave();
-}
-
-int IBattleFlowHooks::GetPvpRandomEnemyWaveIndex() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetRunningData()->GetPvpRandomEnemyWaveIndex() : -1;
-}
-
-int IBattleFlowHooks::GetPvpRandomBossWaveIndex() {
-    GameManager* gm = GameManager::GetInstance();
-    return gm ? gm->GetRunningData()->GetPvpRandomBossWaveIndex() : -1;
-}
-
 void GameManager::AddPvpRankScore(int score) {
     mPvpRankScore_ += score;
     SaveOtherInfo(mArchiveData_.get(), true, false);

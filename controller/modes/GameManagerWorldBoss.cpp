@@ -32,14 +32,6 @@ std::string WithComma(const std::string& digits) {
 
 }  // namespace
 
-void IBattleFlowHooks::DoDropWorldBossCoin(engine::Behaviour* enemy, int count) {
-    if (GameManager* gm = GameManager::GetInstance()) gm->DoDropWorldBossCoin(enemy, count);
-}
-
-void IBattleFlowHooks::ResetWorldBossData() {
-    if (GameManager* gm = GameManager::GetInstance()) gm->ResetWorldBossData();
-}
-
 void GameManager::AtkWorldBossDamage(std::int64_t v) {
     if (v == 0) {
         mAtkWorldBossDamage_ = 0;

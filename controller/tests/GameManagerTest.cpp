@@ -227,7 +227,7 @@ TEST_F(GameManagerTest, SaveIsTheFullSaveAndOperationsForwardToTheirLinks) {
     gm->doGetCoinReachValueDot(6000);
     EXPECT_EQ(calls, (Calls{"SaveArchiveData(true)", "Sync()", "UpLoadUserData(false)", "SaveItemData(true,false)",
                             "SaveSupplyInfo(true)", "doGetCoinReachValueDot(6000)"}));
-    gm->SetSaveLink(nullptr);
+    gm->SetSaveLink(std::make_unique<testsupport::NeutralSaveLink>());
     gm->Save();
     EXPECT_FALSE(gm->IsArchiveLoaded());
     EXPECT_EQ(calls.size(), 6u);

@@ -87,7 +87,8 @@ TEST_F(StartUpTest, ANewPlayerStartsOnThePackagedContentAndGoesIntoTheFirstBattl
     EXPECT_LT(at("LoadServerConfigurationAndResets()"), at("StartAds()"));
     EXPECT_LT(at("StartAds()"), static_cast<long>(calls.size()));
     EXPECT_TRUE(GameManager::HasRequestLogin);
-    EXPECT_EQ(fake->CallCount("trackEvent"), 2u);  // start_loading, start_learning
+    EXPECT_EQ(fake->CallCount("trackEvent"), 3u);  // start_loading, FirstTime1_loading, start_learning
+    EXPECT_TRUE(gm->GetFirstTimeProgressByIndex(0));
     // The first battle: its curtain has no animation here, so the loading scene comes at once.
     EXPECT_TRUE(gm->mFirstPlayTag_);
     ASSERT_TRUE(RunUntil([&] { return gm->GetGameState() == GameManager::GameState::ePlaying; }, 600));

@@ -90,7 +90,11 @@ bool GameRunningData::IsPayedByChargeType(int type) const {
     const auto info = GetChargeInfoByType(type);
     if (!info) return true;
     if (mHadPayIdForChapterGift_.count(info->payID)) return true;
-    return type == kSpecialGift && mPaymentKAC_ && !mPaymentKAC_->has_specialgift();
+    return type == kSpecialGift && mPaymentKAC_ && !HasSpecialGift();
+}
+
+bool GameRunningData::HasSpecialGift() const {
+    return mPaymentKAC_ && mPaymentKAC_->has_specialgift();
 }
 
 int GameRunningData::GetPayIdFromChargeInfoByType(int type) const {

@@ -142,12 +142,12 @@ TEST_F(AnalyticsTest, WaveStartsFireTheirFirstTimeBitsOnce) {
                                  {"level_start", "level,0-1"},
                                  {"level_start", "level,2-1"},
                                  {"FirstTime100_3_1wave", ""}}));
-    EXPECT_TRUE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 2));
-    EXPECT_TRUE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 101));
-    EXPECT_FALSE(GameAnalytics::GetFirstTimeProgressByIndex(*gm, 160));
+    EXPECT_TRUE(gm->GetFirstTimeProgressByIndex(2));
+    EXPECT_TRUE(gm->GetFirstTimeProgressByIndex(101));
+    EXPECT_FALSE(gm->GetFirstTimeProgressByIndex(160));
 
     // A shared bit: the screen's event first silences the wave's.
-    GameAnalytics::DoFirstTimeDotLogic(*gm, 3, "FirstTime4_NewAircraft");
+    gm->DoFirstTimeDotLogic("FirstTime4_NewAircraft");
     gm->mCurrentStageIndex_ = 0;
     gm->mCurrentWave_ = 4;
     GameAnalytics::DoNormalStageDot(*gm);
@@ -159,7 +159,7 @@ TEST_F(AnalyticsTest, WaveStartsFireTheirFirstTimeBitsOnce) {
     GameAnalytics::DoNormalStageDot(*gm);
     EXPECT_EQ(Take(), (EventList{{"level_start", "level,-1-6"}}));
     gm->mNotCallForceTudor_ = true;
-    GameAnalytics::DoFirstTimeDotLogic(*gm, 44, "FirstTime45_Equipment");
+    gm->DoFirstTimeDotLogic("FirstTime45_Equipment");
     EXPECT_TRUE(Events().empty());
 }
 

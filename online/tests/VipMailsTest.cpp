@@ -66,12 +66,12 @@ TEST_F(VipMailsTest, MonthCardMailsFollowTheLocalDays) {
     gm->mSyncTime_ = Local(7, 31, 12);  // day 30
     VipMails::GeneratorDistinguishedMonthCardMailReward(*gm);
     EXPECT_EQ(Ids("LocalDMC"), (std::vector<std::string>{"LocalDMC:30"}));
-    EXPECT_FALSE(VipMails::IsBoughtDistinguishedMonthCard(*gm));
+    EXPECT_FALSE(gm->IsBoughtDistinguishedMonthCard());
     EXPECT_EQ(VipMails::RemaindTime(*gm, true), (std::pair<int, bool>{0, false}));
 
     gm->mSyncTime_ = Local(7, 30, 20);  // the day before the end: hours
     EXPECT_EQ(VipMails::RemaindTime(*gm, true), (std::pair<int, bool>{4, true}));
-    EXPECT_TRUE(VipMails::IsBoughtDistinguishedMonthCard(*gm));
+    EXPECT_TRUE(gm->IsBoughtDistinguishedMonthCard());
     gm->mSyncTime_ = Local(8, 1, 12);  // day 31
     VipMails::GeneratorDistinguishedMonthCardMailReward(*gm);
     EXPECT_EQ(Ids("LocalDMC"), (std::vector<std::string>{"LocalDMC:30"}));

@@ -1,7 +1,6 @@
 #include "persistence/config/Rankings.h"
 
 #include "controller/GameManager.h"
-#include "model/ServerClock.h"
 #include "model/items/PlayerPlaneData.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveLink.h"
@@ -12,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMaxAppendedRows = 20;
-constexpr std::int64_t kMonthCardMs = 30LL * 86'400'000;
 
 int VipIndex(const GameRunningData& m) {
     return m.mMedalGotTag_ < 1 ? m.mMedalGotTagNew_ : m.mMedalGotTag_;
@@ -105,9 +103,7 @@ Rankings::ExRankData Rankings::GetExRankData(const GameRunningData& m, int index
 int Rankings::MonthCardIndex() {
     const auto o = SaveLink::Owners();
     if (!o) return 0;
-    const std::int64_t bought = o->C.mDistinguishedMonthCardPurchasingDate_;
-    const auto now = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
-    return bought > 0 && bought <= now && now < bought + kMonthCardMs ? 2 : 0;
+    return o->C.IsBoughtDistinguishedMonthCard() ? 2 : 0;
 }
 
 PlayerInfo Rankings::GetPlayerSelfInfo(const GameRunningData& m) {

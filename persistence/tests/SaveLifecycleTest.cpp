@@ -154,12 +154,15 @@ TEST_F(SaveLifecycleTest, OtherDataVersionsResetTheBattleAndRunTheFixUps) {
         NotingSection stage{&log, ""};
         ScopedSection s("_mStageProgressData_", stage.Make("_mStageProgressData_"));
         std::filesystem::remove_all(ArchiveFile(""));
-        Write(kUuid, Encoded({{"newFlag", "saved"}, {"_mGameVersionMajor_", c.version}}));
+        // A battle left to resume: another version's is reset before the sections are read, and stays reset.
+        Write(kUuid, Encoded({{"newFlag", "saved"},
+                              {"_mGameVersionMajor_", c.version},
+                              {"_mBattleData_", R"({"InBattleTag":true,"CurrentStageIndex":0,"GameModeType":0})"}}));
         calls.clear();
         Restart();
         EXPECT_EQ(gm->mNotCallForceTudor_, c.other) << c.version;
-        const bool reset = std::find(calls.begin(), calls.end(), "ResetBattleData(true)") != calls.end();
-        EXPECT_EQ(reset, c.other) << c.version;
+        EXPECT_EQ(gm->mInBattleTag_, !c.other) << c.version;
+        EXPECT_EQ(Save()._mBattleData_.find("\"InBattleTag\":true") == std::string::npos, c.other) << c.version;
         const bool fixed = std::find(log.begin(), log.end(), "fix " + std::to_string(c.version)) != log.end();
         EXPECT_EQ(fixed, c.other) << c.version;
     }

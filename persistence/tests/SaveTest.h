@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         PersistenceTest::SetUp();
-        SaveNeighboursSlot::Install([this] {
+        programNeighbours_ = SaveNeighboursSlot::Exchange([this] {
             auto n = std::make_unique<testsupport::RecordingSaveNeighbours>(&calls);
             neighbours = n.get();
             return n;
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         PersistenceTest::TearDown();
-        SaveNeighboursSlot::Install(nullptr);
+        SaveNeighboursSlot::Install(std::move(programNeighbours_));
         SaveNeighbours::Reset();
     }
 
@@ -75,6 +75,9 @@ protected:
     testsupport::Calls calls;
     testsupport::RecordingSaveNeighbours* neighbours = nullptr;
     GameManager* gm = nullptr;
+
+private:
+    SaveNeighboursSlot::Factory programNeighbours_;
 };
 
 // Puts a section into a slot for one test and gives the slot back as it was.

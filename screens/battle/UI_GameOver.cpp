@@ -413,17 +413,16 @@ void UI_GameOver::SettlementRecords() {
     }
     if (!gm_->IsNormalModeType()) return;
     struct Record {
-        int stage, wave, bit;
+        int stage, wave;
         const char* event;
     };
-    static constexpr Record kRecords[] = {{1, 20, 18, "FirstTime27_1_SettlementPage"},
-                                          {2, 50, 67, "FirstTime96_2_ClickSettlement"},
-                                          {3, 30, 125, "FirstTime124_3_ClickSettlement"},
-                                          {4, 20, 148, "FirstTime147_4_ClickSettlement"}};
+    static constexpr Record kRecords[] = {{1, 20, "FirstTime27_1_SettlementPage"},
+                                          {2, 50, "FirstTime96_2_ClickSettlement"},
+                                          {3, 30, "FirstTime124_3_ClickSettlement"},
+                                          {4, 20, "FirstTime147_4_ClickSettlement"}};
     const int wave = gm_->mCurrentWave_ - 2;
     for (const Record& r : kRecords)
-        if (r.stage == gm_->mCurrentStageIndex_ && r.wave == wave)
-            gm_->OnlineLink().DoFirstTimeDotLogic(r.bit, r.event);
+        if (r.stage == gm_->mCurrentStageIndex_ && r.wave == wave) gm_->DoFirstTimeDotLogic(r.event);
 }
 
 void UI_GameOver::Reflect(engine::TypeBuilder<UI_GameOver>& t) {

@@ -1,7 +1,6 @@
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 
 #include "controller/GameManager.h"
-#include "controller/GameManagerUiLink.h"
 #include "controller/LiveGameManager.h"
 #include "framework/data/GameDataContainer.h"
 #include "framework/sdk/NimboSdk.h"
@@ -370,18 +369,16 @@ void Panel_Shop_ExpSAComponent::FirstTimeDot() {
     using Mode = GameManager::GameModeType;
     if (!gm || gm->mGameModeType_ == Mode::eActivityMode || gm->mGameModeType_ == Mode::eEndlessMode) return;
     struct Dot {
-        int stage, wave, flag;
+        int stage, wave;
         const char* event;
     };
-    static constexpr Dot kDots[] = {
-        {0, 10, 9, "FirstTime14_1_EnergyCrystal "},   {0, 20, 17, "FirstTime26_1_EnergyCrystal "},
-        {1, 10, 34, "FirstTime47_2_EnergyCrystal"},   {1, 20, 42, "FirstTime59_2_EnergyCrystal"},
-        {1, 30, 50, "FirstTime71_2_EnergyCrystal"},   {1, 40, 58, "FirstTime83_2_EnergyCrystal"},
-        {1, 50, 66, "FirstTime95_2_EnergyCrystal"},   {2, 10, 108, "FirstTime107_3_EnergyCrystal"},
-        {2, 20, 116, "FirstTime119_3_EnergyCrystal"}, {2, 30, 124, "FirstTime123_3_EnergyCrystal"}};
+    static constexpr Dot kDots[] = {{0, 10, "FirstTime14_1_EnergyCrystal "}, {0, 20, "FirstTime26_1_EnergyCrystal "},
+                                    {1, 10, "FirstTime47_2_EnergyCrystal"},  {1, 20, "FirstTime59_2_EnergyCrystal"},
+                                    {1, 30, "FirstTime71_2_EnergyCrystal"},  {1, 40, "FirstTime83_2_EnergyCrystal"},
+                                    {1, 50, "FirstTime95_2_EnergyCrystal"},  {2, 10, "FirstTime107_3_EnergyCrystal"},
+                                    {2, 20, "FirstTime119_3_EnergyCrystal"}, {2, 30, "FirstTime123_3_EnergyCrystal"}};
     for (const Dot& d : kDots)
-        if (d.stage == gm->mCurrentStageIndex_ && d.wave == gm->GetCurrentWaveIndex())
-            GameManagerUiAccess::DoFirstTimeDotLogic(*gm, d.flag, d.event);
+        if (d.stage == gm->mCurrentStageIndex_ && d.wave == gm->GetCurrentWaveIndex()) gm->DoFirstTimeDotLogic(d.event);
 }
 
 std::vector<std::shared_ptr<BaseItemData>> Panel_Shop_ExpSAComponent::DrawOffers(int index) {

@@ -6,7 +6,6 @@
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
-#include "online/GameAnalytics.h"
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
@@ -26,13 +25,12 @@ constexpr const char* kDetailPanel = "StageUnlocked_Item_Desc";
 
 struct ChapterEvent {
     int index;
-    int bit;
     const char* event;
 };
-constexpr std::array<ChapterEvent, 4> kChapterEvents{{{1, 19, "FirstTime28_1_Chapter2Open"},
-                                                      {2, 68, "FirstTime97_2_Chapter3Open"},
-                                                      {3, 126, "FirstTime125_4_Chapter4Open"},
-                                                      {4, 149, "FirstTime148_4_Chapter5Open"}}};
+constexpr std::array<ChapterEvent, 4> kChapterEvents{{{1, "FirstTime28_1_Chapter2Open"},
+                                                      {2, "FirstTime97_2_Chapter3Open"},
+                                                      {3, "FirstTime125_4_Chapter4Open"},
+                                                      {4, "FirstTime148_4_Chapter5Open"}}};
 
 void MoveDown(engine::Component* c, float by) {
     if (!c) return;
@@ -74,7 +72,7 @@ void UI_StageUnlocked::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& a) { OnSkillInfoEvent(a); }, kSkillGroup);
     for (const ChapterEvent& e : kChapterEvents)
-        if (e.index == mIndex_) GameAnalytics::DoFirstTimeDotLogic(*mGm_, e.bit, e.event);
+        if (e.index == mIndex_) mGm_->DoFirstTimeDotLogic(e.event);
 }
 
 void UI_StageUnlocked::OnSkillInfoEvent(const std::string& argument) {

@@ -1,7 +1,6 @@
 #include "screens/battle/UI_Supply.h"
 
 #include "controller/GameManager.h"
-#include "controller/GameManagerUiLink.h"
 #include "controller/LiveGameManager.h"
 #include "controller/links/ITimelineControl.h"
 #include "controller/links/IUI_InGame_Shop_Exp.h"
@@ -247,21 +246,19 @@ void NomarlSupplySAComponent::Start() {
 void NomarlSupplySAComponent::FirstTimeDot(GameManager& gm) {
     if (gm.mGameModeType_ == GameManager::GameModeType::eActivityMode) return;
     struct Dot {
-        int stage, wave, flag;
+        int stage, wave;
         const char* event;
     };
-    static constexpr Dot kDots[] = {
-        {0, 5, 5, "FirstTime8_1_Mothership"},      {0, 15, 13, "FirstTime20_1_Mothership"},
-        {1, 5, 30, "FirstTime41_2_Mothership"},    {1, 15, 38, "FirstTime53_2_Mothership"},
-        {1, 25, 46, "FirstTime65_2_Mothership"},   {1, 35, 54, "FirstTime77_2_Mothership"},
-        {1, 45, 62, "FirstTime89_2_Mothership"},   {3, 2, 129, "FirstTime128_4_Mothership"},
-        {3, 4, 131, "FirstTime130_4_Mothership"},  {3, 7, 134, "FirstTime133_4_Mothership"},
-        {3, 9, 136, "FirstTime135_4_Mothership"},  {3, 12, 139, "FirstTime138_4_Mothership"},
-        {3, 14, 141, "FirstTime140_4_Mothership"}, {3, 17, 144, "FirstTime143_4_Mothership"},
-        {3, 19, 146, "FirstTime145_4_Mothership"}};
+    static constexpr Dot kDots[] = {{0, 5, "FirstTime8_1_Mothership"},    {0, 15, "FirstTime20_1_Mothership"},
+                                    {1, 5, "FirstTime41_2_Mothership"},   {1, 15, "FirstTime53_2_Mothership"},
+                                    {1, 25, "FirstTime65_2_Mothership"},  {1, 35, "FirstTime77_2_Mothership"},
+                                    {1, 45, "FirstTime89_2_Mothership"},  {3, 2, "FirstTime128_4_Mothership"},
+                                    {3, 4, "FirstTime130_4_Mothership"},  {3, 7, "FirstTime133_4_Mothership"},
+                                    {3, 9, "FirstTime135_4_Mothership"},  {3, 12, "FirstTime138_4_Mothership"},
+                                    {3, 14, "FirstTime140_4_Mothership"}, {3, 17, "FirstTime143_4_Mothership"},
+                                    {3, 19, "FirstTime145_4_Mothership"}};
     for (const Dot& d : kDots)
-        if (d.stage == gm.mCurrentStageIndex_ && d.wave == gm.GetCurrentWaveIndex())
-            GameManagerUiAccess::DoFirstTimeDotLogic(gm, d.flag, d.event);
+        if (d.stage == gm.mCurrentStageIndex_ && d.wave == gm.GetCurrentWaveIndex()) gm.DoFirstTimeDotLogic(d.event);
 }
 
 void NomarlSupplySAComponent::Pick(int card) {

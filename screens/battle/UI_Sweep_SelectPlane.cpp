@@ -6,7 +6,6 @@
 #include "model/ServerClock.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/records/SweepData.h"
-#include "online/VipMails.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
@@ -163,7 +162,7 @@ int UI_Sweep_SelectPlane::SweepSeconds(SweepType type, int level, bool monthCard
 }
 
 bool UI_Sweep_SelectPlane::MonthCard() const {
-    return mGm_ && VipMails::IsBoughtDistinguishedMonthCard(*mGm_);
+    return mGm_ && mGm_->IsBoughtDistinguishedMonthCard();
 }
 
 void UI_Sweep_SelectPlane::Init() {

@@ -186,8 +186,7 @@ void Page_EquipSAComponent::InitBtnListener() {
             WidgetSupport::OpenPopUpObject("UI_Equip_Forge");
             const std::string tutor = WidgetSupport::RunningTutorialName();
             if (tutor == "Fuse" || tutor == "Fuse1")
-                if (GameManager* gm = LiveGameManager())
-                    gm->BattleHooks().DoFirstTimeDotLogic("FirstTime105_ClickFuse");
+                if (GameManager* gm = LiveGameManager()) gm->DoFirstTimeDotLogic("FirstTime105_ClickFuse");
         });
     if (Btn_Upgrade)
         Btn_Upgrade->onClick().AddListener([this] {

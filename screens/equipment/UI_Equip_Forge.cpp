@@ -816,8 +816,7 @@ void UI_Equip_Forge::CheckMark() {
 engine::Routine UI_Equip_Forge::Fuse() {
     const std::string tutor = WidgetSupport::RunningTutorialName();
     GameManager* gm = LiveGameManager();
-    if (gm && (tutor == "Fuse" || tutor == "Fuse1"))
-        gm->BattleHooks().DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
+    if (gm && (tutor == "Fuse" || tutor == "Fuse1")) gm->DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
     const auto pieces = SelectedPieces(Op::eForge);
     if (pieces.size() != static_cast<std::size_t>(kFuseInputs)) co_return;
     WidgetSupport::SetActive(Btn_Forge.get(), false);

@@ -365,7 +365,7 @@ void UI_Equip_Popup::Equip() {
         gm->saveDotData(gm->mArchiveData_.get(), true, false);
         NimboSdk::Instance().TrackEvent("First_Level20", "teach,Level8_Equip");
     }
-    if (WidgetSupport::RunningTutorialName() == "Equip") gm->BattleHooks().DoFirstTimeDotLogic("FirstTime104_Equip");
+    if (WidgetSupport::RunningTutorialName() == "Equip") gm->DoFirstTimeDotLogic("FirstTime104_Equip");
     CloseWindow();
 }
 

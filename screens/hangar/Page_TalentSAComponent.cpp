@@ -219,7 +219,7 @@ void Page_TalentSAComponent::OnUpgradePress() {
         NimboSdk::Instance().TrackEvent("tutorial_talent_menu", "");
     }
     gm->saveDotData(gm->mArchiveData_.get(), true, false);
-    gm->OnlineLink().DoFirstTimeDotLogic(24, "FirstTime33_TalentButtonClick");
+    gm->DoFirstTimeDotLogic("FirstTime33_TalentButtonClick");
 }
 
 engine::Routine Page_TalentSAComponent::UpgrandTalent() {

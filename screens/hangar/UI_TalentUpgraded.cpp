@@ -177,7 +177,7 @@ void UI_TalentUpgraded::OnDestroy() {
             NimboSdk::Instance().TrackEvent("tutorial_talent_close", "");
             gm->saveDotData(gm->mArchiveData_.get(), true, false);
         }
-        gm->OnlineLink().DoFirstTimeDotLogic(25, "FirstTime34_TalentupgradeClose");
+        gm->DoFirstTimeDotLogic("FirstTime34_TalentupgradeClose");
     }
     UI_TalentUpgraded_Generated::OnDestroy();
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());

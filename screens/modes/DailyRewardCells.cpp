@@ -152,7 +152,7 @@ void Day_ItemSAComponent::OnSign() {
         NimboSdk::Instance().TrackEvent("collect_daily_reward", "");
         gm->saveDotData(gm->mArchiveData_.get(), true, false);
     }
-    gm->OnlineLink().DoFirstTimeDotLogic(21, "FirstTime30_ClickDailyReward");
+    gm->DoFirstTimeDotLogic("FirstTime30_ClickDailyReward");
 }
 
 // ---- chest ----

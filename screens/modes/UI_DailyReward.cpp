@@ -59,7 +59,7 @@ void UI_DailyReward::Init() {
     SetUpFinalDay();
     if (Btn_FinalDay && Btn_FinalDay->interactable())
         if (auto* animator = Btn_FinalDay->GetComponent<engine::Animator>()) animator->SetEnabled(true);
-    if (mGm) mGm->OnlineLink().DoFirstTimeDotLogic(20, "FirstTime29_DailyReward");
+    if (mGm) mGm->DoFirstTimeDotLogic("FirstTime29_DailyReward");
 }
 
 void UI_DailyReward::ReadRewards() {
@@ -246,7 +246,7 @@ void UI_DailyReward::OnDestroy() {
         NimboSdk::Instance().TrackEvent("close_daily_reward", "");
         mGm->saveDotData(mGm->mArchiveData_.get(), true, false);
     }
-    if (mGm) mGm->OnlineLink().DoFirstTimeDotLogic(22, "FirstTime31_DailyRewardExit");
+    if (mGm) mGm->DoFirstTimeDotLogic("FirstTime31_DailyRewardExit");
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_DailyReward_Generated::OnDestroy();

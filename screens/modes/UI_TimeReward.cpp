@@ -10,7 +10,6 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/DailyTaskType.h"
 #include "online/BackEnd.h"
-#include "online/VipMails.h"
 #include "persistence/ArchiveData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
@@ -141,7 +140,7 @@ void Plane_TimeBonus_Item_StageSAComponent::CloseIdleWindow() {
 
 bool UI_TimeReward::Card() const {
     GameManager* gm = LiveGameManager();
-    return gm && VipMails::IsBoughtDistinguishedMonthCard(*gm);
+    return gm && gm->IsBoughtDistinguishedMonthCard();
 }
 
 std::int64_t UI_TimeReward::Elapsed() const {

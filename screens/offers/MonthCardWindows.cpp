@@ -171,7 +171,7 @@ void UI_LoyaltyCard_CN::Redraw() {
     };
     side(false, VipMails::GetMonthCardRemaindTimeStr(*gm), Btn_Buy_Lit.get(), Bought_Lit,
          Text_RemainingTime_LitFront.get(), Text_RemainingTime_LitBack.get());
-    side(VipMails::IsBoughtDistinguishedMonthCard(*gm), VipMails::GetDistinguishedMonthCardRemaindTimeStr(*gm),
+    side(gm->IsBoughtDistinguishedMonthCard(), VipMails::GetDistinguishedMonthCardRemaindTimeStr(*gm),
          Btn_Buy_Pro.get(), Bought_Pro, Text_RemainingTime_ProFront.get(), Text_RemainingTime_ProBack.get());
 }
 

@@ -1,6 +1,5 @@
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "controller/links/IOnlineLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "screens/services/MainMenuServicesForwarder.h"
 #include "ui/links/IGameManager.h"
@@ -39,14 +38,13 @@ void MainMenuServicesForwarder::PageEntryAnalytics(int page) {
     if (page == kEquipPage && GameController().mIsStartEquipment()) Track("First_Level20", "teach,Lead6_Equipment");
 
     const std::string tutor = WidgetSupport::RunningTutorialName();
-    IOnlineLink& online = gm->OnlineLink();
     switch (page) {
         case kTalentPage:
             if (!gm->mClickTabTalent_ && !gm->mNotCallForceTudor_) {
                 gm->mClickTabTalent_ = true;
                 Track("tutorial_talent_menu", "");
                 gm->saveDotData(gm->mArchiveData_.get(), true, false);
-                online.DoFirstTimeDotLogic(23, "FirstTime32_TalentClick");
+                gm->DoFirstTimeDotLogic("FirstTime32_TalentClick");
             }
             break;
         case kPlayPage:
@@ -54,15 +52,15 @@ void MainMenuServicesForwarder::PageEntryAnalytics(int page) {
             break;
         case kShopPage:
             FirstTabClick(*gm, gm->mClickTabShaop_, "click_shop_tab");
-            if (tutor == "OpenBox") online.DoFirstTimeDotLogic(70, "FirstTime99_InStore");
+            if (tutor == "OpenBox") gm->DoFirstTimeDotLogic("FirstTime99_InStore");
             break;
         case kActivityPage:
             FirstTabClick(*gm, gm->mClickTabActivity_, "click_event_tab");
             break;
         case kEquipPage:
             FirstTabClick(*gm, gm->mClickTabEquip_, "click_equipment_tab");
-            if (tutor == "Equip") online.DoFirstTimeDotLogic(73, "FirstTime102_ClickEquipment");
-            if (tutor == "Fuse" || tutor == "Fuse1") online.DoFirstTimeDotLogic(44, "FirstTime45_Equipment");
+            if (tutor == "Equip") gm->DoFirstTimeDotLogic("FirstTime102_ClickEquipment");
+            if (tutor == "Fuse" || tutor == "Fuse1") gm->DoFirstTimeDotLogic("FirstTime45_Equipment");
             break;
         default:
             break;

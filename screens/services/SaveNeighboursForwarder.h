@@ -5,9 +5,8 @@
 namespace game {
 
 // The program's neighbours of persistence: one implementation for every part, each member forwarding to the part
-// that owns it. Members are grouped by owner; a part that lands overrides its group here (its members forward to
-// it) and leaves the others alone. A member whose owner is not built yet keeps the logging default it inherits.
-class SaveNeighboursForwarder final : public LoggingSaveNeighbours {
+// that owns it, grouped by owner.
+class SaveNeighboursForwarder final : public ISaveNeighbours {
 public:
     // ---- mode services of the controller ----
     void CheckExpeditionActivityReset(const Activity& activity, bool isDirectReset) override;

@@ -1,3 +1,4 @@
+#include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 #include "screens/services/SaveNeighboursForwarder.h"
 #include "screens/startup/UI_Notice_Popup.h"
@@ -17,8 +18,9 @@ UI_Notice_Popup* OpenNoticePopup() {
 
 void SaveNeighboursForwarder::ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) {
     UI_Notice_Popup* popup = OpenNoticePopup();
+    // Without a window manager the notice still reaches the log.
     if (!popup) {
-        LoggingSaveNeighbours::ShowNoticePopup(text, isCanClose, showId);
+        engine::Log::Info("UI_Notice_Popup: " + text);
         return;
     }
     popup->Init(text, isCanClose);
@@ -28,7 +30,7 @@ void SaveNeighboursForwarder::ShowNoticePopup(const std::string& text, bool isCa
 void SaveNeighboursForwarder::ShowNotice(const std::string& msg, std::uint32_t type) {
     UI_Notice_Popup* popup = OpenNoticePopup();
     if (!popup) {
-        LoggingSaveNeighbours::ShowNotice(msg, type);
+        engine::Log::Info("UI_Notice_Popup: " + msg);
         return;
     }
     Notice notice;

@@ -271,8 +271,7 @@ void OpenOnceSAComponent::Leave(bool byBackKey) {
             mDoTeach_ = false;
             Track("First_Level20", "teach,Lead5_return");
         }
-        if (gm && WidgetSupport::RunningTutorialName() == "Equip")
-            gm->OnlineLink().DoFirstTimeDotLogic(72, "FirstTime101_return");
+        if (gm && WidgetSupport::RunningTutorialName() == "Equip") gm->DoFirstTimeDotLogic("FirstTime101_return");
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", chests::kWindowName, true);
 }

@@ -146,8 +146,7 @@ void ShopChestBlock::Wire(TreasureType type) {
             Rewire(v->Btn_GoldKey, [this] {
                 BuyWithKeys(TreasureType::eTreasureGold, 1);
                 if (WidgetSupport::RunningTutorialName() == "OpenBox")
-                    if (GameManager* gm = LiveGameManager())
-                        gm->OnlineLink().DoFirstTimeDotLogic(71, "FirstTime100_clickUncommonChest");
+                    if (GameManager* gm = LiveGameManager()) gm->DoFirstTimeDotLogic("FirstTime100_clickUncommonChest");
             });
             break;
         case TreasureType::eTreasureLegend:

@@ -3,10 +3,11 @@
 // Recording fakes of the controller's links to the subsystems built on it. Each writes one line per call into
 // `calls` ("SaveItemData(true,false)"), so a test compares what the controller or the model asked for.
 
+#include "controller/GameManager.h"
+#include "controller/battle/BattlePresentationHooks.h"
 #include "controller/links/BundleContainer.h"
 #include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/IBulletEmitterSpawner.h"
-#include "controller/links/IControllerHooks.h"
 #include "controller/links/IEnemy.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
@@ -16,6 +17,7 @@
 #include "controller/links/IUI_Supply.h"
 #include "controller/links/IUI_Sweep_Over.h"
 #include "controller/links/IWaveController.h"
+#include "model/GameRunningData.h"
 #include "model/links/IDropExp.h"
 #include "model/links/IDroppedItem.h"
 #include "model/links/IItemObject.h"
@@ -23,8 +25,11 @@
 #include "model/links/IUI_GetNewPlane.h"
 #include "model/records/HonorRoadEventData.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/Calls.h"
+#include "tests/support/NeutralLinks.h"
 #include "ui/links/BattleLinks.h"
 
 #include <fmt/format.h>
@@ -39,7 +44,7 @@
 
 namespace testsupport {
 
-class RecordingSaveLink : public game::ISaveLink {
+class RecordingSaveLink : public NeutralSaveLink {
 public:
     explicit RecordingSaveLink(Calls* calls) : calls_(calls) {}
 
@@ -137,7 +142,7 @@ private:
     Calls* calls_;
 };
 
-class RecordingOnlineLink : public game::IOnlineLink {
+class RecordingOnlineLink : public NeutralOnlineLink {
 public:
     explicit RecordingOnlineLink(Calls* calls) : calls_(calls) {}
 
@@ -173,9 +178,6 @@ public:
         Add(fmt::format("OnPaymentResultWithPayload({},{},{})", result, billingId, payload));
     }
     void GoSplash() override { Add("GoSplash()"); }
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override {
-        Add(fmt::format("DoFirstTimeDotLogic({},{})", index, tag));
-    }
     void doBattleStartDot() override { Add("doBattleStartDot()"); }
     void doFirstPassStageDoDotLogic() override { Add("doFirstPassStageDoDotLogic()"); }
     void DoAFDotPointLogic() override { Add("DoAFDotPointLogic()"); }
@@ -185,14 +187,55 @@ private:
     Calls* calls_;
 };
 
-// No controller hook is left to record; the fixture still installs one so a new hook shows up here.
-class RecordingControllerHooks : public game::IControllerHooks {
+// The game's battle hooks with what reaches past the battle answered neutrally: no presentation (the routines end at
+// once; the opening only flies the plane in, and the level-up step waits for experience in flight 2 s at most), no
+// special gift, no ads, no save-conflict window, no analytics. The drops, modes, loop maps and the AI library go
+// to the controller as in the game.
+class NeutralBattleHooks : public game::BattlePresentationHooks {
 public:
-    explicit RecordingControllerHooks(Calls* /*calls*/) {}
+    void ShowCanvasBlack() override {}
+    void StartScrollLoopMapInScene() override {}
+    engine::Routine PlayGameStartTimeline() override {
+        if (game::GameManager* gm = game::GameManager::GetInstance()) gm->PlayTimeLine("PlayerEnter");
+        co_return;
+    }
+    engine::Routine ShowSelectSkillOnGameStart() override { co_return; }
+    engine::Routine ShowSelectSkillOnGameStartResume() override { co_return; }
+    engine::Routine ShowFirstEnterTutorialDialog() override { co_return; }
+    engine::Routine ShowDefendModeTutorialDialog() override { co_return; }
+    engine::Routine CheckFirstPlayTutorialDialog() override { co_return; }
+    engine::Routine BossAngry() override { co_return; }
+    engine::Routine DoShowAngleLogic() override { co_return; }
+    engine::Routine DoShowDevilOrTurnTableLogic() override { co_return; }
+    engine::Routine DoShowShopInGame() override { co_return; }
+    engine::Routine DoGetExpAndLevelUpLogic() override {
+        game::GameManager* gm = game::GameManager::GetInstance();
+        game::GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+        if (!model) co_return;
+        const double until = engine::Time::realtimeSinceStartup() + 2.0;
+        const engine::WaitUntil landed(
+            [model, until] { return model->mWillGetExpCount_ <= 0 || engine::Time::realtimeSinceStartup() >= until; });
+        co_await landed;
+        if (model->mWillGetExpCount_ > 0) {
+            model->mWillGetExpCount_ = 0;
+            model->mSavedLevelUpInfoList_.clear();
+        }
+    }
+    void DoExtraDropLogic(engine::Behaviour*) override {}
+    void DropExp(engine::Behaviour*, bool) override {}
+    void DropPvpSkill() override {}
+    bool HasSpecialGift() override { return false; }
+    void StartAds() override {}
+    bool IsSaveChoiceWindowOpen() override { return false; }
+    void doLevelSuccessDot(bool) override {}
+    void DoNormalStageDot() override {}
+    void TrackLevelStart(int) override {}
+    void TrackLevelEnd(int) override {}
+    void TrackWavePassEvent(int, int) override {}
 };
 
-// The battle's later steps: each call is recorded by name; the routines keep their neutral behaviour.
-class RecordingBattleHooks : public game::IBattleFlowHooks {
+// The battle's later steps: each call is recorded by name; the rest is the neutral hooks'.
+class RecordingBattleHooks : public NeutralBattleHooks {
 public:
     explicit RecordingBattleHooks(Calls* calls) : calls_(calls) {}
 
@@ -205,7 +248,7 @@ public:
     void StartScrollLoopMapInScene() override { Add("StartScrollLoopMapInScene()"); }
     engine::Routine PlayGameStartTimeline() override {
         Add("PlayGameStartTimeline()");
-        return IBattleFlowHooks::PlayGameStartTimeline();
+        return NeutralBattleHooks::PlayGameStartTimeline();
     }
     engine::Routine ShowSelectSkillOnGameStart() override { return Note("ShowSelectSkillOnGameStart()"); }
     engine::Routine ShowSelectSkillOnGameStartResume() override { return Note("ShowSelectSkillOnGameStartResume()"); }
@@ -248,6 +291,9 @@ struct FakeWaveController : engine::Behaviour, game::IWaveController {
     int GetTotalEnemyCount() const override { return mTotalEnemyCount_; }
     void AddWaveFinishHandler(std::function<void()> handler) override { handlers.push_back(std::move(handler)); }
     void KillAllEnemies() override { ++killed; }
+    int GetEnemyCount() const override { return 0; }
+    int GetBossCount() const override { return 0; }
+    void ScaleFirstEnemyAttack(float) override {}
     void Finish() {
         for (auto& h : std::vector<std::function<void()>>(handlers)) h();
     }
@@ -261,6 +307,7 @@ struct FakeBoss : engine::Behaviour, game::IEnemy {
     int GetHp() const override { return hp; }
     int GetMaxHp() const override { return maxHp; }
     void SetHp(int v) override { hp = v; }
+    DropTraits GetDropTraits() const override { return {}; }
 };
 
 // The curtain and the plane choice as their windows carry them.
@@ -419,6 +466,11 @@ public:
         const auto it = templates.find(path);
         return it == templates.end() ? nullptr : it->second;
     }
+    void LoadGameObject(const std::string& path, std::function<void(engine::GameObject*)> result) override {
+        if (result) result(LoadActivityGameObject(path));
+    }
+    engine::Object* LoadMapBundle(const std::string&, const std::string&) override { return nullptr; }
+    void UnLoadMapBundle(const std::string&) override {}
     void UnInit() override { calls_->push_back(fmt::format("UnInit({})", name_)); }
 
 private:
@@ -427,7 +479,7 @@ private:
 };
 
 // Answers every container question with one shared container named after the question.
-class RecordingAssetBundleLink : public game::IAssetBundleLink {
+class RecordingAssetBundleLink : public NeutralAssetBundleLink {
 public:
     explicit RecordingAssetBundleLink(Calls* calls) : calls_(calls) {}
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controller/GameManager.h"
-#include "controller/links/IControllerHooks.h"
 #include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
+#include "framework/sdk/NimboSdk.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/sdk/FakeSdk.h"
+#include "platform/sdk/Sdk.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -34,17 +36,11 @@ protected:
             online = link.get();
             return link;
         });
-        auto controllerHooks = game::ControllerHooksSlot::Exchange([this] {
-            auto link = std::make_unique<RecordingControllerHooks>(&calls);
-            hooks = link.get();
-            return link;
-        });
         // A test that sets up again (a second run in one test) must still put back the program's links, not
         // its own first recording ones, which would outlive this fixture.
         if (!linksExchanged_) {
             programSaveLink_ = std::move(saveLink);
             programOnlineLink_ = std::move(onlineLink);
-            programHooks_ = std::move(controllerHooks);
             linksExchanged_ = true;
         }
         gm = game::GameManager::LoadNewInstance();
@@ -55,22 +51,33 @@ protected:
         // later test in this process gets the real links (the saves' own link among them).
         game::SaveLinkSlot::Install(std::move(programSaveLink_));
         game::OnlineLinkSlot::Install(std::move(programOnlineLink_));
-        game::ControllerHooksSlot::Install(std::move(programHooks_));
         linksExchanged_ = false;
     }
 
 private:
     game::SaveLinkSlot::Factory programSaveLink_;
     game::OnlineLinkSlot::Factory programOnlineLink_;
-    game::ControllerHooksSlot::Factory programHooks_;
     bool linksExchanged_ = false;
 
 protected:
     Calls calls;
     RecordingSaveLink* save = nullptr;
     RecordingOnlineLink* online = nullptr;
-    RecordingControllerHooks* hooks = nullptr;
     game::GameManager* gm = nullptr;
+};
+
+// The same with the SDK's scripted fake in place before the controller is made and the bridge started on it, its
+// calls forgotten once the controller is up.
+class SdkControllerTest : public ControllerTest {
+protected:
+    SdkControllerTest() { engine::Sdk::SetBackend(sdk); }
+    void SetUp() override {
+        ControllerTest::SetUp();
+        game::NimboSdk::Instance().Init();
+        sdk->ClearCalls();
+    }
+
+    std::shared_ptr<engine::FakeSdk> sdk = std::make_shared<engine::FakeSdk>();
 };
 
 }  // namespace testsupport

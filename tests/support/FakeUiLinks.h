@@ -264,8 +264,8 @@ public:
                               isAddStorage, label));
     }
     void Sync() override { calls.Add("Sync"); }
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override {
-        calls.Add(fmt::format("DoFirstTimeDotLogic {} {}", index, tag));
+    void DoFirstTimeDotLogic(const std::string& name) override {
+        calls.Add(fmt::format("DoFirstTimeDotLogic {}", name));
     }
     std::string GetFBImageSavePath() const override { return fbImageSavePath; }
     void DownLoadFbImage(const std::string& url, const std::string& path, std::size_t maxBytes) override {

@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-// Records every call persistence makes to the parts built after it ("ResetBattleData(true)"); answers come from
+// Records every call persistence makes to the parts built after it ("OnNewDay()"); answers come from
 // the public fields.
 class RecordingSaveNeighbours : public game::ISaveNeighbours {
 public:
@@ -31,6 +31,7 @@ public:
     void GeneratorMonthCardMailReward() override { Add("GeneratorMonthCardMailReward()"); }
     void GeneratorDistinguishedMonthCardMailReward() override { Add("GeneratorDistinguishedMonthCardMailReward()"); }
     void SendVipMovieTicketsRewardMail() override { Add("SendVipMovieTicketsRewardMail()"); }
+    void OnNetTimeArrived() override { Add("OnNetTimeArrived()"); }
     void ShowNoticePopup(const std::string& text, bool isCanClose, const std::string& showId) override {
         Add(fmt::format("ShowNoticePopup({},{},{})", text, Flag(isCanClose), showId));
     }
@@ -49,7 +50,6 @@ public:
     void OnNewDay() override { Add("OnNewDay()"); }
     void CheckNewDayAndRestDailyTaskData() override { Add("CheckNewDayAndRestDailyTaskData()"); }
     void CheckAndResetTimingloginTimeInfo() override { Add("CheckAndResetTimingloginTimeInfo()"); }
-    void ResetBattleData(bool save) override { Add(fmt::format("ResetBattleData({})", Flag(save))); }
     void CheckExpeditionActivityReset(const Activity&, bool isDirectReset) override {
         Add(fmt::format("CheckExpeditionActivityReset({})", Flag(isDirectReset)));
     }

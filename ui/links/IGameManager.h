@@ -49,7 +49,8 @@ public:
     }
     // Marks the player data changed (the local sync version); sends nothing.
     virtual void Sync() {}
-    virtual void DoFirstTimeDotLogic(int index, const std::string& tag) { (void)index, (void)tag; }
+    // A first-time analytics event by its name (the controller keeps its bit).
+    virtual void DoFirstTimeDotLogic(const std::string& name) { (void)name; }
 
     virtual std::string GetFBImageSavePath() const { return {}; }
     // Downloads the picture to `savePath` (fires "RefreshFbLogin" when done). The address is https; a download

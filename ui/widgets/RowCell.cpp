@@ -102,7 +102,7 @@ void RowCell::OnEquipClick() {
             popup->InitWithData(equipment, -1);
         RunningData().SetLastOpenedEquipCell(this);
         if (WidgetSupport::RunningTutorialName() == "Equip")
-            GameController().DoFirstTimeDotLogic(74, "FirstTime103_Heavyshell");
+            GameController().DoFirstTimeDotLogic("FirstTime103_Heavyshell");
     }
     if (GameController().mIsStartEquipment())
         NimboSdk::Instance().TrackEvent("First_Level20", "teach,Lead7_Heavyshell");

@@ -57,7 +57,7 @@ void RowCellForce::OnClick() {
     if (!mData) return;
     ItemEquipForge::ClickForgePiece(mData, mState, mSameCount, transform()->position());
     const std::string tutorial = WidgetSupport::RunningTutorialName();
-    if (tutorial == "Fuse" || tutorial == "Fuse1") GameController().DoFirstTimeDotLogic(77, "FirstTime106_ClickEquip");
+    if (tutorial == "Fuse" || tutorial == "Fuse1") GameController().DoFirstTimeDotLogic("FirstTime106_ClickEquip");
 }
 
 void RowCellForce::Reflect(engine::TypeBuilder<RowCellForce>& t) {

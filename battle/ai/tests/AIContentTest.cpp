@@ -1,6 +1,6 @@
 #include "battle/ai/tests/AITestSupport.h"
 #include "bullets/clip/VelkBinaryReader.h"
-#include "controller/links/IBattleFlowHooks.h"
+#include "controller/battle/BattlePresentationHooks.h"
 #include "platform/engine/TextAsset.h"
 
 #include <string>
@@ -119,7 +119,7 @@ TEST_F(AIContent, EveryShippedAIRunsOnItsOwnEnemyWithoutAWarning) {
 namespace {
 
 TEST_F(AIContent, TheStartUpHookLoadsTheLibraryAndRegistersTheCreators) {
-    game::NeutralBattleFlowHooks hooks;
+    game::BattlePresentationHooks hooks;
     hooks.InitAIData(engine::Resources::Load<game::AIDataStruct>("AIData/AIBin").get());
     EXPECT_GE(Library().FindAI("Boss"), 0);
     EXPECT_TRUE(Library().GetAIActionUnitByRegister(21, game::AIAction(21)));

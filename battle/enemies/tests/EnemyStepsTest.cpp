@@ -5,12 +5,12 @@
 #include "bullets/AttackerAndAttackable.h"
 #include "bullets/BeAttackTrigger.h"
 #include "bullets/BulletEmitter.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "model/records/HonorRoadEventData.h"
 #include "model/records/HonorRoadEventType.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "tests/support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using game::HonorRoadEventData;
 using game::HonorRoadEventType;
 
 // The PvP interaction skills running for the wave: type → value.
-struct SkillHooks : game::IBattleFlowHooks {
+struct SkillHooks : testsupport::NeutralBattleHooks {
     std::map<int, float> running;
     bool IsInteractionSkillUsing(int type, bool) override { return running.count(type) > 0; }
     std::optional<float> GetUsingInteractionSkill(int type, bool) override {

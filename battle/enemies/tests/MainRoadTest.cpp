@@ -5,7 +5,6 @@
 #include "battle/enemies/WaveController.h"
 #include "battle/player/Player.h"
 #include "controller/GameManager.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
 #include "model/links/IPlayer.h"
 #include "platform/engine/Camera.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "tests/support/AIMachineFold.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/ControllerTest.h"
 #include "tests/support/ScriptedBattle.h"
 
@@ -32,7 +32,7 @@ using Fight = game::GameManager::PlayerFightStatus;
 
 // The battle's later steps left neutral, but for the opening: the battle scenery's opening timeline ends by
 // resuming the plane's weapons, which a fresh start leaves paused.
-class RoadHooks : public game::IBattleFlowHooks {
+class RoadHooks : public testsupport::NeutralBattleHooks {
 public:
     engine::Routine PlayGameStartTimeline() override {
         game::GameManager* gm = game::GameManager::GetInstance();

@@ -12,7 +12,6 @@
 #include "battle/scenery/EnemyPlaceHolder.h"
 #include "battle/scenery/LoopMapSystem.h"
 #include "controller/GameManager.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "model/GameRunningData.h"
 #include "model/records/StageData.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/Template.h"
 #include "tests/support/AIMachineFold.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/ControllerFakes.h"
 #include "tests/support/ControllerTest.h"
 #include "tests/support/PackagedSceneNode.h"
 #include "tests/support/SceneryFold.h"
@@ -38,10 +38,10 @@ namespace {
 
 using game::GameManager;
 
-// The later steps of a battle left neutral, but for the two the scenery needs until their parts land: the
+// The later steps of a battle left neutral, but for the two the scenery needs: the
 // stage's looping map from its table (second container, table 12 column 3) and the opening cut scene, whose
 // end resumes the plane's weapons.
-class ScenicHooks : public game::IBattleFlowHooks {
+class ScenicHooks : public testsupport::NeutralBattleHooks {
 public:
     void InitLoopMapSystem() override {
         game::GameManager* gm = game::GameManager::GetInstance();

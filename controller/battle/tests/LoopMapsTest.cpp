@@ -39,6 +39,9 @@ class MapBundles : public BundleContainer {
 public:
     explicit MapBundles(testsupport::Calls* calls) : calls_(calls) {}
     engine::GameObject* LoadActivityGameObject(const std::string&) override { return nullptr; }
+    void LoadGameObject(const std::string&, std::function<void(engine::GameObject*)> result) override {
+        if (result) result(nullptr);
+    }
     engine::Object* LoadMapBundle(const std::string& key, const std::string& path) override {
         calls_->push_back(fmt::format("LoadMapBundle({},{})", key, path));
         engine::GameObject* asset = engine::GameObject::Create("map" + key);

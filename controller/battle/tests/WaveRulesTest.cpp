@@ -194,10 +194,11 @@ namespace {
 
 class BattleServices : public testsupport::BattleFlowTest {};
 
+// The game's own level-up step (not the fixture's double).
 TEST_F(BattleServices, ExperienceThatNeverArrivesHoldsTheNextWaveTwoSecondsAtMost) {
+    gm->SetBattleHooks(nullptr);
     GameRunningData& m = *gm->GetRunningData();
     m.mWillGetExpCount_ = 3;
-    m.mSavedLevelUpInfoList_ = {2, 3};
     bool done = false;
     gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
         co_await g->BattleHooks().DoGetExpAndLevelUpLogic();
@@ -208,7 +209,6 @@ TEST_F(BattleServices, ExperienceThatNeverArrivesHoldsTheNextWaveTwoSecondsAtMos
     RunSeconds(0.6);
     EXPECT_TRUE(done);
     EXPECT_EQ(m.mWillGetExpCount_, 0);
-    EXPECT_TRUE(m.mSavedLevelUpInfoList_.empty());
     EXPECT_TRUE(log.Contains("experience still in flight"));
 }
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 ENGINE_REGISTER_TYPE(testsupport::FakeSweepOver)
@@ -26,14 +27,6 @@ namespace game {
 namespace {
 
 using Event = ExpeditionEventType;
-
-// The battle hooks with the distinguished month card's answer settable.
-class CardHooks : public testsupport::RecordingBattleHooks {
-public:
-    using RecordingBattleHooks::RecordingBattleHooks;
-    bool card = false;
-    bool IsBoughtDistinguishedMonthCard() override { return card; }
-};
 
 // An interaction skill that counts its uses.
 struct CountingSkill : IInteractionSkill {
@@ -350,9 +343,7 @@ TEST_F(Modes, TheServersCopyLeavesOutEntriesOutOfRangeWithOneLine) {
 }
 
 TEST_F(Modes, ActivityEntriesNeverWrapRound) {
-    auto hooks = std::make_unique<CardHooks>(&calls);
-    CardHooks* card = hooks.get();
-    gm->SetBattleHooks(std::move(hooks));
+    gm->mSyncTime_ = kStartMs;
     Activity at;
     at.set_id("a1");
     at.set_maxnumber(2);
@@ -370,7 +361,7 @@ TEST_F(Modes, ActivityEntriesNeverWrapRound) {
     EXPECT_EQ(at.remainnumber(), 0u);
 
     // The card's extra buy comes first, then the activity's own.
-    card->card = true;
+    gm->mDistinguishedMonthCardPurchasingDate_ = kStartMs;
     EXPECT_EQ(gm->GetActivityRemainingBuyEnterTime(at), 2u);
     EXPECT_TRUE(gm->BuyActivityEnterTime(at));
     EXPECT_EQ(gm->mDistinguishedActivityBuyEnterTimesDic_.at("a1"), 0);
@@ -379,10 +370,43 @@ TEST_F(Modes, ActivityEntriesNeverWrapRound) {
     EXPECT_EQ(gm->GetActivityRemainingBuyEnterTime(at), 0u);
     EXPECT_FALSE(gm->BuyActivityEnterTime(at));
     EXPECT_EQ(gm->GetActivityRemainingEnterTime(at), 2u);
-    card->card = false;
+    gm->mDistinguishedMonthCardPurchasingDate_ = 0;
     gm->mDistinguishedActivityBuyEnterTimesDic_.clear();
     EXPECT_EQ(gm->GetAdditionAcitivityRemainingBuyEnterTime(at), 0u);
     EXPECT_TRUE(gm->mDistinguishedActivityBuyEnterTimesDic_.empty()) << "an inactive card writes nothing";
+}
+
+// The distinguished card runs 30 local days from its purchase date; a date after today or past the clock's range
+// is no card, said once per date however often the counts ask.
+TEST_F(Modes, TheDistinguishedCardGivesItsExtraEntryFromItsDayFor30Days) {
+    constexpr std::int64_t kDay = 86'400'000;
+    gm->mSyncTime_ = kStartMs;
+    gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
+    Activity at;
+    at.set_id("a1");
+    at.set_maxbuynumber(1);
+    struct Case {
+        std::int64_t purchase;
+        std::uint32_t extra;
+        const char* line;  // the warning, once
+    };
+    const Case cases[] = {{kStartMs, 1, nullptr},
+                          {kStartMs - 29 * kDay, 1, nullptr},
+                          {kStartMs - 30 * kDay, 0, nullptr},
+                          {0, 0, nullptr},
+                          {kStartMs + kDay, 0, "lies after today"},
+                          {std::numeric_limits<std::int64_t>::max(), 0, "cannot be read as a date"}};
+    for (const Case& c : cases) {
+        log.Clear();
+        gm->mDistinguishedMonthCardPurchasingDate_ = c.purchase;
+        gm->mDistinguishedActivityBuyEnterTimesDic_.clear();
+        EXPECT_EQ(gm->GetAdditionAcitivityRemainingBuyEnterTime(at), c.extra) << c.purchase;
+        EXPECT_EQ(gm->GetActivityRemainingBuyEnterTime(at), 1 + c.extra) << c.purchase;
+        EXPECT_EQ(log.Count("IsBoughtDistinguishedMonthCard"), c.line ? 1u : 0u) << c.purchase << log.Text();
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << log.Text();
+        }
+    }
 }
 
 TEST_F(Modes, ExpeditionMapsHoldTheirEventsInTheirBands) {

@@ -224,15 +224,16 @@ TEST_F(UI_GameOverTest, ClosingSendsTheSettlementRecordOfItsStageAndWave) {
         int waveCounter;
         const char* record;  // empty: none
     };
-    const Case cases[] = {{1, 22, "DoFirstTimeDotLogic(18,FirstTime27_1_SettlementPage)"},
-                          {2, 52, "DoFirstTimeDotLogic(67,FirstTime96_2_ClickSettlement)"},
-                          {3, 32, "DoFirstTimeDotLogic(125,FirstTime124_3_ClickSettlement)"},
-                          {4, 22, "DoFirstTimeDotLogic(148,FirstTime147_4_ClickSettlement)"},
+    const Case cases[] = {{1, 22, "FirstTime27_1_SettlementPage"},
+                          {2, 52, "FirstTime96_2_ClickSettlement"},
+                          {3, 32, "FirstTime124_3_ClickSettlement"},
+                          {4, 22, "FirstTime147_4_ClickSettlement"},
                           {1, 21, ""},
                           {0, 22, ""}};
     const auto records = [this] {
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const std::string& l) { return l.starts_with("DoFirstTimeDotLogic"); });
+        const auto events = testsupport::TrackedEvents(*sdk);
+        return std::count_if(events.begin(), events.end(),
+                             [](const auto& e) { return e.first.starts_with("FirstTime"); });
     };
     for (const Case& c : cases) {
         ScreensTest::TearDown();
@@ -247,7 +248,10 @@ TEST_F(UI_GameOverTest, ClosingSendsTheSettlementRecordOfItsStageAndWave) {
         RunFrames(1);
         EXPECT_EQ(records(), *c.record ? 1 : 0) << c.stage << " " << c.waveCounter;
         if (*c.record) {
-            EXPECT_TRUE(Called(c.record)) << c.record;
+            const auto events = testsupport::TrackedEvents(*sdk);
+            EXPECT_NE(std::find(events.begin(), events.end(), std::pair<std::string, std::string>{c.record, ""}),
+                      events.end())
+                << c.record;
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,24 +177,25 @@ TEST_F(UI_SupplyTest, TheAngelsFirstShowingsSendTheirOneTimeEvent) {
     struct Case {
         int stage, counter;
         GameManager::GameModeType mode;
-        const char* line;
+        int bit;  // -1: none
     };
     using M = GameManager::GameModeType;
-    const Case cases[] = {{0, 7, M::eNormalMode, "DoFirstTimeDotLogic(5,FirstTime8_1_Mothership)"},
-                          {3, 21, M::eNormalMode, "DoFirstTimeDotLogic(146,FirstTime145_4_Mothership)"},
-                          {1, 8, M::eNormalMode, nullptr},
-                          {1, 7, M::eActivityMode, nullptr}};
+    const Case cases[] = {{0, 7, M::eNormalMode, 5},
+                          {3, 21, M::eNormalMode, 146},
+                          {1, 8, M::eNormalMode, -1},
+                          {1, 7, M::eActivityMode, -1}};
     for (const Case& c : cases) {
         gm->mCurrentStageIndex_ = c.stage;
         gm->mCurrentWave_ = c.counter;
         gm->mGameModeType_ = c.mode;
+        gm->mFirstTimeDotBit_.assign(160, false);
         calls.clear();
         ASSERT_NE(OpenPanel(false), nullptr);
-        std::vector<std::string> sent;
-        for (const std::string& line : calls)
-            if (line.rfind("DoFirstTimeDotLogic", 0) == 0) sent.push_back(line);
-        EXPECT_EQ(sent, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{})
-            << "stage " << c.stage << " counter " << c.counter;
+        const auto written = std::count(calls.begin(), calls.end(), "SaveFirstTimeDotData(true,true)");
+        EXPECT_EQ(written, c.bit >= 0 ? 1 : 0) << "stage " << c.stage << " counter " << c.counter;
+        if (c.bit >= 0) {
+            EXPECT_TRUE(gm->GetFirstTimeProgressByIndex(c.bit)) << c.bit;
+        }
         UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Supply", true);
         RunFrames(2);
     }

@@ -1,5 +1,4 @@
 #include "controller/GameManager.h"
-#include "controller/links/IBattleFlowHooks.h"
 #include "model/GameRunningData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "platform/ui/Toggle.h"
@@ -143,7 +142,7 @@ struct RevivingPlayer : testsupport::FakePlayer {
 
 // A run with three planes: each death takes the flown plane out; two switches, then the results.
 TEST_F(UI_Endless_SelectPlaneTest, ThreePlanesSwitchTwiceThroughTheDeathRoutineThenTheResults) {
-    gm->SetBattleHooks(std::make_unique<IBattleFlowHooks>());
+    gm->SetBattleHooks(std::make_unique<testsupport::NeutralBattleHooks>());
     auto* player = engine::GameObject::Create("Player")->AddComponent<RevivingPlayer>();
     gm->mPlayer_ = player;
     gm->mCurSelectedPlaneIndex_ = 0;

@@ -90,7 +90,7 @@ TEST_F(MonthCardWindowsTest, WithoutTheServerClockTheCardStartsWhenTheClockArriv
     EXPECT_EQ(gm->MonthCardRewardIndexes, 0);
     EXPECT_TRUE(HasMail("LocalMC:0"));
     EXPECT_TRUE(HasMail("LocalDMC:0"));
-    EXPECT_TRUE(VipMails::IsBoughtDistinguishedMonthCard(*gm));
+    EXPECT_TRUE(gm->IsBoughtDistinguishedMonthCard());
 }
 
 // The sold card pays 300 diamonds through the offer helper and stays on sale after its purchase.

@@ -16,25 +16,12 @@
 namespace game {
 namespace {
 
-// The one-shot events as the online services would get them.
-class FirstTimeLink : public testsupport::RecordingOnlineLink {
-public:
-    using RecordingOnlineLink::RecordingOnlineLink;
-    std::vector<std::string> firstTimes;
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override {
-        firstTimes.push_back(fmt::format("{} {}", index, tag));
-    }
-};
-
 class PageEntryAnalyticsTest : public testsupport::ControllerTest {
 protected:
     PageEntryAnalyticsTest() { engine::Sdk::SetBackend(sdk); }
     void SetUp() override {
         ControllerTest::SetUp();
         NimboSdk::Instance().Init();
-        auto link = std::make_unique<FirstTimeLink>(&calls);
-        firstTime = link.get();
-        gm->SetOnlineLink(std::move(link));
     }
     // Each page entered in turn; the events it sent ("name value").
     std::vector<std::string> Enter(std::initializer_list<int> pages) {
@@ -48,7 +35,6 @@ protected:
     }
 
     std::shared_ptr<engine::FakeSdk> sdk = std::make_shared<engine::FakeSdk>();
-    FirstTimeLink* firstTime = nullptr;
 };
 
 TEST_F(PageEntryAnalyticsTest, EachTabsFirstClickIsSentOnceAfterTheDailyReward) {
@@ -62,8 +48,8 @@ TEST_F(PageEntryAnalyticsTest, EachTabsFirstClickIsSentOnceAfterTheDailyReward) 
     gm->mNotCallForceTudor_ = true;
     EXPECT_TRUE(Enter({3}).empty());
     gm->mNotCallForceTudor_ = false;
-    EXPECT_EQ(Enter({3, 3}), std::vector<std::string>{"tutorial_talent_menu "});
-    EXPECT_EQ(firstTime->firstTimes, std::vector<std::string>{"23 FirstTime32_TalentClick"});
+    EXPECT_EQ(Enter({3, 3}), (std::vector<std::string>{"tutorial_talent_menu ", "FirstTime32_TalentClick "}));
+    EXPECT_TRUE(gm->GetFirstTimeProgressByIndex(23));
 }
 
 TEST_F(PageEntryAnalyticsTest, TheStoreLeadIsSentOnEveryEntryUntilTheFirstChest) {

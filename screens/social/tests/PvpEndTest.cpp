@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kSelf = "self-uuid";
 
 struct ConfirmingService : IPvpMatchService {
+    bool JoinRoom(const std::string&) override { return false; }
+    bool StartMatchmaking() override { return false; }
+    void CancelMatchmaking() override {}
+    void SendRecord(const std::string&) override {}
     bool IsResultConfirmed(bool) const override { return true; }
 };
 

@@ -115,7 +115,7 @@ TEST_F(BagAndForgeRowsTest, BagSlotClickOpensTheDetailAndRemembersTheSlot) {
     row->rowCells[0]->EquipItem->Press();
     EXPECT_EQ(WindowCalls().lines, (std::vector<std::string>{"EquipPopup equip3_2 -1 chat=false"}));
     EXPECT_EQ(links.model.lastOpenedEquipCell, row->rowCells[0].get());
-    EXPECT_TRUE(links.controller.calls.Has("DoFirstTimeDotLogic 74 FirstTime103_Heavyshell"));
+    EXPECT_TRUE(links.controller.calls.Has("DoFirstTimeDotLogic FirstTime103_Heavyshell"));
 }
 
 TEST_F(BagAndForgeRowsTest, TheFirstThreeBasicWeaponsBecomeTargetsOnceEach) {
@@ -167,7 +167,7 @@ TEST_F(BagAndForgeRowsTest, ForgeSlotMarkFollowsTheWindowAndLockedSlotsStillTell
     RunTutorial("Fuse");
     slot->mBackIcon->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(WindowCalls().lines.empty());
-    EXPECT_TRUE(links.controller.calls.Has("DoFirstTimeDotLogic 77 FirstTime106_ClickEquip"));
+    EXPECT_TRUE(links.controller.calls.Has("DoFirstTimeDotLogic FirstTime106_ClickEquip"));
 
     piece->forceState = static_cast<int>(Forge::eNormal);
     ui->InvokeRefreshEvent("", "UpdateForceOrRecastUIState");
