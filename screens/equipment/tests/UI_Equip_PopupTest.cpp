@@ -3,9 +3,9 @@
 #include "model/links/EquipmentView.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SectionRegistry.h"
-#include "screens/equipment/IEquipmentOffers.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "screens/offers/EquipmentOffers.h"
 #include "tests/support/OnlineTest.h"
 
 #include <gtest/gtest.h>
