@@ -22,7 +22,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     }
     UI_Manager* ui = UI_Manager::GetInstance();
     if (pauseStatus || !ui || !mNeedShowPauseUIWhenLoseFocus_) return;
-    if (!Link<IUI_InGame>::Get().IsExist()) return;
+    if (!BattleScreen()) return;
     if (!ui->GetWindow<engine::GameObject>("UI_Pause", "TopMost"))
         ui->CreateAndAddWindowByName<engine::GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
 }

@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "controller/GameManagerUiLink.h"
 #include "controller/links/IOnlineLink.h"
+#include "protocol/Plane.pb.h"
 
 namespace game {
 
@@ -9,6 +10,16 @@ bool GameManagerUiAccess::IsClickResponse(const GameManager& gm) {
 }
 void GameManagerUiAccess::SetIsClickResponse(GameManager& gm, bool value) {
     gm.IsClickResponse = value;
+}
+int GameManagerUiAccess::PvpRankScore(const GameManager& gm) {
+    return gm.mPvpRankScore_;
+}
+FbInformationView GameManagerUiAccess::FbInformation(const GameManager& gm) {
+    if (!gm.mFbInformation_) return {};
+    return FbInformationView{gm.mFbInformation_->islogin(), gm.mFbInformation_->fbpicture()};
+}
+void GameManagerUiAccess::SetFbImageUrl(GameManager& gm, const std::string& url) {
+    gm.mFbImageUrl = url;
 }
 bool GameManagerUiAccess::BuyLevelFundTag(const GameManager& gm) {
     return gm.mBuyLevelFundTag_;
@@ -33,6 +44,11 @@ void GameManagerUiAccess::SaveSection(GameManager& gm, int section, bool isDirec
     using Writer = void (GameManager::*)(ArchiveData*, bool, bool);
     static constexpr Writer kWriters[] = {&GameManager::SaveItemData, &GameManager::SaveEquipmentData,
                                           &GameManager::SaveTaskData, &GameManager::SaveOtherInfo};
+    if (section == kLevelFund) {
+        // The controller keeps no writer of its own for the level-fund section: the save link writes it by name.
+        gm.SaveSection("SaveLevelFundData", gm.mArchiveData_.get(), isDirectSave, realSave);
+        return;
+    }
     if (section < 0 || section >= static_cast<int>(std::size(kWriters))) return;
     (gm.*kWriters[section])(gm.mArchiveData_.get(), isDirectSave, realSave);
 }

@@ -14,6 +14,9 @@ public:
 
     bool IsClickResponse() const override { return A::IsClickResponse(gm_); }
     void SetIsClickResponse(bool value) override { A::SetIsClickResponse(gm_, value); }
+    int mPvpRankScore() const override { return A::PvpRankScore(gm_); }
+    FbInformationView mFbInformation() const override { return A::FbInformation(gm_); }
+    void SetFbImageUrl(const std::string& url) override { A::SetFbImageUrl(gm_, url); }
     float mNotchAdaptY() const override { return A::NotchAdaptY(gm_); }
     bool mBuyLevelFundTag() const override { return A::BuyLevelFundTag(gm_); }
     bool mIsStartEquipment() const override { return A::IsStartEquipment(gm_); }
@@ -24,6 +27,7 @@ public:
     void SaveEquipmentData(bool d, bool r) override { A::SaveSection(gm_, A::kEquipment, d, r); }
     void SaveTaskData(bool d, bool r) override { A::SaveSection(gm_, A::kTask, d, r); }
     void SaveOtherInfo(bool d, bool r) override { A::SaveSection(gm_, A::kOtherInfo, d, r); }
+    void SaveLevelFundData(bool d, bool r) override { A::SaveSection(gm_, A::kLevelFund, d, r); }
     void UpLoadUserData(bool force) override { A::UpLoadUserData(gm_, force); }
     std::uint64_t GetTimeStamp(bool ms) const override { return A::GetTimeStamp(gm_, ms); }
     int mHonorRoadCompleteLevelNum() const override { return A::HonorRoadCompleteLevelNum(gm_); }

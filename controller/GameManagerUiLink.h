@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "ui/links/IGameManager.h"
 #include "ui/links/ItemEnums.h"
 
 #include <cstdint>
@@ -22,6 +23,10 @@ std::shared_ptr<void> BindUiLink(GameManager& gm);
 
 struct GameManagerUiAccess {
     static bool IsClickResponse(const GameManager& gm);
+    static int PvpRankScore(const GameManager& gm);
+    // The social sign-in record (`mFbInformation_`); signed out without one.
+    static FbInformationView FbInformation(const GameManager& gm);
+    static void SetFbImageUrl(GameManager& gm, const std::string& url);
     static void SetIsClickResponse(GameManager& gm, bool value);
     static float NotchAdaptY(const GameManager& gm);
     static bool BuyLevelFundTag(const GameManager& gm);
@@ -51,7 +56,7 @@ struct GameManagerUiAccess {
     static void GoodsChangeByTypeDoDot(GameManager& gm, int type, const std::string& action, int changeCount,
                                        bool isAddChangeCount);
     // The sections the widgets mark.
-    enum Section { kItem = 0, kEquipment, kTask, kOtherInfo };
+    enum Section { kItem = 0, kEquipment, kTask, kOtherInfo, kLevelFund };
 };
 
 }  // namespace game

@@ -90,6 +90,7 @@ class BulletGroupList;
 class GameDataContainer;
 class ItemData;
 class PlayerPlaneData;
+class RowCell;
 class StageAward;
 class StageData;
 class StageSkill;
@@ -215,6 +216,9 @@ public:
         return it == mEquipedGoodDic_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
     }
     int GetLastEquipPos() const { return mLastEquipPos; }
+    // The equipment-bag cell opened last (`mLastOpenedEquipCell`); null once that cell is gone.
+    void SetLastOpenedEquipCell(RowCell* cell);
+    RowCell* GetLastOpenedEquipCell() const;
 
     // ---- battle run state (battle/GameRunningData_Battle.cpp) ----
 
@@ -804,6 +808,7 @@ public:
     std::int64_t mStaminaTimeStamp_ = 0;
     int mGetStaminaFreeTimes_ = 0;
     std::shared_ptr<BaseEquipmentData> mExchangeEquipData_;
+    engine::Ref<RowCell> mLastOpenedEquipCell;
     bool mVibrateTag_ = false;
     bool mIsLoadVibrate_ = false;
     bool mUseHighQuality_ = true;

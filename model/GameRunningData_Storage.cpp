@@ -7,6 +7,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/links/IUI_GetNewPlane.h"
+#include "ui/widgets/RowCell.h"
 
 #include <algorithm>
 
@@ -220,6 +221,14 @@ std::shared_ptr<ItemData> GameRunningData::GetStorageItemByType(ItemType type) c
     item->Init(ItemTable::kItem, row, 1, 0);
     item->SetmCount_(0);
     return item;
+}
+
+void GameRunningData::SetLastOpenedEquipCell(RowCell* cell) {
+    mLastOpenedEquipCell = cell;
+}
+
+RowCell* GameRunningData::GetLastOpenedEquipCell() const {
+    return mLastOpenedEquipCell.get();
 }
 
 std::vector<GameRunningData::ItemPtr> GameRunningData::GetAllEquipAndMaterial(GoodType showTag) {

@@ -72,6 +72,7 @@ public:
         for (const auto& [type, amount] : m_.mChangeDict_) pending[static_cast<int>(type)] = amount;
         return pending;
     }
+    void SetLastOpenedEquipCell(RowCell* cell) override { m_.SetLastOpenedEquipCell(cell); }
     std::optional<EpicLottoEvent> mEpicLotto() const override {
         if (!m_.mEpicLotto) return std::nullopt;
         return EpicLottoEvent{m_.mEpicLotto->starttime(), m_.mEpicLotto->endtime()};

@@ -78,7 +78,7 @@ void BackKeyControl::Update() {
     if (name == "UI_MainMenu") {
         manager->CreateAndAddWindowByName<GameObject>("UI_Tips_ExitGame", "PopUp",
                                                       UI_Manager::UIAddType::eSuperposition);
-    } else if (Link<IUI_InGame>::Get().IsExist() && name == "UI_InGame" && IsClickResponse()) {
+    } else if (BattleScreen() && name == "UI_InGame" && IsClickResponse()) {
         const auto stage = RunningData().GetCurrentStageData();
         const bool pvp = stage && stage->mActivityType == kPvpActivity;
         if (!pvp)

@@ -248,6 +248,11 @@ public:
     }
     void AI_DoDeadLogic() override { DoDeadLogic(); }
     void AI_SetCollidersEnable(bool enable) override { SetCollidersEnable(enable); }
+    engine::Sequence* AI_MoveSequence() override { return &mAI_Use_MoveSequence_; }
+    engine::Sequence* AI_RotateSequence() override { return &mAI_Use_RotateSequence_; }
+    // The AI's current move and rotation: a new one stops the one before.
+    engine::Sequence mAI_Use_MoveSequence_;
+    engine::Sequence mAI_Use_RotateSequence_;
 
     // ---- IBattleAI: the hit formula's damage counters live in the machine's blackboard ----
     bool HasContext() const override { return static_cast<bool>(mAiMachine_); }

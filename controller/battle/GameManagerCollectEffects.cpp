@@ -301,17 +301,17 @@ engine::Tween GameManager::StartBezier(const engine::Vector3& startPos, const en
 // ---- experience orbs to the HUD ----
 
 void GameManager::CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback) {
-    const IUI_InGame& hud = Link<IUI_InGame>::Get();
+    const IUI_InGame* hud = BattleScreen();
     auto end = std::make_shared<OrbEnd>(OrbEnd{engine::Ref<GameManager>(this), std::move(callback)});
-    if (!hud.IsExist() || !hud.GetExpIconTransform()) return (*end)();
-    FlyExpOrb(*this, objTrans, hud.GetExpIconTransform(), end);
+    if (!hud || !hud->GetExpIconTransform()) return (*end)();
+    FlyExpOrb(*this, objTrans, hud->GetExpIconTransform(), end);
 }
 
 void GameManager::CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback) {
-    const IUI_InGame& hud = Link<IUI_InGame>::Get();
+    const IUI_InGame* hud = BattleScreen();
     auto end = std::make_shared<OrbEnd>(OrbEnd{engine::Ref<GameManager>(this), std::move(callback)});
-    if (!hud.IsExist()) return (*end)();
-    engine::Transform* bar = hud.GetCurExpTransform();
+    if (!hud) return (*end)();
+    engine::Transform* bar = hud->GetCurExpTransform();
     if (!bar) {
         if (SoundManager* sound = SoundManager::GetInstance()) sound->PlaySoundFromResources("Sounds/expget", false);
         return (*end)();

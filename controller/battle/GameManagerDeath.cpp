@@ -191,7 +191,7 @@ void GameManager::BeforeBackMainMenuCallback() {
         SavePlayerInfo(mArchiveData_.get(), true, false);
         Sync();
     }
-    if (const IUI_InGame& hud = Link<IUI_InGame>::Get(); hud.IsExist()) m.mGameTime_ = hud.mGameTime();
+    if (const IUI_InGame* hud = BattleScreen()) m.mGameTime_ = hud->mGameTime();
 }
 
 void GameManager::ChechFailPopGiftLogic() {

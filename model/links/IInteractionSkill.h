@@ -11,8 +11,8 @@ namespace game {
 
 // A PvP interaction skill as the model and the controller keep it: a row of the second container's table 79
 // whose effect the opponent puts on the player's side, taken into use at once or with the next wave. The battle
-// module's skill object implements it and installs the maker of its records (`Maker()`); until then no record
-// is made.
+// module's skill object (battle/player/InteractionSkill.h) implements it and installs the maker of its records
+// (`Maker()`) when the program starts.
 class IInteractionSkill {
 public:
     // `InteractionSkill.IS_Type`.
@@ -40,9 +40,9 @@ public:
     // Applies the skill to the player's side.
     virtual void Execute() = 0;
     // Hands over the skill's icon once its assets are ready (a record without one never calls).
-    virtual void GetIcon(IconCallback callback) { (void)callback; }
+    virtual void GetIcon(IconCallback callback) = 0;
 
-    // The maker of the records of table 79, installed once by the battle module (empty: none is made).
+    // The maker of the records of table 79, installed once by the battle module.
     static MakerFn& Maker() {
         static MakerFn maker;
         return maker;

@@ -21,7 +21,7 @@ public:
     virtual const std::shared_ptr<BaseItemData>& GetItem() const = 0;
     virtual State GetCurrentState() const = 0;
     // Its `mIsFirstReward_`: the name pop-up carries the first-reward mark.
-    virtual bool IsFirstReward() const { return false; }
+    virtual bool IsFirstReward() const = 0;
 };
 
 }  // namespace game

@@ -224,8 +224,11 @@ const PvpChatMessage* GameRunningData::GetPvpChatMessageDataByType(int type) con
 void GameRunningData::InitIncreaseDmgStageSkillData() {
     mIncreaseDmgStageSkilDic_.clear();
     const IInteractionSkill::MakerFn& make = IInteractionSkill::Maker();
-    // The skill objects come with the battle module; without it there are no records.
-    if (!make) return;
+    // The skill objects come with the battle module, which installs their maker; a program without it has none.
+    if (!make) {
+        engine::Log::Error("InitIncreaseDmgStageSkillData: no interaction-skill maker installed, no records made");
+        return;
+    }
     const int rows = BaseItemData::GetVornData().GetGameDataCount(V::GD_TYPE_InteractSkill);
     for (int r = 0; r < rows; ++r)
         if (auto skill = make(r)) mIncreaseDmgStageSkilDic_[r] = std::move(skill);

@@ -3,6 +3,7 @@
 #include "model/records/SweepData.h"
 #include "model/tests/ModelTest.h"
 #include "platform/engine/Random.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/links/ChatLinks.h"
 
 #include <set>
@@ -128,7 +129,7 @@ TEST_F(ModeRecordsTest, HonorRoadLevelsReuseTheirRecordsAndSkillGroups) {
 }
 
 // A chat manager of a match: its friendly type and the interaction skills it has drawn and seen used.
-struct MatchChat : IAXChatManager {
+struct MatchChat : testsupport::NeutralChatManager {
     int friendly = 0;
     int lastDrawn = -1;
     std::map<int, int> used;
@@ -149,6 +150,7 @@ struct FakeSkill : IInteractionSkill {
     bool Immediately() const override { return false; }
     float FloatVal() const override { return 0; }
     void Execute() override {}
+    void GetIcon(IconCallback) override {}
 };
 
 TEST_F(ModeRecordsTest, PvpLevelsTiersFloorsPassAndPhrases) {

@@ -7,6 +7,7 @@
 #include "model/links/IPlayer.h"
 #include "model/tests/ModelTest.h"
 #include "platform/engine/Transform.h"
+#include "tests/support/NeutralPlayer.h"
 
 namespace game::modeltest {
 namespace {
@@ -36,9 +37,10 @@ struct Box : engine::Behaviour, IItemObject {
     void ChangeState(State) override {}
     const std::shared_ptr<BaseItemData>& GetItem() const override { return item; }
     State GetCurrentState() const override { return State::mFreeMove; }
+    bool IsFirstReward() const override { return false; }
 };
 
-struct Fighter : engine::Behaviour, IPlayer {
+struct Fighter : engine::Behaviour, testsupport::NeutralPlayer {
     int baseAttack = 0, hp = 0, maxHp = 0;
     void SetControlMode(ControlMode) override {}
     int GetPlayerBaseAttackValue() const override { return baseAttack; }

@@ -6,6 +6,7 @@
 #include "model/records/StageData.h"
 #include "model/tests/ModelTest.h"
 #include "platform/engine/Random.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/links/ChatLinks.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,7 @@ Rows RowsOf(const GameRunningData::SkillList& skills) {
     return out;
 }
 
-class ChatStandIn : public IAXChatManager {
+class ChatStandIn : public testsupport::NeutralChatManager {
 public:
     int last = -1;
     int mRandomSelfSkillIndex() const override { return last; }

@@ -17,6 +17,21 @@
 
 namespace game {
 
+namespace {
+
+// The widgets and the model reach the chat manager through its links; like every request for it, the first
+// makes it.
+[[maybe_unused]] const bool kChatLinksMade = [] {
+    Link<IAXChatManager>::InstallMaker([]() -> IAXChatManager* { return AXChatManager::GetInstance(); });
+    Link<IAXChatRunningData>::InstallMaker([]() -> IAXChatRunningData* {
+        AXChatManager* chat = AXChatManager::GetInstance();
+        return chat ? &chat->GetAXChatRunningData() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+
 AXChatManager::AXChatManager()
     : mAppId_(OnlineSettings::Get().applicationId),
       mDraw_([](int lo, int hi) { return engine::Random::Range(lo, hi + 1); }),

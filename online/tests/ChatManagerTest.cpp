@@ -72,6 +72,18 @@ protected:
     std::vector<bool> ends;
 };
 
+// The ui layer reaches the chat manager through its links; as every request for it does, the first makes it.
+class ChatLinksTest : public testsupport::PackagedOnlineTest {};
+
+TEST_F(ChatLinksTest, TheFirstRequestThroughTheLinksMakesTheChatManager) {
+    ASSERT_FALSE(AXChatManager::IsInstantiated());
+    EXPECT_EQ(ChatManager().mPvpFriendlyType(), 0) << "no match";
+    ASSERT_TRUE(AXChatManager::IsInstantiated());
+    AXChatManager* chat = AXChatManager::GetInstance();
+    EXPECT_EQ(&ChatManager(), static_cast<IAXChatManager*>(chat));
+    EXPECT_EQ(&Link<IAXChatRunningData>::Get(), static_cast<IAXChatRunningData*>(&chat->GetAXChatRunningData()));
+}
+
 TEST_F(ChatManagerTest, EmojiLookupTakesTheLowestIndexAndNeverAnEmptyTag) {
     EXPECT_EQ(chat->SearchTargetStrIsEmojiStr("{smile}"), -1) << "the registry is empty until built";
     EXPECT_EQ(Link<IAXChatRunningData>::Get().GetEmojiDataByIndex(0), nullptr);

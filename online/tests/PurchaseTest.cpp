@@ -11,6 +11,7 @@
 #include "online/tests/PackagedOnlineTest.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
 
@@ -351,7 +352,7 @@ TEST_F(PurchaseTest, PacksAndTheLevelFundTakeTheirSideEffects) {
     EXPECT_TRUE(gm->mBuyLevelFundTag_);
     EXPECT_EQ(payed, 1);
 
-    struct Chat : IAXChatManager {
+    struct Chat : testsupport::NeutralChatManager {
         std::vector<ChatGiftType> gifts;
         void SendChatGift(ChatGiftType type) override { gifts.push_back(type); }
     } chat;

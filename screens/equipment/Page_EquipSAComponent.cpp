@@ -31,6 +31,7 @@
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemRow.h"
 #include "ui/widgets/RecycleScrollController.h"
+#include "ui/widgets/RowCell.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <map>
@@ -452,8 +453,8 @@ void Page_EquipSAComponent::ShowLoadEquipmentAct() {
         return;
     }
     if (ShowActObj) icon->transform()->SetParent(ShowActObj.get(), false);
-    // The storage cell that opened the detail is not tracked yet: the flight starts at the origin.
-    icon->transform()->SetPosition({0, 0, 0});
+    const RowCell* opened = model->GetLastOpenedEquipCell();
+    icon->transform()->SetPosition(opened ? opened->transform()->position() : engine::Vector3{0, 0, 0});
     FlyIn(icon, anchor->position(), false);
 }
 

@@ -18,8 +18,8 @@ struct BundleDownloadHooks {
     std::function<void(const std::string& url, const std::string& error)> failure;
 };
 
-// The asset delivery the start-up screens ask for bundles that content still lacks. The installed one answers;
-// without one nothing is missing, as in the packaged game, where every stage's content ships with it.
+// The asset delivery the start-up screens ask for bundles that content still lacks. The game installs
+// PackagedAssetDelivery: every stage's content ships with it.
 class IAssetDelivery {
 public:
     virtual ~IAssetDelivery() = default;
@@ -29,19 +29,10 @@ public:
     virtual std::vector<std::string> MissingPreDownloadBundles(int highestStage) const = 0;
     virtual std::int64_t BundleSize(const std::string& bundleName) const = 0;
     // The bundles an activity's stages (by activity id) and the boss rush's stage still lack.
-    virtual std::vector<std::string> MissingBundlesOfActivityStage(int activityId) const {
-        (void)activityId;
-        return {};
-    }
-    virtual std::vector<std::string> MissingBundlesOfBossRushStage(int stage) const {
-        (void)stage;
-        return {};
-    }
+    virtual std::vector<std::string> MissingBundlesOfActivityStage(int activityId) const = 0;
+    virtual std::vector<std::string> MissingBundlesOfBossRushStage(int stage) const = 0;
     // The bundles the proving ground's floors still lack.
-    virtual std::vector<std::string> MissingBundlesOfHonorRoadStage(int index) const {
-        (void)index;
-        return {};
-    }
+    virtual std::vector<std::string> MissingBundlesOfHonorRoadStage(int index) const = 0;
     // One after another; a new call replaces the hooks of the last.
     virtual void Download(const std::vector<std::string>& bundleNames, BundleDownloadHooks hooks) = 0;
     // Stops every running download and drops the hooks.
@@ -51,11 +42,16 @@ public:
     virtual void WriteDownloadStatus() = 0;
 };
 
-class NullAssetDelivery final : public IAssetDelivery {
+// The game's delivery: everything is packaged, so no bundle is ever missing, none is downloaded and there is
+// no pre-download to run.
+class PackagedAssetDelivery final : public IAssetDelivery {
 public:
     std::vector<std::string> MissingBundlesOfStage(int) const override { return {}; }
     std::vector<std::string> MissingPreDownloadBundles(int) const override { return {}; }
     std::int64_t BundleSize(const std::string&) const override { return 0; }
+    std::vector<std::string> MissingBundlesOfActivityStage(int) const override { return {}; }
+    std::vector<std::string> MissingBundlesOfBossRushStage(int) const override { return {}; }
+    std::vector<std::string> MissingBundlesOfHonorRoadStage(int) const override { return {}; }
     void Download(const std::vector<std::string>&, BundleDownloadHooks) override {}
     void StopAll() override {}
     bool IsPreDownloadActive() const override { return false; }
@@ -64,9 +60,10 @@ public:
 };
 
 struct AssetDelivery {
+    // The installed delivery: the game's PackagedAssetDelivery unless a test put another in its place.
     static IAssetDelivery& Get() {
         std::unique_ptr<IAssetDelivery>& d = Installed();
-        if (!d) d = std::make_unique<NullAssetDelivery>();
+        if (!d) d = std::make_unique<PackagedAssetDelivery>();
         return *d;
     }
     // Gives back the one it replaces, so a test can put the program's own back.

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The world-boss coin exchange panels of "UI_WorldBoss" (`Panel_Redeem`, `Panel_Redeem_More`), built with the
-// coin shop. A panel without its interface is only shown and hidden, and has nothing affordable.
+// The world-boss coin exchange panels of "UI_WorldBoss" (`Panel_Redeem`, `Panel_Redeem_More`), which the coin
+// shop's Panel_RedeemSAComponent and Panel_Redeem_MoreSAComponent implement (screens/offers/Exchanges.h).
 class IPanel_Redeem {
 public:
     virtual ~IPanel_Redeem() = default;

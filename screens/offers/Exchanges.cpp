@@ -200,7 +200,7 @@ void Panel_RedeemSAComponent::Init() {
     }
 }
 
-bool Panel_RedeemSAComponent::HasConversionItem() {
+bool Panel_RedeemSAComponent::HasConversionItem() const {
     const std::vector<WorldBossItemData>* list = WorldBossExchange::WeekList();
     if (!list) return false;
     const int coins = WorldBossExchange::Coins();

@@ -5,6 +5,7 @@
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
+#include "screens/links/IWorldBossRedeem.h"
 
 #include <array>
 #include <memory>
@@ -50,28 +51,28 @@ protected:
     void OnDestroy() override;
 };
 
-// The world-boss exchange list.
-class Panel_RedeemSAComponent : public engine::Behaviour {
+// The world-boss exchange list (`Panel_Redeem` of "UI_WorldBoss").
+class Panel_RedeemSAComponent : public engine::Behaviour, public IPanel_Redeem {
 public:
     std::vector<engine::Ref<Redeem_ItemSAComponent>> mRows;
 
-    void Init();
-    static bool HasConversionItem();
+    void Init() override;
+    bool HasConversionItem() const override;
     static void Reflect(engine::TypeBuilder<Panel_RedeemSAComponent>&) {}
 
 protected:
     void Start() override;
 };
 
-// The exchange-several dialog of the world-boss exchange.
-class Panel_Redeem_MoreSAComponent : public engine::Behaviour {
+// The exchange-several dialog of the world-boss exchange (`Panel_Redeem_More` of "UI_WorldBoss").
+class Panel_Redeem_MoreSAComponent : public engine::Behaviour, public IPanel_Redeem_More {
 public:
     WorldBossItemData* mWorldData = nullptr;
     int mMoreCount = 1;
     int mMaxCount = 0;
     engine::Ref<engine::GameObject> mItem;
 
-    void RefreshExchangeMoreUI(int index);
+    void RefreshExchangeMoreUI(int index) override;
     void SetCount(int count);
     bool Redeem();
     static void Reflect(engine::TypeBuilder<Panel_Redeem_MoreSAComponent>&) {}

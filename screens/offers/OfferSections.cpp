@@ -20,13 +20,7 @@ GiftEntry* AddEntry(engine::GameObject& cell, const std::string& templateName) {
     return cell.AddComponent<SpecialGiftSAComponent>();
 }
 
-[[maybe_unused]] const bool kInstalled = (OfferSections::Install(), true);
-
 }  // namespace
-
-void OfferSections::Install() {
-    ShopSectionsSlot::Install([] { return std::make_unique<OfferSections>(); });
-}
 
 engine::GameObject* OfferSections::MakeSpecialGiftCell(const KAC& kac, engine::GameObject& cellTemplate,
                                                        engine::Transform& content) {

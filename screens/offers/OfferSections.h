@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/links/LinkSlot.h"
 #include "screens/links/IShopSections.h"
 #include "screens/shop/ShopChestBlock.h"
 
@@ -16,8 +17,9 @@ public:
     engine::GameObject* MakeFighterPackCell(const std::shared_ptr<ChargePointInfo>& product,
                                             engine::GameObject& cellTemplate, engine::Transform& content) override;
     bool FillSuperValuePack(engine::GameObject& section) override;
-
-    static void Install();
 };
+
+// The sections the shop pages make: the game's OfferSections unless a test installs others.
+using ShopSectionsSlot = LinkSlot<IShopSections, OfferSections>;
 
 }  // namespace game

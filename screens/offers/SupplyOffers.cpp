@@ -16,7 +16,6 @@
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/equipment/IEquipmentOffers.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/GiftEntries.h"
 #include "screens/offers/OfferPayment.h"
@@ -55,29 +54,6 @@ PanelControls ControlsOf(engine::Transform* panel) {
     c.group = ScreenControls::Find<engine::RectTransform>(panel, "PriceGroup");
     return c;
 }
-
-// What the equipment screens open of the offers.
-class EquipmentOffers final : public IEquipmentOffers {
-public:
-    bool HasSuperValueGift() override {
-        GameManager* gm = LiveGameManager();
-        const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-        return model && GiftPacks::GetSuperValueGift(*model, false);
-    }
-    void OpenSuperValue() override { OpenWindow("UI_OfferGift_SuperValue", "PopUp"); }
-    bool OpenMaterialOffer(GoodType kind, int level) override {
-        bool made = false;
-        OpenWindow<IUI_OfferGift_UpgradeMaterial_Equip>(UI_OfferGift_UpgradeMaterial_Equip::kName, "PopUp",
-                                                        [&](IUI_OfferGift_UpgradeMaterial_Equip& offer) {
-                                                            offer.InitData(static_cast<int>(kind), level, true);
-                                                            made = true;
-                                                        });
-        return made;
-    }
-};
-
-[[maybe_unused]] const bool kEquipmentOffersInstalled =
-    (EquipmentOffersSlot::Install([] { return std::make_unique<EquipmentOffers>(); }), true);
 
 void RegisterResult(engine::GameObject* owner, std::function<void(const std::string&)> handler) {
     if (UI_Manager* ui = UI_Manager::GetInstance())

@@ -6,15 +6,6 @@
 #include "online/BackEnd.h"
 
 namespace game {
-namespace {
-
-[[maybe_unused]] const bool kInstalled = (MainMenuServicesForwarder::Install(), true);
-
-}  // namespace
-
-void MainMenuServicesForwarder::Install() {
-    MainMenuServicesSlot::Install([] { return std::make_unique<MainMenuServicesForwarder>(); });
-}
 
 // ---- mode services of the controller ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/links/LinkSlot.h"
 #include "screens/startup/IMainMenuServices.h"
 
 namespace game {
@@ -65,10 +66,11 @@ public:
     // The shop page's stage-gift slide; nothing without a page.
     void ScrollStageGiftRect() override;
 
-    // Installs it for the menus made from now on (done when the program starts).
-    static void Install();
     // The page entries' analytics events and one-shot events (MainMenuServicesForwarder_Analytics.cpp).
     static void PageEntryAnalytics(int page);
 };
+
+// Where the menu makes its services: the game's forwarder unless a test installs others.
+using MainMenuServicesSlot = LinkSlot<IMainMenuServices, MainMenuServicesForwarder>;
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "controller/links/LinkSlot.h"
-
 #include <functional>
-#include <set>
 #include <string>
 
 namespace game {
@@ -13,8 +10,8 @@ class UI_MainMenu;
 // What the main menu calls of parts built after it: services of the controller, the player model, the saves and
 // the online services, and the menu's own badge, hint, poll and entry pop-up operations that belong to its badge
 // and entry screens. The menu calls them at the moments its initialisation, bus handlers, page entries, per-frame
-// step and destruction name; the implementing parts install their implementation (`MainMenuServicesSlot`), and
-// until then the neutral one answers. screens/README.md lists each call with its neutral form.
+// step and destruction name; the game's MainMenuServicesForwarder (screens/services) answers each from the part that
+// owns it. screens/README.md lists each call with its owner.
 class IMainMenuServices {
 public:
     virtual ~IMainMenuServices() = default;
@@ -69,49 +66,5 @@ public:
     // equipment page to the play page.
     virtual void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) = 0;
 };
-
-// Nothing built yet: each call logs its name once (debug) and does nothing; questions answer no, the country is
-// unknown, a deferred action is dropped.
-class NeutralMainMenuServices final : public IMainMenuServices {
-public:
-    void TimedRefreshStartOrResume() override { Note("TimedRefreshInfoManager.StartOrResume"); }
-    void TimedRefreshPause() override { Note("TimedRefreshInfoManager.Pause"); }
-    std::string Country() override;
-    bool IsPayedByChargeType(int) override;
-    void DoAutoRefreshBountyMission() override { Note("GameManager.DoAutoRefreshBountyMission"); }
-    void ParsePaymentData(bool) override { Note("GameRunningData.ParsePaymentData"); }
-    void RefreshNotice() override { Note("GameRunningData.RefreshNotice"); }
-    void DoAFDotPointLogic() override { Note("GameManager.DoAFDotPointLogic"); }
-    void RefreshBlackTip() override { Note("GameManager.RefreshBlackTip"); }
-    void RefreshCurrentLimited() override { Note("GameManager.RefreshCurrentLimited"); }
-    void CheckPopBuyTutorialPlane() override { Note("GameManager.CheckPopBuyTutorialPlane"); }
-    void RunTutorAFK() override { Note("GameManager.RunTutorAFK"); }
-    void CheckAndPopOpenBoxTutor() override { Note("GameManager.CheckAndPopOpenBoxTutor"); }
-    void RunTutorTalent() override { Note("GameManager.RunTutorTalent"); }
-    void DoActionWhenTutorEnd(std::function<void()>) override { Note("GameManager.DoActionWhenTutorEnd"); }
-    bool AutoPopNewComerSign() override;
-    void ScrollStageGiftRect() override { Note("Page_ShopSAComponent.ScrollStageGiftRect"); }
-    void HideActivityNewUnlockMark() override { Note("ActivityUIControl.IsShowNewUnlockMark"); }
-    void RefreshTalentUpgradeTip(UI_MainMenu&) override { Note("UI_MainMenu.RefreshTalentUpgradeTip"); }
-    void RefreshAssemblyNewTip(UI_MainMenu&) override { Note("UI_MainMenu.RefreshAssemblyNewTip"); }
-    void CheckLuckyEpicBox(UI_MainMenu&) override { Note("UI_MainMenu.CheckLuckyEpicBox"); }
-    void RefreshActivityUnlockMark(UI_MainMenu&) override { Note("UI_MainMenu.RefreshActivityUnlockMark"); }
-    void RefreshBgShow(UI_MainMenu&) override { Note("UI_MainMenu.RefreshBgShow"); }
-    void CheckEquipMenuOpen(UI_MainMenu&) override { Note("UI_MainMenu.CheckEquipMenuOpen"); }
-    void ShockMainMenu(UI_MainMenu&) override { Note("UI_MainMenu.ShockMainMenu"); }
-    void StartTimingFreeBox(UI_MainMenu&) override { Note("UI_MainMenu.StartTimingFreeBox"); }
-    void StartEnterLevelHintLoop(UI_MainMenu&) override { Note("UI_MainMenu enter-level hint loop"); }
-    void PollDailyResetAndShopBadge(UI_MainMenu&) override { Note("UI_MainMenu daily-reset and shop-badge polls"); }
-    void DoPopGiftUIByLevelFail(UI_MainMenu&) override { Note("UI_MainMenu.DoPopGiftUIByLevelFail"); }
-    void PopSpecialGift(UI_MainMenu&) override { Note("UI_MainMenu.PopSpecialGift"); }
-    void CheckPlayPageSpecialOffer(UI_MainMenu&) override { Note("UI_MainMenu play-page special-offer check"); }
-    void OnPageEnterEvents(UI_MainMenu&, int, int) override { Note("UI_MainMenu page-entry events"); }
-
-private:
-    void Note(const char* call);
-    std::set<std::string> noted_;
-};
-
-using MainMenuServicesSlot = LinkSlot<IMainMenuServices, NeutralMainMenuServices>;
 
 }  // namespace game

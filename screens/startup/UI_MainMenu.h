@@ -158,7 +158,7 @@ private:
     static engine::GameObject* OpenPopUp(const std::string& name);
     void QueueModuleAnnouncement(int module, std::function<void()> callback);
 
-    std::unique_ptr<IMainMenuServices> services_ = std::make_unique<NeutralMainMenuServices>();
+    std::unique_ptr<IMainMenuServices> services_;
     int pageChangeListener_ = -1;
     // The fly-in's scatter draws from its own generator, so the look never moves the seeded game stream.
     std::minstd_rand flyScatter_{20161};

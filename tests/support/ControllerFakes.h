@@ -30,6 +30,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/Calls.h"
 #include "tests/support/NeutralLinks.h"
+#include "tests/support/NeutralPlayer.h"
 #include "ui/links/BattleLinks.h"
 
 #include <fmt/format.h>
@@ -344,10 +345,12 @@ struct FakeInGame : engine::Behaviour, game::IUI_InGame {
     game::Link<game::IUI_InGame>::Binding binding = game::Link<game::IUI_InGame>::Bind(*this);
     bool IsExist() const override { return true; }
     long long mGameTime() const override { return time; }
+    engine::Transform* GetExpIconTransform() const override { return nullptr; }
+    engine::Transform* GetCurExpTransform() const override { return nullptr; }
 };
 
 // Scene components standing in for the fighter, the pickups, the windows and a timeline.
-struct FakePlayer : engine::Behaviour, game::IPlayer {
+struct FakePlayer : engine::Behaviour, NeutralPlayer {
     Calls calls;
     int baseAttack = 0, hp = 0, maxHp = 0;
     bool initDone = true;
@@ -421,6 +424,7 @@ struct FakeItemObject : engine::Behaviour, game::IItemObject {
     void ChangeState(State s) override { state = s; }
     const std::shared_ptr<game::BaseItemData>& GetItem() const override { return item; }
     State GetCurrentState() const override { return state; }
+    bool IsFirstReward() const override { return false; }
 };
 
 struct FakeSupplyWindow : engine::Behaviour, game::IUI_Supply {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Sprite.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/IBaseItemData.h"
@@ -149,7 +150,7 @@ inline game::BaseItemList FakeItem::GetRandomList() {
 }
 
 // The player model: records what it is asked and keeps what is granted.
-class FakeGameRunningData : public game::IGameRunningData {
+class FakeGameRunningData : public NeutralGameRunningData {
 public:
     CallLog calls;
     game::BaseItemList storage;
@@ -227,7 +228,7 @@ public:
 };
 
 // The game controller: records what it is asked; settable values.
-class FakeGameManager : public game::IGameManager {
+class FakeGameManager : public NeutralGameManager {
 public:
     CallLog calls;
     int pvpRankScore = 0;
@@ -307,7 +308,7 @@ public:
 };
 
 // The chat manager and its emoji table: tags by index; posted links recorded.
-class FakeChat : public game::IAXChatManager, public game::IAXChatRunningData {
+class FakeChat : public NeutralChatManager, public NeutralChatRunningData {
 public:
     std::vector<std::string> tags;
     std::vector<std::string> sent;
@@ -325,7 +326,7 @@ public:
     }
 };
 
-class FakeInGame : public game::IUI_InGame {
+class FakeInGame : public NeutralInGame {
 public:
     bool exist = false;
     bool IsExist() const override { return exist; }

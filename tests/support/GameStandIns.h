@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/links/BattleLinks.h"
-#include "ui/links/IGameManager.h"
-#include "ui/links/IGameRunningData.h"
+#include "tests/support/NeutralUiLinks.h"
 
 #include <optional>
 
@@ -10,7 +8,7 @@ namespace testsupport {
 
 // The least the back key reads of the game controller (click-response flag), the battle screen (its
 // existence flag) and the player model (the current stage's kind), bound for the life of the object.
-struct StandInGame : game::IGameManager, game::IUI_InGame, game::IGameRunningData {
+struct StandInGame : NeutralGameManager, NeutralInGame, NeutralGameRunningData {
     bool clickResponse = true;
     bool inGameExist = false;
     bool currentStagePvp = false;

@@ -42,55 +42,55 @@ class IAXChatManager {
 public:
     virtual ~IAXChatManager() = default;
     // Posts "[" + json + "]" as a chat message (nothing is sent: there is no chat transport).
-    virtual void SendEuqipmentMassage(const std::string& json) { (void)json; }
+    virtual void SendEuqipmentMassage(const std::string& json) = 0;
     enum class ChatGiftType { eLuckyGift = 0, ePayMoneyGift = 1 };
     // Picks the gift message of the type for the joined room; there is no chat transport, so nothing is sent.
-    virtual void SendChatGift(ChatGiftType type) { (void)type; }
+    virtual void SendChatGift(ChatGiftType type) = 0;
     // The index of the chat emoji whose tag text equals `tag`, else -1.
-    virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const { return (void)tag, -1; }
+    virtual int SearchTargetStrIsEmojiStr(const std::string& tag) const = 0;
 
-    // ---- the PvP participant's skills (without a chat manager: none taken, nothing recorded) ----
+    // ---- the PvP participant's skills ----
     // `mPvpFriendlyType_` of the current match (no match is ever started here: eNormal 0); eCoin1000 1,
     // eCoin5000 2, eCoin10000 3, eDiamond100 4.
-    virtual int mPvpFriendlyType() const { return 0; }
+    virtual int mPvpFriendlyType() const = 0;
     // `mRandomSelfSkillIndex_`: the skill type of the last PvP self-skill pickup, -1 before any.
-    virtual int mRandomSelfSkillIndex() const { return -1; }
-    virtual void SetRandomSelfSkillIndex(int index) { (void)index; }
+    virtual int mRandomSelfSkillIndex() const = 0;
+    virtual void SetRandomSelfSkillIndex(int index) = 0;
     // `mRandomAtkSkillIndex_`: the interaction skill last drawn for a pickup, -1 before any.
-    virtual int mRandomAtkSkillIndex() const { return -1; }
-    virtual void SetRandomAtkSkillIndex(int index) { (void)index; }
+    virtual int mRandomAtkSkillIndex() const = 0;
+    virtual void SetRandomAtkSkillIndex(int index) = 0;
     // `mPvpSelfSkillIndexList_`: the self skills taken, at most the 5 latest.
-    virtual std::vector<int> mPvpSelfSkillIndexList() const { return {}; }
+    virtual std::vector<int> mPvpSelfSkillIndexList() const = 0;
     // Appends a self skill, dropping the oldest beyond 5.
-    virtual void AddPvpSelfSkillIndex(int index) { (void)index; }
+    virtual void AddPvpSelfSkillIndex(int index) = 0;
     // Appends an attack (interaction) skill.
-    virtual void AddPvpInteractionSkillIndex(int index) { (void)index; }
+    virtual void AddPvpInteractionSkillIndex(int index) = 0;
     // Records the wave of an attack skill's use (the latest wins).
-    virtual void AddPvpAtkSkillUseInfoDic(int skillId, int wave) { (void)skillId, (void)wave; }
+    virtual void AddPvpAtkSkillUseInfoDic(int skillId, int wave) = 0;
     // The wave in which that attack skill was last used, 0 when never.
-    virtual int GetPvpAtkSkillUseInfoBySkillId(int skillId) const { return (void)skillId, 0; }
+    virtual int GetPvpAtkSkillUseInfoBySkillId(int skillId) const = 0;
 
-    // ---- the match the HUD's PvP overlay polls (no match screen starts one: nothing to poll) ----
+    // ---- the match the HUD's PvP overlay polls ----
     // `mIsPvpUpdate_`: the participant table is live.
-    virtual bool mIsPvpUpdate() const { return false; }
-    virtual void SetPvpUpdate(bool update) { (void)update; }
+    virtual bool mIsPvpUpdate() const = 0;
+    virtual void SetPvpUpdate(bool update) = 0;
     // `mPvpPlayerInfoDic_`: uuid -> participant.
-    virtual std::map<std::string, PvpInfo> mPvpPlayerInfoDic() const { return {}; }
-    virtual bool mIsStartCountDown() const { return false; }
-    virtual int mPvpWaitingCountDownTime() const { return 0; }
-    virtual void SetPvpWaitingCountDownTime(int count) { (void)count; }
-    virtual int mWaitingTime() const { return 0; }
-    virtual void SetWaitingTime(int time) { (void)time; }
-    virtual void SetPvpFriendlyType(int type) { (void)type; }
+    virtual std::map<std::string, PvpInfo> mPvpPlayerInfoDic() const = 0;
+    virtual bool mIsStartCountDown() const = 0;
+    virtual int mPvpWaitingCountDownTime() const = 0;
+    virtual void SetPvpWaitingCountDownTime(int count) = 0;
+    virtual int mWaitingTime() const = 0;
+    virtual void SetWaitingTime(int time) = 0;
+    virtual void SetPvpFriendlyType(int type) = 0;
     // The friendly type whose stake the payer actually took (0: none); a refund answers only to that.
-    virtual int mPvpFriendlyStakePaid() const { return 0; }
-    virtual void SetPvpFriendlyStakePaid(int type) { (void)type; }
+    virtual int mPvpFriendlyStakePaid() const = 0;
+    virtual void SetPvpFriendlyStakePaid(int type) = 0;
     // `mBattleTalkTag_`: the phrase (1-3) this side last said.
-    virtual void SetBattleTalkTag(int tag) { (void)tag; }
+    virtual void SetBattleTalkTag(int tag) = 0;
     // Exchanges the match state with the opponent.
-    virtual void SyncPvpPlayersInfo() {}
+    virtual void SyncPvpPlayersInfo() = 0;
     // Decides the outcome from the participant table.
-    virtual void DoPvpLogic() {}
+    virtual void DoPvpLogic() = 0;
 };
 
 inline IAXChatManager& ChatManager() {
@@ -101,7 +101,7 @@ inline IAXChatManager& ChatManager() {
 class IAXChatRunningData {
 public:
     virtual ~IAXChatRunningData() = default;
-    virtual std::shared_ptr<IAXChatEmojiData> GetEmojiDataByIndex(int index) const { return (void)index, nullptr; }
+    virtual std::shared_ptr<IAXChatEmojiData> GetEmojiDataByIndex(int index) const = 0;
 };
 
 // A chat message as the chat list sizes it (`AerixMqttMsg`).

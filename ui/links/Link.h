@@ -1,21 +1,37 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace game {
 
-// The ui layer's way to reach a subsystem above it (the player model, the controller, the chat): the subsystem
-// implements the interface I and binds itself; until then, and after it is gone, calls reach I's own null
-// bodies. Every interface of ui/links is a plain class whose virtuals answer that null default. A binding
-// lives as long as its Binding: an implementer that Runtime::Reset destroys takes its binding with it.
+// Asked for through Link<I>::Get() while nothing implements I: a wiring fault, not an answer. The engine's
+// hooks log what escapes them and go on.
+class UnboundLinkError : public std::logic_error {
+public:
+    explicit UnboundLinkError(const std::string& what) : std::logic_error(what) {}
+};
+
+namespace link_detail {
+[[noreturn]] void ThrowUnbound(const char* interfaceName);
+}  // namespace link_detail
+
+// The ui layer's way to reach a subsystem above it (the player model, the controller, the chat, the battle
+// screen): the subsystem implements the interface I and binds itself. The interfaces' members are pure, so the
+// implementer answers every one. A binding lives as long as its Binding; when it goes, the binding it replaced
+// (if that one still lives) answers again, so a test's double gives the game's own back.
 template <class I>
 class Link {
 public:
-    // Unbinds when destroyed, unless another binding has replaced it meanwhile.
     class Binding {
     public:
         Binding() = default;
-        explicit Binding(I* impl) : impl_(impl) {}
         Binding(Binding&& o) noexcept : impl_(std::exchange(o.impl_, nullptr)) {}
         Binding& operator=(Binding&& o) noexcept {
             if (this != &o) {
@@ -29,27 +45,52 @@ public:
         ~Binding() { Release(); }
 
         void Release() {
-            if (impl_ && bound_ == impl_) bound_ = nullptr;
-            impl_ = nullptr;
+            if (!impl_) return;
+            std::vector<I*>& bound = Bound();
+            const auto it = std::find(bound.rbegin(), bound.rend(), std::exchange(impl_, nullptr));
+            if (it != bound.rend()) bound.erase(std::next(it).base());
         }
 
     private:
+        friend class Link;
+        explicit Binding(I* impl) : impl_(impl) { Bound().push_back(impl); }
+
         I* impl_ = nullptr;
     };
 
-    static I& Get() { return bound_ ? *bound_ : Null(); }
-    static bool IsBound() { return bound_ != nullptr; }
-    [[nodiscard]] static Binding Bind(I& impl) {
-        bound_ = &impl;
-        return Binding(&impl);
+    // The bound implementer, or the one the implementing subsystem makes on first use (InstallMaker); nothing to
+    // answer is a wiring fault (UnboundLinkError). An interface whose members still have bodies answers with them.
+    static I& Get() {
+        if (I* bound = Find()) return *bound;
+        if (maker_)
+            if (I* made = maker_()) return *made;
+        if constexpr (std::is_abstract_v<I>) {
+            link_detail::ThrowUnbound(typeid(I).name());
+        } else {
+            static I null;
+            return null;
+        }
     }
+    // The bound implementer, or null where its absence is a state of the game (no battle screen yet).
+    static I* Find() { return Bound().empty() ? nullptr : Bound().back(); }
+    static bool IsBound() { return !Bound().empty(); }
+
+    // How Get() reaches an implementer that makes itself on first use (the chat manager), installed once by the
+    // implementing subsystem; it answers null once that subsystem has closed.
+    using Maker = I* (*)();
+    static void InstallMaker(Maker maker) { maker_ = maker; }
+
+    // Binds `impl`; the returned Binding must be kept (its end unbinds).
+    [[nodiscard]] static Binding Bind(I& impl) { return Binding(&impl); }
 
 private:
-    static I& Null() {
-        static I null;
-        return null;
+    // Live bindings, oldest first; the newest answers. Never destroyed: bindings held by objects that the
+    // process tears down after its statics still release into it.
+    static std::vector<I*>& Bound() {
+        static auto* bound = new std::vector<I*>();
+        return *bound;
     }
-    static inline I* bound_ = nullptr;
+    static inline Maker maker_ = nullptr;
 };
 
 }  // namespace game

@@ -9,13 +9,14 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+#include "tests/support/NeutralAIEnemy.h"
 #include "tests/support/TestData.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class BenchEnemy : public engine::Behaviour, public game::IAIEnemy {
+class BenchEnemy : public engine::Behaviour, public testsupport::NeutralAIEnemy {
 public:
     int AI_GetHp() const override { return 300; }
     int AI_GetMaxHp() const override { return 1000; }

@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NeutralAIEnemy.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ inline game::AIElement AI(std::string name, std::vector<game::AIState> groups) {
 }
 
 // An enemy that records what the AI asks of it.
-class FakeAIEnemy : public engine::Behaviour, public game::IAIEnemy {
+class FakeAIEnemy : public engine::Behaviour, public testsupport::NeutralAIEnemy {
 public:
     int hp = 100;
     int maxHp = 100;

@@ -1,4 +1,6 @@
 #include "battle/ai/AIDataManager.h"
+#include "battle/ai/AIMachine.h"
+#include "battle/ai/AIMoveActions.h"
 #include "battle/enemies/EnemyHpBar.h"
 #include "battle/enemies/tests/EnemyFixture.h"
 #include "bullets/BulletEmitterGroup.h"
@@ -38,6 +40,25 @@ TEST_F(EnemyTest, StatFormulaTakesRiseStagePercentAndPaidDifficulty) {
         EXPECT_FLOAT_EQ(e->mOriginAttackVal_, 45);
         EXPECT_FLOAT_EQ(e->mBaseScore_, 300);
     }
+}
+
+// The enemy keeps the AI's current move and turn, so that a new one stops the one before.
+TEST_F(EnemyTest, ANewAIMoveOrTurnStopsTheEnemysPreviousOne) {
+    Enemy* e = Spawn(kPlain, false);
+    auto* machine = e->gameObject()->AddComponent<game::AIMachine>();
+    game::IAIEnemy& ai = *e;
+    ASSERT_TRUE(ai.AI_MoveSequence() && ai.AI_RotateSequence());
+    game::ActionMoveObjectByOrientation(180, 1, 60, 300, 1, 0, 0, false).Execute(*machine, machine->GetContext());
+    game::ActionChangeObjectDir(90, 30).Execute(*machine, machine->GetContext());
+    const engine::Sequence move = *ai.AI_MoveSequence();
+    const engine::Sequence turn = *ai.AI_RotateSequence();
+    ASSERT_TRUE(move && turn);
+    RunFrames(10);
+    game::ActionChangeObjectDir(-90, 30).Execute(*machine, machine->GetContext());
+    EXPECT_FALSE(turn) << "the first turn is stopped";
+    game::ActionMoveObjectByOrientation(0, 1, 60, 300, 1, 0, 0, false).Execute(*machine, machine->GetContext());
+    EXPECT_FALSE(move) << "the first move is stopped";
+    EXPECT_TRUE(*ai.AI_MoveSequence());
 }
 
 TEST_F(EnemyTest, WithoutInfoAnEnemyHas500HpScore1AndIsNoBoss) {

@@ -19,6 +19,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
@@ -55,6 +56,13 @@ protected:
         gm->mEditorDataKesh_->LoadData(false);
         gm->mEditorDataVorn_ = game::GameDataAsset::Load("GameDataVorn");
         gm->mEditorDataVorn_->LoadData(false);
+        // The chat manager comes with the online module: a PvP pickup here talks to a participant that keeps
+        // nothing, unless a test binds its own.
+        chatBinding_ = game::Link<game::IAXChatManager>::Bind(chat_);
+    }
+    void TearDown() override {
+        chatBinding_.Release();
+        ControllerTest::TearDown();
     }
     game::GameRunningData& model() { return *gm->GetRunningData(); }
     // A pickup of type T from the pool, as the battle takes them, at `at`.
@@ -94,6 +102,10 @@ protected:
     testsupport::FakePlayer* player = nullptr;
     engine::GameObject* listener = nullptr;
     std::vector<std::pair<std::string, std::string>> events;
+
+private:
+    testsupport::NeutralChatManager chat_;
+    game::Link<game::IAXChatManager>::Binding chatBinding_;
 };
 
 // Squared 0.05184 is the draw-in radius: 0.227 is inside, 0.229 outside.
@@ -175,7 +187,7 @@ TEST_F(PickupsTest, PvpSkillsNobodyTakesGoBelowTheScreen) {
 }
 
 // Records what the pickups hand the PvP participant.
-struct RecordingPvpChat : game::IAXChatManager {
+struct RecordingPvpChat : testsupport::NeutralChatManager {
     int drawn = -1;
     std::vector<int> taken;
     std::vector<std::pair<int, int>> used;

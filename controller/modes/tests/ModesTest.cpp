@@ -40,6 +40,7 @@ struct CountingSkill : IInteractionSkill {
     bool Immediately() const override { return now; }
     float FloatVal() const override { return static_cast<float>(index); }
     void Execute() override { ++executed; }
+    void GetIcon(IconCallback) override {}
 };
 
 class Modes : public testsupport::BattleFlowTest {

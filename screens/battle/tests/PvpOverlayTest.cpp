@@ -12,6 +12,7 @@
 #include "screens/battle/PvpSkillWidgets.h"
 #include "screens/battle/UI_InGame.h"
 #include "screens/battle/UI_Tips_MySkill.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
@@ -26,7 +27,7 @@ namespace game {
 namespace {
 
 // A PvP manager whose match the test writes.
-struct ScriptedPvp : IAXChatManager {
+struct ScriptedPvp : testsupport::NeutralChatManager {
     bool update = true;
     std::map<std::string, PvpInfo> infos;
     bool countDown = false;

@@ -1,11 +1,14 @@
 #include "model/items/PlayerPlaneData.h"
+#include "model/links/EquipmentView.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/equipment/Page_EquipSAComponent.h"
+#include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/RecycleScrollController.h"
+#include "ui/widgets/RowCell.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,34 @@ TEST_F(Page_EquipTest, TheSwapPanelPutsThePendingChipWhereTheArrowSays) {
     EXPECT_TRUE(Shown(page->Scroll_View));
     EXPECT_FALSE(page->mExchangeActItem);
     EXPECT_EQ(Model().mExchangeEquipData_, third) << "kept after the swap";
+}
+
+// A piece equipped from the bag flies from the cell that was tapped to its slot.
+TEST_F(Page_EquipTest, TheEquipFlyInStartsAtTheTappedBagCell) {
+    auto armor = Stored(ItemTable::kArmor, 0);
+    UI_Manager::GetInstance()->InvokeRefreshEvent("1", "Topbar_SkipToPage");
+    RunSeconds(1);
+    ASSERT_TRUE(page->isActiveAndEnabled());
+    Enter();
+    RunFrames(2);
+    RowCell* cell = nullptr;
+    for (auto* c : engine::Object::FindObjectsOfType<RowCell>()) {
+        const auto* view = dynamic_cast<const EquipmentView*>(c->mData.get());
+        if (view && view->piece() == armor) cell = c;
+    }
+    ASSERT_NE(cell, nullptr);
+    const engine::Vector3 from = cell->transform()->position();
+    ASSERT_GT(from.magnitude(), 1.0f) << "a cell away from the origin";
+    cell->EquipItem->onClick().Invoke();
+    auto* popup = UI_Manager::GetInstance()->GetWindow<UI_Equip_Popup>(UI_Equip_Popup::kName);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(2);
+    const int before = page->ShowActObj->childCount();
+    popup->Btn_Equip->onClick().Invoke();
+    ASSERT_EQ(Model().GetEquipmentByPos<BaseEquipmentData>(P::eArmor), armor);
+    ASSERT_EQ(page->ShowActObj->childCount(), before + 1);
+    const engine::Vector3 start = page->ShowActObj->GetChild(before)->position();
+    EXPECT_LT((start - from).magnitude(), 0.01f) << start.x << "," << start.y;
 }
 
 TEST_F(Page_EquipTest, AFlyInWithoutItsPieceLogsAndChangesNothing) {

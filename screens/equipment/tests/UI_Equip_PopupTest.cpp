@@ -3,9 +3,9 @@
 #include "model/links/EquipmentView.h"
 #include "persistence/ArchiveData.h"
 #include "persistence/SectionRegistry.h"
-#include "screens/equipment/IEquipmentOffers.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "screens/offers/SupplyOffers.h"
 #include "tests/support/OnlineTest.h"
 
 #include <gtest/gtest.h>
@@ -200,23 +200,9 @@ TEST_F(UI_Equip_PopupTest, ShortOfGoldOrMaterialSpendsNothing) {
 namespace game {
 namespace {
 
-// Records the offers the detail window asks for; the material pack's window counts as made.
-class RecordingOffers : public IEquipmentOffers {
-public:
-    static inline std::vector<std::string> calls;
-    bool HasSuperValueGift() override { return false; }
-    void OpenSuperValue() override { calls.push_back("SuperValue"); }
-    bool OpenMaterialOffer(GoodType, int level) override {
-        calls.push_back("Material " + std::to_string(level));
-        return true;
-    }
-};
-
-// A paying player short of material on a purple level-20 piece: nothing at open, the material pack on close,
-// and none in later windows while that offer stays recorded.
+// A paying player short of material on a purple level-20 piece: nothing at open, the game's material pack of
+// level 20 on close, and none in later windows while that offer stays recorded.
 TEST_F(UI_Equip_PopupTest, APayingPlayerIsOfferedTheMaterialPackOnCloseOnce) {
-    RecordingOffers::calls.clear();
-    auto previous = EquipmentOffersSlot::Exchange([] { return std::make_unique<RecordingOffers>(); });
     gm->mIsPayPlayer_ = true;
     gm->mEquipMTSupplyType_ = 0;
     gm->mEquipMTSupplyTag_ = false;
@@ -224,17 +210,29 @@ TEST_F(UI_Equip_PopupTest, APayingPlayerIsOfferedTheMaterialPackOnCloseOnce) {
     auto piece = Stored(ItemTable::kWeapon, 0, 20);
     piece->mLvUpMaxLvVal_ = 30;
     piece->mQualityType_ = QualityType::ePurple;
+    const auto offer = [] {
+        return UI_Manager::GetInstance()->GetWindow<UI_OfferGift_UpgradeMaterial_Equip>(
+            UI_OfferGift_UpgradeMaterial_Equip::kName);
+    };
+    int offers = 0;
     for (int round = 0; round < 2; ++round) {
         UI_Equip_Popup* popup = Detail(piece);
         ASSERT_NE(popup, nullptr);
         RunSeconds(1.5);
-        EXPECT_TRUE(RecordingOffers::calls.size() == static_cast<std::size_t>(round)) << "none at open";
+        EXPECT_EQ(offer(), nullptr) << "none at open";
         popup->Btn_Equip_Close->onClick().Invoke();
         RunSeconds(1);
+        if (UI_OfferGift_UpgradeMaterial_Equip* pack = offer()) {
+            ++offers;
+            EXPECT_EQ(pack->mType, static_cast<int>(GoodType::eWeapon));
+            EXPECT_EQ(pack->mLevel, 20);
+            EXPECT_TRUE(pack->mIsPopWithEquipPage_);
+            UI_Manager::GetInstance()->RemoveWindowByName(UI_OfferGift_UpgradeMaterial_Equip::kName, true, 0);
+            RunFrames(1);
+        }
     }
-    EXPECT_EQ(RecordingOffers::calls, std::vector<std::string>{"Material 20"});
+    EXPECT_EQ(offers, 1);
     EXPECT_EQ(gm->mEquipMTSupplyType_, static_cast<int>(GoodType::eWeapon));
-    EquipmentOffersSlot::Exchange(std::move(previous));
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/items/ItemData.h"
+#include "model/records/WorldBossConversion.h"
 #include "platform/engine/InputInjector.h"
 #include "platform/engine/KeyCode.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
-#include "screens/links/IWorldBossRedeem.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_WorldBoss.h"
+#include "screens/offers/Exchanges.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
@@ -22,14 +24,6 @@ namespace game {
 namespace {
 
 constexpr std::uint64_t kDay = 86'400'000;
-
-class RedeemMoreProbe : public engine::Behaviour, public IPanel_Redeem_More {
-public:
-    static std::string FullTypeName() { return "RedeemMoreProbe"; }
-    static void Reflect(engine::TypeBuilder<RedeemMoreProbe>&) {}
-    void RefreshExchangeMoreUI(int index) override { shown = index; }
-    int shown = -1;
-};
 
 class UI_WorldBossTest : public testsupport::ScreensTest {
 protected:
@@ -56,6 +50,14 @@ protected:
         if (w) w->OnInit(a);
         RunFrames(1);
         return w;
+    }
+    // This week's exchange list: `count` gold entries, entry i priced 100 × (i + 1) coins, 3 exchanges each.
+    std::vector<WorldBossItemData>& WeekList(int count) {
+        auto& list = Model().mWorldBossConversionDic_[((gm->mWeekIndex_ % 4) + 4) % 4].mWorldBossItemDataList_;
+        list.clear();
+        for (int i = 0; i < count; ++i)
+            list.emplace_back(ItemData::CreateGoldItem(10 * (i + 1)), 100 * (i + 1), 10 * (i + 1), 3);
+        return list;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
     template <class C>
@@ -112,15 +114,35 @@ TEST_F(UI_WorldBossTest, StartSpendsTheVipTryFirstAndNoStamina) {
     EXPECT_EQ(std::get<std::string>(calls.back().args.at(0)), "start_WorldBoss");
 }
 
-// Back key: rules first, then the exchange, then the window; a non-number exchange entry shows entry 0.
-TEST_F(UI_WorldBossTest, BackKeyOrderAndExchangeEntry) {
+// The window's panels are the coin shop's: the exchange list fills with this week's entries, a row's exchange
+// loads its entry into the "exchange several" dialog, and an entry that is not a number loads entry 0.
+TEST_F(UI_WorldBossTest, TheExchangeListFillsAndARowLoadsItsEntryIntoTheExchangeSeveralDialog) {
+    std::vector<WorldBossItemData>& list = WeekList(3);
+    Model().AddItemToStorage(ItemType::eWorldBossCoin, 250, false);
     UI_WorldBoss* w = Open();
     ASSERT_TRUE(w);
-    auto* probe = w->Panel_Redeem_More->AddComponent<RedeemMoreProbe>();
+    auto* panel = w->Panel_Redeem ? w->Panel_Redeem->GetComponent<Panel_RedeemSAComponent>() : nullptr;
+    auto* more = w->Panel_Redeem_More ? w->Panel_Redeem_More->GetComponent<Panel_Redeem_MoreSAComponent>() : nullptr;
+    ASSERT_TRUE(panel && more);
+    ASSERT_EQ(panel->mRows.size(), 3u);
+    EXPECT_TRUE(Shown(w->Mark_Hint_Redeem)) << "250 coins afford the first two entries";
+    w->Btn_Redeem->onClick().Invoke();
+    RunFrames(1);
+    auto* redeem = panel->mRows[1]->transform()->Find("Btn_Redeem");
+    ASSERT_TRUE(redeem && redeem->gameObject()->activeSelf());
+    redeem->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(Shown(w->Panel_Redeem_More));
+    EXPECT_EQ(more->mWorldData, &list[1]);
+    EXPECT_EQ(more->mMaxCount, 1) << "250 coins buy one exchange at 200";
     UI_Manager::GetInstance()->InvokeRefreshEvent("x", "WorldBossRedeemMore");
-    EXPECT_EQ(probe->shown, 0);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("3", "WorldBossRedeemMore");
-    EXPECT_EQ(probe->shown, 3);
+    EXPECT_EQ(more->mWorldData, &list[0]);
+    EXPECT_EQ(more->mMaxCount, 2);
+}
+
+// Back key: rules first, then the exchange, then the window.
+TEST_F(UI_WorldBossTest, BackKeyOrder) {
+    UI_WorldBoss* w = Open();
+    ASSERT_TRUE(w);
     w->Btn_Info->onClick().Invoke();
     w->Btn_Redeem->onClick().Invoke();
     ASSERT_TRUE(Shown(w->Panel_Rule) && Shown(w->Panel_Redeem));
@@ -139,5 +161,3 @@ TEST_F(UI_WorldBossTest, BackKeyOrderAndExchangeEntry) {
 
 }  // namespace
 }  // namespace game
-
-ENGINE_REGISTER_TYPE(game::RedeemMoreProbe)

@@ -43,6 +43,15 @@ protected:
         engine::GameObject* made = engine::Object::Instantiate(prefab.get());
         return made ? made->GetComponent<C>() : nullptr;
     }
+    // A world-boss exchange panel, shown, as the world-boss window's packaged template holds it.
+    template <class C>
+    C* Panel() {
+        auto prefab = engine::Resources::Load<engine::GameObject>("UI/Windows/UI_WorldBoss");
+        engine::GameObject* window = prefab ? engine::Object::Instantiate(prefab.get()) : nullptr;
+        C* panel = window ? window->GetComponentInChildren<C>(true) : nullptr;
+        if (panel) panel->gameObject()->SetActive(true);
+        return panel;
+    }
     static engine::GameObject* Child(engine::Component* c, const char* path) {
         engine::Transform* t = c->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
@@ -68,7 +77,7 @@ TEST_F(ExchangesTest, TheMostExchangesFollowTheCoinsTheWeekAndThePrice) {
 TEST_F(ExchangesTest, TwoExchangesSpendTheCoinsGrantTheGoldAndAreCheckedAgainAtRedeem) {
     WorldBossItemData& entry = Entry(100, 10, 5);
     Own(ItemType::eWorldBossCoin, 250);
-    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Exchanges/Panel_Redeem_More");
+    auto* dialog = Panel<Panel_Redeem_MoreSAComponent>();
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);
     dialog->RefreshExchangeMoreUI(0);
@@ -98,7 +107,7 @@ TEST_F(ExchangesTest, TwoExchangesSpendTheCoinsGrantTheGoldAndAreCheckedAgainAtR
 TEST_F(ExchangesTest, APriceOfZeroGivesNoExchangeAndTheRowsShowTheirState) {
     Entry(0, 10, 3);
     Own(ItemType::eWorldBossCoin, 500);
-    auto* dialog = Make<Panel_Redeem_MoreSAComponent>("UI/Exchanges/Panel_Redeem_More");
+    auto* dialog = Panel<Panel_Redeem_MoreSAComponent>();
     ASSERT_NE(dialog, nullptr);
     RunFrames(1);
     dialog->RefreshExchangeMoreUI(0);
@@ -107,14 +116,14 @@ TEST_F(ExchangesTest, APriceOfZeroGivesNoExchangeAndTheRowsShowTheirState) {
     EXPECT_FALSE(dialog->Redeem());
 
     Entry(600, 10, 3);
-    auto* panel = Make<Panel_RedeemSAComponent>("UI/Exchanges/Panel_Redeem");
+    auto* panel = Panel<Panel_RedeemSAComponent>();
     ASSERT_NE(panel, nullptr);
     panel->Init();
     RunFrames(1);
     ASSERT_EQ(panel->mRows.size(), 1u);
     EXPECT_FALSE(Child(panel->mRows[0].get(), "Btn_Redeem")->activeSelf());
     EXPECT_TRUE(Child(panel->mRows[0].get(), "Btn_RedeemNot")->activeSelf());
-    EXPECT_FALSE(Panel_RedeemSAComponent::HasConversionItem());
+    EXPECT_FALSE(panel->HasConversionItem());
 }
 
 TEST_F(ExchangesTest, HolidayRowsShowWhatIsLeftAndWhatTheCurrencyAllows) {

@@ -101,8 +101,11 @@ TEST_F(LevelFundWindowTest, BuyingWhileOpenMakesTheReachedRungsClaimable) {
     EXPECT_TRUE(gm->mBuyLevelFundTag_);
     EXPECT_FALSE(Shown(fund->Btn_Buy));
     const int afterPurchase = Model().DiamondCount();
+    const auto marks = [this] { return std::count(calls.begin(), calls.end(), "SaveLevelFundData(true,false)"); };
+    const auto marked = marks();
     Click(cell->BtnClaim);
     EXPECT_TRUE(Ladder()[0].mGotTag_);
+    EXPECT_EQ(marks(), marked + 1) << "the claim marks the level-fund section";
     EXPECT_EQ(Model().DiamondCount(), afterPurchase + Ladder()[0].mGenCount_);
     EXPECT_GE(afterPurchase, diamonds);
 }

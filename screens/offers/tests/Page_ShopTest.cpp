@@ -6,11 +6,12 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/TimeZone.h"
 #include "protocol/Plane.pb.h"
-#include "screens/links/IShopSections.h"
 #include "screens/offers/CurrencyPacks.h"
+#include "screens/offers/OfferSections.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "tests/support/NeutralShopSections.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,8 @@ TEST_F(Page_ShopTest, ScrollingStopsAtTheSectionOrTheEnd) {
 
 // Sections that answer nothing stay hidden; the month card is never shown.
 TEST_F(Page_ShopTest, UnbuiltSectionsStayHidden) {
-    const auto program = ShopSectionsSlot::Exchange([] { return std::make_unique<NullShopSections>(); });
+    const auto program =
+        ShopSectionsSlot::Exchange([] { return std::make_unique<testsupport::NeutralShopSections>(); });
     Page_ShopSAComponent* page = MakePage();
     ShopSectionsSlot::Exchange(program);
     ASSERT_NE(page, nullptr);

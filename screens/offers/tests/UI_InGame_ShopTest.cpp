@@ -2,10 +2,11 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
-#include "screens/links/IShopSections.h"
+#include "screens/offers/OfferSections.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_InGame_Shop.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "tests/support/NeutralShopSections.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 
 // Gift cells as their screen would make them: a clone of the template under the strip, named by what it sells.
-class CellMaker final : public IShopSections {
+class CellMaker final : public testsupport::NeutralShopSections {
 public:
     engine::GameObject* MakeSpecialGiftCell(const KAC& kac, engine::GameObject& cellTemplate,
                                             engine::Transform& content) override {

@@ -6,6 +6,7 @@
 #include "screens/shop/OpenOnceSAComponent.h"
 #include "screens/shop/OpenTenSAComponent.h"
 #include "screens/shop/UI_OpenChest.h"
+#include "tests/support/NeutralUiLinks.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/ItemEquip.h"
 
@@ -219,7 +220,7 @@ protected:
 };
 
 TEST_F(TenChestTest, OnlyADiamondPaidTenLegendWithTwoPurplesAsksForTheLuckyBroadcast) {
-    struct Gifts : IAXChatManager {
+    struct Gifts : testsupport::NeutralChatManager {
         int gifts = 0;
         void SendChatGift(ChatGiftType type) override { gifts += type == ChatGiftType::eLuckyGift; }
     } chat;

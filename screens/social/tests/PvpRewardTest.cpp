@@ -96,6 +96,27 @@ TEST_F(PvpRewardTest, ARowsClaimUnderADoubleTapPaysOnceAndHidesClaimAllWhenNothi
     EXPECT_FALSE(w->Btn_ClaimAll->gameObject()->activeSelf());
 }
 
+// The rows read the ladder points from the game's controller: at 500 points the 300 tier's own claim takes it,
+// and the 600 tier stays out of reach.
+TEST_F(PvpRewardTest, ALadderRowAt500PointsClaimsItsTier) {
+    UI_PvpReward* w = Open(500);
+    ASSERT_NE(w, nullptr);
+    auto* row = dynamic_cast<PvpRankRewardCell*>(w->Achievement_RewardList->GetCellViewAtDataIndex(Tiers() - 2));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->mData->GetNeedScore(), 300);
+    EXPECT_EQ(row->mCurScore, 500);
+    ASSERT_TRUE(row->Btn_Claim->gameObject()->activeSelf()) << "300 points are reached at 500";
+    const int gold = Model().GoldCount();
+    row->Btn_Claim->onClick().Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(Got(1));
+    EXPECT_FALSE(Got(2));
+    EXPECT_EQ(Model().GoldCount(), gold + 1500);
+    auto* higher = dynamic_cast<PvpRankRewardCell*>(w->Achievement_RewardList->GetCellViewAtDataIndex(Tiers() - 3));
+    ASSERT_NE(higher, nullptr);
+    EXPECT_FALSE(higher->Btn_Claim->gameObject()->activeSelf());
+}
+
 TEST_F(PvpRewardTest, WithNoTierReachedTheSliderIsEmptyAndTheMarkerAtTheBottom) {
     Model().mPvpRankScoreDataList_.at(0).mNeedScore_ = 10;
     UI_PvpReward* w = Open(0);

@@ -1,0 +1,32 @@
+#include "screens/offers/EquipmentOffers.h"
+
+#include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
+#include "model/links/OpenWindow.h"
+#include "persistence/config/GiftPacks.h"
+#include "screens/links/OfferWindows.h"
+#include "screens/offers/SupplyOffers.h"
+
+namespace game {
+
+bool EquipmentOffers::HasSuperValueGift() {
+    GameManager* gm = LiveGameManager();
+    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
+    return model && GiftPacks::GetSuperValueGift(*model, false);
+}
+
+void EquipmentOffers::OpenSuperValue() {
+    OpenWindow("UI_OfferGift_SuperValue", "PopUp");
+}
+
+bool EquipmentOffers::OpenMaterialOffer(GoodType kind, int level) {
+    bool made = false;
+    OpenWindow<IUI_OfferGift_UpgradeMaterial_Equip>(UI_OfferGift_UpgradeMaterial_Equip::kName, "PopUp",
+                                                    [&](IUI_OfferGift_UpgradeMaterial_Equip& offer) {
+                                                        offer.InitData(static_cast<int>(kind), level, true);
+                                                        made = true;
+                                                    });
+    return made;
+}
+
+}  // namespace game
