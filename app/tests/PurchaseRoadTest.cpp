@@ -76,7 +76,7 @@ TEST_F(PurchaseRoadTest, TheRoadsEventsAndOneShotPurchaseEventsAcrossARestart) {
     for (const auto& [name, value] : all)
         for (const char c : name + "=" + value + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     // The road's events in order, pinned: the start-up's "FirstTime1_loading", stage 1's "level_end" and the stage starts' "energyChange" and "level_begin" among them.
-    EXPECT_EQ(h, 10453193165305185259ull) << h;
+    EXPECT_EQ(h, 16637149433639568813ull) << h;
     const int diamondsLeft = gm.GetRunningData()->DiamondCount();
     engine::Runtime::Quit();
 

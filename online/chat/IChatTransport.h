@@ -36,9 +36,9 @@ public:
 };
 
 template <>
-inline IChatTransport& Link<IChatTransport>::Null() {
+inline IChatTransport* Link<IChatTransport>::Null() {
     static NoChatTransport none;
-    return none;
+    return &none;
 }
 
 inline IChatTransport& ChatTransport() {

@@ -34,9 +34,9 @@ public:
 };
 
 template <>
-inline IPvpMatchService& Link<IPvpMatchService>::Null() {
+inline IPvpMatchService* Link<IPvpMatchService>::Null() {
     static NoPvpMatchService none;
-    return none;
+    return &none;
 }
 
 inline IPvpMatchService& PvpMatchService() {

@@ -39,7 +39,7 @@ public:
         (void)type, (void)count, (void)needTitle, (void)isAddStorage, (void)diamondEventName;
     }
     void Sync() override {}
-    void DoFirstTimeDotLogic(int index, const std::string& tag) override { (void)index, (void)tag; }
+    void DoFirstTimeDotLogic(const std::string& name) override { (void)name; }
     std::string GetFBImageSavePath() const override { return {}; }
     void DownLoadFbImage(const std::string& url, const std::string& savePath, std::size_t maxBytes) override {
         (void)url, (void)savePath, (void)maxBytes;

@@ -64,6 +64,7 @@ public:
         if (I* bound = Find()) return *bound;
         if (maker_)
             if (I* made = maker_()) return *made;
+        if (I* fallback = Null()) return *fallback;
         if constexpr (std::is_abstract_v<I>) {
             link_detail::ThrowUnbound(typeid(I).name());
         } else {
@@ -71,6 +72,9 @@ public:
             return null;
         }
     }
+    // The named class that answers while nothing is bound, where having none is the product's own answer (the
+    // chat transport, the match service): specialised beside the interface; by default there is none.
+    static I* Null() { return nullptr; }
     // The bound implementer, or null where its absence is a state of the game (no battle screen yet).
     static I* Find() { return Bound().empty() ? nullptr : Bound().back(); }
     static bool IsBound() { return !Bound().empty(); }

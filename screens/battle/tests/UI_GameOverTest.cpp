@@ -237,7 +237,9 @@ TEST_F(UI_GameOverTest, ClosingSendsTheSettlementRecordOfItsStageAndWave) {
     };
     for (const Case& c : cases) {
         ScreensTest::TearDown();
+        engine::Sdk::SetBackend(sdk);
         SetUp();
+        sdk->ClearCalls();
         // Not cleared, so the controller stays on the stage (a clear moves it to the next).
         Model().GetStageData(c.stage)->mWaveCount_ = 100;
         gm->SetCurrentStageIndex(c.stage);
