@@ -442,6 +442,9 @@ public:
     void AddBattleTimeLimitBox(int index) { mBattleTimeLimitBoxList_.push_back(index); }
     std::vector<int>& GetBattleTimeLimitBox() { return mBattleTimeLimitBoxList_; }
     void ClearBattleTimeLimitBox() { mBattleTimeLimitBoxList_.clear(); }
+    // The results: every box of the battle's list goes to a slot or the mail list (AddTimeLimitBoxToStorage),
+    // then the list is empty.
+    void StoreBattleTimeLimitBoxes();
 
     // ---- expedition records (records/GameRunningData_Expedition.cpp) ----
 

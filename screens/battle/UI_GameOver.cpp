@@ -240,6 +240,7 @@ void UI_GameOver::InitGettedItems() {
     }
     GrantStageGoods();
     GrantBattleDrops();
+    StoreBattleChests();
     if (!mGettedEquipments_.empty()) {
         gm_->doEquipmentChangeDot(true, "game_over", mGettedEquipments_);
         gm_->mIsNeedSyncEquipments_ = true;
@@ -305,6 +306,10 @@ void UI_GameOver::GrantBattleDrops() {
         }
     }
     if (anyItem) gm_->mIsNeedSyncGoods_ = true;
+}
+
+void UI_GameOver::StoreBattleChests() {
+    model_->StoreBattleTimeLimitBoxes();
 }
 
 void UI_GameOver::ExchangeExpForGold() {
