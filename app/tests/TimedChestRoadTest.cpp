@@ -60,7 +60,7 @@ TEST_F(TimedChestRoadTest, AChestEarnedOnTheRoadIsStoredUnlockedQueuedBehindFini
     testsupport::TempPersistentRoot data;
     game::RoadLog road;
     ASSERT_TRUE(apptest::StartWholeRoad(road));
-    apptest::StepRoad(road, BackFromStageTwo);
+    apptest::StepRoad(road, BackFromStageTwo, 60 * 600);
     ASSERT_TRUE(BackFromStageTwo(road));
     engine::InputScript::Parse("", "the road after stage 2");  // the test plays from here
     game::GameManager& gm = *game::LiveGameManager();
