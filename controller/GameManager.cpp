@@ -18,6 +18,7 @@
 #include "model/GameRunningData.h"
 #include "model/links/KeyedAssetLoader.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
@@ -362,6 +363,46 @@ bool GameManager::ArchiveIsLoadError() const {
 }
 void GameManager::Sync() {
     mSaveLink_->Sync();
+}
+void GameManager::Sync(const std::function<void(bool)>&) {
+    Sync();
+}
+void GameManager::SyncSilence(const std::function<void(bool)>&) {
+    Sync();
+}
+void GameManager::SyncAll() {
+    Sync();
+}
+void GameManager::UpdateUD() {
+    IsUDDirty = true;
+    Sync();
+}
+void GameManager::OnSyncComplete(int id) {
+    if (id != -1 && id != mGenerateCounter_) return;
+    mIsNeedSyncGoods_ = false;
+    mIsNeedSyncEquipments_ = false;
+    mIsNeedSyncDailyTaskStatus_ = false;
+    IsUDDirty = false;
+}
+std::string GameManager::LogErrorUUID() {
+    const std::string uuid = LoginUuid();
+    return uuid.empty() ? std::string("Default") : uuid;
+}
+void GameManager::TestReplace() {
+    using engine::FileRoot;
+    using engine::Files;
+    constexpr std::string_view kFolder = "GameArchives/Test/";
+    constexpr std::string_view kText = "testststststststststs";
+    const std::string main = std::string(kFolder) + "test";
+    const std::string temp = main + "temp";
+    bool ok = Files::CreateDirectory(FileRoot::Install, kFolder) && Files::WriteAllText(FileRoot::Install, temp, kText);
+    if (ok && Files::Exists(FileRoot::Install, main)) {
+        ok = Files::ReplaceWithBackup(FileRoot::Install, temp, main, main + "bak");
+    } else if (ok) {
+        ok = Files::WriteAllText(FileRoot::Install, main, kText) &&
+             Files::WriteAllText(FileRoot::Install, temp, kText) && Files::WriteAllText(FileRoot::Install, temp, kText);
+    }
+    if (!ok) engine::Log::Warning("TestReplace: " + Files::LastError());
 }
 void GameManager::SaveArchiveData(bool realSave) {
     mSaveLink_->SaveArchiveData(realSave);

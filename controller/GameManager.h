@@ -272,6 +272,18 @@ public:
     // ---- persistence and online links (forwarded) ----
     bool IsArchiveLoaded() const override;
     void Sync() override;
+    // Sync() as well; nothing reports back, so `onDone` is never called.
+    void Sync(const std::function<void(bool)>& onDone);
+    void SyncSilence(const std::function<void(bool)>& onDone);
+    void SyncAll();
+    // The user-data record changed: marked, and Sync().
+    void UpdateUD();
+    // A confirmed sync of snapshot `id` (-1: whatever is pending) clears the sync marks; another id is stale.
+    void OnSyncComplete(int id);
+    // The login uuid for error reports; "Default" without a controller or a login uuid.
+    static std::string LogErrorUUID();
+    // A self-test of the save's replace step in "GameArchives/Test/" of the install folder; nothing calls it.
+    void TestReplace();
     void SaveArchiveData(bool realSave);
     void UpLoadUserData(bool force) override;
     void RecordNewItem(const BaseItemData& data) override;

@@ -50,6 +50,31 @@ private:
     int32_t mRandomVal_ = 0;
 };
 
+// A 64-bit integer disguised the same way: its two 32-bit halves are each a ConfusionInt.
+class ConfusionInt64 {
+public:
+    ConfusionInt64(int64_t val = 0)  // NOLINT: implicit, as ConfusionInt is
+        : mHigh_(static_cast<int32_t>(val >> 32)), mLow_(static_cast<int32_t>(static_cast<uint32_t>(val))) {}
+
+    int64_t Value() const {
+        return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(mHigh_.Value())) << 32) |
+                                    static_cast<uint32_t>(mLow_.Value()));
+    }
+    void SetValue(int64_t value) {
+        mHigh_.SetValue(static_cast<int32_t>(value >> 32));
+        mLow_.SetValue(static_cast<int32_t>(static_cast<uint32_t>(value)));
+    }
+
+    bool operator==(int64_t v) const { return Value() == v; }
+    auto operator<=>(int64_t v) const { return Value() <=> v; }
+    bool operator==(const ConfusionInt64& o) const { return Value() == o.Value(); }
+    auto operator<=>(const ConfusionInt64& o) const { return Value() <=> o.Value(); }
+
+private:
+    ConfusionInt mHigh_;
+    ConfusionInt mLow_;
+};
+
 }  // namespace game
 
 template <>

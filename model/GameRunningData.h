@@ -108,11 +108,13 @@ public:
     // The player's own best row in one ranking.
     struct ExRankData {
         int mRank_ = 0;
-        ConfusionInt mHighestScore_ = 0;
+        // 64 bits: a world-boss run's damage passes 2^31.
+        ConfusionInt64 mHighestScore_ = 0;
         std::uint64_t mTime_ = 0;
 
         ExRankData() = default;
-        ExRankData(int rank, int score, std::uint64_t time) : mRank_(rank), mHighestScore_(score), mTime_(time) {}
+        ExRankData(int rank, std::int64_t score, std::uint64_t time)
+            : mRank_(rank), mHighestScore_(score), mTime_(time) {}
     };
 
     // (cumulative weight, config table id, row, most count) of one drop candidate.
@@ -446,6 +448,9 @@ public:
     void AddBattleTimeLimitBox(int index) { mBattleTimeLimitBoxList_.push_back(index); }
     std::vector<int>& GetBattleTimeLimitBox() { return mBattleTimeLimitBoxList_; }
     void ClearBattleTimeLimitBox() { mBattleTimeLimitBoxList_.clear(); }
+    // The results: every box of the battle's list goes to a slot or the mail list (AddTimeLimitBoxToStorage),
+    // then the list is empty.
+    void StoreBattleTimeLimitBoxes();
 
     // ---- expedition records (records/GameRunningData_Expedition.cpp) ----
 

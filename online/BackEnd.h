@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,9 @@ public:
     static bool ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isUseCloud,
                                  const std::function<void(bool)>& callback);
 
-    // A reply's envelope: the server clock and the sync version.
+    // The number of the player snapshot an envelope just made carries; none when it carries no snapshot.
+    static std::optional<int> SnapshotIdOf(const ReqBase& envelope);
+    // A reply's envelope: the server clock and the sync version; a success confirms the request's snapshot.
     static void OnResponse(bool isSuccess, const std::shared_ptr<Protocol<>>& request, const RespBase* response);
     template <class T>
     static void OnResponse(bool isSuccess, const std::shared_ptr<Protocol<T>>& request, const RespBase* response) {
@@ -234,6 +237,7 @@ HTTPSendClient* BackEnd::Request(
     if (!request) return nullptr;
     *request->mutable_request() = *mReqBase();
     auto wrapper = std::make_shared<Protocol<Req>>(request);
+    wrapper->mSnapshotId_ = SnapshotIdOf(request->request());
     HTTPSendClient* node = HTTPSendClient::Create(type);
     node->Send(wrapper, [wrapper, name, done = std::move(done)](const std::shared_ptr<NetResponse<>>& raw) {
         const auto typed = NetResponse<Resp>::ConvertForm(raw);

@@ -214,7 +214,7 @@ std::vector<RankingShowData> BackEnd::ConvertFrom(
     std::vector<RankingShowData> list;
     list.reserve(static_cast<std::size_t>(rankingListSimpleShowData.size()));
     for (const auto& r : rankingListSimpleShowData)
-        list.emplace_back(static_cast<int>(r.iconindex()), static_cast<int>(r.score()), r.namestr(), r.countrycode(),
+        list.emplace_back(static_cast<int>(r.iconindex()), std::int64_t{r.score()}, r.namestr(), r.countrycode(),
                           r.uuid(), static_cast<int>(r.vipindex()), r.time(), static_cast<int>(r.monthcardindex()));
     return list;
 }

@@ -111,13 +111,20 @@ const RespBase* BackEnd::ResponseEnvelope(const google::protobuf::Message& reply
     return nullptr;
 }
 
+std::optional<int> BackEnd::SnapshotIdOf(const ReqBase& envelope) {
+    const GameManager* gm = LiveGameManager();
+    if (!gm || !envelope.has_person()) return std::nullopt;
+    return gm->mGenerateCounter_;
+}
+
 void BackEnd::OnResponse(bool isSuccess, const std::shared_ptr<Protocol<>>& request, const RespBase* response) {
-    (void)isSuccess, (void)request;
     if (!response) return;
     ServerConfig::CheckNetTime(response->timestamp());
-    if (response->syncversion() != 0)
-        if (GameManager* gm = LiveGameManager(); gm && gm->mUuidData_)
-            gm->mUuidData_->SetLastSyncVersion(response->syncversion());
+    GameManager* gm = LiveGameManager();
+    if (response->syncversion() != 0 && gm && gm->mUuidData_)
+        gm->mUuidData_->SetLastSyncVersion(response->syncversion());
+    // The server holds the snapshot this request carried; a later snapshot is still pending.
+    if (isSuccess && gm && request && request->mSnapshotId_) gm->OnSyncComplete(*request->mSnapshotId_);
 }
 
 void BackEnd::LogResponseFailStatus(const NetResponse<>& response, const std::string& msg, bool isShowTips) {

@@ -186,7 +186,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         h = Boot(true).hash;
     }
     EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0x35d204e5220bfcf5ull) << std::hex << hashes[0];
+    EXPECT_EQ(hashes[0], 0xc4592795f8bf612full) << std::hex << hashes[0];
 }
 
 }  // namespace

@@ -95,13 +95,6 @@ TEST_F(RoadRestartSectionsTest, EverySectionReadsBackAsTheRoadLeftIt) {
     for (auto [id, text] : left) {
         // A section the road never wrote reads as its defaults.
         if (text.empty()) continue;
-        // The expedition's reset left the road an empty difficulty list; the reader only sets entries, so the
-        // restart keeps the three unbeaten ones a new controller starts with.
-        const std::string none = "\"DiffDifficultDic\":[]";
-        if (const auto at = text.find(none); at != std::string::npos)
-            text.replace(at, none.size(),
-                         "\"DiffDifficultDic\":[{\"DiffType\":0,\"DiffValue\":false},{\"DiffType\":1,"
-                         "\"DiffValue\":false},{\"DiffType\":2,\"DiffValue\":false}]");
         EXPECT_EQ(read[id], text) << id;
         ++compared;
     }

@@ -26,8 +26,9 @@ void GameManager::AddPvpRankScore(int score) {
 void GameManager::ReducePvpRankScore(int score) {
     const int floor = mRunningData_->GetPvpRankPhasesMinValue(mPvpRankScore_);
     const int lowered = std::max(mPvpRankScore_ - score, 0);
-    // A loss never takes the score below its phase: at worst it stops at the floor.
-    mPvpRankScore_ = std::max(lowered, std::min(floor, mPvpRankScore_));
+    // A loss that would leave the phase is not taken at all: the score stays where it was.
+    if (lowered < floor) return;
+    mPvpRankScore_ = lowered;
     SaveOtherInfo(mArchiveData_.get(), true, false);
 }
 

@@ -5,6 +5,8 @@
 #include "framework/data/GameDataAsset.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
@@ -20,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace testsupport {
@@ -231,6 +235,47 @@ TEST_F(GameManagerTest, SaveIsTheFullSaveAndOperationsForwardToTheirLinks) {
     gm->Save();
     EXPECT_FALSE(gm->IsArchiveLoaded());
     EXPECT_EQ(calls.size(), 6u);
+}
+
+TEST_F(GameManagerTest, EverySyncFormRaisesTheSyncVersionAndNeverAnswers) {
+    calls.clear();
+    int answered = 0;
+    const auto answer = [&answered](bool) { ++answered; };
+    gm->IsUDDirty = false;
+    gm->Sync(answer);
+    gm->SyncSilence(answer);
+    gm->SyncAll();
+    gm->UpdateUD();
+    EXPECT_EQ(calls, (Calls{"Sync()", "Sync()", "Sync()", "Sync()"}));
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(gm->IsUDDirty);
+    EXPECT_EQ(GameManager::LogErrorUUID(), "Default");
+    save->loginUuid = "pilot-3";
+    EXPECT_EQ(GameManager::LogErrorUUID(), "pilot-3");
+}
+
+// The replace self-test in the install folder: the first run writes both copies, the second replaces the main
+// one keeping the old as the backup.
+TEST_F(GameManagerTest, TheReplaceSelfTestKeepsTheOldCopyAsTheBackup) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("install_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string previous = engine::Application::dataPath();
+    engine::Application::SetDataPath(dir.string());
+    const auto text = [](const char* name) {
+        return engine::Files::ReadAllText(engine::FileRoot::Install, std::string("GameArchives/Test/") + name);
+    };
+    gm->TestReplace();
+    EXPECT_EQ(text("test"), "testststststststststs");
+    EXPECT_EQ(text("testtemp"), "testststststststststs");
+    EXPECT_FALSE(text("testbak"));
+    engine::Files::WriteAllText(engine::FileRoot::Install, "GameArchives/Test/test", "old");
+    gm->TestReplace();
+    EXPECT_EQ(text("test"), "testststststststststs");
+    EXPECT_EQ(text("testbak"), "old");
+    EXPECT_FALSE(text("testtemp"));
+    engine::Application::SetDataPath(previous);
+    std::filesystem::remove_all(dir);
 }
 
 // The scripted SDK goes in before the fixture makes the controller, so the bridge starts on it.

@@ -72,13 +72,6 @@ void NimboFakeDevice::Script(engine::FakeSdk& fake) {
     reply("changeSku", "onPaymentSuccessWithPayload", [](const SdkCall& c) -> std::optional<std::string> {
         return fmt::format("{}|{}", Number(c, 1), UnescapeDataString(Text(c, 2)));
     });
-    // The store's prices of the diamond packs in the shapes stores send: symbol first or last, a decimal comma, a
-    // non-breaking space grouping the thousands.
-    fake.Answer("getPaymentDatas",
-                std::string(R"({"14": {"price": "$0.99", "price_amount": 0.99, "usd": 0.99},)"
-                            R"("15": {"price": "US$4.99", "price_amount": 4.99, "usd": 4.99},)"
-                            R"("16": {"price": "9,99 €", "price_amount": 9.99, "usd": 10.99},)"
-                            "\"17\": {\"price\": \"1\u00a0599 ₽\", \"price_amount\": 1599, \"usd\": 19.99}}"));
     fake.Answer("isSubscriptionActive", false);
     fake.Answer("isPaymentValid", true);
 

@@ -150,7 +150,8 @@ void NimboSdk::ForceQuit() {
 }
 
 std::string NimboSdk::GetPaymentDatas() {
-    return Ask(std::string("{}"), "getPaymentDatas");
+    // The device has no such method: the store's prices come from the packaged tables.
+    return "{}";
 }
 
 std::optional<std::string> NimboSdk::GetExtraData() {

@@ -244,7 +244,7 @@ void NimboSdkListener::onPaymentSuccess(const std::string& message) {
 
 void NimboSdkListener::onPaymentSuccessWithPayload(const std::string& message) {
     // The payload is the player's purchase record: only the billing id goes to the log.
-    engine::Log::Info("onPaymentSuccessWithPayload : " + FirstField(message));
+    engine::Log::Warning("onPaymentSuccessWithPayload : " + FirstField(message));
     if (!OnPaymentWithPayloadEvent) return;
     Fields f("onPaymentSuccessWithPayload", message);
     if (f.size() < 2) return;

@@ -34,6 +34,20 @@ TEST(ConfusionIntTest, RoundTripsAtTheExtremesThroughEveryWriteStep) {
     }
 }
 
+TEST(ConfusionIntTest, TheSixtyFourBitFormRoundTripsPastThirtyTwoBits) {
+    for (int64_t v : {INT64_MAX, INT64_MIN, int64_t{0}, int64_t{-1}, int64_t{2'147'483'648}, int64_t{4'294'967'295},
+                      int64_t{-4'294'967'297}}) {
+        ConfusionInt64 c(v);
+        EXPECT_EQ(c.Value(), v);
+        for (int step = 0; step < 4; ++step) {
+            c.SetValue(v / 2 + step);
+            EXPECT_EQ(c.Value(), v / 2 + step);
+        }
+    }
+    EXPECT_LT(ConfusionInt64(2'147'483'647), ConfusionInt64(2'147'483'648));
+    EXPECT_GT(ConfusionInt64(0), int64_t{-4'294'967'296});
+}
+
 // Hit points and counts are disguised: their writes must leave the game's random stream alone, or a seeded
 // battle would draw differently depending on how often a value was written.
 TEST(ConfusionIntTest, WritesNeverDrawFromTheGamesRandomStream) {

@@ -96,6 +96,8 @@ void GameRunningData::InitWhenBattleResume() {
     mDroppedItemCountInBattleScene_ = 0;
     mDroppedEquipCountInBattleScene_ = 0;
     TakeDropLimits(true);
+    // The battle's boxes come back with its saved drops.
+    mBattleTimeLimitBoxList_.clear();
     if (GameRunState* run = IModelHost::State()) {
         for (const auto& [table, row, count] : run->mDropItemList_) {
             ItemPtr item;
@@ -126,6 +128,8 @@ void GameRunningData::InitDropInfo() {
     mDroppedItemCountInBattleScene_ = 0;
     mDroppedEquipCountInBattleScene_ = 0;
     mDroppedDictInBattleScene_.clear();
+    // A battle left without results (quit) leaves its boxes behind: they are not the next battle's.
+    mBattleTimeLimitBoxList_.clear();
     TakeDropLimits(true);
     RefreshDropInfo();
 }

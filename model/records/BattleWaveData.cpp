@@ -52,8 +52,11 @@ BattleWaveData::BattleWaveData(const GameDataContainer& container, int table, in
             rewards.emplace_back(linkedTable, linkedRow);
     });
     if (rewards.empty()) return;
-    const auto [rewardTable, rewardRow] =
-        rewards[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())))];
+    // A single candidate takes no draw: the records are made at start, before any seeded battle.
+    const auto pick = rewards.size() == 1
+                          ? std::size_t{0}
+                          : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(rewards.size())));
+    const auto [rewardTable, rewardRow] = rewards[pick];
     if (GameRunningData* model = IModelHost::Model())
         mLinkFirstReward_ = model->CreateBaseItem(rewardTable, rewardRow, 1, 1, 0);
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -33,15 +35,16 @@ void GameRunningData::SaveTimeLimitBoxes() {
 }
 
 void GameRunningData::AddTimeLimitBoxToStorage(int index) {
+    // A row the table lacks is stored nowhere, the mail list included.
+    TimeLimitBox box;
+    try {
+        box.Init(index);
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("AddTimeLimitBoxToStorage: no box of row {}, not stored: {}", index, e.what());
+        return;
+    }
     for (int pos = 0; pos < kSlots; ++pos) {
         if (mTimeLimitBoxDic_.count(pos)) continue;
-        TimeLimitBox box;
-        try {
-            box.Init(index);
-        } catch (const std::exception& e) {
-            engine::Log::Warningf("AddTimeLimitBoxToStorage: no box of row {}: {}", index, e.what());
-            return;
-        }
         const GameRunState* run = IModelHost::State();
         if (run && !run->mTimeLimitBoxTipsTag_) box.mCostTime_ = kTutorialSeconds;
         mTimeLimitBoxDic_[pos] = std::move(box);
@@ -52,6 +55,11 @@ void GameRunningData::AddTimeLimitBoxToStorage(int index) {
     mEmailTimeBoxList_.emplace_back(index, NowSeconds());
     FireRefreshEvent("ChestBox_BoxFlyToEmail", std::to_string(index));
     SaveTimeLimitBoxes();
+}
+
+void GameRunningData::StoreBattleTimeLimitBoxes() {
+    const std::vector<int> boxes = std::exchange(mBattleTimeLimitBoxList_, {});
+    for (const int row : boxes) AddTimeLimitBoxToStorage(row);
 }
 
 void GameRunningData::UnlockTimeLimitBox(int pos) {

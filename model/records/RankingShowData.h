@@ -9,7 +9,7 @@ namespace game {
 class RankingShowData {
 public:
     int mIconIndex_ = 0;
-    int mScore_ = 0;
+    std::int64_t mScore_ = 0;
     std::string mNameStr_;
     std::string mCountryCode_;
     std::string mUuid_;
@@ -18,8 +18,8 @@ public:
     int mMonthCardIndex_ = 0;
 
     RankingShowData() = default;
-    RankingShowData(int iconIndex, int score, std::string name, std::string country, std::string uuid, int vipIndex,
-                    std::uint64_t time, int monthCardIndex)
+    RankingShowData(int iconIndex, std::int64_t score, std::string name, std::string country, std::string uuid,
+                    int vipIndex, std::uint64_t time, int monthCardIndex)
         : mIconIndex_(iconIndex),
           mScore_(score),
           mNameStr_(std::move(name)),
@@ -29,7 +29,7 @@ public:
           mTime_(time),
           mMonthCardIndex_(monthCardIndex) {}
 
-    void ResetScore(int score) { mScore_ = score; }
+    void ResetScore(std::int64_t score) { mScore_ = score; }
     // The month-card mark in the regional build, the VIP mark otherwise.
     int mExclusiveIndex() const;
 };

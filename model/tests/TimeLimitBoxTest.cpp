@@ -114,6 +114,21 @@ TEST_F(TimeLimitBoxTest, ANewBoxTakesTheFirstFreeSlotOrGoesToTheMailList) {
     EXPECT_EQ(slots[0].mCostTime_, 5);
 }
 
+// The results store the battle's boxes in order: a free slot, then the mail list; a row the table lacks is stored
+// nowhere, and the list is empty after.
+TEST_F(TimeLimitBoxTest, TheBattlesBoxesGoToSlotsThenMailAndARowTheTableLacksNowhere) {
+    auto& slots = model->GetTimeLimitBoxDic();
+    for (const int pos : {0, 1, 2}) slots[pos] = Box(0, TimeLimitBoxState::eLocked, 0);
+    for (const int row : {1, 9, 2}) model->AddBattleTimeLimitBox(row);
+    model->StoreBattleTimeLimitBoxes();
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[3].mIndex_, 1);
+    EXPECT_EQ(model->GetEmailTimeBoxList(), (std::vector<std::pair<int, std::int64_t>>{{2, kNow}}));
+    EXPECT_TRUE(model->GetBattleTimeLimitBox().empty());
+    EXPECT_EQ(log.Count("AddTimeLimitBoxToStorage: no box of row 9", engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(events, (decltype(events){{"ChestBox_RefreshBoxState", "3"}, {"ChestBox_BoxFlyToEmail", "2"}}));
+}
+
 TEST_F(TimeLimitBoxTest, MailBoxesLastOneDay) {
     model->GetEmailTimeBoxList() = {{0, kNow - 86400}, {1, kNow - 86401}, {2, kNow}};
     const auto& kept = model->CheckEmailTimeBoxData();

@@ -54,6 +54,8 @@ public:
 
     std::optional<std::string> mData;
     std::uint16_t mSendCode_ = 0;
+    // The number of the player snapshot the request's envelope carried, if any: a successful reply confirms it.
+    std::optional<int> mSnapshotId_;
 };
 
 // A wrapper of one message type: the message and the bytes of the moment it was wrapped (`ReBuildPacket`

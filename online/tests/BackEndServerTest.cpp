@@ -1,6 +1,7 @@
 #include "controller/GameManager.h"
 #include "online/BackEnd.h"
 #include "online/OnlineSettings.h"
+#include "online/PlayerRecordSync.h"
 #include "online/net/NetCaches.h"
 #include "online/net/NetManager.h"
 #include "platform/net/HttpRequest.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,63 @@ TEST_F(BackEndServer, ATimeRequestPostsItsEnvelopeAndTheReplySetsTheClock) {
     EXPECT_EQ(sent.request().uuid(), "player-9");
     EXPECT_EQ(sent.request().apiversion(), 52014u);
     EXPECT_EQ(NetManager::RunningClientCount(), 0u) << "the node is gone";
+}
+
+// A reply confirms the player snapshot its request carried: the sync marks clear only for the snapshot still
+// pending, and a failed reply confirms nothing.
+TEST_F(BackEndServer, AReplyConfirmsTheSnapshotItsRequestCarried) {
+    std::atomic<bool> fail = false;
+    Server server([&fail](const Server::Request&) {
+        Server::Reply reply;
+        if (fail) reply.status = 500;
+        RespGetServerTime resp;
+        resp.mutable_response()->set_timestamp(kServerTime);
+        reply.body = resp.SerializeAsString();
+        return reply;
+    });
+    Root(server.Root());
+    const auto mark = [this] {
+        gm->mIsNeedSyncGoods_ = gm->mIsNeedSyncEquipments_ = gm->mIsNeedSyncDailyTaskStatus_ = gm->IsUDDirty = true;
+    };
+    const auto marks = [this] {
+        return std::vector<bool>{gm->mIsNeedSyncGoods_, gm->mIsNeedSyncEquipments_, gm->mIsNeedSyncDailyTaskStatus_,
+                                 gm->IsUDDirty};
+    };
+    const std::vector<bool> set(4, true), clear(4, false);
+    save->archiveLoaded = true;
+
+    mark();
+    const int before = gm->mGenerateCounter_;
+    EXPECT_TRUE(GetTime());
+    EXPECT_EQ(gm->mGenerateCounter_, before + 1) << "the envelope carried a snapshot";
+    EXPECT_EQ(marks(), clear);
+
+    // A snapshot made while the request was out is not the one the reply confirms.
+    mark();
+    bool done = false;
+    BackEnd::Request<ReqGetServerTime, RespGetServerTime>(
+        std::make_shared<ReqGetServerTime>(), SendType::eUDP, "getTime",
+        [&](const std::shared_ptr<NetResponse<>>&, const std::shared_ptr<NetResponse<RespGetServerTime>>&) {
+            done = true;
+        });
+    gm->UpdateUD();
+    ASSERT_NE(PlayerRecordSync::GenerateSyncPerson(), nullptr);
+    ASSERT_TRUE(RunNetworkUntil([&] { return done; }, 60 * 20));
+    EXPECT_EQ(marks(), set);
+
+    // A failed reply, and a request without a snapshot, confirm nothing.
+    fail = true;
+    EXPECT_FALSE(GetTime());
+    EXPECT_EQ(marks(), set);
+    fail = false;
+    save->archiveLoaded = false;
+    EXPECT_TRUE(GetTime());
+    EXPECT_EQ(marks(), set);
+    gm->OnSyncComplete(gm->mGenerateCounter_ - 1);
+    EXPECT_EQ(marks(), set);
+    // -1 confirms whatever is pending.
+    gm->OnSyncComplete(-1);
+    EXPECT_EQ(marks(), clear);
 }
 
 TEST_F(BackEndServer, FailuresAreReportedByKind) {

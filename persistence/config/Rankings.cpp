@@ -16,7 +16,7 @@ int VipIndex(const GameRunningData& m) {
     return m.mMedalGotTag_ < 1 ? m.mMedalGotTagNew_ : m.mMedalGotTag_;
 }
 
-int OwnBest(const GameRunningData& m, int rankIndex) {
+std::int64_t OwnBest(const GameRunningData& m, int rankIndex) {
     const auto it = m.mExRankDataDic_.find(rankIndex);
     return it == m.mExRankDataDic_.end() ? 0 : it->second.mHighestScore_.Value();
 }
@@ -28,7 +28,7 @@ const std::vector<RankingShowData>* Rankings::GetAllRankData(const GameRunningDa
     return it == m.mAllRankByIndex.end() ? nullptr : &it->second;
 }
 
-std::optional<std::pair<int, int>> Rankings::GetSelfRankData(const GameRunningData& m, int index) {
+std::optional<std::pair<std::int64_t, int>> Rankings::GetSelfRankData(const GameRunningData& m, int index) {
     const auto* list = GetAllRankData(m, index);
     if (!list) return std::nullopt;
     const std::string uuid = GameManager::LoginUuid();
@@ -43,8 +43,8 @@ void Rankings::CheckRankData(GameRunningData& m, const std::vector<RankingShowDa
     m.isHaveSelfRank = false;
     const PlayerInfo card = GetPlayerSelfInfo(m);
     const std::string uuid = GameManager::LoginUuid();
-    const int best = OwnBest(m, rankIndex);
-    int candidate = 0;
+    const std::int64_t best = OwnBest(m, rankIndex);
+    std::int64_t candidate = 0;
     const auto own =
         std::find_if(list.begin(), list.end(), [&uuid](const RankingShowData& r) { return r.mUuid_ == uuid; });
     bool accepted = false;
@@ -81,7 +81,7 @@ void Rankings::AddSelfRankInfo(GameRunningData& m, const ExRankData& exData, int
         m.mAllSelfRankInfo.emplace(rankIndex, exData);
     } else {
         ExRankData& held = it->second;
-        const int heldScore = held.mHighestScore_.Value(), newScore = exData.mHighestScore_.Value();
+        const std::int64_t heldScore = held.mHighestScore_.Value(), newScore = exData.mHighestScore_.Value();
         if (heldScore < newScore || (heldScore == newScore && exData.mTime_ < held.mTime_))
             held = exData;
         else

@@ -19,7 +19,7 @@ public:
     static const std::vector<RankingShowData>* GetAllRankData(const GameRunningData& m, int rankIndex);
     static bool AllRankDataIsNull(const GameRunningData& m) { return m.mAllRankByIndex.empty(); }
     // The player's row of that list: (score, 1-based position).
-    static std::optional<std::pair<int, int>> GetSelfRankData(const GameRunningData& m, int index);
+    static std::optional<std::pair<std::int64_t, int>> GetSelfRankData(const GameRunningData& m, int index);
     // A null list changes nothing. A list of more than 20 better rows gets no own row.
     static void CheckRankData(GameRunningData& m, const std::vector<RankingShowData>* rankData, int rankIndex);
     // Keeps the better standing (a higher score, or the same score in a shorter time); the rank is always taken.

@@ -88,8 +88,10 @@ KeyTable MakeReviveState() {
                     list.push_back(J{{"DiffType", type}, {"DiffValue", beaten}});
                 return list;
             },
-            // Entries are set, never removed; a missing type reads as 0 and a missing flag as false.
+            // The list read is the whole map: one the expedition's reset emptied stays empty. A missing type
+            // reads as 0 and a missing flag as false.
             [](const SaveOwners& o, const nlohmann::json& list) {
+                o.C.mdiffDifficultDic_.clear();
                 for (const auto& e : list) {
                     if (!e.is_object()) continue;
                     const auto value = e.find("DiffValue");

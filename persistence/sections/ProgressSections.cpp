@@ -98,7 +98,7 @@ void RankSection::Load(const SaveOwners& o, ArchiveData& archive) {
         if (records.contains(key)) continue;
         const std::uint64_t time =
             SectionKeys::HasNumber(e, "TimeValue") ? section_detail::Whole<std::uint64_t>(e["TimeValue"]) : 0;
-        records.emplace(key, M::ExRankData(0, section_detail::Whole<int>(e["ScoreValue"]), time));
+        records.emplace(key, M::ExRankData(0, section_detail::Whole<std::int64_t>(e["ScoreValue"]), time));
     }
     skipped.ThrowIfAny("rank elements that are not objects");
 }

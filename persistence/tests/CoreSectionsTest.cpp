@@ -269,9 +269,12 @@ TEST_F(CoreSectionsTest, RankAndEndlessEdgeCases) {
     EXPECT_TRUE(LoadText(&ArchiveData::_mRankData_, "_mRankData_",
                          R"({"PlayerRankLevel":3,"RankScore":[{"ScoreIndex":2,"ScoreValue":10,"TimeValue":5},
                             {"ScoreIndex":2,"ScoreValue":99},{"ScoreIndex":4},
-                            {"ScoreIndex":1,"ScoreValue":7,"TimeValue":1099511627776}]})"));
+                            {"ScoreIndex":1,"ScoreValue":7,"TimeValue":1099511627776},
+                            {"ScoreIndex":5,"ScoreValue":5000000000}]})"));
     EXPECT_EQ(M().mRankLevel_, 3);
-    ASSERT_EQ(M().mExRankDataDic_.size(), 2u);
+    ASSERT_EQ(M().mExRankDataDic_.size(), 3u);
+    // A world-boss damage past 32 bits reads back whole.
+    EXPECT_EQ(M().mExRankDataDic_.at(5).mHighestScore_.Value(), 5'000'000'000);
     EXPECT_EQ(M().mExRankDataDic_.at(2).mHighestScore_.Value(), 10);
     EXPECT_EQ(M().mExRankDataDic_.at(1).mTime_, 1099511627776u);
     M().mEndlessTime_ = 77;

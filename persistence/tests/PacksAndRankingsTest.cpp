@@ -120,7 +120,7 @@ TEST_F(PacksAndRankingsTest, TheOwnRowJoinsAReceivedList) {
     auto twenty = Better(20);
     Rankings::CheckRankData(M(), &twenty, 1);
     ASSERT_EQ(Rankings::GetAllRankData(M(), 1)->size(), 21u);
-    EXPECT_EQ(Rankings::GetSelfRankData(M(), 1), std::make_pair(50, 21));
+    EXPECT_EQ(Rankings::GetSelfRankData(M(), 1), std::make_pair(std::int64_t{50}, 21));
     EXPECT_TRUE(M().isHaveSelfRank);
     auto more = Better(21);
     Rankings::CheckRankData(M(), &more, 1);
@@ -133,7 +133,7 @@ TEST_F(PacksAndRankingsTest, TheOwnRowJoinsAReceivedList) {
     Rankings::CheckRankData(M(), &list, 2);
     const auto& merged = *Rankings::GetAllRankData(M(), 2);
     ASSERT_EQ(merged.size(), 4u);
-    EXPECT_EQ(Rankings::GetSelfRankData(M(), 2), std::make_pair(997, 4));
+    EXPECT_EQ(Rankings::GetSelfRankData(M(), 2), std::make_pair(std::int64_t{997}, 4));
     EXPECT_EQ(merged[3].mNameStr_, M().mNameStr_);
     Rankings::CheckRankData(M(), nullptr, 2);
     EXPECT_EQ(Rankings::GetAllRankData(M(), 2)->size(), 4u);

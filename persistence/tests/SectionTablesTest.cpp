@@ -717,7 +717,23 @@ TEST_F(ModeSectionsTest, ExpeditionGridSweepsAndTheirFailures) {
         "_mExpeditionModeReviveState_",
         R"({"ReviveTime":1700000000123,"DiffDifficultDic":[{"DiffType":2,"DiffValue":true},{"DiffValue":false},3]})"));
     EXPECT_EQ(gm->mReviveTime_, 1'700'000'000'123);
-    EXPECT_EQ(gm->mdiffDifficultDic_, (std::map<int, bool>{{0, false}, {1, false}, {2, true}}));
+    EXPECT_EQ(gm->mdiffDifficultDic_, (std::map<int, bool>{{0, false}, {2, true}}));
+}
+
+// The list a new expedition period emptied stays empty across a restart, over the three entries a new
+// controller starts with.
+TEST_F(ModeSectionsTest, AResetDifficultyListStaysResetAcrossARestart) {
+    Open();
+    gm->mdiffDifficultDic_[1] = true;
+    Activity next;
+    next.set_activityid(8);
+    next.set_starttime(gm->mExpeditionStartTime_ + 100);
+    gm->CheckExpeditionActivityReset(&next, false);
+    ASSERT_TRUE(gm->mdiffDifficultDic_.empty());
+    Pause();
+    Restart();
+    EXPECT_TRUE(gm->mdiffDifficultDic_.empty());
+    EXPECT_EQ(gm->mExpeditionStartTime_, next.starttime());
 }
 
 TEST_F(ModeSectionsTest, BountyBoardAndWorldBossExchange) {

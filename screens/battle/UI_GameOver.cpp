@@ -251,6 +251,7 @@ void UI_GameOver::InitGettedItems() {
     }
     GrantStageGoods();
     GrantBattleDrops();
+    StoreBattleChests();
     if (!mGettedEquipments_.empty()) {
         gm_->doEquipmentChangeDot(true, "game_over", mGettedEquipments_);
         gm_->mIsNeedSyncEquipments_ = true;
@@ -316,6 +317,10 @@ void UI_GameOver::GrantBattleDrops() {
         }
     }
     if (anyItem) gm_->mIsNeedSyncGoods_ = true;
+}
+
+void UI_GameOver::StoreBattleChests() {
+    model_->StoreBattleTimeLimitBoxes();
 }
 
 void UI_GameOver::ExchangeExpForGold() {

@@ -112,6 +112,8 @@ private:
     void SettlementRecords();
     void GrantStageGoods();
     void GrantBattleDrops();
+    // The timed chests collected in the battle go to the chest slots (or the chest mail list).
+    void StoreBattleChests();
     bool IsWorldBossStage() const;
     bool IsDayFirstPlay() const;
     void MakeIcons();

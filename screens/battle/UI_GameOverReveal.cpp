@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace game {
@@ -292,11 +291,10 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         const std::int64_t damage = gm->AtkWorldBossDamage();
         if (self->Text_DamageNum) self->Text_DamageNum->SetText(std::to_string(damage));
         newBest = gm->UpdateTempAtkWorldBossDamage();
-        // The run's damage is the board's own record, which the boss window and the board read; the record holds
-        // 32 bits, so a larger damage is kept as the largest it can hold.
-        const auto held = static_cast<int>(std::clamp<std::int64_t>(damage, 0, std::numeric_limits<int>::max()));
-        model->SetRankHighestScore(gm->mWillShowLeaderBoardIndex_,
-                                   GameRunningData::ExRankData(0, held, ServerClock::GetTimeStamp(true)));
+        // The run's damage is the board's own record, which the boss window and the board read, kept whole.
+        model->SetRankHighestScore(
+            gm->mWillShowLeaderBoardIndex_,
+            GameRunningData::ExRankData(0, std::max<std::int64_t>(damage, 0), ServerClock::GetTimeStamp(true)));
     } else if (mode == Mode::eActivityMode && bossRush) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
         ScreenControls::SetShown(self->Text_TMP_Stage, false);

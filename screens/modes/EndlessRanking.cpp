@@ -17,6 +17,8 @@ bool SameShow(const RankingShowData& a, const RankingShowData& b) {
 }  // namespace
 
 int CheckData(std::vector<RankingShowData>& mRankData_, const RankingShowData& player, int& bestScore) {
+    // An endless score (waves and seconds) is a whole number of the int range.
+    const auto score = [](const RankingShowData& row) { return static_cast<int>(row.mScore_); };
     int mPlayerRankIndex = kUnlisted;
     bool listed = false;
     for (std::size_t i = 0; i < mRankData_.size();) {
@@ -24,7 +26,7 @@ int CheckData(std::vector<RankingShowData>& mRankData_, const RankingShowData& p
         if (row.mUuid_ != player.mUuid_ || listed) {
             // A second row of the player, after one was kept, goes too.
             if (row.mUuid_ == player.mUuid_) {
-                bestScore = std::max(bestScore, row.mScore_);
+                bestScore = std::max(bestScore, score(row));
                 mRankData_.erase(mRankData_.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
@@ -36,12 +38,12 @@ int CheckData(std::vector<RankingShowData>& mRankData_, const RankingShowData& p
             listed = true;
             ++i;
         } else if (bestScore == 0) {
-            bestScore = row.mScore_;
+            bestScore = score(row);
             mPlayerRankIndex = static_cast<int>(i);
             listed = true;
             ++i;
         } else {
-            bestScore = std::max(bestScore, row.mScore_);
+            bestScore = std::max(bestScore, score(row));
             mRankData_.erase(mRankData_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }

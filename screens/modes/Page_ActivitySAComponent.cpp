@@ -168,7 +168,7 @@ void Page_ActivitySAComponent::LoadRankData() {
     BackEnd::GetSelfRankInfo(3, [](bool, const GameRunningData::ExRankData& record) {
         GameManager* g = LiveGameManager();
         if (g && record.mHighestScore_.Value() > g->EndlessHightestScore())
-            g->SetEndlessHightestScore(record.mHighestScore_.Value());
+            g->SetEndlessHightestScore(static_cast<int>(record.mHighestScore_.Value()));
     });
 }
 

@@ -55,7 +55,7 @@ int RankBoard::Merge(std::vector<RankingShowData>& list, const RankingShowData& 
 RankBoard::Merged RankBoard::CheckData(std::vector<RankingShowData>& list, const RankingShowData& own,
                                        bool compareMonthCard, bool& isHaveSelfRank) {
     Merged m;
-    int heldScore = 0;
+    std::int64_t heldScore = 0;
     std::uint64_t heldTime = 0;
     const auto found =
         std::find_if(list.begin(), list.end(), [&own](const RankingShowData& e) { return e.mUuid_ == own.mUuid_; });

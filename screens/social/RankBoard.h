@@ -32,7 +32,7 @@ public:
     struct Merged {
         enum Outcome { kStopped, kListed, kPlaced, kNotPlaced } outcome = kStopped;
         int rank = 0;  // 1-based, for kListed and kPlaced
-        int score = 0;
+        std::int64_t score = 0;
         std::uint64_t time = 0;
     };
     static Merged CheckData(std::vector<RankingShowData>& list, const RankingShowData& own, bool compareMonthCard,

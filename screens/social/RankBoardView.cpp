@@ -70,7 +70,8 @@ void RankBoardView::RefreshSelfRank() {
             ScreenControls::SetShown(own_.trophy, false);
             if (own_.waveNum) {
                 if (mWaveNumStr.empty()) mWaveNumStr = Localizer::Get(own_.waveNum->text());
-                own_.waveNum->SetText(ScreenControls::FormatOne(mWaveNumStr, record->mHighestScore_.Value()));
+                own_.waveNum->SetText(
+                    ScreenControls::FormatOne(mWaveNumStr, static_cast<int>(record->mHighestScore_.Value())));
             }
             SetText(own_.waveTime, RankBoard::TimeOfDay(record->mTime_));
         } else {

@@ -28,9 +28,9 @@ namespace game {
 namespace {
 
 // Writes `value` into `label` through the row's reused buffer (no allocation once it has grown).
-void SetNumber(engine::Text* label, int value, std::string& buffer) {
+void SetNumber(engine::Text* label, std::int64_t value, std::string& buffer) {
     if (!label) return;
-    char digits[16];
+    char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     buffer.assign(digits, end);
     if (label->text() != buffer) label->SetText(buffer);
@@ -149,7 +149,8 @@ void FillBoardRow(Row& row, RankRowState& s, int rank, const RankingShowData* e,
         Show(row.Bg_Score, false);
         Show(row.Bg_Wave, true);
         Show(row.Trophy, false);
-        SetLabel(row.WaveNum.get(), ScreenControls::FormatOne(waveFormat, e->mScore_));
+        // A wave board counts waves: a whole number of the int range.
+        SetLabel(row.WaveNum.get(), ScreenControls::FormatOne(waveFormat, static_cast<int>(e->mScore_)));
         SetLabel(row.WaveTime.get(), RankBoard::TimeOfDay(e->mTime_));
     }
     SetNumber(row.Score.get(), e->mScore_, s.mText_);
@@ -206,7 +207,7 @@ void Btn_RankBg_EndlessSAComponent::InitInfo(int rank, const RankingShowData* e)
     if (mState_.mUuid_.empty()) mState_.mUuid_ = BackEnd::mLoginUuid();
     FillIdentity(*this, mState_, rank, *e, mState_.mUuid_);
     if (mWaveNumFormatStr.empty() && WaveNum) mWaveNumFormatStr = WaveNum->text();
-    const auto [wave, seconds] = GameManager::ConvertEndlessScore(e->mScore_);
+    const auto [wave, seconds] = GameManager::ConvertEndlessScore(static_cast<int>(e->mScore_));
     SetLabel(WaveNum.get(), ScreenControls::FormatOne(mWaveNumFormatStr, wave));
     SetLabel(WaveTime.get(), GameManager::FormatTimeHMS(seconds));
 }

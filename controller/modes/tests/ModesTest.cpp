@@ -140,13 +140,15 @@ TEST_F(Modes, NumberTexts) {
     EXPECT_TRUE(log.Contains("Numdispose: \"12a\" is not a whole number"));
 }
 
-TEST_F(Modes, PvpLossesStopAtThePhaseFloorAndPoolsAtZero) {
+TEST_F(Modes, APvpLossBelowThePhaseFloorChangesNothingAndPoolsStopAtZero) {
     ASSERT_TRUE(PackagedTables());
     gm->GetRunningData()->InitPvpRankScoreData();
     struct Case {
         int score, loss, after;
     };
-    const Case cases[] = {{950, 100, 900}, {950, 30, 920}, {1000, 50, 950}, {500, 600, 0}, {900, 10, 900}};
+    // 950 and 900 lie in the phase whose floor is 900: a loss that would end below it is not taken at all.
+    const Case cases[] = {{950, 100, 950}, {950, 50, 900}, {950, 30, 920},
+                          {1000, 50, 950}, {500, 600, 0},  {900, 10, 900}};
     for (const Case& c : cases) {
         gm->mPvpRankScore_ = c.score;
         gm->ReducePvpRankScore(c.loss);

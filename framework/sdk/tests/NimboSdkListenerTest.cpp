@@ -192,7 +192,8 @@ TEST_F(NimboSdkListenerTest, AccountDataAndPayloadsStayOutOfTheLog) {
     NimboSdkListener::onPaymentSuccessWithPayload("12|{\"token\":\"secret-receipt\"}");
     NimboSdkListener::onPaymentFail("13");
     NimboSdkListener::onLoginGoogleSuccess("{\"email\":\"pilot@example.com\"}");
-    EXPECT_TRUE(log.Contains("onPaymentSuccessWithPayload : 12", engine::LogLevel::Info));
+    // A success is logged as a warning, as a failure is, with the billing id only.
+    EXPECT_TRUE(log.Contains("onPaymentSuccessWithPayload : 12", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("onPaymentFail : 13", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("onLoginGoogleSuccess:::"));
     EXPECT_FALSE(log.Contains("secret-receipt"));

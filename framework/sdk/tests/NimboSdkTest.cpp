@@ -181,7 +181,11 @@ TEST_F(NimboSdkTest, AnswersComeFromTheSdk) {
     f.Answer("me", std::string(R"({"name":"Ace","picture":"https://img.test/a.png"})"));
     f.Answer("getFreeMem", std::int64_t{5'000'000'000});
     f.Fail("isSubscriptionActive", "billing service down");
+    f.Answer("getPaymentDatas", std::string(R"({"14": {"price": "$0.99"}})"));
     sdk().Init();
+    // The store data has no device method: the answer is always an empty object, and the device is not asked.
+    EXPECT_EQ(sdk().GetPaymentDatas(), "{}");
+    EXPECT_EQ(f.CallCount("getPaymentDatas"), 0u);
     EXPECT_FALSE(sdk().HasNotch());
     EXPECT_EQ(sdk().GetConfig(NimboSdk::CONFIG_KEY_COUNTRY), "US");
     EXPECT_EQ(sdk().GetMePictureURL(), "https://img.test/a.png");

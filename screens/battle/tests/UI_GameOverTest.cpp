@@ -381,16 +381,18 @@ TEST_F(UI_GameOverRevealTest, ShareIsZeroWithoutAWaveTotal) {
     EXPECT_EQ(UI_GameOver::BeatShare(100, 30), 15);
 }
 
-// A world-boss run's damage shows in full on the results and becomes the board's own record, the best run kept
-// and a damage past the record's 32 bits held at its largest.
+// A world-boss run's damage shows in full on the results and becomes the board's own record, the best run kept,
+// past 32 bits as well.
 TEST_F(UI_GameOverRevealTest, AWorldBossRunsDamageIsShownAndKeptAsTheBoardsBest) {
     struct Run {
         std::int64_t damage;
         const char* shown;
-        int record;
+        std::int64_t record;
     };
-    const Run runs[] = {
-        {12'345, "12345", 12'345}, {9'000, "9000", 12'345}, {5'000'000'000, "5000000000", 2'147'483'647}};
+    const Run runs[] = {{12'345, "12345", 12'345},
+                        {9'000, "9000", 12'345},
+                        {5'000'000'000, "5000000000", 5'000'000'000},
+                        {4'000'000'000, "4000000000", 5'000'000'000}};
     Model().GetStageData(0)->mActivityType_ = GameManager::ActivityType::eWorldBoss;
     for (const Run& run : runs) {
         gm->mGameModeType_ = Mode::eActivityMode;

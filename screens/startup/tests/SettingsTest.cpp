@@ -157,6 +157,9 @@ TEST_F(SettingsTest, ButtonsCopyRedeemDeleteAndTheIdTexts) {
     RunFrames(1);
     EXPECT_EQ(fired.back(), "HideShowSignInWithApple Show");
 
+    // The delete-save row is not offered: its dialog's OK does nothing further. Its button still opens it.
+    ASSERT_TRUE(p.DeleteSave);
+    EXPECT_FALSE(p.DeleteSave->activeInHierarchy());
     p.Btn_DeleteSave->onClick().Invoke();
     RunFrames(1);
     EXPECT_TRUE(Window("UI_DeleteSave"));
