@@ -75,7 +75,8 @@ TEST_F(PurchaseRoadTest, TheRoadsEventsAndOneShotPurchaseEventsAcrossARestart) {
     std::uint64_t h = 1469598103934665603ull;
     for (const auto& [name, value] : all)
         for (const char c : name + "=" + value + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    // The road's events in order, pinned: the start-up's "FirstTime1_loading", stage 1's "level_end" and the stage starts' "energyChange" and "level_begin" among them.
+    // The road's events in order, pinned: the start-up's "FirstTime1_loading", stage 1's "level_end" and the stage
+    // starts' "energyChange" and "level_begin" among them.
     EXPECT_EQ(h, 16637149433639568813ull) << h;
     const int diamondsLeft = gm.GetRunningData()->DiamondCount();
     engine::Runtime::Quit();
