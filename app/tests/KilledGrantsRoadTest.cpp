@@ -42,6 +42,7 @@
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/Exchanges.h"
 #include "screens/offers/LevelFundWindow.h"
+#include "screens/offers/StaminaWindows.h"
 #include "screens/road/RoadLog.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/UI_OpenChest.h"
@@ -391,6 +392,23 @@ std::vector<Exchange> Exchanges() {
          120,
          [] { return static_cast<std::int64_t>(Gm().GetRunningData()->DiamondCount()); },
          [] { return static_cast<std::int64_t>(Gm().GetRunningData()->GoldCount()); }},
+        {"stamina bought for diamonds: the diamonds for the stamina",
+         [] {
+             Gm().GetRunningData()->AddItemToStorage(game::ItemType::eDiamond, 10000, false);
+             Gm().mGemBuyEnergyLeftTimes_ = 1;
+         },
+         [] {
+             auto* popup = Window<game::UI_BuyEnergy_Popup>(game::UI_BuyEnergy_Popup::kName);
+             ASSERT_NE(popup, nullptr);
+             Tap(popup->Btn_GemBuy.get());
+         },
+         {},
+         120,
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->DiamondCount()); },
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->mStamina()); },
+         {},
+         false,
+         [] { ASSERT_NE(OpenPopUp<game::UI_BuyEnergy_Popup>(game::UI_BuyEnergy_Popup::kName), nullptr); }},
         {"a plane bought for gold: the gold for the plane",
          [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eGold, 10'000'000, false); },
          [] {
