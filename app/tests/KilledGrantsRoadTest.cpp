@@ -35,6 +35,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/PlanePurchase.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/HolidayWindows.h"
 #include "screens/modes/TaskRows.h"
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/modes/UI_Task_Popup.h"
@@ -53,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -501,6 +503,50 @@ std::vector<Exchange> Exchanges() {
          {},
          true,
          [] { ASSERT_NE(OpenPopUp<game::UI_OfferGift_LevelUp>(game::UI_OfferGift_LevelUp::kName), nullptr); }},
+        {"a holiday exchange: the stockings for the reward",
+         [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eChristmasStocking, 10, false); },
+         [] {
+             auto* xmas = Window<game::UI_Holiday_Christmas>(game::UI_Holiday_Christmas::kName);
+             ASSERT_NE(xmas, nullptr);
+             ASSERT_TRUE(xmas->Exchange());
+         },
+         {},
+         120,
+         [] { return Items(game::ItemType::eChristmasStocking); },
+         Rewards,
+         {},
+         false,
+         [] {
+             auto* xmas = OpenPopUp<game::UI_Holiday_Christmas>(game::UI_Holiday_Christmas::kName);
+             ASSERT_NE(xmas, nullptr);
+             xmas->RefreshExchangeMoreUI(0);
+             xmas->SetMoreCount(1);
+         }},
+        {"the pass claimed whole: the levels for their rewards",
+         [] {
+             PassSeason();
+             Gm().GetRunningData()->mHasPassToken_ = true;
+             Gm().GetRunningData()->mNormalPassBit_ = 0;
+             Gm().GetRunningData()->mTokenPassBit_ = 0;
+             Gm().GetRunningData()->mPassKillCount_ = Gm().GetRunningData()->GetPassAwardList()->at(2).AcKillCount();
+         },
+         [] {
+             auto* pass = Window<game::UI_Token>(game::UI_Token::kName);
+             ASSERT_NE(pass, nullptr);
+             Tap(pass->Btn_ClaimAll.get());
+         },
+         {},
+         120,
+         [] {
+             // The first three levels' free and token rewards not claimed.
+             const auto& m = *Gm().GetRunningData();
+             return static_cast<std::int64_t>(6 - std::popcount(static_cast<unsigned>(m.mNormalPassBit_ & 7)) -
+                                              std::popcount(static_cast<unsigned>(m.mTokenPassBit_ & 7)));
+         },
+         Rewards,
+         PassSeason,
+         true,
+         [] { ASSERT_NE(OpenPopUp<game::UI_Token>(game::UI_Token::kName), nullptr); }},
         {"a world-boss exchange: the coins for the gold",
          [] {
              auto& week = Gm().GetRunningData()->mWorldBossConversionDic_[((Gm().mWeekIndex_ % 4) + 4) % 4];
