@@ -11,7 +11,6 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/DailyExpAward.h"
 #include "model/records/DailyTaskData.h"
-#include "model/records/DailyTaskType.h"
 #include "model/records/StageAward.h"
 #include "model/records/WeekTaskData.h"
 #include "platform/engine/Clock.h"
@@ -40,7 +39,6 @@
 
 namespace {
 
-using game::DailyTaskType;
 using game::GameManager;
 using game::GameRunningData;
 using game::UI_Manager;
@@ -81,28 +79,15 @@ void CloseAll() {
     apptest::StepFrames(2);
 }
 
-// The packaged task of `list` the test finishes (the save keeps tasks by their table rows).
+// The packaged task the test finishes (the save keeps tasks by their table rows).
 template <class Map>
-auto* PackagedTask(Map& list, bool) {
-    for (auto& [type, task] : list) {
-        const bool gated = type == DailyTaskType::eDismateEquip || type == DailyTaskType::ePlayActivityGame ||
-                           type == DailyTaskType::eLogin || type == DailyTaskType::eCompletWeekTask;
-        if (!gated && task.mGoalCount_ > 0) return &task;
-    }
-    return static_cast<decltype(&list.begin()->second)>(nullptr);
+void Finish(Map& list) {
+    ASSERT_TRUE(apptest::FinishTask(list));
 }
 
 template <class Map>
-void Finish(Map& list, bool weekly) {
-    auto* task = PackagedTask(list, weekly);
-    ASSERT_TRUE(task);
-    task->mAchiveCount_ = task->mGoalCount_;
-    task->mGotTag_ = false;
-}
-
-template <class Map>
-bool Claimed(Map& list, bool weekly) {
-    const auto* task = PackagedTask(list, weekly);
+bool Claimed(Map& list) {
+    const auto* task = apptest::FinishableTask(list);
     return task && task->mGotTag_;
 }
 
@@ -164,11 +149,11 @@ std::vector<Claim> Claims() {
              claim->onClick().Invoke();
          },
          [] { return Gm().GetLastTimingLoginTimestamp(GameManager::TimingloginType::eNoon) != 0; }},
-        {"daily task", [] { Finish(Model().GetDailyTaskDic(), false); },
+        {"daily task", [] { Finish(Model().GetDailyTaskDic()); },
          [] {
              auto* w = Open<Popup>(Popup::kName);
              ASSERT_TRUE(w);
-             const auto* task = PackagedTask(Model().GetDailyTaskDic(), false);
+             const auto* task = apptest::FinishableTask(Model().GetDailyTaskDic());
              for (auto* row : w->dailyTaskItemList)
                  if (row->mTaskData == task) {
                      row->OnClaim();
@@ -176,7 +161,7 @@ std::vector<Claim> Claims() {
                  }
              w->ClaimAllDaily();
          },
-         [] { return Claimed(Model().GetDailyTaskDic(), false); },
+         [] { return Claimed(Model().GetDailyTaskDic()); },
          [] { return static_cast<std::int64_t>(Gm().mDailyTaskActiveValue); }},
         {"task chest", ReadyChest,
          [] {
@@ -191,14 +176,14 @@ std::vector<Claim> Claims() {
              const auto& got = Gm().mDailyTaskRewardIndexes;
              return std::find(got.begin(), got.end(), 0) != got.end();
          }},
-        {"weekly claim-all", [] { Finish(Model().GetWeekTaskData(), true); },
+        {"weekly claim-all", [] { Finish(Model().GetWeekTaskData()); },
          [] {
              auto* w = Open<Popup>(Popup::kName);
              ASSERT_TRUE(w);
              w->ClaimAllWeekly();
              w->ClaimAllWeekly();
          },
-         [] { return Claimed(Model().GetWeekTaskData(), true); }},
+         [] { return Claimed(Model().GetWeekTaskData()); }},
         {"achievement claim-all", [] { ASSERT_TRUE(ReachedAchievements(true)); },
          [] {
              auto* w = Open<game::UI_Task_Achievement>(game::UI_Task_Achievement::kName);

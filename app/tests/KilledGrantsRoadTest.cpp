@@ -16,7 +16,12 @@
 #include "model/items/TalentSkill.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
+#include "model/records/DailyTaskData.h"
+#include "model/records/LevelFund.h"
 #include "model/records/SweepData.h"
+#include "model/records/WeekTaskData.h"
+#include "model/records/WorldBossConversion.h"
+#include "persistence/ArchiveBase.h"
 #include "persistence/config/Mailbox.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
@@ -25,20 +30,33 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/PlanePurchase.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/HolidayWindows.h"
+#include "screens/modes/TaskRows.h"
 #include "screens/modes/UI_Endless_Main.h"
+#include "screens/modes/UI_Task_Popup.h"
+#include "screens/offers/BattlePassWindows.h"
+#include "screens/offers/CurrencyPacks.h"
+#include "screens/offers/Exchanges.h"
+#include "screens/offers/LevelFundWindow.h"
+#include "screens/offers/StaminaWindows.h"
 #include "screens/road/RoadLog.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/UI_OpenChest.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/LevelFundCell.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -198,13 +216,20 @@ struct Exchange {
     const char* name;
     // In the model, before the step: what makes it possible; written to the file before the kill loop.
     std::function<void()> arm;
-    // What the step's button runs, when it is not tapped (null: nothing), then the taps: frames after the
-    // start of the step, and what is tapped.
+    // What the step's button runs, when it is not tapped (null: nothing), inside a frame as a tap is, after
+    // `open`; then the taps: frames after the start of the step, and what is tapped.
     std::function<void()> press;
     std::vector<std::pair<int, const char*>> taps;
     int frames;                           // the step's length
     std::function<std::int64_t()> held;   // what the step takes from: less of it after
     std::function<std::int64_t()> owned;  // what it gives: more of it after
+    // What the files do not hold (the server's configuration), set again at each start; null: nothing.
+    std::function<void()> context = {};
+    // A claim: the step tried again after the restart gives nothing more when the file has it, and gives it once
+    // when the file does not.
+    bool once = false;
+    // The window the button is on, opened before the press (null: none).
+    std::function<void()> open = {};
 };
 
 std::int64_t Items(game::ItemType type) {
@@ -225,11 +250,10 @@ bool InInbox(const std::string& id) {
     return std::any_of(mails.begin(), mails.end(), [&id](const Email& m) { return m.id() == id; });
 }
 
-game::PlayerPlaneData* DiamondPlane() {
+// The first plane not owned yet that is sold for that currency.
+game::PlayerPlaneData* UnownedPlane(game::PlayerPlaneData::UnlockType soldFor) {
     for (const auto& [row, plane] : Gm().GetRunningData()->GetAllPlaneDataDic())
-        if (plane && !plane->mGotTag_ &&
-            plane->mCostType_() == static_cast<int>(game::PlayerPlaneData::UnlockType::eDiamond))
-            return plane.get();
+        if (plane && !plane->mGotTag_ && plane->mCostType_() == static_cast<int>(soldFor)) return plane.get();
     return nullptr;
 }
 
@@ -237,6 +261,43 @@ std::int64_t OwnedPlanes() {
     std::int64_t owned = 0;
     for (const auto& [row, plane] : Gm().GetRunningData()->GetAllPlaneDataDic()) owned += plane && plane->mGotTag_;
     return owned;
+}
+
+// A tap on a button as the player makes it: only a shown, enabled button answers.
+void Tap(engine::Button* button) {
+    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable()) button->onClick().Invoke();
+}
+
+template <class W>
+W* Window(const char* name) {
+    return game::UI_Manager::GetInstance()->GetWindow<W>(name, "PopUp");
+}
+
+template <class W>
+W* OpenPopUp(const char* name) {
+    W* window = nullptr;
+    game::OpenWindow<W>(name, "PopUp", [&window](W& w) { window = &w; });
+    apptest::StepFrames(3);
+    return window;
+}
+
+template <class Map>
+std::int64_t Unclaimed(Map& list) {
+    const auto* task = apptest::FinishableTask(list);
+    return task && !task->mGotTag_ ? 1 : 0;
+}
+
+void PassSeason() {
+    apptest::OpenPassSeason(*Gm().GetRunningData());
+}
+
+std::int64_t Rewards() {
+    return Wealth() + static_cast<std::int64_t>(Gm().GetRunningData()->GetAllEquipmentList().size());
+}
+
+game::WorldBossItemData* WorldBossEntry() {
+    auto* list = game::WorldBossExchange::WeekList();
+    return list && !list->empty() ? &list->front() : nullptr;
 }
 
 std::vector<Exchange> Exchanges() {
@@ -274,7 +335,7 @@ std::vector<Exchange> Exchanges() {
          [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eDiamond, 10000, false); },
          [] {
              // The hangar's diamond button on the first plane sold for diamonds.
-             game::PlayerPlaneData* plane = DiamondPlane();
+             game::PlayerPlaneData* plane = UnownedPlane(game::PlayerPlaneData::UnlockType::eDiamond);
              ASSERT_NE(plane, nullptr);
              ASSERT_TRUE(game::PlanePurchase::BuyWithDiamonds(*plane, {"gem_BuyPlane_{0}", "unluck_plane", true, true},
                                                               [plane] { game::PlanePurchase::GrantPlane(*plane); }));
@@ -294,9 +355,8 @@ std::vector<Exchange> Exchanges() {
          },
          [] {
              // The endless hub's claim button.
-             auto* hub = dynamic_cast<game::UI_Endless_Main*>(game::OpenActivityPopUp(game::UI_Endless_Main::NAME));
+             auto* hub = game::UI_Manager::GetInstance()->GetWindow<game::UI_Endless_Main>(game::UI_Endless_Main::NAME);
              ASSERT_NE(hub, nullptr);
-             apptest::StepFrames(2);
              hub->Btn_Sweep_ClaimReward->onClick().Invoke();
          },
          {},
@@ -305,7 +365,13 @@ std::vector<Exchange> Exchanges() {
              return static_cast<std::int64_t>(Gm().GetRunningData()->GetSweepDataByType(game::SweepType::ST_endless) !=
                                               nullptr);
          },
-         [] { return Items(game::ItemType::eBronzeChest); }},
+         [] { return Items(game::ItemType::eBronzeChest); },
+         {},
+         false,
+         [] {
+             ASSERT_NE(game::OpenActivityPopUp(game::UI_Endless_Main::NAME), nullptr);
+             apptest::StepFrames(2);
+         }},
         {"a talent learned for gold: the gold for the talent",
          {},
          {},
@@ -318,13 +384,226 @@ std::vector<Exchange> Exchanges() {
                  if (talent) levels += talent->mLv_;
              return levels;
          }},
+        {"gold bought in the shop for diamonds: the diamonds for the gold",
+         [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eDiamond, 10000, false); },
+         [] {
+             // The confirmation of the shop's second gold row.
+             ASSERT_TRUE(game::CurrencyPacks::BuyGoldRow(1, "gem_DiamondShop"));
+         },
+         {{60, "UI_GotItem/Btn_Close"}},
+         120,
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->DiamondCount()); },
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->GoldCount()); }},
+        {"stamina bought for diamonds: the diamonds for the stamina",
+         [] {
+             Gm().GetRunningData()->AddItemToStorage(game::ItemType::eDiamond, 10000, false);
+             Gm().mGemBuyEnergyLeftTimes_ = 1;
+         },
+         [] {
+             auto* popup = Window<game::UI_BuyEnergy_Popup>(game::UI_BuyEnergy_Popup::kName);
+             ASSERT_NE(popup, nullptr);
+             Tap(popup->Btn_GemBuy.get());
+         },
+         {},
+         120,
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->DiamondCount()); },
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->mStamina()); },
+         {},
+         false,
+         [] { ASSERT_NE(OpenPopUp<game::UI_BuyEnergy_Popup>(game::UI_BuyEnergy_Popup::kName), nullptr); }},
+        {"a plane bought for gold: the gold for the plane",
+         [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eGold, 10'000'000, false); },
+         [] {
+             // The hangar's gold button on the first plane sold for gold.
+             game::PlayerPlaneData* plane = UnownedPlane(game::PlayerPlaneData::UnlockType::eGold);
+             ASSERT_NE(plane, nullptr);
+             ASSERT_TRUE(
+                 game::PlanePurchase::BuyWithGold(*plane, [plane] { game::PlanePurchase::GrantPlane(*plane); }));
+         },
+         {{60, "UI_GetNewPlane/Btn_Close"}},
+         120,
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->GoldCount()); },
+         OwnedPlanes},
+        {"a daily task claimed: the task for its activity points",
+         [] { ASSERT_TRUE(apptest::FinishTask(Gm().GetRunningData()->GetDailyTaskDic())); },
+         [] {
+             auto* popup = Window<game::UI_Task_Popup>(game::UI_Task_Popup::kName);
+             ASSERT_NE(popup, nullptr);
+             const auto* task = apptest::FinishableTask(Gm().GetRunningData()->GetDailyTaskDic());
+             for (auto* row : popup->dailyTaskItemList)
+                 if (row && row->mTaskData == task) Tap(row->Btn_Claim.get());
+         },
+         {},
+         120,
+         [] { return Unclaimed(Gm().GetRunningData()->GetDailyTaskDic()); },
+         [] { return static_cast<std::int64_t>(Gm().mDailyTaskActiveValue); },
+         {},
+         true,
+         [] { ASSERT_NE(OpenPopUp<game::UI_Task_Popup>(game::UI_Task_Popup::kName), nullptr); }},
+        {"a weekly task claimed: the task for its rewards",
+         [] { ASSERT_TRUE(apptest::FinishTask(Gm().GetRunningData()->GetWeekTaskData())); },
+         [] {
+             auto* popup = Window<game::UI_Task_Popup>(game::UI_Task_Popup::kName);
+             ASSERT_NE(popup, nullptr);
+             const auto* task = apptest::FinishableTask(Gm().GetRunningData()->GetWeekTaskData());
+             for (auto* row : popup->weekTaskItemList)
+                 if (row && row->mTaskData == task) Tap(row->Btn_Claim.get());
+         },
+         {},
+         120,
+         [] { return Unclaimed(Gm().GetRunningData()->GetWeekTaskData()); },
+         Rewards,
+         {},
+         true,
+         [] {
+             auto* popup = OpenPopUp<game::UI_Task_Popup>(game::UI_Task_Popup::kName);
+             ASSERT_NE(popup, nullptr);
+             if (popup->Btn_WeeklyTask) popup->Btn_WeeklyTask->SetIsOn(true);  // the weekly tab
+             apptest::StepFrames(2);
+         }},
+        {"a pass level claimed: the level for its reward",
+         [] {
+             PassSeason();
+             Gm().GetRunningData()->mNormalPassBit_ = 0;
+             Gm().GetRunningData()->mPassKillCount_ = Gm().GetRunningData()->GetPassAwardList()->at(0).AcKillCount();
+         },
+         [] {
+             auto* pass = Window<game::UI_Token>(game::UI_Token::kName);
+             ASSERT_NE(pass, nullptr);
+             ASSERT_FALSE(pass->passItemList.empty());
+             Tap(pass->passItemList.front()->Reward_Free.get());
+         },
+         {},
+         120,
+         [] { return static_cast<std::int64_t>((Gm().GetRunningData()->mNormalPassBit_ & 1) == 0); },
+         Rewards,
+         PassSeason,
+         true,
+         [] { ASSERT_NE(OpenPopUp<game::UI_Token>(game::UI_Token::kName), nullptr); }},
+        {"a fund level claimed: the level for its diamonds",
+         [] {
+             Gm().mBuyLevelFundTag_ = true;
+             auto& ladder = Gm().GetRunningData()->GetLevelFundList();
+             ASSERT_FALSE(ladder.empty());
+             ladder.front().mGotTag_ = false;
+             Gm().GetRunningData()->mRankLevel_ = std::max(Gm().GetRunningData()->mRankLevel_, ladder.front().mLevel_);
+         },
+         [] {
+             for (auto* cell : engine::Object::FindObjectsOfType<game::LevelFundCell>())
+                 if (cell->gameObject()->activeInHierarchy() && cell->mData && cell->mData->GetIndex() == 0)
+                     Tap(cell->BtnClaim.get());
+         },
+         {},
+         120,
+         [] {
+             const auto& ladder = Gm().GetRunningData()->GetLevelFundList();
+             return static_cast<std::int64_t>(!ladder.empty() && !ladder.front().mGotTag_);
+         },
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->DiamondCount()); },
+         {},
+         true,
+         [] { ASSERT_NE(OpenPopUp<game::UI_OfferGift_LevelUp>(game::UI_OfferGift_LevelUp::kName), nullptr); }},
+        {"a holiday exchange: the stockings for the reward",
+         [] { Gm().GetRunningData()->AddItemToStorage(game::ItemType::eChristmasStocking, 10, false); },
+         [] {
+             auto* xmas = Window<game::UI_Holiday_Christmas>(game::UI_Holiday_Christmas::kName);
+             ASSERT_NE(xmas, nullptr);
+             ASSERT_TRUE(xmas->Exchange());
+         },
+         {},
+         120,
+         [] { return Items(game::ItemType::eChristmasStocking); },
+         Rewards,
+         {},
+         false,
+         [] {
+             auto* xmas = OpenPopUp<game::UI_Holiday_Christmas>(game::UI_Holiday_Christmas::kName);
+             ASSERT_NE(xmas, nullptr);
+             xmas->RefreshExchangeMoreUI(0);
+             xmas->SetMoreCount(1);
+         }},
+        {"the pass claimed whole: the levels for their rewards",
+         [] {
+             PassSeason();
+             Gm().GetRunningData()->mHasPassToken_ = true;
+             Gm().GetRunningData()->mNormalPassBit_ = 0;
+             Gm().GetRunningData()->mTokenPassBit_ = 0;
+             Gm().GetRunningData()->mPassKillCount_ = Gm().GetRunningData()->GetPassAwardList()->at(2).AcKillCount();
+         },
+         [] {
+             auto* pass = Window<game::UI_Token>(game::UI_Token::kName);
+             ASSERT_NE(pass, nullptr);
+             Tap(pass->Btn_ClaimAll.get());
+         },
+         {},
+         120,
+         [] {
+             // The first three levels' free and token rewards not claimed.
+             const auto& m = *Gm().GetRunningData();
+             return static_cast<std::int64_t>(6 - std::popcount(static_cast<unsigned>(m.mNormalPassBit_ & 7)) -
+                                              std::popcount(static_cast<unsigned>(m.mTokenPassBit_ & 7)));
+         },
+         Rewards,
+         PassSeason,
+         true,
+         [] { ASSERT_NE(OpenPopUp<game::UI_Token>(game::UI_Token::kName), nullptr); }},
+        {"a world-boss exchange: the coins for the gold",
+         [] {
+             auto& week = Gm().GetRunningData()->mWorldBossConversionDic_[((Gm().mWeekIndex_ % 4) + 4) % 4];
+             week.mWorldBossItemDataList_ = {game::WorldBossItemData(game::ItemData::CreateGoldItem(500), 100, 500, 5)};
+             Gm().GetRunningData()->AddItemToStorage(game::ItemType::eWorldBossCoin, 250, false);
+         },
+         [] {
+             // The exchange dialog's button, for one.
+             game::WorldBossItemData* entry = WorldBossEntry();
+             ASSERT_NE(entry, nullptr);
+             ASSERT_TRUE(game::WorldBossExchange::Redeem(*entry, 1));
+         },
+         {{60, "UI_GotItem/Btn_Close"}},
+         120,
+         [] { return Items(game::ItemType::eWorldBossCoin); },
+         [] { return static_cast<std::int64_t>(Gm().GetRunningData()->GoldCount()); }},
     };
 }
 
 class KilledExchangeRoadTest : public KilledGrantsRoadTest, public ::testing::WithParamInterface<std::size_t> {};
 
+// What a step's file operations come to: all of them, and the whole writes of each save file (the rename that
+// puts a new main copy in place).
+struct FileTally {
+    int operations = 0;
+    int saveWrites = 0;
+    int identityWrites = 0;
+    void Count(engine::FileOp op, const std::string& path) {
+        ++operations;
+        if (op != engine::FileOp::Rename) return;
+        const std::filesystem::path p(path);
+        const std::string name = p.filename().string();
+        if (p.parent_path().filename() != game::ArchiveBase::kFolder || name.find('.') != std::string::npos ||
+            name.ends_with("temp") || name.ends_with("bak"))
+            return;
+        ++(name == "Uuid" ? identityWrites : saveWrites);
+    }
+};
+
+// The step, from the taps its script names and its button.
+void RunStep(const Exchange& step) {
+    if (step.open) step.open();
+    std::string script;
+    const int start = engine::Time::frameCount() + 1;
+    for (const auto& [at, target] : step.taps)
+        script += "frame " + std::to_string(start + at) + " tap " + target + "\n";
+    engine::InputScript::Parse(script, step.name);
+    bool pressed = !step.press;
+    const engine::SystemId press = engine::Runtime::AddSystem(engine::FramePhase::Input, "test.press", [&] {
+        if (!std::exchange(pressed, true)) step.press();
+    });
+    apptest::StepFrames(step.frames);
+    engine::Runtime::RemoveSystem(press);
+}
+
 // The clean run (killed nowhere) counts the step's file operations; then a kill at each of them, from the same
-// files, and a restart: the step is on the file whole, or not at all.
+// files, and a restart: the step is on the file whole, or not at all. A claim tried again then gives it once.
 TEST_P(KilledExchangeRoadTest, KilledAtAnyFileOperationTheFileHasBothSidesOrNeither) {
     const Exchange step = Exchanges().at(GetParam());
     SCOPED_TRACE(step.name);
@@ -332,7 +611,12 @@ TEST_P(KilledExchangeRoadTest, KilledAtAnyFileOperationTheFileHasBothSidesOrNeit
     game::RoadLog road;
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, apptest::PayingDevice(), kStartMs));
     engine::Runtime::Quit();
-    ASSERT_TRUE(Restart(apptest::PayingDevice()));
+    const auto start = [&step] {
+        const bool started = Restart(apptest::PayingDevice());
+        if (started && step.context) step.context();
+        return started;
+    };
+    ASSERT_TRUE(start());
     if (step.arm) step.arm();
     Gm().Sync();
     Gm().SaveLink().SaveArchiveData(true);
@@ -348,24 +632,23 @@ TEST_P(KilledExchangeRoadTest, KilledAtAnyFileOperationTheFileHasBothSidesOrNeit
         SCOPED_TRACE("killed at file operation " + std::to_string(kill) + " of " + std::to_string(operations));
         std::filesystem::remove_all(data.dir());
         std::filesystem::copy(armed, data.dir(), std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(Restart(apptest::PayingDevice()));
+        ASSERT_TRUE(start());
         const std::int64_t held = step.held(), owned = step.owned();
-        int seen = 0;
-        engine::Files::SetFaultHook([&](engine::FileOp, const std::string&) {
-            return ++seen == kill ? engine::FaultAction::Stop : engine::FaultAction::Proceed;
+        FileTally tally;
+        engine::Files::SetFaultHook([&](engine::FileOp op, const std::string& path) {
+            tally.Count(op, path);
+            return tally.operations == kill ? engine::FaultAction::Stop : engine::FaultAction::Proceed;
         });
-        std::string script;
-        const int start = engine::Time::frameCount() + 1;
-        for (const auto& [at, target] : step.taps)
-            script += "frame " + std::to_string(start + at) + " tap " + target + "\n";
-        engine::InputScript::Parse(script, step.name);
-        if (step.press) step.press();
-        apptest::StepFrames(step.frames);
-        if (kill == 0) operations = seen;
+        RunStep(step);
+        if (kill == 0) {
+            operations = tally.operations;
+            std::printf("[ measured ] %s: %d file operations, %d whole writes of the save, %d of the identity file\n",
+                        step.name, tally.operations, tally.saveWrites, tally.identityWrites);
+        }
         engine::Runtime::Quit();
         engine::Files::SetFaultHook(nullptr);
 
-        ASSERT_TRUE(Restart(apptest::PayingDevice()));
+        ASSERT_TRUE(start());
         const std::int64_t taken = held - step.held(), given = step.owned() - owned;
         if (kill == 0) {
             dueTaken = taken;
@@ -378,6 +661,11 @@ TEST_P(KilledExchangeRoadTest, KilledAtAnyFileOperationTheFileHasBothSidesOrNeit
             const bool both = taken == dueTaken && given == dueGiven;
             EXPECT_TRUE(neither || both) << "took " << taken << " of " << dueTaken << ", gave " << given << " of "
                                          << dueGiven;
+        }
+        if (step.once) {
+            RunStep(step);
+            EXPECT_EQ(held - step.held(), dueTaken) << "tried again after the restart";
+            EXPECT_EQ(step.owned() - owned, dueGiven) << "tried again after the restart";
         }
         engine::Runtime::Quit();
     }

@@ -115,12 +115,7 @@ TEST_F(PassAndChestRoadTest, ThePassItsClaimsAndAnOpenedChestOutliveARestart) {
         CloseAll();
 
         // A season of the packaged table, bought, then a battle's kills through the third level.
-        auto season = std::make_shared<BattlePassConfig>();
-        season->set_battlepassseason(1);
-        season->set_expiretime(game::ServerClock::GetTimeStamp(true) + 24ull * 3600 * 1000);
-        m.mBattlePassConfig = season;
-        m.mCurPassAwardList.reset();
-        m.mPassSeasonInt_ = 1;
+        apptest::OpenPassSeason(m);
         auto* pass = Open<game::UI_Token>(game::UI_Token::kName);
         ASSERT_NE(pass, nullptr);
         pass->Btn_BuyToken->onClick().Invoke();

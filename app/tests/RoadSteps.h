@@ -5,7 +5,9 @@
 
 #include "controller/GameManager.h"
 #include "framework/sdk/NimboSdkListener.h"
+#include "model/GameRunningData.h"
 #include "model/ServerClock.h"
+#include "model/records/DailyTaskType.h"
 #include "online/OnlineSettings.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/InputScript.h"
@@ -14,6 +16,7 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/Plane.pb.h"
 #include "screens/road/TapTargets.h"
 #include "screens/startup/Page_LanguageSAComponent.h"
 #include "screens/startup/Page_PlaySAComponent.h"
@@ -161,6 +164,39 @@ inline void UseTestPayloadKey() {
     keyed.payloadKey = "0123456789abcdef0123456789abcdef";
     keyed.payloadIv = "000102030405060708090a0b0c0d0e0f";
     game::OnlineSettings::Set(keyed);
+}
+
+// A season of the packaged pass table, open for a day from now: the server's configuration, which no save holds.
+inline void OpenPassSeason(game::GameRunningData& m) {
+    auto season = std::make_shared<BattlePassConfig>();
+    season->set_battlepassseason(1);
+    season->set_expiretime(game::ServerClock::GetTimeStamp(true) + 24ull * 3600 * 1000);
+    m.mBattlePassConfig = season;
+    m.mCurPassAwardList.reset();
+    m.mPassSeasonInt_ = 1;
+}
+
+// The first packaged task of a daily or weekly list that its count alone finishes (the gated kinds need more);
+// null when the list has none.
+template <class Map>
+auto* FinishableTask(Map& list) {
+    for (auto& [type, task] : list) {
+        const bool gated = type == game::DailyTaskType::eDismateEquip ||
+                           type == game::DailyTaskType::ePlayActivityGame || type == game::DailyTaskType::eLogin ||
+                           type == game::DailyTaskType::eCompletWeekTask;
+        if (!gated && task.mGoalCount_ > 0) return &task;
+    }
+    return static_cast<decltype(&list.begin()->second)>(nullptr);
+}
+
+// That task reached and not claimed; false when the list has none.
+template <class Map>
+bool FinishTask(Map& list) {
+    auto* task = FinishableTask(list);
+    if (!task) return false;
+    task->mAchiveCount_ = task->mGoalCount_;
+    task->mGotTag_ = false;
+    return true;
 }
 
 }  // namespace apptest
