@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `scripts/lint.sh layers` over a scratch copy of the tree's sources: the copy as it is passes; a model source
 # that includes the controller fails with one line naming both files; the includes the check passes over
-# (system, macro and generated headers, tests/support/, app/ on top, unreadable files) do not fail it.
+# (system, macro and generated headers, tests/support/, app/ on top, unreadable files) do not fail it; an include
+# of a lower module that the includer's DEPS do not reach fails; a scan whose awk fails fails the check.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -10,7 +11,7 @@ trap 'chmod -R u+rwX "$scratch"; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/cmake" "$scratch/scripts"
 cp "$src/cmake/Modules.cmake" "$scratch/cmake/"
 cp "$src/scripts/lint.sh" "$scratch/scripts/"
-(cd "$src" && find . \( -path ./build -o -path ./.git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print |
+(cd "$src" && find . \( -path ./build -o -path ./.git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name module.cmake \) -print |
     xargs -r -d '\n' cp --parents -t "$scratch")
 
 fail() {
@@ -42,4 +43,27 @@ printf '#pragma once\n\n#include "controller/GameManager.h"\n' > "$scratch/model
 if run; then fail "an upward include passed"; fi
 grep -q '^model/odd/Upward.h:3: .*controller/GameManager.h' "$scratch/out" || fail "no line names both files: $(cat "$scratch/out")"
 [ "$(grep -c '^model/' "$scratch/out")" -eq 1 ] || fail "one line per offending include: $(cat "$scratch/out")"
+rm -f "$scratch/model/odd/Upward.h"
+run || fail "the tree without the upward include: $(cat "$scratch/out")"
+
+# A lower module that the includer's DEPS do not reach: the clip library depends on the engine's layers only.
+printf '#pragma once\n\n#include "framework/EncryptInt.h"\n' > "$scratch/bullets/clip/OutsideDeps.h"
+if run; then fail "an include outside the DEPS passed"; fi
+grep -q '^bullets/clip/OutsideDeps.h:3: .*framework/EncryptInt.h (framework is not among the DEPS of bullets_clip)' \
+    "$scratch/out" || fail "no line names the file and the module: $(cat "$scratch/out")"
+rm -f "$scratch/bullets/clip/OutsideDeps.h"
+
+# An include scan that fails (here an awk that prints its findings, then exits with an error) fails the check.
+mkdir -p "$scratch/shim"
+real_awk=$(command -v awk)
+cat > "$scratch/shim/awk" <<SH
+#!/usr/bin/env bash
+"$real_awk" "\$@"
+for a in "\$@"; do case "\$a" in list=*) exit 2 ;; esac; done
+SH
+chmod +x "$scratch/shim/awk"
+if (cd "$scratch" && PATH="$scratch/shim:$PATH" scripts/lint.sh layers) > "$scratch/out" 2>&1; then
+    fail "a failing scan passed"
+fi
+grep -q 'the include scan failed' "$scratch/out" || fail "the failed scan is not named: $(cat "$scratch/out")"
 echo "lint layers test: ok"
