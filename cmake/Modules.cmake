@@ -39,10 +39,5 @@ set(GAME_MODULE_FILES
 foreach(dir IN LISTS GAME_MODULE_FILES)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
     include(${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
-    # Generated holder classes, one list per sub-folder, so the folders of one module keep their own.
-    file(GLOB holder_lists ${PROJECT_SOURCE_DIR}/${dir}/*/holders.cmake)
-    foreach(holders IN LISTS holder_lists)
-      include(${holders})
-    endforeach()
   endif()
 endforeach()
