@@ -130,8 +130,9 @@ check_tidy() {
 # Every `#include "<folder>/..."` of a project source must name a module listed no later in cmake/Modules.cmake
 # than the includer's own. A path belongs to the module of the longest listed folder it is under; the sub-folders
 # of GAME_SCREENS_FOLDERS count as modules of their own, listed just after screens; tests, benchmarks and fuzz
-# targets count as their folder's module, tests/support/ may include anything, and system, macro and generated
-# includes (no project folder) are passed over, as are files that cannot be read. A scan that fails fails the check.
+# targets count as their folder's module (those of a screens sub-folder may include any other), tests/support/ may
+# include anything, and system, macro and generated includes (no project folder) are passed over, as are files that
+# cannot be read. A scan that fails fails the check.
 check_layers() {
     local modules screens_folders
     modules=$(cmake_list GAME_MODULE_FILES)
@@ -151,21 +152,24 @@ check_layers() {
     local report status=0
     report=$(find "${roots[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
         sort | while IFS= read -r f; do if [ -r "$f" ]; then printf '%s\n' "$f"; fi; done |
-        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" '
-            BEGIN { n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i }
+        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" -v subs="$(printf '%s ' $screens_folders)" '
+            BEGIN {
+                n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i
+                m = split(subs, w, " "); for (i = 1; i <= m; ++i) sub_folder[w[i]] = 1
+            }
             function module_of(path,    i, best) {
                 best = ""
                 for (i = 1; i <= n; ++i)
                     if (index(path "/", mods[i] "/") == 1 && length(mods[i]) > length(best)) best = mods[i]
                 return best
             }
-            FNR == 1 { own = module_of(FILENAME) }
+            FNR == 1 { own = module_of(FILENAME); test = FILENAME ~ /\/(tests|bench|fuzz)\// }
             own != "" && /^[ \t]*#[ \t]*include[ \t]*"/ {
                 target = $0
                 sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", target)
                 sub(/".*/, "", target)
                 to = module_of(target)
-                if (to != "" && rank[to] > rank[own])
+                if (to != "" && rank[to] > rank[own] && !(test && (own in sub_folder) && (to in sub_folder)))
                     printf "%s:%d: includes %s (%s is listed after %s)\n", FILENAME, FNR, target, to, own
             }') || status=$?
     if [ "$status" -ne 0 ]; then

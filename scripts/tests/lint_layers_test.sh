@@ -2,7 +2,8 @@
 # `scripts/lint.sh layers` over a scratch copy of the tree's sources: the copy as it is passes; a model source
 # that includes the controller fails with one line naming both files; the includes the check passes over
 # (system, macro and generated headers, tests/support/, app/ on top, unreadable files) do not fail it; an include
-# of a lower module that the includer's DEPS do not reach fails; a scan whose awk fails fails the check.
+# of a lower module that the includer's DEPS do not reach fails; so does a screens sub-folder's include of one
+# listed after it (links/ of any), though not its tests'; a scan whose awk fails fails the check.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -45,6 +46,21 @@ grep -q '^model/odd/Upward.h:3: .*controller/GameManager.h' "$scratch/out" || fa
 [ "$(grep -c '^model/' "$scratch/out")" -eq 1 ] || fail "one line per offending include: $(cat "$scratch/out")"
 rm -f "$scratch/model/odd/Upward.h"
 run || fail "the tree without the upward include: $(cat "$scratch/out")"
+
+# Between the sub-folders of screens/: the shop page's offers below the shop, links/ below every other.
+printf '#pragma once\n\n#include "screens/shop/ChestSlots.h"\n' > "$scratch/screens/offers/Planted.h"
+printf '#pragma once\n\n#include "screens/modes/ActivityUIControl.h"\n' > "$scratch/screens/links/Planted.h"
+if run; then fail "an include of a later screens sub-folder passed"; fi
+grep -q '^screens/offers/Planted.h:3: includes screens/shop/ChestSlots.h (screens/shop is listed after screens/offers)' \
+    "$scratch/out" || fail "no line names the offers' include: $(cat "$scratch/out")"
+grep -q '^screens/links/Planted.h:3: includes screens/modes/ActivityUIControl.h' "$scratch/out" ||
+    fail "no line names the links' include: $(cat "$scratch/out")"
+[ "$(grep -c '^screens/' "$scratch/out")" -eq 2 ] || fail "one line per offending include: $(cat "$scratch/out")"
+rm -f "$scratch/screens/offers/Planted.h" "$scratch/screens/links/Planted.h"
+mkdir -p "$scratch/screens/offers/tests"
+printf '#include "screens/shop/ChestSlots.h"\n' > "$scratch/screens/offers/tests/PlantedTest.cpp"
+run || fail "a screens test that reaches a later sub-folder failed: $(cat "$scratch/out")"
+rm -f "$scratch/screens/offers/tests/PlantedTest.cpp"
 
 # A lower module that the includer's DEPS do not reach: the clip library depends on the engine's layers only.
 printf '#pragma once\n\n#include "framework/EncryptInt.h"\n' > "$scratch/bullets/clip/OutsideDeps.h"
