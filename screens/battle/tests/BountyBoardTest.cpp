@@ -10,6 +10,7 @@
 #include "screens/battle/DelegateItemSAComponent.h"
 #include "screens/battle/UI_FormationCruise.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr std::int64_t kNow = 1'767'000'000;
@@ -84,13 +88,6 @@ protected:
         for (auto& go : board->mMissionItemList_)
             if (go) cards.push_back(go->GetComponent<DelegateItemSAComponent>());
         return cards;
-    }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& c) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            return c && c->activeSelf();
-        else
-            return c && c->gameObject()->activeSelf();
     }
     BountyConfig* config = nullptr;
 };

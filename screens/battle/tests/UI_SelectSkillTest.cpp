@@ -7,6 +7,7 @@
 #include "screens/battle/UI_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class UI_SelectSkillTest : public testsupport::ScreensTest {
@@ -41,7 +45,6 @@ protected:
         RunFrames(1, dt);
         return choice;
     }
-    static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); }
 
     testsupport::FakePlayer* player = nullptr;
 };

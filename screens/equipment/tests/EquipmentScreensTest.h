@@ -6,6 +6,7 @@
 #include "model/items/ItemData.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace game::equipmenttest {
+
+using testsupport::Shown;
 
 // The equipment screens on the menu of a returning player (packaged content), with the pooled icons ready and
 // the refresh events of the groups a test listens to recorded in order.
@@ -56,11 +59,6 @@ protected:
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             listener_.get(), [this, group](const std::string&) { events.push_back(group); }, group);
     }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
-    }
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
     std::vector<std::string> events;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace game::hangartest {
+
+using testsupport::Shown;
 
 // The hangar on the menu of a returning player (packaged content), with the online services' purchases on a
 // payload key of the test's own and the refresh events of the groups a test listens to recorded in order.
@@ -106,11 +109,6 @@ protected:
         auto* toast = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common", "TopMost");
         return toast && toast->Text_TMP_Tips ? toast->Text_TMP_Tips->text() : std::string();
     }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
-    }
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     engine::GameObject* Holder(const std::string& name) { return gm->GetRegisterGameObject(name); }
 
     std::vector<std::string> events;

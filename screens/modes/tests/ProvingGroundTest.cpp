@@ -11,6 +11,7 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -24,6 +25,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 namespace PG = ProvingGround;
@@ -136,10 +140,6 @@ protected:
         record->mHREventDataTupleList_ = std::move(events);
         Model().mHonorRoadStageDataList_ = {record};
         return *record;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

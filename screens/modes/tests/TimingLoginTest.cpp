@@ -7,6 +7,7 @@
 #include "screens/modes/UI_TimingLogin.h"
 #include "screens/offers/DailySupplyWindows.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;
@@ -44,8 +48,6 @@ protected:
         return window;
     }
     static bool IsOpen() { return UI_Manager::GetInstance()->IsWindowExist(UI_TimingLogin::kName); }
-    static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-    static bool Shown(const engine::Ref<engine::Button>& o) { return o && o->gameObject()->activeSelf(); }
     // "claim", "waiting" or "claimed", with a note when the three controls disagree.
     static std::string State(TimingLogin_SupplySAComponent* row) {
         const int n = Shown(row->Btn_Claim) + Shown(row->Btn_Unclaimed) + Shown(row->Claimed);

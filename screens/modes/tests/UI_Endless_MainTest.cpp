@@ -8,6 +8,7 @@
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/shop/ModeChestWindows.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class EndlessHubTest : public testsupport::ScreensTest {
@@ -29,13 +33,6 @@ protected:
         auto* w = dynamic_cast<UI_Endless_Main*>(OpenActivityPopUp("UI_Endless_Main"));
         RunFrames(2);
         return w;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        if constexpr (std::is_same_v<C, engine::GameObject>)
-            return c && c->activeSelf();
-        else
-            return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

@@ -14,6 +14,7 @@
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -29,6 +30,8 @@
 class PaymentItems;
 
 namespace testsupport {
+
+using testsupport::Shown;
 
 // The packaged menu of a returning player with the real purchase road: the online services over the scripted
 // SDK with a payload key of the test's own, the server clock set, and a shop page made by the test.
@@ -77,14 +80,6 @@ protected:
     }
     // Clicks a button the template must have (a missing one fails the test).
     static void Click(const engine::Ref<engine::Button>& b);
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        if (!control) return false;
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            return control->activeSelf();
-        else
-            return control->gameObject()->activeSelf();
-    }
     static void Fire(const std::string& group, const std::string& arg = {}) {
         game::UI_Manager::GetInstance()->InvokeRefreshEvent(arg, group);
     }

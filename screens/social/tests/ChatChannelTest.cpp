@@ -17,6 +17,7 @@
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/FakeChatTransport.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/EmojiText.h"
 #include "ui/widgets/EquipLink.h"
@@ -27,6 +28,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr const char* kWeaponLv5 = R"({"equipType":3,"equipIndex":0,"equipLv":5})";
@@ -62,10 +66,6 @@ protected:
         c.country = country;
         c.sexIndex = 1;
         return c;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

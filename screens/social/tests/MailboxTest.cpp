@@ -14,6 +14,7 @@
 #include "screens/social/Panel_Mail_TextSAComponent.h"
 #include "screens/social/UI_Mail.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -26,6 +27,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr std::uint64_t kEnd = 2'082'758'400'000;  // 2036-01-01
@@ -39,10 +43,6 @@ Email Mail(const std::string& id, std::uint32_t gold = 0, std::uint32_t diamonds
     mail.mutable_rewards()->set_gold(gold);
     mail.mutable_rewards()->set_diamond(diamonds);
     return mail;
-}
-
-bool Shown(const auto& control) {
-    return control && control->gameObject()->activeSelf();
 }
 
 class MailboxTest : public testsupport::ScreensTest {

@@ -12,6 +12,7 @@
 #include "screens/social/UI_PvpFriendlyMatch.h"
 #include "screens/social/tests/RulePanelCheck.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -20,6 +21,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class PvpFriendlyMatchTest : public testsupport::ScreensTest {
@@ -30,10 +34,6 @@ protected:
             "UI_PvpFriendlyMatch", "PopUp", UI_Manager::UIAddType::eSuperposition);
         ASSERT_NE(room, nullptr);
         RunFrames(2);
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     UI_PvpFriendlyMatch* room = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/social/UI_PvpMatch.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class PvpMatchTest : public testsupport::ScreensTest {
@@ -40,10 +44,6 @@ protected:
                                                                                  UI_Manager::UIAddType::eSuperposition);
         ASSERT_NE(match, nullptr);
         RunFrames(1);
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     AXChatManager* chat = nullptr;
     UI_PvpMatch* match = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/social/RankList.h"
 #include "screens/social/RankRows.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/widgets/RankShowDataItem.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class RankListTest : public testsupport::ScreensTest {
@@ -42,7 +46,6 @@ protected:
                                  std::uint64_t time = 0) {
         return RankingShowData(0, score, name, "US", uuid, vip, time, 0);
     }
-    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 
 TEST_F(RankListTest, FifteenRowsOverAHundredEntriesEachShowTheirNumbersEntryAfterRandomScrolls) {

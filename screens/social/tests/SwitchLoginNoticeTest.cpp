@@ -5,19 +5,19 @@
 #include "screens/social/UI_SwitchLogin_Notice.h"
 #include "screens/startup/UI_Splash.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr const char* kName = "UI_SwitchLogin_Notice";
-
-bool Shown(const auto& control) {
-    return control && control->gameObject()->activeSelf();
-}
 
 class SwitchLoginNoticeTest : public testsupport::ScreensTest {
 protected:

@@ -11,6 +11,7 @@
 #include "screens/modes/Page_ActivitySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 // The menu of a returning player, its badges, polls and entry offers driven one at a time.
@@ -34,7 +38,6 @@ protected:
         menu = engine::GameObject::Find("UI_MainMenu")->GetComponent<UI_MainMenu>();
         ASSERT_NE(menu, nullptr);
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& mark) { return mark && mark->activeSelf(); }
     std::shared_ptr<BaseEquipmentData> Piece(GoodType type, bool equipped) {
         auto piece = std::make_shared<BaseEquipmentData>();
         piece->mGoodType_ = type;

@@ -20,6 +20,7 @@
 #include "screens/startup/UI_SaveGame.h"
 #include "screens/startup/UI_Tips_DynamicQuality.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -33,6 +34,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class MenuDialogsTest : public testsupport::ScreensTest {
@@ -306,7 +310,6 @@ protected:
     static void Fire(const std::string& group, const std::string& argument) {
         UI_Manager::GetInstance()->InvokeRefreshEvent(argument, group);
     }
-    static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 
 TEST_F(SaveGameTest, TheCloudCardCountsPlaneZeroOnceAndTheDeviceCardShowsTheModel) {

@@ -8,6 +8,7 @@
 #include "screens/services/SaveNeighboursForwarder.h"
 #include "screens/startup/UI_Notice_Popup.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -17,12 +18,14 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 class NoticePopupTest : public testsupport::ScreensTest {
 protected:
     UI_Notice_Popup* Popup() { return UI_Manager::GetInstance()->GetWindow<UI_Notice_Popup>("UI_Notice_Popup"); }
-    static bool Shown(const auto& control) { return control && control->gameObject()->activeSelf(); }
     void CloseAll() {
         while (UI_Notice_Popup* p = Popup()) UI_Manager::GetInstance()->RemoveWindowByObj(p->gameObject(), true);
         RunFrames(1);

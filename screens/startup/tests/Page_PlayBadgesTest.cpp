@@ -12,6 +12,9 @@
 #include <memory>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 // The play page's task, novice stage-award and sign-in badges.

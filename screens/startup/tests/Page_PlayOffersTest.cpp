@@ -18,6 +18,9 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;

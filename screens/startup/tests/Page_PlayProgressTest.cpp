@@ -13,6 +13,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 // The battle-pass strip and the idle-reward button of the play page.

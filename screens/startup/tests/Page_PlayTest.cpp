@@ -6,6 +6,7 @@
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_ResumeGame.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <string>
 
 namespace game {
+
+using testsupport::Shown;
+
 namespace {
 
 using State = GameManager::GameState;
@@ -29,10 +33,6 @@ protected:
     }
     UI_ResumeGame* ResumeWindow() const {
         return UI_Manager::GetInstance()->GetWindow<UI_ResumeGame>("UI_ResumeGame", "PopUp");
-    }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
     }
     static bool Toast() {
         return UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Tips_Common", "TopMost") != nullptr;
