@@ -10,7 +10,6 @@
 #include "screens/battle/DelegateItemSAComponent.h"
 #include "screens/battle/UI_FormationCruise.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +18,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "screens/battle/UI_Sweep_SelectPlane.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -22,8 +21,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

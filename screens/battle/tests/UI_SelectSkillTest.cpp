@@ -7,7 +7,6 @@
 #include "screens/battle/UI_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

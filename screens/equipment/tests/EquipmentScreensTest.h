@@ -6,7 +6,6 @@
 #include "model/items/ItemData.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
@@ -16,8 +15,6 @@
 #include <vector>
 
 namespace game::equipmenttest {
-
-using testsupport::Shown;
 
 // The equipment screens on the menu of a returning player (packaged content), with the pooled icons ready and
 // the refresh events of the groups a test listens to recorded in order.

@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -22,8 +21,6 @@
 #include <vector>
 
 namespace game::hangartest {
-
-using testsupport::Shown;
 
 // The hangar on the menu of a returning player (packaged content), with the online services' purchases on a
 // payload key of the test's own and the refresh events of the groups a test listens to recorded in order.

@@ -8,7 +8,6 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Activity_Ready.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +20,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

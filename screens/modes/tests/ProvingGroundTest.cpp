@@ -11,7 +11,6 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -25,8 +24,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "screens/modes/UI_TimingLogin.h"
 #include "screens/offers/DailySupplyWindows.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

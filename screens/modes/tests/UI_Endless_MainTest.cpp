@@ -8,7 +8,6 @@
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/shop/ModeChestWindows.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -22,8 +21,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "screens/modes/UI_WorldBoss.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
 #include "screens/offers/Exchanges.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +20,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

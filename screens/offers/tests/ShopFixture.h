@@ -14,7 +14,6 @@
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -30,8 +29,6 @@
 class PaymentItems;
 
 namespace testsupport {
-
-using testsupport::Shown;
 
 // The packaged menu of a returning player with the real purchase road: the online services over the scripted
 // SDK with a payload key of the test's own, the server clock set, and a shop page made by the test.

@@ -17,7 +17,6 @@
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/FakeChatTransport.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/EmojiText.h"
 #include "ui/widgets/EquipLink.h"
@@ -28,8 +27,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "screens/social/Panel_Mail_TextSAComponent.h"
 #include "screens/social/UI_Mail.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -27,8 +26,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

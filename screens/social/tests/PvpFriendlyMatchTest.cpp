@@ -12,7 +12,6 @@
 #include "screens/social/UI_PvpFriendlyMatch.h"
 #include "screens/social/tests/RulePanelCheck.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -21,8 +20,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/social/UI_PvpMatch.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "screens/social/RankList.h"
 #include "screens/social/RankRows.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/widgets/RankShowDataItem.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

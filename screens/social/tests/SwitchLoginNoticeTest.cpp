@@ -5,15 +5,12 @@
 #include "screens/social/UI_SwitchLogin_Notice.h"
 #include "screens/startup/UI_Splash.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "screens/modes/Page_ActivitySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -25,8 +24,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "screens/startup/UI_SaveGame.h"
 #include "screens/startup/UI_Tips_DynamicQuality.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -34,8 +33,6 @@
 #include <vector>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

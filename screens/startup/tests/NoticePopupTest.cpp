@@ -8,7 +8,6 @@
 #include "screens/services/SaveNeighboursForwarder.h"
 #include "screens/startup/UI_Notice_Popup.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
@@ -18,8 +17,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 

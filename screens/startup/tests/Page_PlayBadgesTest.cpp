@@ -13,8 +13,6 @@
 
 namespace game {
 
-using testsupport::Shown;
-
 namespace {
 
 // The play page's task, novice stage-award and sign-in badges.

@@ -19,8 +19,6 @@
 
 namespace game {
 
-using testsupport::Shown;
-
 namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;

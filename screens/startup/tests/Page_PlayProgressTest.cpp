@@ -14,8 +14,6 @@
 
 namespace game {
 
-using testsupport::Shown;
-
 namespace {
 
 // The battle-pass strip and the idle-reward button of the play page.

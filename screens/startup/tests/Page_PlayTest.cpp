@@ -6,7 +6,6 @@
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_ResumeGame.h"
 #include "tests/support/ScreensTest.h"
-#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,6 @@
 #include <string>
 
 namespace game {
-
-using testsupport::Shown;
 
 namespace {
 
