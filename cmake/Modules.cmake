@@ -36,13 +36,25 @@ set(GAME_MODULE_FILES
   screens
   app)
 
+# The sub-folders of screens/ (one library), lowest first: a sub-folder's sources include only their own folder's
+# headers and those of the sub-folders listed before it (`scripts/lint.sh layers`; their tests and benchmarks,
+# which walk flows across the screens, may include any of them). links/ holds the interfaces the folders open
+# each other's windows by, and includes none of them.
+set(GAME_SCREENS_FOLDERS
+  screens/links
+  screens/startup
+  screens/hangar
+  screens/offers
+  screens/equipment
+  screens/shop
+  screens/battle
+  screens/modes
+  screens/social
+  screens/services
+  screens/road)
+
 foreach(dir IN LISTS GAME_MODULE_FILES)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
     include(${PROJECT_SOURCE_DIR}/${dir}/module.cmake)
-    # Generated holder classes, one list per sub-folder, so the folders of one module keep their own.
-    file(GLOB holder_lists ${PROJECT_SOURCE_DIR}/${dir}/*/holders.cmake)
-    foreach(holders IN LISTS holder_lists)
-      include(${holders})
-    endforeach()
   endif()
 endforeach()

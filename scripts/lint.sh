@@ -128,49 +128,155 @@ check_tidy() {
 }
 
 # Every `#include "<folder>/..."` of a project source must name a module listed no later in cmake/Modules.cmake
-# than the includer's own. A path belongs to the module of the longest listed folder it is under; tests, benchmarks
-# and fuzz targets count as their folder's module, tests/support/ may include anything, and system, macro and
-# generated includes (no project folder) are passed over, as are files that cannot be read.
+# than the includer's own. A path belongs to the module of the longest listed folder it is under; the sub-folders
+# of GAME_SCREENS_FOLDERS count as modules of their own, listed just after screens; tests, benchmarks and fuzz
+# targets count as their folder's module (those of a screens sub-folder may include any other), tests/support/ may
+# include anything, and system, macro and generated includes (no project folder) are passed over, as are files that
+# cannot be read. A scan that fails fails the check.
 check_layers() {
-    local modules
-    modules=$(awk '/^set\(GAME_MODULE_FILES/ { on = 1; sub(/^set\(GAME_MODULE_FILES/, "") }
-                   on { sub(/#.*/, ""); n = split($0, w, /[ \t()]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i] }
-                   on && /\)/ { exit }' cmake/Modules.cmake)
+    local modules screens_folders
+    modules=$(cmake_list GAME_MODULE_FILES)
     if [ -z "$modules" ]; then
         echo "lint: layers: no GAME_MODULE_FILES list in cmake/Modules.cmake" >&2
         return 1
+    fi
+    screens_folders=$(cmake_list GAME_SCREENS_FOLDERS)
+    if [ -n "$screens_folders" ]; then
+        modules=$(printf '%s\n' "$modules" | awk -v sub_list="$(printf '%s ' $screens_folders)" \
+            '{ print } $0 == "screens" { n = split(sub_list, w, " "); for (i = 1; i <= n; ++i) print w[i] }')
     fi
     local roots=() root
     for root in $(printf '%s\n' "$modules" | cut -d/ -f1 | sort -u); do
         if [ -d "$root" ]; then roots+=("$root"); fi
     done
-    local report
-    # A file that cannot be read is passed over; so is whatever awk cannot open after all.
+    local report status=0
     report=$(find "${roots[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
         sort | while IFS= read -r f; do if [ -r "$f" ]; then printf '%s\n' "$f"; fi; done |
-        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" '
-            BEGIN { n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i }
+        xargs -r -d '\n' awk -v list="$(printf '%s ' $modules)" -v subs="$(printf '%s ' $screens_folders)" '
+            BEGIN {
+                n = split(list, mods, " "); for (i = 1; i <= n; ++i) rank[mods[i]] = i
+                m = split(subs, w, " "); for (i = 1; i <= m; ++i) sub_folder[w[i]] = 1
+            }
             function module_of(path,    i, best) {
                 best = ""
                 for (i = 1; i <= n; ++i)
                     if (index(path "/", mods[i] "/") == 1 && length(mods[i]) > length(best)) best = mods[i]
                 return best
             }
-            FNR == 1 { own = module_of(FILENAME) }
+            FNR == 1 { own = module_of(FILENAME); test = FILENAME ~ /\/(tests|bench|fuzz)\// }
             own != "" && /^[ \t]*#[ \t]*include[ \t]*"/ {
                 target = $0
                 sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", target)
                 sub(/".*/, "", target)
                 to = module_of(target)
-                if (to != "" && rank[to] > rank[own])
+                if (to != "" && rank[to] > rank[own] && !(test && (own in sub_folder) && (to in sub_folder)))
                     printf "%s:%d: includes %s (%s is listed after %s)\n", FILENAME, FNR, target, to, own
-            }' 2>/dev/null || true)
+            }') || status=$?
+    if [ "$status" -ne 0 ]; then
+        [ -z "$report" ] || printf '%s\n' "$report" >&2
+        echo "lint: layers: the include scan failed (status $status)" >&2
+        return 1
+    fi
     if [ -n "$report" ]; then
         printf '%s\n' "$report" >&2
         echo "lint: layers: $(printf '%s\n' "$report" | wc -l) include(s) of a module listed later in cmake/Modules.cmake" >&2
         return 1
     fi
     echo "lint: layers: includes run down cmake/Modules.cmake"
+    check_deps
+}
+
+# The words of one `set(<name> ...)` list of cmake/Modules.cmake, one a line (comments dropped).
+cmake_list() {
+    awk -v name="$1" '
+        !on && $0 ~ "^set\\(" name "([ \t]|$)" { on = 1; sub("^set\\(" name, "") }
+        on { sub(/#.*/, ""); n = split($0, w, /[ \t()]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i] }
+        on && /\)/ { exit }' cmake/Modules.cmake
+}
+
+# Each module's includes against the DEPS of its game_module() call: a header of another module is included only
+# when that module is among the ones it depends on, directly or through them (tests, benchmarks and fuzz targets
+# may also reach their TEST_DEPS). A folder belongs to the module whose DIRS name it (the longest); a folder with
+# a module.cmake of one module and no DIRS entry of its own (screens/, screens/links/) belongs to that module.
+# tests/support/, and folders of no module (app/, the tools' executables), are passed over.
+check_deps() {
+    local report
+    report=$(printf '%s\n' $(cmake_list GAME_MODULE_FILES) | python3 -c '
+import os, re, sys
+
+targets, owner = {}, {}
+for folder in sys.stdin.read().split():
+    path = os.path.join(folder, "module.cmake")
+    if not os.path.isfile(path):
+        continue
+    text = re.sub(r"#[^\n]*", "", open(path, encoding="utf-8").read())
+    calls = re.findall(r"\bgame_module\(([^)]*)\)", text)
+    for call in calls:
+        words = call.split()
+        info, key = {"DIRS": [], "DEPS": [], "TEST_DEPS": []}, None
+        for w in words[1:]:
+            if re.fullmatch(r"[A-Z_]+", w):
+                key = w if w in info else None
+            elif key:
+                info[key].append(w)
+        targets[words[0]] = info
+        for d in info["DIRS"]:
+            if not d.startswith("$"):
+                owner[d] = words[0]
+    if len(calls) == 1:
+        owner.setdefault(folder, calls[0].split()[0])
+
+def module_of(folder):
+    best = ""
+    for d in owner:
+        if (folder + "/").startswith(d + "/") and len(d) > len(best):
+            best = d
+    return owner.get(best)
+
+def reach(names):
+    seen, todo = set(), list(names)
+    while todo:
+        t = todo.pop()
+        if t not in seen:
+            seen.add(t)
+            todo.extend(targets.get(t, {}).get("DEPS", []))
+    return seen
+
+roots = sorted({f.split("/")[0] for f in owner})
+for root in roots:
+    for base, dirs, files in os.walk(root):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(base, name)
+            if path.startswith("tests/support/"):
+                continue
+            folder = re.sub(r"/(tests|bench|fuzz)(/.*)?$", "", base)
+            own = module_of(folder)
+            if own is None:
+                continue
+            allowed = reach([own])
+            if folder != base:
+                allowed |= reach(targets[own]["TEST_DEPS"])
+            try:
+                lines = open(path, encoding="utf-8", errors="replace").read().split("\n")
+            except OSError:
+                continue
+            for number, line in enumerate(lines, 1):
+                m = re.match(r"\s*#\s*include\s*\"([^\"]+)\"", line)
+                if not m:
+                    continue
+                to = module_of(os.path.dirname(m.group(1)))
+                if to is not None and to not in allowed:
+                    print("%s:%d: includes %s (%s is not among the DEPS of %s)" % (path, number, m.group(1), to, own))
+') || { echo "lint: layers: the DEPS scan failed" >&2; return 1; }
+    if [ -n "$report" ]; then
+        printf '%s\n' "$report" >&2
+        echo "lint: layers: $(printf '%s\n' "$report" | wc -l) include(s) of a module its DEPS do not reach" >&2
+        return 1
+    fi
+    echo "lint: layers: includes stay within each module's DEPS"
 }
 
 # The sources changed against main, as a LINT_ONLY pattern (a changed header brings the source beside it).

@@ -25,6 +25,8 @@
 #include "screens/road/RoadLog.h"
 #include "screens/social/UI_Ranking.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
+#include "tests/support/Shown.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -36,6 +38,8 @@
 
 namespace {
 
+using testsupport::Shown;
+
 using game::GameManager;
 using game::UI_Manager;
 
@@ -43,8 +47,11 @@ UI_Manager& Ui() {
     return *UI_Manager::GetInstance();
 }
 
-std::uint64_t PinOf(int frames) {
-    return testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(frames);
+// The battle's state hash with the frames it took; `fields` gets what it is made of.
+std::uint64_t PinOf(int frames, testsupport::PinnedFields& fields) {
+    const std::uint64_t hash = testsupport::BattleStateHash::Of(&fields) ^ static_cast<std::uint64_t>(frames);
+    fields.Add("frames", frames);
+    return hash;
 }
 
 // Flies the activity battle under way to its results: mode `activityId`'s, with its pinned hash.
@@ -53,8 +60,9 @@ void FlyToResultsOf(GameManager& gm, int activityId, std::uint64_t pin) {
     ASSERT_GE(frames, 0) << "the battle did not end";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eActivityMode);
     EXPECT_EQ(gm.GetActivityModeType(), activityId);
-    const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, pin) << hash << " after " << frames << " frames";
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = PinOf(frames, fields);
+    EXPECT_TRUE(fields.Holds("ActivityBattlesRoad.Activity" + std::to_string(activityId), hash, pin));
 }
 
 // The tries left of the server activity of mode `activityId`; -1 when the list has none.
@@ -138,8 +146,9 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     const int frames = apptest::FlyToResults();
     ASSERT_GE(frames, 0) << "the run did not end";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eEndlessMode);
-    const std::uint64_t hash = PinOf(frames);
-    EXPECT_EQ(hash, 7755043888395697433ull) << hash << " after " << frames << " frames";
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = PinOf(frames, fields);
+    EXPECT_TRUE(fields.Holds("ActivityBattlesRoad.Endless", hash, 7755043888395697433ull));
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist(game::UI_Endless_Main::NAME); }, 60 * 10), 0)
         << "the menu reopens the hub after the run";
@@ -240,10 +249,6 @@ std::vector<game::IllegalZone_Level_ItemSAComponent*> OpenIllegalZoneMap(game::G
             c && c->gameObject()->activeSelf())
             levels.push_back(c);
     return levels;
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& go) {
-    return go && go->activeSelf();
 }
 
 TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOneClearedThenLevelTwoOpens) {

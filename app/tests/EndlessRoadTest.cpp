@@ -23,6 +23,7 @@
 #include "screens/road/RoadLog.h"
 #include "screens/startup/UI_ResumeGame.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TapCentre.h"
 #include "tests/support/TempPersistentRoot.h"
 
@@ -179,8 +180,11 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     const int frames = StepUntil([] { return Ui().IsWindowExist("UI_GameOver"); }, 60 * 10);
     ASSERT_GE(frames, 0) << "no results after the last plane";
     EXPECT_FALSE(PlaneChoice()) << "no switch is left";
-    const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
-    EXPECT_EQ(hash, 5764876407680305107ull) << hash << " at wave " << Gm().mCurrentWave_;
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash =
+        testsupport::BattleStateHash::Of(&fields) ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
+    fields.Add("wave", Gm().mCurrentWave_);
+    EXPECT_TRUE(fields.Holds("EndlessRoad.LastPlane", hash, 5764876407680305107ull));
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();

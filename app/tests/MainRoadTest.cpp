@@ -18,6 +18,7 @@
 #include "screens/road/RoadLog.h"
 #include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ struct RoadRun {
     int talentLevels = 0;  // the talents' levels, summed
     int dailyTasksClaimed = 0;
     std::vector<std::string> skipped;
-    std::uint64_t hash = 0;    // the battle's state hash when the run ended, the screens and the frame count
+    std::uint64_t hash = 0;            // the battle's state hash when the run ended, the screens and the frame count
+    testsupport::PinnedFields fields;  // what `hash` is made of
     std::size_t requests = 0;  // HTTP requests made, other than an offer's picture (the packaged settings send none)
 };
 
@@ -104,12 +106,15 @@ protected:
             run.achieveStage = model.mAchieveStage_;
             run.achieveWave = model.mAchieveWave_;
         }
-        std::uint64_t h = testsupport::BattleStateHash::Of();
+        std::uint64_t h = testsupport::BattleStateHash::Of(&run.fields);
         const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
         for (const std::string& s : run.screens)
             for (const char c : s) mix(static_cast<unsigned char>(c));
         mix(static_cast<std::uint64_t>(run.stamina));
         mix(static_cast<std::uint64_t>(engine::Time::frameCount()));
+        for (const std::string& s : run.screens) run.fields.Add("screen", s);
+        run.fields.Add("stamina", run.stamina);
+        run.fields.Add("frame", engine::Time::frameCount());
         run.hash = h;
         // The packaged login reply's dynamic offers fetch their pictures once the menu shows them.
         for (const auto& sent : engine::Http::UseFake().sent())
@@ -180,13 +185,13 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStagesOneAndTwoAndASecondBootContinues
 }
 
 TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
-    std::uint64_t hashes[2] = {};
-    for (std::uint64_t& h : hashes) {
+    std::vector<RoadRun> runs;
+    for (int i = 0; i < 2; ++i) {
         testsupport::TempPersistentRoot data;
-        h = Boot(true).hash;
+        runs.push_back(Boot(true));
     }
-    EXPECT_EQ(hashes[0], hashes[1]);
-    EXPECT_EQ(hashes[0], 0xc4592795f8bf612full) << std::hex << hashes[0];
+    EXPECT_EQ(runs[0].hash, runs[1].hash);
+    EXPECT_TRUE(runs[0].fields.Holds("MainRoad.SameSeedAndScript", runs[0].hash, 0xc4592795f8bf612full));
 }
 
 }  // namespace

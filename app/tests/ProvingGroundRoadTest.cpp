@@ -13,6 +13,7 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,10 @@ TEST_F(ProvingGroundRoadTest, FloorOneWonOpensFloorTwoAndOutlivesARestart) {
     const int frames = FlyUntil([&] { return gm.mHonorRoadCompleteLevelNum_ == 1; }, 60 * 90);
     ASSERT_GE(frames, 0) << "floor 1 was not won";
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eHonorRoadMode);
-    const std::uint64_t hash = testsupport::BattleStateHash::Of() ^ static_cast<std::uint64_t>(frames);
-    EXPECT_EQ(hash, 8907112968772168056ull) << hash << " after " << frames << " frames";
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = testsupport::BattleStateHash::Of(&fields) ^ static_cast<std::uint64_t>(frames);
+    fields.Add("frames", frames);
+    EXPECT_TRUE(fields.Holds("ProvingGroundRoad.FloorOne", hash, 8907112968772168056ull));
 
     ASSERT_GE(FlyUntil([] { return Ui().IsWindowExist("UI_GameOver"); }, 60 * 10), 0);
     apptest::StepFrames(60);

@@ -16,7 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
-#include "screens/modes/ActivityShared.h"
+#include "screens/battle/ActivityNames.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 

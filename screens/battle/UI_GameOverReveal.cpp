@@ -25,6 +25,7 @@
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_Revive.h"
 #include "screens/battle/UI_WaveShow.h"
+#include "screens/offers/AdOrTicket.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -701,8 +702,7 @@ void UI_GameOver::Unsubscribe() {
 
 void UI_GameOver::RefreshMovieTicket() {
     GameRunningData* model = model_ ? model_ : LiveRunningData();
-    if (model && Text_VideoTicket_Count)
-        Text_VideoTicket_Count->SetText(UI_Revive::TicketLabel(model->GetMovieTicketCount()));
+    if (model && Text_VideoTicket_Count) Text_VideoTicket_Count->SetText(TicketLabel(model->GetMovieTicketCount()));
 }
 
 void UI_GameOver::RefreshVideoAdShow() {

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
 #include "screens/ScreenControls.h"
+#include "screens/offers/AdOrTicket.h"
 #include "screens/offers/VipWindows.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -33,11 +34,6 @@ constexpr int kTipNoVideo = 41;
 constexpr int kTipNoTicket = 90;
 
 }  // namespace
-
-std::string UI_Revive::TicketLabel(int tickets) {
-    const char* color = tickets < 1 ? "#FF0000" : "#FFDF04";
-    return fmt::format("<color={}>{}</color>/1", color, tickets);
-}
 
 void UI_Revive::Init() {
     gm_ = LiveGameManager();

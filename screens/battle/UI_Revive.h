@@ -30,8 +30,6 @@ public:
     void OnVideoRevive();
     // Opens the VIP window with the countdown held; a subscription bought there revives.
     void OnVip();
-    // The ticket label: the count red below 1, else yellow, then "/1".
-    static std::string TicketLabel(int tickets);
 
     int totalTime = 5;
     float intervalTime = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/links/LinkSlot.h"
+
 #include <memory>
 
 class KAC;
@@ -15,7 +17,7 @@ class ChargePointInfo;
 
 // The shop page's sections that later screens fill: the chest block and its count epic box, the stage and
 // special gift cells, the fighter-pack cells and the super-value pack. The page keeps a section hidden while its
-// part answers nothing (ShopChestBlock answers the chest block, OfferSections the rest).
+// part answers nothing (ShopChestBlock answers the chest block, the OfferSections it derives from the rest).
 class IShopSections {
 public:
     virtual ~IShopSections() = default;
@@ -40,5 +42,9 @@ public:
     // Fills the super-value section (`section`) and wires its purchase; false leaves it hidden.
     virtual bool FillSuperValuePack(engine::GameObject& section) = 0;
 };
+
+// The sections the shop pages make: the game's (the shop's chest block over the offers' sections, installed by
+// screens/shop/ShopChestBlock.cpp) unless a test installs others.
+using ShopSectionsSlot = LinkSlot<IShopSections>;
 
 }  // namespace game

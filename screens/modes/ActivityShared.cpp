@@ -28,21 +28,6 @@
 
 namespace game {
 
-SweepType SweepTypeOfActivity(std::uint32_t activityId) {
-    switch (activityId) {
-        case 0:
-            return SweepType::ST_annihulate;
-        case 1:
-            return SweepType::ST_chase;
-        case 3:
-            return SweepType::ST_illegalZone;
-        case 6:
-            return SweepType::ST_bossRush;
-        default:
-            return SweepType::ST_none;
-    }
-}
-
 std::int64_t ActivitySortKey(std::uint32_t activityId, std::uint64_t startTime, int achievedStage,
                              std::uint64_t nowMs) {
     static constexpr int kWeights[] = {900, 900, 600, 600, 600, 700, 800, 600};
@@ -71,22 +56,6 @@ OwnRankText OwnRankOfIndex(GameRunningData& model, int index) {
     const auto best = model.GetRankScoreDic().find(index);
     const std::int64_t local = best == model.GetRankScoreDic().end() ? 0 : best->second.mHighestScore_.Value();
     return OwnRank(model, index, local);
-}
-
-Activity* FindActivity(GameRunningData& model, std::span<const int> ids) {
-    if (!model.mActivities_) return nullptr;
-    for (Activity& a : *model.mActivities_)
-        if (std::find(ids.begin(), ids.end(), static_cast<int>(a.activityid())) != ids.end()) return &a;
-    return nullptr;
-}
-
-std::string ActivityShownName(std::uint32_t activityId, const Activity* activity) {
-    if (activity && !activity->title().empty()) return Localizer::Get(activity->title());
-    const VornGameData tables = BaseItemData::GetVornData();
-    if (static_cast<std::int64_t>(activityId) >= tables.GetGameDataCount(VornGameDataId::GD_TYPE_Activity_Level))
-        return fmt::format("activity {}", activityId);
-    return Localizer::Get(tables.GetGameDataString(VornGameDataId::GD_TYPE_Activity_Level, static_cast<int>(activityId),
-                                                   VornGameDataId::GD_ID_Activity_Level_Activity_Name_String));
 }
 
 bool IsActivityMarkDue(const GameRunningData& model, const Activity& activity, std::uint64_t nowMs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records/SweepType.h"
+#include "screens/battle/ActivityNames.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,9 +27,6 @@ namespace game {
 class GameRunningData;
 class UI_WindowBase;
 
-// The sweep type an activity's entry and window claim and spend by; `ST_none` for activities without sweeps.
-SweepType SweepTypeOfActivity(std::uint32_t activityId);
-
 // The activity list's ascending sort key: table 47's sort column, the id's weight, 100000 while the player's
 // achieved stage is below the unlock stage, 10000 before the start (ms). An id without a row gets only the
 // weight and the start term.
@@ -44,13 +42,6 @@ struct OwnRankText {
 OwnRankText OwnRank(const GameRunningData& model, int rankType, std::int64_t localBest);
 // The same for a board by its index, with the model's local best of that index.
 OwnRankText OwnRankOfIndex(GameRunningData& model, int index);
-
-// The first server activity whose id is in `ids`, in the server list's order; null when none.
-Activity* FindActivity(GameRunningData& model, std::span<const int> ids);
-
-// The activity's name as its entry shows it: the server's title (when `activity` is given and has one), else table
-// 47's name in the current language, else "activity <id>".
-std::string ActivityShownName(std::uint32_t activityId, const Activity* activity);
 
 // Whether an activity's red mark is due: the world boss not in its last day, PvP by its own flag, the others
 // unless marked seen on the current local day.

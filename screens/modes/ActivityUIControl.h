@@ -68,11 +68,6 @@ public:
     static inline std::set<int> mOpenActivityIndexes;
     // Whether an activity seen unlocked has its red mark due.
     static bool IsShowActivityMark();
-    // The page's lock, run by the main menu when the player first qualifies; the page installs it.
-    static inline std::function<void()> CheckActivityOpenHook;
-    static void CheckActivityOpen() {
-        if (CheckActivityOpenHook) CheckActivityOpenHook();
-    }
     static void ResetStaticsForTests();
 
     void LoadActivity(const std::string& args = "");

@@ -9,6 +9,7 @@ class GameManager;
 
 // What the two battle lessons share: while one is up, the back key does nothing, the battle screen's pause
 // button is off and losing the focus does not pause; finishing records the lesson as done once and closes it.
+// Holder base of: UI_Tutorial_Control UI_Tutorial_Stage3
 class BattleLesson : public UI_WindowBase {
 public:
     bool IsFinished() const { return finished_; }

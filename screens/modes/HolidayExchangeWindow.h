@@ -46,6 +46,7 @@ struct HolidayKind {
 
 // The holiday exchange window: exchange rows of table 77, the token packs, the exchange-several panel and the
 // rule panel. The two holidays are this window over their own template and `HolidayKind`.
+// Holder base of: UI_Holiday_Christmas UI_Holiday_ChineseNewYear
 class HolidayExchangeWindow : public UI_WindowBase {
 public:
     enum class PopType { eRule = 0, eExchange = 1, eNone = 2 };

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/links/ActivityMarks.h"
 #include "screens/modes/ActivityEntries.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ActivityUIControl.h"
@@ -39,7 +40,7 @@ void Place(const engine::Ref<Entry>& prototype, engine::Transform* container, co
 
 void Page_ActivitySAComponent::Start() {
     Page_ActivitySAComponent_Generated::Start();
-    ActivityUIControl::CheckActivityOpenHook = [self = engine::Ref<Page_ActivitySAComponent>(this)] {
+    ActivityMarks::CheckActivityOpenHook = [self = engine::Ref<Page_ActivitySAComponent>(this)] {
         if (self) self->CheckActivityOpen();
     };
     CheckHasNotch();
@@ -60,7 +61,7 @@ void Page_ActivitySAComponent::Start() {
 }
 
 void Page_ActivitySAComponent::OnDestroy() {
-    ActivityUIControl::CheckActivityOpenHook = nullptr;
+    ActivityMarks::CheckActivityOpenHook = nullptr;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
 }
 

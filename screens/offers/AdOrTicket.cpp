@@ -9,15 +9,21 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_Revive.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 #include <utility>
 
 namespace game {
+
+std::string TicketLabel(int tickets) {
+    const char* color = tickets < 1 ? "#FF0000" : "#FFDF04";
+    return fmt::format("<color={}>{}</color>/1", color, tickets);
+}
 
 void UI_Video_AdOrTickets::RegisterCallback(Callback callback, std::function<void()> cancelCallback) {
     mAction = std::move(callback);
@@ -120,7 +126,7 @@ void UI_Video_AdOrTickets::EnableLater(float seconds) {
 void UI_Video_AdOrTickets::RefreshTickCount() {
     const GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
-    WidgetSupport::SetText(Text_VideoTicket_Count.get(), UI_Revive::TicketLabel(tickets));
+    WidgetSupport::SetText(Text_VideoTicket_Count.get(), TicketLabel(tickets));
 }
 
 void UI_Video_AdOrTickets::SetBtnEnable(bool enable) {

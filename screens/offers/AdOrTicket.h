@@ -8,8 +8,12 @@
 #include "platform/engine/TypeRegistry.h"
 
 #include <functional>
+#include <string>
 
 namespace game {
+
+// The movie-ticket label of a video offer: the count red below 1, else yellow, then "/1".
+std::string TicketLabel(int tickets);
 
 // Pays a video reward by a rewarded video or one movie ticket and tells the caller which; the caller grants.
 class UI_Video_AdOrTickets : public UI_Video_AdOrTickets_Generated, public IUI_Video_AdOrTickets {

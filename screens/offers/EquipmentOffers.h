@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/links/LinkSlot.h"
-#include "screens/equipment/IEquipmentOffers.h"
+#include "screens/links/IEquipmentOffers.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "model/records/GoldSellInfo.h"
 #include "platform/engine/Log.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_Revive.h"
+#include "screens/offers/AdOrTicket.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
@@ -141,7 +141,7 @@ void UI_LackShop_Coin::Init() {
         WidgetSupport::SetText(w->Text_Num.get(), std::to_string(GetGoldCount(index)));
         ScreenControls::SetShown(w->Text_VideoFree, p == 0);
         ScreenControls::SetShown(w->Text_VideoTicket_Count, false);
-        WidgetSupport::SetText(w->Text_VideoTicket_Count.get(), UI_Revive::TicketLabel(tickets));
+        WidgetSupport::SetText(w->Text_VideoTicket_Count.get(), TicketLabel(tickets));
         ScreenControls::SetShown(w->Text_Price, p >= mAddValue_);
         WidgetSupport::SetText(w->Text_Price.get(), std::to_string(row.mCost));
         ScreenControls::SetShown(w->Img_Offer, p > mAddValue_);
@@ -195,9 +195,7 @@ void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* w
         return;
     }
     model->ConsumeMovieTicket(1, "consume_MovieTicket");
-    if (widget)
-        WidgetSupport::SetText(widget->Text_VideoTicket_Count.get(),
-                               UI_Revive::TicketLabel(model->GetMovieTicketCount()));
+    if (widget) WidgetSupport::SetText(widget->Text_VideoTicket_Count.get(), TicketLabel(model->GetMovieTicketCount()));
     if (gm->mAdGetCoinTimesByLackCoin > 0) --gm->mAdGetCoinTimesByLackCoin;
     if (gm->mAdGetCoinTimesByLackCoin < 1)
         for (std::size_t p = 0; p < goldSellItemList.size() && p < 2; ++p)

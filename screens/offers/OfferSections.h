@@ -1,13 +1,12 @@
 #pragma once
 
-#include "controller/links/LinkSlot.h"
 #include "screens/links/IShopSections.h"
-#include "screens/shop/ShopChestBlock.h"
 
 namespace game {
 
-// The shop page's and the in-game shop's offer sections as the offer screens fill them.
-class OfferSections : public ShopChestBlock {
+// The shop page's and the in-game shop's offer sections as the offer screens fill them; the chest block's part is
+// the shop's (ShopChestBlock, which the shop installs in ShopSectionsSlot).
+class OfferSections : public IShopSections {
 public:
     engine::GameObject* MakeSpecialGiftCell(const KAC& kac, engine::GameObject& cellTemplate,
                                             engine::Transform& content) override;
@@ -18,8 +17,5 @@ public:
                                             engine::GameObject& cellTemplate, engine::Transform& content) override;
     bool FillSuperValuePack(engine::GameObject& section) override;
 };
-
-// The sections the shop pages make: the game's OfferSections unless a test installs others.
-using ShopSectionsSlot = LinkSlot<IShopSections, OfferSections>;
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_Revive.h"
 #include "screens/offers/AdOrTicket.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "ui/BackKeyControl.h"
@@ -108,8 +107,7 @@ void UI_BuyEnergy_Popup::RefreshGemCount() {
 
 void UI_BuyEnergy_Popup::RefreshTicketCount() {
     const GameRunningData* model = LiveRunningData();
-    WidgetSupport::SetText(Text_VideoTicket_Count.get(),
-                           UI_Revive::TicketLabel(model ? model->GetMovieTicketCount() : 0));
+    WidgetSupport::SetText(Text_VideoTicket_Count.get(), TicketLabel(model ? model->GetMovieTicketCount() : 0));
 }
 
 void UI_BuyEnergy_Popup::OnGemBuy() {

@@ -5,7 +5,15 @@
 #include "controller/links/IOnlineLink.h"
 #include "online/BackEnd.h"
 
+#include <memory>
+
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool kMenuServicesInstalled =
+    (MainMenuServicesSlot::Install([] { return std::make_unique<MainMenuServicesForwarder>(); }), true);
+
+}  // namespace
 
 // ---- mode services of the controller ----
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller/links/LinkSlot.h"
 #include "screens/startup/IMainMenuServices.h"
 
 namespace game {
@@ -69,8 +68,5 @@ public:
     // The page entries' analytics events and one-shot events (MainMenuServicesForwarder_Analytics.cpp).
     static void PageEntryAnalytics(int page);
 };
-
-// Where the menu makes its services: the game's forwarder unless a test installs others.
-using MainMenuServicesSlot = LinkSlot<IMainMenuServices, MainMenuServicesForwarder>;
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "screens/shop/UI_OpenChest.h"
 #include "ui/widgets/WidgetSupport.h"
 
+#include <memory>
 #include <utility>
 
 namespace game {
@@ -52,6 +53,10 @@ void Push(const std::string& key, std::int64_t seconds) {
     NimboSdk::Instance().PushLocalNotification(key, ShowText(kNoticeTitle), ShowText(kNoticeText), seconds,
                                                NimboSdk::LocalPushType::NoCycle, false, "", "");
 }
+
+// The game's shop sections: this chest block over the offers' sections.
+[[maybe_unused]] const bool kSectionsInstalled =
+    (ShopSectionsSlot::Install([] { return std::make_unique<ShopChestBlock>(); }), true);
 
 engine::Routine PushLater(std::string key, std::int64_t seconds) {
     co_await engine::WaitForSeconds(kNoticeDelay);

@@ -5,6 +5,7 @@
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IShopSections.h"
+#include "screens/offers/OfferSections.h"
 #include "screens/shop/ChestOpening.h"
 #include "screens/shop/CountEpicBox.h"
 
@@ -21,8 +22,9 @@ public:
 };
 
 // The shop page's chest block: the gold and legend chests, singly and ten at a time, their free-chest countdowns
-// and notifications, the guarantee text, and the openings it pays for before the chest window opens.
-class ShopChestBlock : public IShopSections {
+// and notifications, the guarantee text, and the openings it pays for before the chest window opens. Over the
+// offers' sections, it is the game's whole set of shop sections (ShopSectionsSlot).
+class ShopChestBlock : public OfferSections {
 public:
     static constexpr std::int64_t kNoClockSeconds = 8553600;  // 99 days
 

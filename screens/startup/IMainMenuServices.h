@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/links/LinkSlot.h"
+
 #include <functional>
 #include <string>
 
@@ -66,5 +68,9 @@ public:
     // equipment page to the play page.
     virtual void OnPageEnterEvents(UI_MainMenu& menu, int page, int lastPage) = 0;
 };
+
+// Where the menu makes its services: the game's forwarder (installed by screens/services) unless a test installs
+// others.
+using MainMenuServicesSlot = LinkSlot<IMainMenuServices>;
 
 }  // namespace game

@@ -420,7 +420,7 @@ void UI_MainMenu::CheckActivityMenuOpen() {
             gm->mActivityMenuOpenTag_ = true;
             gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
             gm->Sync();
-            ActivityUIControl::CheckActivityOpen();
+            ActivityMarks::CheckActivityOpen();
         }
     }
     if (gm->mActivityMenuOpenTag_ || mPlayMenuClickTip || mIconObjList.size() <= 2 || !mIconObjList[2]) return;

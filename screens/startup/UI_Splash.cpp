@@ -19,7 +19,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "screens/social/UI_SwitchLogin_Notice.h"
+#include "screens/links/IUI_SwitchLogin_Notice.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -82,7 +82,7 @@ void UI_Splash::OnStartClick() {
         StartPreload();
         return;
     }
-    UI_SwitchLogin_Notice* notice = OpenSwitchNotice();
+    IUI_SwitchLogin_Notice* notice = OpenSwitchNotice();
     if (!notice) {
         engine::Log::Warning("UI_Splash: \"UI_SwitchLogin_Notice\" did not open; going on");
         StartPreload();
@@ -94,10 +94,10 @@ void UI_Splash::OnStartClick() {
     });
 }
 
-UI_SwitchLogin_Notice* UI_Splash::OpenSwitchNotice() {
+IUI_SwitchLogin_Notice* UI_Splash::OpenSwitchNotice() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
-                                                                    UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<IUI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
+                                                                     UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

@@ -14,7 +14,7 @@
 
 namespace game {
 
-class UI_SwitchLogin_Notice;
+class IUI_SwitchLogin_Notice;
 
 // The splash: a progress bar and rotating tips while the controller's start-up chain loads the data, the
 // player and the save, signs in and applies the packaged server configuration; it then leaves for the menu,
@@ -78,7 +78,7 @@ protected:
 
 private:
     void ShowArchiveErrorOnce();
-    UI_SwitchLogin_Notice* OpenSwitchNotice();
+    IUI_SwitchLogin_Notice* OpenSwitchNotice();
     bool archiveErrorShown_ = false;
 
     void StartSignInPath();

@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ScreenControls.h"
-#include "screens/social/UI_SwitchLogin_Notice.h"
+#include "screens/links/IUI_SwitchLogin_Notice.h"
 #include "screens/startup/UI_SLTS_12Plus.h"
 #include "screens/startup/UI_Splash.h"
 #include "ui/UI_Manager.h"
@@ -172,7 +172,7 @@ void UI_Splash::OnSwitchClick() {
         LoadLoginInfo();
         return;
     }
-    UI_SwitchLogin_Notice* notice = OpenSwitchNotice();
+    IUI_SwitchLogin_Notice* notice = OpenSwitchNotice();
     if (!notice) return;
     const engine::Ref<UI_Splash> self(this);
     notice->SetConfirmCallBack(true, [self] {

@@ -7,6 +7,7 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/ControllerTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ namespace testsupport {
 // registries and scenes, and the SDK on its scripted fake.
 class ScreensTest : public ControllerTest {
 protected:
+    // Whether a control is switched on (tests/support/Shown.h), for the tests' own fixtures and cases.
+    template <class T>
+    static bool Shown(const T& control) {
+        return testsupport::Shown(control);
+    }
     ScreensTest() { engine::Sdk::SetBackend(sdk); }
     void SetUp() override {
         ControllerTest::SetUp();

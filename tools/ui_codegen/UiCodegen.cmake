@@ -57,3 +57,29 @@ function(game_generate_ui_holders target)
   target_sources(${target} PRIVATE ${outputs})
   target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()
+
+#   game_ui_holders_of(<target> <folder>...)
+# The holder classes that the folders' sources include ("ui_holders/<Class>_Generated.h"), each generated from its
+# template as scripts/ui_holders.py plans it: adding a window is adding its template and its class. The plan is
+# made again when a source of the folders, a template it read, or the set of templates changes.
+function(game_ui_holders_of target)
+  set(plan ${PROJECT_BINARY_DIR}/ui_holders/${target}.cmake)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/ui_holders)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/ui_holders.py ${PROJECT_SOURCE_DIR} ${plan} ${target}
+            ${ARGN}
+    RESULT_VARIABLE failed ERROR_VARIABLE why)
+  if(failed)
+    message(FATAL_ERROR "scripts/ui_holders.py could not plan ${target}'s holders: ${why}")
+  endif()
+  include(${plan})
+  set(scanned)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND scanned ${dir_sources})
+  endforeach()
+  file(GLOB_RECURSE templates CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/res/UI/*.json)
+  list(TRANSFORM GAME_UI_HOLDER_INPUTS PREPEND ${PROJECT_SOURCE_DIR}/)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/scripts/ui_holders.py ${scanned} ${GAME_UI_HOLDER_INPUTS})
+endfunction()

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 constexpr std::int64_t kNow = 1'767'000'000;
@@ -84,13 +85,6 @@ protected:
         for (auto& go : board->mMissionItemList_)
             if (go) cards.push_back(go->GetComponent<DelegateItemSAComponent>());
         return cards;
-    }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& c) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            return c && c->activeSelf();
-        else
-            return c && c->gameObject()->activeSelf();
     }
     BountyConfig* config = nullptr;
 };

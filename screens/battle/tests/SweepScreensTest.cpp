@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace game {
+
 namespace {
 
 constexpr std::int64_t kNow = 1'767'000'000;
@@ -67,10 +69,6 @@ protected:
         s->Init(plane, kNow - secondsAgo, total, type, 0);
         Model().GetSweepData()[type] = s;
     }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& c) {
-        return c && c->gameObject()->activeSelf();
-    }
     int started = 0;
     engine::Ref<engine::GameObject> probe_;
 };
@@ -117,14 +115,16 @@ TEST_F(SweepScreensTest, ShortOfStaminaOpensTheEnergyShop) {
 // Every owned plane out: the no-plane text and neither button; once the sweep is done the claim grants through
 // the result window once, and the row turns idle.
 TEST_F(SweepScreensTest, BusyPlanesThenAClaimThatGrantsOnce) {
-    const auto owned = Model().GetAllUnLockPlaneDataDic();
+    // The player owns as many planes as there are sweep kinds (0 to 4) at most, so that every one can be out.
+    auto owned = Model().GetAllUnLockPlaneDataDic();
     ASSERT_FALSE(owned.empty());
-    int plane = 0;
-    for (const auto& [index, data] : owned) {
-        Sweep(static_cast<SweepType>(plane), index, 10, 600);
-        if (++plane > 4) break;
+    while (owned.size() > 5) {
+        std::prev(owned.end())->second->mGotTag_ = false;
+        owned.erase(std::prev(owned.end()));
     }
-    if (owned.size() > 5) GTEST_SKIP() << "more planes than sweep kinds";
+    ASSERT_EQ(Model().GetAllUnLockPlaneDataDic().size(), owned.size());
+    int plane = 0;
+    for (const auto& [index, data] : owned) Sweep(static_cast<SweepType>(plane++), index, 10, 600);
     UI_Sweep_SelectPlane* w = Open(SweepType::ST_chase);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Shown(w->Text_NoPlane));

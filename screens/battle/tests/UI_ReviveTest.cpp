@@ -6,6 +6,7 @@
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_Revive.h"
+#include "screens/offers/AdOrTicket.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
@@ -164,8 +165,8 @@ TEST_F(UI_ReviveTest, TicketReviveSpendsOneTicket) {
     RunFrames(2);
     offer->Btn_Close->SetInteractable(true);
     Model().AddItemToStorage(ItemType::eMovieTicket, 1, false);
-    EXPECT_EQ(UI_Revive::TicketLabel(1), "<color=#FFDF04>1</color>/1");
-    EXPECT_EQ(UI_Revive::TicketLabel(0), "<color=#FF0000>0</color>/1");
+    EXPECT_EQ(TicketLabel(1), "<color=#FFDF04>1</color>/1");
+    EXPECT_EQ(TicketLabel(0), "<color=#FF0000>0</color>/1");
     offer->OnVideoRevive();
     offer->OnVideoTicket();
     EXPECT_EQ(Model().GetMovieTicketCount(), 0);

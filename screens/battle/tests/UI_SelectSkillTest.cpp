@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 class UI_SelectSkillTest : public testsupport::ScreensTest {
@@ -41,7 +42,6 @@ protected:
         RunFrames(1, dt);
         return choice;
     }
-    static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); }
 
     testsupport::FakePlayer* player = nullptr;
 };

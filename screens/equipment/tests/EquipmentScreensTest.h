@@ -56,11 +56,6 @@ protected:
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             listener_.get(), [this, group](const std::string&) { events.push_back(group); }, group);
     }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
-    }
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
     std::vector<std::string> events;
 

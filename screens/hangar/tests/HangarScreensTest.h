@@ -106,11 +106,6 @@ protected:
         auto* toast = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common", "TopMost");
         return toast && toast->Text_TMP_Tips ? toast->Text_TMP_Tips->text() : std::string();
     }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
-    }
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     engine::GameObject* Holder(const std::string& name) { return gm->GetRegisterGameObject(name); }
 
     std::vector<std::string> events;

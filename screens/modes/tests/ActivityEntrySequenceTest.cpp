@@ -5,7 +5,7 @@
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntrySequence.h"
-#include "tests/support/ScreensTest.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -28,23 +28,16 @@ public:
     static void Reflect(engine::TypeBuilder<EntryPage>&) {}
 };
 
-class ActivityEntrySequenceTest : public testsupport::ScreensTest {
+class ActivityEntrySequenceTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
-        gm->mVipActivityEnterTimesDic_.clear();
+        ActivityScreensTest::SetUp();
         entryObject = engine::GameObject::Create("Entry");
         entry = entryObject->AddComponent<EntryPage>();
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             entryObject.get(), [this](const std::string& p) { bus.push_back("ShieldAllInput " + p); },
             "ShieldAllInput");
         sdk->ClearCalls();
-    }
-    void TearDown() override {
-        ActivityEntrySequence::ResetForTests();
-        ScreensTest::TearDown();
     }
     Activity Make(std::uint32_t activityId, std::uint32_t maxNumber) {
         Activity a;

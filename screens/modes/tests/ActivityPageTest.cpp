@@ -12,8 +12,9 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityUIControl.h"
 #include "screens/modes/Page_ActivitySAComponent.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "screens/startup/UI_MainMenu.h"
-#include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -24,18 +25,19 @@
 #include <vector>
 
 namespace game {
+
+using testsupport::ShownInHierarchy;
+
 namespace {
 
 constexpr std::uint64_t kHour = 3'600'000;
 constexpr std::uint64_t kDay = 24 * kHour;
 
-class ActivityPageTest : public testsupport::ScreensTest {
+class ActivityPageTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
+        ActivityScreensTest::SetUp();
         ActivityUIControl::ResetStaticsForTests();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
         Model().mAchieveStage_ = 5;
         ServerClock::SetNetTime(kStartMs);
         // The player on page 4, as the pager leaves it.
@@ -44,7 +46,7 @@ protected:
     }
     void TearDown() override {
         ActivityUIControl::ResetStaticsForTests();
-        ScreensTest::TearDown();
+        ActivityScreensTest::TearDown();
     }
     static std::uint64_t Now() { return ServerClock::GetTimeStamp(true); }
     Activity& Add(std::uint32_t id, std::int64_t startFromNow = -1, std::int64_t endFromNow = 2 * kDay) {
@@ -81,7 +83,6 @@ protected:
         }
         return out;
     }
-    static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 };
 
 // The packaged page and its entry templates bind every named child.
@@ -160,7 +161,7 @@ TEST_F(ActivityPageTest, MapEntriesFindTheirActivityAndOpenItsWindow) {
     ActivityUIControl* chase = MapEntry("Chase");
     ActivityUIControl* boss = MapEntry("WorldBoss");
     ASSERT_TRUE(zone && chase && boss);
-    EXPECT_TRUE(Shown(zone->gameObject()));
+    EXPECT_TRUE(ShownInHierarchy(zone->gameObject()));
     EXPECT_FALSE(boss->gameObject()->activeSelf());
     EXPECT_TRUE(zone->mIsUnlock);
     EXPECT_FALSE(zone->mNameText->gameObject()->activeSelf());
@@ -214,7 +215,7 @@ TEST_F(ActivityPageTest, MapEntryUnlocksAfterItsStartAndHidesAfterItsEnd) {
     RunFrames(61);
     EXPECT_TRUE(rush->mIsUnlock);
     EXPECT_TRUE(ActivityUIControl::IsShowNewUnlockMark);
-    EXPECT_TRUE(Shown(rush->gameObject()));
+    EXPECT_TRUE(ShownInHierarchy(rush->gameObject()));
     ServerClock::SetNetTime(kStartMs + 4000);
     RunFrames(61);
     EXPECT_FALSE(rush->gameObject()->activeSelf());

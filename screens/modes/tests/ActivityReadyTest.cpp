@@ -5,10 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
-#include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Activity_Ready.h"
-#include "tests/support/ScreensTest.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +20,14 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
-class ActivityReadyTest : public testsupport::ScreensTest {
+class ActivityReadyTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
-        gm->mVipActivityEnterTimesDic_.clear();
+        ActivityScreensTest::SetUp();
         ServerClock::SetNetTime(kStartMs);
-    }
-    void TearDown() override {
-        ActivityEntrySequence::ResetForTests();
-        ScreensTest::TearDown();
     }
     UI_Activity_Ready* Open(std::uint32_t id, std::uint32_t tries) {
         auto a = std::make_shared<Activity>();
@@ -48,13 +41,6 @@ protected:
         if (w) w->InitWith(a);
         RunFrames(1);
         return w;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        if constexpr (std::is_same_v<C, engine::GameObject>)
-            return c && c->activeSelf();
-        else
-            return c && c->gameObject()->activeSelf();
     }
     std::vector<std::string> Events() const {
         std::vector<std::string> out;

@@ -9,6 +9,7 @@
 #include "screens/modes/SignInWeek.h"
 #include "screens/modes/UI_DailyReward.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -18,6 +19,9 @@
 #include <cmath>
 
 namespace game {
+
+using testsupport::ShownInHierarchy;
+
 namespace {
 
 using signin::Reward;
@@ -108,16 +112,11 @@ protected:
         ui->RemoveWindowByName("PopUp", UI_DailyReward::kName, true);
         RunFrames(2);
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeInHierarchy();
-    }
     // The weekdays whose sign button shows.
     static std::vector<int> Signable(const UI_DailyReward& w) {
         std::vector<int> out;
         for (const auto& cell : w.mSignItemList)
-            if (cell && Shown(cell->Btn_Today)) out.push_back(cell->mIndex);
+            if (cell && ShownInHierarchy(cell->Btn_Today)) out.push_back(cell->mIndex);
         return out;
     }
     static Day_ItemSAComponent* Cell(const UI_DailyReward& w, int weekday) {
@@ -135,11 +134,11 @@ TEST_F(DailyRewardTest, OnlyTodayCanBeSignedAndTheSignPaysOnceWithItsMarkInTheSa
     ASSERT_EQ(w->mSignItemList.size(), 6u);
     EXPECT_EQ(Signable(*w), std::vector<int>{3});
     Day_ItemSAComponent* monday = Cell(*w, 1);
-    EXPECT_TRUE(Shown(monday->Text_DayX));
+    EXPECT_TRUE(ShownInHierarchy(monday->Text_DayX));
     EXPECT_EQ(monday->Text_DayX->text(), "Day 1");
-    EXPECT_FALSE(Shown(monday->Bg_Got));
+    EXPECT_FALSE(ShownInHierarchy(monday->Bg_Got));
     EXPECT_FALSE(w->Btn_FinalDay->interactable());
-    EXPECT_TRUE(Shown(w->Now_Reward));
+    EXPECT_TRUE(ShownInHierarchy(w->Now_Reward));
 
     Day_ItemSAComponent* wednesday = Cell(*w, 3);
     const int before = Model().GetStorageItemByType(wednesday->mItemData->mItemType_())
@@ -156,9 +155,9 @@ TEST_F(DailyRewardTest, OnlyTodayCanBeSignedAndTheSignPaysOnceWithItsMarkInTheSa
     EXPECT_EQ(Count("SaveIfDirty()"), 1);
     EXPECT_LT(At("SaveSignInfo(true,false)"), At("SaveIfDirty()"));
     RunFrames(70);
-    EXPECT_TRUE(Shown(w->Next_Reward));
+    EXPECT_TRUE(ShownInHierarchy(w->Next_Reward));
     EXPECT_EQ(w->Text_Time->text().rfind("11:59:5", 0), 0u) << w->Text_Time->text();
-    EXPECT_TRUE(Shown(wednesday->Bg_Got));
+    EXPECT_TRUE(ShownInHierarchy(wednesday->Bg_Got));
     EXPECT_TRUE(Signable(*w).empty());
 }
 
@@ -196,7 +195,7 @@ TEST_F(DailyRewardTest, SundayPaysTheGoldShopRuleAndTheSignedDaysStopAtSeven) {
     EXPECT_EQ(w->sundayRewardData->mCount_(), expected);
     EXPECT_EQ(w->Text_FinalRewardNum->text(), "x" + std::to_string(expected));
     EXPECT_TRUE(w->Btn_FinalDay->interactable());
-    EXPECT_TRUE(Shown(w->Mark_Hint_Claim_FinalDay));
+    EXPECT_TRUE(ShownInHierarchy(w->Mark_Hint_Claim_FinalDay));
     const int before = Model().GoldCount();
     w->Btn_FinalDay->onClick().Invoke();
     w->OnFinalDay();
@@ -204,8 +203,8 @@ TEST_F(DailyRewardTest, SundayPaysTheGoldShopRuleAndTheSignedDaysStopAtSeven) {
     EXPECT_EQ(gm->mSignBitNum, 0b1111111);
     EXPECT_EQ(gm->mSignedDays, 7);
     EXPECT_FALSE(w->Btn_FinalDay->interactable());
-    EXPECT_TRUE(Shown(w->Bg_FinalGot));
-    EXPECT_FALSE(Shown(w->Text_TotalReward_Tip));
+    EXPECT_TRUE(ShownInHierarchy(w->Bg_FinalGot));
+    EXPECT_FALSE(ShownInHierarchy(w->Text_TotalReward_Tip));
 }
 
 TEST_F(DailyRewardTest, ChestsSitByTheirDaysAndTheTipCountsToTheNext) {
@@ -218,15 +217,15 @@ TEST_F(DailyRewardTest, ChestsSitByTheirDaysAndTheTipCountsToTheNext) {
     EXPECT_FLOAT_EQ(w->Slider_TotalReward->value(), 2.0f / 7);
     EXPECT_EQ(w->Text_TotalReward_Tip->text(), "2 more days to the next chest");
     auto* first = w->mGrandItemList[0].get();
-    EXPECT_TRUE(Shown(first->BtnBox));
-    EXPECT_FALSE(Shown(w->mGrandItemList[1]->BtnBox));
+    EXPECT_TRUE(ShownInHierarchy(first->BtnBox));
+    EXPECT_FALSE(ShownInHierarchy(w->mGrandItemList[1]->BtnBox));
     const int diamonds = Model().DiamondCount();
     first->BtnBox->onClick().Invoke();
     first->OnClaim();
     EXPECT_EQ(Model().DiamondCount(), diamonds + 50);
     EXPECT_EQ(gm->mSignGetGrandRewardBitNum, 1);
-    EXPECT_TRUE(Shown(first->Text_Claimed));
-    EXPECT_FALSE(Shown(first->BtnBox));
+    EXPECT_TRUE(ShownInHierarchy(first->Text_Claimed));
+    EXPECT_FALSE(ShownInHierarchy(first->BtnBox));
 }
 
 TEST_F(DailyRewardTest, ThePlaneChestOpensTheNewPlaneWindowUnlessThePlaneListIsOpen) {
@@ -261,7 +260,7 @@ TEST_F(DailyRewardTest, APlaneChestWithoutAPlaneRecordStaysClaimable) {
     auto* plane = w->mGrandItemList[1].get();
     plane->OnClaim();
     EXPECT_EQ(gm->mSignGetGrandRewardBitNum, 0);
-    EXPECT_TRUE(Shown(plane->BtnBox));
+    EXPECT_TRUE(ShownInHierarchy(plane->BtnBox));
     EXPECT_TRUE(log.Contains("has no record; not claimed"));
     Model().mAllPlaneDataDic_[kSignInPlane] = kept;
 }
@@ -283,13 +282,13 @@ TEST_F(DailyRewardTest, MidnightWithTheWindowOpenRunsTheResetAndOffersTheNewDay)
     gm->mLastResetDailyTimestamp = static_cast<std::int64_t>(kMondayMs + 6 * kDayMs);
     auto* w = Open();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Shown(w->Next_Reward));
+    ASSERT_TRUE(ShownInHierarchy(w->Next_Reward));
     SetDay(7, 0, 0);  // the next Monday
     RunFrames(70);
     EXPECT_EQ(w->dayWeekIndex, 1);
     EXPECT_EQ(gm->mSignBitNum, 0) << "last week's signs are cleared by the weekly reset";
     EXPECT_EQ(gm->mSignedDays, 0);
-    EXPECT_TRUE(Shown(w->Now_Reward));
+    EXPECT_TRUE(ShownInHierarchy(w->Now_Reward));
     RunFrames(1);
     EXPECT_EQ(Signable(*w), std::vector<int>{1});
 }

@@ -8,8 +8,7 @@
 #include "platform/engine/KeyedAssets.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
-#include "screens/modes/ActivityEntrySequence.h"
-#include "tests/support/ScreensTest.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -22,10 +21,10 @@ namespace game {
 
 // The expedition windows on the packaged game: a run on simple with a fresh map and stamina to spend. Picture
 // loads go through a keyed backend that can fail a key or never answer it.
-class ExpeditionScreensTest : public testsupport::ScreensTest {
+class ExpeditionScreensTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
+        ActivityScreensTest::SetUp();
         GameProtoObjectsManager::InitWhenEngineStart();
         savedBackend_ = KeyedAssetLoader::backend;
         KeyedAssetLoader::backend =
@@ -34,7 +33,6 @@ protected:
             if (never.count(r.key)) return std::make_shared<engine::KeyedAssetRequest>();
             return engine::Resources::LoadAsyncAs(r.key, r.kind, r.pick);
         };
-        ActivityEntrySequence::ResetForTests();
         gm->mExpeditionModeDataArrayList_.clear();
         gm->mCurrentDifficult_ = 0;
         gm->mdiffDifficultDic_ = {{0, false}, {1, false}, {2, false}};
@@ -45,7 +43,7 @@ protected:
     }
     void TearDown() override {
         KeyedAssetLoader::backend = savedBackend_;
-        ScreensTest::TearDown();
+        ActivityScreensTest::TearDown();
     }
 
     template <class W>

@@ -8,7 +8,7 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/IllegalZone.h"
-#include "tests/support/ScreensTest.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -21,18 +21,11 @@
 namespace game {
 namespace {
 
-class IllegalZoneTest : public testsupport::ScreensTest {
+class IllegalZoneTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
-        gm->mVipActivityEnterTimesDic_.clear();
+        ActivityScreensTest::SetUp();
         ServerClock::SetNetTime(kStartMs);
-    }
-    void TearDown() override {
-        ActivityEntrySequence::ResetForTests();
-        ScreensTest::TearDown();
     }
     UI_IllegalZone_Main* OpenMap(int cleared) {
         gm->mIllegalZoneArchivedCount_ = cleared;

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 namespace PG = ProvingGround;
@@ -136,10 +137,6 @@ protected:
         record->mHREventDataTupleList_ = std::move(events);
         Model().mHonorRoadStageDataList_ = {record};
         return *record;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;
@@ -44,8 +45,6 @@ protected:
         return window;
     }
     static bool IsOpen() { return UI_Manager::GetInstance()->IsWindowExist(UI_TimingLogin::kName); }
-    static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-    static bool Shown(const engine::Ref<engine::Button>& o) { return o && o->gameObject()->activeSelf(); }
     // "claim", "waiting" or "claimed", with a note when the three controls disagree.
     static std::string State(TimingLogin_SupplySAComponent* row) {
         const int n = Shown(row->Btn_Claim) + Shown(row->Btn_Unclaimed) + Shown(row->Claimed);

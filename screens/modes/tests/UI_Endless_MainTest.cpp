@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 class EndlessHubTest : public testsupport::ScreensTest {
@@ -29,13 +30,6 @@ protected:
         auto* w = dynamic_cast<UI_Endless_Main*>(OpenActivityPopUp("UI_Endless_Main"));
         RunFrames(2);
         return w;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        if constexpr (std::is_same_v<C, engine::GameObject>)
-            return c && c->activeSelf();
-        else
-            return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

@@ -8,11 +8,10 @@
 #include "platform/ui/Button.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
-#include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_WorldBoss.h"
+#include "screens/modes/tests/ActivityScreensTest.h"
 #include "screens/offers/Exchanges.h"
-#include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +20,16 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 constexpr std::uint64_t kDay = 86'400'000;
 
-class UI_WorldBossTest : public testsupport::ScreensTest {
+class UI_WorldBossTest : public ActivityScreensTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
-        gm->mVipActivityEnterTimesDic_.clear();
+        ActivityScreensTest::SetUp();
         ServerClock::SetNetTime(kStart);
-    }
-    void TearDown() override {
-        ActivityEntrySequence::ResetForTests();
-        ScreensTest::TearDown();
     }
     // The period: 11 days, so b (one day before the end) is 10 days after the start.
     UI_WorldBoss* Open(std::uint32_t tries = 1) {
@@ -58,11 +51,6 @@ protected:
         for (int i = 0; i < count; ++i)
             list.emplace_back(ItemData::CreateGoldItem(10 * (i + 1)), 100 * (i + 1), 10 * (i + 1), 3);
         return list;
-    }
-    static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     static constexpr std::uint64_t kStart = 1'719'835'200'000;
 };

@@ -77,14 +77,6 @@ protected:
     }
     // Clicks a button the template must have (a missing one fails the test).
     static void Click(const engine::Ref<engine::Button>& b);
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        if (!control) return false;
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            return control->activeSelf();
-        else
-            return control->gameObject()->activeSelf();
-    }
     static void Fire(const std::string& group, const std::string& arg = {}) {
         game::UI_Manager::GetInstance()->InvokeRefreshEvent(arg, group);
     }

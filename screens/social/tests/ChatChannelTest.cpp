@@ -27,6 +27,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 constexpr const char* kWeaponLv5 = R"({"equipType":3,"equipIndex":0,"equipLv":5})";
@@ -62,10 +63,6 @@ protected:
         c.country = country;
         c.sexIndex = 1;
         return c;
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     static std::string Tip() {
         auto* tip = UI_Manager::GetInstance()->GetWindow<UI_Tips_Common>("UI_Tips_Common");

@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 constexpr std::uint64_t kEnd = 2'082'758'400'000;  // 2036-01-01
@@ -39,10 +40,6 @@ Email Mail(const std::string& id, std::uint32_t gold = 0, std::uint32_t diamonds
     mail.mutable_rewards()->set_gold(gold);
     mail.mutable_rewards()->set_diamond(diamonds);
     return mail;
-}
-
-bool Shown(const auto& control) {
-    return control && control->gameObject()->activeSelf();
 }
 
 class MailboxTest : public testsupport::ScreensTest {

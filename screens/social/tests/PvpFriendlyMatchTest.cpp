@@ -20,6 +20,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 class PvpFriendlyMatchTest : public testsupport::ScreensTest {
@@ -30,10 +31,6 @@ protected:
             "UI_PvpFriendlyMatch", "PopUp", UI_Manager::UIAddType::eSuperposition);
         ASSERT_NE(room, nullptr);
         RunFrames(2);
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     UI_PvpFriendlyMatch* room = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 class PvpMatchTest : public testsupport::ScreensTest {
@@ -40,10 +41,6 @@ protected:
                                                                                  UI_Manager::UIAddType::eSuperposition);
         ASSERT_NE(match, nullptr);
         RunFrames(1);
-    }
-    template <class C>
-    static bool Shown(const engine::Ref<C>& c) {
-        return c && c->gameObject()->activeSelf();
     }
     AXChatManager* chat = nullptr;
     UI_PvpMatch* match = nullptr;

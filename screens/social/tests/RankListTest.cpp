@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 class RankListTest : public testsupport::ScreensTest {
@@ -42,7 +43,6 @@ protected:
                                  std::uint64_t time = 0) {
         return RankingShowData(0, score, name, "US", uuid, vip, time, 0);
     }
-    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 
 TEST_F(RankListTest, FifteenRowsOverAHundredEntriesEachShowTheirNumbersEntryAfterRandomScrolls) {

@@ -11,13 +11,10 @@
 #include <gtest/gtest.h>
 
 namespace game {
+
 namespace {
 
 constexpr const char* kName = "UI_SwitchLogin_Notice";
-
-bool Shown(const auto& control) {
-    return control && control->gameObject()->activeSelf();
-}
 
 class SwitchLoginNoticeTest : public testsupport::ScreensTest {
 protected:

@@ -3,7 +3,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/GraphicRaycaster.h"
-#include "screens/services/MainMenuServicesForwarder.h"
+#include "screens/startup/IMainMenuServices.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_MainMenu.h"
 #include "screens/startup/UI_Splash.h"

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 // The menu of a returning player, its badges, polls and entry offers driven one at a time.
@@ -34,7 +35,6 @@ protected:
         menu = engine::GameObject::Find("UI_MainMenu")->GetComponent<UI_MainMenu>();
         ASSERT_NE(menu, nullptr);
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& mark) { return mark && mark->activeSelf(); }
     std::shared_ptr<BaseEquipmentData> Piece(GoodType type, bool equipped) {
         auto piece = std::make_shared<BaseEquipmentData>();
         piece->mGoodType_ = type;

@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 class MenuDialogsTest : public testsupport::ScreensTest {
@@ -306,7 +307,6 @@ protected:
     static void Fire(const std::string& group, const std::string& argument) {
         UI_Manager::GetInstance()->InvokeRefreshEvent(argument, group);
     }
-    static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 
 TEST_F(SaveGameTest, TheCloudCardCountsPlaneZeroOnceAndTheDeviceCardShowsTheModel) {

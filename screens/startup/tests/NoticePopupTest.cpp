@@ -17,12 +17,12 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 class NoticePopupTest : public testsupport::ScreensTest {
 protected:
     UI_Notice_Popup* Popup() { return UI_Manager::GetInstance()->GetWindow<UI_Notice_Popup>("UI_Notice_Popup"); }
-    static bool Shown(const auto& control) { return control && control->gameObject()->activeSelf(); }
     void CloseAll() {
         while (UI_Notice_Popup* p = Popup()) UI_Manager::GetInstance()->RemoveWindowByObj(p->gameObject(), true);
         RunFrames(1);

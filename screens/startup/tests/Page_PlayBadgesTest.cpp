@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace game {
+
 namespace {
 
 // The play page's task, novice stage-award and sign-in badges.

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace game {
+
 namespace {
 
 constexpr std::uint64_t kHourMs = 3'600'000;

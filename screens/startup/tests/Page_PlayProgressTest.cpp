@@ -13,6 +13,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 // The battle-pass strip and the idle-reward button of the play page.

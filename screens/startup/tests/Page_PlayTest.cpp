@@ -13,6 +13,7 @@
 #include <string>
 
 namespace game {
+
 namespace {
 
 using State = GameManager::GameState;
@@ -29,10 +30,6 @@ protected:
     }
     UI_ResumeGame* ResumeWindow() const {
         return UI_Manager::GetInstance()->GetWindow<UI_ResumeGame>("UI_ResumeGame", "PopUp");
-    }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
     }
     static bool Toast() {
         return UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Tips_Common", "TopMost") != nullptr;

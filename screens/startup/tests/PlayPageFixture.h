@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "tests/support/ScreensTest.h"
+#include "tests/support/Shown.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
@@ -36,10 +37,6 @@ protected:
         auto* page = engine::Object::Instantiate(prefab.get())->GetComponent<game::Page_PlaySAComponent>();
         RunFrames(1);
         return page;
-    }
-    template <class T>
-    static bool Shown(const engine::Ref<T>& control) {
-        return control && control->gameObject()->activeSelf();
     }
     static void Fire(const std::string& group, const std::string& arg = {}) {
         game::UI_Manager::GetInstance()->InvokeRefreshEvent(arg, group);

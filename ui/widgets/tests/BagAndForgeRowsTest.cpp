@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
+#include "tests/support/Shown.h"
 #include "tests/support/WidgetTest.h"
 #include "ui/widgets/ItemRow.h"
 #include "ui/widgets/ItemRowForce.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::Shown;
 
 using game::EquipGoodPos;
 using game::GoodType;
@@ -37,8 +40,6 @@ protected:
         auto original = engine::Resources::Load<engine::GameObject>(path);
         return engine::Object::Instantiate(original.get())->GetComponent<Row>();
     }
-    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
-    static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
     engine::Transform* Target(const char* name) {
         return game::UI_TutorManager::GetInstance()->GetAssignTransform(name);
     }

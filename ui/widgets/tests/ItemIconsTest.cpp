@@ -1,6 +1,7 @@
 #include "platform/anim/Skeleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "tests/support/Shown.h"
 #include "tests/support/WidgetTest.h"
 #include "ui/widgets/EquipLink.h"
 #include "ui/widgets/Icon_RewardSAComponent.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::Shown;
 
 using game::GoodType;
 using game::ItemType;
@@ -36,7 +39,6 @@ protected:
         StartUi();
     }
     static void Click(engine::Component* icon) { icon->GetComponent<engine::Button>()->Press(); }
-    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 
 TEST_F(ItemIconsTest, APooledItemIconComesBackWithItsCountShownAndItsClickOn) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "tests/support/Shown.h"
 #include "tests/support/WidgetTest.h"
 #include "ui/widgets/AchievementScrollController.h"
 #include "ui/widgets/ChatRecycleScrollController.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::Shown;
 
 using game::ItemType;
 using testsupport::MakeEquip;
@@ -108,7 +111,6 @@ protected:
             if (auto* v = s->GetCellViewAtDataIndex(i)) names.push_back(v->gameObject()->name());
         return names;
     }
-    static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
     engine::Ref<engine::GameObject> canvas;
 };
