@@ -13,6 +13,7 @@
 #include "persistence/PlayerSnapshot.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveReports.h"
+#include "persistence/SyncedFields.h"
 #include "persistence/config/DailyResets.h"
 #include "persistence/config/GiftPacks.h"
 #include "persistence/config/ServerConfig.h"
@@ -250,32 +251,14 @@ void SnapshotApply::CheckGemWheelData(GameManager& c, const GemWheelData& d) {
 
 void SnapshotApply::CheckInner(GameManager& c, const Person& p) {
     GameRunningData& m = *c.mRunningData_;
-    c.mEquipMenuOpenTag_ = p.isopenequipmenu();
+    ReadSynced(SyncedPersonFields(), c, p);
     m.IsTrail = p.isfreetrail();
-    c.mBoughtDiamondTag_ = p.isfirstbuydiamond();
     if (p.getboughtdiamondtags() != c.BoughtDiamondTags())
         c.SetBoughtDiamondTags(p.getboughtdiamondtags().empty() ? "000000" : p.getboughtdiamondtags());
-    c.mGetTreasureKeyTag_ = p.isgettreasurekeytag();
-    c.mOpenTreasureBoxTag_ = p.isopentreasureboxtag();
-    c.mEquipItemTipsTag_ = p.isshowequipitemtipstag();
-    c.mEquipPopUpTipsTag_ = p.isshowequippopuptipstag();
-    c.mTalentMenuTipsTag_ = p.isshowtalentmenutipstag();
-    c.mActivityMenuOpenTag_ = p.isactivitymenuopentag();
-    c.mShopClickTipsTag_ = p.isshowshopclicktipstag();
-    c.mBattleTutorialMoveTag_ = p.isshowbattletutorialmovetag();
-    c.mStage3TeachTag_ = p.isstage3teachtag();
-    c.mGetDropExpTeachTag_ = p.isgetdropexpteachtag();
-    c.mTalentTimeCollectTeachTag_ = p.talenttimecollectteachtag();
-    c.mPlaySecondTimesGame_ = p.playsecondtimesgametag();
-    c.mIsCanOpenIllegalWarZoneTag_ = p.iscanopenillegalwarzonetag();
-    c.mEquipComposeTeachTag_ = p.equipcomposeteachtag();
-    c.mEquipComposeDropTag_ = p.equipcomposedroptag();
-    c.mUpgradePlaneTag_ = p.upgradeplanetag();
     if (!c.mEquipComposeTeachTag_ && m.mAchieveStage_ > 1) {
         c.mEquipComposeTeachTag_ = c.mEquipComposeDropTag_ = true;
         c.Sync();
     }
-    c.mIsGetDailyAdReward = p.isgetadreward();
     c.mLastGetLoginGitTimestamp = static_cast<std::int64_t>(p.logingifttimestamp() / 1000);
     const auto now = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
     c.mLastGoldBoxAdTimestamp_ = static_cast<std::int64_t>(p.lastadgoldboxtimestamp());
@@ -314,7 +297,6 @@ void SnapshotApply::CheckInner(GameManager& c, const Person& p) {
     c.mLuckyDrawDoTimes_ = static_cast<int>(p.luckydrawdotimes());
     if (!c.mFbInformation_) c.mFbInformation_ = std::make_shared<::FbInformation>();
     *c.mFbInformation_ = p.fbinformation();
-    c.mDrawOnceEpicLottoTag_ = p.epiclottodrawoncetag();
     c.SetAllAtkWorldBossDamage(static_cast<std::int64_t>(p.worldbossallatk()));
     c.SetTempWeekIndex(static_cast<int>(p.worldbossweekindex()));
     engine::Log::Info(fmt::format("CheckInner expedition columns {}", p.expeditiondataarraylist_size()));
