@@ -5,6 +5,7 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
 #include "model/items/WeaponGoodData.h"
@@ -30,7 +31,6 @@
 namespace game {
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kWeaponTable = 3;
 // Far more pieces than any player holds.
 constexpr std::int64_t kMaxWirePieces = 100000;
@@ -178,7 +178,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
     m.mAllItemsList_.clear();
     m.mAllItemsDic_.clear();
     for (const auto& item : goods)
-        if (item->mItemType_() != ItemType::ePower || item->mDataTypeIndex_ != kItemTable)
+        if (item->mItemType_() != ItemType::ePower || item->mDataTypeIndex_ != ItemTable::kItem)
             m.AddItemToStorage(item, false, true, "none");
 
     // A matching local piece is kept, with its identity and its slot.

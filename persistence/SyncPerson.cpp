@@ -3,6 +3,7 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
 #include "model/records/Cents.h"
@@ -21,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kPlaneMaterialRow = 18;  // ItemType::eMaterialPlane
 constexpr int kDefaultGoodsRow = 6;
 
@@ -41,12 +41,12 @@ GoodsPackage Goods(const GameManager& c, const GameRunningData& m) {
         if (item) goods.emplace_back(item->mDataTypeIndex_, item->mDataIndex_, item->mCount_());
     const auto addBack = [&goods](int row, int count) {
         const auto it = std::find_if(goods.begin(), goods.end(), [row](const auto& g) {
-            return std::get<0>(g) == kItemTable && std::get<1>(g) == row;
+            return std::get<0>(g) == ItemTable::kItem && std::get<1>(g) == row;
         });
         if (it != goods.end())
             std::get<2>(*it) += count;
         else
-            goods.emplace_back(kItemTable, row, count);
+            goods.emplace_back(ItemTable::kItem, row, count);
     };
     if (c.mPlaneUpgradeCostMaterial > 0) addBack(kPlaneMaterialRow, c.mPlaneUpgradeCostMaterial);
     if (c.mEqUpgradeCostMaterial > 0 && c.mEqUpgradeCostMaterailTypeIndex >= 0)
@@ -59,7 +59,7 @@ GoodsPackage Goods(const GameManager& c, const GameRunningData& m) {
     }
     if (package.items_size() == 0) {
         GoodsItem* g = package.add_items();
-        g->set_itemid(kItemTable * 10000 + kDefaultGoodsRow);
+        g->set_itemid(ItemTable::kItem * 10000 + kDefaultGoodsRow);
         g->set_count(0);
     }
     return package;
