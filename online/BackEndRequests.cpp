@@ -20,6 +20,7 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/net/HttpRequest.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
@@ -228,7 +229,8 @@ bool BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isU
         if (reply->uploadresult() != 2)
             PushActionDelayFrame(
                 [] {
-                    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckOpen");
+                    if (UI_Manager* ui = UI_Manager::GetInstance())
+                        ui->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
                 },
                 2);
         // The diagnostic names the account: it goes to the debug log, masked, never to the screen.

@@ -1,6 +1,7 @@
 #include "online/ChargeEffects.h"
 
 #include "controller/GameManager.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ constexpr ChargeStep Flag(bool GM::*flag) {
     return {Op::eFlag, 0, nullptr, flag};
 }
 
-constexpr const char* kPackEvent = "RefreshFighterPackAndSuperValuePack";
+constexpr const char* kPackEvent = RefreshGroups::kRefreshFighterPackAndSuperValuePack;
 
 constexpr ChargeSteps kDiamondPack = {Do(Op::eBoughtDiamond)};
 constexpr ChargeSteps kSilver = {Do(Op::eRaiseOldMedal, 1), Do(Op::eSilverSteps)};
@@ -35,7 +36,7 @@ constexpr ChargeSteps kGold = {Do(Op::eRaiseOldMedal, 2), Do(Op::eGoldSteps)};
 constexpr ChargeSteps kSuperValue = {Do(Op::eSuperValue), Close("UI_OfferGift_SuperValue"), Event(kPackEvent)};
 constexpr ChargeSteps kEquipmentsChest = {Do(Op::eSync)};
 constexpr ChargeSteps kPlaneMaterial = {Close("UI_OfferGift_UpgradeMaterial_Plane"),
-                                        {Op::eEventNextFrame, 0, "RefreshMaterialPlane"},
+                                        {Op::eEventNextFrame, 0, RefreshGroups::kRefreshMaterialPlane},
                                         Do(Op::ePlaneGiftNone),
                                         Save("SaveOtherInfo")};
 constexpr ChargeSteps kLegendReappear = {Close("UI_OfferGift_LegendReappear"), Do(Op::eEndComeBackSupply),
@@ -46,7 +47,8 @@ constexpr ChargeSteps FighterPack(const char* window, bool comeBack) {
     return {Event(kPackEvent), Close(window), Do(Op::eEndComeBackSupply), Flag(&GM::mBuyFightPack10_)};
 }
 constexpr ChargeSteps CustomGift(int firstKey, bool GM::*flag) {
-    return {Do(Op::eCustomGiftPair, firstKey), Event("RefreshCustomGift"), Flag(flag), Save("SaveCustomGiftData")};
+    return {Do(Op::eCustomGiftPair, firstKey), Event(RefreshGroups::kRefreshCustomGift), Flag(flag),
+            Save("SaveCustomGiftData")};
 }
 constexpr ChargeSteps SpecialGift(int which) {
     return {Do(Op::eClearSpecialGift, which), Do(Op::eNewbieSteps)};
@@ -112,7 +114,7 @@ const ChargeEffect kEffects[] = {
       Save("SaveLevelFundData"),
       Do(Op::eSync),
       Do(Op::eUpload),
-      {Op::eEventEmpty, 0, "PayedLevelFund"}}},
+      {Op::eEventEmpty, 0, RefreshGroups::kPayedLevelFund}}},
     {T::eSuperValueNew, kSuperValue},
     {T::eLightFighterPack, {Event(kPackEvent), Close("UI_OfferGift_FighterPack_Light")}},
     {T::eMonthCardDistinguished, {Do(Op::eMonthCard, 1)}},

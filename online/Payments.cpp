@@ -25,6 +25,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -95,8 +96,8 @@ void MedalSteps(GameManager& gm, bool gold) {
         VipMails::SendVipMovieTicketsRewardMail(gm);
     }
     Save(gm, "SaveOtherInfo");
-    FireRefreshEvent("RefreshActivityLevelItem");
-    FireRefreshEvent("RefreshTimeChestBox");
+    FireRefreshEvent(RefreshGroups::kRefreshActivityLevelItem);
+    FireRefreshEvent(RefreshGroups::kRefreshTimeChestBox);
     if (gold) {
         SetFlag(gm, gm.mBuyGoldMedal_);
         NextFrameTrack(gm, "buy_gold_medal");
@@ -116,7 +117,7 @@ void MonthCard(GameManager& gm, bool distinguished) {
     VipMails::StartMonthCard(gm, distinguished);
     Close("UI_LoyaltyCard");
     Close("UI_LoyaltyCard_CN");
-    FireRefreshEvent("RefreshMonthCard", std::to_string(0));
+    FireRefreshEvent(RefreshGroups::kRefreshMonthCard, std::to_string(0));
     Save(gm, "SaveMonthCardInfo");
 }
 
@@ -348,7 +349,7 @@ void RecordRevenue(GameManager& gm, GameRunningData& m, int payId, int chargeTyp
     if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
         now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
         gm.mTotalPayValue_ += info.price_cents;
-        FireRefreshEvent("CheckTotalPayMark");
+        FireRefreshEvent(RefreshGroups::kCheckTotalPayMark);
         NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
         if (gm.mTotalPayValue_ < 1) NimboSdk::Instance().TrackEvent("Recharge_people", "");
     }
@@ -504,7 +505,7 @@ bool Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
                 NimboSdk::Instance().TrackEvent("first_purchase", "");
             }
         }
-        FireRefreshEvent("PaymentResultWithPayload", std::to_string(payId));
+        FireRefreshEvent(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
         RecordRevenue(gm, m, payId, chargeType, granted, gold, diamond);
     } catch (const std::exception& e) {
         engine::Log::Warningf("PaymentResultWithPayload PayId:{}: {}", payId, e.what());
@@ -530,11 +531,11 @@ void Payments::OnPaymentResult(GameManager& gm, int result, int billingId) {
         } else {
             RaiseOldTag(m, 2);
         }
-        FireRefreshEvent("RefreshActivityLevelItem");
+        FireRefreshEvent(RefreshGroups::kRefreshActivityLevelItem);
         Save(gm, "SaveOtherInfo");
     }
     RaiseMedalOf(m, chargeType);
-    FireRefreshEvent("PaymentResultWithPayload", std::to_string(billingId));
+    FireRefreshEvent(RefreshGroups::kPaymentResultWithPayload, std::to_string(billingId));
 }
 
 void Payments::CheckSubscriptions(GameManager& gm) {

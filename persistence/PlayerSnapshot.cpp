@@ -15,6 +15,7 @@
 #include "protocol/Game.pb.h"
 #include "protocol/JsonValueList.h"
 #include "protocol/UserDataText.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ std::vector<bool> PvpRankBits(const GameRunningData& m) {
 void SetEndless(GameManager& c, int remaining, int diamondBuys) {
     c.mEndlessRemainingTimes_ = remaining;
     c.mEndlessDiamondBuyTimes_ = diamondBuys;
-    RefreshBus::Raise("RefreshEndlessTimes");
+    RefreshBus::Raise(RefreshGroups::kRefreshEndlessTimes);
 }
 
 ActivityLevelStatus EnterTimes(std::int64_t reset, const std::map<std::string, int>& counts, bool buys) {

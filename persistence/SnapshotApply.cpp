@@ -23,6 +23,7 @@
 #include "protocol/Base64.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <fmt/core.h>
 
@@ -72,7 +73,7 @@ void SnapshotApply::CheckGold(GameManager& c, std::uint32_t newGold) {
         engine::Log::Info(fmt::format("old Gold: {0} ---  new Gold: {1}", m.GoldCount(), gold));
         m.SetGoldValue(gold);
     }
-    RefreshBus::Raise("default");
+    RefreshBus::Raise(RefreshGroups::kDefault);
 }
 
 void SnapshotApply::CheckDiamond(GameManager& c, std::uint32_t newDiamond) {
@@ -82,7 +83,7 @@ void SnapshotApply::CheckDiamond(GameManager& c, std::uint32_t newDiamond) {
         engine::Log::Info(fmt::format("old Diamond: {0} ---  new Diamond: {1}", m.DiamondCount(), diamond));
         m.SetDiamondValue(diamond);
     }
-    RefreshBus::Raise("default");
+    RefreshBus::Raise(RefreshGroups::kDefault);
 }
 
 void SnapshotApply::CheckStage(GameManager& c, const Stage& stage) {
@@ -133,7 +134,7 @@ void SnapshotApply::CheckTalent(GameManager& c, const Talent& talent) {
         sum += level;
     }
     m.mTalentUpgradeData.Init(sum);
-    RefreshBus::Raise("RefreshTalentPage");
+    RefreshBus::Raise(RefreshGroups::kRefreshTalentPage);
 }
 
 bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, const EquipmentPackage& equipments) {
@@ -216,7 +217,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
                                         [](const auto& p) { return p && p->mGoodType_ == GoodType::eWeapon; });
         if (first != m.mAllEquipmentsList_.end() && std::dynamic_pointer_cast<WeaponGoodData>(*first)) {
             m.SetEquipmentToPos(EquipGoodPos::eWeapon, *first);
-            RefreshBus::Raise("UpdateEquipUI");
+            RefreshBus::Raise(RefreshGroups::kUpdateEquipUI);
             return true;
         }
         if (auto weapon = BaseItemData::CreateBaseItem<WeaponGoodData>(kWeaponTable, 0)) {
@@ -225,7 +226,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
             m.SetEquipmentToPos(EquipGoodPos::eWeapon, weapon);
         }
     }
-    RefreshBus::Raise("UpdateEquipUI");
+    RefreshBus::Raise(RefreshGroups::kUpdateEquipUI);
     return true;
 }
 
@@ -354,7 +355,7 @@ void SnapshotApply::CheckPerson(GameManager& c, const Person* person, bool isMod
     }
     c.PushActionNextFrame([] {
         GameManager* gm = GameManager::GetInstance();
-        if (gm) gm->PushActionNextFrame([] { RefreshBus::Raise("CheckOpen"); });
+        if (gm) gm->PushActionNextFrame([] { RefreshBus::Raise(RefreshGroups::kCheckOpen); });
     });
 }
 
@@ -366,8 +367,8 @@ void SnapshotApply::MergePlayerProgress(GameManager& c, Person* p) {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("MergePlayerProgress ") + e.what());
     }
-    RefreshBus::Raise("TopBar_RefreshRankInfo");
-    RefreshBus::Raise("RefreshTalentPage");
+    RefreshBus::Raise(RefreshGroups::kTopBar_RefreshRankInfo);
+    RefreshBus::Raise(RefreshGroups::kRefreshTalentPage);
 }
 
 void SnapshotApply::MergeBothWays(GameManager& c, Person& person) {

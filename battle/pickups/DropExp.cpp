@@ -17,6 +17,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -242,7 +243,7 @@ void DropExp::Collect() {
     // Back to the pool first: the mark flies from where the orb was.
     rd->RemoveDropExpFromSetAndAddDropGoldInBattleScene(this);
     if (gm->mGameModeType_ == static_cast<GameManager::GameModeType>(kEndlessMode)) {
-        gm->CreateExpFlyEffectAddToCanvas3(at, [] { FireRefreshEvent("UpdateBattleUI_ExpCount", ""); });
+        gm->CreateExpFlyEffectAddToCanvas3(at, [] { FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpCount, ""); });
     } else {
         gm->CreateExpFlyEffectAddToCanvas2(at, [] { OnExpMarkArrived(); });
     }
@@ -271,9 +272,9 @@ void DropExp::OnExpMarkArrived() {
             g->PauseGame(false, 0.6f, engine::Ease::OutSine);
         }(gm, window));
     } else if (stage && stage->mStageType_ == GameManager::StageType::eNormalWave) {
-        FireRefreshEvent("UpdateBattleUI_ExpStatusChanged", "Add");
+        FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpStatusChanged, "Add");
     }
-    FireRefreshEvent("UpdateBattleUI_ExpCount", "");
+    FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpCount, "");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Slider.h"
 #include "ui/GameProtoObjectsManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -273,11 +274,11 @@ engine::Routine GameManager::StartGame() {
     }
     if (IsPvpLevel()) {
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui) ui->InvokeRefreshEvent("Show", "ShowPvpGo");
+        if (ui) ui->InvokeRefreshEvent("Show", RefreshGroups::kShowPvpGo);
         co_await engine::WaitForSecondsRealtime(4);
-        if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("Hide", "ShowPvpGo");
+        if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("Hide", RefreshGroups::kShowPvpGo);
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateGameWave(mCurrentWave_ - 2);
 }

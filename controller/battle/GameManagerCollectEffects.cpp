@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/IBaseItemData.h"
@@ -279,7 +280,7 @@ engine::Routine GameManager::StartCoinFly(int tCount, engine::Ref<engine::Transf
             if (!model) return;
             model->SetPlayerGoldInBattleScene(model->PlayerGoldInBattleScene() + value);
             gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
-            FireRefreshEvent("UpdateBattleUI_GoldAndExp");
+            FireRefreshEvent(RefreshGroups::kUpdateBattleUI_GoldAndExp);
         });
     }
 }

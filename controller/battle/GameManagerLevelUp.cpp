@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ constexpr float kSkillFlyTime = 0.5f;
 constexpr float kSkillFlyScale = 0.05f;
 
 void ActiveButtons(const char* state) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(state, "Active_Btn");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(state, RefreshGroups::kActive_Btn);
 }
 
 void Freeze(GameManager& gm) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -223,7 +224,7 @@ engine::Routine GameManager::NextWave() {
         if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (ui) ui->InvokeRefreshEvent("Hide", "UpdateBattleUI_ExpStatusChanged");
+    if (ui) ui->InvokeRefreshEvent("Hide", RefreshGroups::kUpdateBattleUI_ExpStatusChanged);
     stage = mRunningData_->GetCurrentStageData();
     if (!stage || stage->mWaveCount_ < mCurrentWave_) {
         co_await OnStageComplete();
@@ -233,7 +234,7 @@ engine::Routine GameManager::NextWave() {
     co_await mBattleHooks_->DoShowAngleLogic();
     co_await engine::WaitForSecondsRealtime(1);
     co_await mBattleHooks_->DoShowDevilOrTurnTableLogic();
-    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateBattleUI_Wave);
     if (mGameModeType_ == GameModeType::eDefendMode) {
         if (IPlayer* player = mPlayer_.get()) player->DefenceInvincibleSheildExplode();
     }
@@ -252,7 +253,7 @@ engine::Routine GameManager::NextWave() {
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
     SaveExpeditionBattleData(mArchiveData_.get(), true, false);
     SaveBattleData(mArchiveData_.get(), true);
-    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateGameWave(mCurrentWave_ - 2);
 }

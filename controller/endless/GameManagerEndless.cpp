@@ -12,6 +12,7 @@
 #include "model/items/TalentSkill.h"
 #include "model/records/StageData.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ engine::Routine GameManager::StartEndlessGame() {
         engine::GameObject* warning = CreatePopUp("UI_BossWarning");
         co_await WaitWindowGone(engine::Ref<engine::GameObject>(warning));
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateEndlessGameWave(mCurrentWave_ - 2);
     SaveBattleData(mArchiveData_.get(), true);
@@ -122,7 +123,7 @@ engine::Routine GameManager::NextEndlessWave() {
     co_await engine::WaitForSeconds(1);
     SetmGameState_(GameState::ePlaying);
     if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateBattleUI_Wave);
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
         engine::GameObject* warning = CreatePopUp("UI_BossWarning");
@@ -132,7 +133,7 @@ engine::Routine GameManager::NextEndlessWave() {
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
     SaveBattleData(mArchiveData_.get(), false);
     SaveBattleDetailData(mArchiveData_.get(), true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateEndlessGameWave(mCurrentWave_ - 2);
     SaveBattleDetailData(mArchiveData_.get(), true);

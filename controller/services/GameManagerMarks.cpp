@@ -13,6 +13,7 @@
 #include "model/records/StageData.h"
 #include "platform/engine/ProjectSettings.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -50,7 +51,7 @@ void GameManager::WaitToShowRewards(std::vector<std::shared_ptr<BaseItemData>> r
 
 void GameManager::ShowOrHideMainMenu(bool show) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(show ? "show" : "hide", "ShowOrHideMainMenu");
+        ui->InvokeRefreshEvent(show ? "show" : "hide", RefreshGroups::kShowOrHideMainMenu);
 }
 
 void GameManager::PopRewardAdOrTicket(std::function<void(int mode, std::function<void()> action)> callback,

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/UI_GotItem.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void GameManager::EndPurchase(int result, int payId) {
     if (result != kSuccess && result != kFailed && result != kCancel && result != kPaymentSystemError) return;
     mPurchaseInFlightPayId_ = -1;
     if (result != kFailed && result != kPaymentSystemError) return;
-    FireRefreshEvent("PaymentResultFailed", std::to_string(payId));
+    FireRefreshEvent(RefreshGroups::kPaymentResultFailed, std::to_string(payId));
     if (mRunningData_) mRunningData_->ShowTips(kTipPurchaseFailed, false, "");
 }
 

@@ -7,6 +7,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/StageData.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -24,7 +25,7 @@ bool IsTutoring() {
 }
 
 void FireEnterLevelHint() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
 }
 
 // Runs `then` once the window has been closed (its object destroyed), whatever script the window carries.
