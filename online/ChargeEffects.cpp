@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "ui/RefreshGroups.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 
@@ -33,13 +34,14 @@ constexpr const char* kPackEvent = RefreshGroups::kRefreshFighterPackAndSuperVal
 constexpr ChargeSteps kDiamondPack = {Do(Op::eBoughtDiamond)};
 constexpr ChargeSteps kSilver = {Do(Op::eRaiseOldMedal, 1), Do(Op::eSilverSteps)};
 constexpr ChargeSteps kGold = {Do(Op::eRaiseOldMedal, 2), Do(Op::eGoldSteps)};
-constexpr ChargeSteps kSuperValue = {Do(Op::eSuperValue), Close("UI_OfferGift_SuperValue"), Event(kPackEvent)};
+constexpr ChargeSteps kSuperValue = {Do(Op::eSuperValue), Close(WindowNames::kUI_OfferGift_SuperValue),
+                                     Event(kPackEvent)};
 constexpr ChargeSteps kEquipmentsChest = {Do(Op::eSync)};
-constexpr ChargeSteps kPlaneMaterial = {Close("UI_OfferGift_UpgradeMaterial_Plane"),
+constexpr ChargeSteps kPlaneMaterial = {Close(WindowNames::kUI_OfferGift_UpgradeMaterial_Plane),
                                         {Op::eEventNextFrame, 0, RefreshGroups::kRefreshMaterialPlane},
                                         Do(Op::ePlaneGiftNone),
                                         Save("SaveOtherInfo")};
-constexpr ChargeSteps kLegendReappear = {Close("UI_OfferGift_LegendReappear"), Do(Op::eEndComeBackSupply),
+constexpr ChargeSteps kLegendReappear = {Close(WindowNames::kUI_OfferGift_LegendReappear), Do(Op::eEndComeBackSupply),
                                          Do(Op::eSync)};
 
 constexpr ChargeSteps FighterPack(const char* window, bool comeBack) {
@@ -80,11 +82,11 @@ const ChargeEffect kEffects[] = {
     {T::eCustomGift2, CustomGift(2, &GM::mBuySelectPack15_)},
     {T::eCustomGift3, CustomGift(4, &GM::mBuySelectPack30_)},
     {T::eMonthCard, {Do(Op::eMonthCard, 0), Flag(&GM::mBuyLoyaltyCard10_)}},
-    {T::eFighterPack, FighterPack("UI_OfferGift_FighterPack", false)},
+    {T::eFighterPack, FighterPack(WindowNames::kUI_OfferGift_FighterPack, false)},
     {T::eSuperValue, kSuperValue},
     {T::eMedalSilverIOS, {Do(Op::eRaiseNewMedal, 1), Do(Op::eSilverSteps)}},
     {T::eMedalGoldIOS, {Do(Op::eRaiseNewMedal, 2), Do(Op::eGoldSteps)}},
-    {T::eDarkFighterPack, FighterPack("UI_OfferGift_FighterPack_Dark", false)},
+    {T::eDarkFighterPack, FighterPack(WindowNames::kUI_OfferGift_FighterPack_Dark, false)},
     {T::eMedalSilverNew, kSilver},
     {T::eMedalGoldNew, kGold},
     {T::eEquipmentsChest1, kEquipmentsChest},
@@ -98,9 +100,9 @@ const ChargeEffect kEffects[] = {
     {T::eUpgradePlaneGiftPack4, kPlaneMaterial},
     {T::eUpgradePlaneGiftPack5, kPlaneMaterial},
     {T::eUpgradePlaneGiftPack6, kPlaneMaterial},
-    {T::eComeBackGiftPack1, {Close("UI_ComeBack_GlodFighter"), Do(Op::eEndComeBackSupply)}},
-    {T::eComeBackGiftPack2, FighterPack("UI_OfferGift_FighterPack_Dark", true)},
-    {T::eComeBackGiftPack3, FighterPack("UI_OfferGift_FighterPack", true)},
+    {T::eComeBackGiftPack1, {Close(WindowNames::kUI_ComeBack_GlodFighter), Do(Op::eEndComeBackSupply)}},
+    {T::eComeBackGiftPack2, FighterPack(WindowNames::kUI_OfferGift_FighterPack_Dark, true)},
+    {T::eComeBackGiftPack3, FighterPack(WindowNames::kUI_OfferGift_FighterPack, true)},
     {T::eComeBackGiftPack4, kLegendReappear},
     {T::eComeBackGiftPack5, kLegendReappear},
     {T::eComeBackGiftPack6, kLegendReappear},
@@ -116,7 +118,7 @@ const ChargeEffect kEffects[] = {
       Do(Op::eUpload),
       {Op::eEventEmpty, 0, RefreshGroups::kPayedLevelFund}}},
     {T::eSuperValueNew, kSuperValue},
-    {T::eLightFighterPack, {Event(kPackEvent), Close("UI_OfferGift_FighterPack_Light")}},
+    {T::eLightFighterPack, {Event(kPackEvent), Close(WindowNames::kUI_OfferGift_FighterPack_Light)}},
     {T::eMonthCardDistinguished, {Do(Op::eMonthCard, 1)}},
 };
 

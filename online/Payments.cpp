@@ -27,6 +27,7 @@
 #include "protocol/Plane.pb.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -115,8 +116,8 @@ void NewbieSteps(GameManager& gm) {
 
 void MonthCard(GameManager& gm, bool distinguished) {
     VipMails::StartMonthCard(gm, distinguished);
-    Close("UI_LoyaltyCard");
-    Close("UI_LoyaltyCard_CN");
+    Close(WindowNames::kUI_LoyaltyCard);
+    Close(WindowNames::kUI_LoyaltyCard_CN);
     FireRefreshEvent(RefreshGroups::kRefreshMonthCard, std::to_string(0));
     Save(gm, "SaveMonthCardInfo");
 }
@@ -287,7 +288,7 @@ PaymentItems ReadPayload(const std::string& text) {
 }
 
 void OpenGotItem(const std::vector<std::shared_ptr<BaseItemData>>& items, bool title) {
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp",
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
                            [&](UI_GotItem& dialog) { dialog.InitWithData(BaseItemView::Of(items), title, false, ""); });
 }
 
@@ -312,7 +313,7 @@ std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRun
         it->second->mGotTag_ = true;
         IUI_GetNewPlane::Open(*it->second);
         if (UI_Manager::IsInstantiated())
-            planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GetNewPlane");
+            planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>(WindowNames::kUI_GetNewPlane);
     }
     auto items = BackEnd::TransPaymentItems(payload);
     for (const auto& item : items) m.AddBaseItemToStorage(item, true, fmt::format("gem_PayID_{}", payId));
@@ -369,11 +370,11 @@ void RecordRevenue(GameManager& gm, GameRunningData& m, int payId, int chargeTyp
                 NimboSdk::Instance().TrackEvent(people, "");
                 NimboSdk::Instance().TrackEvent(gem, value);
             };
-            if (open("UI_GemWheel"))
+            if (open(WindowNames::kUI_GemWheel))
                 pair("Buy_Gemturntable_people", "Buy_Gemturntable_Gem");
-            else if (open("UI_LuckyChest"))
+            else if (open(WindowNames::kUI_LuckyChest))
                 pair("Buy_TechnologyBox_people", "Buy_TechnologyBox_Gem");
-            else if (open("UI_OfferGift_LootEpic"))
+            else if (open(WindowNames::kUI_OfferGift_LootEpic))
                 pair("Epictreasure_people", "Epictreasure_Gem");
         } else {
             gm.GoodsChangeByTypeDoDot(type, fmt::format("buy_charge{}", payId), item->mCount_(), false);

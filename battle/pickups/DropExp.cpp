@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,9 +261,10 @@ void DropExp::OnExpMarkArrived() {
     if (gm && rd && stage && stage->mStageType_ == GameManager::StageType::eScrollMap) {
         engine::Time::SetTimeScale(0);
         UI_Manager* ui = UI_Manager::GetInstance();
-        engine::GameObject* window = ui ? ui->CreateAndAddWindowByName<engine::GameObject>(
-                                              "UI_SelectSkill", "PopUp", UI_Manager::UIAddType::eSuperposition)
-                                        : nullptr;
+        engine::GameObject* window =
+            ui ? ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_SelectSkill, "PopUp",
+                                                                  UI_Manager::UIAddType::eSuperposition)
+               : nullptr;
         const int level = rd->mPlayerLevelInBattleScene_;
         rd->mPlayerLevelInBattleScene_ = level + 1;
         if (auto* choice = window ? window->GetComponent<IUI_SelectSkill>() : nullptr)

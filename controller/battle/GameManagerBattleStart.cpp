@@ -19,6 +19,7 @@
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -269,7 +270,7 @@ engine::Routine GameManager::StartGame() {
     SaveExpeditionBattleData(mArchiveData_.get(), true, false);
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(warning);
     }
     if (IsPvpLevel()) {

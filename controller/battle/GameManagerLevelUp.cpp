@@ -17,6 +17,7 @@
 #include "platform/tween/Tweens.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <exception>
@@ -70,7 +71,7 @@ bool IsBossRushDirectUp(const GameManager& gm) {
 
 engine::GameObject* GameManager::OpenSelectSkill(int lvDataIndex,
                                                  const std::vector<std::shared_ptr<StageSkill>>* localSkills) {
-    engine::GameObject* window = CreatePopUp("UI_SelectSkill");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_SelectSkill);
     if (!window) return nullptr;
     auto* choice = window->GetComponent<IUI_SelectSkill>();
     if (!choice) {

@@ -25,6 +25,7 @@
 #include "platform/tween/Tweens.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -251,7 +252,7 @@ engine::Routine GameManager::EndRunToGameOver(float delayTime, GameState state) 
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
     SetmGameState_(state);
     co_await WaitPlayerGoOut();
-    CreatePopUp("UI_GameOver");
+    CreatePopUp(WindowNames::kUI_GameOver);
 }
 
 void GameManager::ChangeSceneBackgroundMaterialShaderValue() {

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -242,11 +243,11 @@ engine::Routine GameManager::NextWave() {
         if (mGameModeType_ == GameModeType::eFirstPlayMode) {
             // The tutorial boss's rage is scripted by a game variable; the warning dialog comes first.
             RegisterBossAngryCallback();
-            engine::GameObject* dialog = CreatePopUp("UI_Dialog");
+            engine::GameObject* dialog = CreatePopUp(WindowNames::kUI_Dialog);
             co_await WaitWindowGone(dialog);
         }
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(warning);
     }
     co_await engine::WaitForSecondsRealtime(0.3);
@@ -279,7 +280,7 @@ engine::Routine GameManager::OnStageComplete() {
         ShowCurtain(false);
     } else {
         co_await WaitPlayerGoOut();
-        CreatePopUp("UI_GameOver");
+        CreatePopUp(WindowNames::kUI_GameOver);
     }
     if (IsNormalModeType()) mBattleHooks_->TrackLevelEnd(mCurrentStageIndex_);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
 #include "ui/RefreshGroups.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 
 namespace game {
@@ -90,8 +91,9 @@ std::vector<std::shared_ptr<BaseItemData>> GameManager::GrantItems(
     Sync();
     UpLoadUserData(false);
     mSaveLink_->SaveIfDirty();
-    const engine::GameObject* dialog = OpenWindow<UI_GotItem>(
-        "UI_GotItem", "PopUp", [&](UI_GotItem& d) { d.InitWithData(BaseItemView::Of(granted), title, false, reason); });
+    const engine::GameObject* dialog = OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [&](UI_GotItem& d) {
+        d.InitWithData(BaseItemView::Of(granted), title, false, reason);
+    });
     if (!dialog) engine::Log::Warningf("GrantItems {}: \"UI_GotItem\" did not open; the grant is kept", reason);
     return granted;
 }

@@ -10,6 +10,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void GameManager::CheckPopBuyTutorialPlane() {
         kTutorialPlanePopPriority,
         [this]() -> UI_WindowBase* {
             if (IsTutoring()) return nullptr;
-            engine::GameObject* window = OpenWindow("UI_OfferGift_FighterPack_Light", "PopUp");
+            engine::GameObject* window = OpenWindow(WindowNames::kUI_OfferGift_FighterPack_Light, "PopUp");
             if (!window) return nullptr;
             StartCoroutine(AfterWindowCloses(window, [this] { RunMenuTutorialChain(); }));
             return window->GetComponent<UI_WindowBase>();
@@ -125,7 +126,7 @@ bool GameManager::CheckPopTutorialPlaneDialog() {
     const int trialPlane = static_cast<int>(PlaneType::PlaneLightWing);
     if (mIsTutorialPlaneDialogPoped || IsPlaneGot(trialPlane)) return false;
     engine::GameObject* dialog =
-        OpenWindow<IUI_Dialog>("UI_Dialog", "PopUp", [](IUI_Dialog& d) { d.Init("DialogMsg/0_0"); });
+        OpenWindow<IUI_Dialog>(WindowNames::kUI_Dialog, "PopUp", [](IUI_Dialog& d) { d.Init("DialogMsg/0_0"); });
     if (!dialog) return false;
     mIsTutorialPlaneDialogPoped = true;
     MarkSection(Section::SaveOtherInfo);
