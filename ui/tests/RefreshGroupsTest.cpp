@@ -1,6 +1,5 @@
-#include "ui/RefreshGroups.h"
-
 #include "tests/support/TestData.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +56,7 @@ std::vector<std::string> Arguments(const std::string& text, std::size_t open) {
 
 // The group a call names outright (a text or one of the constants); empty when it is passed on.
 std::string NamedGroup(const std::string& arg, const std::map<std::string, std::string>& byIdent) {
-    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"' &&
-        arg.find('"', 1) == arg.size() - 1)
+    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"' && arg.find('"', 1) == arg.size() - 1)
         return arg.substr(1, arg.size() - 2);
     constexpr std::string_view kPrefix = "RefreshGroups::";
     if (arg.starts_with(kPrefix)) {
