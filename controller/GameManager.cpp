@@ -27,6 +27,7 @@
 #include "platform/engine/Transform.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <cmath>
 #include <optional>
@@ -256,8 +257,8 @@ void GameManager::RunCustomTimelineEvent(const std::string& s) {
 void GameManager::OpenSupplyWindow(bool angel) {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
-    IUI_Supply* supply =
-        ui->CreateAndAddWindowByName<IUI_Supply>("UI_Supply", "PopUp", UI_Manager::UIAddType::eSuperposition);
+    IUI_Supply* supply = ui->CreateAndAddWindowByName<IUI_Supply>(WindowNames::kUI_Supply, "PopUp",
+                                                                  UI_Manager::UIAddType::eSuperposition);
     if (!supply) return;
     if (angel)
         supply->ShowAngel();

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/BattleLinks.h"
 
 namespace game {
@@ -23,8 +24,9 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (pauseStatus || !ui || !mNeedShowPauseUIWhenLoseFocus_) return;
     if (!BattleScreen()) return;
-    if (!ui->GetWindow<engine::GameObject>("UI_Pause", "TopMost"))
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
+    if (!ui->GetWindow<engine::GameObject>(WindowNames::kUI_Pause, "TopMost"))
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Pause, "TopMost",
+                                                         UI_Manager::UIAddType::eSuperposition);
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -61,7 +63,7 @@ void GameManager::NetConnectingUIContinueShow(bool isShow) {
 void GameManager::PopUpNetConnectingUI(bool isRemove, const std::string& msg) {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
-    constexpr const char* kWindow = "UI_Tips_Network_Connect";
+    constexpr const char* kWindow = WindowNames::kUI_Tips_Network_Connect;
     if (!isRemove) {
         if (mNetConnectingUI_) return;
         mNetConnectingUI_ =

@@ -3,6 +3,7 @@
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void GameRunningData::SetGoldValue(int v) {
 void GameRunningData::SetDiamondValue(int v) {
     mDiamond = v;
     ResetGoldAndDiamondShow(0);
-    FireRefreshEvent("ChangeGoldOrDiamond");
+    FireRefreshEvent(RefreshGroups::kChangeGoldOrDiamond);
 }
 
 void GameRunningData::SetGoldDebug(int count) {
@@ -72,18 +73,18 @@ void GameRunningData::ChangeGoldOrDiamondShow(ItemType type, int changeV) {
     const int pending = it->second;
     switch (type) {
         case ItemType::eGold:
-            FireRefreshEvent("ChangeGoldOrDiamond", "G:" + std::to_string(GoldCount() - pending));
+            FireRefreshEvent(RefreshGroups::kChangeGoldOrDiamond, "G:" + std::to_string(GoldCount() - pending));
             break;
         case ItemType::ePower:
-            FireRefreshEvent("ChangeGoldOrDiamond", "P:" + std::to_string(mStamina() - pending));
+            FireRefreshEvent(RefreshGroups::kChangeGoldOrDiamond, "P:" + std::to_string(mStamina() - pending));
             break;
         case ItemType::eDiamond:
-            FireRefreshEvent("ChangeGoldOrDiamond", "D:" + std::to_string(DiamondCount() - pending));
+            FireRefreshEvent(RefreshGroups::kChangeGoldOrDiamond, "D:" + std::to_string(DiamondCount() - pending));
             break;
         default:
             break;
     }
-    if (changeV == before) FireRefreshEvent("default");
+    if (changeV == before) FireRefreshEvent(RefreshGroups::kDefault);
 }
 
 void GameRunningData::ResetGoldAndDiamondShow(float delay) {
@@ -96,7 +97,7 @@ engine::Routine GameRunningData::DelayResetGoldAndDiamondChangeDict(float delay)
     if (delay > 0) co_await engine::WaitForSecondsRealtime(delay);
     if (!mIsWillResetGoldAndDiamondChangeDict_) co_return;
     mChangeDict_.clear();
-    FireRefreshEvent("default");
+    FireRefreshEvent(RefreshGroups::kDefault);
 }
 
 int GameRunningData::mMaxStamina_() const {
@@ -112,8 +113,8 @@ void GameRunningData::ConsumeMovieTicket(int count, const std::string& dotStr) {
     const auto it = mAllItemsDic_.find(static_cast<int>(ItemType::eMovieTicket));
     const bool stored = it != mAllItemsDic_.end();
     if (stored) it->second->SetmCount_(it->second->mCount_() - count);
-    FireRefreshEvent("RefreshMovieTicket");
-    FireRefreshEvent("RefreshShow_AD");
+    FireRefreshEvent(RefreshGroups::kRefreshMovieTicket);
+    FireRefreshEvent(RefreshGroups::kRefreshShow_AD);
     UpdateDailyTaskByType(DailyTaskType::eWatchAD, 1);
     NimboSdk::Instance().TrackEvent("use_videoticket", "");
     if (IModelHost* host = IModelHost::Get())

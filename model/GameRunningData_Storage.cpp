@@ -7,6 +7,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/links/IUI_GetNewPlane.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/RowCell.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void GameRunningData::NoteKeyGain(bool archiveLoaded) {
         run->mGetTreasureKeyTag_ = true;
         MarkSection(Section::SaveOtherInfo);
     }
-    FireRefreshEvent("UpdateShopUI_RefreshKeyCount");
+    FireRefreshEvent(RefreshGroups::kUpdateShopUI_RefreshKeyCount);
 }
 
 GameRunningData::ItemPtr GameRunningData::CreateBaseItem(int type, int index, int count, int consumeExpCount,
@@ -105,12 +106,12 @@ std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_pt
         for (const auto& item : data->GetRandomList()) AddBaseItemToStorage(item, false, reason);
     } else if (IsCurrency(type)) {
         ChangeGoldOrDiamond(type, data->mCount_(), true);
-        FireRefreshEvent("default");
+        FireRefreshEvent(RefreshGroups::kDefault);
     } else {
         if (IsChest(type)) {
             MarkChestsDirty();
         } else if (type == ItemType::eMovieTicket && host) {
-            host->PushActionNextFrame([] { FireRefreshEvent("RefreshShow_AD"); });
+            host->PushActionNextFrame([] { FireRefreshEvent(RefreshGroups::kRefreshShow_AD); });
         }
         if (const auto it = mAllItemsDic_.find(data->mDataIndex_); it != mAllItemsDic_.end()) {
             it->second->SetmCount_(it->second->mCount_() + data->mCount_());
@@ -118,7 +119,7 @@ std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_pt
             mAllItemsDic_[data->mDataIndex_] = data;
             mAllItemsList_.push_back(data);
         }
-        if (type == ItemType::eWeekCoin) FireRefreshEvent("default");
+        if (type == ItemType::eWeekCoin) FireRefreshEvent(RefreshGroups::kDefault);
     }
     const bool loaded = IsArchiveLoaded();
     if (loaded && localSave) {
@@ -140,7 +141,7 @@ std::shared_ptr<ItemData> GameRunningData::AddItemToStorage(const std::shared_pt
 void GameRunningData::AddItemToStorage(ItemType type, int count, bool localSave) {
     if (IsCurrency(type)) {
         ChangeGoldOrDiamond(type, count, false);
-        FireRefreshEvent("default");
+        FireRefreshEvent(RefreshGroups::kDefault);
     } else {
         if (IsChest(type)) MarkChestsDirty();
         const int row = static_cast<int>(type);
@@ -167,7 +168,7 @@ std::shared_ptr<BaseEquipmentData> GameRunningData::AddEquipmentToStorage(
     mAllEquipmentsList_.push_back(data);
     if (localSave && IsArchiveLoaded()) MarkSection(Section::SaveEquipmentData);
     if (GameRunState* run = IModelHost::State()) run->IsShowRecastMark = true;
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     return mAllEquipmentsList_.back();
 }
 
@@ -187,7 +188,7 @@ void GameRunningData::ConsumeStorageItem(ItemType type, int count, bool localSav
         // Regaining counts from the moment the player drops below the maximum.
         if (mStamina() >= mMaxStamina_() && run)
             mStaminaTimeStamp_ = static_cast<std::int64_t>(run->GetTimeStamp(false));
-        FireRefreshEvent("Consume_Stamina", std::to_string(-count));
+        FireRefreshEvent(RefreshGroups::kConsume_Stamina, std::to_string(-count));
         mStamina_ = mStamina() - count;
         MarkSection(Section::SavePowerData);
         if (host) host->UpLoadUserData(false);
@@ -205,13 +206,14 @@ void GameRunningData::ConsumeStorageItem(ItemType type, int count, bool localSav
             }
         }
     }
-    if (type == ItemType::eGold || type == ItemType::eDiamond || type == ItemType::ePower) FireRefreshEvent("default");
+    if (type == ItemType::eGold || type == ItemType::eDiamond || type == ItemType::ePower)
+        FireRefreshEvent(RefreshGroups::kDefault);
     if (localSave && IsArchiveLoaded()) {
         if (type == ItemType::ePower) return;
         MarkSection(type == ItemType::eGold || type == ItemType::eDiamond ? Section::SaveGoldValue
                                                                           : Section::SaveItemData);
     }
-    if (IsKey(type)) FireRefreshEvent("UpdateShopUI_RefreshKeyCount");
+    if (IsKey(type)) FireRefreshEvent(RefreshGroups::kUpdateShopUI_RefreshKeyCount);
 }
 
 std::shared_ptr<ItemData> GameRunningData::GetStorageItemByType(ItemType type) const {
@@ -260,7 +262,7 @@ void GameRunningData::SetEquipmentToPos(EquipGoodPos pos, const std::shared_ptr<
     data->mEquiped_ = true;
     mEquipedEquipmentDirty_ = true;
     if (IsArchiveLoaded()) MarkSection(Section::SaveEquipmentData);
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
 }
 
 void GameRunningData::UnsetEquipmentFromPos(EquipGoodPos pos) {
@@ -270,7 +272,7 @@ void GameRunningData::UnsetEquipmentFromPos(EquipGoodPos pos) {
     mEquipedGoodDic_.erase(it);
     mEquipedEquipmentDirty_ = true;
     MarkSection(Section::SaveEquipmentData);
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
 }
 
 }  // namespace game

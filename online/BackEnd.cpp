@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -261,7 +262,7 @@ engine::Routine BackEnd::GoSplashRoutine() {
 
 void BackEnd::RefreshBlackTip() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (!IsInBlackList() || !ui || !ui->IsWindowExist("UI_MainMenu")) return;
+    if (!IsInBlackList() || !ui || !ui->IsWindowExist(WindowNames::kUI_MainMenu)) return;
     GameManager* gm = LiveGameManager();
     if (gm) {
         gm->Logout();

@@ -20,7 +20,9 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/net/HttpRequest.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -163,15 +165,15 @@ engine::Routine BackEnd::WaitMainMenuAndSaveGameData(std::shared_ptr<RespLogin> 
     co_await engine::NextFrame();
     const auto menuOrSplash = [] {
         UI_Manager* ui = UI_Manager::GetInstance();
-        return ui && (ui->IsWindowExist("UI_MainMenu") || ui->IsWindowExist("UI_Splash"));
+        return ui && (ui->IsWindowExist(WindowNames::kUI_MainMenu) || ui->IsWindowExist(WindowNames::kUI_Splash));
     };
     co_await engine::WaitUntil(menuOrSplash);
     if (reply->has_syncdata() && reply->syncdata().has_person())
         PlayerRecordSync::MergePlayerProgress(*reply->mutable_syncdata()->mutable_person());
     UI_Manager* ui = UI_Manager::GetInstance();
-    auto* window =
-        ui ? ui->CreateAndAddWindowByName<IUI_SaveGame>("UI_SaveGame", "TopMost", UI_Manager::UIAddType::eSuperposition)
-           : nullptr;
+    auto* window = ui ? ui->CreateAndAddWindowByName<IUI_SaveGame>(WindowNames::kUI_SaveGame, "TopMost",
+                                                                   UI_Manager::UIAddType::eSuperposition)
+                      : nullptr;
     if (!window) {
         engine::Log::Warning("BackEnd: the save choice window could not be opened; the login reply is dropped");
         mCurWaitLoginData.reset();
@@ -228,7 +230,8 @@ bool BackEnd::ApplyLoginChoice(const std::shared_ptr<RespLogin>& reply, bool isU
         if (reply->uploadresult() != 2)
             PushActionDelayFrame(
                 [] {
-                    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckOpen");
+                    if (UI_Manager* ui = UI_Manager::GetInstance())
+                        ui->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
                 },
                 2);
         // The diagnostic names the account: it goes to the debug log, masked, never to the screen.

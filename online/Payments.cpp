@@ -12,6 +12,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "online/AesHelper.h"
 #include "online/BackEnd.h"
+#include "online/ChargeEffects.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineSettings.h"
 #include "online/VipMails.h"
@@ -24,7 +25,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -94,8 +97,8 @@ void MedalSteps(GameManager& gm, bool gold) {
         VipMails::SendVipMovieTicketsRewardMail(gm);
     }
     Save(gm, "SaveOtherInfo");
-    FireRefreshEvent("RefreshActivityLevelItem");
-    FireRefreshEvent("RefreshTimeChestBox");
+    FireRefreshEvent(RefreshGroups::kRefreshActivityLevelItem);
+    FireRefreshEvent(RefreshGroups::kRefreshTimeChestBox);
     if (gold) {
         SetFlag(gm, gm.mBuyGoldMedal_);
         NextFrameTrack(gm, "buy_gold_medal");
@@ -113,193 +116,156 @@ void NewbieSteps(GameManager& gm) {
 
 void MonthCard(GameManager& gm, bool distinguished) {
     VipMails::StartMonthCard(gm, distinguished);
-    Close("UI_LoyaltyCard");
-    Close("UI_LoyaltyCard_CN");
-    FireRefreshEvent("RefreshMonthCard", std::to_string(0));
+    Close(WindowNames::kUI_LoyaltyCard);
+    Close(WindowNames::kUI_LoyaltyCard_CN);
+    FireRefreshEvent(RefreshGroups::kRefreshMonthCard, std::to_string(0));
     Save(gm, "SaveMonthCardInfo");
-    if (!distinguished) SetFlag(gm, gm.mBuyLoyaltyCard10_);
 }
 
-// Step 5: what the product's kind does besides its payload. Returns whether the obtained-items dialog shows its
-// title.
-bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeType) {
-    const std::string id = std::to_string(payId);
-    ClearDailyGiftOfPayId(m, payId);
-    switch (chargeType) {
-        case 2:
+void ClearSpecialGift(GameRunningData& m, int which) {
+    if (which == 1 && m.mPaymentKAC_) m.mPaymentKAC_->clear_specialgift();
+    if (which == 2) m.mSpecialKAC2_.reset();
+    if (which == 3) m.mSpecialKAC3_.reset();
+    if (which == 4) m.mSpecialKAC4_.reset();
+    GiftPacks::RefreshSpecialKACs(m);
+}
+
+void ApplyStep(GameManager& gm, GameRunningData& m, const std::string& id, const ChargeStep& step) {
+    using Op = ChargeStep::Op;
+    switch (step.op) {
+        case Op::eNone:
+            break;
+        case Op::eClearServerDailyPack:
             if (m.mPaymentKAC_) m.mPaymentKAC_->clear_dailypack1();
             break;
-        case 3:
-        case 73:
-            ClearDailyGift(m, &DailyGifts::clear_giftpack2);
+        case Op::eClearDailyGift: {
+            static constexpr void (DailyGifts::*kClear[])() = {
+                &DailyGifts::clear_giftpack1, &DailyGifts::clear_giftpack2, &DailyGifts::clear_giftpack3,
+                &DailyGifts::clear_giftpack4, &DailyGifts::clear_giftpack5};
+            if (step.arg >= 1 && step.arg <= 5) ClearDailyGift(m, kClear[step.arg - 1]);
             break;
-        case 6:
-        case 75:
-            ClearDailyGift(m, &DailyGifts::clear_giftpack4);
-            break;
-        case 48:
-        case 74:
-            ClearDailyGift(m, &DailyGifts::clear_giftpack3);
-            break;
-        case 49:
-        case 72:
-            ClearDailyGift(m, &DailyGifts::clear_giftpack1);
-            break;
-        case 71:
-            ClearDailyGift(m, &DailyGifts::clear_giftpack5);
-            break;
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
+        }
+        case Op::eBoughtDiamond:
             gm.mBoughtDiamondTag_ = true;
-            if (chargeType == 19) Link<IAXChatManager>::Get().SendChatGift(IAXChatManager::ChatGiftType::ePayMoneyGift);
-            return false;
-        case 20:
-        case 42:
-            RaiseOldTag(m, 1);
-            MedalSteps(gm, false);
             break;
-        case 36:
-            RaiseNewTag(m, 1);
-            MedalSteps(gm, false);
+        case Op::eChatGift:
+            Link<IAXChatManager>::Get().SendChatGift(IAXChatManager::ChatGiftType::ePayMoneyGift);
             break;
-        case 21:
-        case 43:
-            RaiseOldTag(m, 2);
-            MedalSteps(gm, true);
+        case Op::eRaiseOldMedal:
+            RaiseOldTag(m, step.arg);
             break;
-        case 37:
-            RaiseNewTag(m, 2);
-            MedalSteps(gm, true);
+        case Op::eRaiseNewMedal:
+            RaiseNewTag(m, step.arg);
             break;
-        case 22:
+        case Op::eSilverSteps:
+        case Op::eGoldSteps:
+            MedalSteps(gm, step.op == Op::eGoldSteps);
+            break;
+        case Op::ePassToken:
             m.mHasPassToken_ = true;
             m.mTokenSeasonInt_ = m.mPassSeasonInt_;
-            Save(gm, "SavePassInfo");
-            SetFlag(gm, gm.mBuyBattlePass_);
-            NextFrameTrack(gm, "buy_battle_pass");
             break;
-        case 23:
-            if (const auto it = m.mAllPlaneDataDic_.find(6); it != m.mAllPlaneDataDic_.end() && it->second)
+        case Op::ePlaneOwned:
+            if (const auto it = m.mAllPlaneDataDic_.find(step.arg); it != m.mAllPlaneDataDic_.end() && it->second)
                 it->second->mGotTag_ = true;
-            Save(gm, "SavePlaneData");
-            gm.Sync();
             break;
-        case 25:
+        case Op::eDailyGiftPop:
             if (!gm.mCanPopDailyGiftTag_) {
                 gm.mCanPopDailyGiftTag_ = true;
                 Save(gm, "SaveOtherInfo");
                 gm.Sync();
             }
-            if (m.mPaymentKAC_) m.mPaymentKAC_->clear_specialgift();
-            GiftPacks::RefreshSpecialKACs(m);
+            break;
+        case Op::eClearSpecialGift:
+            ClearSpecialGift(m, step.arg);
+            break;
+        case Op::eNewbieSteps:
             NewbieSteps(gm);
             break;
-        case 26:
-            m.mSpecialKAC2_.reset();
-            GiftPacks::RefreshSpecialKACs(m);
-            NewbieSteps(gm);
+        case Op::eCustomGiftPair:
+            gm.mCustomGiftData_.erase(step.arg);
+            gm.mCustomGiftData_.erase(step.arg + 1);
             break;
-        case 28:
-            m.mSpecialKAC3_.reset();
-            GiftPacks::RefreshSpecialKACs(m);
-            NewbieSteps(gm);
+        case Op::eMonthCard:
+            MonthCard(gm, step.arg == 1);
             break;
-        case 29:
-            m.mSpecialKAC4_.reset();
-            GiftPacks::RefreshSpecialKACs(m);
-            NewbieSteps(gm);
+        case Op::eClose:
+            Close(step.text);
             break;
-        case 30:
-        case 31:
-        case 32: {
-            // Each custom gift holds two picked slots: 30 the first pair, 31 the second, 32 the third.
-            const int first = (chargeType - 30) * 2;
-            gm.mCustomGiftData_.erase(first);
-            gm.mCustomGiftData_.erase(first + 1);
-            FireRefreshEvent("RefreshCustomGift", id);
-            SetFlag(gm, chargeType == 30   ? gm.mBuySelectPack6_
-                        : chargeType == 31 ? gm.mBuySelectPack15_
-                                           : gm.mBuySelectPack30_);
-            Save(gm, "SaveCustomGiftData");
+        case Op::eEvent:
+            FireRefreshEvent(step.text, id);
             break;
-        }
-        case 33:
-            MonthCard(gm, false);
+        case Op::eEventEmpty:
+            FireRefreshEvent(step.text);
             break;
-        case 83:
-            MonthCard(gm, true);
+        case Op::eEventNextFrame:
+            gm.PushActionNextFrame([name = std::string(step.text)] { FireRefreshEvent(name); });
             break;
-        case 34:
-        case 62:
-            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
-            Close("UI_OfferGift_FighterPack");
-            if (chargeType == 62) EndComeBackSupply(gm);
-            SetFlag(gm, gm.mBuyFightPack10_);
+        case Op::eSave:
+            Save(gm, step.text);
             break;
-        case 38:
-        case 61:
-            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
-            Close("UI_OfferGift_FighterPack_Dark");
-            if (chargeType == 61) EndComeBackSupply(gm);
-            SetFlag(gm, gm.mBuyFightPack10_);
+        case Op::eFlag:
+            if (step.flag) SetFlag(gm, gm.*step.flag);
             break;
-        case 82:
-            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
-            Close("UI_OfferGift_FighterPack_Light");
+        case Op::eTrackNextFrame:
+            NextFrameTrack(gm, step.text);
             break;
-        case 35:
-        case 81:
+        case Op::eSync:
+            gm.Sync();
+            break;
+        case Op::eUpload:
+            gm.UpLoadUserData(false);
+            break;
+        case Op::eEndComeBackSupply:
+            EndComeBackSupply(gm);
+            break;
+        case Op::eSuperValue:
             if (!gm.mIsBoughtSuperValue) {
                 gm.mIsBoughtSuperValue = true;
                 gm.Sync();
                 Save(gm, "SaveOtherInfo");
             }
-            Close("UI_OfferGift_SuperValue");
-            FireRefreshEvent("RefreshFighterPackAndSuperValuePack", id);
             break;
-        case 45:
-        case 46:
-        case 47:
-            gm.Sync();
-            break;
-        case 54:
-        case 55:
-        case 56:
-        case 57:
-        case 58:
-        case 59:
-            Close("UI_OfferGift_UpgradeMaterial_Plane");
-            gm.PushActionNextFrame([] { FireRefreshEvent("RefreshMaterialPlane"); });
+        case Op::ePlaneGiftNone:
             gm.mPlaneGiftType_ = 6;  // GiftType.eGt_none
-            Save(gm, "SaveOtherInfo");
             break;
-        case 60:
-            Close("UI_ComeBack_GlodFighter");
-            EndComeBackSupply(gm);
-            break;
-        case 63:
-        case 64:
-        case 65:
-            Close("UI_OfferGift_LegendReappear");
-            EndComeBackSupply(gm);
-            gm.Sync();
-            break;
-        case 80:
+        case Op::eLevelFundTag:
             gm.mBuyLevelFundTag_ = true;
-            Save(gm, "SaveLevelFundData");
-            gm.Sync();
-            gm.UpLoadUserData(false);
-            FireRefreshEvent("PayedLevelFund");
-            break;
-        default:
-            engine::Log::Infof("PaymentWithPayLoad PayId:{} ChargeType:{}", payId, chargeType);
             break;
     }
-    return true;
+}
+
+// The medal tags a kind raises (its row's medal steps alone): a subscription's result without payload, and one
+// the SDK reports active.
+void RaiseMedalOf(GameRunningData& m, int chargeType) {
+    const ChargeEffect* effect = FindChargeEffect(chargeType);
+    if (!effect) return;
+    for (const ChargeStep& step : effect->steps) {
+        if (step.op == ChargeStep::Op::eRaiseOldMedal) RaiseOldTag(m, step.arg);
+        if (step.op == ChargeStep::Op::eRaiseNewMedal) RaiseNewTag(m, step.arg);
+    }
+}
+
+// The medal subscriptions whose purchase shows the connecting mask.
+bool IsMaskedMedal(int chargeType) {
+    using T = ChargeType;
+    for (const T t : {T::eMedalSilver, T::eMedalGold, T::eMedalGoldIOS, T::eMedalSilverNew, T::eMedalGoldNew})
+        if (chargeType == static_cast<int>(t)) return true;
+    return false;
+}
+
+// Step 5: what the product's kind does besides its payload (the kinds' table). Returns whether the obtained-items
+// dialog shows its title.
+bool ApplyChargeType(GameManager& gm, GameRunningData& m, int payId, int chargeType) {
+    ClearDailyGiftOfPayId(m, payId);
+    const ChargeEffect* effect = FindChargeEffect(chargeType);
+    if (!effect) {
+        engine::Log::Infof("PaymentWithPayLoad PayId:{} ChargeType:{}", payId, chargeType);
+        return true;
+    }
+    const std::string id = std::to_string(payId);
+    for (const ChargeStep& step : effect->steps) ApplyStep(gm, m, id, step);
+    return effect->title;
 }
 
 using PendingList = decltype(GameManager::mPendingPayments_);
@@ -322,7 +288,7 @@ PaymentItems ReadPayload(const std::string& text) {
 }
 
 void OpenGotItem(const std::vector<std::shared_ptr<BaseItemData>>& items, bool title) {
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp",
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
                            [&](UI_GotItem& dialog) { dialog.InitWithData(BaseItemView::Of(items), title, false, ""); });
 }
 
@@ -347,7 +313,7 @@ std::vector<std::shared_ptr<BaseItemData>> GrantPayload(GameManager& gm, GameRun
         it->second->mGotTag_ = true;
         IUI_GetNewPlane::Open(*it->second);
         if (UI_Manager::IsInstantiated())
-            planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GetNewPlane");
+            planeWindow = UI_Manager::GetInstance()->GetWindow<engine::GameObject>(WindowNames::kUI_GetNewPlane);
     }
     auto items = BackEnd::TransPaymentItems(payload);
     for (const auto& item : items) m.AddBaseItemToStorage(item, true, fmt::format("gem_PayID_{}", payId));
@@ -384,7 +350,7 @@ void RecordRevenue(GameManager& gm, GameRunningData& m, int payId, int chargeTyp
     if (m.mTotalPayData && now >= static_cast<std::int64_t>(m.mTotalPayData->starttime()) &&
         now < static_cast<std::int64_t>(m.mTotalPayData->endtime())) {
         gm.mTotalPayValue_ += info.price_cents;
-        FireRefreshEvent("CheckTotalPayMark");
+        FireRefreshEvent(RefreshGroups::kCheckTotalPayMark);
         NimboSdk::Instance().TrackEvent("Recharge_sum", "value," + GameAnalytics::FloatText(info.usd));
         if (gm.mTotalPayValue_ < 1) NimboSdk::Instance().TrackEvent("Recharge_people", "");
     }
@@ -404,11 +370,11 @@ void RecordRevenue(GameManager& gm, GameRunningData& m, int payId, int chargeTyp
                 NimboSdk::Instance().TrackEvent(people, "");
                 NimboSdk::Instance().TrackEvent(gem, value);
             };
-            if (open("UI_GemWheel"))
+            if (open(WindowNames::kUI_GemWheel))
                 pair("Buy_Gemturntable_people", "Buy_Gemturntable_Gem");
-            else if (open("UI_LuckyChest"))
+            else if (open(WindowNames::kUI_LuckyChest))
                 pair("Buy_TechnologyBox_people", "Buy_TechnologyBox_Gem");
-            else if (open("UI_OfferGift_LootEpic"))
+            else if (open(WindowNames::kUI_OfferGift_LootEpic))
                 pair("Epictreasure_people", "Epictreasure_Gem");
         } else {
             gm.GoodsChangeByTypeDoDot(type, fmt::format("buy_charge{}", payId), item->mCount_(), false);
@@ -474,8 +440,7 @@ bool Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
     GameRunningData& m = *model;
     const int payId = billingId > 9999 ? billingId - 10000 : billingId;
     const int chargeType = m.GetChargeInfoTypeFromPayId(payId);
-    if (chargeType == 20 || chargeType == 21 || chargeType == 37 || chargeType == 42 || chargeType == 43)
-        gm.PopUpNetConnectingUI(true, "");
+    if (IsMaskedMedal(chargeType)) gm.PopUpNetConnectingUI(true, "");
     if (result != static_cast<int>(Result::Success)) {
         auto& pending = gm.mPendingPayments_;
         if (const auto it =
@@ -541,7 +506,7 @@ bool Payments::ApplyPaymentResult(GameManager& gm, int result, int billingId, co
                 NimboSdk::Instance().TrackEvent("first_purchase", "");
             }
         }
-        FireRefreshEvent("PaymentResultWithPayload", std::to_string(payId));
+        FireRefreshEvent(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
         RecordRevenue(gm, m, payId, chargeType, granted, gold, diamond);
     } catch (const std::exception& e) {
         engine::Log::Warningf("PaymentResultWithPayload PayId:{}: {}", payId, e.what());
@@ -567,14 +532,11 @@ void Payments::OnPaymentResult(GameManager& gm, int result, int billingId) {
         } else {
             RaiseOldTag(m, 2);
         }
-        FireRefreshEvent("RefreshActivityLevelItem");
+        FireRefreshEvent(RefreshGroups::kRefreshActivityLevelItem);
         Save(gm, "SaveOtherInfo");
     }
-    if (chargeType == 20 || chargeType == 42) RaiseOldTag(m, 1);
-    if (chargeType == 21 || chargeType == 43) RaiseOldTag(m, 2);
-    if (chargeType == 36) RaiseNewTag(m, 1);
-    if (chargeType == 37) RaiseNewTag(m, 2);
-    FireRefreshEvent("PaymentResultWithPayload", std::to_string(billingId));
+    RaiseMedalOf(m, chargeType);
+    FireRefreshEvent(RefreshGroups::kPaymentResultWithPayload, std::to_string(billingId));
 }
 
 void Payments::CheckSubscriptions(GameManager& gm) {
@@ -582,24 +544,7 @@ void Payments::CheckSubscriptions(GameManager& gm) {
     if (!model) return;
     for (const auto& [payId, info] : model->mChargePointInfos_) {
         if (!info || !NimboSdk::Instance().CheckSubscriptionActive(payId)) continue;
-        switch (info->index) {
-            case 20:
-            case 42:
-                RaiseOldTag(*model, 1);
-                break;
-            case 21:
-            case 43:
-                RaiseOldTag(*model, 2);
-                break;
-            case 36:
-                RaiseNewTag(*model, 1);
-                break;
-            case 37:
-                RaiseNewTag(*model, 2);
-                break;
-            default:
-                break;
-        }
+        RaiseMedalOf(*model, info->index);
     }
 }
 

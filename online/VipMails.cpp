@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "protocol/Plane.pb.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kCardDays = 30;
-constexpr std::uint32_t kItemTable = 11;
 
 std::int64_t LocalDay(std::uint64_t ms) {
     return GameManager::LocalDayNumber(ms);
@@ -32,7 +32,7 @@ std::uint64_t DayStart(std::int64_t day) {
 
 void AddGoods(RewardItems& r, int row, std::uint32_t count) {
     GoodsItem* g = r.add_goods();
-    g->set_itemid(kItemTable * 10000u + static_cast<std::uint32_t>(row));
+    g->set_itemid(static_cast<std::uint32_t>(ItemTable::kItem) * 10000u + static_cast<std::uint32_t>(row));
     g->set_count(count);
 }
 
@@ -157,7 +157,7 @@ void VipMails::GenerateVipMovieTickets(GameManager& gm) {
     RewardItems rewards;
     AddGoods(rewards, 45, 3);
     const std::uint64_t expiry = DayStart(LocalDay(now) + 1);
-    const std::string text = fmt::format("{}:3", kItemTable * 10000u + 45u);
+    const std::string text = fmt::format("{}:3", static_cast<std::uint32_t>(ItemTable::kItem) * 10000u + 45u);
     std::vector<Email> mails;
     for (const std::uint64_t day : gm.mVipMovieTickets)
         mails.push_back(MakeMail(fmt::format("LocalReward3-{}:{}", day, text),
@@ -172,9 +172,10 @@ void VipMails::GeneratorVip20MovieTicket(GameManager& gm) {
     if (!model || now == 0 || !gm.mIsNeedVipCompensation) return;
     RewardItems rewards;
     AddGoods(rewards, 45, 20);
-    ReplaceLocal(*model, "LocalReward2",
-                 {MakeMail(fmt::format("LocalReward2:{}:20", kItemTable * 10000u + 45u), model->GetShowText(84),
-                           model->GetShowText(85), now, DayStart(LocalDay(now) + 1), rewards)});
+    ReplaceLocal(
+        *model, "LocalReward2",
+        {MakeMail(fmt::format("LocalReward2:{}:20", static_cast<std::uint32_t>(ItemTable::kItem) * 10000u + 45u),
+                  model->GetShowText(84), model->GetShowText(85), now, DayStart(LocalDay(now) + 1), rewards)});
 }
 
 void VipMails::StartMonthCard(GameManager& gm, bool distinguished) {

@@ -7,6 +7,7 @@
 #include "model/records/StageAward.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveNeighbours.h"
+#include "persistence/SyncedFields.h"
 #include "persistence/config/ServerActivities.h"
 #include "persistence/sections/ProgressSections.h"
 #include "platform/engine/Log.h"
@@ -14,6 +15,7 @@
 #include "protocol/Game.pb.h"
 #include "protocol/JsonValueList.h"
 #include "protocol/UserDataText.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +48,7 @@ std::vector<bool> PvpRankBits(const GameRunningData& m) {
 void SetEndless(GameManager& c, int remaining, int diamondBuys) {
     c.mEndlessRemainingTimes_ = remaining;
     c.mEndlessDiamondBuyTimes_ = diamondBuys;
-    RefreshBus::Raise("RefreshEndlessTimes");
+    RefreshBus::Raise(RefreshGroups::kRefreshEndlessTimes);
 }
 
 ActivityLevelStatus EnterTimes(std::int64_t reset, const std::map<std::string, int>& counts, bool buys) {
@@ -126,22 +128,9 @@ UD PlayerSnapshot::GenerateUDRecord(GameManager& c) {
     ud.set_lastsendvipmovietickettimestamp(c.mLastSendVipMovieTicketTimestamp);
     ud.set_ishaveshowspecialkac(c.mIsHaveShowSpecial);
     ud.set_lastresetweektimestamp(static_cast<std::uint64_t>(std::max<std::int64_t>(c.mLastResetWeekTimestamp, 0)));
-    ud.set_ispayplayer(c.mIsPayPlayer_);
-    ud.set_dropequipmaxcount(c.mDropEquipMaxCount_);
-    ud.set_adturntabletimes(c.mAdTurntableTimes);
-    ud.set_everydayfirstplaystage(c.mEveryDayFirstPlayStage_);
-    ud.set_openepicboxprotecttimes(c.mOpenEpicBoxNoPurpleTimes_);
-    ud.set_openepicboxprotectlevel(c.mOpenEpicProtectLevel);
-    ud.set_comebacktag(c.mComeBackTag_);
-    ud.set_comebackstatenum(c.mComeBackStateNum_);
-    ud.set_gembuyenergylefttimes(c.mGemBuyEnergyLeftTimes_);
+    WriteSynced(SyncedUdFields(), c, ud);
     for (const int i : c.mNewMarkedSkillIndexSet) ud.add_newmarkedskillindexs(i);
-    ud.set_lootepicticketfreegettag(c.mLootEpicTicketFreeGetTag_);
-    ud.set_paylevelfundtag(c.mBuyLevelFundTag_);
-    ud.set_supervalueequipquality(c.mSuperValueEquipQuality_);
     ud.set_nextvaliddailyadrewardtimestamp(c.mNextValidDailyAdRewardTimestamp);
-    ud.set_endlesstutorvalue_(c.mEndlessTutorValue_);
-    ud.set_canpopdailygifttag(c.mCanPopDailyGiftTag_);
     ud.set_lastbuydiamondtimestamp(static_cast<std::uint64_t>(std::max<std::int64_t>(c.mLastBuyDiamondTimestamp, 0)));
     ud.set_israted(!c.mIsCanPopUpRate_);
     *ud.mutable_vipactivityentertimes() =
@@ -267,21 +256,8 @@ void PlayerSnapshot::LoadUD(GameManager& c, const UD& ud) {
     c.mLastSendVipMovieTicketTimestamp = ud.lastsendvipmovietickettimestamp();
     c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
     // 9.
-    c.mIsPayPlayer_ = ud.ispayplayer();
+    ReadSynced(SyncedUdFields(), c, ud);
     if (m) m->mGetStaminaFreeTimes_ = ud.getstaminafreetimes();
-    c.mDropEquipMaxCount_ = ud.dropequipmaxcount();
-    c.mAdTurntableTimes = ud.adturntabletimes();
-    c.mEveryDayFirstPlayStage_ = ud.everydayfirstplaystage();
-    c.mOpenEpicBoxNoPurpleTimes_ = ud.openepicboxprotecttimes();
-    c.mOpenEpicProtectLevel = ud.openepicboxprotectlevel();
-    c.mComeBackTag_ = ud.comebacktag();
-    c.mComeBackStateNum_ = ud.comebackstatenum();
-    c.mGemBuyEnergyLeftTimes_ = ud.gembuyenergylefttimes();
-    c.mLootEpicTicketFreeGetTag_ = ud.lootepicticketfreegettag();
-    c.mSuperValueEquipQuality_ = ud.supervalueequipquality();
-    c.mEndlessTutorValue_ = ud.endlesstutorvalue_();
-    c.mBuyLevelFundTag_ = ud.paylevelfundtag();
-    c.mCanPopDailyGiftTag_ = ud.canpopdailygifttag();
     c.mIsCanPopUpRate_ = !ud.israted();
     c.mLastBuyDiamondTimestamp = ud.lastbuydiamondtimestamp() != 0
                                      ? static_cast<std::int64_t>(ud.lastbuydiamondtimestamp())

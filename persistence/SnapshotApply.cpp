@@ -5,6 +5,7 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
 #include "model/items/WeaponGoodData.h"
@@ -13,6 +14,7 @@
 #include "persistence/PlayerSnapshot.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveReports.h"
+#include "persistence/SyncedFields.h"
 #include "persistence/config/DailyResets.h"
 #include "persistence/config/GiftPacks.h"
 #include "persistence/config/ServerConfig.h"
@@ -21,6 +23,7 @@
 #include "protocol/Base64.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +32,6 @@
 namespace game {
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kWeaponTable = 3;
 // Far more pieces than any player holds.
 constexpr std::int64_t kMaxWirePieces = 100000;
@@ -71,7 +73,7 @@ void SnapshotApply::CheckGold(GameManager& c, std::uint32_t newGold) {
         engine::Log::Info(fmt::format("old Gold: {0} ---  new Gold: {1}", m.GoldCount(), gold));
         m.SetGoldValue(gold);
     }
-    RefreshBus::Raise("default");
+    RefreshBus::Raise(RefreshGroups::kDefault);
 }
 
 void SnapshotApply::CheckDiamond(GameManager& c, std::uint32_t newDiamond) {
@@ -81,7 +83,7 @@ void SnapshotApply::CheckDiamond(GameManager& c, std::uint32_t newDiamond) {
         engine::Log::Info(fmt::format("old Diamond: {0} ---  new Diamond: {1}", m.DiamondCount(), diamond));
         m.SetDiamondValue(diamond);
     }
-    RefreshBus::Raise("default");
+    RefreshBus::Raise(RefreshGroups::kDefault);
 }
 
 void SnapshotApply::CheckStage(GameManager& c, const Stage& stage) {
@@ -132,7 +134,7 @@ void SnapshotApply::CheckTalent(GameManager& c, const Talent& talent) {
         sum += level;
     }
     m.mTalentUpgradeData.Init(sum);
-    RefreshBus::Raise("RefreshTalentPage");
+    RefreshBus::Raise(RefreshGroups::kRefreshTalentPage);
 }
 
 bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, const EquipmentPackage& equipments) {
@@ -177,7 +179,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
     m.mAllItemsList_.clear();
     m.mAllItemsDic_.clear();
     for (const auto& item : goods)
-        if (item->mItemType_() != ItemType::ePower || item->mDataTypeIndex_ != kItemTable)
+        if (item->mItemType_() != ItemType::ePower || item->mDataTypeIndex_ != ItemTable::kItem)
             m.AddItemToStorage(item, false, true, "none");
 
     // A matching local piece is kept, with its identity and its slot.
@@ -215,7 +217,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
                                         [](const auto& p) { return p && p->mGoodType_ == GoodType::eWeapon; });
         if (first != m.mAllEquipmentsList_.end() && std::dynamic_pointer_cast<WeaponGoodData>(*first)) {
             m.SetEquipmentToPos(EquipGoodPos::eWeapon, *first);
-            RefreshBus::Raise("UpdateEquipUI");
+            RefreshBus::Raise(RefreshGroups::kUpdateEquipUI);
             return true;
         }
         if (auto weapon = BaseItemData::CreateBaseItem<WeaponGoodData>(kWeaponTable, 0)) {
@@ -224,7 +226,7 @@ bool SnapshotApply::CheckPackages(GameManager& c, const GoodsPackage& items, con
             m.SetEquipmentToPos(EquipGoodPos::eWeapon, weapon);
         }
     }
-    RefreshBus::Raise("UpdateEquipUI");
+    RefreshBus::Raise(RefreshGroups::kUpdateEquipUI);
     return true;
 }
 
@@ -250,32 +252,14 @@ void SnapshotApply::CheckGemWheelData(GameManager& c, const GemWheelData& d) {
 
 void SnapshotApply::CheckInner(GameManager& c, const Person& p) {
     GameRunningData& m = *c.mRunningData_;
-    c.mEquipMenuOpenTag_ = p.isopenequipmenu();
+    ReadSynced(SyncedPersonFields(), c, p);
     m.IsTrail = p.isfreetrail();
-    c.mBoughtDiamondTag_ = p.isfirstbuydiamond();
     if (p.getboughtdiamondtags() != c.BoughtDiamondTags())
         c.SetBoughtDiamondTags(p.getboughtdiamondtags().empty() ? "000000" : p.getboughtdiamondtags());
-    c.mGetTreasureKeyTag_ = p.isgettreasurekeytag();
-    c.mOpenTreasureBoxTag_ = p.isopentreasureboxtag();
-    c.mEquipItemTipsTag_ = p.isshowequipitemtipstag();
-    c.mEquipPopUpTipsTag_ = p.isshowequippopuptipstag();
-    c.mTalentMenuTipsTag_ = p.isshowtalentmenutipstag();
-    c.mActivityMenuOpenTag_ = p.isactivitymenuopentag();
-    c.mShopClickTipsTag_ = p.isshowshopclicktipstag();
-    c.mBattleTutorialMoveTag_ = p.isshowbattletutorialmovetag();
-    c.mStage3TeachTag_ = p.isstage3teachtag();
-    c.mGetDropExpTeachTag_ = p.isgetdropexpteachtag();
-    c.mTalentTimeCollectTeachTag_ = p.talenttimecollectteachtag();
-    c.mPlaySecondTimesGame_ = p.playsecondtimesgametag();
-    c.mIsCanOpenIllegalWarZoneTag_ = p.iscanopenillegalwarzonetag();
-    c.mEquipComposeTeachTag_ = p.equipcomposeteachtag();
-    c.mEquipComposeDropTag_ = p.equipcomposedroptag();
-    c.mUpgradePlaneTag_ = p.upgradeplanetag();
     if (!c.mEquipComposeTeachTag_ && m.mAchieveStage_ > 1) {
         c.mEquipComposeTeachTag_ = c.mEquipComposeDropTag_ = true;
         c.Sync();
     }
-    c.mIsGetDailyAdReward = p.isgetadreward();
     c.mLastGetLoginGitTimestamp = static_cast<std::int64_t>(p.logingifttimestamp() / 1000);
     const auto now = static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
     c.mLastGoldBoxAdTimestamp_ = static_cast<std::int64_t>(p.lastadgoldboxtimestamp());
@@ -314,7 +298,6 @@ void SnapshotApply::CheckInner(GameManager& c, const Person& p) {
     c.mLuckyDrawDoTimes_ = static_cast<int>(p.luckydrawdotimes());
     if (!c.mFbInformation_) c.mFbInformation_ = std::make_shared<::FbInformation>();
     *c.mFbInformation_ = p.fbinformation();
-    c.mDrawOnceEpicLottoTag_ = p.epiclottodrawoncetag();
     c.SetAllAtkWorldBossDamage(static_cast<std::int64_t>(p.worldbossallatk()));
     c.SetTempWeekIndex(static_cast<int>(p.worldbossweekindex()));
     engine::Log::Info(fmt::format("CheckInner expedition columns {}", p.expeditiondataarraylist_size()));
@@ -372,7 +355,7 @@ void SnapshotApply::CheckPerson(GameManager& c, const Person* person, bool isMod
     }
     c.PushActionNextFrame([] {
         GameManager* gm = GameManager::GetInstance();
-        if (gm) gm->PushActionNextFrame([] { RefreshBus::Raise("CheckOpen"); });
+        if (gm) gm->PushActionNextFrame([] { RefreshBus::Raise(RefreshGroups::kCheckOpen); });
     });
 }
 
@@ -384,8 +367,8 @@ void SnapshotApply::MergePlayerProgress(GameManager& c, Person* p) {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("MergePlayerProgress ") + e.what());
     }
-    RefreshBus::Raise("TopBar_RefreshRankInfo");
-    RefreshBus::Raise("RefreshTalentPage");
+    RefreshBus::Raise(RefreshGroups::kTopBar_RefreshRankInfo);
+    RefreshBus::Raise(RefreshGroups::kRefreshTalentPage);
 }
 
 void SnapshotApply::MergeBothWays(GameManager& c, Person& person) {

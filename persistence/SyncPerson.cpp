@@ -3,12 +3,14 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TalentSkill.h"
 #include "model/records/Cents.h"
 #include "model/records/SweepData.h"
 #include "model/records/WeekTaskData.h"
 #include "persistence/PlayerSnapshot.h"
+#include "persistence/SyncedFields.h"
 #include "protocol/Base64.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
@@ -20,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kPlaneMaterialRow = 18;  // ItemType::eMaterialPlane
 constexpr int kDefaultGoodsRow = 6;
 
@@ -40,12 +41,12 @@ GoodsPackage Goods(const GameManager& c, const GameRunningData& m) {
         if (item) goods.emplace_back(item->mDataTypeIndex_, item->mDataIndex_, item->mCount_());
     const auto addBack = [&goods](int row, int count) {
         const auto it = std::find_if(goods.begin(), goods.end(), [row](const auto& g) {
-            return std::get<0>(g) == kItemTable && std::get<1>(g) == row;
+            return std::get<0>(g) == ItemTable::kItem && std::get<1>(g) == row;
         });
         if (it != goods.end())
             std::get<2>(*it) += count;
         else
-            goods.emplace_back(kItemTable, row, count);
+            goods.emplace_back(ItemTable::kItem, row, count);
     };
     if (c.mPlaneUpgradeCostMaterial > 0) addBack(kPlaneMaterialRow, c.mPlaneUpgradeCostMaterial);
     if (c.mEqUpgradeCostMaterial > 0 && c.mEqUpgradeCostMaterailTypeIndex >= 0)
@@ -58,7 +59,7 @@ GoodsPackage Goods(const GameManager& c, const GameRunningData& m) {
     }
     if (package.items_size() == 0) {
         GoodsItem* g = package.add_items();
-        g->set_itemid(kItemTable * 10000 + kDefaultGoodsRow);
+        g->set_itemid(ItemTable::kItem * 10000 + kDefaultGoodsRow);
         g->set_count(0);
     }
     return package;
@@ -207,19 +208,7 @@ Person PlayerSnapshot::GenerateSyncPerson(GameManager& c) {
         p.set_timerewardtasktag(m->mTimeRewardTaskTag_);
     }
     p.set_offlinerewardtime(Unsigned64(c.mOfflineRewardSeconds_) * 1000);
-    p.set_isopenequipmenu(c.mEquipMenuOpenTag_);
-    p.set_isfirstbuydiamond(c.mBoughtDiamondTag_);
-    p.set_isgettreasurekeytag(c.mGetTreasureKeyTag_);
-    p.set_isopentreasureboxtag(c.mOpenTreasureBoxTag_);
-    p.set_isshowequipitemtipstag(c.mEquipItemTipsTag_);
-    p.set_isshowequippopuptipstag(c.mEquipPopUpTipsTag_);
-    p.set_isshowtalentmenutipstag(c.mTalentMenuTipsTag_);
-    p.set_isactivitymenuopentag(c.mActivityMenuOpenTag_);
-    p.set_isshowshopclicktipstag(c.mShopClickTipsTag_);
-    p.set_isshowbattletutorialmovetag(c.mBattleTutorialMoveTag_);
-    p.set_isstage3teachtag(c.mStage3TeachTag_);
-    p.set_isgetdropexpteachtag(c.mGetDropExpTeachTag_);
-    p.set_isgetadreward(c.mIsGetDailyAdReward);
+    WriteSynced(SyncedPersonFields(), c, p);
     p.set_adturntabletimes(c.mAdTurntableTimes);
     p.set_lastadgoldboxtimestamp(Unsigned64(c.mLastGoldBoxAdTimestamp_));
     p.set_lastadlegendboxtimestamp(Unsigned64(c.mLastLegendBoxAdTimestamp_));
@@ -228,12 +217,6 @@ Person PlayerSnapshot::GenerateSyncPerson(GameManager& c) {
     p.set_apparchiveversion(GameManager::GameVersionInt);
     p.set_curplaneindex(Unsigned(c.mCurSelectedPlaneIndex_));
     p.set_ud(GenerateUD(c));
-    p.set_talenttimecollectteachtag(c.mTalentTimeCollectTeachTag_);
-    p.set_playsecondtimesgametag(c.mPlaySecondTimesGame_);
-    p.set_iscanopenillegalwarzonetag(c.mIsCanOpenIllegalWarZoneTag_);
-    p.set_equipcomposeteachtag(c.mEquipComposeTeachTag_);
-    p.set_upgradeplanetag(c.mUpgradePlaneTag_);
-    p.set_equipcomposedroptag(c.mEquipComposeDropTag_);
     LuckChestData& chest = *p.mutable_luckychestdata();
     chest.set_luckychestindex(Unsigned(c.mLuckyChestIndex));
     chest.set_luckychestid(Unsigned64(c.mLuckChestID_));
@@ -245,7 +228,6 @@ Person PlayerSnapshot::GenerateSyncPerson(GameManager& c) {
     if (c.mFbInformation_) *p.mutable_fbinformation() = *c.mFbInformation_;
     p.set_epiclottograndtotaltimes(Unsigned(c.mGrandTotalTimes_));
     Fill(p.mutable_epiclottogettedrewardindexs(), c.mGrandTotalGettedIndexs_);
-    p.set_epiclottodrawoncetag(c.mDrawOnceEpicLottoTag_);
     p.set_epiclottoidtag(Unsigned64(c.mEpicLottoStartTime_));
     p.set_worldbossallatk(Unsigned64(c.mAllAtkWorldBossDamage_));
     p.set_worldbossweekindex(Unsigned(c.mTempWeekIndex_));

@@ -34,6 +34,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,7 +265,7 @@ void Enemy::FirstPauseAllBulletEmittersAndGroup(bool enable) {
 void Enemy::ShowBossWarning(int s) {
     if (s != 1 || !UI_Manager::IsInstantiated()) return;
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_BossWarning", "PopUp",
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_BossWarning, "PopUp",
                                                          UI_Manager::UIAddType::eSuperposition);
 }
 

@@ -17,7 +17,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,7 +244,7 @@ void DropExp::Collect() {
     // Back to the pool first: the mark flies from where the orb was.
     rd->RemoveDropExpFromSetAndAddDropGoldInBattleScene(this);
     if (gm->mGameModeType_ == static_cast<GameManager::GameModeType>(kEndlessMode)) {
-        gm->CreateExpFlyEffectAddToCanvas3(at, [] { FireRefreshEvent("UpdateBattleUI_ExpCount", ""); });
+        gm->CreateExpFlyEffectAddToCanvas3(at, [] { FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpCount, ""); });
     } else {
         gm->CreateExpFlyEffectAddToCanvas2(at, [] { OnExpMarkArrived(); });
     }
@@ -259,9 +261,10 @@ void DropExp::OnExpMarkArrived() {
     if (gm && rd && stage && stage->mStageType_ == GameManager::StageType::eScrollMap) {
         engine::Time::SetTimeScale(0);
         UI_Manager* ui = UI_Manager::GetInstance();
-        engine::GameObject* window = ui ? ui->CreateAndAddWindowByName<engine::GameObject>(
-                                              "UI_SelectSkill", "PopUp", UI_Manager::UIAddType::eSuperposition)
-                                        : nullptr;
+        engine::GameObject* window =
+            ui ? ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_SelectSkill, "PopUp",
+                                                                  UI_Manager::UIAddType::eSuperposition)
+               : nullptr;
         const int level = rd->mPlayerLevelInBattleScene_;
         rd->mPlayerLevelInBattleScene_ = level + 1;
         if (auto* choice = window ? window->GetComponent<IUI_SelectSkill>() : nullptr)
@@ -271,9 +274,9 @@ void DropExp::OnExpMarkArrived() {
             g->PauseGame(false, 0.6f, engine::Ease::OutSine);
         }(gm, window));
     } else if (stage && stage->mStageType_ == GameManager::StageType::eNormalWave) {
-        FireRefreshEvent("UpdateBattleUI_ExpStatusChanged", "Add");
+        FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpStatusChanged, "Add");
     }
-    FireRefreshEvent("UpdateBattleUI_ExpCount", "");
+    FireRefreshEvent(RefreshGroups::kUpdateBattleUI_ExpCount, "");
 }
 
 }  // namespace game

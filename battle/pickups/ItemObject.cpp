@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,7 @@ void ItemObject::Arrive() {
     if (GameRunningData* model = gm->GetRunningData()) model->AddDropItemObjectInBattleScene(this);
     if (mNeedRefreshUpgrandInfo_ && mItem_) {
         const int key = mItem_->mDataIndex_ | (mItem_->mDataTypeIndex_ << 16);
-        FireRefreshEvent("RefreshUpgrand", std::to_string(gm->GetDropItemCountInBattleScene(key)));
+        FireRefreshEvent(RefreshGroups::kRefreshUpgrand, std::to_string(gm->GetDropItemCountInBattleScene(key)));
     }
     gm->EnqueueGetItem(this);
 }

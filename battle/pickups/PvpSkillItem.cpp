@@ -12,6 +12,7 @@
 #include "model/links/LinkObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "ui/RefreshGroups.h"
 #include "ui/links/ChatLinks.h"
 
 #include <fmt/format.h>
@@ -119,7 +120,7 @@ void PvpSkillItem::Take() {
                     engine::Log::Error(std::string("PvpSkillItem AddStageSkillToPlayer Fail ") + e.what());
                 }
             }
-            FireRefreshEvent("CreateSelfSkill", fmt::format("{}|{}|{}", row, p.x, p.y));
+            FireRefreshEvent(RefreshGroups::kCreateSelfSkill, fmt::format("{}|{}|{}", row, p.x, p.y));
         });
         if (!skill->mSkillSoundPath_.empty())
             if (SoundManager* sound = SoundManager::GetInstance())
@@ -136,9 +137,9 @@ void PvpSkillItem::TakeAttackSkill() {
     chat.AddPvpInteractionSkillIndex(skill.mIndex_);
     GameManager* gm = LiveGameManager();
     chat.AddPvpAtkSkillUseInfoDic(skill.mIndex_, gm ? gm->GetCurrentWaveIndex() : 0);
-    FireRefreshEvent("GetPvpSkillShow", fmt::format("{}|{}|1|{}|0", Localizer::Get(skill.mName_),
-                                                    Localizer::Get(skill.mDescription_), skill.mIndex_));
-    FireRefreshEvent("AtkSkillGoTo", fmt::format("{}|{}|{}", skill.mIndex_, p.x, p.y));
+    FireRefreshEvent(RefreshGroups::kGetPvpSkillShow, fmt::format("{}|{}|1|{}|0", Localizer::Get(skill.mName_),
+                                                                  Localizer::Get(skill.mDescription_), skill.mIndex_));
+    FireRefreshEvent(RefreshGroups::kAtkSkillGoTo, fmt::format("{}|{}|{}", skill.mIndex_, p.x, p.y));
 }
 
 void PvpSkillItem::Reflect(engine::TypeBuilder<PvpSkillItem>& t) {

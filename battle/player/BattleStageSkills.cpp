@@ -21,6 +21,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/RefreshGroups.h"
 
 #include <fmt/format.h>
 
@@ -87,7 +88,7 @@ void RegisterEffects() {
         GameManager* gm = LiveGameManager();
         if (!gm) return;
         gm->mPlayerRemainingRebornTime_ += 1;
-        FireRefreshEvent("UpdatePlayerRebornTime", "");
+        FireRefreshEvent(RefreshGroups::kUpdatePlayerRebornTime, "");
     });
     StageSkill::SetEffect(K::ePlayerExpRise, [](StageSkill& s) {
         GameManager* gm = LiveGameManager();

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StringFormat.h"
+#include "ui/RefreshGroups.h"
 
 #include <exception>
 #include <memory>
@@ -94,21 +95,21 @@ bool InteractionSkill::IsPackagedPath(const std::string& path) {
 
 void InteractionSkill::Execute() {
     if (!mRead_) return;
-    FireRefreshEvent("GetPvpSkillShow", Localizer::Get(mName_) + "|" + Localizer::Get(mDescription_) + "|1|" +
-                                            std::to_string(mIndex_) + "|1");
+    FireRefreshEvent(RefreshGroups::kGetPvpSkillShow, Localizer::Get(mName_) + "|" + Localizer::Get(mDescription_) +
+                                                          "|1|" + std::to_string(mIndex_) + "|1");
     GameManager* gm = LiveGameManager();
     const int type = static_cast<int>(mType_);
     switch (mType_) {
         case IS_Type::ePlayerViewSizeChange:
-            FireRefreshEvent("ShowBlindEffect", FloatText(mFloatVal_));
+            FireRefreshEvent(RefreshGroups::kShowBlindEffect, FloatText(mFloatVal_));
             if (gm) gm->BattleHooks().RemoveUsingInteractionSkillInTime(type);
             break;
         case IS_Type::ePlayerControlChange:
-            FireRefreshEvent("RefreshPlayerControlTime", FloatText(mFloatVal_));
+            FireRefreshEvent(RefreshGroups::kRefreshPlayerControlTime, FloatText(mFloatVal_));
             if (gm) gm->BattleHooks().RemoveUsingInteractionSkillInTime(type);
             break;
         case IS_Type::ePlayerMoveSpeedChangeByPercent:
-            FireRefreshEvent("RefreshPlayerMoveSlowTime", kMoveSlowSeconds);
+            FireRefreshEvent(RefreshGroups::kRefreshPlayerMoveSlowTime, kMoveSlowSeconds);
             break;
         case IS_Type::eAddPrefabObject: {
             // The controller recorded this skill as its running immediate one of the kind.

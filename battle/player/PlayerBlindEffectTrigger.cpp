@@ -5,6 +5,7 @@
 #include "model/links/LinkObject.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/physics/Collider2D.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void PlayerBlindEffectTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!relay || !relay->mTaget_ || !gm || !gm->mPlayer_) return;
     if (relay->mTaget_->gameObject() != GameObjectOf(gm->mPlayer_.get())) return;
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(engine::StringFormat::ToString(mBlindTime_), "ShowBlindEffect");
+        ui->InvokeRefreshEvent(engine::StringFormat::ToString(mBlindTime_), RefreshGroups::kShowBlindEffect);
 }
 
 ENGINE_REGISTER_TYPE(PlayerBlindEffectTrigger)

@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -98,7 +99,8 @@ void Player::DoPlayerControlLogic() {
     const float dt = static_cast<float>(engine::Time::deltaTime());
     const auto s0 = static_cast<float>(engine::Time::timeScale());
     if (mIsCanTimeLineSpeedUp_ && engine::Input::GetMouseButtonUp(0)) {
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("notshow", "ShowOrHideInGameSkip");
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("notshow", RefreshGroups::kShowOrHideInGameSkip);
         engine::Time::SetTimeScale(4);
     }
     if (!mIgnoreControlTimeScale_) DoUntouchSlowLogic(s0, dt);
@@ -273,10 +275,11 @@ void Player::RegisterControlEvents() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string& text) { RefreshPlayerControlTime(text); }, "RefreshPlayerControlTime");
+        gameObject(), [this](const std::string& text) { RefreshPlayerControlTime(text); },
+        RefreshGroups::kRefreshPlayerControlTime);
     ui->RegisterRefreshEvent(
         gameObject(), [this](const std::string& text) { RefreshPlayerMoveSlowTime(text); },
-        "RefreshPlayerMoveSlowTime");
+        RefreshGroups::kRefreshPlayerMoveSlowTime);
 }
 
 void Player::PausePlayer() {

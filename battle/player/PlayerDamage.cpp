@@ -26,6 +26,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTweens.h"
 #include "ui/GameVariablesManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -259,7 +260,7 @@ void Player::revive() {
     SetPlayerHP(mMaxHp());
     gameObject()->SetActive(true);
     SetCompanionsActive(true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "Player_Revived");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kPlayer_Revived);
     InitInvincibleShield(kShieldProtectTime);
     if (mColliderCom_) {
         mColliderCom_->SetEnabled(false);

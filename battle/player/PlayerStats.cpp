@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ void Player::SubscribeWaveStartBoost() {
                 .SetId(kWaveStartBoostId)
                 .SetLink(self.get());
         },
-        "PlayerEvent");
+        RefreshGroups::kPlayerEvent);
 }
 
 void Player::CreateEquipExtraBufs() {

@@ -10,6 +10,7 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -46,7 +47,7 @@ void ChangeResolutionByCheckFPS::OnDestroy() {
 
 void ChangeResolutionByCheckFPS::OpenOffer() {
     if (UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_Tips_DynamicQuality", "TopMost",
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Tips_DynamicQuality, "TopMost",
                                                          UI_Manager::UIAddType::eSuperposition);
 }
 
@@ -61,7 +62,7 @@ void ChangeResolutionByCheckFPS::Update() {
     GameManager* controller = gm.get();
     const GameRunningData* r = controller ? controller->GetRunningData() : nullptr;
     UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
-    if (ui && ui->IsWindowExist("UI_Tips_StartGame_Download")) return;
+    if (ui && ui->IsWindowExist(WindowNames::kUI_Tips_StartGame_Download)) return;
     if (r && !r->mUseHighQuality_) return;
     const float now = static_cast<float>(engine::Time::realtimeSinceStartup());
     if (!ChangeResolutionByCheckFPSLink::mCheckActived_ || engine::Time::timeScale() < 1) {

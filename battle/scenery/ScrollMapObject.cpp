@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <cmath>
 
@@ -76,7 +77,7 @@ void ScrollMapObject::InitLoopMapSystemInActivityMode() {
 void ScrollMapObject::ShowBossWarning(int s) {
     if (s != 1 || !UI_Manager::IsInstantiated()) return;
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_BossWarning", "PopUp",
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_BossWarning, "PopUp",
                                                          UI_Manager::UIAddType::eSuperposition);
 }
 

@@ -8,6 +8,7 @@
 #include "model/GameRunningData.h"
 #include "model/links/IInteractionSkill.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -181,7 +182,7 @@ void BattlePresentationHooks::StartAds() {
 
 bool BattlePresentationHooks::IsSaveChoiceWindowOpen() {
     UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
-    return ui && ui->IsWindowExist("UI_SaveGame");
+    return ui && ui->IsWindowExist(WindowNames::kUI_SaveGame);
 }
 
 void BattlePresentationHooks::doLevelSuccessDot(bool isSuccess) {

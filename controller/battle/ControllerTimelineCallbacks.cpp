@@ -4,6 +4,7 @@
 #include "controller/LiveGameManager.h"
 #include "controller/links/ILoopMapSystem.h"
 #include "platform/engine/GameObject.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void ControllerTimelineCallbacks::ClearLoopMapSystem() {
 
 void ControllerTimelineCallbacks::ShowOrHideBossHp(bool show) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(show ? "Show" : "Hide", "UpdateBattleUI_ShowOrHideBossHP");
+        ui->InvokeRefreshEvent(show ? "Show" : "Hide", RefreshGroups::kUpdateBattleUI_ShowOrHideBossHP);
 }
 
 void ControllerTimelineCallbacks::DestoryLastScrollMapObject(const std::string& name) {

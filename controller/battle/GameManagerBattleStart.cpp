@@ -17,7 +17,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Slider.h"
 #include "ui/GameProtoObjectsManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -268,16 +270,16 @@ engine::Routine GameManager::StartGame() {
     SaveExpeditionBattleData(mArchiveData_.get(), true, false);
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(warning);
     }
     if (IsPvpLevel()) {
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui) ui->InvokeRefreshEvent("Show", "ShowPvpGo");
+        if (ui) ui->InvokeRefreshEvent("Show", RefreshGroups::kShowPvpGo);
         co_await engine::WaitForSecondsRealtime(4);
-        if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("Hide", "ShowPvpGo");
+        if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("Hide", RefreshGroups::kShowPvpGo);
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateGameWave(mCurrentWave_ - 2);
 }

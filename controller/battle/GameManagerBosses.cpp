@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ engine::Routine GameManager::NextPvpWave() {
     if (mBattleHooks_->IsInteractionSkillUsing(8, false) || IsBossWave(mCurrentWave_)) PlayBGMInBattleScene(true);
     co_await engine::WaitForSecondsRealtime(0.3);
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     const StageData* stage = mRunningData_->GetCurrentStageData();
     co_await CreateGameWave(PvpWaveIndex(mCurrentWave_ - 2, stage ? stage->mWaveCount_ : 0));

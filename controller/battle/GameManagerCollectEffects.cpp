@@ -25,7 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/IBaseItemData.h"
 #include "ui/widgets/ItemEquip.h"
@@ -192,7 +194,7 @@ void GameManager::TestPopGettedItem() {
 
 void GameManager::ShowItemCollectEffect(ItemType mType, int tCount, bool needTitle, bool isAddStorage,
                                         const std::string& diamondEventName) {
-    if (engine::GameObject* window = CreateWindowOn("UI_CollectItem", "TopMost"))
+    if (engine::GameObject* window = CreateWindowOn(WindowNames::kUI_CollectItem, "TopMost"))
         if (auto* collect = window->GetComponent<IUI_CollectItem>())
             collect->InitWithData(mType, tCount, needTitle, isAddStorage, diamondEventName);
     if (mType == ItemType::ePower) DoStaminaRecallNotice();
@@ -216,7 +218,7 @@ void GameManager::ShowItemCollectEffect(const std::vector<std::shared_ptr<BaseIt
 
 void GameManager::ShowItemFlyToStorageEffect(const std::vector<std::shared_ptr<BaseItemData>>& items,
                                              bool isAddStorage) {
-    engine::GameObject* menu = engine::GameObject::Find("UI_MainMenu");
+    engine::GameObject* menu = engine::GameObject::Find(WindowNames::kUI_MainMenu);
     if (auto* window = menu ? menu->GetComponent<IUI_MainMenu>() : nullptr)
         window->ShowItemFlyToStorageEffect(items, isAddStorage);
 }
@@ -279,7 +281,7 @@ engine::Routine GameManager::StartCoinFly(int tCount, engine::Ref<engine::Transf
             if (!model) return;
             model->SetPlayerGoldInBattleScene(model->PlayerGoldInBattleScene() + value);
             gm->PlaySound(static_cast<int>(VornGameDataId::GD_ID_MainOption_Se_GoldPick_String));
-            FireRefreshEvent("UpdateBattleUI_GoldAndExp");
+            FireRefreshEvent(RefreshGroups::kUpdateBattleUI_GoldAndExp);
         });
     }
 }
@@ -345,7 +347,7 @@ engine::Routine GameManager::CheckGoldInBattle() {
     co_await engine::WaitForSeconds(0.5);
     if (!mRunningData_ || mRunningData_->mGoldInBattle_() < 1 || mInBattleTag_) co_return;
     UI_Manager* ui = UI_Manager::GetInstance();
-    const bool stageUnlocked = ui && ui->GetWindow<engine::GameObject>("UI_StageUnlocked", "PopUp");
+    const bool stageUnlocked = ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_StageUnlocked, "PopUp");
     ShowItemCollectEffect(ItemType::eGold, mRunningData_->mGoldInBattle_(), stageUnlocked, false, "");
     mRunningData_->SetmGoldInBattle_(0);
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -65,13 +66,13 @@ engine::Routine GameManager::WaitForRevive() {
     const StageData* stage = mRunningData_->GetCurrentStageData();
     const auto results = [this] {
         mBattleHooks_->doLevelSuccessDot(false);
-        CreatePopUp("UI_GameOver");
+        CreatePopUp(WindowNames::kUI_GameOver);
     };
     if (mGameModeType_ == GameModeType::eEndlessMode || mGameModeType_ == GameModeType::eHonorRoadMode) {
         // Shared with the window, which may call back after this routine is gone.
         auto picked = std::make_shared<int>(-1);
         if (!mBattleHooks_->GetEndlessRebirthablePlaneDataList().empty() && EndlessChangePlaneRemainingTime > 0) {
-            engine::GameObject* window = CreatePopUp("UI_Endless_SelectPlane");
+            engine::GameObject* window = CreatePopUp(WindowNames::kUI_Endless_SelectPlane);
             if (auto* select = window ? window->GetComponent<IUI_Endless_SelectPlane>() : nullptr)
                 select->SetSelectCallback([picked](int index) { *picked = index; });
             co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
@@ -103,7 +104,7 @@ engine::Routine GameManager::WaitForRevive() {
         ShowCurtain(false);
     } else {
         mRunningData_->mRevivedTag = true;
-        CreatePopUp("UI_Revive");
+        CreatePopUp(WindowNames::kUI_Revive);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -237,7 +238,7 @@ void GameManager::DropExp(engine::Behaviour* enemy, bool isBoss) {
                        IsActivityStage(stage, ActivityType::eBossRush) || IsActivityStage(stage, ActivityType::ePvp);
     if (!quiet)
         if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->InvokeRefreshEvent("Show", "UpdateBattleUI_ExpStatusChanged");
+            ui->InvokeRefreshEvent("Show", RefreshGroups::kUpdateBattleUI_ExpStatusChanged);
     if (mGameModeType_ == GameModeType::eDefendMode)
         if (IPlayer* player = mPlayer_.get()) player->InitDefenceInvincibleSheild();
     mDoDefendObjectControllerLogic_ = false;

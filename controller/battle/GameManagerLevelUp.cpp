@@ -15,7 +15,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,7 +38,7 @@ constexpr float kSkillFlyTime = 0.5f;
 constexpr float kSkillFlyScale = 0.05f;
 
 void ActiveButtons(const char* state) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(state, "Active_Btn");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(state, RefreshGroups::kActive_Btn);
 }
 
 void Freeze(GameManager& gm) {
@@ -69,7 +71,7 @@ bool IsBossRushDirectUp(const GameManager& gm) {
 
 engine::GameObject* GameManager::OpenSelectSkill(int lvDataIndex,
                                                  const std::vector<std::shared_ptr<StageSkill>>* localSkills) {
-    engine::GameObject* window = CreatePopUp("UI_SelectSkill");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_SelectSkill);
     if (!window) return nullptr;
     auto* choice = window->GetComponent<IUI_SelectSkill>();
     if (!choice) {

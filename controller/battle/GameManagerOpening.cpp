@@ -18,6 +18,7 @@
 #include "platform/ui/UiTweens.h"
 #include "ui/GameVariablesManager.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -188,7 +189,7 @@ engine::Routine GameManager::ShowSelectSkillOnGameStart() {
         co_await std::move(plane);
     }
     if (mGameModeType_ == GameModeType::eHonorRoadMode) {
-        engine::GameObject* window = CreatePopUp("UI_Endless_SelectSkill");
+        engine::GameObject* window = CreatePopUp(WindowNames::kUI_Endless_SelectSkill);
         co_await WaitWindowGone(window);
     }
 }
@@ -209,7 +210,7 @@ engine::Routine GameManager::ShowSelectSkillOnGameStartResume() {
 }
 
 engine::Routine GameManager::ShowDialog(const char* dialogPath, bool* shown) {
-    engine::GameObject* window = CreatePopUp("UI_Dialog");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_Dialog);
     if (shown) *shown = window != nullptr;
     if (!window) co_return;
     if (auto* dialog = window->GetComponent<IUI_Dialog>()) dialog->Init(dialogPath);
@@ -223,7 +224,7 @@ engine::Routine GameManager::ShowFirstEnterTutorialDialog() {
     co_await ShowDialog("DialogMsg/0_1_Move_Start", &shown);
     if (shown)
         if (IPlayer* player = mPlayer_.get()) player->ActiveOrUnActiveEmitters(true);
-    engine::GameObject* tutorial = CreateWindowOn("UI_Tutorial_Control", "TopMost");
+    engine::GameObject* tutorial = CreateWindowOn(WindowNames::kUI_Tutorial_Control, "TopMost");
     co_await WaitWindowGone(tutorial);
     co_await ShowDialog("DialogMsg/0_2_Move_End");
 }
@@ -231,7 +232,7 @@ engine::Routine GameManager::ShowFirstEnterTutorialDialog() {
 engine::Routine GameManager::ShowDefendModeTutorialDialog() {
     if (mGameModeType_ != GameModeType::eDefendMode || mStage3TeachTag_) co_return;
     co_await engine::WaitForSeconds(1);
-    engine::GameObject* tutorial = CreateWindowOn("UI_Tutorial_Stage3", "TopMost");
+    engine::GameObject* tutorial = CreateWindowOn(WindowNames::kUI_Tutorial_Stage3, "TopMost");
     co_await WaitWindowGone(tutorial);
 }
 

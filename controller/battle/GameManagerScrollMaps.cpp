@@ -23,7 +23,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -196,7 +198,7 @@ engine::Routine GameManager::RunReloadTimeline(bool linkHandOver) {
     const engine::Ref<engine::GameObject> timeline(prefab ? engine::Object::Instantiate(prefab) : nullptr);
     if (linkHandOver) {
         SetLevelCombo(0);
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshScore");
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshScore);
     }
     if (!timeline) {
         engine::Log::Warning(std::string("reload timeline: nothing loads at ") + kReloadTimeline + ", the map stays");
@@ -233,7 +235,7 @@ void GameManager::EndTheScrollMapMode(float delayTime) {
 
 engine::Routine GameManager::LinkToNextScrollMapCoroutine(float delayTime) {
     co_await engine::WaitForSeconds(delayTime);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "HideBossScore");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kHideBossScore);
     if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(true);
     co_await engine::NextFrame();
     co_await FlyPlaneToMapChange();
@@ -250,7 +252,7 @@ engine::Routine GameManager::EndRunToGameOver(float delayTime, GameState state) 
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(false);
     SetmGameState_(state);
     co_await WaitPlayerGoOut();
-    CreatePopUp("UI_GameOver");
+    CreatePopUp(WindowNames::kUI_GameOver);
 }
 
 void GameManager::ChangeSceneBackgroundMaterialShaderValue() {

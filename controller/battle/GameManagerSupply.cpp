@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -128,18 +129,18 @@ engine::Routine GameManager::DoShowDevilOrTurnTableLogic() {
         const bool wheel = mGameModeType_ == Mode::eActivityMode || mGameModeType_ == Mode::eFirstPlayMode ||
                            (stage && stage->mStageType_ == StageType::eScrollMap);
         if (wheel) {
-            engine::GameObject* window = CreatePopUp("UI_LuckyWheel");
+            engine::GameObject* window = CreatePopUp(WindowNames::kUI_LuckyWheel);
             if (auto* w = window ? window->GetComponent<IUI_LuckyWheel>() : nullptr)
                 w->setTableType(IUI_LuckyWheel::LuckyWheelType::TTT_passLevel);
             co_await WaitWindowGone(window);
             if (mCurrentStageIndex_ >= 1 && mAdTurntableTimes >= 1 && mGameModeType_ != Mode::eActivityMode) {
-                window = CreatePopUp("UI_LuckyWheel");
+                window = CreatePopUp(WindowNames::kUI_LuckyWheel);
                 if (auto* w = window ? window->GetComponent<IUI_LuckyWheel>() : nullptr)
                     w->setTableType(IUI_LuckyWheel::LuckyWheelType::TTT_ad);
                 co_await WaitWindowGone(window);
             }
         } else if (const int row = ShopRowOf(stage, GetCurrentWaveIndex() - 1); row != -1) {
-            engine::GameObject* window = CreatePopUp("UI_InGame_Shop_Exp");
+            engine::GameObject* window = CreatePopUp(WindowNames::kUI_InGame_Shop_Exp);
             if (auto* shop = window ? window->GetComponent<IUI_InGame_Shop_Exp>() : nullptr)
                 shop->InitUIInfo(row, false);
             co_await WaitWindowGone(window);
@@ -172,7 +173,7 @@ engine::Routine GameManager::DoShowShopInGame() {
         co_await engine::WaitForSecondsRealtime(kEventWait);
         const StageData* stage = mRunningData_ ? mRunningData_->GetCurrentStageData() : nullptr;
         if (const int row = ShopRowOf(stage, GetCurrentWaveIndex() - 1); row != -1) {
-            engine::GameObject* window = CreatePopUp("UI_InGame_Shop_Exp");
+            engine::GameObject* window = CreatePopUp(WindowNames::kUI_InGame_Shop_Exp);
             if (auto* shop = window ? window->GetComponent<IUI_InGame_Shop_Exp>() : nullptr)
                 shop->InitUIInfo(row, true);
             co_await WaitWindowGone(window);

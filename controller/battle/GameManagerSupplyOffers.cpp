@@ -7,6 +7,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Random.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <map>
@@ -19,7 +20,7 @@ constexpr int kGoldOfferTalentLevel = 5;
 constexpr int kMaxForgeSteps = 9;
 
 void OpenGoldOffer() {
-    OpenWindow<IUI_OfferGift_YouNeed>("UI_OfferGift_YouNeed", "PopUp",
+    OpenWindow<IUI_OfferGift_YouNeed>(WindowNames::kUI_OfferGift_YouNeed, "PopUp",
                                       [](IUI_OfferGift_YouNeed& offer) { offer.ShowGoldSupply(); });
 }
 
@@ -114,7 +115,7 @@ void GameManager::CheckShowTokenBuy(engine::GameObject* obj) {
 
 engine::Routine GameManager::WaitShowTokenBuy(engine::Ref<engine::GameObject> obj, bool lastTag) {
     while (obj) co_await engine::NextFrame();
-    OpenWindow<IUI_TokenBuy_Popup>("UI_TokenBuy_Popup", "PopUp",
+    OpenWindow<IUI_TokenBuy_Popup>(WindowNames::kUI_TokenBuy_Popup, "PopUp",
                                    [lastTag](IUI_TokenBuy_Popup& popup) { popup.SetmLastTag(lastTag); });
 }
 

@@ -11,7 +11,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -223,7 +225,7 @@ engine::Routine GameManager::NextWave() {
         if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (ui) ui->InvokeRefreshEvent("Hide", "UpdateBattleUI_ExpStatusChanged");
+    if (ui) ui->InvokeRefreshEvent("Hide", RefreshGroups::kUpdateBattleUI_ExpStatusChanged);
     stage = mRunningData_->GetCurrentStageData();
     if (!stage || stage->mWaveCount_ < mCurrentWave_) {
         co_await OnStageComplete();
@@ -233,7 +235,7 @@ engine::Routine GameManager::NextWave() {
     co_await mBattleHooks_->DoShowAngleLogic();
     co_await engine::WaitForSecondsRealtime(1);
     co_await mBattleHooks_->DoShowDevilOrTurnTableLogic();
-    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateBattleUI_Wave);
     if (mGameModeType_ == GameModeType::eDefendMode) {
         if (IPlayer* player = mPlayer_.get()) player->DefenceInvincibleSheildExplode();
     }
@@ -241,18 +243,18 @@ engine::Routine GameManager::NextWave() {
         if (mGameModeType_ == GameModeType::eFirstPlayMode) {
             // The tutorial boss's rage is scripted by a game variable; the warning dialog comes first.
             RegisterBossAngryCallback();
-            engine::GameObject* dialog = CreatePopUp("UI_Dialog");
+            engine::GameObject* dialog = CreatePopUp(WindowNames::kUI_Dialog);
             co_await WaitWindowGone(dialog);
         }
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(warning);
     }
     co_await engine::WaitForSecondsRealtime(0.3);
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
     SaveExpeditionBattleData(mArchiveData_.get(), true, false);
     SaveBattleData(mArchiveData_.get(), true);
-    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if ((ui = UI_Manager::GetInstance())) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateGameWave(mCurrentWave_ - 2);
 }
@@ -278,7 +280,7 @@ engine::Routine GameManager::OnStageComplete() {
         ShowCurtain(false);
     } else {
         co_await WaitPlayerGoOut();
-        CreatePopUp("UI_GameOver");
+        CreatePopUp(WindowNames::kUI_GameOver);
     }
     if (IsNormalModeType()) mBattleHooks_->TrackLevelEnd(mCurrentStageIndex_);
 }

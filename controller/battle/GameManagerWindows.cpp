@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Slider.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ engine::Routine GameManager::WaitWindowGone(engine::Ref<engine::GameObject> wind
 }
 
 void GameManager::ShowCurtain(bool open, bool firstBattle) {
-    engine::GameObject* window = CreatePopUp("UI_LoadingSkelo");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_LoadingSkelo);
     IUI_LoadingSkelo* curtain = window ? window->GetComponent<IUI_LoadingSkelo>() : nullptr;
     if (!curtain) {
         if (window) UI_Manager::GetInstance()->RemoveWindowByObj(window, true);

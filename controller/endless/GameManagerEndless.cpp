@@ -12,7 +12,9 @@
 #include "model/items/TalentSkill.h"
 #include "model/records/StageData.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 
@@ -32,7 +34,7 @@ engine::Routine GameManager::EndlessSkillChoice(bool resume) {
         player->SetPlayerCanControl(false);
     }
     SetmGameState_(GameState::ePlayingNotControl);
-    engine::GameObject* window = CreatePopUp("UI_Endless_SelectSkill");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_Endless_SelectSkill);
     if (auto* choice = window ? window->GetComponent<IUI_Endless_SelectSkill>() : nullptr; choice && resume)
         choice->SetLocalSkill();
     co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
@@ -99,10 +101,10 @@ engine::Routine GameManager::StartEndlessGame() {
     // Only a resume restarts at a boss wave.
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(engine::Ref<engine::GameObject>(warning));
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateEndlessGameWave(mCurrentWave_ - 2);
     SaveBattleData(mArchiveData_.get(), true);
@@ -122,17 +124,17 @@ engine::Routine GameManager::NextEndlessWave() {
     co_await engine::WaitForSeconds(1);
     SetmGameState_(GameState::ePlaying);
     if (IPlayer* player = mPlayer_.get()) player->SetEmitterPause(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UpdateBattleUI_Wave");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateBattleUI_Wave);
     if (IsBossWave(mCurrentWave_)) {
         PlayBGMInBattleScene(true);
-        engine::GameObject* warning = CreatePopUp("UI_BossWarning");
+        engine::GameObject* warning = CreatePopUp(WindowNames::kUI_BossWarning);
         co_await WaitWindowGone(engine::Ref<engine::GameObject>(warning));
     }
     co_await engine::WaitForSeconds(0.3);
     if (IPlayer* player = mPlayer_.get()) player->SetPlayerCanControl(true);
     SaveBattleData(mArchiveData_.get(), false);
     SaveBattleDetailData(mArchiveData_.get(), true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", "PlayerEvent");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("NewWaveStart", RefreshGroups::kPlayerEvent);
     FightStatus = PlayerFightStatus::eFighting;
     co_await CreateEndlessGameWave(mCurrentWave_ - 2);
     SaveBattleDetailData(mArchiveData_.get(), true);
@@ -149,7 +151,7 @@ engine::Routine GameManager::DoShowShopInEndless() {
                          ? mAllEndlessWaveDataList_[static_cast<std::size_t>(row)].mLinkShopIndex_
                          : -1;
     if (shop != -1) {
-        if (engine::GameObject* window = CreatePopUp("UI_InGame_Shop_Exp")) {
+        if (engine::GameObject* window = CreatePopUp(WindowNames::kUI_InGame_Shop_Exp)) {
             if (auto* panel = window->GetComponent<IUI_InGame_Shop_Exp>()) panel->InitUIInfoInEndless(shop, false);
             co_await WaitWindowGone(engine::Ref<engine::GameObject>(window));
         }
@@ -207,7 +209,8 @@ engine::Routine GameManager::EndSelectSkill(std::vector<std::shared_ptr<StageSki
             false, i + 1 == skills.size());
     }
     co_await engine::NextFrame();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Endless_SelectSkill", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WindowNames::kUI_Endless_SelectSkill, true, 0);
 }
 
 }  // namespace game

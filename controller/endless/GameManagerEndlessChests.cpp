@@ -3,6 +3,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ void GameManager::CheckChestData() {
     timer(mBronzeChestItemData, mBronzeChestTimeStamp);
     timer(mGoldChestItemData, mGoldChestTimeStamp);
     SaveOtherInfo(mArchiveData_.get(), true, false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshTimeChestBox");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshTimeChestBox);
 }
 
 std::shared_ptr<ItemData> GameManager::CachedChestItem(bool gold) {

@@ -1,6 +1,7 @@
 // The endless records: the week's best score, the score's wave and time, and the day's plays.
 #include "controller/GameManager.h"
 #include "model/ServerClock.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kScorePerWave = 1'000'000;
 
 void RefreshEndlessTimes() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEndlessTimes");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEndlessTimes);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -141,7 +142,7 @@ void GameManager::PassExpeditionNode(ExpeditionModeData& node) {
             break;
     }
     SaveExpeditionModeData(mArchiveData_.get(), true, false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "ExpeditionModeRefreshUI");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kExpeditionModeRefreshUI);
 }
 
 void GameManager::DoPassLevelLogicByExpeditionMode() {

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "protocol/Plane.pb.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -189,7 +190,7 @@ void GameManager::GetSweepRewardsByType(SweepType type, int level, bool isGoldPl
     }
     if (coins >= 1) Track("raid_coins", fmt::format("value,{}", coins));
     Track("use_raid", "");
-    engine::GameObject* window = CreatePopUp("UI_Sweep_Over");
+    engine::GameObject* window = CreatePopUp(WindowNames::kUI_Sweep_Over);
     if (auto* over = window ? window->GetComponent<IUI_Sweep_Over>() : nullptr)
         over->InitData(static_cast<int>(type), rewards, exp, level);
 }

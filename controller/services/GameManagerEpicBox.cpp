@@ -3,6 +3,7 @@
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,7 @@ void GameManager::CheckToAddOpenCount(int count) {
     mLuckyEpicBoxOpenCount_ += count;
     SaveSection("SaveLuckyEpicBoxData", mArchiveData_.get(), true, false);
     Sync();
-    FireRefreshEvent("RefreshCountEipcBoxState");
+    FireRefreshEvent(RefreshGroups::kRefreshCountEipcBoxState);
     NimboSdk& sdk = NimboSdk::Instance();
     sdk.TrackEvent("open_epicchest_times", "value," + std::to_string(count));
     // Only the next threshold above the old count counts, however many one opening passes.

@@ -13,7 +13,9 @@
 #include "model/records/StageData.h"
 #include "platform/engine/ProjectSettings.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <algorithm>
@@ -37,7 +39,7 @@ engine::Routine ShowRewardsLater(std::vector<std::shared_ptr<BaseItemData>> rewa
 
 engine::GameObject* GameManager::ShowGotItemPop(const std::vector<std::shared_ptr<BaseItemData>>& data,
                                                 const std::string& diamondEventName) {
-    return OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&](UI_GotItem& dialog) {
+    return OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [&](UI_GotItem& dialog) {
         dialog.InitWithData(BaseItemView::Of(data), true, true, diamondEventName);
     });
 }
@@ -50,12 +52,12 @@ void GameManager::WaitToShowRewards(std::vector<std::shared_ptr<BaseItemData>> r
 
 void GameManager::ShowOrHideMainMenu(bool show) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(show ? "show" : "hide", "ShowOrHideMainMenu");
+        ui->InvokeRefreshEvent(show ? "show" : "hide", RefreshGroups::kShowOrHideMainMenu);
 }
 
 void GameManager::PopRewardAdOrTicket(std::function<void(int mode, std::function<void()> action)> callback,
                                       std::function<void()> cancelCallback, int layer) {
-    OpenWindow<IUI_Video_AdOrTickets>("UI_Video_AdOrTickets", layer != 0 ? "TopMost" : "PopUp",
+    OpenWindow<IUI_Video_AdOrTickets>(WindowNames::kUI_Video_AdOrTickets, layer != 0 ? "TopMost" : "PopUp",
                                       [&](IUI_Video_AdOrTickets& chooser) {
                                           chooser.RegisterCallback(std::move(callback), std::move(cancelCallback));
                                       });

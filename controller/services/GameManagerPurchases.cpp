@@ -12,6 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 
 namespace game {
@@ -68,7 +70,7 @@ void GameManager::EndPurchase(int result, int payId) {
     if (result != kSuccess && result != kFailed && result != kCancel && result != kPaymentSystemError) return;
     mPurchaseInFlightPayId_ = -1;
     if (result != kFailed && result != kPaymentSystemError) return;
-    FireRefreshEvent("PaymentResultFailed", std::to_string(payId));
+    FireRefreshEvent(RefreshGroups::kPaymentResultFailed, std::to_string(payId));
     if (mRunningData_) mRunningData_->ShowTips(kTipPurchaseFailed, false, "");
 }
 
@@ -89,8 +91,9 @@ std::vector<std::shared_ptr<BaseItemData>> GameManager::GrantItems(
     Sync();
     UpLoadUserData(false);
     mSaveLink_->SaveIfDirty();
-    const engine::GameObject* dialog = OpenWindow<UI_GotItem>(
-        "UI_GotItem", "PopUp", [&](UI_GotItem& d) { d.InitWithData(BaseItemView::Of(granted), title, false, reason); });
+    const engine::GameObject* dialog = OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [&](UI_GotItem& d) {
+        d.InitWithData(BaseItemView::Of(granted), title, false, reason);
+    });
     if (!dialog) engine::Log::Warningf("GrantItems {}: \"UI_GotItem\" did not open; the grant is kept", reason);
     return granted;
 }

@@ -7,8 +7,10 @@
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/StageData.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -24,7 +26,7 @@ bool IsTutoring() {
 }
 
 void FireEnterLevelHint() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
 }
 
 // Runs `then` once the window has been closed (its object destroyed), whatever script the window carries.
@@ -82,7 +84,7 @@ void GameManager::CheckPopBuyTutorialPlane() {
         kTutorialPlanePopPriority,
         [this]() -> UI_WindowBase* {
             if (IsTutoring()) return nullptr;
-            engine::GameObject* window = OpenWindow("UI_OfferGift_FighterPack_Light", "PopUp");
+            engine::GameObject* window = OpenWindow(WindowNames::kUI_OfferGift_FighterPack_Light, "PopUp");
             if (!window) return nullptr;
             StartCoroutine(AfterWindowCloses(window, [this] { RunMenuTutorialChain(); }));
             return window->GetComponent<UI_WindowBase>();
@@ -124,7 +126,7 @@ bool GameManager::CheckPopTutorialPlaneDialog() {
     const int trialPlane = static_cast<int>(PlaneType::PlaneLightWing);
     if (mIsTutorialPlaneDialogPoped || IsPlaneGot(trialPlane)) return false;
     engine::GameObject* dialog =
-        OpenWindow<IUI_Dialog>("UI_Dialog", "PopUp", [](IUI_Dialog& d) { d.Init("DialogMsg/0_0"); });
+        OpenWindow<IUI_Dialog>(WindowNames::kUI_Dialog, "PopUp", [](IUI_Dialog& d) { d.Init("DialogMsg/0_0"); });
     if (!dialog) return false;
     mIsTutorialPlaneDialogPoped = true;
     MarkSection(Section::SaveOtherInfo);

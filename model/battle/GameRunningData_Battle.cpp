@@ -11,6 +11,7 @@
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,10 +342,10 @@ void GameRunningData::AddStageSkillToPlayer(const std::shared_ptr<StageSkill>& s
     if (held->IsShowGetEffectInfoWhenInGame()) {
         const bool pvp = mCurrentStageData_ && mCurrentStageData_->mActivityType_ == ActivityType::ePvp;
         if (pvp && !isFormEquiment) {
-            FireRefreshEvent("GetPvpSkillShow", held->mName_() + "|" + held->mDescription_() + "|0|" +
-                                                    std::to_string(held->mDataIndex_) + "|0");
+            FireRefreshEvent(RefreshGroups::kGetPvpSkillShow, held->mName_() + "|" + held->mDescription_() + "|0|" +
+                                                                  std::to_string(held->mDataIndex_) + "|0");
         } else if (!pvp) {
-            FireRefreshEvent("GetSkillShow", held->mName_() + "|" + held->mDescription_());
+            FireRefreshEvent(RefreshGroups::kGetSkillShow, held->mName_() + "|" + held->mDescription_());
         }
     }
     // A resumed battle does not receive the extra life again.

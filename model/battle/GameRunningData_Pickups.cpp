@@ -12,6 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/RefreshGroups.h"
 
 #include <cmath>
 #include <vector>
@@ -42,7 +43,7 @@ void GameRunningData::AddDropItemObjectInBattleScene(IItemObject* obj) {
     if (!obj || it == mRegisterItemObjectSet_.end()) return;
     if (GameRunState* run = IModelHost::State()) run->AddDropItemInBattleScene(obj->GetItem(), false);
     mRegisterItemObjectSet_.erase(it);
-    FireRefreshEvent("RefreshDropInfo");
+    FireRefreshEvent(RefreshGroups::kRefreshDropInfo);
 }
 
 bool GameRunningData::RegisterDropGoldObjectInBattleScene(IDroppedItem* obj) {
@@ -88,7 +89,7 @@ void GameRunningData::RemoveDropGoldFromSetAndAddDropGoldInBattleScene(IDroppedI
             SetPlayerGoldInBattleScene(PlayerGoldInBattleScene() + obj->GetValue());
         mRegisterGoldObjectSet_.erase(it);
     }
-    FireRefreshEvent("UpdateBattleUI_GoldAndExp", std::to_string(GetPlayerGoldInBattleScene()));
+    FireRefreshEvent(RefreshGroups::kUpdateBattleUI_GoldAndExp, std::to_string(GetPlayerGoldInBattleScene()));
     StoreInPool(go);
 }
 

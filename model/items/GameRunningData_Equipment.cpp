@@ -6,6 +6,7 @@
 #include "model/RefreshEvent.h"
 #include "model/items/ItemData.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -99,7 +100,7 @@ bool GameRunningData::UpgradeEquipment(const EquipPtr& data) {
     if (!data || !IsCanUpgrade(*data)) return false;
     data->mLv_ = data->mLv_.Value() + 1;
     MarkSection(Section::SaveEquipmentData);
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     UpdateDailyTaskByType(UpgradeTaskOf(data->mGoodType_), 1);
     UpdateWeekTaskProgress(DailyTaskType::eUpgradeEquip, 1);
     UpdateDailyTaskByType(DailyTaskType::eUpgradeEquip, 1);
@@ -177,7 +178,7 @@ GameRunningData::EquipPtr GameRunningData::ForgeEquipments(const EquipList& list
     UpdateWeekTaskProgress(DailyTaskType::eForgeEquip, 1);
     if (localSave) MarkSection(Section::SaveEquipmentData);
     if (GameRunState* run = IModelHost::State()) run->IsShowRecastMark = true;
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     return made;
 }
 
@@ -238,7 +239,7 @@ GameRunningData::EquipPtr GameRunningData::RecastEquipments(const EquipList& lis
         if (IModelHost* host = IModelHost::Get()) host->UpLoadUserData(false);
     }
     if (GameRunState* run = IModelHost::State()) run->IsShowRecastMark = true;
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     return made;
 }
 
@@ -280,7 +281,7 @@ GameRunningData::EquipPtr GameRunningData::EvolutionEquipments(const EquipList& 
     RemoveEquipmentFromStorage(second);
     RemoveEquipmentFromStorage(third);
     if (localSave) MarkSection(Section::SaveEquipmentData);
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     return made;
 }
 
@@ -294,7 +295,7 @@ void GameRunningData::DismantleEquipment(const EquipPtr& dData, bool localSave) 
         MarkSection(Section::SaveEquipmentData);
         MarkSection(Section::SaveItemData);
     }
-    FireRefreshEvent("EquipmentDataChangeTip");
+    FireRefreshEvent(RefreshGroups::kEquipmentDataChangeTip);
     UpdateDailyTaskByType(DailyTaskType::eDismateEquip, 1);
     UpdateWeekTaskProgress(DailyTaskType::eDismateEquip, 1);
 }

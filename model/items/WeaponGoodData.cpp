@@ -5,31 +5,18 @@
 
 namespace game {
 
-void WeaponGoodData::Init(int typeIndex, int dataIndex, int consumeExpCount, int sortIndex) {
-    BaseEquipmentData::Init(typeIndex, dataIndex, consumeExpCount, sortIndex);
+void WeaponGoodData::ReadRow(const KeshGameData& kesh, int row) {
     using K = GameDataId;
     constexpr auto t = K::GD_TYPE_EquitmentWeapon;
-    const auto kesh = GetKeshData();
-    ReadKindColumns(K::GD_ID_EquitmentWeapon_Name_String, K::GD_ID_EquitmentWeapon_Description_String,
-                    K::GD_ID_EquitmentWeapon_MaxLv_Int, K::GD_ID_EquitmentWeapon_Dismantle_Int);
-    mLinkedEmitterGroupIndex_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_EquitmentWeapon_EmitterGroup_Int);
-    mAtkVal_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_EquitmentWeapon_Atk_Int);
-    mAtkLvUpChangeVal_ = kesh.GetGameDataInt(t, dataIndex, K::GD_ID_EquitmentWeapon_AtkLvUp_Int);
+    mLinkedEmitterGroupIndex_ = kesh.GetGameDataInt(t, row, K::GD_ID_EquitmentWeapon_EmitterGroup_Int);
+    mAtkVal_ = kesh.GetGameDataInt(t, row, K::GD_ID_EquitmentWeapon_Atk_Int);
+    mAtkLvUpChangeVal_ = kesh.GetGameDataInt(t, row, K::GD_ID_EquitmentWeapon_AtkLvUp_Int);
     mFinalDmgPercentVal_.clear();
     for (const auto column :
          {K::GD_ID_EquitmentWeapon_FinalDmgPercent0_Int, K::GD_ID_EquitmentWeapon_FinalDmgPercent1_Int,
           K::GD_ID_EquitmentWeapon_FinalDmgPercent2_Int, K::GD_ID_EquitmentWeapon_FinalDmgPercent3_Int,
           K::GD_ID_EquitmentWeapon_FinalDmgPercent4_Int})
-        mFinalDmgPercentVal_.push_back(kesh.GetGameDataInt(t, dataIndex, column));
-    LoadIconInfo();
-}
-
-void WeaponGoodData::LoadIconInfo() {
-    using V = VornGameDataId;
-    mIconSpriteAAPath_ =
-        GetVornData()
-            .GetGameDataSprite(V::GD_TYPE_EquitmentWeapon, mDataIndex_, V::GD_ID_EquitmentWeapon_Icon_Sprite)
-            .value_or("");
+        mFinalDmgPercentVal_.push_back(kesh.GetGameDataInt(t, row, column));
 }
 
 std::set<StageSkillType> WeaponGoodData::GetExcludeStageSkillTypeSet() const {

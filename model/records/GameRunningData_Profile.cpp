@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
 #include "platform/net/HttpRequest.h"
+#include "ui/RefreshGroups.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ void GameRunningData::SetUnShowActivityMark(int index) {
     const GameRunState* run = IModelHost::State();
     mActivityMarkTimestamps[index] = run ? run->GetTimeStamp(true) : 0;
     MarkSection(Section::SaveOtherInfo);
-    FireRefreshEvent("RefreshActivityUnlockHint");
+    FireRefreshEvent(RefreshGroups::kRefreshActivityUnlockHint);
 }
 
 void GameRunningData::SetRankHighestScore(int index, const ExRankData& exData) {

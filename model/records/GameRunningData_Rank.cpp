@@ -5,6 +5,7 @@
 #include "model/items/BaseItemData.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ void GameRunningData::AddRankExp(int exp) {
         ++mRankLevel_;
         GrantRankUp();
     }
-    for (int i = 0; i < events; ++i) FireRefreshEvent("RandLevelUp");
+    for (int i = 0; i < events; ++i) FireRefreshEvent(RefreshGroups::kRandLevelUp);
 }
 
 float GameRunningData::GetTimeCollecGoldVal() {

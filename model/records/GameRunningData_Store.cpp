@@ -7,6 +7,7 @@
 #include "model/records/Cents.h"
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <fmt/format.h>
 
@@ -145,7 +146,7 @@ void GameRunningData::ParsePaymentData(bool forceRefresh) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("parsePaymentData Error:") + e.what() + "---ParsePaymentData");
     }
-    if (mGotPaymentDataTag_) FireRefreshEvent("NimboSdk_RefreshChargePriceInfo");
+    if (mGotPaymentDataTag_) FireRefreshEvent(RefreshGroups::kNimboSdk_RefreshChargePriceInfo);
 }
 
 std::string GameRunningData::ReplacePrice2(const std::string& ss, const std::string& price) {

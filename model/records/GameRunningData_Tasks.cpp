@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void GameRunningData::UpdateDailyTaskByType(DailyTaskType type, int count) {
     task->mAchiveCount_ += count;
     if (task->mAchiveCount_ < task->mGoalCount_) return;
     task->mAchiveCount_ = task->mGoalCount_;
-    FireRefreshEvent("Page_Play_CheckTaskTips");
+    FireRefreshEvent(RefreshGroups::kPage_Play_CheckTaskTips);
     if (IModelHost* host = IModelHost::Get()) host->SyncDailyTaskStatusSilent();
 }
 
@@ -116,7 +117,7 @@ void GameRunningData::UpdateWeekTaskProgress(DailyTaskType type, int count) {
         if (all->mAchiveCount_ >= all->mGoalCount_) NimboSdk::Instance().TrackEvent("finish_weekly", "");
     }
     if (!changed) return;
-    FireRefreshEvent("Page_Play_CheckTaskTips");
+    FireRefreshEvent(RefreshGroups::kPage_Play_CheckTaskTips);
     MarkSection(Section::SaveTaskData);
 }
 

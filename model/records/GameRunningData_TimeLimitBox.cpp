@@ -8,6 +8,7 @@
 #include "model/links/IUI_OpenTimeLimitBox.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <exception>
@@ -48,12 +49,12 @@ void GameRunningData::AddTimeLimitBoxToStorage(int index) {
         const GameRunState* run = IModelHost::State();
         if (run && !run->mTimeLimitBoxTipsTag_) box.mCostTime_ = kTutorialSeconds;
         mTimeLimitBoxDic_[pos] = std::move(box);
-        FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(pos));
+        FireRefreshEvent(RefreshGroups::kChestBox_RefreshBoxState, std::to_string(pos));
         SaveTimeLimitBoxes();
         return;
     }
     mEmailTimeBoxList_.emplace_back(index, NowSeconds());
-    FireRefreshEvent("ChestBox_BoxFlyToEmail", std::to_string(index));
+    FireRefreshEvent(RefreshGroups::kChestBox_BoxFlyToEmail, std::to_string(index));
     SaveTimeLimitBoxes();
 }
 
@@ -68,7 +69,7 @@ void GameRunningData::UnlockTimeLimitBox(int pos) {
     it->second.mState_ = TimeLimitBoxState::eTiming;
     it->second.mOpenTime_ = NowSeconds();
     it->second.mQueueTag_ = false;
-    FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(pos));
+    FireRefreshEvent(RefreshGroups::kChestBox_RefreshBoxState, std::to_string(pos));
     SaveTimeLimitBoxes();
 }
 
@@ -76,7 +77,7 @@ void GameRunningData::TimeLimitBoxTimingOver(int pos) {
     const auto it = mTimeLimitBoxDic_.find(pos);
     if (it == mTimeLimitBoxDic_.end()) return;
     it->second.mState_ = TimeLimitBoxState::eReadyOpen;
-    FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(pos));
+    FireRefreshEvent(RefreshGroups::kChestBox_RefreshBoxState, std::to_string(pos));
     const bool timing = std::any_of(mTimeLimitBoxDic_.begin(), mTimeLimitBoxDic_.end(),
                                     [](const auto& e) { return e.second.mState_ == TimeLimitBoxState::eTiming; });
     if (mHasPassToken_ && !timing) {
@@ -85,7 +86,7 @@ void GameRunningData::TimeLimitBoxTimingOver(int pos) {
             box.mState_ = TimeLimitBoxState::eTiming;
             box.mOpenTime_ = NowSeconds();
             box.mQueueTag_ = false;
-            FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(slot));
+            FireRefreshEvent(RefreshGroups::kChestBox_RefreshBoxState, std::to_string(slot));
             break;
         }
     }
@@ -103,14 +104,14 @@ void GameRunningData::OpenTimeLimitBox(int pos) {
         mTimeLimitBoxDic_[pos] = box;
         return;
     }
-    FireRefreshEvent("ChestBox_RefreshBoxState", std::to_string(pos));
+    FireRefreshEvent(RefreshGroups::kChestBox_RefreshBoxState, std::to_string(pos));
     SaveTimeLimitBoxes();
 }
 
 void GameRunningData::QueueTimeLimitBox(int pos) {
     if (!mTimeLimitBoxDic_.count(pos)) return;
     for (auto& [slot, box] : mTimeLimitBoxDic_) box.mQueueTag_ = slot == pos;
-    FireRefreshEvent("ChestBox_CheckOnQueue");
+    FireRefreshEvent(RefreshGroups::kChestBox_CheckOnQueue);
     SaveTimeLimitBoxes();
 }
 

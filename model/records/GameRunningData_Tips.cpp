@@ -8,6 +8,7 @@
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 #include "ui/widgets/UI_Tips_Common_MoveUp.h"
@@ -30,7 +31,8 @@ bool IsTutoring() {
 }
 
 void Toast(const std::string& text) {
-    OpenWindow<UI_Tips_Common>("UI_Tips_Common", "TopMost", [&text](UI_Tips_Common& t) { t.SetTipsText(text); });
+    OpenWindow<UI_Tips_Common>(WindowNames::kUI_Tips_Common, "TopMost",
+                               [&text](UI_Tips_Common& t) { t.SetTipsText(text); });
 }
 
 }  // namespace
@@ -49,11 +51,11 @@ bool GameRunningData::ShowTips(int row, bool canCheckPopGoldDiamond, const std::
     if (IsTutoring()) return false;
     Toast(GetShowText(row));
     if (!canCheckPopGoldDiamond) return false;
-    if (row == kShortOfGold) return OpenWindow("UI_LackShop_Coin", "PopUp") != nullptr;
+    if (row == kShortOfGold) return OpenWindow(WindowNames::kUI_LackShop_Coin, "PopUp") != nullptr;
     if (row == kShortOfDiamonds)
-        return OpenWindow<IUI_LackShop_Gem>("UI_LackShop_Gem", "PopUp", [&comeFrom](IUI_LackShop_Gem& shop) {
-                   shop.SetComeFrom(comeFrom);
-               }) != nullptr;
+        return OpenWindow<IUI_LackShop_Gem>(WindowNames::kUI_LackShop_Gem, "PopUp",
+                                            [&comeFrom](IUI_LackShop_Gem& shop) { shop.SetComeFrom(comeFrom); }) !=
+               nullptr;
     return false;
 }
 
@@ -63,7 +65,7 @@ void GameRunningData::ShowTips(const std::string& text, bool forceShow) {
 
 void GameRunningData::ShowMoveUpTips(const std::string& text) {
     if (text.empty()) return;
-    OpenWindow<UI_Tips_Common_MoveUp>("UI_Tips_Common_MoveUp", "TopMost",
+    OpenWindow<UI_Tips_Common_MoveUp>(WindowNames::kUI_Tips_Common_MoveUp, "TopMost",
                                       [&text](UI_Tips_Common_MoveUp& t) { t.SetTipsText(text); });
 }
 
@@ -74,7 +76,7 @@ engine::Routine GameRunningData::WaitForTipsClose(engine::Ref<engine::GameObject
 }
 
 void GameRunningData::ShowDiamondToGold(int missingGold, std::function<void()> action) {
-    OpenWindow<IUI_CoinLack_Popup>("UI_CoinLack_Popup", "PopUp",
+    OpenWindow<IUI_CoinLack_Popup>(WindowNames::kUI_CoinLack_Popup, "PopUp",
                                    [&](IUI_CoinLack_Popup& popup) { popup.Init(missingGold, std::move(action)); });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Ease.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -354,7 +355,7 @@ void AXChatManager::DoPvpGameOverLogic(bool isWin) {
         gm->PauseGame(true, kEndPauseSeconds, engine::Ease::OutSine);
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        auto* window = ui->CreateAndAddWindowByName<engine::GameObject>("UI_PvpEnd", "PopUp",
+        auto* window = ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_PvpEnd, "PopUp",
                                                                         UI_Manager::UIAddType::eSuperposition);
         if (auto* end = window ? window->GetComponent<IUI_PvpEnd>() : nullptr) end->OnInit(isWin, mPvpPlayerInfoDic_);
     }

@@ -12,6 +12,7 @@
 #include "persistence/SaveNeighbours.h"
 #include "persistence/config/ServerActivities.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <bit>
 
@@ -41,7 +42,7 @@ void ResetTheDay(const SaveOwners& o) {
     c.mAdGetCoinMaxTimesByLackCoin = c.mAdGetCoinTimesByLackCoin;
     c.mEndlessRemainingTimes_ = 1;
     c.mEndlessDiamondBuyTimes_ = 1;
-    RefreshBus::Raise("RefreshEndlessTimes");
+    RefreshBus::Raise(RefreshGroups::kRefreshEndlessTimes);
     c.mBronzeChestAdTimes = 3;
     c.mGoldChestAdTimes = 3;
     m.mTimeRewardTaskTag_ = true;
@@ -62,7 +63,7 @@ void ResetTheDay(const SaveOwners& o) {
     SaveNeighbours::Get().GeneratorDistinguishedMonthCardMailReward();
     c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
     c.Sync();
-    RefreshBus::Raise("ResetDailyInfo");
+    RefreshBus::Raise(RefreshGroups::kResetDailyInfo);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void DailyResets::CheckNewWeekAndReset() {
     c.SaveSection("SaveSignInfo", c.mArchiveData_.get(), false, false);
     c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
     c.Sync();
-    RefreshBus::Raise("ResetWeekInfo");
+    RefreshBus::Raise(RefreshGroups::kResetWeekInfo);
 }
 
 void DailyResets::CheckBattlePassConfig(const std::shared_ptr<BattlePassConfig>& config) {
@@ -165,7 +166,7 @@ void DailyResets::CheckBattlePass() {
                             [] { SaveNeighbours::Get().GetSingleTimedRefreshInfo("battle_pass"); });
         c.SaveSection("SavePassInfo", c.mArchiveData_.get(), true, false);
     }
-    RefreshBus::Raise("RefreshBattlePass");
+    RefreshBus::Raise(RefreshGroups::kRefreshBattlePass);
 }
 
 void DailyResets::CheckDailySupplyItem() {

@@ -9,6 +9,7 @@
 #include "persistence/SaveLink.h"
 #include "persistence/SaveNeighbours.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,7 @@ void GiftPacks::CheckPaymentKAC(const std::shared_ptr<PaymentKAC>& kac) {
             RefreshSpecialKACs(m);
         }
     }
-    RefreshBus::Raise("CheckPaymentKAC_Refresh");
+    RefreshBus::Raise(RefreshGroups::kCheckPaymentKAC_Refresh);
 }
 
 void GiftPacks::CheckSpecialKACPlaneStatus(GameRunningData& m) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <charconv>
@@ -129,7 +130,7 @@ std::shared_ptr<std::vector<Email>> Mailbox::NetEmails() {
 std::vector<Email>& Mailbox::LocalEmailList() {
     const auto o = SaveLink::Owners();
     if (!o) return Empty();
-    o->C.PushActionNextFrame([] { RefreshBus::Raise("RefreshMailTips"); });
+    o->C.PushActionNextFrame([] { RefreshBus::Raise(RefreshGroups::kRefreshMailTips); });
     return o->M.mLocalEmails_;
 }
 

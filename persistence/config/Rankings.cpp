@@ -4,6 +4,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "persistence/RefreshBus.h"
 #include "persistence/SaveLink.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void Rankings::AddSelfRankInfo(GameRunningData& m, const ExRankData& exData, int
         else
             held.mRank_ = exData.mRank_;
     }
-    RefreshBus::Raise("RefreshRank");
+    RefreshBus::Raise(RefreshGroups::kRefreshRank);
 }
 
 const Rankings::ExRankData* Rankings::GetSelfRankInfo(const GameRunningData& m, int rankIndex) {

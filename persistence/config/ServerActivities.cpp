@@ -11,6 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "protocol/Game.pb.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <map>
@@ -95,7 +96,7 @@ void ServerActivities::CheckActivities(const std::shared_ptr<std::vector<Activit
         o->C.RegisterTimeEvent("ActivityData", first->endtime(),
                                [] { SaveNeighbours::Get().GetSingleTimedRefreshInfo("activity"); });
     }
-    RefreshBus::Raise("RefreshActivities");
+    RefreshBus::Raise(RefreshGroups::kRefreshActivities);
 }
 
 void ServerActivities::CheckResetActivityEnterTime() {

@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/LoginReplyReader.h"
 #include "protocol/Plane.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <exception>
@@ -389,7 +390,7 @@ void ServerConfig::CheckGemWheel() {
     if (!m.mGemWheelData_) m.mGemWheelData_ = std::make_shared<GemWheelData>();
     if (!m.mGemWheelConfig_) {
         m.mGemWheel_ = nullptr;
-        RefreshBus::Raise("CheckGemWheel");
+        RefreshBus::Raise(RefreshGroups::kCheckGemWheel);
         return;
     }
     GemWheelData& saved = *m.mGemWheelData_;
@@ -420,7 +421,7 @@ void ServerConfig::CheckGemWheel() {
     if (GameManager::USE_BACKEND) m.mGemWheelRemainTimes_ = static_cast<int>(wheel->remainbuynumber());
     if (changed) c.SaveOtherInfo(c.mArchiveData_.get(), true, false);
     RegisterRefreshAt(c, "GemWheelData", wheel->endtime(), "gem_wheel");
-    RefreshBus::Raise("CheckGemWheel");
+    RefreshBus::Raise(RefreshGroups::kCheckGemWheel);
 }
 
 void ServerConfig::CheckCustomGift(const std::shared_ptr<CustomGift>& customGift) {
@@ -432,7 +433,7 @@ void ServerConfig::CheckCustomGift(const std::shared_ptr<CustomGift>& customGift
     } else {
         o->M.mCustomGift_ = nullptr;
     }
-    RefreshBus::Raise("CheckCustomGift");
+    RefreshBus::Raise(RefreshGroups::kCheckCustomGift);
 }
 
 void ServerConfig::CheckLuckChestConfig(const std::shared_ptr<LuckChestConfig>& config, bool autoPop,
@@ -465,7 +466,7 @@ void ServerConfig::CheckLuckChestConfig(const std::shared_ptr<LuckChestConfig>& 
         RegisterRefreshAt(c, "LuckyChestData", static_cast<std::uint64_t>(c.mLuckyChestEndTime) * 1000, "luck_chest");
         c.SaveSection("SaveLuckyChestData", c.mArchiveData_.get(), true, false);
     }
-    RefreshBus::Raise("CheckLuckyChest", autoPop ? "" : "noPop");
+    RefreshBus::Raise(RefreshGroups::kCheckLuckyChest, autoPop ? "" : "noPop");
 }
 
 void ServerConfig::CheckDynamicOffers(const std::vector<DynamicOffer>* offers) {
@@ -483,7 +484,7 @@ void ServerConfig::CheckDynamicOffers(const std::vector<DynamicOffer>* offers) {
             RegisterRefreshAt(o->C, "DynamicOfferData", first->endtime() * 1000, "dynamic_offer");
         }
     }
-    RefreshBus::Raise("CheckDynamicOffers");
+    RefreshBus::Raise(RefreshGroups::kCheckDynamicOffers);
 }
 
 void ServerConfig::CheckEpicLottoData(const std::shared_ptr<EpicLotto>& lotto, bool autoPop, bool keepProgress) {
@@ -515,12 +516,12 @@ void ServerConfig::CheckSpringFestivalData(const std::shared_ptr<SpringFestival>
 
 void ServerConfig::CheckDailyGifts(const std::vector<DailyGifts>& gifts) {
     if (const auto o = Owners()) o->M.mDailyGiftsList = std::make_shared<std::vector<DailyGifts>>(gifts);
-    RefreshBus::Raise("CheckDailyGift_Refresh");
+    RefreshBus::Raise(RefreshGroups::kCheckDailyGift_Refresh);
 }
 
 void ServerConfig::CheckSuperValueGifts(const std::vector<KAC>& gifts) {
     if (const auto o = Owners()) o->M.mSuperValueGiftsList = std::make_shared<std::vector<KAC>>(gifts);
-    RefreshBus::Raise("CheckSuperValueGift_Refresh");
+    RefreshBus::Raise(RefreshGroups::kCheckSuperValueGift_Refresh);
 }
 
 void ServerConfig::CheckHorseRaceLampData(const std::shared_ptr<HorseRaceLampInfo>& data) {
@@ -528,7 +529,7 @@ void ServerConfig::CheckHorseRaceLampData(const std::shared_ptr<HorseRaceLampInf
     if (!o) return;
     engine::Log::Infof("Horse race lamp messages: {}", data ? data->msg_size() : 0);
     o->M.mHorseRaceLampInfo_ = data;
-    RefreshBus::Raise("CheckHorseRaceLamp");
+    RefreshBus::Raise(RefreshGroups::kCheckHorseRaceLamp);
 }
 
 void ServerConfig::CheckEmails(const std::vector<Email>* emails, bool add) {
@@ -549,7 +550,7 @@ void ServerConfig::CheckEmails(const std::vector<Email>* emails, bool add) {
         }
     }
     o->C.mLastCheckEmailFrame = engine::Time::frameCount();
-    RefreshBus::Raise("RefreshMailTips");
+    RefreshBus::Raise(RefreshGroups::kRefreshMailTips);
 }
 
 void ServerConfig::CheckNotice(const std::shared_ptr<Notice>& notice) {
@@ -570,7 +571,7 @@ void ServerConfig::CheckNotice(const std::shared_ptr<Notice>& notice) {
     }
     m.mNotice_ = notice;
     m.mIsDirtyNotice_ = true;
-    RefreshBus::Raise("BACK_END_REFRESH");
+    RefreshBus::Raise(RefreshGroups::kBACK_END_REFRESH);
 }
 
 }  // namespace game

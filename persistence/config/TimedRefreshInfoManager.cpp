@@ -9,6 +9,7 @@
 #include "protocol/Plane.pb.h"
 #include "protocol/TimedRefreshVersionList.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 ENGINE_REGISTER_TYPE(game::TimedRefreshInfoManager)
 
@@ -39,39 +40,39 @@ struct Route {
 
 using T = TimedRefreshInfoManager;
 const Route kRoutes[] = {
-    {&T::TRI_SpringFestival, "UI_Holiday_ChineseNewYear",
+    {&T::TRI_SpringFestival, WindowNames::kUI_Holiday_ChineseNewYear,
      [](const Answer& a) {
          ServerConfig::CheckSpringFestivalData(
              a->has_springfestivaldata() ? Inside(a, a->mutable_springfestivaldata()) : nullptr, false);
      }},
-    {&T::TRI_Christmas, "UI_Holiday_Christmas",
+    {&T::TRI_Christmas, WindowNames::kUI_Holiday_Christmas,
      [](const Answer& a) {
          ServerConfig::CheckChristmasData(a->has_christmasdata() ? Inside(a, a->mutable_christmasdata()) : nullptr,
                                           false);
      }},
-    {&T::TRI_EpicLotto, "UI_OfferGift_LootEpic",
+    {&T::TRI_EpicLotto, WindowNames::kUI_OfferGift_LootEpic,
      [](const Answer& a) {
          ServerConfig::CheckEpicLottoData(a->has_epiclottodata2() ? Inside(a, a->mutable_epiclottodata2()) : nullptr,
                                           false);
      }},
-    {&T::TRI_GemWheel, "UI_GemWheel",
+    {&T::TRI_GemWheel, WindowNames::kUI_GemWheel,
      [](const Answer& a) {
          ServerConfig::CheckGemWheelConfig(a->has_gemwheelconfig() ? Inside(a, a->mutable_gemwheelconfig()) : nullptr);
      }},
-    {&T::TRI_TotalPay, "UI_OfferGift_TotalPay",
+    {&T::TRI_TotalPay, WindowNames::kUI_OfferGift_TotalPay,
      [](const Answer& a) {
          ServerConfig::CheckTotalPayData(a->has_totalpay() ? Inside(a, a->mutable_totalpay()) : nullptr, false);
      }},
-    {&T::TRI_LuckChest, "UI_LuckyChest",
+    {&T::TRI_LuckChest, WindowNames::kUI_LuckyChest,
      [](const Answer& a) {
          ServerConfig::CheckLuckChestConfig(
              a->has_luckchestconfig() ? Inside(a, a->mutable_luckchestconfig()) : nullptr, false);
      }},
-    {&T::TRI_CustomGift, "UI_OfferGift_Custom",
+    {&T::TRI_CustomGift, WindowNames::kUI_OfferGift_Custom,
      [](const Answer& a) {
          ServerConfig::CheckCustomGift(a->has_customgift() ? Inside(a, a->mutable_customgift()) : nullptr);
      }},
-    {&T::TRI_BattlePass, "UI_Token",
+    {&T::TRI_BattlePass, WindowNames::kUI_Token,
      [](const Answer& a) {
          DailyResets::CheckBattlePassConfig(a->has_battlepassconfig() ? Inside(a, a->mutable_battlepassconfig())
                                                                       : nullptr);
@@ -80,14 +81,14 @@ const Route kRoutes[] = {
      [](const Answer& a) {
          ServerActivities::CheckActivities(std::make_shared<std::vector<Activity>>(ListOf(a->activity())));
      }},
-    {&T::TRI_DailyGift, "UI_OfferGift_Shop",
+    {&T::TRI_DailyGift, WindowNames::kUI_OfferGift_Shop,
      [](const Answer& a) { ServerConfig::CheckDailyGifts(ListOf(a->alldailygifts())); }},
-    {&T::TRI_LuckyEpicbox, "UI_MainShop_ChestEquip_Claim",
+    {&T::TRI_LuckyEpicbox, WindowNames::kUI_MainShop_ChestEquip_Claim,
      [](const Answer& a) {
          ServerConfig::CheckLuckyEpicBoxData(
              a->has_luckyepicboxdata() ? Inside(a, a->mutable_luckyepicboxdata()) : nullptr, false);
      }},
-    {&T::TRI_DynamicOffer, "UI_DynamicOffer",
+    {&T::TRI_DynamicOffer, WindowNames::kUI_DynamicOffer,
      [](const Answer& a) {
          const auto offers = ListOf(a->dynamicoffers());
          ServerConfig::CheckDynamicOffers(&offers);

@@ -8,6 +8,7 @@
 #include "platform/engine/StringFormat.h"
 #include "protocol/Base64.h"
 #include "protocol/Game.pb.h"
+#include "ui/RefreshGroups.h"
 
 #include <cmath>
 #include <map>
@@ -61,7 +62,7 @@ KeyTable MakeKeys() {
             key, KeyKind::Int32, "1", [field](const SaveOwners& o) { return J(o.C.*field); },
             [field](const SaveOwners& o, const nlohmann::json& v) {
                 o.C.*field = section_detail::Whole<int>(v);
-                RefreshBus::Raise("RefreshEndlessTimes");
+                RefreshBus::Raise(RefreshGroups::kRefreshEndlessTimes);
             });
     };
     KeyTable keys;

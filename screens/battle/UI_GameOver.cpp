@@ -10,6 +10,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
 #include "platform/engine/Log.h"
@@ -31,7 +32,6 @@ namespace {
 
 using Mode = GameManager::GameModeType;
 
-constexpr int kItemTable = 11;
 constexpr int kGoldRow = 4;
 constexpr int kGuidanceRewardRow = 7;
 constexpr int kWorldBossCoinRow = 23;
@@ -215,7 +215,7 @@ void UI_GameOver::NewTeachingRelated() {
     const int sortId = curStageData ? curStageData->mSortId_ : -1;
     if (!gm_->mEquipMenuOpenTag_ && sortId > 0) {
         gm_->mEquipMenuOpenTag_ = true;
-        if (auto reward = model_->CreateBaseItem(kItemTable, kGuidanceRewardRow, 1, 0, 0))
+        if (auto reward = model_->CreateBaseItem(ItemTable::kItem, kGuidanceRewardRow, 1, 0, 0))
             model_->AddBaseItemToStorage(reward, true, "");
         gm_->mIsNeedSyncGoods_ = true;
         NimboSdk::Instance().TrackEvent("First_Level20", "teach,Lead1_0_20");
@@ -236,7 +236,7 @@ void UI_GameOver::InitGettedItems() {
     const int gold = model_->mGoldInBattle_();
     if (gold > 0) {
         if (IsWorldBossStage()) {
-            if (auto coins = model_->CreateBaseItem(kItemTable, kWorldBossCoinRow, std::max(1, gold), 0, 0)) {
+            if (auto coins = model_->CreateBaseItem(ItemTable::kItem, kWorldBossCoinRow, std::max(1, gold), 0, 0)) {
                 mGettedItems_.push_back(coins);
                 model_->AddBaseItemToStorage(coins, true, "");
                 gm_->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eWorldBossCoin), "worldBoss_gameOver",
@@ -245,7 +245,8 @@ void UI_GameOver::InitGettedItems() {
         } else {
             // On the day's first play the icon shows the gold before the doubling; the player gets it all.
             const int shown = IsDayFirstPlay() ? gold / 2 : gold;
-            if (auto item = model_->CreateBaseItem(kItemTable, kGoldRow, shown, 0, 0)) mGettedItems_.push_back(item);
+            if (auto item = model_->CreateBaseItem(ItemTable::kItem, kGoldRow, shown, 0, 0))
+                mGettedItems_.push_back(item);
             model_->ChangeGoldOrDiamondWithEventName(ItemType::eGold, gold, true, "");
         }
     }

@@ -6,6 +6,7 @@
 #include "framework/localisation/Localizer.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/LinkObject.h"
 #include "model/records/StageData.h"
 #include "platform/anim/Animator.h"
@@ -43,9 +44,8 @@ constexpr float kBlindHoleOpenScale = 3;
 constexpr float kBlindHoleOpenSeconds = 0.5f;
 constexpr float kBlindHoleCloseSeconds = 1;
 // Battle drops are kept by table and row; the chests are rows of the item table.
-constexpr int kItemTable = 11;
-constexpr int kBronzeChestItem = 21 | (kItemTable << 16);
-constexpr int kGoldChestItem = 22 | (kItemTable << 16);
+constexpr int kBronzeChestItem = 21 | (ItemTable::kItem << 16);
+constexpr int kGoldChestItem = 22 | (ItemTable::kItem << 16);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/StageSkill.h"
 #include "model/items/TableLinks.h"
 #include "model/links/BaseItemView.h"
@@ -40,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kSkillTable = 15;
 constexpr int kShopTable = 49;
 constexpr int kPoolTable = 50;
@@ -407,7 +407,7 @@ std::vector<std::shared_ptr<BaseItemData>> Panel_Shop_ExpSAComponent::DrawOffers
         }
         int candidateTable = -1;
         int candidateRow = -1;
-        if (linkTable == kItemTable) {
+        if (linkTable == ItemTable::kItem) {
             candidateTable = linkTable;
             candidateRow = linkRow;
         } else if (linkTable == kPoolTable) {

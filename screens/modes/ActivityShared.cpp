@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/BaseItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/BaseItemView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -88,7 +89,6 @@ UI_WindowBase* OpenActivityPopUp(const std::string& name) {
 
 int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, float scale, const std::string& iconName,
                         std::vector<engine::Ref<engine::GameObject>>* made) {
-    static constexpr int kItemTable = 11;
     if (!parent) return 0;
     const VornGameData tables = BaseItemData::GetVornData();
     const auto table = VornGameDataId::GD_TYPE_Activity_Level;
@@ -98,9 +98,9 @@ int FillActivityRewards(engine::Transform* parent, std::uint32_t activityId, flo
     const int links = tables.GetGameDataLinkCount(table, row);
     for (int i = 0; i < links; ++i) {
         const auto link = tables.GetGameDataLinkList(table, row, i);
-        if (!link || std::get<0>(*link) != kItemTable) continue;
+        if (!link || std::get<0>(*link) != ItemTable::kItem) continue;
         ++count;
-        auto item = BaseItemData::CreateBaseItem<BaseItemData>(kItemTable, std::get<1>(*link));
+        auto item = BaseItemData::CreateBaseItem<BaseItemData>(ItemTable::kItem, std::get<1>(*link));
         engine::Component* icon = item ? GameManager::CreateEquipmentOrItemIcon(BaseItemView::Of(item)) : nullptr;
         if (!icon) continue;
         if (auto* equip = dynamic_cast<ItemEquip*>(icon)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/items/ItemEnums.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +20,6 @@ struct Reward {
 };
 
 constexpr int kPlaneTable = 1;
-constexpr int kItemTable = 11;
 constexpr int kSunday = 7;
 constexpr int kMaxSignedDays = 7;
 // The stored pick is one decimal digit beside the weekday.

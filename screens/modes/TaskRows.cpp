@@ -200,38 +200,23 @@ std::shared_ptr<BaseItemData> TicketItem() {
                                       : nullptr;
 }
 
-template <class Row>
-void CheckRowState(Row& row, engine::Text* target) {
-    const auto* task = row.mTaskData;
-    if (!task) return;
-    ShowState({row.Btn_Claim.get(), row.Btn_GoTo.get(), row.Btn_Unfinished.get(), row.Text_Completed.get(),
-               row.Bg_Completed_Mask.get()},
-              task->mGotTag_, task->mAchiveCount_ >= task->mGoalCount_, task->mSkipIndex_);
-    if (task->mGotTag_) WidgetSupport::SetText(target, Progress(task->mGoalCount_, task->mGoalCount_));
+void ShowCompleted(engine::Text* progress, int goal) {
+    WidgetSupport::SetText(progress, Progress(goal, goal));
+}
+
+void ListenFor(engine::Behaviour& row, const std::string& group, std::function<void(const std::string&)> handler) {
+    if (UI_Manager::IsInstantiated())
+        UI_Manager::GetInstance()->RegisterRefreshEvent(row.gameObject(), std::move(handler), group);
+}
+
+void StopListening(engine::Behaviour& row) {
+    engine::Tweens::Kill(row.transform());
+    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(row.gameObject());
 }
 
 }  // namespace tasks
 
 // ---- daily row ----
-
-void DailyTaskItemSAComponent::Awake() {
-    DailyTaskItemSAComponent_Generated::Awake();
-    if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { OnClaim(); });
-    if (Btn_GoTo)
-        Btn_GoTo->onClick().AddListener([this] {
-            if (mTaskData) tasks::GoTo(mTaskData->mSkipIndex_);
-        });
-    if (UI_Manager::IsInstantiated())
-        UI_Manager::GetInstance()->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Dailytask");
-    // A row filled while its list was still hidden had no controls bound yet: it shows its task now.
-    if (mTaskData) InitWithData(mTaskData);
-}
-
-void DailyTaskItemSAComponent::OnDestroy() {
-    engine::Tweens::Kill(transform());
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-}
 
 void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
     mTaskData = task;
@@ -241,10 +226,6 @@ void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
                    task->mAchiveCount_, task->mGoalCount_);
     WidgetSupport::SetText(Text_ActivityNum.get(), "x" + std::to_string(task->mExp_));
     CheckState();
-}
-
-void DailyTaskItemSAComponent::CheckState() {
-    tasks::CheckRowState(*this, Text_TaskTargetNum.get());
 }
 
 void DailyTaskItemSAComponent::OnClaim() {
@@ -259,12 +240,6 @@ void DailyTaskItemSAComponent::OnClaim() {
         tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshDailyTaskInfo"); });
     }
     tasks::Fire("Page_Play_CheckTaskTips");
-}
-
-void DailyTaskItemSAComponent::OnClaimAll(const std::string& parameter) {
-    if (!mTaskData || tasks::ParseIndex(parameter) != mTaskData->mIndex_) return;
-    CheckState();
-    tasks::ShrinkRow(this, [] { tasks::Fire("Task_CheckAllDailyTaskExpGot"); });
 }
 
 // ---- weekly row ----
@@ -293,24 +268,8 @@ void ReportWeekAward(const std::shared_ptr<BaseItemData>& award, const char* gol
 
 }  // namespace
 
-void WeeklyTaskItemSAComponent::Awake() {
-    WeeklyTaskItemSAComponent_Generated::Awake();
-    if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { OnClaim(); });
-    if (Btn_GoTo)
-        Btn_GoTo->onClick().AddListener([this] {
-            if (mTaskData) tasks::GoTo(mTaskData->mSkipIndex_);
-        });
-    if (UI_Manager::IsInstantiated())
-        UI_Manager::GetInstance()->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& p) { OnClaimAll(p); }, "Completed_Weektask");
-    // A row filled while its list was still hidden had no controls bound yet: it shows its task now.
-    if (mTaskData) InitWithData(mTaskData);
-}
-
-void WeeklyTaskItemSAComponent::OnDestroy() {
-    engine::Tweens::Kill(transform());
+void WeeklyTaskItemSAComponent::ReleaseRow() {
     ReturnIcons();
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
 }
 
 void WeeklyTaskItemSAComponent::ReturnIcons() {
@@ -353,10 +312,6 @@ void WeeklyTaskItemSAComponent::InitWithData(WeekTaskData* task) {
     CheckState();
 }
 
-void WeeklyTaskItemSAComponent::CheckState() {
-    tasks::CheckRowState(*this, Text_MainTargetNum.get());
-}
-
 void WeeklyTaskItemSAComponent::OnClaim() {
     GameManager* gm = LiveGameManager();
     if (!mTaskData || !gm || mTaskData->mGotTag_ || mTaskData->mAchiveCount_ < mTaskData->mGoalCount_) return;
@@ -370,11 +325,8 @@ void WeeklyTaskItemSAComponent::OnClaim() {
     tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshWeekTaskInfo"); });
 }
 
-void WeeklyTaskItemSAComponent::OnClaimAll(const std::string& parameter) {
-    if (!mTaskData || tasks::ParseIndex(parameter) != mTaskData->mIndex_) return;
-    CheckState();
+void WeeklyTaskItemSAComponent::OnClaimedByAll() {
     for (const auto& award : mAwardList) ReportWeekAward(award, "weekly_coins", false);
-    tasks::ShrinkRow(this, [] { tasks::Fire("Task_CheckAllWeekTaskActOver"); });
 }
 
 // ---- activity chest ----

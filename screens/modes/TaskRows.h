@@ -5,7 +5,10 @@
 #include "ui_holders/Icon_ActivityChestSAComponent_Generated.h"
 #include "ui_holders/WeeklyTaskItemSAComponent_Generated.h"
 
+#include "model/records/DailyTaskData.h"
+#include "model/records/WeekTaskData.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <functional>
 #include <memory>
@@ -18,10 +21,8 @@ namespace game {
 
 class BaseItemData;
 class DailyExpAward;
-class DailyTaskData;
 class ItemEquip;
 class ItemNormal;
-class WeekTaskData;
 
 namespace tasks {
 
@@ -56,48 +57,99 @@ struct RowButtons {
     engine::Image* mask;
 };
 void ShowState(const RowButtons& b, bool claimed, bool reached, int skipIndex);
+// A claimed task's progress text: the goal over the goal.
+void ShowCompleted(engine::Text* progress, int goal);
+// The row's handler of a refresh group while the row lives; the row's tweens killed and its groups dropped.
+void ListenFor(engine::Behaviour& row, const std::string& group, std::function<void(const std::string&)> handler);
+void StopListening(engine::Behaviour& row);
+
+}  // namespace tasks
+
+namespace tasks {
+
+// What a daily and a weekly row share (`Row` names its kind's groups and fills itself): the claim and go-to
+// buttons, the claim-all group it listens to, its state from its task, and its shrink when a claim-all took it.
+template <class Row, class Generated, class Record>
+class TaskRow : public Generated {
+public:
+    Record* mTaskData = nullptr;
+
+    void CheckState() {
+        const Record* task = mTaskData;
+        if (!task) return;
+        ShowState({this->Btn_Claim.get(), this->Btn_GoTo.get(), this->Btn_Unfinished.get(), this->Text_Completed.get(),
+                   this->Bg_Completed_Mask.get()},
+                  task->mGotTag_, task->mAchiveCount_ >= task->mGoalCount_, task->mSkipIndex_);
+        if (task->mGotTag_) ShowCompleted(Self().ProgressText(), task->mGoalCount_);
+    }
+
+protected:
+    void Awake() override {
+        Generated::Awake();
+        if (this->Btn_Claim) this->Btn_Claim->onClick().AddListener([this] { Self().OnClaim(); });
+        if (this->Btn_GoTo)
+            this->Btn_GoTo->onClick().AddListener([this] {
+                if (mTaskData) GoTo(mTaskData->mSkipIndex_);
+            });
+        ListenFor(*this, Row::kClaimAllGroup, [this](const std::string& p) { OnClaimAll(p); });
+        // A row filled while its list was still hidden had no controls bound yet: it shows its task now.
+        if (mTaskData) Self().InitWithData(mTaskData);
+    }
+    void OnDestroy() override {
+        Self().ReleaseRow();
+        StopListening(*this);
+    }
+    // What a row lets go of when it goes, besides its tweens and its group.
+    void ReleaseRow() {}
+    // What a claim-all does to a row besides its state.
+    void OnClaimedByAll() {}
+
+private:
+    Row& Self() { return static_cast<Row&>(*this); }
+    void OnClaimAll(const std::string& parameter) {
+        if (!mTaskData || ParseIndex(parameter) != mTaskData->mIndex_) return;
+        CheckState();
+        Self().OnClaimedByAll();
+        ShrinkRow(this, [] { Fire(Row::kAllClaimedGroup); });
+    }
+};
 
 }  // namespace tasks
 
 // One daily task: progress, points and the claim that adds them to the day's activity value.
-class DailyTaskItemSAComponent : public DailyTaskItemSAComponent_Generated {
+class DailyTaskItemSAComponent
+    : public tasks::TaskRow<DailyTaskItemSAComponent, DailyTaskItemSAComponent_Generated, DailyTaskData> {
 public:
-    DailyTaskData* mTaskData = nullptr;
+    static constexpr const char* kClaimAllGroup = RefreshGroups::kCompleted_Dailytask;
+    static constexpr const char* kAllClaimedGroup = RefreshGroups::kTask_CheckAllDailyTaskExpGot;
 
     void InitWithData(DailyTaskData* task);
-    void CheckState();
     void OnClaim();
+    engine::Text* ProgressText() const { return Text_TaskTargetNum.get(); }
 
     static void Reflect(engine::TypeBuilder<DailyTaskItemSAComponent>&) {}
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void OnClaimAll(const std::string& parameter);
 };
 
 // One weekly task: progress, its reward icons and the claim that grants them.
-class WeeklyTaskItemSAComponent : public WeeklyTaskItemSAComponent_Generated {
+class WeeklyTaskItemSAComponent
+    : public tasks::TaskRow<WeeklyTaskItemSAComponent, WeeklyTaskItemSAComponent_Generated, WeekTaskData> {
 public:
-    WeekTaskData* mTaskData = nullptr;
+    static constexpr const char* kClaimAllGroup = RefreshGroups::kCompleted_Weektask;
+    static constexpr const char* kAllClaimedGroup = RefreshGroups::kTask_CheckAllWeekTaskActOver;
+
     std::vector<std::shared_ptr<BaseItemData>> mAwardList;
     std::vector<ItemNormal*> mAwardItemList;
     std::vector<ItemEquip*> mAwardEquipList;
 
     void InitWithData(WeekTaskData* task);
-    void CheckState();
     void OnClaim();
+    engine::Text* ProgressText() const { return Text_MainTargetNum.get(); }
+    void ReleaseRow();
+    void OnClaimedByAll();
 
     static void Reflect(engine::TypeBuilder<WeeklyTaskItemSAComponent>&) {}
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    void OnClaimAll(const std::string& parameter);
     void ReturnIcons();
 };
 

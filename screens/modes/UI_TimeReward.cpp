@@ -6,6 +6,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/ItemDataView.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/DailyTaskType.h"
@@ -33,8 +34,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kItemTable = 11;
 
 std::string Fill(std::string format, const std::string& value) {
     if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
@@ -116,7 +115,7 @@ void Plane_TimeBonus_Item_StageSAComponent::ShowProvingGround(GameManager& gm, G
             const int percent = ProvingGround::IdleBonusPercent(floors, static_cast<int>(i));
             WidgetSupport::SetText(icon->Text_Stage_TimeBonus.get(), fmt::format("{}%", percent));
             const engine::Ref<engine::Image> image = icon->SrcType;
-            if (const auto item = model.CreateBaseItem(kItemTable, ProvingGround::kIdleBonusRows[i], 1, 0, 0))
+            if (const auto item = model.CreateBaseItem(ItemTable::kItem, ProvingGround::kIdleBonusRows[i], 1, 0, 0))
                 item->GetIcon([image](engine::Sprite* sprite) {
                     if (image && sprite) image->SetSprite(engine::Ref<engine::Sprite>(sprite));
                 });
@@ -292,7 +291,7 @@ void UI_TimeReward::RefreshItemView() {
         const auto [kind, count] = mGettedItemDic_.entries[i];
         if (count < 1) continue;
         any = true;
-        auto item = std::dynamic_pointer_cast<ItemData>(model->CreateBaseItem(kItemTable, kind, count, 1, 0));
+        auto item = std::dynamic_pointer_cast<ItemData>(model->CreateBaseItem(ItemTable::kItem, kind, count, 1, 0));
         if (!item) continue;
         ItemNormal*& icon = mGettedItemList_[i];
         if (!icon) {
@@ -327,7 +326,7 @@ std::vector<std::shared_ptr<BaseItemData>> UI_TimeReward::PendingItems(int facto
     if (!model) return items;
     for (const auto& [kind, count] : mGettedItemDic_.entries) {
         if (count < 1) continue;
-        if (auto item = model->CreateBaseItem(kItemTable, kind, count * factor, 1, 0)) items.push_back(item);
+        if (auto item = model->CreateBaseItem(ItemTable::kItem, kind, count * factor, 1, 0)) items.push_back(item);
     }
     return items;
 }

@@ -6,6 +6,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlaneItemData.h"
 #include "model/items/TableLinks.h"
 #include "model/links/BaseItemView.h"
@@ -29,7 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kWeaponTable = 3;
 constexpr int kArmorTable = 4;
 constexpr int kLightWingRow = 11;
@@ -100,7 +100,7 @@ void List_ItemSAComponent::init(int chargeType) {
     if (chargeType >= 50 && chargeType <= 53) {
         ShowTitle(fmt::format("Block Supply {}", chargeType - 49));
         showPrice();
-        auto material = BaseItemData::CreateBaseItem<ItemData>(kItemTable, 0);
+        auto material = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, 0);
         if (material) {
             material->SetmCount_(FirstLinkCount(chargeType));
             ShowCell(material);
@@ -180,7 +180,7 @@ bool List_ItemSAComponent::Buy() {
             if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
             PaymentItems payload = BackEnd::NewPaymentItems();
             GoodsItem* goods = payload.add_goods();
-            goods->set_itemid(kItemTable * 10000);
+            goods->set_itemid(ItemTable::kItem * 10000);
             goods->set_count(static_cast<std::uint32_t>(std::max(0, mRewards.front()->mCount_())));
             return OfferPayment::Pay(mProduct->payID, payload);
         }

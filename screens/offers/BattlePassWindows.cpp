@@ -8,6 +8,7 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "model/records/PassAward.h"
@@ -37,7 +38,6 @@ namespace game {
 
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kLevelCount = 32;
 
 std::uint32_t Bit(int index) {
@@ -54,7 +54,7 @@ void SetBit(int& bits, int index) {
 
 bool IsKeyItem(const std::tuple<int, int, int>& award) {
     const int row = std::get<1>(award);
-    return std::get<0>(award) == kItemTable &&
+    return std::get<0>(award) == ItemTable::kItem &&
            (row == static_cast<int>(ItemType::eKeyGood) || row == static_cast<int>(ItemType::eKeyEpic));
 }
 

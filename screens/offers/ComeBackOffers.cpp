@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/StageSkill.h"
 #include "model/links/BaseItemView.h"
@@ -30,7 +31,6 @@ namespace game {
 
 namespace {
 
-constexpr int kItemTable = 11;
 constexpr int kDiamondRow = 5;
 constexpr int kKeyEpicRow = 8;
 constexpr int kStageSkillTable = 15;
@@ -58,8 +58,8 @@ void UI_ComeBack_ChestKey::Claim() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model) {
         // Stored and saved before the dialog shows it, so a dialog that fails to open loses nothing.
-        gm->GrantItems({model->CreateBaseItem(kItemTable, kDiamondRow, 1000, 1, 0),
-                        model->CreateBaseItem(kItemTable, kKeyEpicRow, 10, 1, 0)},
+        gm->GrantItems({model->CreateBaseItem(ItemTable::kItem, kDiamondRow, 1000, 1, 0),
+                        model->CreateBaseItem(ItemTable::kItem, kKeyEpicRow, 10, 1, 0)},
                        "gem_ComeBack", false);
         gm->GoodsChangeByTypeDoDot(kDiamondRow, "comeback_ChestKey", 1000, true);
     }

@@ -8,6 +8,7 @@
 #include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/items/TableLinks.h"
 #include "model/links/BaseItemView.h"
@@ -54,10 +55,9 @@ const NewComerSign* Find(const std::map<int, NewComerSign>& picks, int slot) {
 }
 
 std::shared_ptr<BaseItemData> ItemOf(const NewComerSign& pick) {
-    if (pick.mRewardTypeIndex_ == CustomGiftPicks::kItemTable) {
+    if (pick.mRewardTypeIndex_ == ItemTable::kItem) {
         GameRunningData* model = LiveRunningData();
-        return model ? model->CreateBaseItem(CustomGiftPicks::kItemTable, pick.mRewardDataIndex_, pick.mRewardCount_, 1,
-                                             0)
+        return model ? model->CreateBaseItem(ItemTable::kItem, pick.mRewardDataIndex_, pick.mRewardCount_, 1, 0)
                      : nullptr;
     }
     return BaseItemData::CreateBaseItem<BaseItemData>(pick.mRewardTypeIndex_, pick.mRewardDataIndex_);
@@ -101,7 +101,7 @@ CustomGiftGroups CustomGiftPicks::ReadRow(int row) {
                         sign.mRewardTypeIndex_ = table;
                         sign.mRewardDataIndex_ = linked;
                         sign.mRewardCount_ = values[0];
-                        if (gm && table == kItemTable && linked == kGoldRow && row >= 0 && row < 3)
+                        if (gm && table == ItemTable::kItem && linked == kGoldRow && row >= 0 && row < 3)
                             sign.mRewardCount_ = PlayerSnapshot::CaculateGoldCount(
                                 *gm, values[0], kGoldHours[static_cast<std::size_t>(row)]);
                         groups[values[1]].push_back(sign);
@@ -157,7 +157,8 @@ bool CustomGiftPicks::Draw(engine::Transform* root, const NewComerSign* pick) {
     if (piece && frame)
         if (GameRunningData* model = LiveRunningData())
             model->GetBackIconByType(piece->mQualityType_, WidgetSupport::IntoImage(frame));
-    if (count) count->SetText(pick->mRewardTypeIndex_ == kItemTable ? std::to_string(item->mCount_()) : std::string());
+    if (count)
+        count->SetText(pick->mRewardTypeIndex_ == ItemTable::kItem ? std::to_string(item->mCount_()) : std::string());
     return true;
 }
 
@@ -171,8 +172,8 @@ bool CustomGiftPicks::Describe(const NewComerSign& pick, std::string& title, std
     }
     const auto item = ItemOf(pick);
     if (!item) return false;
-    title =
-        pick.mRewardTypeIndex_ == kItemTable ? fmt::format("{} X{}", item->mName_(), item->mCount_()) : item->mName_();
+    title = pick.mRewardTypeIndex_ == ItemTable::kItem ? fmt::format("{} X{}", item->mName_(), item->mCount_())
+                                                       : item->mName_();
     description = item->mDescription_();
     return true;
 }
@@ -190,14 +191,14 @@ PaymentItems CustomGiftPicks::Payload(const std::shared_ptr<ItemData>& diamonds,
         auto item = ItemOf(pick);
         if (!item) continue;
         auto* data = dynamic_cast<ItemData*>(item.get());
-        if (pick.mRewardTypeIndex_ == kItemTable && data && data->RandomItemType() == 0 && data->mCount_() >= 2) {
+        if (pick.mRewardTypeIndex_ == ItemTable::kItem && data && data->RandomItemType() == 0 && data->mCount_() >= 2) {
             // Each random piece is drawn on its own.
             GameRunningData* model = LiveRunningData();
             for (int i = 0; model && i < pick.mRewardCount_; ++i)
-                rewards.push_back(model->CreateBaseItem(kItemTable, pick.mRewardDataIndex_, 1, 1, 0));
+                rewards.push_back(model->CreateBaseItem(ItemTable::kItem, pick.mRewardDataIndex_, 1, 1, 0));
             continue;
         }
-        if (pick.mRewardTypeIndex_ != kItemTable) item->SetmCount_(pick.mRewardCount_);
+        if (pick.mRewardTypeIndex_ != ItemTable::kItem) item->SetmCount_(pick.mRewardCount_);
         rewards.push_back(std::move(item));
     }
     PaymentItems payload = BackEnd::NewPaymentItems();
@@ -486,7 +487,7 @@ void Mask_SelectedSAComponent::InitUIInfo(const NewComerSign& candidate, bool ch
         DrawPlaneArt(plane, *planeData);
     } else if (!isPlane) {
         if (auto item = ItemOf(candidate)) {
-            if (candidate.mRewardTypeIndex_ != CustomGiftPicks::kItemTable) item->SetmCount_(candidate.mRewardCount_);
+            if (candidate.mRewardTypeIndex_ != ItemTable::kItem) item->SetmCount_(candidate.mRewardCount_);
             if (engine::Component* icon = GameManager::CreateEquipmentOrItemIcon(BaseItemView::Of(item))) {
                 icon_ = icon->gameObject();
                 icon->transform()->SetParent(root->Find("Item_Choose"), false);

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_Custom_Generated.h"
 #include "ui_holders/UI_OfferGift_Custom_Selected_Generated.h"
 
+#include "model/items/ItemEnums.h"
 #include "model/records/NewComerSign.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
@@ -29,7 +30,6 @@ class CustomGiftPicks {
 public:
     static constexpr int kFirstChargeType = 30;
     static constexpr int kPlaneTable = 1;
-    static constexpr int kItemTable = 11;
 
     static bool Same(const NewComerSign& a, const NewComerSign& b) {
         return a.mRewardTypeIndex_ == b.mRewardTypeIndex_ && a.mRewardDataIndex_ == b.mRewardDataIndex_ &&

@@ -8,6 +8,7 @@
 #include "model/RefreshEvent.h"
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "model/records/DailyTaskType.h"
@@ -36,7 +37,6 @@ namespace game {
 namespace {
 
 constexpr int kTipNoVideo = 41;
-constexpr int kItemTable = 11;
 
 std::int64_t NowMs() {
     return static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
@@ -150,7 +150,7 @@ void UI_OfferGift_Shop::InitDailySupply() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (model) {
         mVariableDailySupplyData =
-            model->CreateBaseItem(kItemTable, model->mDailySupplyItemIndex, model->mDailySupplyItemCount, 1, 0);
+            model->CreateBaseItem(ItemTable::kItem, model->mDailySupplyItemIndex, model->mDailySupplyItemCount, 1, 0);
         if (mVariableDailySupplyData) mVariableDailySupplyData->SetmCount_(model->mDailySupplyItemCount);
     }
     GiftRewardList shown{ItemData::CreateDiamondItem(DailySupply::kDiamonds)};
@@ -258,7 +258,7 @@ void UI_OfferGift_Shop::GetVideoRewards() {
     gm->SaveSectionNow(IModelHost::Section::SaveOtherInfo);
     GiftRewardList rewards{ItemData::CreateDiamondItem(DailySupply::kDiamonds)};
     if (mVariableDailySupplyData)
-        rewards.push_back(gm->GetRunningData()->CreateBaseItem(kItemTable, mVariableDailySupplyData->mDataIndex_,
+        rewards.push_back(gm->GetRunningData()->CreateBaseItem(ItemTable::kItem, mVariableDailySupplyData->mDataIndex_,
                                                                mVariableDailySupplyData->mCount_(), 1, 0));
     gm->GrantItems(rewards, "gem_OfferGiftDaily", true);
     UpdateVideoSupplyItem();

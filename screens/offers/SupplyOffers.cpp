@@ -7,6 +7,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/EquipmentView.h"
 #include "model/links/OpenWindow.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int kSupplyEquipBlue = 0;
 constexpr int kSupplyGold = 1;
 constexpr int kSupplyEquipPurple = 24;
-constexpr int kItemTable = 11;
 
 struct PanelControls {
     engine::Button* buy = nullptr;
@@ -235,7 +235,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Init() {
         }
     }
     if (const int row = MaterialRowOf(mType); row >= 0) {
-        mMtData = BaseItemData::CreateBaseItem<ItemData>(kItemTable, row);
+        mMtData = BaseItemData::CreateBaseItem<ItemData>(ItemTable::kItem, row);
         if (mMtData) {
             mMtData->SetmCount_(mMtCount);
             if (Img_MaterialIcon) mMtData->GetIcon(WidgetSupport::IntoImage(Img_MaterialIcon.get()));
@@ -252,7 +252,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Init() {
             if (!mChargeInfo || !mMtData) return;
             PaymentItems payload = BackEnd::NewPaymentItems();
             GoodsItem* goods = payload.add_goods();
-            goods->set_itemid(static_cast<std::uint32_t>(kItemTable * 10000 + mMtData->mDataIndex_));
+            goods->set_itemid(static_cast<std::uint32_t>(ItemTable::kItem * 10000 + mMtData->mDataIndex_));
             goods->set_count(static_cast<std::uint32_t>(std::max(0, mMtCount)));
             OfferPayment::Pay(mChargeInfo->payID, payload);
         });

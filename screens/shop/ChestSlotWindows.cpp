@@ -7,6 +7,7 @@
 #include "model/RefreshEvent.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/BaseItemView.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Log.h"
@@ -23,8 +24,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kItemTable = 11;
 
 void PlayChest(engine::SkeletonGraphic* skelo, const char* once) {
     if (!skelo || !skelo->animationState()) return;
@@ -117,7 +116,7 @@ void UI_OpenTimeLimitBox::InitWithData(const TimeLimitBox& box) {
     const auto [low, high] = ChestSlot::RewardRange(box, model->mRankLevel_);
     const int amount = engine::Random::Range(low, high + 1);
     const int row = box.mIndex_ == 0 ? static_cast<int>(ItemType::eGold) : static_cast<int>(ItemType::eDiamond);
-    currency_ = model->CreateBaseItem(kItemTable, row, amount, 1, 0);
+    currency_ = model->CreateBaseItem(ItemTable::kItem, row, amount, 1, 0);
     if (mData) mGotDataList.push_back(mData);
     if (currency_) mGotDataList.push_back(currency_);
     // Granted as the chest leaves its slot: a game that ends mid-reveal keeps both.

@@ -5,6 +5,7 @@
 #include "framework/pool/PoolManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/records/PvpBattlePass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
@@ -24,11 +25,9 @@ namespace game {
 
 namespace {
 
-constexpr int kItemTable = 11;
-
 // The two key kinds play the key's loop on their reward.
 bool IsKey(const std::array<int, 3>& award) {
-    return award[0] == kItemTable &&
+    return award[0] == ItemTable::kItem &&
            (award[1] == static_cast<int>(ItemType::eKeyGood) || award[1] == static_cast<int>(ItemType::eKeyEpic));
 }
 

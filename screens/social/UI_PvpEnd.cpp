@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
+#include "model/items/ItemEnums.h"
 #include "model/links/ItemDataView.h"
 #include "online/chat/AXChatManager.h"
 #include "online/chat/IPvpMatchService.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kWindowName = "UI_PvpEnd";
 constexpr const char* kPrizeReason = "gem_PvpWin2";
-constexpr int kItemTable = 11;
 
 engine::SkeletonGraphic* Skeleton(const engine::Ref<engine::GameObject>& go) {
     auto* s = go ? go->GetComponent<engine::SkeletonGraphic>() : nullptr;
@@ -191,7 +191,7 @@ void UI_PvpEnd::OnInitRewardItem() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !Content_Nromal) return;
     auto item = std::dynamic_pointer_cast<ItemData>(
-        model->CreateBaseItem(kItemTable, static_cast<int>(mPrizeCurrency_), mPrize_, 1, 0));
+        model->CreateBaseItem(ItemTable::kItem, static_cast<int>(mPrizeCurrency_), mPrize_, 1, 0));
     if (!item) return;
     if (ItemNormal* icon = ItemNormal::CreateItemFromPool(std::make_shared<ItemDataView>(item))) {
         icon->transform()->SetParent(Content_Nromal->transform(), false);

@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -26,7 +27,7 @@ void AchievementTaskCell::Start() {
                 if (mData && !mData->GetGotTag() && mData->GetLockIndex() == -1 && IsReached())
                     ChangeUIAfterGetRewards(*this);
             },
-            "Task_GetAllAchievement");
+            RefreshGroups::kTask_GetAllAchievement);
 }
 
 void AchievementTaskCell::InitUI() {
@@ -66,7 +67,8 @@ void AchievementTaskCell::OnClaim() {
                                                 item->GetCount(), false);
     }
     ChangeUIAfterGetRewards(*this);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "Task_RefreshMainTaskInfo");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kTask_RefreshMainTaskInfo);
 }
 
 void AchievementTaskCell::Reflect(engine::TypeBuilder<AchievementTaskCell>& t) {

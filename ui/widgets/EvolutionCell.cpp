@@ -1,6 +1,7 @@
 #include "ui/widgets/EvolutionCell.h"
 
 #include "platform/engine/Transform.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/ItemEquip.h"
@@ -54,7 +55,7 @@ void EvolutionCell::InitUI() {
 void EvolutionCell::OnMake() {
     if (!mData) return;
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(std::to_string(mData->GetIndex()), "Evolution_Todo");
+        ui->InvokeRefreshEvent(std::to_string(mData->GetIndex()), RefreshGroups::kEvolution_Todo);
 }
 
 void EvolutionCell::OnGoalInfo() {

@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -26,7 +27,7 @@ void LevelFundCell::Start() {
     if (BtnClaim) BtnClaim->onClick().AddListener([this] { OnClaim(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshState(); }, "PayedLevelFund");
+            gameObject(), [this](const std::string&) { RefreshState(); }, RefreshGroups::kPayedLevelFund);
 }
 
 void LevelFundCell::RefreshState() {
@@ -70,7 +71,7 @@ void LevelFundCell::OnClaim() {
     GameController().SaveLevelFundData(true, false);
     GameController().Sync();
     GameController().UpLoadUserData(false);
-    ui->InvokeRefreshEvent("", "RefreshLevelFundMark");
+    ui->InvokeRefreshEvent("", RefreshGroups::kRefreshLevelFundMark);
 }
 
 ENGINE_REGISTER_TYPE(LevelFundCell);

@@ -1,5 +1,6 @@
 #include "ui/widgets/PvpRankRewardCell.h"
 
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/IGameManager.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -23,7 +24,7 @@ void PvpRankRewardCell::Start() {
             [this](const std::string&) {
                 if (mData && !mData->GetGotTag() && mData->GetNeedScore() <= mCurScore) ChangeUIAfterGetRewards(*this);
             },
-            "PVP_GetAllRankRewards");
+            RefreshGroups::kPVP_GetAllRankRewards);
 }
 
 void PvpRankRewardCell::InitUI() {
@@ -46,7 +47,8 @@ void PvpRankRewardCell::OnClaim() {
     GameController().SaveOtherInfo(true, false);
     GameController().Sync();
     ChangeUIAfterGetRewards(*this);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PVP_RefreshRankScoreInfo");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kPVP_RefreshRankScoreInfo);
 }
 
 void PvpRankRewardCell::Reflect(engine::TypeBuilder<PvpRankRewardCell>& t) {

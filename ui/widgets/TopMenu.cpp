@@ -4,6 +4,7 @@
 #include "framework/sdk/DownloadedImageFile.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/EquipmentWindows.h"
@@ -45,11 +46,11 @@ void TopMenu::Start() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         const auto top = [this](const std::string&) { RefreshTopInfo(); };
         const auto avatar = [this](const std::string&) { RefreshAvatar(); };
-        ui->RegisterRefreshEvent(gameObject(), top, "default");
-        ui->RegisterRefreshEvent(gameObject(), top, "ChangeGoldOrDiamond");
-        ui->RegisterRefreshEvent(gameObject(), avatar, "Refresh_Avatar_Icon");
-        ui->RegisterRefreshEvent(gameObject(), avatar, "RefreshFbLogin");
-        ui->RegisterRefreshEvent(gameObject(), top, "PaymentResultWithPayload");
+        ui->RegisterRefreshEvent(gameObject(), top, RefreshGroups::kDefault);
+        ui->RegisterRefreshEvent(gameObject(), top, RefreshGroups::kChangeGoldOrDiamond);
+        ui->RegisterRefreshEvent(gameObject(), avatar, RefreshGroups::kRefresh_Avatar_Icon);
+        ui->RegisterRefreshEvent(gameObject(), avatar, RefreshGroups::kRefreshFbLogin);
+        ui->RegisterRefreshEvent(gameObject(), top, RefreshGroups::kPaymentResultWithPayload);
     }
     InitUI();
     RefreshAvatar();

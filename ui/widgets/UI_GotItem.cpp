@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -214,7 +215,7 @@ void UI_GotItem::CloseAction() {
             GameController().ShowItemCollectEffect(type, item->GetCount(), mTitleTag, false, "");
     }
     if (mRefreshEquipUI)
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UpdateEquipUI");
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
     if (kPageSize * mShowTimes < static_cast<int>(mAllDataList.size()))
         ShowItems();
     else

@@ -1,0 +1,143 @@
+#include "tests/support/TestData.h"
+#include "ui/RefreshGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using RefreshGroups::Use;
+
+std::string Ident(std::string_view name) {
+    std::string id = "k" + std::string(name);
+    id[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[1])));
+    return id;
+}
+
+// The arguments of the call whose opening parenthesis is at `open`, split at the top-level commas.
+std::vector<std::string> Arguments(const std::string& text, std::size_t open) {
+    std::vector<std::string> args(1);
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            args.back() += c;
+            if (c == '\\' && i + 1 < text.size()) args.back() += text[++i];
+            if (c == '"') quoted = false;
+            continue;
+        }
+        if (c == '"') quoted = true;
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') {
+            if (depth-- == 0) break;
+        }
+        if (c == ',' && depth == 0) {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += c;
+    }
+    for (auto& a : args) {
+        const auto first = a.find_first_not_of(" \t\n");
+        const auto last = a.find_last_not_of(" \t\n");
+        a = first == std::string::npos ? std::string() : a.substr(first, last - first + 1);
+    }
+    return args;
+}
+
+// The group a call names outright (a text or one of the constants); empty when it is passed on.
+std::string NamedGroup(const std::string& arg, const std::map<std::string, std::string>& byIdent) {
+    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"' && arg.find('"', 1) == arg.size() - 1)
+        return arg.substr(1, arg.size() - 2);
+    constexpr std::string_view kPrefix = "RefreshGroups::";
+    if (arg.starts_with(kPrefix)) {
+        const auto it = byIdent.find(arg.substr(kPrefix.size()));
+        return it != byIdent.end() ? it->second : "<unknown constant " + arg + ">";
+    }
+    return {};
+}
+
+struct Sites {
+    std::map<std::string, std::string> raised;      // group -> first place
+    std::map<std::string, std::string> registered;  // group -> first place
+    std::string allText;
+};
+
+Sites Scan(const std::map<std::string, std::string>& byIdent) {
+    struct Verb {
+        std::string_view call;
+        bool registers;
+        int arg;  // -1: the last
+    };
+    const Verb verbs[] = {{"RegisterRefreshEvent(", true, -1},
+                          {"FireRefreshEvent(", false, 0},
+                          {"RefreshBus::Raise(", false, 0},
+                          {"InvokeRefreshEvent(", false, 1}};
+    Sites sites;
+    const fs::path root = testsupport::SourceRoot();
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string leaf = it->path().filename().string();
+        if (it->is_directory()) {
+            if (leaf.starts_with(".") || leaf == "build" || leaf == "tests" || leaf == "bench" || leaf == "fuzz" ||
+                leaf == "platform" || leaf == "tools" || leaf == "res")
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string where = fs::relative(it->path(), root).string();
+        if (where == "ui/RefreshGroups.h") continue;
+        const std::string text = testsupport::ReadTextFile(it->path());
+        sites.allText += text;
+        for (const Verb& verb : verbs) {
+            for (auto at = text.find(verb.call); at != std::string::npos; at = text.find(verb.call, at + 1)) {
+                if (at >= 2 && text.compare(at - 2, 2, "Un") == 0) continue;
+                const auto args = Arguments(text, at + verb.call.size() - 1);
+                const std::size_t index = verb.arg < 0 ? args.size() - 1 : static_cast<std::size_t>(verb.arg);
+                if (index >= args.size()) continue;
+                const std::string group = NamedGroup(args[index], byIdent);
+                if (group.empty()) continue;
+                auto& into = verb.registers ? sites.registered : sites.raised;
+                into.emplace(group, where);
+            }
+        }
+    }
+    return sites;
+}
+
+// The list against the game's sources: every group a call names is listed, a group marked raised only is never
+// listened to and one marked registered only never raised, and every listed group is used.
+TEST(RefreshGroupsTest, TheSourcesUseListedGroupsAsMarked) {
+    std::map<std::string, std::string> byIdent;
+    std::map<std::string, Use> uses;
+    for (const auto& g : RefreshGroups::kAll) {
+        EXPECT_TRUE(byIdent.emplace(Ident(g.name), std::string(g.name)).second) << g.name << " listed twice";
+        uses.emplace(std::string(g.name), g.use);
+    }
+    const Sites sites = Scan(byIdent);
+    ASSERT_FALSE(sites.allText.empty()) << "no sources under " << testsupport::SourceRoot();
+    for (const auto* side : {&sites.raised, &sites.registered})
+        for (const auto& [group, where] : *side)
+            EXPECT_TRUE(uses.count(group)) << where << ": group \"" << group << "\" is not in RefreshGroups";
+    for (const auto& [group, use] : uses) {
+        if (use == Use::eRaisedOnly && sites.registered.count(group))
+            ADD_FAILURE() << sites.registered.at(group) << ": \"" << group << "\" is marked raised only";
+        if (use == Use::eRegisteredOnly && sites.raised.count(group))
+            ADD_FAILURE() << sites.raised.at(group) << ": \"" << group << "\" is marked registered only";
+        const bool used = sites.allText.find('"' + group + '"') != std::string::npos ||
+                          sites.allText.find("RefreshGroups::" + Ident(group)) != std::string::npos;
+        EXPECT_TRUE(used) << "\"" << group << "\" is listed but no source names it";
+    }
+}
+
+}  // namespace
+}  // namespace game
