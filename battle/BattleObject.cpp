@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SpareNodes.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -312,8 +313,9 @@ void BattleObject::AddBuffEffectorFx(int buftype) {
         return;
     }
     // Copied: taking an object from the pool may run code that changes the anchors.
-    const std::vector<engine::Ref<engine::Transform>> anchors = mFxPosTranforms_;
-    for (const auto& a : anchors) {
+    engine::ScratchVector<engine::Ref<engine::Transform>> anchors;
+    anchors->assign(mFxPosTranforms_.begin(), mFxPosTranforms_.end());
+    for (const auto& a : *anchors) {
         engine::Transform* anchor = a.get();
         if (!anchor) continue;
         engine::GameObject* fx = BattleServices::FromPool(proto);

@@ -22,6 +22,12 @@ void AttackerAndAttackable::CopyAttackDataFrom(AttackerAndAttackable* data) {
 
 namespace {
 
+// Empties a map into the spare nodes, for the next keys to reuse.
+template <class Map>
+void ClearKeepingNodes(Map& map) {
+    while (!map.empty()) engine::SpareNodes<Map>::Keep(map.extract(map.begin()));
+}
+
 // Copies `from` into `to`: all of it after clearing, or only the keys `to` lacks.
 template <class Map>
 void MergeMap(std::unique_ptr<Map>& to, const Map* from, bool clearFirst) {
@@ -58,15 +64,16 @@ void AttackerAndAttackable::ChangeHp(int v, HpChangeTag /*tag*/) {
 
 void AttackerAndAttackable::AddBufCreatorByType(const BufCreator& bc) {
     if (!mBufCreatorSaver_) mBufCreatorSaver_ = std::make_unique<BufCreatorMap>();
-    (*mBufCreatorSaver_)[bc.mType_] = bc;
+    // A borrowed attacker gets its creator at every strike and loses it with the loan: the nodes are reused.
+    engine::SpareNodes<BufCreatorMap>::At(*mBufCreatorSaver_, bc.mType_) = bc;
 }
 
 void AttackerAndAttackable::RemoveBufCreatorByType(std::int32_t v) {
-    if (mBufCreatorSaver_) mBufCreatorSaver_->erase(v);
+    if (mBufCreatorSaver_) engine::SpareNodes<BufCreatorMap>::Erase(*mBufCreatorSaver_, v);
 }
 
 void AttackerAndAttackable::RemoveAllBufCreator() {
-    if (mBufCreatorSaver_) mBufCreatorSaver_->clear();
+    if (mBufCreatorSaver_) ClearKeepingNodes(*mBufCreatorSaver_);
 }
 
 void AttackerAndAttackable::AddBufEffectorByType(std::int32_t v, const BufEffector& be) {
@@ -150,8 +157,8 @@ void AttackerAndAttackable::Reset() {
     mOneKillChanceVal_ = 0;
     mAttackedDropCoinChangeValue_ = 0;
     mSpeedFactor_ = 1;
-    if (mBufCreatorSaver_) mBufCreatorSaver_->clear();
-    if (mBufEffectorSaver_) mBufEffectorSaver_->clear();
+    if (mBufCreatorSaver_) ClearKeepingNodes(*mBufCreatorSaver_);
+    if (mBufEffectorSaver_) ClearKeepingNodes(*mBufEffectorSaver_);
     OnDead.Clear();
     mIsDead_ = false;
     if (mAttakedObjectSet_) mAttakedObjectSet_->Clear();

@@ -61,7 +61,12 @@ struct Card {
     int claimed;
     bool& generated;
     const char* idPrefix;  // "LocalMC" / "LocalDMC"
-    std::string title, desc;
+    // The mail's texts: shown-text ids, or (id -1) the literal. Read only when a mail is made, as the shop
+    // poll asks every two seconds.
+    int titleText;
+    int descText;
+    const char* title;
+    const char* desc;
     std::uint32_t diamonds;
     int goodsRow;
 };
@@ -80,8 +85,12 @@ void GenerateCard(GameManager& gm, const Card& card) {
     RewardItems rewards;
     rewards.set_diamond(card.diamonds);
     AddGoods(rewards, card.goodsRow, 10);
+    const auto text = [&](int id, const char* literal) {
+        return id >= 0 ? model->GetShowText(id) : std::string(literal);
+    };
     const auto mail = [&](int day, std::uint64_t expiry) {
-        return MakeMail(fmt::format("{}:{}", card.idPrefix, day), card.title, card.desc, now, expiry, rewards);
+        return MakeMail(fmt::format("{}:{}", card.idPrefix, day), text(card.titleText, card.title),
+                        text(card.descText, card.desc), now, expiry, rewards);
     };
     const auto claimed = [&](int day) { return day < 32 && (card.claimed >> day & 1) != 0; };
     std::vector<Email> made;
@@ -130,12 +139,12 @@ void VipMails::GeneratorMonthCardMailReward(GameManager& gm) {
     GameRunningData* model = gm.GetRunningData();
     if (!model) return;
     GenerateCard(gm, {gm.mMonthCardPurcchasingDate_, gm.MonthCardRewardIndexes, gm.IsGeneratorMonthCardMail, "LocalMC",
-                      model->GetShowText(72), model->GetShowText(73), 80, 15});
+                      72, 73, "", "", 80, 15});
 }
 
 void VipMails::GeneratorDistinguishedMonthCardMailReward(GameManager& gm) {
     GenerateCard(gm, {gm.mDistinguishedMonthCardPurchasingDate_, gm.DistinguishedMonthCardRewardIndexes,
-                      gm.IsGeneratorDistinguishedMonthCardMail, "LocalDMC", "尊贵月卡奖励",
+                      gm.IsGeneratorDistinguishedMonthCardMail, "LocalDMC", -1, -1, "尊贵月卡奖励",
                       "您的尊贵月卡奖励（请在邮件过期前领取）", 150, 18});
 }
 

@@ -16,21 +16,26 @@
 #include "platform/physics/Collider2D.h"
 
 #include <limits>
+#include <string>
 
 namespace game {
 
 namespace {
 
-const char* LockMarkName(int bufType) {
+// The mark's template name, built once (the names outgrow a string's own buffer and a laser marks every strike);
+// null for a kind with no mark.
+const std::string* LockMarkName(int bufType) {
+    static const std::string kFire = "FieldLaserLock_Fire", kIce = "FieldLaserLock_Ice", kEle = "FieldLaserLock_Ele",
+                             kVen = "FieldLaserLock_Ven";
     switch (static_cast<BufType>(bufType)) {
         case BufType::eFire:
-            return "FieldLaserLock_Fire";
+            return &kFire;
         case BufType::eIce:
-            return "FieldLaserLock_Ice";
+            return &kIce;
         case BufType::eElectric:
-            return "FieldLaserLock_Ele";
+            return &kEle;
         case BufType::ePoison:
-            return "FieldLaserLock_Ven";
+            return &kVen;
         default:
             return nullptr;
     }
@@ -127,11 +132,11 @@ bool FieldLaser::Init(engine::Transform* serchTrans, engine::Transform* fatherTr
 }
 
 void FieldLaser::PlaceLockMark(int bufType, engine::GameObject* target, bool follow) {
-    const char* name = LockMarkName(bufType);
+    const std::string* name = LockMarkName(bufType);
     auto* body = target ? dynamic_cast<BattleObject*>(LiveTargetOf(target)) : nullptr;
     engine::Transform* anchor = body ? body->mFiledLaserLockTransform_.get() : nullptr;
     if (!name || !anchor) return;
-    engine::GameObject* mark = BattleServices::FromPool(BattleServices::Prototype(name));
+    engine::GameObject* mark = BattleServices::FromPool(BattleServices::Prototype(*name));
     if (!mark) return;
     engine::Transform* t = mark->transform();
     t->SetParent(nullptr, true);

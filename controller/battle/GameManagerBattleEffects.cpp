@@ -72,7 +72,9 @@ engine::Tween FadeSprite(engine::SpriteRenderer* sprite, float to, float duratio
 
 engine::RectTransform* GameManager::BattleCanvas() {
     if (!mAllBeAttackEffectShowRectTransform_) {
-        if (engine::GameObject* canvas = GetRegisterGameObject("BattleShowCanvas"))
+        // Named once: the name is too long for a string's own buffer, and every text asks while it is missing.
+        static const std::string kCanvasName = "BattleShowCanvas";
+        if (engine::GameObject* canvas = GetRegisterGameObject(kCanvasName))
             mAllBeAttackEffectShowRectTransform_ = engine::RectTransform::Of(canvas->transform());
     }
     return mAllBeAttackEffectShowRectTransform_.get();

@@ -178,18 +178,37 @@ void GameManager::DoDropLogicBy(engine::Behaviour* enemy) {
     if (IsActivityStage(mRunningData_->GetCurrentStageData(), ActivityType::ePvp)) DropPvpSkill();
 }
 
+namespace {
+
+// The coins of a drop: their template, kind and whether each has the drop's value or a jittered one.
+struct CoinDrop {
+    int prototypeIndex;
+    IDroppedItem::CoinType type;
+    bool fixedValue;
+
+    static CoinDrop Of(const GameRunningData* model) {
+        const StageData* stage = model ? model->GetCurrentStageData() : nullptr;
+        const bool worldBoss = IsActivityStage(stage, ActivityType::eWorldBoss);
+        return {worldBoss ? kWorldBossCoinPrototype : kGoldCoinPrototype,
+                worldBoss ? IDroppedItem::CoinType::eWorldBossCoin : IDroppedItem::CoinType::eNormalGold,
+                worldBoss || IsActivityStage(stage, ActivityType::eBossRush)};
+    }
+
+    int NextValue(int value, int goldV) const {
+        return fixedValue ? goldV : std::min(std::max(1, value + engine::Random::Range(0, 3) - 1), goldV + 1);
+    }
+};
+
+}  // namespace
+
 engine::Routine GameManager::DoDropGoldLogic(int goldV, engine::Vector3 worldPos, int dropCount, float waitTime,
                                              float offsetX) {
-    const StageData* stage = mRunningData_ ? mRunningData_->GetCurrentStageData() : nullptr;
-    const bool worldBoss = IsActivityStage(stage, ActivityType::eWorldBoss);
-    const bool fixedValue = worldBoss || IsActivityStage(stage, ActivityType::eBossRush);
-    const int prototypeIndex = worldBoss ? kWorldBossCoinPrototype : kGoldCoinPrototype;
-    const auto type = worldBoss ? IDroppedItem::CoinType::eWorldBossCoin : IDroppedItem::CoinType::eNormalGold;
+    const CoinDrop drop = CoinDrop::Of(mRunningData_.get());
     int value = goldV;
     bool logged = false;
     for (int i = 0; i < dropCount; ++i) {
-        value = fixedValue ? goldV : std::min(std::max(1, value + engine::Random::Range(0, 3) - 1), goldV + 1);
-        PlaceCoin(*this, prototypeIndex, worldPos, value, offsetX, type, logged);
+        value = drop.NextValue(value, goldV);
+        PlaceCoin(*this, drop.prototypeIndex, worldPos, value, offsetX, drop.type, logged);
         if (i + 1 == dropCount) break;
         if (waitTime > 0)
             co_await engine::WaitForSeconds(waitTime);
@@ -204,6 +223,14 @@ void GameManager::DoDropExtraCoin(const engine::Vector3& worldPos, int dropCount
     const int value = mGameModeType_ == GameModeType::eActivityMode
                           ? static_cast<int>(stageGold * (mRunningData_->mRankLevel_ + 1) * 0.01)
                           : stageGold;
+    // A hit's single coin is placed at once, as the routine would place it before its first wait: a hit runs
+    // thousands of times a second and a routine is a heap frame.
+    if (dropCount == 1 && gameObject()->activeInHierarchy() && !IsBeingDestroyed()) {
+        const CoinDrop drop = CoinDrop::Of(mRunningData_.get());
+        bool logged = false;
+        PlaceCoin(*this, drop.prototypeIndex, worldPos, drop.NextValue(value, value), 0, drop.type, logged);
+        return;
+    }
     StartCoroutine(DoDropGoldLogic(value, worldPos, dropCount, 0, 0));
 }
 

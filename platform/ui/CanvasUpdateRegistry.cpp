@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ScopedFlag.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +54,21 @@ int Depth(const Transform* t) {
     int d = 0;
     for (; t; t = t->parent()) ++d;
     return d;
+}
+
+// Shallowest first, keeping the queue's order among equals (as a stable sort would), in borrowed lists: a stable
+// sort takes a buffer of its own each frame.
+void SortByDepth(std::vector<Ref<RectTransform>>& roots) {
+    if (roots.size() < 2) return;
+    ScratchVector<std::pair<int, std::uint32_t>> keysScratch;
+    std::vector<std::pair<int, std::uint32_t>>& keys = *keysScratch;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        keys.emplace_back(Depth(roots[i].get()), static_cast<std::uint32_t>(i));
+    std::sort(keys.begin(), keys.end());
+    ScratchVector<Ref<RectTransform>> sortedScratch;
+    std::vector<Ref<RectTransform>>& sorted = *sortedScratch;
+    for (const auto& key : keys) sorted.push_back(roots[key.second]);
+    roots.swap(sorted);
 }
 
 }  // namespace
@@ -100,9 +117,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     LayoutGroup::MarkChangedGroups();
     // Parents first, so a nested root queued as well is laid out inside its settled parent.
     std::vector<Ref<RectTransform>> layout = TakeQueue(q.layout, q.layoutQueue);
-    std::stable_sort(layout.begin(), layout.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-        return Depth(a.get()) < Depth(b.get());
-    });
+    SortByDepth(layout);
     {
         // Layout elements and controllers may be game code: one that throws skips its root, and the flag is
         // cleared on every way out.

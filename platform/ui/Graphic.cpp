@@ -72,7 +72,10 @@ const std::vector<UIVertex>& Graphic::vertices() {
 }
 
 void Graphic::Rebuild() {
+    // The last mesh's storage is built into again: every changed graphic rebuilds each frame.
     VertexHelper vh;
+    vh.stream().swap(vertices_);
+    vh.Clear();
     GameCall::Run(this, "OnPopulateMesh", [&] { OnPopulateMesh(vh); });
     // By index rather than a copied list: every changed graphic rebuilds each frame.
     const GameObject* g = gameObject();

@@ -1,7 +1,9 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
@@ -11,30 +13,37 @@ namespace engine {
 namespace {
 
 template <class I>
-std::vector<I*> Enabled(const GameObject* go) {
-    std::vector<I*> out;
-    for (Component* c : go->GetComponents<Component>()) {
-        I* i = dynamic_cast<I*>(c);
-        if (!i) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-        out.push_back(i);
-    }
-    return out;
+I* EnabledAs(Component* c) {
+    I* i = CachedCast<I>(c);
+    if (!i) return nullptr;
+    if (const Behaviour* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) return nullptr;
+    return i;
+}
+
+// The object's enabled components of interface I, listed before any is called (a call may add components), in a
+// borrowed list: layout runs for every changed text and image each frame.
+template <class I>
+void Enabled(const GameObject* go, std::vector<I*>& out) {
+    for (int k = 0, n = go->componentCount(); k < n; ++k)
+        if (I* i = EnabledAs<I>(go->GetComponentAtIndex(k))) out.push_back(i);
 }
 
 // Measurement runs children first, so a group sees its children's sizes.
 void Calculate(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     for (int i = 0; i < rect->childCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
-    for (ILayoutElement* e : Enabled<ILayoutElement>(rect->gameObject())) {
+    ScratchVector<ILayoutElement*> elements;
+    Enabled(rect->gameObject(), *elements);
+    for (ILayoutElement* e : *elements)
         horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
-    }
 }
 
 // Control runs parents first: self controllers size the rectangle before groups place its children.
 void Control(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(rect->gameObject());
+    ScratchVector<ILayoutController*> scratch;
+    std::vector<ILayoutController*>& controllers = *scratch;
+    Enabled(rect->gameObject(), controllers);
     for (ILayoutController* c : controllers) {
         if (dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     }
@@ -45,7 +54,11 @@ void Control(RectTransform* rect, bool horizontal) {
 }
 
 bool IsLayoutGroup(const Transform* t) {
-    return t && !Enabled<ILayoutGroup>(t->gameObject()).empty();
+    if (!t) return false;
+    const GameObject* go = t->gameObject();
+    for (int k = 0, n = go->componentCount(); k < n; ++k)
+        if (EnabledAs<ILayoutGroup>(go->GetComponentAtIndex(k))) return true;
+    return false;
 }
 
 }  // namespace

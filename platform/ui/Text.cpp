@@ -62,11 +62,12 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
 void Text::OnPopulateMesh(VertexHelper& vh) {
     const RectTransform* rt = rectTransform();
     generator_.Populate(text_, GetGenerationSettings(rt ? rt->rect().size() : Vector2::zero()));
-    std::vector<UIVertex> verts = generator_.verts();
+    const std::size_t from = vh.stream().size();
+    vh.AddUIVertexTriangleStream(generator_.verts());
     if (const float shift = VerticalShift(generator_); shift != 0) {
-        for (UIVertex& v : verts) v.position.y += shift;
+        std::vector<UIVertex>& stream = vh.stream();
+        for (std::size_t i = from; i < stream.size(); ++i) stream[i].position.y += shift;
     }
-    vh.AddUIVertexTriangleStream(verts);
 }
 
 int Text::Populate() {

@@ -124,15 +124,33 @@ bool ApplyTag(const std::u32string& body, std::vector<float>& sizes, std::vector
     return false;
 }
 
-std::vector<Item> Tokenise(std::string_view text, const TextGenerationSettings& s, float size) {
-    const std::vector<char32_t> cps = ui_text::DecodeUtf8(text);
-    std::vector<int> index16(cps.size() + 1, 0);
+// Buffers of the layout, reused: texts are laid out whenever they change, many a frame.
+struct Scratch {
+    std::vector<char32_t> cps;
+    std::vector<int> index16;
+    std::vector<float> sizes;
+    std::vector<Color32> colors;
+};
+
+Scratch& TheScratch() {
+    thread_local Scratch s;
+    return s;
+}
+
+void Tokenise(std::string_view text, const TextGenerationSettings& s, float size, std::vector<Item>& items) {
+    Scratch& scratch = TheScratch();
+    std::vector<char32_t>& cps = scratch.cps;
+    ui_text::DecodeUtf8(text, cps);
+    std::vector<int>& index16 = scratch.index16;
+    index16.assign(cps.size() + 1, 0);
     for (size_t i = 0; i < cps.size(); ++i) index16[i + 1] = index16[i] + ui_text::Utf16Units(cps[i]);
 
-    std::vector<float> sizes{size};
-    std::vector<Color32> colors{Color32(s.color)};
+    std::vector<float>& sizes = scratch.sizes;
+    sizes.assign(1, size);
+    std::vector<Color32>& colors = scratch.colors;
+    colors.assign(1, Color32(s.color));
     int styleDepth = 0;
-    std::vector<Item> items;
+    items.clear();
     for (size_t i = 0; i < cps.size(); ++i) {
         const char32_t c = cps[i];
         if (s.richText && c == '<') {
@@ -157,7 +175,6 @@ std::vector<Item> Tokenise(std::string_view text, const TextGenerationSettings& 
             kind = ItemKind::Space;
         items.push_back({c, index16[i], ui_text::Utf16Units(c), sizes.back(), colors.back(), kind});
     }
-    return items;
 }
 
 float AdvanceOf(const Item& it, const FontMetrics& m) {
@@ -165,9 +182,11 @@ float AdvanceOf(const Item& it, const FontMetrics& m) {
     return m.Advance(it.c) * it.size;
 }
 
-Layout Arrange(std::string_view text, const TextGenerationSettings& s, float size, bool wrap) {
-    Layout out;
-    out.items = Tokenise(text, s, size);
+// Lays the text out into `out`, whose buffers are reused.
+void Arrange(std::string_view text, const TextGenerationSettings& s, float size, bool wrap, Layout& out) {
+    out.lines.clear();
+    out.width = out.height = 0;
+    Tokenise(text, s, size, out.items);
     const float maxWidth = s.generationExtents.x;
     const bool wrapping = wrap && s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const auto& items = out.items;
@@ -231,7 +250,17 @@ Layout Arrange(std::string_view text, const TextGenerationSettings& s, float siz
         prevWide = wide;
     }
     closeLine(lineStart, items.size(), false);
-    return out;
+}
+
+// One layout for Populate and one for the measurements, each reused.
+Layout& PopulateLayout() {
+    thread_local Layout l;
+    return l;
+}
+
+Layout& MeasureLayout() {
+    thread_local Layout l;
+    return l;
 }
 
 bool Fits(const Layout& l, const TextGenerationSettings& s) {
@@ -261,7 +290,7 @@ bool TextGenerationSettings::operator==(const TextGenerationSettings& o) const {
 
 bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& s) {
     if (valid_ && text == lastText_ && s == lastSettings_) return true;
-    lastText_ = std::string(text);
+    lastText_.assign(text);
     lastSettings_ = s;
     valid_ = true;
     verts_.clear();
@@ -269,12 +298,12 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     lines_.clear();
 
     float size = static_cast<float>(s.fontSize);
-    Layout layout;
+    Layout& layout = PopulateLayout();
     if (s.resizeTextForBestFit) {
         const int lo = std::min(s.resizeTextMinSize, s.resizeTextMaxSize);
         int chosen = lo;
         for (int candidate = s.resizeTextMaxSize; candidate >= lo; --candidate) {
-            layout = Arrange(text, s, static_cast<float>(candidate), true);
+            Arrange(text, s, static_cast<float>(candidate), true, layout);
             if (Fits(layout, s)) {
                 chosen = candidate;
                 break;
@@ -282,7 +311,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         }
         size = static_cast<float>(chosen);
     }
-    layout = Arrange(text, s, size, true);
+    Arrange(text, s, size, true, layout);
     fontSizeUsed_ = static_cast<int>(std::lround(size * s.scaleFactor));
 
     const float w = s.generationExtents.x;
@@ -325,11 +354,15 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 }
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& s) const {
-    return Arrange(text, s, static_cast<float>(s.fontSize), false).width;
+    Layout& layout = MeasureLayout();
+    Arrange(text, s, static_cast<float>(s.fontSize), false, layout);
+    return layout.width;
 }
 
 float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& s) const {
-    return Arrange(text, s, static_cast<float>(s.fontSize), true).height;
+    Layout& layout = MeasureLayout();
+    Arrange(text, s, static_cast<float>(s.fontSize), true, layout);
+    return layout.height;
 }
 
 }  // namespace engine

@@ -2,14 +2,26 @@
 
 #include "platform/engine/Utf16.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace engine::ui_text {
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    const std::u16string units = Utf16::ToUtf16(text);
     std::vector<char32_t> out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+    out.clear();
+    // Plain ASCII (numbers, most labels) needs no conversion.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.assign(text.begin(), text.end());
+        return;
+    }
+    const std::u16string units = Utf16::ToUtf16(text);
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         const char16_t u = units[i];
@@ -20,7 +32,6 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
             out.push_back(u);
         }
     }
-    return out;
 }
 
 std::string EncodeUtf8(const std::u32string& text) {

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace game {
@@ -305,8 +306,14 @@ std::string UI_InGame::BattleTimeText(float seconds, bool bossRush) {
     const std::int64_t totalSeconds = ms / 1000;
     const int minutes = static_cast<int>(totalSeconds / 60 % 60);
     const int secs = static_cast<int>(totalSeconds % 60);
-    if (bossRush) return Format("{0:00}:{1:00}:{2:000}", minutes, secs, static_cast<int>(ms % 1000));
-    return Format("{0:00}:{1:00}:{2:00}", static_cast<int>(totalSeconds / 3600 % 24), minutes, secs);
+    // Written directly (the fields are never negative, so this is the "00" pattern): the clock is asked every
+    // fixed step and the text fits a string's own buffer, so a steady frame allocates nothing.
+    char text[16];
+    if (bossRush)
+        std::snprintf(text, sizeof text, "%02d:%02d:%03d", minutes, secs, static_cast<int>(ms % 1000));
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(totalSeconds / 3600 % 24), minutes, secs);
+    return text;
 }
 
 void UI_InGame::ShowSelectSkillRlt(const std::string& text) {

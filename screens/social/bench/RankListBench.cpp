@@ -43,9 +43,11 @@ void BM_RankListChangeValue(benchmark::State& state) {
     });
     const float step = list.mItemHeight_ + list.mSpace_;
     const int last = static_cast<int>(entries.size()) - list.mRealInitItemNum_;
-    // One pass down and up first: every row has grown its texts to their longest.
+    // One pass down and up first: every row has grown its texts to their longest. A frame then delivers the
+    // avatar icons the pass asked for, as frames do between a player's scrolls, so the rows' icon cache is warm.
     for (int i = 0; i <= last; i += 97) list.ChangeValue(step * static_cast<float>(i));
     list.ChangeValue(0);
+    engine::Runtime::RunFrames(1);
     int at = 0, dir = 1;
     long long steps = 0;
     const long long before = testsupport::AllocationCount();
