@@ -48,7 +48,9 @@ struct RoadRun {
     int goldAtResults = -1;  // the model's gold once the results booked
     int diamondsAtResults = -1;
     int diamonds = 0;
-    int talentLevels = 0;  // the talents' levels, summed
+    int talentLevels = 0;             // the talents' levels, summed
+    bool paidDifficultySeen = false;  // a purchase's harder stage was set at some frame
+    bool paidDifficulty = false;      // and when the run ended
     int dailyTasksClaimed = 0;
     std::vector<std::string> skipped;
     std::uint64_t hash = 0;            // the battle's state hash when the run ended, the screens and the frame count
@@ -88,6 +90,8 @@ protected:
                 run.goldAtResults = model.GoldCount();
                 run.diamondsAtResults = model.DiamondCount();
             }
+            if (game::GameManager* gm = game::LiveGameManager())
+                run.paidDifficultySeen = run.paidDifficultySeen || gm->mIsPayChangeDifficulty_;
         }
         run.screens = road.screens();
         run.saveFile = road.SaveFile();
@@ -96,6 +100,7 @@ protected:
         if (game::GameManager* gm = game::LiveGameManager()) {
             run.pastTutorial = gm->mBattleTutorialMoveTag_;
             run.inBattle = gm->mInBattleTag_;
+            run.paidDifficulty = gm->mIsPayChangeDifficulty_;
             game::GameRunningData& model = *gm->GetRunningData();
             run.diamonds = model.DiamondCount();
             for (const auto& [type, talent] : model.GetAllTalentData()) run.talentLevels += talent ? talent->mLv_ : 0;
@@ -182,6 +187,10 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStagesOneAndTwoAndASecondBootContinues
     EXPECT_EQ(second.achieveStage, 2);
     EXPECT_EQ(second.achieveWave, first.achieveWave);
     EXPECT_EQ(second.saveFile, first.saveFile);
+    // The purchase made stage 2 the harder one; its results ended that in the save too.
+    EXPECT_TRUE(first.paidDifficultySeen);
+    EXPECT_FALSE(first.paidDifficulty);
+    EXPECT_FALSE(second.paidDifficulty) << "the next start loads the purchase's harder stage as over";
 }
 
 TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {

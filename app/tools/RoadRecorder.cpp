@@ -34,8 +34,9 @@
 
 namespace {
 
-constexpr int kEvery = 6;                   // frames between two finger moves
-constexpr float kFingerY = 200;             // the finger holds the plane low
+constexpr int kEvery = 6;        // frames between two finger moves
+constexpr float kFingerY = 200;  // the finger holds the plane low, unless --finger-y says otherwise
+float gFingerY = kFingerY;
 constexpr float kLeft = 40, kRight = 1040;  // the finger's reach on a 1080-pixel-wide screen
 constexpr int kColumns = 11;
 
@@ -99,7 +100,7 @@ void Play(const std::string& action) {
 
 std::string Touch(const char* phase, float x) {
     return std::string("touch 0 ") + phase + " " + std::to_string(static_cast<int>(std::lround(x))) + " " +
-           std::to_string(static_cast<int>(kFingerY));
+           std::to_string(static_cast<int>(gFingerY));
 }
 
 std::optional<engine::Vector3> OnScreen(const engine::Vector3& world) {
@@ -167,11 +168,24 @@ bool InMode() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool continued = argc == 4 && std::string(argv[3]) == "--continued";
-    if ((argc != 3 && !continued) || std::string(argv[1]) != "--from") {
+    bool continued = false;
+    bool usage = argc < 3 || std::string(argv[1]) != "--from";
+    for (int i = 3; i < argc && !usage; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--continued") {
+            continued = true;
+        } else if (arg == "--finger-y" && i + 1 < argc) {
+            gFingerY = static_cast<float>(std::atoi(argv[++i]));
+            usage = gFingerY <= 0;
+        } else {
+            usage = true;
+        }
+    }
+    if (usage) {
         std::fprintf(stderr,
-                     "usage: road_recorder --from FRAME [--continued]  (the first frame of the script to replace; "
-                     "--continued: of the second run's script)\n");
+                     "usage: road_recorder --from FRAME [--continued] [--finger-y PIXELS]  (the first frame of the "
+                     "script to replace; --continued: of the second run's script; --finger-y: the finger's height, "
+                     "200 unless given)\n");
         return 2;
     }
     const int from = std::atoi(argv[2]);

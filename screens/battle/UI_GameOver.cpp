@@ -126,9 +126,12 @@ void UI_GameOver::Init() {
     mBeforeTimeRewardV_ = model_->GetTimeCollecGoldVal();
     gm_->BeforeBackMainMenuCallback();
     if (gm_->IsNormalModeType()) isNewPass = gm_->IsUnluckStage;
-    // The settings are not marked for saving here: a stored paid difficulty stays until the next settings save, and
-    // the packaged second run's road was recorded with it so.
-    if (gm_->IsPayChangeDifficultGameMode()) gm_->mIsPayChangeDifficulty_ = false;
+    // A purchase's harder difficulty lasts one stage; the settings are stored too, or the next start would load
+    // it again.
+    if (gm_->IsPayChangeDifficultGameMode()) {
+        gm_->mIsPayChangeDifficulty_ = false;
+        gm_->SaveSection("SaveSettingInfo", gm_->mArchiveData_.get(), true, false);
+    }
     mAfterTimeRewardV_ = model_->GetTimeCollecGoldVal();
     ModeBookkeeping();
 
