@@ -74,8 +74,15 @@ struct Change {
     bool visible;
 };
 
+// A listed renderer's world bounds as last computed, beside it in the list: new views alone need no new bounds.
+struct SeenBounds {
+    Bounds bounds;
+    bool draws = false;
+};
+
 struct StepState {
     std::vector<Renderer*> list;
+    std::vector<SeenBounds> seen;   // by list index
     std::vector<Renderer*> dirty;   // listed renderers to look at in the next step
     std::vector<Renderer*> follow;  // listed renderers looked at every step
     std::uint64_t lookedEpoch = 0;  // the view epoch every listed renderer was last looked at in
@@ -106,6 +113,7 @@ void Install() {
             // Every renderer has left the list through OnDisable by now.
             StepState& s = S();
             s.list.clear();
+            s.seen.clear();
             s.dirty.clear();
             s.follow.clear();
             s.steppers = 0;
@@ -153,19 +161,20 @@ void RenderStep::Look(Renderer* r) {
     const std::uint64_t tv = go->transform()->changeVersion();
     const int layer = go->layer();
     const std::uint64_t external = r->ExternalBoundsVersion();
-    if (tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
-        external == r->seenExternalVersion_ && s.viewEpoch == r->seenViewEpoch_ && layer == r->seenLayer_)
-        return;
+    const bool sameBounds = tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
+                            external == r->seenExternalVersion_ && r->seenViewEpoch_ != 0;
+    if (sameBounds && s.viewEpoch == r->seenViewEpoch_ && layer == r->seenLayer_) return;
     r->seenTransformVersion_ = tv;
     r->seenBoundsVersion_ = r->boundsVersion_;
     r->seenExternalVersion_ = external;
     r->seenViewEpoch_ = s.viewEpoch;
     r->seenLayer_ = layer;
+    SeenBounds& seen = s.seen[static_cast<std::size_t>(r->listIndex_)];
+    if (!sameBounds) seen.draws = r->ComputeWorldBounds(seen.bounds);
     bool visible = false;
-    Bounds b;
-    if (r->ComputeWorldBounds(b))
+    if (seen.draws)
         for (const View& v : s.views)
-            if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, b)) {
+            if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, seen.bounds)) {
                 visible = true;
                 break;
             }
@@ -227,6 +236,7 @@ void RenderStep::Add(Renderer* r) {
     r->listIndex_ = static_cast<int>(s.list.size());
     r->seenViewEpoch_ = 0;  // checked afresh
     s.list.push_back(r);
+    s.seen.emplace_back();
     Transform* t = r->gameObject()->transform();
     r->watched_ = t;
     r->nextWatcher_ = t->renderers_;
@@ -248,6 +258,8 @@ void RenderStep::Remove(Renderer* r) {
     s.list[at] = s.list.back();
     s.list[at]->listIndex_ = static_cast<int>(at);
     s.list.pop_back();
+    s.seen[at] = s.seen.back();
+    s.seen.pop_back();
     r->listIndex_ = -1;
     if (r->dirtyIndex_ >= 0) Unlist(s.dirty, r, &Renderer::dirtyIndex_);
     if (r->followIndex_ >= 0) Unlist(s.follow, r, &Renderer::followIndex_);
