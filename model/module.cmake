@@ -15,7 +15,11 @@ game_module(model
   NO_FUNCTION_CHECK)
 # The model names table cells by the generated enumerations.
 add_dependencies(model gamedata_ids_headers)
-# The skill-offer benchmark builds its level table with the tests' table builder, which reports through gtest.
+# The skill-offer benchmark builds its level table with the tests' table builder, which reports through gtest; a
+# build without tests (the release preset) finds gtest for it here.
 if(TARGET model_bench)
+  if(NOT TARGET GTest::gtest)
+    find_package(GTest REQUIRED)
+  endif()
   target_link_libraries(model_bench PRIVATE GTest::gtest)
 endif()

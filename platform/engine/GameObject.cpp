@@ -5,6 +5,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProjectSettings.h"
+#include "platform/engine/RenderStep.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SpareVectors.h"
@@ -106,8 +107,10 @@ void GameObject::SetLayer(int layer) {
         Log::Errorf("A game object can only be in one layer. The layer needs to be in the range [0...31] ({})", layer);
         return;
     }
-    if (layer_ != layer) ++g_layerChanges;
+    if (layer_ == layer) return;
+    ++g_layerChanges;
     layer_ = layer;
+    RenderStep::Moved(transform_);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
@@ -157,6 +160,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     for (Transform* c : raw->children_) c->parent_ = raw;
     if (raw->parent_) std::replace(raw->parent_->children_.begin(), raw->parent_->children_.end(), old, raw);
     transform_ = raw;
+    RenderStep::Replaced(old, raw);
     components_[0] = std::move(t);  // frees the old transform (its slot dies, handles to it test false)
     NoteComponentsChanged();
     raw->MarkDirtyRecursive();

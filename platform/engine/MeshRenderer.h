@@ -10,6 +10,7 @@ class Mesh;
 // Draws the mesh of the MeshFilter on its object, one material per submesh.
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() { SetFollowsExternalBounds(); }
     static void Reflect(TypeBuilder<MeshRenderer>& t);
 
 protected:

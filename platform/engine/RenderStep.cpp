@@ -74,8 +74,20 @@ struct Change {
     bool visible;
 };
 
+// A listed renderer's world bounds as last computed, beside it in the list: new views alone need no new bounds.
+struct SeenBounds {
+    Bounds bounds;
+    bool draws = false;
+};
+
 struct StepState {
     std::vector<Renderer*> list;
+    std::vector<SeenBounds> seen;   // by list index
+    std::vector<Renderer*> dirty;   // listed renderers to look at in the next step
+    std::vector<Renderer*> follow;  // listed renderers looked at every step
+    std::uint64_t lookedEpoch = 0;  // the view epoch every listed renderer was last looked at in
+    bool lookAtEvery = false;
+    RenderStep::Observer observer = nullptr;
     int steppers = 0;  // listed renderers with a step of their own
     std::vector<Ref<Renderer>> stepping;
     bool steppingBusy = false;
@@ -101,6 +113,9 @@ void Install() {
             // Every renderer has left the list through OnDisable by now.
             StepState& s = S();
             s.list.clear();
+            s.seen.clear();
+            s.dirty.clear();
+            s.follow.clear();
             s.steppers = 0;
             s.allHiddenEpoch = 0;
             s.leaving.clear();
@@ -112,9 +127,10 @@ void Install() {
     (void)installed;
 }
 
-void Deliver(const Change& c) {
+void Deliver(const Change& c, RenderStep::Observer observer) {
     Renderer* r = c.renderer.get();
     if (!r || r->IsBeingDestroyed()) return;
+    if (observer) observer(*r, c.visible);
     std::vector<Ref<Behaviour>> receivers;
     for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
     for (const Ref<Behaviour>& ref : receivers) {
@@ -127,7 +143,91 @@ void Deliver(const Change& c) {
     }
 }
 
+// Swap-removal from one of the step's lists of renderers, each renderer holding its index there.
+void Unlist(std::vector<Renderer*>& list, Renderer* r, int Renderer::*index) {
+    const auto at = static_cast<std::size_t>(r->*index);
+    list[at] = list.back();
+    list[at]->*index = static_cast<int>(at);
+    list.pop_back();
+    r->*index = -1;
+}
+
 }  // namespace
+
+// Whether a renderer's visibility may have changed since it was last looked at, and if so what it is now.
+void RenderStep::Look(Renderer* r) {
+    StepState& s = S();
+    const GameObject* go = r->gameObject();
+    const std::uint64_t tv = go->transform()->changeVersion();
+    const int layer = go->layer();
+    const std::uint64_t external = r->ExternalBoundsVersion();
+    const bool sameBounds = tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
+                            external == r->seenExternalVersion_ && r->seenViewEpoch_ != 0;
+    if (sameBounds && s.viewEpoch == r->seenViewEpoch_ && layer == r->seenLayer_) return;
+    r->seenTransformVersion_ = tv;
+    r->seenBoundsVersion_ = r->boundsVersion_;
+    r->seenExternalVersion_ = external;
+    r->seenViewEpoch_ = s.viewEpoch;
+    r->seenLayer_ = layer;
+    SeenBounds& seen = s.seen[static_cast<std::size_t>(r->listIndex_)];
+    if (!sameBounds) seen.draws = r->ComputeWorldBounds(seen.bounds);
+    bool visible = false;
+    if (seen.draws)
+        for (const View& v : s.views)
+            if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, seen.bounds)) {
+                visible = true;
+                break;
+            }
+    if (visible != r->visible_) {
+        r->visible_ = visible;
+        s.changes.push_back({Ref<Renderer>(r), r->GetInstanceID(), visible});
+    }
+}
+
+void RenderStep::Touch(Renderer* r) {
+    if (r->listIndex_ < 0 || r->dirtyIndex_ >= 0) return;
+    std::vector<Renderer*>& dirty = S().dirty;
+    r->dirtyIndex_ = static_cast<int>(dirty.size());
+    dirty.push_back(r);
+}
+
+void RenderStep::Moved(Transform* t) {
+    for (Renderer* r = t->renderers_; r; r = r->nextWatcher_) Touch(r);
+}
+
+void RenderStep::SourceChanged(Transform* t) {
+    StepState& s = S();
+    for (Renderer* r = t->renderers_; r; r = r->nextWatcher_) {
+        Touch(r);
+        const bool follows = r->followsExternal_ || t->source_;
+        if (follows && r->followIndex_ < 0) {
+            r->followIndex_ = static_cast<int>(s.follow.size());
+            s.follow.push_back(r);
+        } else if (!follows && r->followIndex_ >= 0) {
+            Unlist(s.follow, r, &Renderer::followIndex_);
+        }
+    }
+}
+
+void RenderStep::Replaced(Transform* old, Transform* now) {
+    now->renderers_ = old->renderers_;
+    old->renderers_ = nullptr;
+    for (Renderer* r = now->renderers_; r; r = r->nextWatcher_) r->watched_ = now;
+    SourceChanged(now);
+}
+
+void RenderStep::Forget(Transform* t) {
+    for (Renderer* r = t->renderers_; r; r = r->nextWatcher_) r->watched_ = nullptr;
+    t->renderers_ = nullptr;
+}
+
+void RenderStep::SetLookAtEvery(bool on) {
+    S().lookAtEvery = on;
+}
+
+void RenderStep::SetObserver(Observer observer) {
+    S().observer = observer;
+}
 
 void RenderStep::Add(Renderer* r) {
     Install();
@@ -136,6 +236,16 @@ void RenderStep::Add(Renderer* r) {
     r->listIndex_ = static_cast<int>(s.list.size());
     r->seenViewEpoch_ = 0;  // checked afresh
     s.list.push_back(r);
+    s.seen.emplace_back();
+    Transform* t = r->gameObject()->transform();
+    r->watched_ = t;
+    r->nextWatcher_ = t->renderers_;
+    t->renderers_ = r;
+    Touch(r);
+    if (r->followsExternal_ || t->source_) {
+        r->followIndex_ = static_cast<int>(s.follow.size());
+        s.follow.push_back(r);
+    }
     if (r->hasRenderStep_) ++s.steppers;
     // A renderer enabled again before its leaving was seen keeps its visible flag: look at everything again.
     if (r->visible_) s.allHiddenEpoch = 0;
@@ -148,7 +258,18 @@ void RenderStep::Remove(Renderer* r) {
     s.list[at] = s.list.back();
     s.list[at]->listIndex_ = static_cast<int>(at);
     s.list.pop_back();
+    s.seen[at] = s.seen.back();
+    s.seen.pop_back();
     r->listIndex_ = -1;
+    if (r->dirtyIndex_ >= 0) Unlist(s.dirty, r, &Renderer::dirtyIndex_);
+    if (r->followIndex_ >= 0) Unlist(s.follow, r, &Renderer::followIndex_);
+    if (Transform* t = r->watched_) {
+        Renderer** link = &t->renderers_;
+        while (*link != r) link = &(*link)->nextWatcher_;
+        *link = r->nextWatcher_;
+    }
+    r->watched_ = nullptr;
+    r->nextWatcher_ = nullptr;
     if (r->hasRenderStep_) --s.steppers;
     if (r->visible_) s.leaving.emplace_back(r);
 }
@@ -193,34 +314,21 @@ void RenderStep::Run() {
     // Without a view nothing is visible: once every listed renderer has been found so, there is nothing to
     // look at until a view comes (a new epoch) or a still-visible renderer is listed again.
     const bool noViews = s.views.empty();
-    const std::size_t looked = noViews && s.allHiddenEpoch == s.viewEpoch ? 0 : s.list.size();
-    for (std::size_t i = 0; i < looked; ++i) {
-        Renderer* r = s.list[i];
-        const GameObject* go = r->gameObject();
-        const std::uint64_t tv = go->transform()->changeVersion();
-        const int layer = go->layer();
-        const std::uint64_t external = r->ExternalBoundsVersion();
-        if (tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
-            external == r->seenExternalVersion_ && s.viewEpoch == r->seenViewEpoch_ && layer == r->seenLayer_)
-            continue;
-        r->seenTransformVersion_ = tv;
-        r->seenBoundsVersion_ = r->boundsVersion_;
-        r->seenExternalVersion_ = external;
-        r->seenViewEpoch_ = s.viewEpoch;
-        r->seenLayer_ = layer;
-        bool visible = false;
-        Bounds b;
-        if (r->ComputeWorldBounds(b))
-            for (const View& v : s.views)
-                if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, b)) {
-                    visible = true;
-                    break;
-                }
-        if (visible != r->visible_) {
-            r->visible_ = visible;
-            s.changes.push_back({Ref<Renderer>(r), r->GetInstanceID(), visible});
-        }
+    const bool allHidden = noViews && s.allHiddenEpoch == s.viewEpoch;
+    if (s.lookAtEvery) {
+        for (std::size_t i = 0, looked = allHidden ? 0 : s.list.size(); i < looked; ++i) Look(s.list[i]);
+    } else if (allHidden) {
+        // What changed meanwhile is looked at when a view comes: every renderer is, then.
+    } else if (s.lookedEpoch != s.viewEpoch) {
+        // New views: everything listed is looked at against them.
+        s.lookedEpoch = s.viewEpoch;
+        for (Renderer* r : s.list) Look(r);
+    } else {
+        for (Renderer* r : s.dirty) Look(r);
+        for (Renderer* r : s.follow) Look(r);
     }
+    for (Renderer* r : s.dirty) r->dirtyIndex_ = -1;
+    s.dirty.clear();
 
     if (noViews) s.allHiddenEpoch = s.viewEpoch;
 
@@ -228,7 +336,7 @@ void RenderStep::Run() {
     // Handlers may step renderers again (a nested Run): deliver from a list of our own.
     std::vector<Change> changes;
     changes.swap(s.changes);
-    for (const Change& c : changes) Deliver(c);
+    for (const Change& c : changes) Deliver(c, s.observer);
     // Kept for the next run unless a nested one has taken a list meanwhile.
     if (s.changes.capacity() == 0) {
         changes.clear();

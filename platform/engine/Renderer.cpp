@@ -99,6 +99,11 @@ bool Renderer::ComputeWorldBounds(Bounds& out) const {
     return true;
 }
 
+void Renderer::MarkBoundsDirty() {
+    ++boundsVersion_;
+    RenderStep::Touch(this);
+}
+
 void Renderer::OnEnable() {
     RenderStep::Add(this);
 }

@@ -17,9 +17,10 @@ namespace engine {
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 // Base of everything drawn in the scene, recorded only: sorting, materials, a property block, world bounds
-// and visibility. The render step checks each enabled renderer's bounds against every enabled camera and
-// sends OnBecameVisible / OnBecameInvisible to the behaviours of its object when that changes (a renderer that
-// is disabled or deactivated while visible turns invisible at the next render step).
+// and visibility. The render step checks an enabled renderer's bounds against every enabled camera when its
+// transform, bounds or layer or the cameras changed, and sends OnBecameVisible / OnBecameInvisible to the
+// behaviours of its object when that changes (a renderer that is disabled or deactivated while visible turns
+// invisible at the next render step).
 class Renderer : public Behaviour {
 public:
     Renderer();
@@ -67,9 +68,12 @@ protected:
     // World-space bounds of what this renderer draws; false when it draws nothing (never visible).
     virtual bool ComputeWorldBounds(Bounds& out) const;
     // Subclasses call this when what they draw changed without their transform moving.
-    void MarkBoundsDirty() { ++boundsVersion_; }
-    // For bounds that follow something else (a mesh): a value that changes whenever it does.
+    void MarkBoundsDirty();
+    // For bounds that follow something else (a mesh): a value that changes whenever it does. Only renderers
+    // that say so in their constructor (SetFollowsExternalBounds) are asked, every render step: what they follow
+    // does not tell them when it changes.
     virtual std::uint64_t ExternalBoundsVersion() const { return 0; }
+    void SetFollowsExternalBounds() { followsExternal_ = true; }
     // Once per render step while enabled, before visibility is checked (trails add their points here). Only
     // renderers that say so in their constructor (SetHasRenderStep) are called.
     virtual void OnRenderStep() {}
@@ -98,8 +102,14 @@ private:
 
     // Render-step state.
     bool hasRenderStep_ = false;
+    bool followsExternal_ = false;
     bool visible_ = false;
     int listIndex_ = -1;
+    int dirtyIndex_ = -1;   // in the list of renderers to look at in the next step
+    int followIndex_ = -1;  // in the list looked at every step (external bounds, a transform bound to a source)
+    // The listed renderers of one transform, which tells the render step when it moves.
+    Transform* watched_ = nullptr;
+    Renderer* nextWatcher_ = nullptr;
     std::uint64_t boundsVersion_ = 1;
     std::uint64_t seenTransformVersion_ = 0;
     std::uint64_t seenBoundsVersion_ = 0;

@@ -10,6 +10,7 @@ namespace engine {
 // A mesh renderer whose mesh it holds itself (no skinning is done headless).
 class SkinnedMeshRenderer : public Renderer {
 public:
+    SkinnedMeshRenderer() { SetFollowsExternalBounds(); }
     Ref<Mesh> sharedMesh() const { return mesh_; }
     void SetSharedMesh(const Ref<Mesh>& m) { mesh_ = m; }
 

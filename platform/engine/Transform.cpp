@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RenderStep.h"
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace engine {
 
 Transform::~Transform() {
     UnbindSource();
+    if (renderers_) RenderStep::Forget(this);
 }
 
 bool Transform::BindSource(TransformSource* source) {
@@ -27,6 +29,8 @@ bool Transform::BindSource(TransformSource* source) {
     source_ = source;
     seenMoves_ = 0;
     clearedMoves_ = 0;
+    // The source's moves reach no one until a read: the renderers here are looked at every step meanwhile.
+    if (renderers_) RenderStep::SourceChanged(this);
     return true;
 }
 
@@ -43,6 +47,7 @@ void Transform::UnbindSource() {
     localPosition_ = s->localPosition;
     s->flags &= ~TransformSource::kBound;
     source_ = nullptr;
+    if (renderers_) RenderStep::SourceChanged(this);
 }
 
 void Transform::MarkDirtyRecursive() {
@@ -50,6 +55,7 @@ void Transform::MarkDirtyRecursive() {
     if (dirty_) return;
     dirty_ = true;
     ++version_;
+    if (renderers_) RenderStep::Moved(this);
     for (Transform* c : children_) c->MarkDirtyRecursive();
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Renderer;
+
 enum class Space { World = 0, Self = 1 };
 
 // Placement in the hierarchy: local position, rotation and scale under a parent.
@@ -143,6 +145,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class ObjectStore;
+    friend class RenderStep;
     Vector3& Local() { return source_ ? source_->localPosition : localPosition_; }
     const Vector3& Local() const { return source_ ? source_->localPosition : localPosition_; }
     // The world cache is out of date: a change marked, or moves made in the source since it was settled.
@@ -168,6 +171,9 @@ private:
     mutable std::uint32_t seenMoves_ = 0;  // the source's moves when the world cache was last settled
     std::uint32_t clearedMoves_ = 0;       // the source's moves when hasChanged was last cleared
     std::vector<Transform*> children_;
+    // The enabled renderers of this object, told when the world placement moves (Renderer::nextWatcher_ links
+    // them).
+    Renderer* renderers_ = nullptr;
 
     mutable bool dirty_ = true;
     mutable bool matrixDirty_ = true;
