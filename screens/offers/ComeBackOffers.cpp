@@ -200,7 +200,7 @@ void UI_ComeBack_GlodFighter::Leave() {
 }
 
 void UI_ComeBack_GlodFighter::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_ComeBack_GlodFighter_Generated::OnDestroy();
 }
 
@@ -345,7 +345,7 @@ void UI_OfferGift_LegendReappear::HideInfo() {
 }
 
 void UI_OfferGift_LegendReappear::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_LegendReappear_Generated::OnDestroy();
 }
 

@@ -444,7 +444,7 @@ void UI_OfferGift_Custom::Leave() {
 }
 
 void UI_OfferGift_Custom::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_Custom_Generated::OnDestroy();
 }
 
@@ -677,7 +677,7 @@ void UI_OfferGift_Custom_Selected::OnDestroy() {
     for (auto& cell : mAllMaskSelect_)
         if (cell) engine::Object::DestroyImmediate(cell->gameObject());
     mAllMaskSelect_.clear();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_Custom_Selected_Generated::OnDestroy();
 }
 

@@ -385,7 +385,7 @@ void UI_RedeemCode_Popup::Leave() {
 }
 
 void UI_RedeemCode_Popup::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_RedeemCode_Popup_Generated::OnDestroy();
 }
 

@@ -61,7 +61,7 @@ void UI_SpecialGift_Popup::Leave() {
 }
 
 void UI_SpecialGift_Popup::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_SpecialGift_Popup_Generated::OnDestroy();
 }
 
@@ -107,7 +107,7 @@ void UI_OfferGift_SpecialGift_Comet::Leave() {
 void UI_OfferGift_SpecialGift_Comet::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->mIsShowFirstPaymanetGift_ = true;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PagePlay_CheckFirstPayMarkHint");
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_SpecialGift_Comet_Generated::OnDestroy();
 }
 

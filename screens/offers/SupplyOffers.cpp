@@ -197,7 +197,7 @@ void UI_OfferGift_YouNeed::Remove() {
 
 void UI_OfferGift_YouNeed::OnDestroy() {
     mEquipItemList.Return();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_YouNeed_Generated::OnDestroy();
 }
 
@@ -275,7 +275,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Leave() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Equip::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_UpgradeMaterial_Equip_Generated::OnDestroy();
 }
 
@@ -321,7 +321,7 @@ void UI_OfferGift_UpgradeMaterial_Plane::Leave() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Plane::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_UpgradeMaterial_Plane_Generated::OnDestroy();
 }
 

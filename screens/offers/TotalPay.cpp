@@ -378,7 +378,7 @@ void UI_OfferGift_TotalPay::Leave() {
 }
 
 void UI_OfferGift_TotalPay::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_TotalPay_Generated::OnDestroy();
 }
 

@@ -116,7 +116,7 @@ void UI_LoadingSkelo::ShowTip() {
 }
 
 void UI_LoadingSkelo::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_LoadingSkelo_Generated::OnDestroy();
 }
 

@@ -401,7 +401,7 @@ void UI_MainMenu::Update() {
 void UI_MainMenu::OnDestroy() {
     if (GameManager* gm = GameManager::GetInstance()) gm->IsCanCheckEmail = false;
     IsExist = false;
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_MainMenu_Generated::OnDestroy();
     DetachPager();
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
