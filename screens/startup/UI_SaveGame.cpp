@@ -36,10 +36,6 @@ T* Seat(engine::GameObject* slot, const std::string& name, bool shown) {
     return made->GetComponent<T>();
 }
 
-void SetShown(engine::Component* panel, bool shown) {
-    if (panel) panel->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 void UI_SaveGame::Init() {
