@@ -81,7 +81,10 @@ void UI_WindowBase::ListenForPaymentResults() {
         gameObject(),
         [this](const std::string& argument) {
             int payId = 0;
-            if (!engine::StringFormat::TryParseInt(argument, payId)) payId = 0;
+            if (!engine::StringFormat::TryParseInt(argument, payId)) {
+                engine::Log::Warning(gameObject()->name() + ": payment result \"" + argument + "\" names no pay id");
+                payId = 0;
+            }
             const int chargeType =
                 Link<IGameRunningData>::IsBound() ? RunningData().GetChargeInfoTypeFromPayId(payId) : -1;
             OnPaymentResult(chargeType, payId);

@@ -210,6 +210,7 @@ TEST_F(WindowLifecycleTest, PaymentResultsArriveAsTheProductKindWhileTheWindowLi
     for (const char* argument : {"12", "999", "not a number"})
         ui->InvokeRefreshEvent(argument, "PaymentResultWithPayload");
     EXPECT_EQ(window->payments, (std::vector<std::pair<int, int>>{{69, 12}, {-1, 999}, {-1, 0}}));
+    EXPECT_EQ(log.Count("Popup: payment result \"not a number\" names no pay id", engine::LogLevel::Warning), 1u);
 
     game.purchaseInFlight = true;
     engine::Object::Destroy(popup);
