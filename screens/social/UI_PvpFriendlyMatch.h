@@ -38,7 +38,6 @@ public:
     static void Reflect(engine::TypeBuilder<UI_PvpFriendlyMatch>& t);
 
 protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game
