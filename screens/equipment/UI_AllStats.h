@@ -19,7 +19,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_AllStats>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
 private:
     void Fill();
     void AddSpecialRow(const std::string& text);

@@ -43,7 +43,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Equip_Forge_Pop>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
 private:
     engine::Routine PlayShow();
     void CloseWindow(bool next);

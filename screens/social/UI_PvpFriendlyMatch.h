@@ -36,8 +36,6 @@ public:
     void OnEnterRoom();
     void OnBackKey();
     static void Reflect(engine::TypeBuilder<UI_PvpFriendlyMatch>& t);
-
-protected:
 };
 
 }  // namespace game

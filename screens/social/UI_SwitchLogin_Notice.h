@@ -17,7 +17,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_SwitchLogin_Notice>& t);
 
-protected:
 private:
     void CloseNotice();
     void RunExitActions();

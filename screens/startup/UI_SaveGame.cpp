@@ -10,7 +10,6 @@
 #include "screens/startup/Panel_SaveWarning_DeviceSAComponent.h"
 #include "screens/startup/Panel_SaveWarning_FailedSAComponent.h"
 #include "screens/startup/Panel_SaveWarning_SuccessSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -62,7 +61,7 @@ void UI_SaveGame::Init() {
             owner, [this](const std::string&) { OnSaveFinish(); }, "SaveFinish");
     }
     // While it is the top entry the back key does nothing: the choice has to be made.
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    RegisterBackKey([] {});
 }
 
 void UI_SaveGame::InitWithData(std::shared_ptr<RespLogin> reply, std::function<bool(bool isUseCloud)> choice) {
@@ -114,7 +113,6 @@ void UI_SaveGame::OnSaveFinish() {
 
 void UI_SaveGame::OnDestroy() {
     IsExist = false;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_SaveGame_Generated::OnDestroy();
 }
 
