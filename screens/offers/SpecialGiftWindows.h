@@ -28,9 +28,6 @@ public:
     void Leave();
 
     static void Reflect(engine::TypeBuilder<UI_SpecialGift_Popup>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 // The special gift in the comet look. Opened by the player's tap or by the menu; its purchase of kind 25 or 26
