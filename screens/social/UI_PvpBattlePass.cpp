@@ -23,7 +23,6 @@
 #include "screens/social/PvpPass.h"
 #include "ui/UI_Manager.h"
 
-
 namespace game {
 
 namespace {
