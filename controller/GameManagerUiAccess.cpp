@@ -11,6 +11,9 @@ bool GameManagerUiAccess::IsClickResponse(const GameManager& gm) {
 void GameManagerUiAccess::SetIsClickResponse(GameManager& gm, bool value) {
     gm.IsClickResponse = value;
 }
+bool GameManagerUiAccess::IsPurchaseInFlight(const GameManager& gm) {
+    return gm.IsPurchaseInFlight();
+}
 int GameManagerUiAccess::PvpRankScore(const GameManager& gm) {
     return gm.mPvpRankScore_;
 }

@@ -14,6 +14,7 @@ public:
 
     bool IsClickResponse() const override { return A::IsClickResponse(gm_); }
     void SetIsClickResponse(bool value) override { A::SetIsClickResponse(gm_, value); }
+    bool IsPurchaseInFlight() const override { return A::IsPurchaseInFlight(gm_); }
     int mPvpRankScore() const override { return A::PvpRankScore(gm_); }
     FbInformationView mFbInformation() const override { return A::FbInformation(gm_); }
     void SetFbImageUrl(const std::string& url) override { A::SetFbImageUrl(gm_, url); }

@@ -28,6 +28,7 @@ struct GameManagerUiAccess {
     static FbInformationView FbInformation(const GameManager& gm);
     static void SetFbImageUrl(GameManager& gm, const std::string& url);
     static void SetIsClickResponse(GameManager& gm, bool value);
+    static bool IsPurchaseInFlight(const GameManager& gm);
     static float NotchAdaptY(const GameManager& gm);
     static bool BuyLevelFundTag(const GameManager& gm);
     static bool IsStartEquipment(const GameManager& gm);

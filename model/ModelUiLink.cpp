@@ -73,6 +73,7 @@ public:
         return pending;
     }
     void SetLastOpenedEquipCell(RowCell* cell) override { m_.SetLastOpenedEquipCell(cell); }
+    int GetChargeInfoTypeFromPayId(int payId) const override { return m_.GetChargeInfoTypeFromPayId(payId); }
     std::optional<EpicLottoEvent> mEpicLotto() const override {
         if (!m_.mEpicLotto) return std::nullopt;
         return EpicLottoEvent{m_.mEpicLotto->starttime(), m_.mEpicLotto->endtime()};

@@ -3,10 +3,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace game {
 
@@ -16,12 +16,7 @@ class ScreenControls {
 public:
     template <class C>
     static void SetShown(const engine::Ref<C>& c, bool shown) {
-        if (!c) return;
-        if constexpr (std::is_same_v<C, engine::GameObject>) {
-            c->SetActive(shown);
-        } else {
-            c->gameObject()->SetActive(shown);
-        }
+        UI_WindowBase::SetShown(c.get(), shown);
     }
     // Children the holder does not bind (names without a control prefix), by path below `root`.
     static void SetShown(engine::Transform* root, std::string_view path, bool shown) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/UI_Manager.h"
@@ -11,6 +12,7 @@
 #include "ui/tutorial/UI_TutorManager.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -29,7 +31,22 @@ void BackKeyControl::SetClickResponse(bool value) {
     GameController().SetIsClickResponse(value);
 }
 
+int BackKeyControl::GetRegistUIWindowCount() const {
+    return static_cast<int>(std::ranges::count_if(UiWindowList_, [](const Ref<GameObject>& w) { return bool(w); }));
+}
+
+bool BackKeyControl::DropDeadWindows() {
+    const std::size_t before = UiWindowList_.size();
+    std::erase_if(UiWindowList_, [](const Ref<GameObject>& w) { return !w; });
+    std::erase_if(uiWindowAndCallFunc_, [](const auto& entry) { return !entry.first; });
+    if (UiWindowList_.size() == before) return false;
+    engine::Log::Warning("BackKeyControl: dropped " + std::to_string(before - UiWindowList_.size()) +
+                         " destroyed window(s) that never left the back-key stack");
+    return true;
+}
+
 void BackKeyControl::registUIWindow(GameObject* window, std::function<void()> closeAction) {
+    DropDeadWindows();
     if (!window) return;
     Ref<GameObject> key(window);
     if (uiWindowAndCallFunc_.find(key) == uiWindowAndCallFunc_.end()) UiWindowList_.push_back(key);
@@ -39,9 +56,13 @@ void BackKeyControl::registUIWindow(GameObject* window, std::function<void()> cl
 
 void BackKeyControl::removeUIWindow(GameObject* window) {
     SetClickResponse(true);
+    const bool dropped = DropDeadWindows();
     Ref<GameObject> key(window);
     auto it = uiWindowAndCallFunc_.find(key);
-    if (!window || it == uiWindowAndCallFunc_.end()) return;
+    if (!window || it == uiWindowAndCallFunc_.end()) {
+        if (dropped) mOpenOrCloseUICallBack.Invoke();
+        return;
+    }
     uiWindowAndCallFunc_.erase(it);
     std::erase(UiWindowList_, key);
     mOpenOrCloseUICallBack.Invoke();
@@ -54,6 +75,7 @@ void BackKeyControl::removeAllUIWindow() {
 }
 
 void BackKeyControl::removeMostTopUIWindow() {
+    if (DropDeadWindows()) mOpenOrCloseUICallBack.Invoke();
     if (UiWindowList_.empty()) return;
     auto it = uiWindowAndCallFunc_.find(UiWindowList_.back());
     if (it == uiWindowAndCallFunc_.end() || !IsClickResponse() || !it->second) return;
@@ -64,6 +86,7 @@ void BackKeyControl::removeMostTopUIWindow() {
 void BackKeyControl::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (UI_TutorManager::IsInstantiated() && UI_TutorManager::GetInstance()->IsTutoring()) return;
+    if (DropDeadWindows()) mOpenOrCloseUICallBack.Invoke();
     int n = GetRegistUIWindowCount();
     if (n >= 2) {
         removeMostTopUIWindow();

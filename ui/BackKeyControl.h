@@ -25,13 +25,17 @@ public:
     void removeUIWindow(engine::GameObject* window);
     void removeAllUIWindow();
     void removeMostTopUIWindow();
-    int GetRegistUIWindowCount() const { return static_cast<int>(UiWindowList_.size()); }
+    // Live windows only: one destroyed without leaving is not counted.
+    int GetRegistUIWindowCount() const;
 
     void Update() override;
 
 private:
     static bool IsClickResponse();
     static void SetClickResponse(bool value);
+    // A window destroyed without leaving the stack is dropped, never run: its action may hold the dead window.
+    // True when one was dropped.
+    bool DropDeadWindows();
 
     std::unordered_map<engine::Ref<engine::GameObject>, std::function<void()>> uiWindowAndCallFunc_;
     std::vector<engine::Ref<engine::GameObject>> UiWindowList_;

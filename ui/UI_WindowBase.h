@@ -29,10 +29,32 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_WindowBase>& t);
 
+    // The one way to show or hide a control or an object; a missing one (already logged by its binding) is skipped.
+    static void SetShown(engine::GameObject* object, bool shown);
+    static void SetShown(engine::Component* control, bool shown);
+
 protected:
     virtual void OnClose() {}
     virtual void OnHide() {}
     virtual void OnShow() {}
+
+    // The back key runs `closeAction` while this window is on top (none: the key does nothing then). The window
+    // leaves the stack when it is destroyed.
+    void RegisterBackKey(std::function<void()> closeAction);
+    // For a window that joins the stack only sometimes, or later: it leaves it when destroyed all the same, which
+    // lets clicks through again.
+    void LeaveBackKeyWhenDestroyed() { leavesBackKey_ = true; }
+    // A close the player asked for: clicks are refused while the exit plays and until this window is destroyed,
+    // which lets them through again.
+    void RefuseClicksUntilDestroyed();
+    // The same, then Close.
+    void CloseRefusingClicks();
+
+    // Payment results ("PaymentResultWithPayload") reach OnPaymentResult while this window lives. A result that
+    // comes back after the window was destroyed is not delivered.
+    void ListenForPaymentResults();
+    // `chargeType` is the kind of the product paid for (-1 when its pay id is unknown).
+    virtual void OnPaymentResult(int chargeType, int payId) { (void)chargeType, (void)payId; }
 
     void Start() override;
     void OnDestroy() override;
@@ -42,7 +64,12 @@ protected:
     static void ShowLog(const std::string& className, const std::string& content);
 
 private:
+    void LeaveOnDestroy();
+
     bool shieldRaised_ = false;  // "Open" is owed only after a "Close"
+    bool leavesBackKey_ = false;
+    bool refusedClicks_ = false;
+    bool hearsPayments_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/Time.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Image.h"
@@ -62,6 +63,10 @@ TEST_F(GameManagerUiLinkTest, TheLinkAnswersTheLadderPointsAndTheSignInAndMarksT
     calls.clear();
     link.SaveLevelFundData(true, false);
     EXPECT_EQ(calls, (testsupport::Calls{"SaveLevelFundData(true,false)"}));
+    EXPECT_FALSE(link.IsPurchaseInFlight());
+    gm->mPurchaseInFlightPayId_ = 7;
+    gm->mPurchaseStartedAt_ = engine::Time::realtimeSinceStartup();
+    EXPECT_TRUE(link.IsPurchaseInFlight());
 }
 
 }  // namespace

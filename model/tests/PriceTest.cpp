@@ -1,6 +1,7 @@
 #include "model/records/Cents.h"
 #include "model/records/ChargePointInfo.h"
 #include "model/tests/ModelTest.h"
+#include "ui/links/IGameRunningData.h"
 
 #include <limits>
 
@@ -61,6 +62,8 @@ TEST_F(StoreProductsTest, TheTableGivesDollarPricesAndTheUndiscountedOneWithinAD
     EXPECT_EQ(Product(107).rewards[0]->mCount_(), 60);
     EXPECT_EQ(model->GetChargeInfoTypeFromPayId(107), 7);
     EXPECT_EQ(model->GetChargeInfoTypeFromPayId(55), -1);
+    EXPECT_EQ(game::RunningData().GetChargeInfoTypeFromPayId(107), 7) << "the ui layer's link answers the same";
+    EXPECT_EQ(game::RunningData().GetChargeInfoTypeFromPayId(55), -1);
     EXPECT_EQ(model->GetPayIdFromChargeInfoByType(9), 109);
     EXPECT_EQ(model->GetPayIdFromChargeInfoByType(2), -1);
     model->InitStageLimitBuyGiftData();

@@ -10,7 +10,6 @@
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/DelegateItemSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -66,8 +65,7 @@ void UI_FormationCruise::Init() {
             gameObject(), [this](const std::string&) { RefreshSentCount(); }, kSentGroup);
         ui->InvokeRefreshEvent("", kSentGroup);
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnBackKey(); });
+    RegisterBackKey([this] { OnBackKey(); });
     NimboSdk::Instance().TrackEvent("click_dispatch", "");
 }
 
@@ -83,7 +81,7 @@ void UI_FormationCruise::OnBackKey() {
 }
 
 void UI_FormationCruise::CloseWindow() {
-    if (mGm_) mGm_->IsClickResponse = false;
+    if (mGm_) RefuseClicksUntilDestroyed();
     AdvertisementHelper::ShowInterDispatchMission();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
@@ -209,11 +207,6 @@ void UI_FormationCruise::RefreshAll() {
     mGm_->SaveBountyMissionData(mGm_->mArchiveData_.get(), true);
     BuildCards();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", kSentGroup);
-}
-
-void UI_FormationCruise::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_FormationCruise_Generated::OnDestroy();
 }
 
 void UI_FormationCruise::Reflect(engine::TypeBuilder<UI_FormationCruise>& t) {

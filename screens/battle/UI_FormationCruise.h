@@ -43,9 +43,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_FormationCruise>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void RefreshAll();
     void CloseWindow();

@@ -543,14 +543,13 @@ void UI_ExpLack_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseWindow(); });
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_ExpLack_Popup::CloseWindow() {
     if (done_) return;
     done_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByObj(gameObject(), true))
         engine::Object::Destroy(gameObject());
 }
@@ -572,11 +571,6 @@ void UI_ExpLack_Popup::Buy() {
     CloseWindow();
     NimboSdk::Instance().TrackEvent(IsExpedition() ? "yzh_shop_gems" : "Weapon_merchant_gems",
                                     "value," + std::to_string(price));
-}
-
-void UI_ExpLack_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_ExpLack_Popup_Generated::OnDestroy();
 }
 
 void UI_ExpLack_Popup::Reflect(engine::TypeBuilder<UI_ExpLack_Popup>& t) {

@@ -129,9 +129,6 @@ public:
     int mCount = 0;
     static void Reflect(engine::TypeBuilder<UI_ExpLack_Popup>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     std::function<void()> action_;
     bool done_ = false;

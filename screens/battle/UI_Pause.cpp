@@ -17,7 +17,6 @@
 #include "platform/ui/ToggleGroup.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -60,7 +59,7 @@ void UI_Pause::Init() {
     gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
     gm_->PauseGame(true, kPauseEase, engine::Ease::OutSine);
     if (Btn_Continue) Btn_Continue->onClick().AddListener([this] { Leave(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Btn_Menu)
         Btn_Menu->onClick().AddListener([this] {
             GameManager* gm = gm_;
@@ -165,7 +164,7 @@ void UI_Pause::ShowSkillInfo(int index) {
 void UI_Pause::Leave() {
     if (left_) return;
     left_ = true;
-    if (gm_) gm_->IsClickResponse = false;
+    if (gm_) RefuseClicksUntilDestroyed();
     Close(true);
 }
 
@@ -176,7 +175,6 @@ void UI_Pause::OnDestroy() {
         gm_->IsClickResponse = true;
         gm_->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Pause_Generated::OnDestroy();
 }
@@ -196,14 +194,13 @@ void UI_Tips_QuitStage::Init() {
     gm_->PauseGame(true, kQuitEase, engine::Ease::OutSine);
     if (Btn_Continue) Btn_Continue->onClick().AddListener([this] { OnContinue(); });
     if (Btn_Quit) Btn_Quit->onClick().AddListener([this] { OnQuit(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnContinue(); });
+    RegisterBackKey([this] { OnContinue(); });
 }
 
 void UI_Tips_QuitStage::OnContinue() {
     if (left_ || !gm_) return;
     left_ = true;
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     Close(true);
 }
 
@@ -233,7 +230,6 @@ void UI_Tips_QuitStage::OnDestroy() {
         gm_->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
     UI_Tips_QuitStage_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 void UI_Tips_QuitStage::Reflect(engine::TypeBuilder<UI_Tips_QuitStage>& t) {

@@ -15,7 +15,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/AdOrTicket.h"
 #include "screens/offers/VipWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -76,8 +75,7 @@ void UI_Revive::Init() {
         ScreenControls::SetShown(Icon_Silver, false);
         ScreenControls::SetShown(Icon_Gold, false);
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseAndShowResults(true); });
+    RegisterBackKey([this] { CloseAndShowResults(true); });
     NimboSdk::Instance().TrackEvent("revivalvideo_show", "");
     RefreshTopBar();
 }
@@ -125,7 +123,7 @@ void UI_Revive::Update() {
 
 void UI_Revive::CloseAndShowResults(bool fromBackKey) {
     if (closed_ || !gm_) return;
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (!fromBackKey) totalTime = 0;
     gm_->BattleHooks().doLevelSuccessDot(false);
     Leave();
@@ -155,7 +153,7 @@ engine::Routine UI_Revive::WaitShop(UI_Revive* self, engine::Ref<engine::GameObj
 
 void UI_Revive::GemRevive() {
     if (closed_) return;
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     totalTime = 0;
     gm_->GetRunningData()->ConsumeDiamond("gem_Revive", kGemPrice);
     Leave();
@@ -169,7 +167,7 @@ void UI_Revive::GemRevive() {
 void UI_Revive::OnFreeRevive() {
     GameRunningData* model = gm_ ? gm_->GetRunningData() : nullptr;
     if (closed_ || !model || model->GetStorageItemByType(ItemType::eMoreLife)->mCount_() < 1) return;
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     totalTime = 0;
     model->ConsumeStorageItem(ItemType::eMoreLife, 1, true, "");
     gm_->mIsNeedSyncGoods_ = true;
@@ -186,7 +184,7 @@ void UI_Revive::OnVideoTicket() {
         return;
     }
     model->ConsumeMovieTicket(1, "consume_MovieTicket");
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     totalTime = 0;
     Leave();
     RevivePlayer();
@@ -205,7 +203,7 @@ void UI_Revive::OnVideoRevive() {
         gm_->ShowTips(kTipNoVideo);
         return;
     }
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     totalTime = 0;
     pauseTiming = true;
     video_.Show(
@@ -243,7 +241,7 @@ void UI_Revive::OnVip() {
 void UI_Revive::VipRevive() {
     if (closed_ || !gm_) return;
     gm_->UpdateDailyTaskByType(static_cast<int>(DailyTaskType::eWatchAD), 1);
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     totalTime = 0;
     Leave();
     RevivePlayer();
@@ -290,7 +288,6 @@ void UI_Revive::Unsubscribe() {
 void UI_Revive::OnDestroy() {
     Unsubscribe();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (gm_) gm_->mNeedShowPauseUIWhenLoseFocus_ = true;
     UI_Revive_Generated::OnDestroy();
 }

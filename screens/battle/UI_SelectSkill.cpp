@@ -21,7 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -207,7 +206,7 @@ void UI_SelectSkill::Init() {
     const StageData* stage = gm_->GetRunningData() ? gm_->GetRunningData()->GetCurrentStageData() : nullptr;
     if (!(stage && stage->mStageType_ == StageType::eScrollMap))
         if (IPlayer* player = gm_->mPlayer_.get()) player->SetEmitterPause(true);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    RegisterBackKey(nullptr);
     if (Btn_FreeRefresh)
         Btn_FreeRefresh->onClick().AddListener([this] {
             if (rollTag || gm_->mFreeRefreshSkillTimes_ <= 0) return;
@@ -477,7 +476,6 @@ void UI_SelectSkill::OnDestroy() {
     UnsubscribeAd();
     ReleaseStopEffects();
     if (initialised_) ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (gm_) gm_->mNeedShowPauseUIWhenLoseFocus_ = true;
     UI_SelectSkill_Generated::OnDestroy();
 }

@@ -15,7 +15,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
 #include "screens/equipment/EquipmentSprites.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -108,8 +107,7 @@ void UI_SelectStage::Init() {
     }
 
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Select)
         Btn_Select->onClick().AddListener([this] {
             if (mGm_) mGm_->SetCurrentStageIndex(mCurIndex);
@@ -311,7 +309,7 @@ void UI_SelectStage::ShowDescription(const std::string& name, const std::string&
 void UI_SelectStage::CloseWindow() {
     if (closing_) return;
     closing_ = true;
-    if (mGm_) mGm_->IsClickResponse = false;
+    if (mGm_) RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
@@ -319,7 +317,6 @@ void UI_SelectStage::OnDestroy() {
     engine::Tweens::Kill(this);
     if (mGm_) mGm_->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshStageIndex");
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_SelectStage_Generated::OnDestroy();
 }
 

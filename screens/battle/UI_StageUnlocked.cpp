@@ -9,7 +9,6 @@
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <array>
@@ -65,8 +64,7 @@ void UI_StageUnlocked::Init() {
         }
     }
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     WireSkillDetailClose(transform(), kDetailPanel);
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -88,15 +86,10 @@ void UI_StageUnlocked::CloseWindow() {
     if (closing_) return;
     closing_ = true;
     if (mGm_) {
-        mGm_->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         if (mIndex_ == 2 || mIndex_ == 3) mGm_->mReadyShowEquipSupplyTag = true;
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
-}
-
-void UI_StageUnlocked::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_StageUnlocked_Generated::OnDestroy();
 }
 
 void UI_StageUnlocked::Reflect(engine::TypeBuilder<UI_StageUnlocked>& t) {

@@ -25,9 +25,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_StageUnlocked>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseWindow();
 

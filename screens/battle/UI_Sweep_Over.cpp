@@ -16,7 +16,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_WaveShow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -132,13 +131,12 @@ void UI_Sweep_Over::Init() {
     ShowExp();
     if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { Leave(); });
     if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { SetUseFastShowMode(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (mCanQuit_)
-                Leave();
-            else
-                SetUseFastShowMode();
-        });
+    RegisterBackKey([this] {
+        if (mCanQuit_)
+            Leave();
+        else
+            SetUseFastShowMode();
+    });
     StartCoroutine(ShowRoutine(this));
 }
 
@@ -235,7 +233,6 @@ void UI_Sweep_Over::OnDestroy() {
     engine::Tweens::Kill(this);
     // The scale fast mode found, not a fixed 1: a window opened over a paused game keeps it paused.
     if (foundTimeScale_) engine::Time::SetTimeScale(*foundTimeScale_);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Sweep_Over_Generated::OnDestroy();
 }
 

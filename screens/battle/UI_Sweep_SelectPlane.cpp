@@ -12,7 +12,6 @@
 #include "platform/engine/Time.h"
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -167,8 +166,7 @@ bool UI_Sweep_SelectPlane::MonthCard() const {
 
 void UI_Sweep_SelectPlane::Init() {
     mGm_ = LiveGameManager();
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     ScreenControls::SetShown(Btn_Select, false);
     ScreenControls::SetShown(Btn_ClaimReward, false);
     mSweepingStr_ = FormatOf(Text_Dialog_Sweeping);
@@ -313,11 +311,6 @@ void UI_Sweep_SelectPlane::ClaimReward() {
 
 void UI_Sweep_SelectPlane::CloseWindow() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
-}
-
-void UI_Sweep_SelectPlane::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Sweep_SelectPlane_Generated::OnDestroy();
 }
 
 void UI_Sweep_SelectPlane::Reflect(engine::TypeBuilder<UI_Sweep_SelectPlane>& t) {

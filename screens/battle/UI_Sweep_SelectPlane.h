@@ -84,9 +84,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Sweep_SelectPlane>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void RedrawDialog();
     bool MonthCard() const;

@@ -9,7 +9,6 @@
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ void UI_Tips_MySkill::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     if (auto* panel = ScreenControls::Find<engine::Button>(transform(), "Panel"))
         panel->onClick().AddListener([this] { Leave(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     WireSkillDetailClose(transform());
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -79,12 +78,11 @@ void UI_Tips_MySkill::OnSkillInfoEvent(const std::string& argument) {
 void UI_Tips_MySkill::Leave() {
     if (left_) return;
     left_ = true;
-    gm_->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     Close(true);
 }
 
 void UI_Tips_MySkill::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (gm_) gm_->IsClickResponse = true;
     UI_Tips_MySkill_Generated::OnDestroy();
 }

@@ -9,7 +9,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <string>
@@ -54,7 +53,7 @@ void UI_WaveShow::Reflect(engine::TypeBuilder<UI_WaveShow>& t) {
 
 void UI_LevelUp_Reward::Init() {
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kRankUpSortingOrder);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    RegisterBackKey(nullptr);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { SimulateClick(); });
 }
 
@@ -66,11 +65,6 @@ void UI_LevelUp_Reward::InitWithData(int rankLevel) {
 void UI_LevelUp_Reward::SimulateClick() {
     if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByObj(gameObject(), true))
         engine::Object::Destroy(gameObject());
-}
-
-void UI_LevelUp_Reward::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_LevelUp_Reward_Generated::OnDestroy();
 }
 
 void UI_LevelUp_Reward::Reflect(engine::TypeBuilder<UI_LevelUp_Reward>& t) {

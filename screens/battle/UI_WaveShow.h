@@ -27,9 +27,6 @@ public:
     void InitWithData(int rankLevel);
     void SimulateClick();
     static void Reflect(engine::TypeBuilder<UI_LevelUp_Reward>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "model/items/StageSkill.h"
 #include "platform/engine/Object.h"
 #include "screens/equipment/Text_SpecialStatsSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -46,14 +45,12 @@ std::string UI_AllStats::FormatPercent(float f) {
 void UI_AllStats::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     Fill();
 }
 
 void UI_AllStats::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    UI_WindowBase::Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_AllStats::Fill() {
@@ -92,11 +89,6 @@ void UI_AllStats::AddSpecialRow(const std::string& text) {
     row->SetActive(true);
     if (auto* holder = row->GetComponent<Text_SpecialStatsSAComponent>()) holder->SetText(text);
     ++specialRows_;
-}
-
-void UI_AllStats::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_AllStats_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_AllStats);

@@ -19,9 +19,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_AllStats>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Fill();
     void AddSpecialRow(const std::string& text);

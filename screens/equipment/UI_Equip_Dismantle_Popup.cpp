@@ -10,7 +10,6 @@
 #include "model/links/EquipmentView.h"
 #include "model/links/ItemDataView.h"
 #include "platform/engine/Log.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/ItemEquip.h"
@@ -55,8 +54,7 @@ void UI_Equip_Dismantle_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_Equip_Dismantle_Popup::Confirm() {
@@ -91,7 +89,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
 void UI_Equip_Dismantle_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     ClearWhenExit();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
@@ -118,7 +116,6 @@ void UI_Equip_Dismantle_Popup::doDot() {
 }
 
 void UI_Equip_Dismantle_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Equip_Dismantle_Popup_Generated::OnDestroy();
     if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
 }

@@ -24,7 +24,6 @@
 #include "platform/ui/ToggleGroup.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/UI_ForgeAll_Popup.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/extenders/UI_Gray.h"
@@ -138,8 +137,7 @@ int UI_Equip_Forge::CalculateIndex(const BaseEquipmentData& piece) {
 
 void UI_Equip_Forge::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnBackKey(); });
+    RegisterBackKey([this] { OnBackKey(); });
     if (Btn_Forge) Btn_Forge->onClick().AddListener([this] { StartCoroutine(Fuse()); });
     if (Btn_ForgeAll)
         Btn_ForgeAll->onClick().AddListener([this] {
@@ -893,7 +891,7 @@ void UI_Equip_Forge::CloseWindow() {
         return;
     }
     left_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     for (Slots* slots : {&mSelectItemList, &mRecastSelectItemList, &mEvolutionSelectItemList}) {
         for (auto& slot : *slots)
             if (slot) WidgetSupport::ReturnToPool(slot->gameObject());
@@ -913,7 +911,6 @@ void UI_Equip_Forge::OnDestroy() {
         UI_Manager::GetInstance()->InvokeRefreshEvent("show", "ShowOrHideMainMenu");
     }
     SetAllForceStates(State::eNormal);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
     UI_Equip_Forge_Generated::OnDestroy();
     if (gm) gm->UpLoadUserData(false);

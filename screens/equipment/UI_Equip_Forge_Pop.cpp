@@ -19,7 +19,6 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/ForgeResultRows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -125,10 +124,9 @@ void UI_Equip_Forge_Pop::Init() {
     }
     if (Btn_Next) Btn_Next->onClick().AddListener([this] { CloseWindow(true); });
     // The back key does nothing until the show has ended.
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (shown_) CloseWindow(false);
-        });
+    RegisterBackKey([this] {
+        if (shown_) CloseWindow(false);
+    });
     const bool forge = mOpType_ == OperationType::eForge;
     WidgetSupport::SetActive(Img_Show_Forge.get(), forge);
     WidgetSupport::SetActive(Title_ForgeSuccess.get(), forge && mIsSuccess);
@@ -293,7 +291,7 @@ void UI_Equip_Forge_Pop::CloseWindow(bool next) {
     if (left_) return;
     left_ = true;
     GameManager* gm = LiveGameManager();
-    if (gm) gm->IsClickResponse = false;
+    if (gm) RefuseClicksUntilDestroyed();
     if (mGoalItem) WidgetSupport::ReturnToPool(mGoalItem->gameObject());
     mGoalItem = nullptr;
     if (next) {
@@ -314,11 +312,6 @@ void UI_Equip_Forge_Pop::CloseWindow(bool next) {
         NimboSdk::Instance().TrackEvent("fuse_coins", "value," + std::to_string(gold->mCount_()));
         gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "local_equip_forge", gold->mCount_(), false);
     }
-}
-
-void UI_Equip_Forge_Pop::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Equip_Forge_Pop_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Equip_Forge_Pop);

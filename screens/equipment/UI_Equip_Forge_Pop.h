@@ -43,9 +43,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Equip_Forge_Pop>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Routine PlayShow();
     void CloseWindow(bool next);

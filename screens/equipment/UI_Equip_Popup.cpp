@@ -20,7 +20,6 @@
 #include "screens/equipment/Text_TMP_StatsDescSAComponent.h"
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
 #include "screens/offers/EquipmentOffers.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -136,8 +135,7 @@ void UI_Equip_Popup::Init() {
 void UI_Equip_Popup::InitBtnListener() {
     if (Btn_Equip_Close) Btn_Equip_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (mIsChatShow_) return;
     if (Btn_Equip)
         Btn_Equip->onClick().AddListener([this] {
@@ -188,7 +186,7 @@ void UI_Equip_Popup::InitBtnListener() {
 void UI_Equip_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 
@@ -520,7 +518,6 @@ engine::Routine UI_Equip_Popup::WaitToDoFuseTutor(GameManager* gm) {
 void UI_Equip_Popup::OnDestroy() {
     UI_Equip_Popup_Generated::OnDestroy();
     if (!mIsChatShow_) CheckMaterialSupply(false);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     GameManager* gm = LiveGameManager();
     if (!gm) return;
     if (!gm->mEquipComposeTeachTag_ && gm->mOpenTreasureBoxTag_ && gm->mIsCanOpenIllegalWarZoneTag_ &&

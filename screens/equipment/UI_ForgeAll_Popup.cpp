@@ -9,7 +9,6 @@
 #include "platform/engine/Object.h"
 #include "screens/equipment/ForgeAll_ItemSAComponent.h"
 #include "screens/equipment/UI_Equip_Forge.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -21,8 +20,7 @@ namespace game {
 void UI_ForgeAll_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { ForgeAll(); });
     if (CheckThreeSame2()) RefreshListView();
 }
@@ -131,17 +129,12 @@ void UI_ForgeAll_Popup::StoreRows() {
 void UI_ForgeAll_Popup::CloseWindow() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
     StoreRows();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-}
-
-void UI_ForgeAll_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_ForgeAll_Popup_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_ForgeAll_Popup);

@@ -36,9 +36,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_ForgeAll_Popup>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseWindow();
     void StoreRows();

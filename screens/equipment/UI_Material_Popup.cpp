@@ -4,7 +4,6 @@
 #include "controller/LiveGameManager.h"
 #include "framework/Format.h"
 #include "model/GameRunningData.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -37,8 +36,7 @@ void UI_Material_Popup::InitWithEquipData(const std::shared_ptr<IBaseEquipmentDa
 void UI_Material_Popup::Init() {
     if (Btn_Material_Close) Btn_Material_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_Material_Popup::CloseWindow() {
@@ -46,13 +44,8 @@ void UI_Material_Popup::CloseWindow() {
     left_ = true;
     if (Btn_Material_Close) Btn_Material_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-}
-
-void UI_Material_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Material_Popup_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Material_Popup);

@@ -21,9 +21,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Material_Popup>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseWindow();
     void ShowNameAndIcon(IBaseItemData& data);

@@ -10,7 +10,6 @@
 #include "persistence/config/GiftPacks.h"
 #include "platform/ui/Canvas.h"
 #include "screens/hangar/HangarStage.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -32,8 +31,7 @@ void UI_GetNewPlane::Start() {
     UI_GetNewPlane_Generated::Start();
     HangarStage::CapSortingOrder(gameObject(), kSortingCap);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     mPlaneUpgradeWindow = UI_Manager::IsInstantiated() &&
                           UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Plane_Upgrade", "PopUp");
     if (mPlaneData) {
@@ -55,7 +53,7 @@ void UI_GetNewPlane::Start() {
 void UI_GetNewPlane::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
 }
 
@@ -68,7 +66,6 @@ void UI_GetNewPlane::OnDestroy() {
         HangarStage::DestroyChildren(mStage.mPlaneObj_Show.get());
         mStage.Close();
     }
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_GetNewPlane_Generated::OnDestroy();
 }
 

@@ -20,7 +20,6 @@
 #include "screens/hangar/Handbook_Equip_ItemSAComponent.h"
 #include "screens/hangar/Handbook_Skill_ItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -135,8 +134,7 @@ void UI_Handbook::InitDatas() {
 void UI_Handbook::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     WidgetSupport::SetActive(Handbook_Item_Desc.get(), false);
     if (Handbook_Item_Desc)
         Handbook_Item_Desc->onClick().AddListener(
@@ -291,13 +289,7 @@ void UI_Handbook::ShowItemDesc(const std::shared_ptr<BaseItemData>& data, bool i
 void UI_Handbook::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_Handbook::OnDestroy() {
-    UI_Handbook_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_Handbook);

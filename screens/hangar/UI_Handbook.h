@@ -63,7 +63,6 @@ public:
 
 protected:
     void Init() override;
-    void OnDestroy() override;
 
 private:
     void RefreshContent();

@@ -18,7 +18,6 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/OfferWindows.h"
 #include "screens/links/WindowLink.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/EquipmentWindows.h"
@@ -73,8 +72,7 @@ void UI_Plane_Upgrade::Start() {
     if (!mPlaneData || !model) return;
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Upgrade) Btn_Upgrade->onClick().AddListener([this] { OnUpgrade(); });
     if (Material_Item)
         Material_Item->onClick().AddListener([this] {
@@ -87,9 +85,9 @@ void UI_Plane_Upgrade::Start() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { CheckCoinCount(); }, "ChangeGoldOrDiamond");
         // A purchase granted elsewhere (the store's result, the plane screen) ends the purchase mode.
-        const auto owned = [this](const std::string&) { LeavePurchaseModeIfOwned(); };
-        ui->RegisterRefreshEvent(gameObject(), owned, "PaymentResultWithPayload");
-        ui->RegisterRefreshEvent(gameObject(), owned, "SignedGotPlane");
+        ListenForPaymentResults();
+        ui->RegisterRefreshEvent(
+            gameObject(), [this](const std::string&) { LeavePurchaseModeIfOwned(); }, "SignedGotPlane");
     }
     mStage.Open();
     StartCoroutine(ModelRoutine());
@@ -358,16 +356,13 @@ void UI_Plane_Upgrade::CloseWindow() {
     mStage.Close();
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager* gm = LiveGameManager()) {
-        gm->IsClickResponse = false;
-        gm->UpgradePlaneREQ();
-    }
+    RefuseClicksUntilDestroyed();
+    if (GameManager* gm = LiveGameManager()) gm->UpgradePlaneREQ();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 
 void UI_Plane_Upgrade::OnDestroy() {
     HangarStage::DestroyChildren(mStage.mPlaneObj_Show.get());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
     UI_Plane_Upgrade_Generated::OnDestroy();
 }

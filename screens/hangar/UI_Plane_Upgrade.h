@@ -63,6 +63,7 @@ private:
     void PopUpBuyUpGradePlaneGift();
     void EnterPurchaseMode();
     void LeavePurchaseModeIfOwned();
+    void OnPaymentResult(int /*chargeType*/, int /*payId*/) override { LeavePurchaseModeIfOwned(); }
     void BuyPlaneSuccess();
     void BuildAbilityRows();
     void CloseWindow();

@@ -23,7 +23,6 @@
 #include "platform/ui/UiTweens.h"
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/PlaneItemSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/ItemEquip.h"
@@ -150,8 +149,7 @@ void UI_PlayerInfo::Wire() {
     const auto tap = [](const engine::Ref<UI_EventExtend>& e, std::function<void()> f) {
         if (e) e->OnClick = [f = std::move(f)](engine::PointerEventData&) { f(); };
     };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnBackKey(); });
+    RegisterBackKey([this] { OnBackKey(); });
     click(Btn_Close, [this] { CloseWindow(); });
     tap(Panel_PlayerInfo, [this] { CloseWindow(); });
     click(Btn_ChangeAvatar, [] { WidgetSupport::OpenPopUpObject("UI_SelectAvatar"); });
@@ -450,7 +448,7 @@ void UI_PlayerInfo::CloseWindow() {
     mStage.Close();
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel_PlayerInfo) Panel_PlayerInfo->OnClick = nullptr;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
 }
 
@@ -461,7 +459,6 @@ void UI_PlayerInfo::OnDestroy() {
         if (icon) icon->PoolStore();
     mEquipedItemList.clear();
     HangarStage::DestroyChildren(mStage.mPlaneObj_Show.get());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PlayerInfo_Generated::OnDestroy();
 }
 

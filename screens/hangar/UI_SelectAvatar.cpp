@@ -9,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/hangar/AvatarItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 
@@ -19,8 +18,7 @@ void UI_SelectAvatar::Start() {
     UI_SelectAvatar_Generated::Start();
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { ApplyAndClose(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { ApplyAndClose(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { ApplyAndClose(); });
+    RegisterBackKey([this] { ApplyAndClose(); });
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             gameObject(), [this](const std::string& p) { OnAvatarChange(p); }, "Avatar_Change");
@@ -68,13 +66,8 @@ void UI_SelectAvatar::ApplyAndClose() {
     }
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-}
-
-void UI_SelectAvatar::OnDestroy() {
-    UI_SelectAvatar_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 ENGINE_REGISTER_TYPE(UI_SelectAvatar);

@@ -25,7 +25,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnAvatarChange(const std::string& parameter);

@@ -22,7 +22,6 @@
 #include "screens/hangar/Btn_PlaneItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/HangarWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
@@ -86,8 +85,7 @@ void UI_SelectPlane::Start() {
 
 void UI_SelectPlane::WireButtons() {
     OnClick(Btn_Back.get(), [this] { CloseWindow(true); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(false); });
+    RegisterBackKey([this] { CloseWindow(false); });
     OnClick(Btn_View.get(), [this] { OpenUpgradeWindow(); });
     OnClick(Btn_Select.get(), [this] { OnSelect(); });
     OnClick(Btn_Upgrade.get(), [this] {
@@ -118,8 +116,7 @@ void UI_SelectPlane::WireButtons() {
 void UI_SelectPlane::RegisterEvents() {
     UI_Manager* ui = Ui();
     if (!ui) return;
-    ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string& p) { OnPaymentResult(p); }, "PaymentResultWithPayload");
+    ListenForPaymentResults();
     ui->RegisterRefreshEvent(
         gameObject(), [this](const std::string&) { OnSignedGotPlane(); }, "SignedGotPlane");
     ui->RegisterRefreshEvent(
@@ -294,14 +291,8 @@ void UI_SelectPlane::RefreshOwnedPlane() {
     RefreshUpgrade();
 }
 
-void UI_SelectPlane::OnPaymentResult(const std::string& parameter) {
-    int payId = 0;
-    if (!engine::StringFormat::TryParseInt(parameter, payId)) {
-        engine::Log::Warningf("UI_SelectPlane: payment result \"{}\" names no pay id", parameter);
-        return;
-    }
-    GameRunningData* model = LiveRunningData();
-    if (!model || !PlanePurchase::IsPlanePurchaseChargeType(model->GetChargeInfoTypeFromPayId(payId))) return;
+void UI_SelectPlane::OnPaymentResult(int chargeType, int /*payId*/) {
+    if (!PlanePurchase::IsPlanePurchaseChargeType(chargeType)) return;
     // The result handler granted and celebrated the plane its payload named; this screen only shows it.
     if (curSelectedPlane && curSelectedPlane->mGotTag_) RefreshOwnedPlane();
     for (auto& [index, item] : mAllPlaneItemDic)
@@ -356,7 +347,7 @@ void UI_SelectPlane::OpenUpgradeWindow() {
 void UI_SelectPlane::CloseWindow(bool byButton) {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (byButton && mPlaneObj_Select) mPlaneObj_Select->SetActive(false);
     if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
     if (UI_Manager* ui = Ui()) {
@@ -367,7 +358,6 @@ void UI_SelectPlane::CloseWindow(bool byButton) {
 
 void UI_SelectPlane::OnDestroy() {
     UI_SelectPlane_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (GameProtoObjectsManager* protos = GameProtoObjectsManager::GetInstance())
         protos->ReleaseProtoObjectByGroup("Plane", false);

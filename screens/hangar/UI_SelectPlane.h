@@ -60,7 +60,7 @@ private:
     void RefreshOwnedPlane();
     void RefreshSelectionMarks();
     void OnSelect();
-    void OnPaymentResult(const std::string& parameter);
+    void OnPaymentResult(int chargeType, int payId) override;
     void OnSignedGotPlane();
     void OnPlaneUpgrade();
     void OnRefreshPlaneInfoIos();

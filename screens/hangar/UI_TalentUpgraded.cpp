@@ -14,7 +14,6 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/hangar/Talent_ItemSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -67,7 +66,7 @@ void UI_TalentUpgraded::Init() {
     // Capped as the plane windows are, so later pop-ups still open above it.
     HangarStage::CapSortingOrder(gameObject(), kSortingCap);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    RegisterBackKey([] {});
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             gameObject(),
@@ -156,15 +155,14 @@ engine::Routine UI_TalentUpgraded::ShowEffect() {
         engine::Log::Warningf("UI_TalentUpgraded: no talent of type {} to show", gm ? gm->mTalentRandResult : -1);
     }
     WidgetSupport::SetActive(Btn_Close.get(), true);
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_TalentUpgraded::CloseWindow() {
     if (closed_) return;
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (mBgParticleObj) WidgetSupport::ReturnToPool(mBgParticleObj.get());
     mBgParticleObj = nullptr;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
@@ -180,7 +178,6 @@ void UI_TalentUpgraded::OnDestroy() {
         gm->DoFirstTimeDotLogic("FirstTime34_TalentupgradeClose");
     }
     UI_TalentUpgraded_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 ENGINE_REGISTER_TYPE(UI_TalentUpgraded);

@@ -19,7 +19,6 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/StaminaWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -176,8 +175,7 @@ void UI_IllegalZone_Main::Init() {
     CheckNotch();
     HostLeaderboard();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     mRemainNumberFormatStr_ = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
     mRemainTimeFormatStr_ = Text_Activity_EndTime ? Text_Activity_EndTime->text() : std::string();
     if (!mActivityData) return;
@@ -232,14 +230,13 @@ void UI_IllegalZone_Main::Update() {
 }
 
 void UI_IllegalZone_Main::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
 void UI_IllegalZone_Main::OnDestroy() {
     if (mActivityData)
         if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_IllegalZone_Main_Generated::OnDestroy();
 }
 
@@ -259,8 +256,7 @@ void UI_IllegalZone_Ready::InitWithData(std::shared_ptr<Activity> ac, int id, in
 
 void UI_IllegalZone_Ready::Init() {
     inited_ = true;
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
     if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
@@ -419,7 +415,7 @@ void UI_IllegalZone_Ready::OnSweepStarted(const std::string& sweepType) {
 }
 
 void UI_IllegalZone_Ready::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
@@ -427,7 +423,6 @@ void UI_IllegalZone_Ready::OnDestroy() {
     for (const auto& icon : mDropList)
         if (icon) WidgetSupport::ReturnToPool(icon.get());
     mDropList.clear();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_IllegalZone_Ready_Generated::OnDestroy();
 }

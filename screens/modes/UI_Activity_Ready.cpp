@@ -19,7 +19,6 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/StaminaWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -91,8 +90,7 @@ void UI_Activity_Ready::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivities");
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
     if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
@@ -261,7 +259,7 @@ void UI_Activity_Ready::OnClaim() {
 }
 
 void UI_Activity_Ready::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
@@ -269,7 +267,6 @@ void UI_Activity_Ready::OnDestroy() {
     for (const auto& icon : mDropList)
         if (icon) WidgetSupport::ReturnToPool(icon.get());
     mDropList.clear();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_Activity_Ready_Generated::OnDestroy();
 }

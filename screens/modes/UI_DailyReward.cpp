@@ -18,7 +18,6 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/ItemEnums.h"
@@ -40,7 +39,7 @@ void UI_DailyReward::Init() {
     mGm = LiveGameManager();
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Btn_FinalDay) Btn_FinalDay->onClick().AddListener([this] { OnFinalDay(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -234,7 +233,7 @@ void UI_DailyReward::Leave() {
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->SetEnabled(false);
-    if (mGm) mGm->IsClickResponse = false;
+    if (mGm) RefuseClicksUntilDestroyed();
     Close(true);
 }
 
@@ -248,7 +247,6 @@ void UI_DailyReward::OnDestroy() {
     }
     if (mGm) mGm->DoFirstTimeDotLogic("FirstTime31_DailyRewardExit");
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_DailyReward_Generated::OnDestroy();
 }
 

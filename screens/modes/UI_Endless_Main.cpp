@@ -27,7 +27,6 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/StaminaWindows.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/FlagSpritePath.h"
@@ -106,7 +105,7 @@ void UI_Endless_Main::Init() {
     if (NimboSdk::Instance().HasNotch() && Panel)
         if (auto* rect = dynamic_cast<engine::RectTransform*>(Panel.get()))
             rect->SetOffsetMax({rect->offsetMax().x, -gm->mNotchAdaptY_});
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Exit(); });
+    RegisterBackKey([this] { Exit(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Exit(); });
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { StartEndless(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { BuyEndlessTimes(); });
@@ -396,14 +395,13 @@ void UI_Endless_Main::BuyEndlessTimes() {
 
 void UI_Endless_Main::Exit() {
     GameManager* gm = LiveGameManager();
-    if (gm) gm->IsClickResponse = false;
+    if (gm) RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     AdvertisementHelper::ShowInterEndlessMode();
 }
 
 void UI_Endless_Main::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_Endless_Main_Generated::OnDestroy();
 }

@@ -24,7 +24,6 @@
 #include "screens/modes/ExpeditionShared.h"
 #include "screens/modes/UI_Expedition_Difficulty.h"
 #include "screens/modes/UI_Expedition_Start.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -118,7 +117,7 @@ void UI_Expedition_Main::Init() {
     }
 
     Bind(Btn_Back, [this] { Exit(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Exit(); });
+    RegisterBackKey([this] { Exit(); });
     Bind(Btn_MySkill, [] {
         GameManager* g = LiveGameManager();
         if (!g) return;
@@ -358,14 +357,13 @@ void UI_Expedition_Main::OpenReward(int difficulty) {
 
 void UI_Expedition_Main::Exit() {
     GameManager* gm = LiveGameManager();
-    if (gm) gm->IsClickResponse = false;
+    if (gm) RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
     if (gm) gm->SetCurrentStageIndex(gm->GetCurrentStageIndex());
 }
 
 void UI_Expedition_Main::OnDestroy() {
     Refresh("Show", "RefreshMainMenuActive");
-    expedition::LeaveBackKey(*this);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Expedition_Main_Generated::OnDestroy();
 }

@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -41,8 +40,7 @@ void UI_Expedition_WaitResurrection::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseSelf(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseSelf(); });
+    RegisterBackKey([this] { CloseSelf(); });
     if (ui)
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
@@ -153,12 +151,11 @@ void UI_Expedition_WaitResurrection::EndWait() {
 void UI_Expedition_WaitResurrection::CloseSelf() {
     if (closed_) return;
     closed_ = true;
-    expedition::CloseByPlayer(*this);
+    CloseRefusingClicks();
 }
 
 void UI_Expedition_WaitResurrection::OnDestroy() {
     video_.Cancel();
-    expedition::LeaveBackKey(*this);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Expedition_WaitResurrection_Generated::OnDestroy();
 }

@@ -24,7 +24,6 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ProvingGroundRules.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -100,8 +99,7 @@ void UI_ProvingGround_LevelInfo::Init() {
                 if (state == "Open" && !started_) Btn_Start->SetInteractable(true);
             },
             "ShieldAllInput");
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_ProvingGround_LevelInfo::ShowRewards() {
@@ -224,15 +222,13 @@ void UI_ProvingGround_LevelInfo::UpdateAtkAndHpByBuff(std::vector<BattleWaveData
 }
 
 void UI_ProvingGround_LevelInfo::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_ProvingGround_LevelInfo::OnDestroy() {
     for (const auto& icon : rewardIcons_)
         if (icon) WidgetSupport::ReturnToPool(icon.get());
     rewardIcons_.clear();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)
         ui->UnRegisterRefreshEvent(gameObject());
     UI_ProvingGround_LevelInfo_Generated::OnDestroy();

@@ -13,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/ProvingGroundRules.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -75,8 +74,7 @@ void UI_ProvingGround_Main::Init() {
         ScreenControls::SetShown(Btn_Start, false);
     }
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OpenBriefing(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_ProvingGround_Main::BuildTower(int floorCount) {
@@ -108,13 +106,7 @@ void UI_ProvingGround_Main::OpenBriefing() {
 }
 
 void UI_ProvingGround_Main::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_ProvingGround_Main::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_ProvingGround_Main_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 }  // namespace game

@@ -25,9 +25,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_ProvingGround_Main>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void BuildTower(int floorCount);
     void OpenBriefing();

@@ -14,7 +14,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/RecyclingScroller.h"
 #include "screens/modes/TaskRows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/links/ModelRecords.h"
@@ -110,12 +109,12 @@ void UI_Task_Achievement::Init() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     auto back = [this] {
-        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
         AdvertisementHelper::ShowInterPathwayToGlory();
     };
     if (Btn_Back) Btn_Back->onClick().AddListener(back);
-    if (BackKeyControl* keys = BackKeyControl::GetInstance()) keys->registUIWindow(gameObject(), back);
+    RegisterBackKey(back);
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { ClaimAll(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -242,7 +241,6 @@ void UI_Task_Achievement::Leave() {
 
 void UI_Task_Achievement::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Task_Achievement_Generated::OnDestroy();
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
 }

@@ -25,7 +25,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"
@@ -89,14 +88,14 @@ std::uint64_t UI_Task_Popup::NextWeekStart(std::uint64_t nowMs) {
 
 void UI_Task_Popup::Init() {
     auto close = [this] {
-        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
         AdvertisementHelper::ShowInterDailyTask();
     };
     if (Btn_Close) Btn_Close->onClick().AddListener(close);
     if (Panel) Panel->OnClick = [close](engine::PointerEventData&) { close(); };
     if (Task_Popup) Task_Popup->OnClick = [this](engine::PointerEventData&) { HideExpRewardsPop(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), close);
+    RegisterBackKey(close);
     if (Btn_ClaimAll_Daily) Btn_ClaimAll_Daily->onClick().AddListener([this] { ClaimAllDaily(); });
     if (Btn_ClaimAll_Weekly) Btn_ClaimAll_Weekly->onClick().AddListener([this] { ClaimAllWeekly(); });
     if (Btn_DailyTask)
@@ -158,7 +157,7 @@ void UI_Task_Popup::RegisterEvents() {
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string&) {
-            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+            RefuseClicksUntilDestroyed();
             Leave();
         },
         "Task_CloseTaskPopUp");
@@ -555,7 +554,6 @@ void UI_Task_Popup::Update() {
 void UI_Task_Popup::OnDestroy() {
     engine::Tweens::Kill(this);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Task_Popup_Generated::OnDestroy();
     if (GameManager* gm = LiveGameManager()) gm->UpLoadUserData(false);
 }

@@ -22,7 +22,6 @@
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/TaskRows.h"
 #include "screens/modes/UI_ProvingGround_Main.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"
@@ -154,11 +153,10 @@ void UI_TimeReward::Init() {
     if (gm) gm->ResetOfflineRewardTimer();
     tasks::Fire("Page_Play_CheckTimeReward");
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
-            if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-        });
+    RegisterBackKey([this] {
+        RefuseClicksUntilDestroyed();
+        if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
+    });
     if (Btn_Claim) Btn_Claim->onClick().AddListener([this] { PlainClaim(); });
     if (!model) return;
     mGoldPerSecond = model->GetTimeCollecGoldVal();
@@ -377,7 +375,7 @@ void UI_TimeReward::PlainClaim() {
     GameManager* gm = LiveGameManager();
     if (!gm || closed_) return;
     if (!BackEnd::IsNetValidAndPopTip()) return;
-    gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     ReceiveOfflineRewards716(false);
     Leave();
 }
@@ -387,7 +385,7 @@ void UI_TimeReward::DoubledClaim() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || closed_) return;
     if (!BackEnd::IsNetValidAndPopTip()) return;
-    gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     ReceiveOfflineRewards716(true);
     if (model->mTimeRewardTaskTag_) {
         model->mTimeRewardTaskTag_ = false;
@@ -483,7 +481,6 @@ void UI_TimeReward::OnDestroy() {
         if (icon) icon->PoolStore();
     mGettedItemList_.clear();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_TimeReward_Generated::OnDestroy();
     tasks::Fire("UpdateEquipUI");
     tasks::Fire("RefreshEnterLevelHint");

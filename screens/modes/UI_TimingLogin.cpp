@@ -8,7 +8,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "screens/offers/DailySupplyWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -46,10 +45,10 @@ void UI_TimingLogin::RefreshUIStatus() {
 
 void UI_TimingLogin::Init() {
     mGm = LiveGameManager();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Panel_TimingLogin_Main)
         Panel_TimingLogin_Main->OnClick = [this](engine::PointerEventData&) {
-            if (mGm) mGm->IsClickResponse = false;
+            if (mGm) RefuseClicksUntilDestroyed();
             Leave();
         };
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
@@ -80,7 +79,6 @@ void UI_TimingLogin::Leave() {
 void UI_TimingLogin::OnDestroy() {
     closed_ = true;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_TimingLogin_Generated::OnDestroy();
 }
 

@@ -13,7 +13,6 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_Gray.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -126,7 +125,7 @@ engine::GameObject* UI_WonderfulActivity::EntryObject(const std::string& suffix)
 
 void UI_WonderfulActivity::Init() {
     mGm = LiveGameManager();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     CheckNotch();
     UI_Manager::ResetWindowsSortingOder(1);
@@ -274,7 +273,7 @@ void UI_WonderfulActivity::Click(std::size_t i) {
 void UI_WonderfulActivity::Leave() {
     if (closed_) return;
     closed_ = true;
-    if (mGm) mGm->IsClickResponse = false;
+    if (mGm) RefuseClicksUntilDestroyed();
     Close(true);
 }
 
@@ -282,7 +281,6 @@ void UI_WonderfulActivity::OnDestroy() {
     closed_ = true;
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_WonderfulActivity_Generated::OnDestroy();
 }
 

@@ -15,7 +15,6 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/StaminaWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -103,7 +102,7 @@ void UI_WorldBoss::Init() {
             if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp("UI_Ranking"), "UI_WorldBoss", "InitRankIndex"))
                 w->InitRankIndex(static_cast<int>(activity->activityid()));
         });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { OnBack(); });
+    RegisterBackKey([this] { OnBack(); });
     if (ui)
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& index) { OnRedeemMore(index); }, "WorldBossRedeemMore");
@@ -220,13 +219,12 @@ void UI_WorldBoss::Update() {
 }
 
 void UI_WorldBoss::CloseWindow() {
-    if (gm) gm->IsClickResponse = false;
+    if (gm) RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
 void UI_WorldBoss::OnDestroy() {
     if (GameManager* g = LiveGameManager()) g->ShowOrHideMainMenu(true);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
     UI_WorldBoss_Generated::OnDestroy();
 }

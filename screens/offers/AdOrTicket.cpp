@@ -9,7 +9,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -32,7 +31,7 @@ void UI_Video_AdOrTickets::RegisterCallback(Callback callback, std::function<voi
 
 void UI_Video_AdOrTickets::Init() {
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Cancel(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Cancel(); });
+    RegisterBackKey([this] { Cancel(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Cancel(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
     if (Btn_VideoAd) Btn_VideoAd->onClick().AddListener([this] { OnVideoAd(); });
@@ -139,14 +138,12 @@ void UI_Video_AdOrTickets::CloseWindow() {
     if (closed_) return;
     closed_ = true;
     video_.Cancel();
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_Video_AdOrTickets::OnDestroy() {
     closed_ = true;
     video_.Cancel();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Video_AdOrTickets_Generated::OnDestroy();
 }
 

@@ -25,7 +25,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -271,7 +270,7 @@ void UI_Token::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Back(); });
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { ClaimAll(); });
     if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([] { BattlePass::BuyPass(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Back(); });
+    RegisterBackKey([this] { Back(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
@@ -438,8 +437,7 @@ void UI_Token::Back() {
 void UI_Token::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_Token::OnDestroy() {
@@ -450,7 +448,6 @@ void UI_Token::OnDestroy() {
         gm->ShowOrHideMainMenu(true);
     }
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Token_Generated::OnDestroy();
 }
 
@@ -460,8 +457,7 @@ void UI_TokenBuy_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     if (Btn_YellowFull) Btn_YellowFull->onClick().AddListener([] { BattlePass::BuyPass(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(),
@@ -489,14 +485,12 @@ void UI_TokenBuy_Popup::CloseWindow() {
     closed_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->SetEnabled(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_TokenBuy_Popup::OnDestroy() {
     closed_ = true;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_TokenBuy_Popup_Generated::OnDestroy();
 }
 

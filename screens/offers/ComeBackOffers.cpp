@@ -20,7 +20,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/GiftEntries.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -173,7 +172,7 @@ void UI_ComeBack_Fighter::Claim() {
 void UI_ComeBack_GlodFighter::Init() {
     const auto leave = [this] { Leave(); };
     if (Btn_Close) Btn_Close->onClick().AddListener(leave);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), leave);
+    RegisterBackKey(leave);
     if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
     mChargeInfo = OfferPayment::ProductOfType(kGoldFighterPack);
     ScreenControls::SetShown(ComeBack_GlodFighter_ItemSAComponent, false);
@@ -192,16 +191,11 @@ void UI_ComeBack_GlodFighter::Init() {
 
 void UI_ComeBack_GlodFighter::Leave() {
     if (Btn_Close) Btn_Close->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>())
         window->RunOutAction();
     else
         Close(true);
-}
-
-void UI_ComeBack_GlodFighter::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_ComeBack_GlodFighter_Generated::OnDestroy();
 }
 
 // ---- the legend packs ----
@@ -296,7 +290,7 @@ void UI_OfferGift_LegendReappear::Init() {
     if (Text_Info) mRewardsInfoTextsList_.emplace_back(Text_Info.get());
     const auto leave = [this] { Close(true); };
     if (Btn_Close) Btn_Close->onClick().AddListener(leave);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), leave);
+    RegisterBackKey(leave);
     if (Panel_Info) Panel_Info->OnClick = [this](engine::PointerEventData&) { HideInfo(); };
 }
 
@@ -342,11 +336,6 @@ void UI_OfferGift_LegendReappear::ShowRewardsInfoPanel(const std::vector<std::sh
 void UI_OfferGift_LegendReappear::HideInfo() {
     ScreenControls::SetShown(Panel_Info, false);
     if (Popup_Info) Popup_Info->gameObject()->SetActive(false);
-}
-
-void UI_OfferGift_LegendReappear::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_OfferGift_LegendReappear_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_ComeBack_ChestKey);

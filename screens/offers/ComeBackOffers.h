@@ -83,9 +83,6 @@ public:
     void Init() override;
     void Leave();
     static void Reflect(engine::TypeBuilder<UI_ComeBack_GlodFighter>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 // One legend pack row: the equipment it draws, its price pair, the buy.
@@ -125,9 +122,6 @@ public:
     void HideInfo();
 
     static void Reflect(engine::TypeBuilder<UI_OfferGift_LegendReappear>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

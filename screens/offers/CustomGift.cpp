@@ -26,7 +26,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -393,7 +392,7 @@ void UI_OfferGift_Custom::Init() {
         UI_Manager::ResetWindowsSortingOder(kMaxSortingOrder + 1);
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Close(true); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     GameRunningData* model = LiveRunningData();
     mEndTime_ = model && model->mCustomGift_ ? model->mCustomGift_->endtime() : 0;
     ScreenControls::SetShown(CustomGift, false);
@@ -440,13 +439,7 @@ void UI_OfferGift_Custom::Update() {
 }
 
 void UI_OfferGift_Custom::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_OfferGift_Custom::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_OfferGift_Custom_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 // ---- the picker ----
@@ -528,7 +521,7 @@ void UI_OfferGift_Custom_Selected::Init() {
     if (Btn_Cancel) Btn_Cancel->onClick().AddListener([this] { Close(true); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
     if (Btn_Next) Btn_Next->onClick().AddListener([this] { Next(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
 }
 
 void UI_OfferGift_Custom_Selected::SetShowUIByIndex(int slot, CustomGiftSAComponent* row) {
@@ -670,15 +663,13 @@ void UI_OfferGift_Custom_Selected::Confirm() {
 }
 
 void UI_OfferGift_Custom_Selected::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_Custom_Selected::OnDestroy() {
     for (auto& cell : mAllMaskSelect_)
         if (cell) engine::Object::DestroyImmediate(cell->gameObject());
     mAllMaskSelect_.clear();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
     UI_OfferGift_Custom_Selected_Generated::OnDestroy();
 }
 

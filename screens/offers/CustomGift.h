@@ -116,7 +116,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 };
 
 // A slot view of the picker.

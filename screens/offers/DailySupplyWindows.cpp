@@ -23,7 +23,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/VipWindows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -135,8 +134,7 @@ void UI_OfferGift_Shop::Init() {
         Offer_DailyGift->transform()->SetLocalPosition(p);
     }
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     NimboSdk::Instance().TrackEvent("supplypackvideo_show", "");
     InitDailySupply();
     InitDailyGift();
@@ -292,8 +290,7 @@ void UI_OfferGift_Shop::InitDailyGift() {
 void UI_OfferGift_Shop::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_Shop::OnDestroy() {
@@ -301,7 +298,6 @@ void UI_OfferGift_Shop::OnDestroy() {
     video_.Cancel();
     if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_Shop_Generated::OnDestroy();
 }
 

@@ -96,7 +96,7 @@ void UI_DynamicOffer::Leave() {
 }
 
 void UI_DynamicOffer::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_DynamicOffer_Generated::OnDestroy();
 }
 

@@ -97,7 +97,7 @@ void UI_OfferGift_PerfectEpic::Leave() {
 
 void UI_OfferGift_PerfectEpic::OnDestroy() {
     mRewardEquips.Return();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_PerfectEpic_Generated::OnDestroy();
 }
 

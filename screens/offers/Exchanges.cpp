@@ -18,7 +18,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -371,7 +370,7 @@ void UI_RedeemCode_Popup::Init() {
     const auto leave = [this] { Leave(); };
     if (Btn_Close) Btn_Close->onClick().AddListener(leave);
     if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), leave);
+    RegisterBackKey(leave);
     ScreenControls::SetShown(Btn_Claim, false);
     // The code is never checked or sent here: there is no backend to verify it.
     if (Input_Code)
@@ -380,13 +379,7 @@ void UI_RedeemCode_Popup::Init() {
 }
 
 void UI_RedeemCode_Popup::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_RedeemCode_Popup::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_RedeemCode_Popup_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(Redeem_ItemSAComponent);

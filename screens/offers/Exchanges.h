@@ -171,9 +171,6 @@ public:
     void Init() override;
     void Leave();
     static void Reflect(engine::TypeBuilder<UI_RedeemCode_Popup>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

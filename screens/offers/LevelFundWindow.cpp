@@ -17,7 +17,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/LevelFundCell.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -81,8 +80,7 @@ void UI_OfferGift_LevelUp::Init() {
             }
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(),
@@ -149,15 +147,13 @@ engine::Routine UI_OfferGift_LevelUp::JumpNextFrame(UI_OfferGift_LevelUp* self) 
 void UI_OfferGift_LevelUp::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_LevelUp::OnDestroy() {
     closed_ = true;
     if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_LevelUp_Generated::OnDestroy();
 }
 

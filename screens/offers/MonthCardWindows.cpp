@@ -15,7 +15,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -68,8 +67,7 @@ void UI_LoyaltyCard::Init() {
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_LoyaltyCard::Start() {
@@ -96,20 +94,18 @@ void UI_LoyaltyCard::FreeClaim() {
     gm->SaveSection("SaveMonthCardInfo", gm->mArchiveData_.get(), true, false);
     gm->GrantItems({ItemData::CreateDiamondItem(kNormalDiamonds)}, "gem_MonthCard", false);
     gm->GoodsChangeByTypeDoDot(5, "comeback_LayaltyCard", kNormalDiamonds, false);
-    gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     Close(true);
 }
 
 void UI_LoyaltyCard::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_LoyaltyCard::OnDestroy() {
     closed_ = true;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_LoyaltyCard_Generated::OnDestroy();
 }
 
@@ -118,8 +114,7 @@ void UI_LoyaltyCard::OnDestroy() {
 void UI_LoyaltyCard_CN::Init() {
     built_ = true;
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     GameManager* gm = LiveGameManager();
     if (gm) gm->ShowOrHideMainMenu(false);
     if (ProControl) ProControl->onClick().AddListener([this] { Flip(true); });
@@ -196,14 +191,12 @@ void UI_LoyaltyCard_CN::Flip(bool distinguished) {
 void UI_LoyaltyCard_CN::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_LoyaltyCard_CN::OnDestroy() {
     closed_ = true;
     if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_LoyaltyCard_CN_Generated::OnDestroy();
 }
 

@@ -76,7 +76,7 @@ void FighterPackWindow<Holder>::Leave() {
 
 template <class Holder>
 void FighterPackWindow<Holder>::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(this->gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(this->gameObject());
     Holder::OnDestroy();
 }
 
@@ -191,7 +191,7 @@ engine::Routine UI_OfferGift_FighterPack_All::EnableScrollLater() {
 }
 
 void UI_OfferGift_FighterPack_All::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_FighterPack_All_Generated::OnDestroy();
 }
 

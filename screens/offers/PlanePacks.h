@@ -99,6 +99,7 @@ protected:
 private:
     void InitFighterPacks();
     void OnIndexChanged(int newIndex);
+    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
     void OnPaymentResult(const std::string& argument);
     engine::Routine EnableScrollLater();
 };

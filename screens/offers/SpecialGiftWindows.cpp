@@ -49,20 +49,14 @@ void UI_SpecialGift_Popup::Init() {
     OfferPayment::ShowPrices(mChargeData.get(), Text_Price.get(), Text_Origin.get(), PriceGroup.get());
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { GiftPackRewards::Buy(mChargeData.get(), mRewardList); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     OnPayment(gameObject(), [this](const std::string& argument) {
         if (IsSpecialGiftOneOrTwo(OfferPayment::ChargeTypeOf(argument))) Leave();
     });
 }
 
 void UI_SpecialGift_Popup::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_SpecialGift_Popup::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_SpecialGift_Popup_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_SpecialGift_Comet::InitWithKAC(const KAC& kac, bool isClick) {
@@ -107,7 +101,7 @@ void UI_OfferGift_SpecialGift_Comet::Leave() {
 void UI_OfferGift_SpecialGift_Comet::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->mIsShowFirstPaymanetGift_ = true;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PagePlay_CheckFirstPayMarkHint");
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_SpecialGift_Comet_Generated::OnDestroy();
 }
 

@@ -28,9 +28,6 @@ public:
     void Leave();
 
     static void Reflect(engine::TypeBuilder<UI_SpecialGift_Popup>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 // The special gift in the comet look. Opened by the player's tap or by the menu; its purchase of kind 25 or 26
@@ -56,6 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
     void OnPaymentResult(const std::string& argument);
 };
 

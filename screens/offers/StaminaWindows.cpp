@@ -15,7 +15,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/AdOrTicket.h"
 #include "screens/offers/CurrencyPacks.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -67,8 +66,7 @@ void UI_BuyEnergy_Popup::Init() {
     textStr = WidgetSupport::LabelFormat(Text_TMP_Time.get());
     RefreshFreeCount();
     RefreshGemCount();
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     NimboSdk::Instance().TrackEvent("energyvideo_show", "");
     RefreshTicketCount();
 }
@@ -204,14 +202,12 @@ void UI_BuyEnergy_Popup::CloseWindow() {
     closed_ = true;
     for (engine::Button* b : {Btn_Close.get(), Btn_GemBuy.get(), Btn_VideoBuy.get(), Btn_VideoTicket.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_BuyEnergy_Popup::OnDestroy() {
     closed_ = true;
     video_.Cancel();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_BuyEnergy_Popup_Generated::OnDestroy();
 }
 
@@ -220,8 +216,7 @@ void UI_BuyEnergy_Popup::OnDestroy() {
 void UI_Activity_BuyPlayTime::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_BuyPlayTime) Btn_BuyPlayTime->onClick().AddListener([this] { OnBuy(); });
 }
 
@@ -284,13 +279,7 @@ void UI_Activity_BuyPlayTime::OnBuy() {
 }
 
 void UI_Activity_BuyPlayTime::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_Activity_BuyPlayTime::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Activity_BuyPlayTime_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_BuyEnergy_Popup);

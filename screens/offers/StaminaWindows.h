@@ -62,9 +62,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Activity_BuyPlayTime>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseWindow();
 };

@@ -153,7 +153,7 @@ void UI_OfferGift_SuperValue::Leave() {
 }
 
 void UI_OfferGift_SuperValue::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_SuperValue_Generated::OnDestroy();
 }
 

@@ -96,8 +96,7 @@ engine::Transform* UI_OfferGift_YouNeed::ShowPanel(engine::GameObject* panel, in
     mChargeInfo = OfferPayment::ProductOfType(kind);
     if (!wired_) {
         wired_ = true;
-        if (BackKeyControl* back = BackKeyControl::GetInstance())
-            back->registUIWindow(gameObject(), [this] { ExitWindow(); });
+        RegisterBackKey([this] { ExitWindow(); });
         RegisterResult(gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); });
     }
     if (!panel) return nullptr;
@@ -185,19 +184,17 @@ void UI_OfferGift_YouNeed::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_OfferGift_YouNeed::ExitWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     mEquipItemList.Return();
     Close(true);
 }
 
 void UI_OfferGift_YouNeed::Remove() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_YouNeed::OnDestroy() {
     mEquipItemList.Return();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
     UI_OfferGift_YouNeed_Generated::OnDestroy();
 }
 
@@ -275,7 +272,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Leave() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Equip::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_UpgradeMaterial_Equip_Generated::OnDestroy();
 }
 
@@ -321,7 +318,7 @@ void UI_OfferGift_UpgradeMaterial_Plane::Leave() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Plane::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_UpgradeMaterial_Plane_Generated::OnDestroy();
 }
 

@@ -62,6 +62,7 @@ private:
     void FillEquipment(engine::Transform* panel, std::size_t expected, const char* errorLine);
     void BuyGold();
     void BuyEquipment();
+    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
     void OnPaymentResult(const std::string& argument);
     void Remove();
     bool wired_ = false;
@@ -93,6 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
     void OnPaymentResult(const std::string& argument);
 };
 

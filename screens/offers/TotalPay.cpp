@@ -28,7 +28,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/CustomGift.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -279,15 +278,14 @@ void UI_OfferGift_TotalPay::Init() {
 }
 
 void UI_OfferGift_TotalPay::InitBtnListener() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (isRuleAct) return;
-            if (Panel_TotalPay_Rule && Panel_TotalPay_Rule->gameObject()->activeSelf()) {
-                ToggleRule();
-                return;
-            }
-            Leave();
-        });
+    RegisterBackKey([this] {
+        if (isRuleAct) return;
+        if (Panel_TotalPay_Rule && Panel_TotalPay_Rule->gameObject()->activeSelf()) {
+            ToggleRule();
+            return;
+        }
+        Leave();
+    });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     if (Btn_Info) Btn_Info->onClick().AddListener([this] { ToggleRule(); });
     if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener([this] { ToggleRule(); });
@@ -373,13 +371,7 @@ void UI_OfferGift_TotalPay::Update() {
 }
 
 void UI_OfferGift_TotalPay::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_OfferGift_TotalPay::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_OfferGift_TotalPay_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(Bg_TotalPay_UnclaimedSAComponent);

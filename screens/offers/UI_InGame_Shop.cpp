@@ -14,7 +14,6 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/OfferSections.h"
 #include "screens/offers/ShopRows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/TopMenu.h"
@@ -45,14 +44,13 @@ void UI_InGame_Shop::Init() {
     ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
     sections_ = ShopSectionsSlot::Make();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         for (const char* group : {"default", "ChangeGoldOrDiamond"})
             ui->RegisterRefreshEvent(
                 gameObject(), [this](const std::string&) { RefreshTopInfo(); }, group);
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
     }
+    ListenForPaymentResults();
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (gm && NimboSdk::Instance().HasNotch()) {
@@ -218,8 +216,7 @@ void UI_InGame_Shop::GoldSellBtnEvent(int index, int goldCount) {
             fmt::format("buy Gold consume diamond count :{}", goldSellDataList[static_cast<std::size_t>(index)].mCost));
 }
 
-void UI_InGame_Shop::OnPaymentResult(const std::string& argument) {
-    const int chargeType = OfferPayment::ChargeTypeOf(argument);
+void UI_InGame_Shop::OnPaymentResult(int chargeType, int /*payId*/) {
     if (chargeType == kSpecialGift) {
         if (netGiftData) netGiftData->clear_specialgift();
         InitStageGiftInfo();
@@ -233,13 +230,11 @@ void UI_InGame_Shop::OnPaymentResult(const std::string& argument) {
 void UI_InGame_Shop::Leave() {
     if (CheckCollectUIExist()) return;
     if (ExitAc) ExitAc();
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_InGame_Shop::OnDestroy() {
     ChangeResolutionByCheckFPSLink::mCheckActived_ = true;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_InGame_Shop_Generated::OnDestroy();
 }
 

@@ -50,7 +50,7 @@ protected:
 
 private:
     void InitRows();
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentResult(int chargeType, int payId) override;
 
     std::unique_ptr<IShopSections> sections_;
 };

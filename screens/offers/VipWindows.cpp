@@ -19,7 +19,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -71,9 +70,7 @@ void UI_Vip::Init() {
         if (GameRunningData* model = gm->GetRunningData()) model->ParsePaymentData(false);
     }
     built_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
+    ListenForPaymentResults();
     if (Btn_SubSilver) Btn_SubSilver->onClick().AddListener([this] { Subscribe(silverChargeInfo, true); });
     if (Btn_SubTrial) Btn_SubTrial->onClick().AddListener([this] { Subscribe(silverChargeInfo, true); });
     if (Btn_SubGold) Btn_SubGold->onClick().AddListener([this] { Subscribe(goldChargeInfo, false); });
@@ -95,7 +92,7 @@ void UI_Vip::Init() {
     }
     ScreenControls::SetShown(Text_Terms_Content_iOS, false);
     ScreenControls::SetShown(Btn_Restore, false);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Back(); });
+    RegisterBackKey([this] { Back(); });
 }
 
 void UI_Vip::CheckMedalInfo() {
@@ -173,10 +170,10 @@ void UI_Vip::Update() {
         if (GameManager* gm = LiveGameManager()) gm->PopUpNetConnectingUI(true, "");
 }
 
-void UI_Vip::OnPaymentResult(const std::string& argument) {
+void UI_Vip::OnPaymentResult(int chargeType, int /*payId*/) {
     // A window already closing answers no second result.
     if (closed_) return;
-    if (IsVipType(OfferPayment::ChargeTypeOf(argument))) {
+    if (IsVipType(chargeType)) {
         if (vipAc) {
             // The callback may close its opener; keep it alive while it runs.
             const auto action = vipAc;
@@ -201,8 +198,7 @@ void UI_Vip::Back() {
 void UI_Vip::CloseWindow() {
     if (closed_) return;
     closed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_Vip::OnDestroy() {
@@ -211,7 +207,6 @@ void UI_Vip::OnDestroy() {
         gm->ShowOrHideMainMenu(true);
         gm->mNeedShowPauseUIWhenLoseFocus_ = mNeedShowPauseUIWhenLoseFocusBak_;
     }
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Vip_Generated::OnDestroy();
 }
 
@@ -234,7 +229,7 @@ void UI_Vip_RemoveVideo::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener(leave);
     if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
     if (Btn_Vip) Btn_Vip->onClick().AddListener([this] { OpenVip(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), leave);
+    RegisterBackKey(leave);
 }
 
 void UI_Vip_RemoveVideo::OpenVip() {
@@ -256,13 +251,11 @@ void UI_Vip_RemoveVideo::CloseWindow() {
     closed_ = true;
     for (engine::Button* b : {Btn_Close.get(), Btn_Vip.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_Vip_RemoveVideo::OnDestroy() {
     closed_ = true;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Vip_RemoveVideo_Generated::OnDestroy();
 }
 

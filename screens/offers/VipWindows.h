@@ -33,7 +33,7 @@ public:
     void Init() override;
     void Update() override;
     void CheckMedalInfo();
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentResult(int chargeType, int payId) override;
     static bool IsVipType(int chargeType);
     // https addresses only; anything else is not opened.
     static bool IsWebAddress(const std::string& url);

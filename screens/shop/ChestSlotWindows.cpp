@@ -133,7 +133,7 @@ void UI_OpenTimeLimitBox::Init() {
         canvas->SetSortingOrder(1);
         UI_Manager::ResetWindowsSortingOder(0);
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    RegisterBackKey([] {});
     if (Panel) Panel->onClick().AddListener([this] { OnTap(); });
     if (mBoxData) ChestSlot::SetSkin(Skelo(), mBoxData->mIndex_, false);
     ScreenControls::SetShown(Text_TMP_ClickTips, false);
@@ -188,7 +188,7 @@ void UI_OpenTimeLimitBox::Ready(bool closable) {
         if (BackKeyControl* back = BackKeyControl::GetInstance()) {
             back->removeUIWindow(gameObject());
             back->registUIWindow(gameObject(), [this] {
-                if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+                RefuseClicksUntilDestroyed();
                 CloseWindow();
             });
         }
@@ -223,7 +223,6 @@ void UI_OpenTimeLimitBox::CloseWindow() {
 
 void UI_OpenTimeLimitBox::OnDestroy() {
     closed_ = true;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OpenTimeLimitBox_Generated::OnDestroy();
 }
 
@@ -232,24 +231,18 @@ void UI_OpenTimeLimitBox::OnDestroy() {
 void UI_Tips_ChestSlotFilled::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(false); });
     if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { Leave(true); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { Leave(false); });
+    RegisterBackKey([this] { Leave(false); });
 }
 
 void UI_Tips_ChestSlotFilled::Leave(bool toBattle) {
     if (closed_) return;
     closed_ = true;
     if (!toBattle) {
-        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
     } else {
         FireRefreshEvent("Page_Play_CheckToBattle");
     }
     Close(true);
-}
-
-void UI_Tips_ChestSlotFilled::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Tips_ChestSlotFilled_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_UnlockChest);

@@ -83,9 +83,6 @@ public:
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_Tips_ChestSlotFilled>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Leave(bool toBattle);
     bool closed_ = false;

@@ -21,7 +21,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -99,11 +98,10 @@ void UI_Endless_OpenChest::Init() {
                 OpenWindow("UI_Vip", "PopUp");
                 CloseWindow(false);
             });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (mGm) mGm->IsClickResponse = false;
-            CloseWindow(false);
-        });
+    RegisterBackKey([this] {
+        if (mGm) RefuseClicksUntilDestroyed();
+        CloseWindow(false);
+    });
     RefreshVideoAdShow();
     if (Btn_Open) Btn_Open->onClick().AddListener([this] { OpenChest(); });
     if (Btn_UnlockGem) Btn_UnlockGem->onClick().AddListener([this] { OpenChestByDiamond(); });
@@ -337,7 +335,6 @@ void UI_Endless_OpenChest::OnDestroy() {
     closed_ = true;
     video_.Cancel();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Endless_OpenChest_Generated::OnDestroy();
 }
 

@@ -9,7 +9,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/shop/OpenOnceSAComponent.h"
 #include "screens/shop/OpenTenSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 
@@ -98,10 +97,10 @@ void UI_ChestRate_Popup::Init(int op) {
     const auto unsignedOp = static_cast<unsigned>(op);
     ScreenControls::SetShown(GoldenChestRate, unsignedOp > 1);
     ScreenControls::SetShown(ObsidianChestRate, unsignedOp < 2);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    const auto closeByName = [] {
-        if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    const auto closeByName = [this] {
+        RefuseClicksUntilDestroyed();
         if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
     };
     for (engine::Image* panel : {GoldenChestRate.get(), ObsidianChestRate.get()})
@@ -110,13 +109,7 @@ void UI_ChestRate_Popup::Init(int op) {
 }
 
 void UI_ChestRate_Popup::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_ChestRate_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_ChestRate_Popup_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_OpenChest);

@@ -50,9 +50,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_ChestRate_Popup>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Leave();
 };

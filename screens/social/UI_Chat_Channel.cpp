@@ -28,7 +28,6 @@
 #include "screens/social/Btn_Bet_ItemSAComponent.h"
 #include "screens/social/ChatRows.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 
@@ -118,13 +117,13 @@ void UI_Chat_Channel::InitUI() {
 
 void UI_Chat_Channel::InitButtons() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { OnBack(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { OnBack(); });
+    RegisterBackKey([this] { OnBack(); });
     if (Btn_More) Btn_More->onClick().AddListener([this] { OnMore(); });
     if (Btn_Send) Btn_Send->onClick().AddListener([this] { OnSend(); });
 }
 
 void UI_Chat_Channel::OnBack() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (mIsStartPvpMatch_) return;
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
@@ -349,7 +348,6 @@ void UI_Chat_Channel::OnDestroy() {
     ChatTransport().SetReceiver(nullptr);
     if (joined_) ChatTransport().Leave();
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Chat_Channel_Generated::OnDestroy();
 }
 

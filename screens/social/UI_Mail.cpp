@@ -9,7 +9,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/social/Panel_Mail_RewardSAComponent.h"
 #include "screens/social/Panel_Mail_TextSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -32,7 +31,7 @@ void UI_Mail::ShowTexts(const engine::Ref<engine::Text>& title, const engine::Re
 }
 
 void UI_Mail::Init() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), CloseMailbox);
+    RegisterBackKey(CloseMailbox);
     if (GameManager* gm = LiveGameManager()) {
         gm->IsCanCheckEmail = false;
         gm->ShowOrHideMainMenu(false);
@@ -56,7 +55,6 @@ void UI_Mail::OnDestroy() {
         gm->IsCanCheckEmail = true;
         gm->ShowOrHideMainMenu(true);
     }
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_Mail_Generated::OnDestroy();
 }
 

@@ -21,10 +21,7 @@
 #include "screens/links/WindowLink.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/social/PvpPass.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
-
-#include <cstdlib>
 
 namespace game {
 
@@ -53,27 +50,24 @@ const PvpBattlePass* LevelOf(const GameRunningData* m, int k) {
 
 }  // namespace
 
+void UI_PvpBattlePass::OnPaymentResult(int chargeType, int /*payId*/) {
+    if (chargeType != kBattlePassCharge) return;
+    RefreshUI();
+    RefreshItemState();
+    Save();
+}
+
 void UI_PvpBattlePass::Init() {
     if (GameRunningData* m = LiveRunningData()) mChargeInfo = m->GetChargeInfoByType(kBattlePassCharge);
     UI_Manager::ResetWindowsSortingOder(62);
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { ClaimAll(); });
     if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([this] { BuyToken(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshUI(); }, "UI_PvpBattlePass_RefreshUI");
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [this](const std::string& payId) {
-                GameRunningData* m = LiveRunningData();
-                if (!m || m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) != kBattlePassCharge) return;
-                RefreshUI();
-                RefreshItemState();
-                Save();
-            },
-            "PaymentResultWithPayload");
+        ListenForPaymentResults();
     }
     InitUI();
     InitScrollRect();
@@ -212,7 +206,7 @@ void UI_PvpBattlePass::BuyToken() {
 void UI_PvpBattlePass::CloseWindow() {
     if (mClosed_) return;
     mClosed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     for (const auto& row : mPassItemList_)
         if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
@@ -224,7 +218,6 @@ void UI_PvpBattlePass::CloseWindow() {
 
 void UI_PvpBattlePass::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpBattlePass_Generated::OnDestroy();
 }
 

@@ -43,6 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentResult(int chargeType, int payId) override;
     void Save();
     PvpPassHeaderView mPassHeader_;
     std::string mEventNameFormat_;

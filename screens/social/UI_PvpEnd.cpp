@@ -16,7 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
@@ -90,15 +89,14 @@ void UI_PvpEnd::OnInit(bool isWin, std::vector<std::pair<std::string, PvpInfo>> 
     if (Btn_Ok)
         Btn_Ok->onClick().AddListener([this] {
             Btn_Ok->SetInteractable(false);
-            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
+            RefuseClicksUntilDestroyed();
             ExitAndBackToMainMenu();
         });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (!Btn_Ok || !Btn_Ok->gameObject()->activeInHierarchy()) return;
-            if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
-            ExitAndBackToMainMenu();
-        });
+    RegisterBackKey([this] {
+        if (!Btn_Ok || !Btn_Ok->gameObject()->activeInHierarchy()) return;
+        RefuseClicksUntilDestroyed();
+        ExitAndBackToMainMenu();
+    });
 }
 
 void UI_PvpEnd::MoveLadder(GameManager& gm, AXChatManager& chat, bool trusted) {
@@ -212,7 +210,6 @@ void UI_PvpEnd::ExitAndBackToMainMenu() {
 
 void UI_PvpEnd::OnDestroy() {
     mBannerDone_ = {};
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpEnd_Generated::OnDestroy();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -74,8 +73,7 @@ void UI_PvpFriendlyMatch::ChooseStake(int index) {
 
 void UI_PvpFriendlyMatch::OnInitButtonListener() {
     if (Btn_Back) Btn_Back->onClick().AddListener([] { CloseRoom(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnBackKey(); });
+    RegisterBackKey([this] { OnBackKey(); });
 }
 
 void UI_PvpFriendlyMatch::OnBackKey() {
@@ -117,11 +115,6 @@ void UI_PvpFriendlyMatch::OnEnterRoom() {
     engine::Log::Warning("Friendly pvp room name error");
     if (GameManager* gm = LiveGameManager())
         if (GameRunningData* model = gm->GetRunningData()) model->ShowTips(kBlankNameTip, true, "");
-}
-
-void UI_PvpFriendlyMatch::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_PvpFriendlyMatch_Generated::OnDestroy();
 }
 
 void UI_PvpFriendlyMatch::Reflect(engine::TypeBuilder<UI_PvpFriendlyMatch>& t) {

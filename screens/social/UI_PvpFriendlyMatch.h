@@ -36,9 +36,6 @@ public:
     void OnEnterRoom();
     void OnBackKey();
     static void Reflect(engine::TypeBuilder<UI_PvpFriendlyMatch>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/ItemEquip.h"
@@ -43,10 +42,9 @@ void UI_PvpMatch::Init() {
     ScreenControls::SetShown(Bg_PlayerInfo, false);
     mStage.Open();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] {
-            if (Btn_Back && Btn_Back->gameObject()->activeSelf()) Leave();
-        });
+    RegisterBackKey([this] {
+        if (Btn_Back && Btn_Back->gameObject()->activeSelf()) Leave();
+    });
 }
 
 void UI_PvpMatch::Leave() {
@@ -338,7 +336,6 @@ void UI_PvpMatch::OnDestroy() {
     mEquipedItemList.clear();
     // The showroom outlives the window: its model goes with the window.
     if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMatch_Generated::OnDestroy();
 }
 

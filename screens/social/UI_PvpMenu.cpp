@@ -15,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/PvpPass.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -70,8 +69,7 @@ void UI_PvpMenu::OnButtonListener() {
         Btn_Back->onClick().AddListener([this] {
             if (!mIsClickMatch_) CloseMenu();
         });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnBackKey(); });
+    RegisterBackKey([this] { OnBackKey(); });
     if (Btn_1v1) Btn_1v1->onClick().AddListener([this] { On1v1(); });
     if (Btn_Friendly_Match)
         Btn_Friendly_Match->onClick().AddListener([] {
@@ -124,7 +122,6 @@ void UI_PvpMenu::CheckPassTips() {
 void UI_PvpMenu::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpMenu_Generated::OnDestroy();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
@@ -70,8 +69,7 @@ PvpRankRewardScrollController* UI_PvpReward::List() const {
 
 void UI_PvpReward::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { GetAllRewards(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
@@ -189,13 +187,12 @@ void UI_PvpReward::GetAllRewards() {
 }
 
 void UI_PvpReward::CloseWindow() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
 }
 
 void UI_PvpReward::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_PvpReward_Generated::OnDestroy();
 }
 

@@ -13,7 +13,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/social/RankRows.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -29,8 +28,7 @@ void UI_Ranking::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseBoard(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseBoard(); });
     if (Bg_RankMe) Bg_RankMe->onClick().AddListener([] { RankBoardView::OpenOwnProfile(0); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseBoard(); });
+    RegisterBackKey([this] { CloseBoard(); });
     ScreenControls::SetShown(Btn_RankBg, false);
 }
 
@@ -63,7 +61,7 @@ void UI_Ranking::RefreshSelfRank() {
 void UI_Ranking::CloseBoard() {
     if (mClosed_) return;
     mClosed_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
 }
 
@@ -86,7 +84,6 @@ void UI_Ranking::CheckPlaneUpgradeTutor() {
 
 void UI_Ranking::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (mChoice_.rankType == RankBoard::RT_IllegalZone)
         if (GameManager* gm = LiveGameManager()) gm->PushActionDelaySeconds([] { CheckPlaneUpgradeTutor(); }, 0.2f);
     UI_Ranking_Generated::OnDestroy();

@@ -5,7 +5,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 
@@ -14,8 +13,7 @@
 namespace game {
 
 void UI_SwitchLogin_Notice::Init() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseNotice(); });
+    RegisterBackKey([this] { CloseNotice(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseNotice(); });
 }
 
@@ -35,7 +33,7 @@ void UI_SwitchLogin_Notice::SetConfirmCallBack(bool isSplashLogin, std::function
 }
 
 void UI_SwitchLogin_Notice::CloseNotice() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
 }
 
@@ -46,11 +44,6 @@ void UI_SwitchLogin_Notice::RunExitActions() {
     } else {
         Close(true);
     }
-}
-
-void UI_SwitchLogin_Notice::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_SwitchLogin_Notice_Generated::OnDestroy();
 }
 
 void UI_SwitchLogin_Notice::Reflect(engine::TypeBuilder<UI_SwitchLogin_Notice>& t) {

@@ -18,9 +18,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_SwitchLogin_Notice>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseNotice();
     void RunExitActions();

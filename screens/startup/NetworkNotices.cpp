@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <array>
@@ -16,10 +15,6 @@
 namespace game {
 
 namespace {
-
-void LeaveBackKeyStack(engine::GameObject* window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window);
-}
 
 void SetIfGiven(engine::Text* text, const std::string& msg) {
     if (text && !msg.empty()) text->SetText(msg);
@@ -30,16 +25,11 @@ void SetIfGiven(engine::Text* text, const std::string& msg) {
 // ---- connecting ----
 
 void UI_Tips_Network_Connect::Init() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    RegisterBackKey([] {});
 }
 
 void UI_Tips_Network_Connect::InitText(const std::string& msg) {
     SetIfGiven(Text_TMP.get(), msg);
-}
-
-void UI_Tips_Network_Connect::OnDestroy() {
-    UI_Tips_Network_Connect_Generated::OnDestroy();
-    LeaveBackKeyStack(gameObject());
 }
 
 void UI_Tips_Network_Connect::Reflect(engine::TypeBuilder<UI_Tips_Network_Connect>& t) {
@@ -53,8 +43,7 @@ ENGINE_REGISTER_TYPE(UI_Tips_Network_Connect);
 void UI_Tips_Network_Error::Init() {
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseNotice(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseNotice(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseNotice(); });
+    RegisterBackKey([this] { CloseNotice(); });
 }
 
 void UI_Tips_Network_Error::SetErrorMsg(const std::string& msg) {
@@ -62,13 +51,8 @@ void UI_Tips_Network_Error::SetErrorMsg(const std::string& msg) {
 }
 
 void UI_Tips_Network_Error::CloseNotice() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", "UI_Tips_Network_Error", true);
-}
-
-void UI_Tips_Network_Error::OnDestroy() {
-    UI_Tips_Network_Error_Generated::OnDestroy();
-    LeaveBackKeyStack(gameObject());
 }
 
 void UI_Tips_Network_Error::Reflect(engine::TypeBuilder<UI_Tips_Network_Error>& t) {

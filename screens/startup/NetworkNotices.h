@@ -20,9 +20,6 @@ public:
     void InitText(const std::string& msg) override;
 
     static void Reflect(engine::TypeBuilder<UI_Tips_Network_Connect>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 // A network error: confirm, a tap beside it and the back key all close it.
@@ -32,9 +29,6 @@ public:
     void SetErrorMsg(const std::string& msg);
 
     static void Reflect(engine::TypeBuilder<UI_Tips_Network_Error>& t);
-
-protected:
-    void OnDestroy() override;
 
 private:
     void CloseNotice();

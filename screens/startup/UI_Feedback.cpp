@@ -3,7 +3,6 @@
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -13,13 +12,7 @@ void UI_Feedback::Init() {
     if (InputField) InputField->onValueChanged().AddListener([this](const std::string& t) { TextChange(t); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseDialog(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseDialog(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseDialog(); });
-}
-
-void UI_Feedback::OnDestroy() {
-    UI_Feedback_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    RegisterBackKey([this] { CloseDialog(); });
 }
 
 void UI_Feedback::TextChange(const std::string& text) {
@@ -31,7 +24,7 @@ engine::Routine UI_Feedback::PostEmail() {
 }
 
 void UI_Feedback::CloseDialog() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Feedback", true, 0);
 }
 

@@ -19,9 +19,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Feedback>& t);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseDialog();
 };

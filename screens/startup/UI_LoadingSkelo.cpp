@@ -9,7 +9,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "screens/startup/LoadingTips.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 #include <exception>
@@ -24,7 +23,7 @@ engine::Animator* UI_LoadingSkelo::Anim() const {
 void UI_LoadingSkelo::Init() {
     if (engine::Animator* anim = Anim()) anim->updateMode = engine::Animator::AnimatorUpdateMode::UnscaledTime;
     // Registered without an action: the back key does nothing while the curtain is on top.
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    RegisterBackKey(nullptr);
 }
 
 void UI_LoadingSkelo::PlayLoadingSound() {
@@ -113,11 +112,6 @@ void UI_LoadingSkelo::RemoveCurtain() {
 
 void UI_LoadingSkelo::ShowTip() {
     if (Text_TMP_Tips) Text_TMP_Tips->SetText(LoadingTips::GetGameTipsText());
-}
-
-void UI_LoadingSkelo::OnDestroy() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
-    UI_LoadingSkelo_Generated::OnDestroy();
 }
 
 void UI_LoadingSkelo::Reflect(engine::TypeBuilder<UI_LoadingSkelo>& t) {

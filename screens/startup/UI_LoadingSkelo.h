@@ -40,7 +40,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Animator* Anim() const;

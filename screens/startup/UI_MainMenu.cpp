@@ -11,7 +11,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
@@ -171,7 +170,7 @@ void UI_MainMenu::Init() {
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { services_->DoAFDotPointLogic(); }, "LoginSuccess");
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    RegisterBackKey(nullptr);
     services_->RefreshBlackTip();
     services_->RefreshCurrentLimited();
     if (gm && !gm->mIsShownUpdateTips_) {
@@ -400,7 +399,6 @@ void UI_MainMenu::Update() {
 void UI_MainMenu::OnDestroy() {
     if (GameManager* gm = GameManager::GetInstance()) gm->IsCanCheckEmail = false;
     IsExist = false;
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
     UI_MainMenu_Generated::OnDestroy();
     DetachPager();
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();

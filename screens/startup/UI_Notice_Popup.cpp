@@ -89,9 +89,7 @@ void UI_Notice_Popup::SetShowID(const std::string& uid) {
 
 void UI_Notice_Popup::Init() {
     Listen(Btn_Close, [this] { CloseNotice(); });
-    if (isRegisterBackKeyControl)
-        if (BackKeyControl* back = BackKeyControl::GetInstance())
-            back->registUIWindow(gameObject(), [this] { CloseNotice(); });
+    if (isRegisterBackKeyControl) RegisterBackKey([this] { CloseNotice(); });
     ScreenControls::SetShown(Btn_Copy, isShowUid);
     ScreenControls::SetShown(Text_UID, isShowUid);
     if (Text_Version)
@@ -120,13 +118,8 @@ void UI_Notice_Popup::Init() {
 }
 
 void UI_Notice_Popup::CloseNotice() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
-}
-
-void UI_Notice_Popup::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Notice_Popup_Generated::OnDestroy();
 }
 
 void UI_Notice_Popup::Reflect(engine::TypeBuilder<UI_Notice_Popup>& t) {

@@ -39,9 +39,6 @@ public:
     bool isShowUid = false;
     bool isShowRefresh = false;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseNotice();
     void SetBody(const std::string& text);

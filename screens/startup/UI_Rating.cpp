@@ -4,7 +4,6 @@
 #include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/GameObject.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -22,20 +21,15 @@ void CloseRating() {
 void UI_Rating::Init() {
     if (Btn_Rate) Btn_Rate->onClick().AddListener([this] { Rate(); });
     if (Btn_Later) Btn_Later->onClick().AddListener([this] { Later(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Later(); });
+    RegisterBackKey([this] { Later(); });
     for (engine::Component* star : {Star_Light_1, Star_Light_2, Star_Light_3, Star_Light_4, Star_Light_5})
         if (star) star->gameObject()->SetActive(true);
     if (Img_Hand) Img_Hand->gameObject()->SetActive(false);
 }
 
-void UI_Rating::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_Rating_Generated::OnDestroy();
-}
-
 void UI_Rating::Rate() {
+    RefuseClicksUntilDestroyed();
     if (GameManager* gm = LiveGameManager()) {
-        gm->IsClickResponse = false;
         gm->mIsCanPopUpRate_ = false;
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     }
@@ -44,7 +38,7 @@ void UI_Rating::Rate() {
 }
 
 void UI_Rating::Later() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     CloseRating();
 }
 

@@ -17,9 +17,6 @@ public:
     static void Reflect(engine::TypeBuilder<UI_Rating>& t);
 
     int mStartCount = 0;
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

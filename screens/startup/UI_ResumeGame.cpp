@@ -2,7 +2,6 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Window.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -20,7 +19,7 @@ bool IsTutoring() {
 void UI_ResumeGame::Init() {
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
     if (Btn_Cancel) Btn_Cancel->onClick().AddListener([this] { Cancel(); });
-    BackKeyControl::GetInstance()->registUIWindow(gameObject(), [this] { Cancel(); });
+    RegisterBackKey([this] { Cancel(); });
 }
 
 void UI_ResumeGame::DisableButtons() {
@@ -66,11 +65,6 @@ void UI_ResumeGame::Update() {
         answered_ = true;
         RunExitActions();
     }
-}
-
-void UI_ResumeGame::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_ResumeGame_Generated::OnDestroy();
 }
 
 void UI_ResumeGame::Reflect(engine::TypeBuilder<UI_ResumeGame>& t) {

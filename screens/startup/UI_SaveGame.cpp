@@ -10,7 +10,6 @@
 #include "screens/startup/Panel_SaveWarning_DeviceSAComponent.h"
 #include "screens/startup/Panel_SaveWarning_FailedSAComponent.h"
 #include "screens/startup/Panel_SaveWarning_SuccessSAComponent.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -34,10 +33,6 @@ T* Seat(engine::GameObject* slot, const std::string& name, bool shown) {
     made->SetName(name);
     made->SetActive(shown);
     return made->GetComponent<T>();
-}
-
-void SetShown(engine::Component* panel, bool shown) {
-    if (panel) panel->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ void UI_SaveGame::Init() {
             owner, [this](const std::string&) { OnSaveFinish(); }, "SaveFinish");
     }
     // While it is the top entry the back key does nothing: the choice has to be made.
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    RegisterBackKey([] {});
 }
 
 void UI_SaveGame::InitWithData(std::shared_ptr<RespLogin> reply, std::function<bool(bool isUseCloud)> choice) {
@@ -118,7 +113,6 @@ void UI_SaveGame::OnSaveFinish() {
 
 void UI_SaveGame::OnDestroy() {
     IsExist = false;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_SaveGame_Generated::OnDestroy();
 }
 

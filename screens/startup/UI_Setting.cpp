@@ -69,13 +69,11 @@ void UI_Setting::Init() {
         Page_Setting->Btn_Language->onClick().AddListener([this] { OpenLanguage(); });
     if (Page_Language && Page_Language->Btn_Close)
         Page_Language->Btn_Close->onClick().AddListener([this] { CloseLanguage(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) {
-        back->registUIWindow(gameObject(), [this] {
-            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-            if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-            FireSignInWithApple(false);
-        });
-    }
+    RegisterBackKey([this] {
+        RefuseClicksUntilDestroyed();
+        if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
+        FireSignInWithApple(false);
+    });
 }
 
 void UI_Setting::OpenLanguage() {
@@ -132,11 +130,8 @@ void UI_Setting::OnLanguageClosed() {
 }
 
 void UI_Setting::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) {
-        BackKeyControl* back = BackKeyControl::GetInstance();
-        back->removeUIWindow(gameObject());
-        if (Page_Language) back->removeUIWindow(Page_Language->gameObject());
-    }
+    if (BackKeyControl::IsInstantiated() && Page_Language)
+        BackKeyControl::GetInstance()->removeUIWindow(Page_Language->gameObject());
     if (GameManager* gm = LiveGameManager()) gm->SaveSection("SaveSettingInfo", gm->mArchiveData_.get(), true, false);
     UI_Setting_Generated::OnDestroy();
 }

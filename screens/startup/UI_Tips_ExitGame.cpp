@@ -7,7 +7,6 @@
 #include "persistence/UuidArchiveData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -32,13 +31,7 @@ void UI_Tips_ExitGame::Init() {
     if (Btn_Exit) Btn_Exit->onClick().AddListener([this] { Exit(); });
     if (Btn_Continue) Btn_Continue->onClick().AddListener([this] { Continue(); });
     if (Panel) Panel->onClick().AddListener([this] { Continue(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { Continue(); });
-}
-
-void UI_Tips_ExitGame::OnDestroy() {
-    UI_Tips_ExitGame_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    RegisterBackKey([this] { Continue(); });
 }
 
 void UI_Tips_ExitGame::Exit() {
@@ -55,7 +48,7 @@ void UI_Tips_ExitGame::Exit() {
 }
 
 void UI_Tips_ExitGame::Continue() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     CloseExitDialog();
 }
 

@@ -15,9 +15,6 @@ public:
     void Continue();
 
     static void Reflect(engine::TypeBuilder<UI_Tips_ExitGame>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

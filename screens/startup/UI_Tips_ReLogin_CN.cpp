@@ -5,7 +5,6 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Window.h"
 
 namespace game {
@@ -13,7 +12,7 @@ namespace game {
 void UI_Tips_ReLogin_CN::Init() {
     if (Btn_Yes) Btn_Yes->onClick().AddListener([this] { Yes(); });
     if (Btn_No) Btn_No->onClick().AddListener([this] { No(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { No(); });
+    RegisterBackKey([this] { No(); });
 }
 
 void UI_Tips_ReLogin_CN::Yes() {
@@ -31,16 +30,11 @@ void UI_Tips_ReLogin_CN::Yes() {
 }
 
 void UI_Tips_ReLogin_CN::No() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (auto* window = GetComponent<UI_Window>())
         window->RunOutAction();
     else
         Close(true);
-}
-
-void UI_Tips_ReLogin_CN::OnDestroy() {
-    UI_Tips_ReLogin_CN_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 void UI_Tips_ReLogin_CN::Reflect(engine::TypeBuilder<UI_Tips_ReLogin_CN>& t) {

@@ -15,9 +15,6 @@ public:
     void No();
 
     static void Reflect(engine::TypeBuilder<UI_Tips_ReLogin_CN>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,16 +2,20 @@
 
 #include "tests/support/NeutralUiLinks.h"
 
+#include <map>
 #include <optional>
 
 namespace testsupport {
 
-// The least the back key reads of the game controller (click-response flag), the battle screen (its
-// existence flag) and the player model (the current stage's kind), bound for the life of the object.
+// The least the back key and the window base read of the game controller (click-response flag, a purchase in
+// flight), the battle screen (its existence flag) and the player model (the current stage's kind, charge kinds by
+// pay id), bound for the life of the object.
 struct StandInGame : NeutralGameManager, NeutralInGame, NeutralGameRunningData {
     bool clickResponse = true;
     bool inGameExist = false;
     bool currentStagePvp = false;
+    bool purchaseInFlight = false;
+    std::map<int, int> chargeTypeOfPayId;
 
     StandInGame()
         : manager_(game::Link<game::IGameManager>::Bind(*this)),
@@ -22,6 +26,11 @@ struct StandInGame : NeutralGameManager, NeutralInGame, NeutralGameRunningData {
 
     bool IsClickResponse() const override { return clickResponse; }
     void SetIsClickResponse(bool v) override { clickResponse = v; }
+    bool IsPurchaseInFlight() const override { return purchaseInFlight; }
+    int GetChargeInfoTypeFromPayId(int payId) const override {
+        const auto it = chargeTypeOfPayId.find(payId);
+        return it == chargeTypeOfPayId.end() ? -1 : it->second;
+    }
     bool IsExist() const override { return inGameExist; }
     std::optional<game::StageDataView> GetCurrentStageData() const override {
         return game::StageDataView{currentStagePvp ? 3 : 5, 0};

@@ -23,6 +23,7 @@ class NeutralGameManager : public game::IGameManager {
 public:
     bool IsClickResponse() const override { return true; }
     void SetIsClickResponse(bool value) override { (void)value; }
+    bool IsPurchaseInFlight() const override { return false; }
     int mPvpRankScore() const override { return 0; }
     bool mBuyLevelFundTag() const override { return false; }
     float mNotchAdaptY() const override { return 0; }
@@ -110,6 +111,7 @@ public:
     std::map<int, int> mChangeDict() const override { return {}; }
     void SetLastOpenedEquipCell(game::RowCell* cell) override { (void)cell; }
     std::optional<game::EpicLottoEvent> mEpicLotto() const override { return std::nullopt; }
+    int GetChargeInfoTypeFromPayId(int payId) const override { return (void)payId, -1; }
 };
 
 class NeutralChatManager : public game::IAXChatManager {

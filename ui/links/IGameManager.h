@@ -28,6 +28,8 @@ public:
     // Cleared by a window's close action, set again when a window leaves the back-key stack.
     virtual bool IsClickResponse() const = 0;
     virtual void SetIsClickResponse(bool value) = 0;
+    // A purchase was sent and its result has not come back (nor timed out).
+    virtual bool IsPurchaseInFlight() const = 0;
 
     // The PvP ladder points (`mPvpRankScore_`).
     virtual int mPvpRankScore() const = 0;

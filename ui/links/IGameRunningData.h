@@ -54,6 +54,8 @@ public:
     // `mLastOpenedEquipCell`: the bag cell whose equipment was opened last; the equip fly-in starts there.
     virtual void SetLastOpenedEquipCell(RowCell* cell) = 0;
     virtual std::optional<EpicLottoEvent> mEpicLotto() const = 0;
+    // The kind of a charge point by its pay id; -1 for an unknown one.
+    virtual int GetChargeInfoTypeFromPayId(int payId) const = 0;
 };
 
 inline IGameRunningData& RunningData() {

@@ -136,4 +136,38 @@ TEST_F(BackKeyControlTest, EmptyCloseActionMakesTheKeyDoNothing) {
     EXPECT_EQ(ui->GetWindow<GameObject>("UI_Tips_ExitGame"), nullptr);
 }
 
+TEST_F(BackKeyControlTest, WindowDestroyedWithoutLeavingIsDroppedAndNeverRun) {
+    int told = 0;
+    auto id = BackKeyControl::mOpenOrCloseUICallBack.Add([&] { ++told; });
+    std::string closed;
+    keys->registUIWindow(Make("Bottom"), [&] { closed = "bottom"; });
+    keys->registUIWindow(Make("Middle"), [&] { closed = "middle"; });
+    GameObject* top = Make("ForgotToLeave");
+    keys->registUIWindow(top, [&] { closed = "dead"; });
+    GameObject::DestroyImmediate(top);
+    told = 0;
+
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);
+    PressBack();
+    EXPECT_EQ(closed, "middle");
+    EXPECT_EQ(told, 1);  // the drop is a removal
+    EXPECT_TRUE(log.Contains("dropped 1 destroyed window", engine::LogLevel::Warning));
+    BackKeyControl::mOpenOrCloseUICallBack.Remove(id);
+}
+
+TEST_F(BackKeyControlTest, BackWithNoLiveWindowDoesNothing) {
+    int runs = 0;
+    GameObject* menu = Make("UI_MainMenu");
+    GameObject* other = Make("Other");
+    keys->registUIWindow(menu, [&] { ++runs; });
+    keys->registUIWindow(other, [&] { ++runs; });
+    GameObject::DestroyImmediate(menu);
+    GameObject::DestroyImmediate(other);
+    PressBack();
+    PressBack();  // nothing was registered at all by now
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 0);
+    EXPECT_EQ(ui->GetWindow<GameObject>("UI_Tips_ExitGame"), nullptr);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,26 +25,27 @@ using namespace game;
 
 std::vector<std::string>* gHooks = nullptr;
 
-// A window of the generated shape: it joins the back-key stack in Init with a close
-// action that refuses clicks and plays the exit, and leaves it when destroyed.
+// A window of the generated shape: it joins the back-key stack in Init with a close action that refuses clicks
+// and plays the exit; the base takes it off the stack and lets clicks through when it is destroyed.
 class TestPopup : public UI_WindowBase {
 public:
     void Init() override {
-        BackKeyControl::GetInstance()->registUIWindow(gameObject(), [this] {
-            game::GameController().SetIsClickResponse(false);
+        RegisterBackKey([this] {
+            RefuseClicksUntilDestroyed();
             GetComponent<UI_Window>()->RunOutAction();
         });
+        ListenForPaymentResults();
     }
+    void CloseByPlayer() { CloseRefusingClicks(); }
     static void Reflect(engine::TypeBuilder<TestPopup>& t) { t.Base<UI_WindowBase>(); }
+
+    std::vector<std::pair<int, int>> payments;
 
 protected:
     void OnShow() override { Note("OnShow"); }
     void OnHide() override { Note("OnHide"); }
     void OnClose() override { Note("OnClose"); }
-    void OnDestroy() override {
-        BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-        UI_WindowBase::OnDestroy();
-    }
+    void OnPaymentResult(int chargeType, int payId) override { payments.emplace_back(chargeType, payId); }
 
 private:
     void Note(const char* hook) {
@@ -186,6 +188,46 @@ TEST_F(WindowLifecycleTest, EnterWhileExitPlaysCompletesTheExitThenStartsFromThe
     RunSeconds(1.1);
     EXPECT_FALSE(control->enterAction_);  // forgotten when it completed
     EXPECT_NEAR(rt->anchoredPosition3D().x, control->m_initAnchoredPosition3D.x + 100, 1e-3);
+}
+
+TEST_F(WindowLifecycleTest, AClosedWindowRefusesClicksUntilItIsGoneAndItsTeardownMakesNoBackKey) {
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    engine::Object::DestroyImmediate(BackKeyControl::GetInstance()->gameObject());
+    popup->GetComponent<TestPopup>()->CloseByPlayer();
+    EXPECT_FALSE(game.clickResponse);
+    RunFrames(1);
+    EXPECT_FALSE(engine::IsAlive(popup));
+    EXPECT_TRUE(game.clickResponse);  // set again by the window itself, with no stack to leave
+    EXPECT_FALSE(BackKeyControl::IsInstantiated());
+}
+
+TEST_F(WindowLifecycleTest, PaymentResultsArriveAsTheProductKindWhileTheWindowLives) {
+    game.chargeTypeOfPayId = {{12, 69}};
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    auto* window = popup->GetComponent<TestPopup>();
+    for (const char* argument : {"12", "999", "not a number"})
+        ui->InvokeRefreshEvent(argument, "PaymentResultWithPayload");
+    EXPECT_EQ(window->payments, (std::vector<std::pair<int, int>>{{69, 12}, {-1, 999}, {-1, 0}}));
+    EXPECT_EQ(log.Count("Popup: payment result \"not a number\" names no pay id", engine::LogLevel::Warning), 1u);
+
+    game.purchaseInFlight = true;
+    engine::Object::Destroy(popup);
+    RunFrames(1);
+    ui->InvokeRefreshEvent("12", "PaymentResultWithPayload");  // the late result reaches nothing
+    EXPECT_EQ(log.Count("Popup: destroyed with a payment in flight"), 1u) << log.Text();
+    EXPECT_FALSE(ui->HasRefreshEvent("PaymentResultWithPayload"));
+}
+
+TEST_F(WindowLifecycleTest, ShowingAMissingControlIsSkipped) {
+    GameObject* shown = Make("Shown");
+    UI_WindowBase::SetShown(shown, false);
+    EXPECT_FALSE(shown->activeSelf());
+    UI_WindowBase::SetShown(shown->transform(), true);
+    EXPECT_TRUE(shown->activeSelf());
+    UI_WindowBase::SetShown(static_cast<GameObject*>(nullptr), true);
+    UI_WindowBase::SetShown(static_cast<engine::Component*>(nullptr), true);
 }
 
 }  // namespace

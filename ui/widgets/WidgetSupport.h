@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/IBaseItemData.h"
 
 #include <functional>
@@ -58,12 +59,8 @@ public:
     static void SetText(engine::Text* label, const std::string& text) {
         if (label) label->SetText(text);
     }
-    static void SetActive(engine::GameObject* go, bool active) {
-        if (go) go->SetActive(active);
-    }
-    static void SetActive(engine::Component* c, bool active) {
-        if (c) c->gameObject()->SetActive(active);
-    }
+    static void SetActive(engine::GameObject* go, bool active) { UI_WindowBase::SetShown(go, active); }
+    static void SetActive(engine::Component* c, bool active) { UI_WindowBase::SetShown(c, active); }
 
     // The name of the tutorial that runs now; "" when none does.
     static std::string RunningTutorialName();
