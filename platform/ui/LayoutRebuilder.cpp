@@ -14,9 +14,9 @@ template <class I>
 std::vector<I*> Enabled(const GameObject* go) {
     std::vector<I*> out;
     for (Component* c : go->GetComponents<Component>()) {
-        I* i = dynamic_cast<I*>(c);
+        I* i = CachedCast<I>(c);
         if (!i) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (const Behaviour* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         out.push_back(i);
     }
     return out;
@@ -25,7 +25,7 @@ std::vector<I*> Enabled(const GameObject* go) {
 // Measurement runs children first, so a group sees its children's sizes.
 void Calculate(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    for (int i = 0; i < rect->childCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+    for (int i = 0; i < rect->childCount(); ++i) Calculate(RectTransform::Of(rect->GetChild(i)), horizontal);
     for (ILayoutElement* e : Enabled<ILayoutElement>(rect->gameObject())) {
         horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
     }
@@ -36,12 +36,12 @@ void Control(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(rect->gameObject());
     for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        if (CachedCast<ILayoutSelfController>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     }
     for (ILayoutController* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        if (!CachedCast<ILayoutSelfController>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     }
-    for (int i = 0; i < rect->childCount(); ++i) Control(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+    for (int i = 0; i < rect->childCount(); ++i) Control(RectTransform::Of(rect->GetChild(i)), horizontal);
 }
 
 bool IsLayoutGroup(const Transform* t) {
@@ -62,7 +62,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
     for (Transform* t = rect->parent(); IsLayoutGroup(t); t = t->parent()) {
-        if (auto* r = dynamic_cast<RectTransform*>(t)) root = r;
+        if (RectTransform* r = RectTransform::Of(t)) root = r;
     }
     CanvasUpdateRegistry::RegisterLayoutRebuild(root);
 }
