@@ -44,21 +44,20 @@ public:
 
 private:
     void TickAll() {
-        // A tick may enable or disable others: walk a snapshot. Its buffer is kept between frames; a tick that
-        // reaches this list again finds it taken and walks one of its own.
-        std::vector<T*> snapshot;
+        // A tick may enable, disable or destroy others: walk a snapshot of the handles, each looked up as it is
+        // reached (a slot read, where a pointer would need the store's live set). Its buffer is kept between
+        // frames; a tick that reaches this list again finds it taken and walks one of its own.
+        std::vector<Ref<T>> snapshot;
         snapshot.swap(snapshot_);
-        snapshot.clear();
-        for (const Ref<T>& r : items_)
-            if (T* t = r.get()) snapshot.push_back(t);
-        for (T* t : snapshot)
-            if (IsAlive(detail::AsObject(t))) tick_(*t);
+        snapshot.assign(items_.begin(), items_.end());
+        for (const Ref<T>& r : snapshot)
+            if (T* t = r.get()) tick_(*t);
         snapshot_.swap(snapshot);
     }
 
     Tick tick_;
     std::vector<Ref<T>> items_;
-    std::vector<T*> snapshot_;
+    std::vector<Ref<T>> snapshot_;
 };
 
 }  // namespace engine

@@ -32,16 +32,17 @@ void RunHooks() {
         hooks.clear();
         const GameObject* go = camera->gameObject();
         for (int i = 0; i < go->componentCount(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->GetComponentAtIndex(i));
-            if (b && b->isActiveAndEnabled() && dynamic_cast<CameraRenderHook*>(b)) hooks.emplace_back(b);
+            Component* c = go->GetComponentAtIndex(i);
+            Behaviour* b = c->AsBehaviour();
+            if (b && b->isActiveAndEnabled() && CachedCast<CameraRenderHook>(c)) hooks.emplace_back(b);
         }
         for (const Ref<Behaviour>& h : hooks)
             if (Behaviour* b = h.get())
-                GameCall::Run(b, "OnPreRender", [b] { dynamic_cast<CameraRenderHook*>(b)->OnPreRender(); });
+                GameCall::Run(b, "OnPreRender", [b] { CachedCast<CameraRenderHook>(b)->OnPreRender(); });
         for (const Ref<Behaviour>& h : hooks)
             if (Behaviour* b = h.get())
                 GameCall::Run(b, "OnRenderImage",
-                              [b] { dynamic_cast<CameraRenderHook*>(b)->OnRenderImage(nullptr, nullptr); });
+                              [b] { CachedCast<CameraRenderHook>(b)->OnRenderImage(nullptr, nullptr); });
     }
 }
 

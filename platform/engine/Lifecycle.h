@@ -28,8 +28,8 @@ public:
     static bool IsLive(const Object* o);
     // Every registered object, in instance-id order.
     static std::vector<Object*> AllObjects();
-    // Those whose complete type passes `isA`, in instance-id order (Object::FindObjectsOfType).
-    static std::vector<Object*> OfType(std::type_index searched, bool (*isA)(const Object*));
+    // The index of a searched type's objects, in instance-id order (Object::FindObjectsOfType).
+    static std::span<const detail::Found> Indexed(detail::SearchedType& searched);
 
     static void QueueDestroy(Object* o, double delay);
     static void DestroyNow(Object* o);

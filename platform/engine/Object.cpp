@@ -50,16 +50,38 @@ struct IdList {
     }
 };
 
-// Which lists of complete types a searched type covers. A list that was empty when it was first seen cannot be
-// tested (the test is a cast of one of its objects) and is tried again at the next search.
-struct TypeQuery {
-    bool (*isA)(const Object*) = nullptr;
-    std::vector<std::uint32_t> lists;
-    std::size_t seen = 0;
-    std::vector<std::uint32_t> untested;
+enum class OwnerKind : std::uint8_t { None, Self, Component };
+
+// The objects of one searched type (every complete type that is one), in id order.
+struct SearchIndex {
+    void* (*partOf)(Object*) = nullptr;
+    std::vector<detail::Found> found;
+    std::size_t dead = 0;
+
+    void Remove(int id) {
+        auto it =
+            std::lower_bound(found.begin(), found.end(), id, [](const detail::Found& f, int v) { return f.id < v; });
+        if (it == found.end() || it->id != id || !it->object) return;
+        it->object = nullptr;
+        if (++dead * 2 > found.size()) {
+            std::erase_if(found, [](const detail::Found& f) { return f.object == nullptr; });
+            dead = 0;
+        }
+    }
 };
 
-enum class OwnerKind : std::uint8_t { None, Self, Component };
+// The objects of one complete type. Whether it is a searched type is decided by casting one of its objects; a
+// list with no object when its searched type came is decided with the next object filed.
+struct TypeList {
+    IdList objects;
+    OwnerKind owner = OwnerKind::None;  // how a scene search finds its objects' GameObject
+    struct Member {
+        std::uint32_t index;
+        std::ptrdiff_t offset;  // from the object to its part of the searched type
+    };
+    std::vector<Member> in;
+    std::vector<std::uint32_t> undecided;
+};
 
 OwnerKind OwnerKindOf(const Object* o) {
     if (dynamic_cast<const GameObject*>(o)) return OwnerKind::Self;
@@ -72,14 +94,15 @@ struct StoreState {
     std::unordered_set<const Object*> live;
     // Ids are handed out as objects register, so appending keeps these in id order.
     IdList byId;
-    // By complete type. An object is filed at the first search after it registered (a constructor is over by
-    // then), so every filed object is older than every unfiled one and appending keeps each list in id order.
+    // By complete type, and in the index of each searched type it is one of. An object is filed at the first
+    // search after it registered (a constructor is over by then), so every filed object is older than every
+    // unfiled one and appending keeps each list and index in id order.
     IdList unfiled;
-    std::vector<IdList> byType;
-    // Per list of byType: how a scene search finds its objects' GameObject, decided once from its first object.
-    std::vector<OwnerKind> ownerOfType;
-    std::unordered_map<std::type_index, std::uint32_t> listOfType;
-    std::unordered_map<std::type_index, TypeQuery> queries;
+    std::vector<TypeList> byType;
+    // Keyed by the type's record, not its name: two records of one type (never in one binary) would only make
+    // two lists, each decided on its own.
+    std::unordered_map<const std::type_info*, std::uint32_t> listOfType;
+    std::vector<SearchIndex> indexes;
     std::deque<Ref<Object>> queue;  // deferred to the destruction step
     std::vector<Delayed> delayed;   // after scaled seconds
     int destroyDepth = 0;           // engine callbacks and destructions on the stack
@@ -137,14 +160,14 @@ void Object::DontDestroyOnLoad(Object* obj) {
     SceneManager::MoveGameObjectToScene(g, SceneManager::DontDestroyOnLoadScene());
 }
 
-std::vector<Object*> Object::OfType(std::type_index searched, bool (*isA)(const Object*)) {
-    return ObjectStore::OfType(searched, isA);
+std::span<const detail::Found> Object::Indexed(detail::SearchedType& searched) {
+    return ObjectStore::Indexed(searched);
 }
 
 bool Object::Searchable(const Object* o, bool includeInactive) {
     // Searches see filed objects only; their list knows what they are without a cast each.
     const OwnerKind kind =
-        o->typeBucket_ >= 0 ? S().ownerOfType[static_cast<std::size_t>(o->typeBucket_)] : OwnerKindOf(o);
+        o->typeBucket_ >= 0 ? S().byType[static_cast<std::size_t>(o->typeBucket_)].owner : OwnerKindOf(o);
     const GameObject* g = kind == OwnerKind::Self        ? static_cast<const GameObject*>(o)
                           : kind == OwnerKind::Component ? static_cast<const Component*>(o)->gameObject()
                                                          : nullptr;
@@ -219,56 +242,76 @@ void ObjectStore::Unregister(Object* o) {
     o->slot_ = 0;
     s.live.erase(o);
     s.byId.Remove(o, o->id_);
-    if (o->typeBucket_ < 0)
+    if (o->typeBucket_ < 0) {
         s.unfiled.Remove(o, o->id_);
-    else
-        s.byType[static_cast<std::size_t>(o->typeBucket_)].Remove(o, o->id_);
+        return;
+    }
+    TypeList& list = s.byType[static_cast<std::size_t>(o->typeBucket_)];
+    list.objects.Remove(o, o->id_);
+    for (const TypeList::Member& m : list.in) s.indexes[m.index].Remove(o->id_);
 }
+
+namespace {
+
+// Whether the complete type of `sample` (one of `list`'s objects) is one the index searches for.
+void Decide(TypeList& list, std::uint32_t index, Object* sample) {
+    if (void* part = S().indexes[index].partOf(sample))
+        list.in.push_back({index, static_cast<char*>(part) - reinterpret_cast<char*>(sample)});
+}
+
+}  // namespace
 
 void ObjectStore::FileNewObjects() {
     StoreState& s = S();
     for (const IdEntry& e : s.unfiled.entries) {
         Object* o = e.second;
         if (!o) continue;
-        auto [it, added] = s.listOfType.try_emplace(std::type_index(typeid(*o)), 0);
+        auto [it, added] = s.listOfType.try_emplace(&typeid(*o), 0);
         if (added) {
             it->second = static_cast<std::uint32_t>(s.byType.size());
-            s.byType.emplace_back();
-            s.ownerOfType.push_back(OwnerKindOf(o));
+            TypeList& fresh = s.byType.emplace_back();
+            fresh.owner = OwnerKindOf(o);
+            for (std::uint32_t i = 0; i < s.indexes.size(); ++i) fresh.undecided.push_back(i);
         }
+        TypeList& list = s.byType[it->second];
+        for (std::uint32_t index : list.undecided) Decide(list, index, o);
+        list.undecided.clear();
         o->typeBucket_ = static_cast<std::int32_t>(it->second);
-        s.byType[it->second].entries.push_back(e);
+        list.objects.entries.push_back(e);
+        for (const TypeList::Member& m : list.in)
+            s.indexes[m.index].found.push_back({o, reinterpret_cast<char*>(o) + m.offset, e.first});
     }
     s.unfiled = {};
 }
 
-std::vector<Object*> ObjectStore::OfType(std::type_index searched, bool (*isA)(const Object*)) {
+std::span<const detail::Found> ObjectStore::Indexed(detail::SearchedType& searched) {
     StoreState& s = S();
     FileNewObjects();
-    TypeQuery& q = s.queries[searched];
-    q.isA = isA;
-    const auto decide = [&q](std::uint32_t list, const Object* sample) {
-        if (q.isA(sample)) q.lists.push_back(list);
-    };
-    std::erase_if(q.untested, [&](std::uint32_t list) {
-        const Object* sample = s.byType[list].AnyLive();
-        if (sample) decide(list, sample);
-        return sample != nullptr;
-    });
-    for (; q.seen < s.byType.size(); ++q.seen) {
-        const auto list = static_cast<std::uint32_t>(q.seen);
-        if (const Object* sample = s.byType[list].AnyLive())
-            decide(list, sample);
-        else
-            q.untested.push_back(list);
+    if (searched.index < 0) {
+        const auto index = static_cast<std::uint32_t>(s.indexes.size());
+        searched.index = static_cast<std::int32_t>(index);
+        SearchIndex& fresh = s.indexes.emplace_back();
+        fresh.partOf = searched.partOf;
+        std::size_t lists = 0;
+        for (TypeList& list : s.byType) {
+            Object* sample = list.objects.AnyLive();
+            if (!sample) {
+                list.undecided.push_back(index);
+                continue;
+            }
+            const std::size_t before = list.in.size();
+            Decide(list, index, sample);
+            if (list.in.size() == before) continue;
+            ++lists;
+            const std::ptrdiff_t offset = list.in.back().offset;
+            for (const IdEntry& e : list.objects.entries)
+                if (e.second) fresh.found.push_back({e.second, reinterpret_cast<char*>(e.second) + offset, e.first});
+        }
+        if (lists > 1)
+            std::sort(fresh.found.begin(), fresh.found.end(),
+                      [](const detail::Found& a, const detail::Found& b) { return a.id < b.id; });
     }
-    std::vector<Object*> out;
-    for (std::uint32_t list : q.lists)
-        for (const IdEntry& e : s.byType[list].entries)
-            if (e.second) out.push_back(e.second);
-    if (q.lists.size() > 1)
-        std::sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->id_ < b->id_; });
-    return out;
+    return s.indexes[static_cast<std::size_t>(searched.index)].found;
 }
 
 bool ObjectStore::IsLive(const Object* o) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +16,21 @@ namespace engine {
 class GameObject;
 class Transform;
 class Component;
+
+namespace detail {
+// A type searched for: how an object's part of that type is found (a cast, made once per complete type), and
+// the store's index of its objects, made at its first search.
+struct SearchedType {
+    void* (*partOf)(Object*);  // null when the object is not one
+    std::int32_t index = -1;
+};
+// One object of a searched type, in the store's index.
+struct Found {
+    Object* object;  // null once it is gone (until the index is compacted)
+    void* part;      // its part of the searched type
+    int id;
+};
+}  // namespace detail
 
 // Base of every scene object, component and asset: a name and an instance id.
 // Objects are owned by the engine (scenes own their roots, objects their components
@@ -51,6 +67,9 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same into `out` (cleared first), for callers that keep their list.
+    template <class T>
+    static void FindObjectsOfType(bool includeInactive, std::vector<T*>& out);
     // Inactive objects, templates and assets too.
     template <class T>
     static std::vector<T*> FindObjectsOfTypeAll();
@@ -108,9 +127,10 @@ private:
     static Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
     static Component* InstantiateComponent(const Component* original, const Vector3& position,
                                            const Quaternion& rotation, Transform* parent);
-    // Every registered object whose complete type passes `isA` (a dynamic cast to the searched type), in
-    // instance-id order. Objects are filed by complete type, so this costs what it answers, not the object count.
-    static std::vector<Object*> OfType(std::type_index searched, bool (*isA)(const Object*));
+    // Every registered object of the searched type, in instance-id order: an index the store keeps as objects
+    // come and go, so a search costs what it answers, not the object count. Valid until an object is made,
+    // destroyed or searched for again.
+    static std::span<const detail::Found> Indexed(detail::SearchedType& searched);
     // Whether a scene search sees o: an object of a loaded scene, not dying, active unless asked.
     static bool Searchable(const Object* o, bool includeInactive);
 
@@ -128,32 +148,44 @@ bool IsAlive(const Object* obj);
 
 namespace detail {
 template <class T>
-bool IsA(const Object* o) {
-    return dynamic_cast<const T*>(o) != nullptr;
+void* PartOf(Object* o) {
+    return static_cast<void*>(dynamic_cast<T*>(o));
+}
+template <class T>
+SearchedType& Searched() {
+    static SearchedType searched{&PartOf<T>};
+    return searched;
 }
 }  // namespace detail
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    for (Object* o : OfType(typeid(T), &detail::IsA<T>))
-        if (Searchable(o, includeInactive)) return dynamic_cast<T*>(o);
+    for (const detail::Found& f : Indexed(detail::Searched<T>()))
+        if (f.object && Searchable(f.object, includeInactive)) return static_cast<T*>(f.part);
     return nullptr;
+}
+
+template <class T>
+void Object::FindObjectsOfType(bool includeInactive, std::vector<T*>& out) {
+    out.clear();
+    for (const detail::Found& f : Indexed(detail::Searched<T>()))
+        if (f.object && Searchable(f.object, includeInactive)) out.push_back(static_cast<T*>(f.part));
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (Object* o : OfType(typeid(T), &detail::IsA<T>))
-        if (Searchable(o, includeInactive)) out.push_back(dynamic_cast<T*>(o));
+    FindObjectsOfType(includeInactive, out);
     return out;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfTypeAll() {
-    const std::vector<Object*> all = OfType(typeid(T), &detail::IsA<T>);
+    const std::span<const detail::Found> found = Indexed(detail::Searched<T>());
     std::vector<T*> out;
-    out.reserve(all.size());
-    for (Object* o : all) out.push_back(dynamic_cast<T*>(o));
+    out.reserve(found.size());
+    for (const detail::Found& f : found)
+        if (f.object) out.push_back(static_cast<T*>(f.part));
     return out;
 }
 

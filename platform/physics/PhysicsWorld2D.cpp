@@ -923,7 +923,7 @@ bool PhysicsWorld2D::HasHandlers(Collider2D* c, int proxy) {
         c->hasHandlers_ = false;
         for (GameObject* g : {go, bodyObject})
             for (int i = 0; g && i < g->componentCount() && !c->hasHandlers_; ++i)
-                c->hasHandlers_ = dynamic_cast<ITriggerHandler2D*>(g->GetComponentAtIndex(i)) != nullptr;
+                c->hasHandlers_ = CachedCast<ITriggerHandler2D>(g->GetComponentAtIndex(i)) != nullptr;
     }
     if (proxy >= 0) handlerFlags_[static_cast<std::size_t>(proxy)] = components << 1 | (c->hasHandlers_ ? 1u : 0u);
     return c->hasHandlers_;
@@ -939,15 +939,14 @@ void PhysicsWorld2D::Deliver(const TriggerEvent2D& e, int proxy) {
     const std::size_t base = receivers_.size();
     for (GameObject* g : {go, bodyObject})
         for (int i = 0; g && i < g->componentCount(); ++i)
-            if (Component* k = g->GetComponentAtIndex(i); dynamic_cast<ITriggerHandler2D*>(k))
-                receivers_.emplace_back(k);
+            if (Component* k = g->GetComponentAtIndex(i); CachedCast<ITriggerHandler2D>(k)) receivers_.emplace_back(k);
     for (std::size_t i = base; i < receivers_.size(); ++i) {
         Component* k = receivers_[i].get();
         Collider2D* o = e.other.get();
         // An object being destroyed has had its last calls.
         if (!k || !o || k->IsBeingDestroyed()) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(k); b && b->IsFaulted()) continue;
-        auto* h = dynamic_cast<ITriggerHandler2D*>(k);
+        if (const Behaviour* b = k->AsBehaviour(); b && b->IsFaulted()) continue;
+        auto* h = CachedCast<ITriggerHandler2D>(k);
         switch (e.phase) {
             case TriggerPhase2D::Exit:
                 GameCall::Run(k, "OnTriggerExit2D", [h, o] { h->OnTriggerExit2D(o); });

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SortingLayer.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -125,7 +126,9 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::UpdateAllRootRects() {
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    ScratchVector<Canvas*> canvases;
+    FindObjectsOfType(false, *canvases);
+    for (Canvas* c : *canvases) {
         if (c->isActiveAndEnabled()) c->UpdateRootRect();
     }
 }

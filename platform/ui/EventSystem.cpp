@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -71,7 +72,9 @@ void EventSystem::OnDisable() {
 }
 
 EventSystem* EventSystem::current() {
-    for (EventSystem* es : FindObjectsOfType<EventSystem>()) {
+    ScratchVector<EventSystem*> systems;
+    FindObjectsOfType(false, *systems);
+    for (EventSystem* es : *systems) {
         if (es->isActiveAndEnabled()) return es;
     }
     return nullptr;
@@ -85,7 +88,9 @@ EventSystem* EventSystem::EnsureCurrent() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     Canvas::UpdateAllRootRects();
     std::vector<RaycastResult> hits;
-    for (GraphicRaycaster* r : FindObjectsOfType<GraphicRaycaster>()) r->Raycast(screenPoint, hits);
+    ScratchVector<GraphicRaycaster*> raycasters;
+    FindObjectsOfType(false, *raycasters);
+    for (GraphicRaycaster* r : *raycasters) r->Raycast(screenPoint, hits);
     std::stable_sort(hits.begin(), hits.end(), DrawsAbove);
     for (size_t i = 0; i < hits.size(); ++i) hits[i].index = static_cast<int>(i);
     return hits;

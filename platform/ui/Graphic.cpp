@@ -108,9 +108,8 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
     if (!isActiveAndEnabled() || !CanvasGroup::AllowsRaycasts(gameObject())) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
         for (Component* c : t->gameObject()->GetComponents<Component>()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(c);
-            if (behaviour && !behaviour->isActiveAndEnabled()) continue;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            if (const Behaviour* behaviour = c->AsBehaviour(); behaviour && !behaviour->isActiveAndEnabled()) continue;
+            auto* filter = CachedCast<ICanvasRaycastFilter>(c);
             // A filter that throws has no say.
             bool valid = true;
             if (filter)

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpareVectors.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -27,12 +28,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     for (int i = 0; i < rt->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rt->GetChild(i));
+        RectTransform* child = RectTransform::Of(rt->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
         for (Component* c : child->gameObject()->GetComponents<Component>()) {
-            const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c);
-            const auto* b = dynamic_cast<const Behaviour*>(c);
+            const auto* ignorer = CachedCast<const ILayoutIgnorer>(c);
+            const Behaviour* b = c->AsBehaviour();
             if (ignorer && (!b || b->isActiveAndEnabled()) && ignorer->ignoreLayout()) ignored = true;
         }
         if (!ignored) rectChildren_.push_back(child);
@@ -55,7 +56,9 @@ std::uint64_t LayoutGroup::ChildSignature() const {
 }
 
 void LayoutGroup::MarkChangedGroups() {
-    for (LayoutGroup* g : FindObjectsOfType<LayoutGroup>()) {
+    ScratchVector<LayoutGroup*> groups;
+    FindObjectsOfType(false, *groups);
+    for (LayoutGroup* g : *groups) {
         if (g->isActiveAndEnabled() && g->ChildSignature() != g->signature_) g->SetDirty();
     }
 }

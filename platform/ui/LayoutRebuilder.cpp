@@ -31,7 +31,7 @@ void Enabled(const GameObject* go, std::vector<I*>& out) {
 // Measurement runs children first, so a group sees its children's sizes.
 void Calculate(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    for (int i = 0; i < rect->childCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+    for (int i = 0; i < rect->childCount(); ++i) Calculate(RectTransform::Of(rect->GetChild(i)), horizontal);
     ScratchVector<ILayoutElement*> elements;
     Enabled(rect->gameObject(), *elements);
     for (ILayoutElement* e : *elements)
@@ -45,12 +45,12 @@ void Control(RectTransform* rect, bool horizontal) {
     std::vector<ILayoutController*>& controllers = *scratch;
     Enabled(rect->gameObject(), controllers);
     for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        if (CachedCast<ILayoutSelfController>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     }
     for (ILayoutController* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        if (!CachedCast<ILayoutSelfController>(c)) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     }
-    for (int i = 0; i < rect->childCount(); ++i) Control(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+    for (int i = 0; i < rect->childCount(); ++i) Control(RectTransform::Of(rect->GetChild(i)), horizontal);
 }
 
 bool IsLayoutGroup(const Transform* t) {
@@ -75,7 +75,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
     for (Transform* t = rect->parent(); IsLayoutGroup(t); t = t->parent()) {
-        if (auto* r = dynamic_cast<RectTransform*>(t)) root = r;
+        if (RectTransform* r = RectTransform::Of(t)) root = r;
     }
     CanvasUpdateRegistry::RegisterLayoutRebuild(root);
 }

@@ -16,9 +16,9 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
     float value = defaultValue;
     int best = INT_MIN;
     for (Component* c : rect->gameObject()->GetComponents<Component>()) {
-        const auto* e = dynamic_cast<const ILayoutElement*>(c);
+        const auto* e = CachedCast<const ILayoutElement>(c);
         if (!e) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (const Behaviour* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         const int priority = e->layoutPriority();
         if (priority < best) continue;
         const float v = get(*e);

@@ -490,6 +490,52 @@ TEST_F(LifecycleTest, TypeSearchesMergeDerivedTypesInIdOrderAndFollowCreationAnd
     EXPECT_EQ(Object::FindObjectsOfTypeAll<Receiver>(), (std::vector<Receiver*>{base, base2, again}));
 }
 
+// An interface that is not the first base: a search answers the object's part of it, not its start.
+class Marked {
+public:
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+class MarkedReceiver : public Receiver, public Marked {};
+
+// Searches from a destruction's own hooks; what it found outlives it.
+class SearchesOnDestroy : public Behaviour {
+public:
+    void OnDestroy() override {
+        seen = FindObjectsOfType<Receiver>(true);
+        first = FindObjectOfType<Receiver>();
+    }
+    static inline std::vector<Receiver*> seen;
+    static inline Receiver* first = nullptr;
+};
+
+TEST_F(LifecycleTest, TypeSearchesAnswerTheSearchedPartAndSkipWhatIsBeingDestroyed) {
+    GameObject* a = Make("A");
+    auto* dying = a->AddComponent<MarkedReceiver>();
+    auto* dyingChild = Make("B", a->transform())->AddComponent<Receiver>();
+    auto* survivor = Make("C")->AddComponent<MarkedReceiver>();
+    GameObject* watcher = Make("D");
+    watcher->AddComponent<SearchesOnDestroy>();
+    EXPECT_EQ(Object::FindObjectsOfType<Receiver>(), (std::vector<Receiver*>{dying, dyingChild, survivor}));
+    const std::vector<Marked*> marked = Object::FindObjectsOfType<Marked>();
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked[0], static_cast<Marked*>(dying));
+    EXPECT_EQ(marked[1], static_cast<Marked*>(survivor));
+    EXPECT_NE(static_cast<void*>(marked[0]), static_cast<void*>(dying));
+    EXPECT_EQ(marked[1]->mark, 7);
+
+    // The watcher goes down with A, so its hook runs while A's subtree is being destroyed.
+    watcher->transform()->SetParent(a->transform());
+    Object::Destroy(a);
+    Runtime::Step(1.0 / 60);
+    EXPECT_EQ(SearchesOnDestroy::seen, (std::vector<Receiver*>{survivor}));
+    EXPECT_EQ(SearchesOnDestroy::first, survivor);
+    EXPECT_EQ(Object::FindObjectsOfTypeAll<Receiver>(), (std::vector<Receiver*>{survivor}));
+    std::vector<Marked*> kept{nullptr, nullptr};
+    Object::FindObjectsOfType(false, kept);
+    EXPECT_EQ(kept, (std::vector<Marked*>{survivor}));
+}
+
 TEST_F(LifecycleTest, UndeclaredTagsAndLayersOutOfRangeAreRefused) {
     ProjectSettings::LoadFromText(R"({"tags": ["Boss"], "fixedTimestep": 0.01,
         "layers": {"8": "Enemy", "99": "Bad", "9x": "A", " 10": "B", "+11": "C", "012": "D", "-0": "E"}})");
