@@ -16,7 +16,6 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "protocol/Plane.pb.h"
 #include "screens/road/TapTargets.h"
 #include "screens/startup/Page_LanguageSAComponent.h"
 #include "screens/startup/Page_PlaySAComponent.h"
@@ -167,14 +166,7 @@ inline void UseTestPayloadKey() {
 }
 
 // A season of the packaged pass table, open for a day from now: the server's configuration, which no save holds.
-inline void OpenPassSeason(game::GameRunningData& m) {
-    auto season = std::make_shared<BattlePassConfig>();
-    season->set_battlepassseason(1);
-    season->set_expiretime(game::ServerClock::GetTimeStamp(true) + 24ull * 3600 * 1000);
-    m.mBattlePassConfig = season;
-    m.mCurPassAwardList.reset();
-    m.mPassSeasonInt_ = 1;
-}
+void OpenPassSeason(game::GameRunningData& m);
 
 // The first packaged task of a daily or weekly list that its count alone finishes (the gated kinds need more);
 // null when the list has none.

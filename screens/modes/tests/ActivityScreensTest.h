@@ -1,12 +1,8 @@
 #pragma once
 
 #include "controller/GameManager.h"
-#include "protocol/Game.pb.h"
-#include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "tests/support/ScreensTest.h"
-
-#include <memory>
 
 namespace game {
 
@@ -14,16 +10,8 @@ namespace game {
 // counts as a fresh start leaves them, and the entry sequence reset again after each test.
 class ActivityScreensTest : public testsupport::ScreensTest {
 protected:
-    void SetUp() override {
-        ScreensTest::SetUp();
-        ActivityEntrySequence::ResetForTests();
-        gm->mActivityLevelStatus = std::make_shared<ActivityLevelStatus>();
-        gm->mVipActivityEnterTimesDic_.clear();
-    }
-    void TearDown() override {
-        ActivityEntrySequence::ResetForTests();
-        ScreensTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace game
