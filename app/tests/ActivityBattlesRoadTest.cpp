@@ -62,7 +62,7 @@ void FlyToResultsOf(GameManager& gm, int activityId, std::uint64_t pin) {
     EXPECT_EQ(gm.GetActivityModeType(), activityId);
     testsupport::PinnedFields fields;
     const std::uint64_t hash = PinOf(frames, fields);
-    EXPECT_TRUE(fields.Holds("ActivityBattlesRoad.Activity" + std::to_string(activityId), hash, pin));
+    EXPECT_EQ(fields.Moved("ActivityBattlesRoad.Activity" + std::to_string(activityId), hash, pin), "");
 }
 
 // The tries left of the server activity of mode `activityId`; -1 when the list has none.
@@ -148,7 +148,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eEndlessMode);
     testsupport::PinnedFields fields;
     const std::uint64_t hash = PinOf(frames, fields);
-    EXPECT_TRUE(fields.Holds("ActivityBattlesRoad.Endless", hash, 7755043888395697433ull));
+    EXPECT_EQ(fields.Moved("ActivityBattlesRoad.Endless", hash, 7755043888395697433ull), "");
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist(game::UI_Endless_Main::NAME); }, 60 * 10), 0)
         << "the menu reopens the hub after the run";

@@ -200,7 +200,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         runs.push_back(Boot(true));
     }
     EXPECT_EQ(runs[0].hash, runs[1].hash);
-    EXPECT_TRUE(runs[0].fields.Holds("MainRoad.SameSeedAndScript", runs[0].hash, 0xc4592795f8bf612full));
+    EXPECT_EQ(runs[0].fields.Moved("MainRoad.SameSeedAndScript", runs[0].hash, 0xc4592795f8bf612full), "");
 }
 
 }  // namespace

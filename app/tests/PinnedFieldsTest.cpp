@@ -22,21 +22,17 @@ TEST(PinnedFieldsTest, AMovedPinNamesItsFirstChangedField) {
         return fields;
     };
     const testsupport::PinnedFields none = state(2.25f, 30);
-    const ::testing::AssertionResult unrecorded = none.Holds("Road", 7, 9);
-    EXPECT_FALSE(unrecorded);
-    EXPECT_NE(std::string(unrecorded.message()).find("no fields are recorded"), std::string::npos)
-        << unrecorded.message();
+    const std::string unrecorded = none.Moved("Road", 7, 9);
+    EXPECT_NE(unrecorded.find("no fields are recorded"), std::string::npos) << unrecorded;
 
     ASSERT_EQ(setenv("GAME_WRITE_PINS", "1", 1), 0);
-    EXPECT_TRUE(state(2.25f, 30).Holds("Road", 9, 9));
+    EXPECT_EQ(state(2.25f, 30).Moved("Road", 9, 9), "");
     unsetenv("GAME_WRITE_PINS");
     EXPECT_EQ(testsupport::ReadTextFile(scratch / "Road.txt"), "#0 x: 1.5\n#0 y: 2.25\n#0 hp: 30\n");
 
-    const ::testing::AssertionResult moved = state(2.5f, 29).Holds("Road", 8, 9);
-    EXPECT_FALSE(moved);
-    EXPECT_NE(std::string(moved.message()).find("9 is now 8"), std::string::npos) << moved.message();
-    EXPECT_NE(std::string(moved.message()).find("was \"#0 y: 2.25\" and is now \"#0 y: 2.5\""), std::string::npos)
-        << moved.message();
+    const std::string moved = state(2.5f, 29).Moved("Road", 8, 9);
+    EXPECT_NE(moved.find("9 is now 8"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("was \"#0 y: 2.25\" and is now \"#0 y: 2.5\""), std::string::npos) << moved;
     std::filesystem::remove_all(scratch);
 }
 

@@ -3,7 +3,6 @@
 #include "tests/support/TestData.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,8 +32,9 @@ public:
     }
     const std::vector<std::string>& lines() const { return lines_; }
 
-    // Passes when `hash` is `pin`; otherwise the message names the first field that differs from the record.
-    ::testing::AssertionResult Holds(std::string_view name, std::uint64_t hash, std::uint64_t pin) const {
+    // Empty when `hash` is `pin`; otherwise says how it moved, naming the first field that differs from the record
+    // (a test expects it empty: `EXPECT_EQ(fields.Moved(...), "")`).
+    std::string Moved(std::string_view name, std::uint64_t hash, std::uint64_t pin) const {
         const std::filesystem::path record = records_ / (std::string(name) + ".txt");
         if (hash == pin) {
             if (const char* write = std::getenv("GAME_WRITE_PINS"); write && *write) {
@@ -42,24 +42,29 @@ public:
                 std::ofstream out(record, std::ios::binary | std::ios::trunc);
                 for (const std::string& line : lines_) out << line << '\n';
             }
-            return ::testing::AssertionSuccess();
+            return {};
         }
-        auto failure = ::testing::AssertionFailure()
-                       << "the pinned hash " << name << " moved: " << pin << " is now " << hash << "; ";
+        std::ostringstream failure;
+        failure << "the pinned hash " << name << " moved: " << pin << " is now " << hash << "; ";
         std::vector<std::string> pinned;
         std::istringstream in(ReadTextFile(record));
         for (std::string line; std::getline(in, line);) pinned.push_back(line);
-        if (pinned.empty())
-            return failure << "no fields are recorded for it (" << record.string()
-                           << "; GAME_WRITE_PINS=1 at the pinned state writes them)";
+        if (pinned.empty()) {
+            failure << "no fields are recorded for it (" << record.string()
+                    << "; GAME_WRITE_PINS=1 at the pinned state writes them)";
+            return failure.str();
+        }
         for (std::size_t i = 0; i < lines_.size() || i < pinned.size(); ++i) {
             const std::string was = i < pinned.size() ? pinned[i] : "(none)";
             const std::string now = i < lines_.size() ? lines_[i] : "(none)";
-            if (was != now)
-                return failure << "the first field that differs (" << i + 1 << " of " << pinned.size()
-                               << " recorded) was \"" << was << "\" and is now \"" << now << "\"";
+            if (was != now) {
+                failure << "the first field that differs (" << i + 1 << " of " << pinned.size() << " recorded) was \""
+                        << was << "\" and is now \"" << now << "\"";
+                return failure.str();
+            }
         }
-        return failure << "every recorded field is the same (the record is older than the pin?)";
+        failure << "every recorded field is the same (the record is older than the pin?)";
+        return failure.str();
     }
 
 private:
