@@ -1,62 +1,23 @@
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 
-#include "controller/GameManager.h"
-#include "controller/LiveGameManager.h"
 #include "framework/Format.h"
-#include "model/GameRunningData.h"
-#include "online/bundles/AssetBundleManager.h"
-#include "online/bundles/DefaultListenerInstance.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "screens/links/AssetDelivery.h"
-#include "ui/UI_Manager.h"
+#include "screens/startup/BundleDownloadSteps.h"
+#include "screens/startup/UI_Tips_Download_Error.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace game {
 
-namespace {
+using namespace bundle_downloads;
 
-// The download events of the dialogs and the background notice, by their place in the event table.
-enum DownloadEvent {
-    kAsk = 0,
-    kAskNo = 1,
-    kAskYes = 2,
-    kAskSuccess = 3,
-    kAskFail = 4,
-    kPreStart = 8,
-    kPreSuccess = 9,
-    kPreFail = 10,
-    kAskStart = 11,
-};
+namespace {
 
 constexpr bool k64Bit = sizeof(void*) == 8;
 
-void Track(int event, const std::string& url = {}, const std::string& error = {}) {
-    DefaultListenerInstance::TrackEvent(event, url, error);
-}
-
-engine::GameObject* OpenWindow(const std::string& name, const std::string& layer) {
-    UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, layer, UI_Manager::UIAddType::eSuperposition)
-              : nullptr;
-}
-
 void OpenDownloadDialog() {
     OpenWindow("UI_Tips_StartGame_Download", "PopUp");
-}
-
-// Removes `name` from `names`; false, with a line, when it is not there.
-bool TakeBundle(std::vector<std::string>& names, const std::string& url, const char* who) {
-    const std::string name = AssetBundleManager::BundleNameOfUrl(url);
-    const auto it = std::find(names.begin(), names.end(), name);
-    if (it == names.end()) {
-        engine::Log::Warning(std::string(who) + ": \"" + name + "\" arrived but was not asked for; ignored");
-        return false;
-    }
-    names.erase(it);
-    return true;
 }
 
 std::int64_t TotalSize(const std::vector<std::string>& names) {
@@ -66,8 +27,6 @@ std::int64_t TotalSize(const std::vector<std::string>& names) {
 }
 
 }  // namespace
-
-// ---- the download dialog ----
 
 void UI_Tips_StartGame_Download::OpenOrContinue(int stageIndex, std::vector<std::string> missing,
                                                 std::function<void(bool)> then) {
@@ -167,96 +126,5 @@ void UI_Tips_StartGame_Download::Reflect(engine::TypeBuilder<UI_Tips_StartGame_D
 }
 
 ENGINE_REGISTER_TYPE(UI_Tips_StartGame_Download);
-
-// ---- the failure dialog ----
-
-void UI_Tips_Download_Error::Init() {
-    if (Btn_Cancel) {
-        Btn_Cancel->onClick().AddListener([this] {
-            ExitWindow();
-            if (auto then = CancelAction) then();
-        });
-    }
-    if (Btn_Confirm) {
-        Btn_Confirm->onClick().AddListener([this] {
-            ExitWindow();
-            if (auto then = ComfirmAction) then();
-        });
-    }
-}
-
-void UI_Tips_Download_Error::ExitWindow() {
-    StopAllCoroutines();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_Download_Error", true, 0);
-}
-
-void UI_Tips_Download_Error::Reflect(engine::TypeBuilder<UI_Tips_Download_Error>& t) {
-    t.Base<UI_WindowBase>();
-}
-
-ENGINE_REGISTER_TYPE(UI_Tips_Download_Error);
-
-// ---- the background notice ----
-
-engine::Routine UI_Tips_PreDownloading::StartPreLoadTip(int stageIndex) {
-    needOpen = true;
-    if (!AssetDelivery::Get().IsPreDownloadActive()) co_return;
-    co_await engine::NextFrame();
-    const GameRunningData* model = LiveRunningData();
-    std::vector<std::string> list = AssetDelivery::Get().MissingPreDownloadBundles(model ? model->mAchieveStage_ : 0);
-    if (!list.empty()) {
-        StageName = AssetBundleManager::GetBundleName(stageIndex + 1);
-        bundleList = std::move(list);
-        if (needOpen) {
-            if (engine::GameObject* w = OpenWindow("UI_Tips_PreDownloading", "TopMost"))
-                _wind = w->GetComponent<UI_Tips_PreDownloading>();
-        }
-    }
-    co_await engine::WaitForSeconds(4);
-    if (_wind) Exit();
-    needOpen = false;
-}
-
-void UI_Tips_PreDownloading::Exit() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_PreDownloading", true, 0);
-    _wind = nullptr;
-}
-
-void UI_Tips_PreDownloading::Init() {
-    if (Text_TMP_Tips) {
-        format_ = Text_TMP_Tips->text();
-        Text_TMP_Tips->SetText(Format(format_, StageName));
-    }
-    if (!AssetDelivery::Get().IsPreDownloadActive()) return;
-    BundleDownloadHooks hooks;
-    hooks.start = [](const std::string& url) { Track(kPreStart, url); };
-    // The background run outlives the notice: its label is held weakly.
-    hooks.progress = [label = engine::Ref<engine::Text>(Text_TMP_Tips.get()), format = format_](
-                         const std::string&, float progress, std::int64_t size, float) {
-        if (!label) return;
-        label->SetText(Format(format, StageName + "(" + AssetBundleManager::GetSizeString(size) + " " +
-                                          Format("{0:#0.0}", progress * 100) + "%)"));
-    };
-    hooks.failure = [](const std::string& url, const std::string& error) { Track(kPreFail, url, error); };
-    hooks.complete = [](const std::string& url) {
-        if (!TakeBundle(bundleList, url, "UI_Tips_PreDownloading")) return;
-        Track(kPreSuccess, url);
-        if (!bundleList.empty()) return;
-        Exit();
-        AssetDelivery::Get().WriteDownloadStatus();
-    };
-    AssetDelivery::Get().Download(bundleList, std::move(hooks));
-}
-
-void UI_Tips_PreDownloading::OnDestroy() {
-    if (_wind == this) _wind = nullptr;
-    UI_Tips_PreDownloading_Generated::OnDestroy();
-}
-
-void UI_Tips_PreDownloading::Reflect(engine::TypeBuilder<UI_Tips_PreDownloading>& t) {
-    t.Base<UI_WindowBase>();
-}
-
-ENGINE_REGISTER_TYPE(UI_Tips_PreDownloading);
 
 }  // namespace game

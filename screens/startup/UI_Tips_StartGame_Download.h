@@ -1,10 +1,7 @@
 #pragma once
 
-#include "ui_holders/UI_Tips_Download_Error_Generated.h"
-#include "ui_holders/UI_Tips_PreDownloading_Generated.h"
 #include "ui_holders/UI_Tips_StartGame_Download_Generated.h"
 
-#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <functional>
@@ -43,41 +40,6 @@ private:
     int currentDownloadIndex = 0;
     float rate = 0;
     bool exited_ = false;
-};
-
-// A download failed: confirm retries with the bundles still missing, cancel gives up.
-class UI_Tips_Download_Error : public UI_Tips_Download_Error_Generated {
-public:
-    static inline std::function<void()> CancelAction;
-    static inline std::function<void()> ComfirmAction;
-
-    void Init() override;
-    void ExitWindow();
-
-    static void Reflect(engine::TypeBuilder<UI_Tips_Download_Error>& t);
-};
-
-// The notice shown while bundles of coming stages download in the background.
-class UI_Tips_PreDownloading : public UI_Tips_PreDownloading_Generated {
-public:
-    static inline std::string StageName;
-    static inline std::vector<std::string> bundleList;
-    static inline bool needOpen = true;
-    static inline UI_Tips_PreDownloading* _wind = nullptr;
-
-    // `stageIndex`: the current stage's index + 1.
-    static engine::Routine StartPreLoadTip(int stageIndex);
-    static void Exit();
-
-    void Init() override;
-
-    static void Reflect(engine::TypeBuilder<UI_Tips_PreDownloading>& t);
-
-protected:
-    void OnDestroy() override;
-
-private:
-    std::string format_;
 };
 
 }  // namespace game
