@@ -43,6 +43,7 @@ set(GAME_MODULE_FILES
 set(GAME_SCREENS_FOLDERS
   screens/links
   screens/startup
+  screens/menu
   screens/hangar
   screens/offers
   screens/equipment
@@ -50,7 +51,7 @@ set(GAME_SCREENS_FOLDERS
   screens/battle
   screens/modes
   screens/social
-  screens/services
+  screens/wiring
   screens/road)
 
 foreach(dir IN LISTS GAME_MODULE_FILES)

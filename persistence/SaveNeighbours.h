@@ -14,7 +14,7 @@ namespace game {
 
 // What persistence asks of the parts built after it: the online services (backend state, the network time, mail
 // generators), the notice window, gift packs, the timed refresh, and the daily and weekly task steps. Every member
-// is pure: the game installs its forwarder (screens/services/SaveNeighboursForwarder.h); a program without it
+// is pure: the game installs its forwarder (screens/wiring/SaveNeighboursForwarder.h); a program without it
 // (persistence's own tests) installs a double of tests/support first.
 class ISaveNeighbours {
 public:

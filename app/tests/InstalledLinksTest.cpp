@@ -27,7 +27,7 @@
 #include "platform/sdk/FakeSdk.h"
 #include "protocol/Plane.pb.h"
 #include "screens/road/RoadLog.h"
-#include "screens/services/SaveNeighboursForwarder.h"
+#include "screens/wiring/SaveNeighboursForwarder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 

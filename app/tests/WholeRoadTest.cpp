@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "screens/startup/UI_MainMenu.h"
+#include "screens/menu/UI_MainMenu.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/widgets/HVPageView.h"
 

@@ -14,9 +14,9 @@
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
 #include "screens/battle/UI_GameOver.h"
+#include "screens/menu/UI_MainMenu.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/road/TapTargets.h"
-#include "screens/startup/UI_MainMenu.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
 

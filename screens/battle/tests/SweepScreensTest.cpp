@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_Sweep_Over.h"
 #include "screens/battle/UI_Sweep_SelectPlane.h"
-#include "screens/startup/Page_PlaySAComponent.h"
+#include "screens/menu/Page_PlaySAComponent.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"

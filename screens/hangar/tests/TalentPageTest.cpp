@@ -4,7 +4,7 @@
 #include "screens/hangar/Talent_ItemSAComponent.h"
 #include "screens/hangar/UI_TalentUpgraded.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
-#include "screens/startup/UI_MainMenu.h"
+#include "screens/menu/UI_MainMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,0 @@
-#include "screens/startup/TabbarSAComponent.h"
-
-namespace game {
-
-void TabbarSAComponent::Reflect(engine::TypeBuilder<TabbarSAComponent>&) {}
-
-ENGINE_REGISTER_TYPE(TabbarSAComponent);
-
-}  // namespace game
