@@ -7,7 +7,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateFormat.h"
 #include "protocol/Plane.pb.h"
-#include "screens/menu/SaveCards.h"
+#include "screens/menu/SaveCardValues.h"
 #include "screens/menu/SaveWarningEvents.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "model/records/StageData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateFormat.h"
-#include "screens/menu/SaveCards.h"
+#include "screens/menu/SaveCardValues.h"
 #include "screens/menu/SaveWarningEvents.h"
 
 namespace game {
