@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/ScreenControls.h"
-#include "screens/social/RankRows.h"
+#include "screens/social/Btn_RankBg_IllegalZoneSAComponent.h"
 #include "ui/UI_Manager.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/social/RankRows.h"
+#include "screens/social/Btn_RankBgSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -93,15 +93,6 @@ void UI_Ranking::Reflect(engine::TypeBuilder<UI_Ranking>& t) {
     t.Base<UI_WindowBase>();
 }
 
-void UI_Ranking_BossRush::Init() {
-    RankBoardView::ShowWarZone(Text_WarZone, true);
-}
-
-void UI_Ranking_BossRush::Reflect(engine::TypeBuilder<UI_Ranking_BossRush>& t) {
-    t.Base<UI_WindowBase>();
-}
-
 ENGINE_REGISTER_TYPE(UI_Ranking);
-ENGINE_REGISTER_TYPE(UI_Ranking_BossRush);
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_holders/UI_Ranking_BossRush_Generated.h"
 #include "ui_holders/UI_Ranking_Generated.h"
 
 #include "screens/links/IUI_Ranking.h"
@@ -31,13 +30,6 @@ private:
     // when the plane flown could be raised now.
     static void CheckPlaneUpgradeTutor();
     bool mClosed_ = false;
-};
-
-// The boss-rush board's layout: no screen opens it; it shows only the war-zone label.
-class UI_Ranking_BossRush : public UI_Ranking_BossRush_Generated {
-public:
-    void Init() override;
-    static void Reflect(engine::TypeBuilder<UI_Ranking_BossRush>& t);
 };
 
 }  // namespace game

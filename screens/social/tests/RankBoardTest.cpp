@@ -9,10 +9,11 @@
 #include "platform/ui/Text.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/modes/IllegalZone.h"
+#include "screens/social/Btn_RankBgSAComponent.h"
 #include "screens/social/LeaderboardSAComponent.h"
 #include "screens/social/RankBoard.h"
-#include "screens/social/RankRows.h"
 #include "screens/social/UI_Ranking.h"
+#include "screens/social/UI_Ranking_BossRush.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 

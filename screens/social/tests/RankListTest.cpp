@@ -7,9 +7,10 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/social/Btn_RankBgSAComponent.h"
+#include "screens/social/Btn_RankBg_EndlessSAComponent.h"
 #include "screens/social/RankEntryView.h"
 #include "screens/social/RankList.h"
-#include "screens/social/RankRows.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/widgets/RankShowDataItem.h"
 

@@ -1,34 +1,34 @@
-#include "screens/social/RankRows.h"
+#pragma once
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "framework/localisation/Localizer.h"
 #include "model/GameRunningData.h"
 #include "model/records/AvatarData.h"
+#include "model/records/RankingShowData.h"
 #include "online/BackEnd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/social/RankBoard.h"
 #include "screens/social/RankBoardView.h"
-#include "screens/social/RankEntryView.h"
+#include "screens/social/RankRowState.h"
 #include "ui/widgets/FlagSpritePath.h"
-#include "ui/widgets/RankShowDataItem.h"
 #include "ui/widgets/TopMenu.h"
 
 #include <charconv>
+#include <cstdint>
 #include <map>
+#include <string>
 
-namespace game {
-
-namespace {
+// The fill the leaderboard rows share.
+namespace game::rank_rows {
 
 // Writes `value` into `label` through the row's reused buffer (no allocation once it has grown).
-void SetNumber(engine::Text* label, std::int64_t value, std::string& buffer) {
+inline void SetNumber(engine::Text* label, std::int64_t value, std::string& buffer) {
     if (!label) return;
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -36,7 +36,7 @@ void SetNumber(engine::Text* label, std::int64_t value, std::string& buffer) {
     if (label->text() != buffer) label->SetText(buffer);
 }
 
-void SetLabel(engine::Text* label, const std::string& text) {
+inline void SetLabel(engine::Text* label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
 }
 
@@ -46,7 +46,7 @@ void Show(const engine::Ref<T>& c, bool shown) {
 }
 
 // Avatars loaded once a process: a scrolled list shows the same few pictures again and again.
-std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
+inline std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
     static std::map<int, engine::Ref<engine::Sprite>> cache;
     return cache;
 }
@@ -157,81 +157,4 @@ void FillBoardRow(Row& row, RankRowState& s, int rank, const RankingShowData* e,
     SetNumber(row.Rank_Num.get(), rank, s.mText_);
 }
 
-}  // namespace
-
-void Btn_RankBgSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type, bool firstFill) {
-    if (mWaveNumStr.empty() && WaveNum) mWaveNumStr = Localizer::Get(WaveNum->text());
-    // Read on a row's first fill: the login does not change while a board is open.
-    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
-    FillBoardRow(*this, mState_, rank, e, type, firstFill, mWaveNumStr, selfUuid);
-}
-
-void Btn_RankBg_IllegalZoneSAComponent::InitInfo(int rank, const RankingShowData* e, RankBoard::RankType type,
-                                                 bool firstFill) {
-    if (firstFill || selfUuid.empty()) selfUuid = BackEnd::mLoginUuid();
-    FillBoardRow(*this, mState_, rank, e, type, firstFill, WaveNum ? WaveNum->text() : std::string(), selfUuid);
-}
-
-void Btn_RankBg_EndlessSAComponent::Start() {
-    Btn_RankBg_EndlessSAComponent_Generated::Start();
-    if (RankShowDataItem* cell = Cell()) cell->dataChangeAction.AddListener([this] { RefreshItem(); });
-}
-
-RankShowDataItem* Btn_RankBg_EndlessSAComponent::Cell() const {
-    if (!mDataItem_) mDataItem_ = gameObject()->GetComponent<RankShowDataItem>();
-    return mDataItem_;
-}
-
-const RankingShowData* Btn_RankBg_EndlessSAComponent::GetData() const {
-    RankShowDataItem* cell = Cell();
-    const auto* view = cell ? dynamic_cast<const RankEntryView*>(cell->mData.get()) : nullptr;
-    return view ? &view->data : nullptr;
-}
-
-int Btn_RankBg_EndlessSAComponent::GetIndex() const {
-    RankShowDataItem* cell = Cell();
-    return cell ? cell->mIndex : -1;
-}
-
-void Btn_RankBg_EndlessSAComponent::RefreshItem() {
-    if (const RankingShowData* e = GetData())
-        InitInfo(GetIndex() + 1, e);
-    else
-        mState_.mEntryUuid_.clear();
-}
-
-void Btn_RankBg_EndlessSAComponent::InitInfo(int rank, const RankingShowData* e) {
-    SetNumber(Rank_Num.get(), rank, mState_.mText_);
-    if (!e) return;
-    RememberOrigin(*this, mState_);
-    if (mState_.mUuid_.empty()) mState_.mUuid_ = BackEnd::mLoginUuid();
-    FillIdentity(*this, mState_, rank, *e, mState_.mUuid_);
-    if (mWaveNumFormatStr.empty() && WaveNum) mWaveNumFormatStr = WaveNum->text();
-    const auto [wave, seconds] = GameManager::ConvertEndlessScore(static_cast<int>(e->mScore_));
-    SetLabel(WaveNum.get(), ScreenControls::FormatOne(mWaveNumFormatStr, wave));
-    SetLabel(WaveTime.get(), GameManager::FormatTimeHMS(seconds));
-}
-
-void Btn_RankBgSAComponent::Reflect(engine::TypeBuilder<Btn_RankBgSAComponent>& t) {
-    t.Base<engine::Behaviour>();
-}
-void Btn_RankBg_IllegalZoneSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_IllegalZoneSAComponent>& t) {
-    t.Base<engine::Behaviour>();
-}
-void Btn_RankBg_EndlessSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_EndlessSAComponent>& t) {
-    t.Base<engine::Behaviour>();
-}
-void Btn_RankBg_BossRushSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_BossRushSAComponent>& t) {
-    t.Base<engine::Behaviour>();
-}
-void Btn_RankBg_StageSAComponent::Reflect(engine::TypeBuilder<Btn_RankBg_StageSAComponent>& t) {
-    t.Base<engine::Behaviour>();
-}
-
-ENGINE_REGISTER_TYPE(Btn_RankBgSAComponent);
-ENGINE_REGISTER_TYPE(Btn_RankBg_IllegalZoneSAComponent);
-ENGINE_REGISTER_TYPE(Btn_RankBg_EndlessSAComponent);
-ENGINE_REGISTER_TYPE(Btn_RankBg_BossRushSAComponent);
-ENGINE_REGISTER_TYPE(Btn_RankBg_StageSAComponent);
-
-}  // namespace game
+}  // namespace game::rank_rows

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui_holders/Btn_RankBg_BossRushSAComponent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// Layouts only: no screen fills it.
+class Btn_RankBg_BossRushSAComponent : public Btn_RankBg_BossRushSAComponent_Generated {
+public:
+    static void Reflect(engine::TypeBuilder<Btn_RankBg_BossRushSAComponent>& t);
+};
+
+}  // namespace game
