@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/social/ChatRows.h"
+#include "screens/social/Bg_ChatGift_ItemSAComponent.h"
 
 #include <string>
 

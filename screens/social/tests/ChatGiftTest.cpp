@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
-#include "screens/social/ChatRows.h"
+#include "screens/social/Bg_ChatGift_ItemSAComponent.h"
 #include "screens/social/UI_Chat_Gift.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
