@@ -2,8 +2,8 @@
 
 #include "ui_holders/UI_PvpBattlePass_Generated.h"
 
+#include "screens/social/PB_Bg_Reward_ItemSAComponent.h"
 #include "screens/social/PvpPassHeaderView.h"
-#include "screens/social/PvpPassRow.h"
 
 #include <memory>
 #include <string>

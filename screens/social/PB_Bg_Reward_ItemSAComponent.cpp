@@ -1,4 +1,4 @@
-#include "screens/social/PvpPassRow.h"
+#include "screens/social/PB_Bg_Reward_ItemSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
