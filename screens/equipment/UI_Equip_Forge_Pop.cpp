@@ -18,7 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "screens/equipment/EquipmentSprites.h"
-#include "screens/equipment/ForgeResultRows.h"
+#include "screens/equipment/Info_Item_Fail_NewSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/UI_GotItem.h"

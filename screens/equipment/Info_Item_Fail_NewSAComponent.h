@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui_holders/Info_Item_Fail_NewSAComponent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// The new stats row of the forge result window after a failure: named children only; the window fills and fades it.
+class Info_Item_Fail_NewSAComponent : public Info_Item_Fail_NewSAComponent_Generated {
+public:
+    static void Reflect(engine::TypeBuilder<Info_Item_Fail_NewSAComponent>&) {}
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui_holders/Info_Item_Forge_BaseSAComponent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// The base stats row of the forge result window after a success: named children only; the window fills and fades it.
+class Info_Item_Forge_BaseSAComponent : public Info_Item_Forge_BaseSAComponent_Generated {
+public:
+    static void Reflect(engine::TypeBuilder<Info_Item_Forge_BaseSAComponent>&) {}
+};
+
+}  // namespace game

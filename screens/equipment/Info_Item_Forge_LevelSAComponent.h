@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui_holders/Info_Item_Forge_LevelSAComponent_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace game {
+
+// The level row of the forge result window after a success: named children only; the window fills and fades it.
+class Info_Item_Forge_LevelSAComponent : public Info_Item_Forge_LevelSAComponent_Generated {
+public:
+    static void Reflect(engine::TypeBuilder<Info_Item_Forge_LevelSAComponent>&) {}
+};
+
+}  // namespace game
