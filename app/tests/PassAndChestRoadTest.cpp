@@ -16,7 +16,6 @@
 #include "platform/sdk/FakeSdk.h"
 #include "platform/sdk/Sdk.h"
 #include "protocol/Plane.pb.h"
-#include "screens/chests/ChestSlots.h"
 #include "screens/offers/BattlePassWindows.h"
 #include "screens/offers/VipWindows.h"
 #include "screens/road/RoadLog.h"

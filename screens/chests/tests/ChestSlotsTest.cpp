@@ -1,6 +1,10 @@
 #include "model/items/ItemData.h"
-#include "screens/chests/ChestSlotWindows.h"
-#include "screens/chests/ChestSlots.h"
+#include "screens/chests/Btn_Chest_UnlockingSAComponent.h"
+#include "screens/chests/ChestSlot.h"
+#include "screens/chests/ChestSlotsSAComponent.h"
+#include "screens/chests/UI_OpenTimeLimitBox.h"
+#include "screens/chests/UI_Tips_ChestSlotFilled.h"
+#include "screens/chests/UI_UnlockChest.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/UI_GotItem.h"
 

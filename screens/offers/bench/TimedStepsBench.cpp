@@ -8,7 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
-#include "screens/chests/ChestSlots.h"
+#include "screens/chests/Btn_Chest_UnlockingSAComponent.h"
 #include "screens/offers/BattlePassWindows.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"

@@ -1,11 +1,9 @@
-#include "screens/chests/ChestSlotWindows.h"
+#include "screens/chests/UI_OpenTimeLimitBox.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
 #include "controller/links/ISaveLink.h"
 #include "model/GameRunningData.h"
-#include "model/RefreshEvent.h"
-#include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/ItemEnums.h"
 #include "model/links/BaseItemView.h"
@@ -14,10 +12,9 @@
 #include "platform/engine/Random.h"
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
-#include "screens/chests/ChestSlots.h"
+#include "screens/chests/ChestSlot.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
-#include "ui/UI_Window.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -32,76 +29,6 @@ void PlayChest(engine::SkeletonGraphic* skelo, const char* once) {
 }
 
 }  // namespace
-
-// ---- UI_UnlockChest ----
-
-void UI_UnlockChest::InitWithData(const TimeLimitBox& box, int slot) {
-    mBoxData = box;
-    mPosIndex = slot;
-}
-
-void UI_UnlockChest::Init() {
-    if (Panel) Panel->onClick().AddListener([this] { Exit(); });
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Exit(); }, "UI_UnlockChest_Exit");
-    const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
-    if (!box) {
-        engine::Log::Warningf("UI_UnlockChest: slot {} holds no chest; the chooser closes", mPosIndex);
-        Exit();
-        return;
-    }
-    const auto hide = [](auto& panel) {
-        if (panel) panel->gameObject()->SetActive(false);
-    };
-    const auto give = [this, box](auto& panel) {
-        if (panel) panel->SetData(*box, mPosIndex);
-    };
-    if (box->mState_ == TimeLimitBoxState::eTiming) {
-        hide(Chest_Unlock);
-        hide(Chest_UnlockToken);
-        hide(Chest_Queue);
-        give(Chest_UnlockNow);
-        return;
-    }
-    if (box->mState_ != TimeLimitBoxState::eLocked) return;
-    hide(Chest_UnlockNow);
-    GameRunningData* model = LiveRunningData();
-    const auto& slots = model->GetTimeLimitBoxDic();
-    const bool anyTiming = std::any_of(slots.begin(), slots.end(),
-                                       [](const auto& e) { return e.second.mState_ == TimeLimitBoxState::eTiming; });
-    if (anyTiming) {
-        hide(Chest_Unlock);
-        hide(Chest_UnlockToken);
-        give(Chest_Queue);
-    } else if (model->mHasPassToken_) {
-        hide(Chest_Queue);
-        hide(Chest_Unlock);
-        give(Chest_UnlockToken);
-    } else {
-        hide(Chest_Queue);
-        hide(Chest_UnlockToken);
-        give(Chest_Unlock);
-    }
-}
-
-void UI_UnlockChest::Exit() {
-    if (closed_) return;
-    closed_ = true;
-    if (Panel) Panel->SetInteractable(false);
-    if (auto* window = GetComponent<UI_Window>())
-        window->RunOutAction();
-    else
-        Close(true);
-}
-
-void UI_UnlockChest::OnDestroy() {
-    closed_ = true;
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    UI_UnlockChest_Generated::OnDestroy();
-}
-
-// ---- UI_OpenTimeLimitBox ----
 
 engine::SkeletonGraphic* UI_OpenTimeLimitBox::Skelo() const {
     return Skelo_Box ? Skelo_Box->GetComponent<engine::SkeletonGraphic>() : nullptr;
@@ -226,27 +153,6 @@ void UI_OpenTimeLimitBox::OnDestroy() {
     UI_OpenTimeLimitBox_Generated::OnDestroy();
 }
 
-// ---- UI_Tips_ChestSlotFilled ----
-
-void UI_Tips_ChestSlotFilled::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(false); });
-    if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { Leave(true); });
-    RegisterBackKey([this] { Leave(false); });
-}
-
-void UI_Tips_ChestSlotFilled::Leave(bool toBattle) {
-    if (closed_) return;
-    closed_ = true;
-    if (!toBattle) {
-        RefuseClicksUntilDestroyed();
-    } else {
-        FireRefreshEvent("Page_Play_CheckToBattle");
-    }
-    Close(true);
-}
-
-ENGINE_REGISTER_TYPE(UI_UnlockChest);
 ENGINE_REGISTER_TYPE(UI_OpenTimeLimitBox);
-ENGINE_REGISTER_TYPE(UI_Tips_ChestSlotFilled);
 
 }  // namespace game
