@@ -132,6 +132,14 @@ void RegisterBack(engine::GameObject* panel, std::function<void()> close) {
     back->registUIWindow(panel, std::move(close));
 }
 
+void ClearClickResponse() {
+    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+}
+
+void LeaveBackKey(engine::GameObject* window) {
+    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window);
+}
+
 void PanelDestroyed(engine::GameObject* panel) {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(panel);
     if (GameManager* gm = LiveGameManager()) gm->Sync();

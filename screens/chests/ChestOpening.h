@@ -56,6 +56,10 @@ void Refund(const ChestPayment& paid);
 
 // The panel on the back-key stack anew: with `close`, or inert (an empty action) while an opening runs.
 void RegisterBack(engine::GameObject* panel, std::function<void()> close);
+// A window going away: off the back-key stack.
+void LeaveBackKey(engine::GameObject* window);
+// Clicks answered again.
+void ClearClickResponse();
 // A panel going away: off the back-key stack, and the save marked.
 void PanelDestroyed(engine::GameObject* panel);
 // A window opened over other pop-ups: its canvas order capped at `cap`, the next window's order set to `next`.

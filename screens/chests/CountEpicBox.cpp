@@ -16,9 +16,11 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/EpicBoxProgress.h"
-#include "screens/chests/EpicBoxWidgets.h"
-#include "screens/chests/EpicBoxWindows.h"
+#include "screens/chests/Icon_OpenCountChestSAComponent.h"
+#include "screens/chests/ItemEpicEquipSAComponent.h"
 #include "screens/chests/ShopChestBlock.h"
+#include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
+#include "screens/chests/UI_MainShop_Epicbox_Rule.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

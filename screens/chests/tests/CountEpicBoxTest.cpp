@@ -1,9 +1,10 @@
 #include "model/items/BaseEquipmentData.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "protocol/Plane.pb.h"
-#include "screens/chests/EpicBoxWidgets.h"
-#include "screens/chests/EpicBoxWindows.h"
+#include "screens/chests/Icon_OpenCountChestSAComponent.h"
+#include "screens/chests/ItemEpicEquipSAComponent.h"
 #include "screens/chests/ShopChestBlock.h"
+#include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "model/items/BaseEquipmentData.h"
-#include "screens/chests/EpicBoxWindows.h"
+#include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
+#include "screens/chests/UI_MainShop_Epicbox_Rule.h"
+#include "screens/chests/UI_Tips_MainShop_EpicChest.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <memory>

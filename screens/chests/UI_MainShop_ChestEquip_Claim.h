@@ -1,8 +1,6 @@
 #pragma once
 
 #include "ui_holders/UI_MainShop_ChestEquip_Claim_Generated.h"
-#include "ui_holders/UI_MainShop_Epicbox_Rule_Generated.h"
-#include "ui_holders/UI_Tips_MainShop_EpicChest_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
 
@@ -36,32 +34,6 @@ private:
     void Leave(bool claim);
     bool left_ = false;
     bool claimed_ = false;
-};
-
-// The count epic box's rules: static text.
-class UI_MainShop_Epicbox_Rule : public UI_MainShop_Epicbox_Rule_Generated {
-public:
-    static constexpr const char* kName = "UI_MainShop_Epicbox_Rule";
-    void Init() override;
-    static void Reflect(engine::TypeBuilder<UI_MainShop_Epicbox_Rule>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-};
-
-// The play page's hint of the event; Go brings the shop's chest block forward.
-class UI_Tips_MainShop_EpicChest : public UI_Tips_MainShop_EpicChest_Generated {
-public:
-    static constexpr const char* kName = "UI_Tips_MainShop_EpicChest";
-    void Init() override;
-    static void Reflect(engine::TypeBuilder<UI_Tips_MainShop_EpicChest>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void Leave();
-    bool left_ = false;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "screens/chests/EpicBoxWindows.h"
+#include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -6,13 +6,10 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/links/EquipmentView.h"
-#include "platform/ui/Button.h"
-#include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/EpicBoxProgress.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
-#include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -22,14 +19,6 @@
 namespace game {
 
 namespace {
-
-void ClearClickResponse() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-}
-
-void LeaveBackKey(engine::GameObject* window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window);
-}
 
 std::vector<int> Goals() {
     std::vector<int> goals;
@@ -67,7 +56,7 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
     for (const auto* b : {&Btn_Reselect, &Btn_Confirm})
         if (*b) (*b)->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    LeaveBackKey(gameObject());
+    chests::LeaveBackKey(gameObject());
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (claim && gm && model && mData && EpicBoxProgress::Claim(*gm, Goals(), mIndex)) {
@@ -78,58 +67,17 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
         if (auto award = model->CreateBaseItem(mData->mDataTypeIndex_, mData->mDataIndex_, 1, 1, 0))
             gm->GrantItems({award}, "LuckyEpicBox", true);
     }
-    ClearClickResponse();
+    chests::ClearClickResponse();
     Close(true);
 }
 
 void UI_MainShop_ChestEquip_Claim::OnDestroy() {
-    LeaveBackKey(gameObject());
+    chests::LeaveBackKey(gameObject());
     if (mItem) WidgetSupport::ReturnToPool(mItem->gameObject());
     mItem = nullptr;
     UI_MainShop_ChestEquip_Claim_Generated::OnDestroy();
 }
 
-void UI_MainShop_Epicbox_Rule::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(true); });
-    chests::RegisterBack(gameObject(), [this] {
-        ClearClickResponse();
-        Close(true);
-    });
-}
-
-void UI_MainShop_Epicbox_Rule::OnDestroy() {
-    LeaveBackKey(gameObject());
-    UI_MainShop_Epicbox_Rule_Generated::OnDestroy();
-}
-
-void UI_Tips_MainShop_EpicChest::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (Btn_Go)
-        Btn_Go->onClick().AddListener([this] {
-            if (UI_Manager* ui = UI_Manager::GetInstance()) {
-                ui->InvokeRefreshEvent("0", "Topbar_SkipToPage");
-                ui->InvokeRefreshEvent("4", "UpdateShopUI_ScrollTo");
-            }
-            Leave();
-        });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
-}
-
-void UI_Tips_MainShop_EpicChest::Leave() {
-    if (left_) return;
-    left_ = true;
-    ClearClickResponse();
-    Close(true);
-}
-
-void UI_Tips_MainShop_EpicChest::OnDestroy() {
-    LeaveBackKey(gameObject());
-    UI_Tips_MainShop_EpicChest_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_MainShop_ChestEquip_Claim);
-ENGINE_REGISTER_TYPE(UI_MainShop_Epicbox_Rule);
-ENGINE_REGISTER_TYPE(UI_Tips_MainShop_EpicChest);
 
 }  // namespace game

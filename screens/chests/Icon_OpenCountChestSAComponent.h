@@ -1,17 +1,13 @@
 #pragma once
 
 #include "ui_holders/Icon_OpenCountChestSAComponent_Generated.h"
-#include "ui_holders/ItemEpicEquipSAComponent_Generated.h"
 
 #include "model/records/ShopEpicAwardData.h"
 #include "platform/engine/TypeRegistry.h"
 
-#include <memory>
 #include <optional>
 
 namespace game {
-
-class BaseEquipmentData;
 
 // A count-epic-box milestone on the box's bar: its goal in opens of all cycles and its box, which shows the
 // milestone's awards when tapped until it is claimed.
@@ -31,26 +27,6 @@ protected:
 
 private:
     bool started_ = false;
-};
-
-// One equipment the player may pick for a reached milestone.
-class ItemEpicEquipSAComponent : public ItemEpicEquipSAComponent_Generated {
-public:
-    std::shared_ptr<BaseEquipmentData> mData;
-    int mIndex = 0;
-    bool mSelectedTag = false;
-    bool mStartTag = false;
-
-    void InitWithData(std::shared_ptr<BaseEquipmentData> data, int index);
-    void RefreshState(int selIndex);
-
-    static void Reflect(engine::TypeBuilder<ItemEpicEquipSAComponent>&) {}
-
-protected:
-    void Start() override;
-
-private:
-    void Draw();
 };
 
 }  // namespace game
