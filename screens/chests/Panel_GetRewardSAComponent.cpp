@@ -16,7 +16,7 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
-#include "screens/chests/LootEpicWidgets.h"
+#include "screens/chests/LootEpicPrize.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"

@@ -5,8 +5,8 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "screens/chests/Icon_TurnChestSAComponent.h"
 #include "screens/chests/LootEpicRules.h"
-#include "screens/chests/LootEpicWidgets.h"
 #include "screens/chests/UI_OfferGift_LootEpic.h"
 #include "screens/offers/tests/ShopFixture.h"
 
