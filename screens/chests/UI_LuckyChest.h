@@ -6,7 +6,9 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/chests/LuckyChestWidgets.h"
+#include "screens/chests/Chest_ItemSAComponent.h"
+#include "screens/chests/EquipItemSAComponent.h"
+#include "screens/chests/RewardItemSAComponent.h"
 
 #include <array>
 #include <cstdint>

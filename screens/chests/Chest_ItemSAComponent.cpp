@@ -1,25 +1,18 @@
-#include "screens/chests/LuckyChestWidgets.h"
+#include "screens/chests/Chest_ItemSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
-#include "model/items/BaseEquipmentData.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/ui/Button.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
-#include "screens/equipment/EquipmentSprites.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
-
-#include <utility>
 
 namespace game {
 
 namespace {
-
-using equipmentsprites::Into;
 
 void Fire(const std::string& event, int value) {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(std::to_string(value), event);
@@ -31,8 +24,6 @@ engine::AnimationState* StateOf(const engine::Ref<engine::GameObject>& skelo) {
 }
 
 }  // namespace
-
-// ---- a closed box ----
 
 void Chest_ItemSAComponent::Awake() {
     Chest_ItemSAComponent_Generated::Awake();
@@ -93,42 +84,6 @@ void Chest_ItemSAComponent::Pay() {
         {}, 0);
 }
 
-// ---- a revealed reward ----
-
-void RewardItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data, bool epic) {
-    mData = std::move(data);
-    ScreenControls::SetShown(Fx_Epic, epic);
-    if (!mData) return;
-    mData->GetIcon(Into(Img_Icon.get(), false));
-    const int count = mData->mCount_();
-    ScreenControls::SetShown(Text_Count, count > 1);
-    WidgetSupport::SetText(Text_Count.get(), std::to_string(count));
-    const auto* equip = dynamic_cast<const BaseEquipmentData*>(mData.get());
-    ScreenControls::SetShown(Img_Bg, equip != nullptr);
-    if (GameRunningData* model = LiveRunningData(); equip && model)
-        model->GetBackIconByType(equip->mQualityType_, Into(Img_Bg.get(), false));
-}
-
-// ---- a grand-prize candidate ----
-
-void EquipItemSAComponent::Awake() {
-    EquipItemSAComponent_Generated::Awake();
-    if (auto* button = GetComponent<engine::Button>())
-        button->onClick().AddListener([this] { Fire("LuckyChest_SelectEquip", mIndex); });
-}
-
-void EquipItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data, int index) {
-    mData = std::move(data);
-    mIndex = index;
-    if (!mData) return;
-    mData->GetIcon(Into(Img_Icon.get(), false));
-    if (GameRunningData* model = LiveRunningData())
-        if (const auto* equip = dynamic_cast<const BaseEquipmentData*>(mData.get()))
-            model->GetBackIconByType(equip->mQualityType_, Into(Img_Quality.get(), false));
-}
-
 ENGINE_REGISTER_TYPE(Chest_ItemSAComponent);
-ENGINE_REGISTER_TYPE(RewardItemSAComponent);
-ENGINE_REGISTER_TYPE(EquipItemSAComponent);
 
 }  // namespace game
