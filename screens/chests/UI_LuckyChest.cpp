@@ -5,7 +5,6 @@
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
-#include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ExtraSkill.h"
 #include "model/items/ItemData.h"
@@ -22,6 +21,8 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/LuckyChestDraw.h"
+#include "screens/chests/UI_LuckyChest_Reset_Hint.h"
+#include "screens/chests/UI_LuckyChest_RewardContent.h"
 #include "screens/hangar/HangarStage.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -32,7 +33,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <utility>
 
 namespace game {
 
@@ -665,95 +665,6 @@ void UI_LuckyChest::OnDestroy() {
     UI_LuckyChest_Generated::OnDestroy();
 }
 
-// ---- the reward list ----
-
-void UI_LuckyChest_RewardContent::Init() {
-    ScreenControls::SetShown(Text_Odds, false);
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
-}
-
-void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards) {
-    mRewards = std::move(rewards);
-    GameManager* gm = LiveGameManager();
-    std::vector<int> keys;
-    for (const auto& [k, v] : mRewards) keys.push_back(k);
-    while (!keys.empty() && gm) {
-        const std::size_t at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(keys.size())));
-        const int k = keys[std::min(at, keys.size() - 1)];
-        keys.erase(std::find(keys.begin(), keys.end(), k));
-        engine::Component* icon = gm->CreateEquipmentOrItemIcon(BaseItemView::Of(mRewards[k]));
-        if (!icon) continue;
-        if (Img_List) icon->transform()->SetParent(Img_List->transform(), false);
-        if (auto* b = icon->gameObject()->GetComponent<engine::Button>()) b->SetInteractable(false);
-        mIcons.push_back(icon->gameObject());
-    }
-}
-
-void UI_LuckyChest_RewardContent::Leave() {
-    if (closed_) return;
-    closed_ = true;
-    for (auto* b : {Btn_Close.get(), Img_Panel.get()})
-        if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
-}
-
-void UI_LuckyChest_RewardContent::OnDestroy() {
-    for (engine::GameObject* icon : mIcons) WidgetSupport::ResetPooledIcon(icon);
-    mIcons.clear();
-    chests::PanelDestroyed(gameObject());
-    UI_LuckyChest_RewardContent_Generated::OnDestroy();
-}
-
-// ---- the reset confirmation ----
-
-void UI_LuckyChest_Reset_Hint::Init() {
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
-    if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
-    if (Btn_Reset)
-        Btn_Reset->onClick().AddListener([this] {
-            reset = true;
-            Leave();
-        });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
-}
-
-void UI_LuckyChest_Reset_Hint::Leave() {
-    if (closed_) return;
-    closed_ = true;
-    for (auto* b : {Btn_Close.get(), Btn_Reset.get(), Img_Panel.get()})
-        if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
-}
-
-void UI_LuckyChest_Reset_Hint::OnDestroy() {
-    GameManager* gm = LiveGameManager();
-    if (reset && gm) {
-        gm->mLuckyChestRecordIndexDic.clear();
-        gm->mLuckyChestIndex = -1;
-        gm->Sync();
-        UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui && ui->GetWindow<UI_WindowBase>(UI_LuckyChest::kName, "PopUp")) {
-            ui->AddPopUiAction(
-                100000,
-                [] {
-                    return UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_WindowBase>(
-                        UI_LuckyChest::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
-                },
-                0);
-            ui->RemoveWindowByName("PopUp", UI_LuckyChest::kName, true);
-        }
-        Track("TechnologyBoxStart_again");
-    }
-    chests::PanelDestroyed(gameObject());
-    UI_LuckyChest_Reset_Hint_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_LuckyChest);
-ENGINE_REGISTER_TYPE(UI_LuckyChest_RewardContent);
-ENGINE_REGISTER_TYPE(UI_LuckyChest_Reset_Hint);
 
 }  // namespace game

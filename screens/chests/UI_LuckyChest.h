@@ -1,8 +1,6 @@
 #pragma once
 
 #include "ui_holders/UI_LuckyChest_Generated.h"
-#include "ui_holders/UI_LuckyChest_Reset_Hint_Generated.h"
-#include "ui_holders/UI_LuckyChest_RewardContent_Generated.h"
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
@@ -115,44 +113,6 @@ private:
     engine::Vector3 planeEquipPos_{}, planeSelectPos_{};
     std::string previewKey_;
     bool left_ = false;
-};
-
-// The board's rewards, shown in a random order.
-class UI_LuckyChest_RewardContent : public UI_LuckyChest_RewardContent_Generated {
-public:
-    static constexpr const char* kName = "UI_LuckyChest_RewardContent";
-    std::map<int, std::shared_ptr<BaseItemData>> mRewards;
-
-    void Init() override;
-    void SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards);
-    std::vector<engine::GameObject*> mIcons;
-
-    static void Reflect(engine::TypeBuilder<UI_LuckyChest_RewardContent>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void Leave();
-    bool closed_ = false;
-};
-
-// The reset confirmation: with `reset` set, its destruction clears the board and reopens the chest window.
-class UI_LuckyChest_Reset_Hint : public UI_LuckyChest_Reset_Hint_Generated {
-public:
-    static constexpr const char* kName = "UI_LuckyChest_Reset_Hint";
-    bool reset = false;
-
-    void Init() override;
-
-    static void Reflect(engine::TypeBuilder<UI_LuckyChest_Reset_Hint>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void Leave();
-    bool closed_ = false;
 };
 
 }  // namespace game

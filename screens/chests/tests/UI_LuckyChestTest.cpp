@@ -5,6 +5,8 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/chests/UI_LuckyChest.h"
+#include "screens/chests/UI_LuckyChest_Reset_Hint.h"
+#include "screens/chests/UI_LuckyChest_RewardContent.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/UI_Manager.h"
 
