@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "model/records/BoxDraws.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -174,6 +175,21 @@ void ShowWheelFrame(const WheelSpin::Frame& f, engine::Image* wheel, engine::Ima
             .SetLink(link);
     }
     swayTime = 0;
+}
+
+engine::SkeletonGraphic* SkeletonUnder(engine::GameObject* view) {
+    if (!view) return nullptr;
+    auto* own = view->GetComponent<engine::SkeletonGraphic>();
+    if (own) return own;
+    auto found = view->GetComponentsInChildren<engine::SkeletonGraphic>();
+    return found.empty() ? nullptr : found.front();
+}
+
+void Play(engine::SkeletonGraphic* skelo, const char* skin, const char* animation, bool loop) {
+    if (!skelo) return;
+    if (skin)
+        if (engine::Skeleton* s = skelo->skeleton()) s->SetSkin(skin);
+    if (animation && skelo->animationState()) skelo->animationState()->SetAnimation(0, animation, loop);
 }
 
 void ShowEpicFlash(engine::Image* flash) {

@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Transform;
 }  // namespace engine
 
@@ -66,6 +67,10 @@ void PanelDestroyed(engine::GameObject* panel);
 void CapSorting(engine::GameObject* window, int cap, int next);
 // Runs the action once and clears it.
 void RunOnce(std::function<void()>& action);
+// The skeleton on `view` or, failing that, the first below it.
+engine::SkeletonGraphic* SkeletonUnder(engine::GameObject* view);
+// The skeleton in `skin` (unless null) playing `animation` (unless null) on track 0.
+void Play(engine::SkeletonGraphic* skelo, const char* skin, const char* animation, bool loop);
 // The purple flash of an epic reveal, with its enter action.
 void ShowEpicFlash(engine::Image* flash);
 // One frame of a prize wheel's turn on screen: the wheel turned, and on a tick the sound and the pointer's tilt

@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "screens/chests/ModeChestWindows.h"
+#include "screens/chests/UI_Expedition_OpenChest.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"

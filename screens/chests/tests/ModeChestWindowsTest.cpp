@@ -1,7 +1,8 @@
 #include "controller/endless/ChestData.h"
 #include "framework/sdk/NimboSdkListener.h"
 #include "model/items/ItemData.h"
-#include "screens/chests/ModeChestWindows.h"
+#include "screens/chests/UI_Endless_OpenChest.h"
+#include "screens/chests/UI_Expedition_OpenChest.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

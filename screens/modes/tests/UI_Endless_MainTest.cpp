@@ -3,7 +3,7 @@
 #include "model/ServerClock.h"
 #include "model/items/ItemData.h"
 #include "model/records/SweepData.h"
-#include "screens/chests/ModeChestWindows.h"
+#include "screens/chests/UI_Endless_OpenChest.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/EndlessChestSAComponent.h"
 #include "screens/modes/UI_Endless_Main.h"

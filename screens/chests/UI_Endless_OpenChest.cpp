@@ -1,10 +1,9 @@
-#include "screens/chests/ModeChestWindows.h"
+#include "screens/chests/UI_Endless_OpenChest.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "controller/endless/ChestData.h"
 #include "controller/links/ISaveLink.h"
-#include "framework/localisation/Localizer.h"
+#include "controller/endless/ChestData.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "framework/sound/SoundManager.h"
@@ -13,14 +12,12 @@
 #include "model/links/BaseItemView.h"
 #include "model/links/OpenWindow.h"
 #include "model/records/DailyTaskType.h"
-#include "model/records/ExpeditionDifficultyData.h"
-#include "model/records/ExpeditionModeBoxData.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
+#include "screens/chests/ChestOpening.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -28,7 +25,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,24 +36,7 @@ constexpr int kTipNoDiamonds = 7;
 constexpr int kTipNoVideo = 41;
 constexpr float kOpenSeconds = 1.0f;
 
-engine::SkeletonGraphic* SkeletonUnder(engine::GameObject* view) {
-    if (!view) return nullptr;
-    auto* own = view->GetComponent<engine::SkeletonGraphic>();
-    if (own) return own;
-    auto found = view->GetComponentsInChildren<engine::SkeletonGraphic>();
-    return found.empty() ? nullptr : found.front();
-}
-
-void Play(engine::SkeletonGraphic* skelo, const char* skin, const char* animation, bool loop) {
-    if (!skelo) return;
-    if (skin)
-        if (engine::Skeleton* s = skelo->skeleton()) s->SetSkin(skin);
-    if (animation && skelo->animationState()) skelo->animationState()->SetAnimation(0, animation, loop);
-}
-
 }  // namespace
-
-// ---- UI_Endless_OpenChest ----
 
 const ChestData* UI_Endless_OpenChest::Chest() const {
     return mGm ? (mChestType == 1 ? mGm->mGoldChestData() : mGm->mBronzeChestData()) : nullptr;
@@ -174,7 +153,7 @@ void UI_Endless_OpenChest::RefreshUI() {
     const int c = Held();
     const bool vip = mGm->IsGoldVip();
     ScreenControls::SetShown(Text_Tips_NoChest, c < 1);
-    Play(SkeletonUnder(Chest_Open.get()), skin, t != 0 ? "stand2" : "stand", true);
+    chests::Play(chests::SkeletonUnder(Chest_Open.get()), skin, t != 0 ? "stand2" : "stand", true);
     ScreenControls::SetShown(Btn_Open, t == 0 && c >= 1);
     ScreenControls::SetShown(Vip_Bubble_CD, t != 0 && cuts >= 1 && c >= 1 && !vip);
     ScreenControls::SetShown(Btn_UnlockGem, c >= 1 && t != 0);
@@ -256,7 +235,7 @@ void UI_Endless_OpenChest::OpenChest() {
     }
     ScreenControls::SetShown(Chest_Open, false);
     ScreenControls::SetShown(Chest_Opened, true);
-    Play(SkeletonUnder(Chest_Opened.get()), mChestType == 1 ? "chest_2" : "chest_1", "open", false);
+    chests::Play(chests::SkeletonUnder(Chest_Opened.get()), mChestType == 1 ? "chest_2" : "chest_1", "open", false);
     if (SoundManager::IsInstantiated()) SoundManager::GetInstance()->PlaySoundFromResources("Sounds/boxopen1", false);
     // Shown when the opening ends; in storage already.
     OpenWindowAfter(awards);
@@ -338,76 +317,6 @@ void UI_Endless_OpenChest::OnDestroy() {
     UI_Endless_OpenChest_Generated::OnDestroy();
 }
 
-// ---- UI_Expedition_OpenChest ----
-
-std::vector<std::shared_ptr<BaseItemData>> UI_Expedition_OpenChest::RewardsOf(int difficulty) {
-    std::vector<std::shared_ptr<BaseItemData>> rewards;
-    GameRunningData* model = LiveRunningData();
-    ExpeditionModeBoxData* box = model ? model->GetExpeditionModeBoxData(difficulty) : nullptr;
-    if (!box) return rewards;
-    for (const auto& item : box->mRewardItemDataList_) {
-        if (!item) continue;
-        // A copy: the chest record stays as it is.
-        auto copy = std::dynamic_pointer_cast<BaseItemData>(
-            model->CreateBaseItem(item->mDataTypeIndex_, item->mDataIndex_, item->mCount_(), 1, 0));
-        if (!copy) continue;
-        if (item->mItemType_() == ItemType::eGold)
-            copy->SetmCount_(static_cast<int>(std::ceil(model->GetTimeCollecGoldVal() * item->mCount_())));
-        rewards.push_back(copy);
-    }
-    return rewards;
-}
-
-void UI_Expedition_OpenChest::Init() {
-    GameManager* gm = LiveGameManager();
-    GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    if (!gm || !model) return;
-    const int difficulty = gm->mCurrentDifficult_;
-    if (const ExpeditionDifficultyData* record = model->GetExpeditionDifficultyData(difficulty); record && Text_Title)
-        Text_Title->SetText(engine::StringFormat::Format(WidgetSupport::LabelFormat(Text_Title.get()),
-                                                         Localizer::Get(record->mBoxName_)));
-    const char* skin = difficulty == 0 ? "pt" : (difficulty == 1 ? "zise" : "js");
-    Play(SkeletonUnder(Chest_Opened.get()), skin, "box2", false);
-    // Granted before the run is reset, so a game that ends now keeps the chest's rewards.
-    mRewards = RewardsOf(difficulty);
-    for (const auto& item : mRewards) model->AddBaseItemToStorage(item, true, "");
-    gm->CheckExpeditionActivityReset(nullptr, true);
-    gm->Sync();
-    gm->UpLoadUserData(false);
-    gm->SaveLink().SaveIfDirty();
-    static constexpr const char* kOpened[] = {"yzh_open_uncommon", "yzh_open_rare", "yzh_open_epic"};
-    NimboSdk::Instance().TrackEvent(kOpened[std::clamp(difficulty, 0, 2)], "");
-    for (const auto& item : mRewards) {
-        const auto* plain = dynamic_cast<const ItemData*>(item.get());
-        if (!plain) continue;
-        if (plain->mItemType_() == ItemType::eDiamond)
-            NimboSdk::Instance().TrackEvent("yzh_chest_gems", fmt::format("value,{}", plain->mCount_()));
-        if (plain->mItemType_() == ItemType::eGold)
-            NimboSdk::Instance().TrackEvent("yzh_chest_coins", fmt::format("value,{}", plain->mCount_()));
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "expedition_openChest", plain->mCount_(),
-                                   true);
-    }
-    StartCoroutine(ShowRewards(this));
-}
-
-engine::Routine UI_Expedition_OpenChest::ShowRewards(UI_Expedition_OpenChest* self) {
-    co_await engine::WaitForSeconds(kOpenSeconds);
-    Play(SkeletonUnder(self->Chest_Opened.get()), nullptr, "box3", true);
-    const auto rewards = self->mRewards;
-    engine::GameObject* dialog = OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&rewards](UI_GotItem& d) {
-        d.InitWithData(BaseItemView::Of(rewards), true, false, "");
-    });
-    const auto closeBoth = [] {
-        if (UI_Manager* ui = UI_Manager::GetInstance()) {
-            ui->RemoveWindowByName("PopUp", kName, true);
-            ui->RemoveWindowByName("PopUp", "UI_Expedition_Main", true);
-        }
-    };
-    if (dialog) co_await GameManager::WaitWindowGone(engine::Ref<engine::GameObject>(dialog));
-    closeBoth();
-}
-
 ENGINE_REGISTER_TYPE(UI_Endless_OpenChest);
-ENGINE_REGISTER_TYPE(UI_Expedition_OpenChest);
 
 }  // namespace game
