@@ -414,6 +414,4 @@ std::string ShopChestBlock::GetTimeStr(std::int64_t s) {
     return Format(ShowText(kRemainText), TwoUnitTime(s));
 }
 
-ENGINE_REGISTER_TYPE(ChestBlockSAComponent);
-
 }  // namespace game

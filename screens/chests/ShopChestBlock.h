@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ui_holders/ChestBlockSAComponent_Generated.h"
-
 #include "controller/services/RewardedVideo.h"
-#include "platform/engine/TypeRegistry.h"
+#include "screens/chests/ChestBlockSAComponent.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/CountEpicBox.h"
 #include "screens/links/IShopSections.h"
@@ -14,12 +12,6 @@
 #include <string>
 
 namespace game {
-
-// The controls of the shop page's chest block.
-class ChestBlockSAComponent : public ChestBlockSAComponent_Generated {
-public:
-    static void Reflect(engine::TypeBuilder<ChestBlockSAComponent>&) {}
-};
 
 // The shop page's chest block: the gold and legend chests, singly and ten at a time, their free-chest countdowns
 // and notifications, the guarantee text, and the openings it pays for before the chest window opens. Over the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_holders/UI_ChestRate_Popup_Generated.h"
 #include "ui_holders/UI_OpenChest_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
@@ -37,21 +36,6 @@ private:
     engine::SkeletonGraphic* Skeleton() const;
     // The tutorial chest when the equipment menu was opened and no chest was opened since; true when it is.
     bool CheckEquipTeach();
-};
-
-// The drop rates of the two chest kinds, as the template has them.
-class UI_ChestRate_Popup : public UI_ChestRate_Popup_Generated {
-public:
-    static constexpr const char* kName = "UI_ChestRate_Popup";
-
-    // 0 or 1 the legend rates, any other value the gold rates.
-    void Init(int op);
-    void Init() override {}
-
-    static void Reflect(engine::TypeBuilder<UI_ChestRate_Popup>& t) { t.Base<UI_WindowBase>(); }
-
-private:
-    void Leave();
 };
 
 }  // namespace game

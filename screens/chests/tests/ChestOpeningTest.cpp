@@ -4,6 +4,7 @@
 #include "platform/engine/Random.h"
 #include "screens/chests/OpenOnceSAComponent.h"
 #include "screens/chests/OpenTenSAComponent.h"
+#include "screens/chests/UI_ChestRate_Popup.h"
 #include "screens/chests/UI_OpenChest.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/NeutralUiLinks.h"
