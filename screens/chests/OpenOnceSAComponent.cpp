@@ -3,7 +3,6 @@
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
 #include "controller/links/IOnlineLink.h"
-#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunState.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
@@ -32,30 +31,22 @@ constexpr float kGlowScale = 1.5f;
 constexpr int kArmourTable = 4;
 constexpr const char* kKeyFormat = "{0}/1";
 
-void Track(const std::string& event, const std::string& value) {
-    NimboSdk::Instance().TrackEvent(event, value);
-}
-
 }  // namespace
 
 void OpenOnceSAComponent::InitWithData(TreasureType type, engine::SkeletonGraphic* skeleton, engine::Image* flash,
                                        bool isFirst) {
     mBoxType = type;
-    skeleton_ = skeleton;
-    flash_ = flash;
+    Hold(skeleton, flash);
     mFirstTag = mDoTeach_ = isFirst;
     mKeyType = chests::KeyOf(type);
-    if (skeleton_) {
-        skeleton_->Initialize(false);
-        if (engine::Skeleton* s = skeleton_->skeleton()) s->SetSkin(chests::SkinOf(type));
-    }
+    DressChest(type);
     if (GameRunningData* model = LiveRunningData())
         model->UpdateDailyTaskByType(
             chests::IsLegend(type) ? DailyTaskType::eOpenLegendBox : DailyTaskType::eOpenGoldBox, 1);
 }
 
 void OpenOnceSAComponent::Start() {
-    OpenOnceSAComponent_Generated::Start();
+    ChestReveal::Start();
     if (Btn_BuyAgain)
         Btn_BuyAgain->onClick().AddListener([this] {
             mLastCostKeyTag = false;
@@ -84,10 +75,6 @@ void OpenOnceSAComponent::Start() {
     StartOpenBox();
 }
 
-engine::Vector3 OpenOnceSAComponent::ChestLocal() const {
-    return skeleton_ ? skeleton_->transform()->localPosition() : engine::Vector3{};
-}
-
 void OpenOnceSAComponent::StartOpenBox() {
     chests::ReturnEffect(mBgParticleObj);
     for (const auto* b : {&Btn_BuyAgain, &Btn_BuyAgain_OnePrice, &Btn_BuyAgain_Key, &Btn_Back})
@@ -109,17 +96,10 @@ void OpenOnceSAComponent::StartOpenBox() {
         mEquipmentData = drawn->front();
     }
     if (!mEquipmentData) {
-        // Paid for and not drawn: the payment goes back and Back is the way out.
-        engine::Log::Error("OpenOnceSAComponent_StartOpenBox-Err!");
-        chests::Refund(mPaid_);
-        mPaid_ = {};
-        failed_ = true;
-        ScreenControls::SetShown(Btn_Back, true);
-        chests::RegisterBack(gameObject(), [this] { Leave(true); });
+        DrawFailedWith("OpenOnceSAComponent_StartOpenBox-Err!", [this] { Leave(true); });
         return;
     }
-    failed_ = false;
-    mPaid_ = {};
+    DrawSucceeded();
     auto view = std::make_shared<EquipmentView>(mEquipmentData);
     if (mEquipItem) {
         mEquipItem->InitWithData(view);
@@ -232,10 +212,6 @@ void OpenOnceSAComponent::ShowSummary() {
     if (mDoTeach_ && !gm->mNotCallForceTudor_) gm->RunTutorEquip();
 }
 
-void OpenOnceSAComponent::CallOpenEndCallback() {
-    chests::RunOnce(OpenEndCallback);
-}
-
 void OpenOnceSAComponent::BuyAgain(int cost, const std::string& comeFrom) {
     const bool legend = chests::IsLegend(mBoxType);
     if (!chests::SpendDiamonds(mBoxType, cost, legend ? "gem_OpenLegendBox" : "gem_OpenBox", comeFrom)) return;
@@ -257,8 +233,7 @@ void OpenOnceSAComponent::BuyWithKey() {
 }
 
 void OpenOnceSAComponent::Leave(bool byBackKey) {
-    if (left_) return;
-    left_ = true;
+    if (!FirstLeave()) return;
     GameManager* gm = LiveGameManager();
     if (gm) gm->IsClickResponse = false;
     if (mEquipItem) WidgetSupport::ReturnToPool(mEquipItem->gameObject());
@@ -274,11 +249,6 @@ void OpenOnceSAComponent::Leave(bool byBackKey) {
         if (gm && WidgetSupport::RunningTutorialName() == "Equip") gm->DoFirstTimeDotLogic("FirstTime101_return");
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", chests::kWindowName, true);
-}
-
-void OpenOnceSAComponent::OnDestroy() {
-    chests::PanelDestroyed(gameObject());
-    OpenOnceSAComponent_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(OpenOnceSAComponent);

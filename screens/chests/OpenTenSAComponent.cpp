@@ -2,7 +2,6 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
@@ -36,22 +35,17 @@ constexpr int kLuckyEquipmentCount = 2;
 constexpr int kOpenTenTimesDone = -1;
 constexpr int kOpenTenTimesLast = 4;
 
-void Track(const std::string& event, const std::string& value) {
-    NimboSdk::Instance().TrackEvent(event, value);
-}
-
 }  // namespace
 
 void OpenTenSAComponent::InitWithData(TreasureType type, engine::SkeletonGraphic* skeleton, engine::Image* flash,
                                       bool openKey) {
     mBoxType = type;
-    skeleton_ = skeleton;
-    flash_ = flash;
+    Hold(skeleton, flash);
     mKeyOpenTag = openKey;
 }
 
 void OpenTenSAComponent::Start() {
-    OpenTenSAComponent_Generated::Start();
+    ChestReveal::Start();
     if (Btn_BuyAgain) Btn_BuyAgain->onClick().AddListener([this] { BuyAgain(); });
     if (Btn_BuyAgain_10Key) Btn_BuyAgain_10Key->onClick().AddListener([this] { BuyWithKeys(); });
     if (Btn_Continue) Btn_Continue->onClick().AddListener([this] { OpenItemNo(); });
@@ -87,15 +81,8 @@ void OpenTenSAComponent::Start() {
     WidgetSupport::SetText(Text_TMP_Num.get(), std::to_string(mCostCount));
     const bool legend = chests::IsLegend(mBoxType);
     WidgetSupport::SetText(Text_TMP_FakeNum.get(), legend ? "x3000" : "x600");
-    if (skeleton_) {
-        skeleton_->Initialize(false);
-        if (engine::Skeleton* s = skeleton_->skeleton()) s->SetSkin(chests::SkinOf(mBoxType));
-    }
+    DressChest(mBoxType);
     StartOpenBox(false);
-}
-
-engine::Vector3 OpenTenSAComponent::ChestLocal() const {
-    return skeleton_ ? skeleton_->transform()->localPosition() : engine::Vector3{};
 }
 
 void OpenTenSAComponent::StartOpenBox(bool skipOp) {
@@ -123,18 +110,11 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
     mDataList.clear();
     if (auto drawn = model->GetBoxEquipments(mBoxType)) mDataList = std::move(*drawn);
     if (mDataList.size() != static_cast<std::size_t>(kCards)) {
-        // Paid for and not drawn: the payment goes back and Back is the way out.
-        engine::Log::Error("OpenTenSAComponent_StartOpenBox-Err!");
         mDataList.clear();
-        chests::Refund(mPaid_);
-        mPaid_ = {};
-        failed_ = true;
-        ScreenControls::SetShown(Btn_Back, true);
-        chests::RegisterBack(gameObject(), backClickCallFunc);
+        DrawFailedWith("OpenTenSAComponent_StartOpenBox-Err!", backClickCallFunc);
         return;
     }
-    failed_ = false;
-    mPaid_ = {};
+    DrawSucceeded();
     const bool legend = mBoxType == TreasureType::eTreasureSuperLegend;
     // Tasks and the open-count event count a good draw only.
     if (legend) gm->CheckToAddOpenCount(kCards);
@@ -299,10 +279,6 @@ engine::Routine OpenTenSAComponent::WaitToShowAll() {
     CallOpenEndCallback();
 }
 
-void OpenTenSAComponent::CallOpenEndCallback() {
-    chests::RunOnce(OpenEndCallback);
-}
-
 void OpenTenSAComponent::BuyAgain() {
     GameRunningData* model = LiveRunningData();
     if (!model) return;
@@ -330,8 +306,7 @@ void OpenTenSAComponent::BuyWithKeys() {
 }
 
 void OpenTenSAComponent::Leave() {
-    if (left_) return;
-    left_ = true;
+    if (!FirstLeave()) return;
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     chests::ReturnEffect(mBgParticleObj);
     for (auto*& glow : mEquipBgPtcList) chests::ReturnEffect(glow);
@@ -341,11 +316,6 @@ void OpenTenSAComponent::Leave() {
         icon = nullptr;
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", chests::kWindowName, true);
-}
-
-void OpenTenSAComponent::OnDestroy() {
-    chests::PanelDestroyed(gameObject());
-    OpenTenSAComponent_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(OpenTenSAComponent);

@@ -7,7 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
-#include "screens/chests/ChestOpening.h"
+#include "screens/chests/ChestReveal.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ class ItemEquip;
 
 // The chest window's ten panel: draws and grants ten equipment at once, flies ten card backs to their slots and
 // turns them one by one (Continue), all at once (Skip) or straight after the flight on a buy-again.
-class OpenTenSAComponent : public OpenTenSAComponent_Generated {
+class OpenTenSAComponent : public ChestReveal<OpenTenSAComponent_Generated> {
 public:
     static constexpr int kCards = 10;
 
@@ -36,17 +36,11 @@ public:
     int mIndex = 0;
     engine::Coroutine mBoxCor;
     engine::GameObject* mBoxParticle = nullptr;
-    engine::GameObject* mBgParticleObj = nullptr;
     std::function<void()> backClickCallFunc;
-    std::function<void()> OpenEndCallback;
-    // What the opening being staged was paid with: given back when its draw fails.
-    ChestPayment mPaid_;
 
     void InitWithData(TreasureType type, engine::SkeletonGraphic* skeleton, engine::Image* flash, bool openKey);
     void StartOpenBox(bool skipOp);
     void OpenItemNo();
-    void CallOpenEndCallback();
-    bool DrawFailed() const { return failed_; }
     // The summary (buy-again and Back) is showing.
     bool InSummary() const { return summary_; }
 
@@ -54,7 +48,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine WaitToFly(bool skipOp);
@@ -65,13 +58,8 @@ private:
     void BuyWithKeys();
     void SkipFlight();
     void Leave();
-    engine::Vector3 ChestLocal() const;
 
-    engine::Ref<engine::SkeletonGraphic> skeleton_;
-    engine::Ref<engine::Image> flash_;
-    bool failed_ = false;
     bool summary_ = false;
-    bool left_ = false;
 };
 
 }  // namespace game
