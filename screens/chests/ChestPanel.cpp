@@ -3,12 +3,12 @@
 #include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/RefreshEvent.h"
-#include "model/items/ItemData.h"
 #include "model/links/OpenWindow.h"
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestSlot.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/StringFormat.h"
 #include "platform/ui/UiHolderBinding.h"
-#include "screens/chests/ChestSlot.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {

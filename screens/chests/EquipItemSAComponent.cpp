@@ -3,7 +3,6 @@
 #include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
-#include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/UI_Manager.h"

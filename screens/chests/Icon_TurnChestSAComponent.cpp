@@ -6,7 +6,6 @@
 #include "model/GameRunningData.h"
 #include "model/items/BaseItemData.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "screens/chests/LootEpicPrize.h"
 #include "screens/chests/LootEpicRules.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"

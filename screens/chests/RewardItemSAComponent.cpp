@@ -3,10 +3,8 @@
 #include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
-#include "platform/anim/SkeletonGraphic.h"
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
-#include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <utility>

@@ -1,12 +1,6 @@
 #include "screens/chests/UI_MainShop_Epicbox_Rule.h"
 
-#include "controller/GameManager.h"
-#include "controller/LiveGameManager.h"
-#include "model/GameRunningData.h"
 #include "screens/chests/ChestOpening.h"
-#include "ui/BackKeyControl.h"
-
-#include <vector>
 
 namespace game {
 

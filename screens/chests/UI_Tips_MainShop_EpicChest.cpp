@@ -1,13 +1,7 @@
 #include "screens/chests/UI_Tips_MainShop_EpicChest.h"
 
-#include "controller/GameManager.h"
-#include "controller/LiveGameManager.h"
-#include "model/GameRunningData.h"
 #include "screens/chests/ChestOpening.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
-
-#include <vector>
 
 namespace game {
 
