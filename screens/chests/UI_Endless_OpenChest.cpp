@@ -2,8 +2,8 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "controller/links/ISaveLink.h"
 #include "controller/endless/ChestData.h"
+#include "controller/links/ISaveLink.h"
 #include "framework/sdk/NimboSdk.h"
 #include "framework/sdk/TrackEventHelper.h"
 #include "framework/sound/SoundManager.h"

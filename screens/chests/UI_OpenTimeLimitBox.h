@@ -3,8 +3,8 @@
 #include "ui_holders/UI_OpenTimeLimitBox_Generated.h"
 
 #include "model/links/IUI_OpenTimeLimitBox.h"
-#include "platform/anim/SkeletonGraphic.h"
 #include "model/records/TimeLimitBox.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
