@@ -23,8 +23,8 @@ struct ChestPayment {
     int count = 0;
 };
 
-// What the single and the ten panels of the chest window share: the chest kinds, the sounds and effects of the
-// staging, the spend of a buy-again and the refund of a failed draw.
+// What the chest windows share: the chest kinds, the sounds and effects of the staging, the spend of a buy-again
+// and the refund of a failed draw, the back key, the click flag and the chest skeletons.
 namespace chests {
 
 constexpr int kSoundBoxDrop = 26;
