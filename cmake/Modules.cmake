@@ -47,7 +47,7 @@ set(GAME_SCREENS_FOLDERS
   screens/hangar
   screens/offers
   screens/equipment
-  screens/shop
+  screens/chests
   screens/battle
   screens/modes
   screens/social

@@ -19,7 +19,6 @@
 #include "screens/offers/BattlePassWindows.h"
 #include "screens/offers/VipWindows.h"
 #include "screens/road/RoadLog.h"
-#include "screens/shop/ChestSlots.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"

@@ -44,7 +44,7 @@ public:
 };
 
 // The sections the shop pages make: the game's (the shop's chest block over the offers' sections, installed by
-// screens/shop/ShopChestBlock.cpp) unless a test installs others.
+// screens/chests/ShopChestBlock.cpp) unless a test installs others.
 using ShopSectionsSlot = LinkSlot<IShopSections>;
 
 }  // namespace game

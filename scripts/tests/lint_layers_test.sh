@@ -47,18 +47,18 @@ grep -q '^model/odd/Upward.h:3: .*controller/GameManager.h' "$scratch/out" || fa
 rm -f "$scratch/model/odd/Upward.h"
 run || fail "the tree without the upward include: $(cat "$scratch/out")"
 
-# Between the sub-folders of screens/: the shop page's offers below the shop, links/ below every other.
-printf '#pragma once\n\n#include "screens/shop/ChestSlots.h"\n' > "$scratch/screens/offers/Planted.h"
+# Between the sub-folders of screens/: the offers below the chests, links/ below every other.
+printf '#pragma once\n\n#include "screens/chests/ChestSlotsSAComponent.h"\n' > "$scratch/screens/offers/Planted.h"
 printf '#pragma once\n\n#include "screens/modes/ActivityUIControl.h"\n' > "$scratch/screens/links/Planted.h"
 if run; then fail "an include of a later screens sub-folder passed"; fi
-grep -q '^screens/offers/Planted.h:3: includes screens/shop/ChestSlots.h (screens/shop is listed after screens/offers)' \
+grep -q '^screens/offers/Planted.h:3: includes screens/chests/ChestSlotsSAComponent.h (screens/chests is listed after screens/offers)' \
     "$scratch/out" || fail "no line names the offers' include: $(cat "$scratch/out")"
 grep -q '^screens/links/Planted.h:3: includes screens/modes/ActivityUIControl.h' "$scratch/out" ||
     fail "no line names the links' include: $(cat "$scratch/out")"
 [ "$(grep -c '^screens/' "$scratch/out")" -eq 2 ] || fail "one line per offending include: $(cat "$scratch/out")"
 rm -f "$scratch/screens/offers/Planted.h" "$scratch/screens/links/Planted.h"
 mkdir -p "$scratch/screens/offers/tests"
-printf '#include "screens/shop/ChestSlots.h"\n' > "$scratch/screens/offers/tests/PlantedTest.cpp"
+printf '#include "screens/chests/ChestSlotsSAComponent.h"\n' > "$scratch/screens/offers/tests/PlantedTest.cpp"
 run || fail "a screens test that reaches a later sub-folder failed: $(cat "$scratch/out")"
 rm -f "$scratch/screens/offers/tests/PlantedTest.cpp"
 

@@ -1,0 +1,26 @@
+#include "screens/chests/UI_Tips_ChestSlotFilled.h"
+
+#include "model/RefreshEvent.h"
+
+namespace game {
+
+void UI_Tips_ChestSlotFilled::Init() {
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(false); });
+    if (Btn_Ok) Btn_Ok->onClick().AddListener([this] { Leave(true); });
+    RegisterBackKey([this] { Leave(false); });
+}
+
+void UI_Tips_ChestSlotFilled::Leave(bool toBattle) {
+    if (closed_) return;
+    closed_ = true;
+    if (!toBattle) {
+        RefuseClicksUntilDestroyed();
+    } else {
+        FireRefreshEvent("Page_Play_CheckToBattle");
+    }
+    Close(true);
+}
+
+ENGINE_REGISTER_TYPE(UI_Tips_ChestSlotFilled);
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "screens/chests/UI_Tips_MainShop_EpicChest.h"
+
+#include "screens/chests/ChestOpening.h"
+#include "ui/UI_Manager.h"
+
+namespace game {
+
+void UI_Tips_MainShop_EpicChest::Init() {
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
+    if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
+    if (Btn_Go)
+        Btn_Go->onClick().AddListener([this] {
+            if (UI_Manager* ui = UI_Manager::GetInstance()) {
+                ui->InvokeRefreshEvent("0", "Topbar_SkipToPage");
+                ui->InvokeRefreshEvent("4", "UpdateShopUI_ScrollTo");
+            }
+            Leave();
+        });
+    chests::RegisterBack(gameObject(), [this] { Leave(); });
+}
+
+void UI_Tips_MainShop_EpicChest::Leave() {
+    if (left_) return;
+    left_ = true;
+    chests::ClearClickResponse();
+    Close(true);
+}
+
+void UI_Tips_MainShop_EpicChest::OnDestroy() {
+    chests::LeaveBackKey(gameObject());
+    UI_Tips_MainShop_EpicChest_Generated::OnDestroy();
+}
+
+ENGINE_REGISTER_TYPE(UI_Tips_MainShop_EpicChest);
+
+}  // namespace game
