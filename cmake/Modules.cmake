@@ -48,6 +48,7 @@ set(GAME_SCREENS_FOLDERS
   screens/equipment
   screens/shop
   screens/battle
+  screens/stages
   screens/modes
   screens/social
   screens/services

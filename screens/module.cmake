@@ -1,4 +1,4 @@
-set(screens_dirs screens/startup screens/battle screens/road screens/services screens/equipment screens/offers
+set(screens_dirs screens/startup screens/battle screens/stages screens/road screens/services screens/equipment screens/offers
                  screens/hangar screens/modes screens/shop screens/social)
 game_module(screens
   DIRS ${screens_dirs}

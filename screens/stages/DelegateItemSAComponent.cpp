@@ -1,4 +1,4 @@
-#include "screens/battle/DelegateItemSAComponent.h"
+#include "screens/stages/DelegateItemSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -14,9 +14,9 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/DelegateCells.h"
-#include "screens/battle/UI_FormationCruise.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "screens/stages/DelegateCells.h"
+#include "screens/stages/UI_FormationCruise.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 

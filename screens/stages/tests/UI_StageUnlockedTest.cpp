@@ -1,7 +1,7 @@
 #include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "screens/battle/SkillIconCells.h"
-#include "screens/battle/UI_StageUnlocked.h"
+#include "screens/stages/UI_StageUnlocked.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"

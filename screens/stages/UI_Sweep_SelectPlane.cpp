@@ -1,4 +1,4 @@
-#include "screens/battle/UI_Sweep_SelectPlane.h"
+#include "screens/stages/UI_Sweep_SelectPlane.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"

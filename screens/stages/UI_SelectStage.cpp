@@ -1,4 +1,4 @@
-#include "screens/battle/UI_SelectStage.h"
+#include "screens/stages/UI_SelectStage.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/UI_StageUnlocked.h"
+#include "screens/stages/UI_StageUnlocked.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/Img_StageSAComponent.h"
+#include "screens/stages/Img_StageSAComponent.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/battle/DelegateCells.h"
+#include "screens/stages/DelegateCells.h"
 
 #include "model/items/PlayerPlaneData.h"
 #include "screens/ScreenControls.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/UI_FormationCruise.h"
+#include "screens/stages/UI_FormationCruise.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -9,7 +9,7 @@
 #include "model/records/BountyMissionRuntime.h"
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/DelegateItemSAComponent.h"
+#include "screens/stages/DelegateItemSAComponent.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "screens/battle/StageSAComponent.h"
+#include "screens/stages/StageSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_SelectStage.h"
+#include "screens/stages/UI_SelectStage.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>

@@ -6,9 +6,9 @@
 #include "model/records/BountyConfig.h"
 #include "model/records/BountyMissionRuntime.h"
 #include "platform/engine/GameObject.h"
-#include "screens/battle/DelegateCells.h"
-#include "screens/battle/DelegateItemSAComponent.h"
-#include "screens/battle/UI_FormationCruise.h"
+#include "screens/stages/DelegateCells.h"
+#include "screens/stages/DelegateItemSAComponent.h"
+#include "screens/stages/UI_FormationCruise.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 
