@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
+#include "screens/battle/Bg_Skill_Item_MySkillSAComponent.h"
+#include "screens/battle/Bg_Skill_Item_PauseSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -100,10 +102,5 @@ void ShowStageSkillIcon(engine::Image* icon, int skillId) {
     skill->Init(15, skillId, 1, 0);
     LoadIcon(*skill, icon);
 }
-
-ENGINE_REGISTER_TYPE(Bg_Skill_Item_PauseSAComponent);
-ENGINE_REGISTER_TYPE(Bg_Skill_Item_MySkillSAComponent);
-ENGINE_REGISTER_TYPE(Bg_SkillUnlocked_ItemSAComponent);
-ENGINE_REGISTER_TYPE(Bg_NewSkill_ItemSAComponent);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
 #include <memory>
@@ -30,34 +29,6 @@ protected:
 
 private:
     const char* group_;
-};
-
-class Bg_Skill_Item_PauseSAComponent : public SkillIconCell {
-public:
-    static constexpr const char* kGroup = "Pause_Skill_Info_Show";
-    Bg_Skill_Item_PauseSAComponent() : SkillIconCell(kGroup) {}
-    static void Reflect(engine::TypeBuilder<Bg_Skill_Item_PauseSAComponent>&) {}
-};
-
-class Bg_Skill_Item_MySkillSAComponent : public SkillIconCell {
-public:
-    static constexpr const char* kGroup = "Tip_MySkills_Skill_Info_Show";
-    Bg_Skill_Item_MySkillSAComponent() : SkillIconCell(kGroup) {}
-    static void Reflect(engine::TypeBuilder<Bg_Skill_Item_MySkillSAComponent>&) {}
-};
-
-class Bg_SkillUnlocked_ItemSAComponent : public SkillIconCell {
-public:
-    static constexpr const char* kGroup = "SelectStage_Skill_Info_Show";
-    Bg_SkillUnlocked_ItemSAComponent() : SkillIconCell(kGroup) {}
-    static void Reflect(engine::TypeBuilder<Bg_SkillUnlocked_ItemSAComponent>&) {}
-};
-
-class Bg_NewSkill_ItemSAComponent : public SkillIconCell {
-public:
-    static constexpr const char* kGroup = "StageUnlocked_Skill_Info_Show";
-    Bg_NewSkill_ItemSAComponent() : SkillIconCell(kGroup) {}
-    static void Reflect(engine::TypeBuilder<Bg_NewSkill_ItemSAComponent>&) {}
 };
 
 // Fills the list from its template cell: the template is the first cell, copies under its parent the others;

@@ -23,8 +23,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_GameOver.h"
+#include "screens/battle/UI_LevelUp_Reward.h"
 #include "screens/battle/UI_Revive.h"
-#include "screens/battle/UI_WaveShow.h"
 #include "screens/offers/AdOrTicket.h"
 #include "ui/UI_Manager.h"
 

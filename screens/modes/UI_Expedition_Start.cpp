@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "screens/battle/Panel_Shop_ExpSAComponent.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"

@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "screens/stages/Bg_SkillUnlocked_ItemSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 

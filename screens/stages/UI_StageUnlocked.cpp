@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCells.h"
+#include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
 #include "ui/UI_Manager.h"
 
 #include <array>

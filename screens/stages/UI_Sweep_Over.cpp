@@ -15,7 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_GameOver.h"
-#include "screens/battle/UI_WaveShow.h"
+#include "screens/battle/UI_LevelUp_Reward.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"

@@ -1,11 +1,8 @@
-#include "screens/battle/PvpSkillWidgets.h"
+#include "screens/battle/Bg_Skill_ShowSAComponent.h"
 
-#include "controller/GameManager.h"
-#include "controller/LiveGameManager.h"
-#include "model/GameRunningData.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
+#include "screens/battle/InteractionSkillIcon.h"
 #include "screens/battle/SkillIconCells.h"
 
 namespace game {
@@ -18,27 +15,6 @@ engine::GameObject* Child(engine::Transform* root, const char* name) {
 }
 
 }  // namespace
-
-void ShowInteractionSkillIcon(engine::Image* icon, int skillId) {
-    if (!icon) return;
-    const GameRunningData* model = LiveRunningData();
-    const auto skill = model ? model->GetInteractionSkillData(skillId) : nullptr;
-    if (!skill) return;
-    engine::Ref<engine::Image> target(icon);
-    skill->GetIcon([target](engine::Sprite* sprite) {
-        if (target) target->SetSprite(engine::Ref<engine::Sprite>(sprite));
-    });
-}
-
-void PvpAttackSkillIcon::Awake() {
-    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
-    Bg_Skill_Box = Child(transform(), "Bg_Skill_Box");
-}
-
-void PvpAttackSkillIcon::OnInit(int skillId) {
-    mSkillId_ = skillId;
-    ShowInteractionSkillIcon(Icon_Skill.get(), skillId);
-}
 
 void Bg_Skill_ShowSAComponent::Awake() {
     ImgMask = Child(transform(), "ImgMask");
@@ -58,9 +34,6 @@ void Bg_Skill_ShowSAComponent::OnInit(bool isSelfSkill, int skillId) {
         ShowInteractionSkillIcon(Icon_Skill.get(), skillId);
 }
 
-ENGINE_REGISTER_TYPE(Bg_Skill_Atk_1PSAComponent);
-ENGINE_REGISTER_TYPE(Bg_Skill_Atk_2PSAComponent);
-ENGINE_REGISTER_TYPE(Bg_Skill_Atk_TipsSAComponent);
 ENGINE_REGISTER_TYPE(Bg_Skill_ShowSAComponent);
 
 }  // namespace game
