@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "screens/road/RoadLog.h"
+#include "screens/stages/Btn_PlaneItem_SweepSAComponent.h"
 #include "screens/stages/DelegateItemSAComponent.h"
 #include "screens/stages/StageSAComponent.h"
 #include "screens/stages/UI_FormationCruise.h"

@@ -6,7 +6,7 @@
 #include "model/records/BountyConfig.h"
 #include "model/records/BountyMissionRuntime.h"
 #include "platform/engine/GameObject.h"
-#include "screens/stages/DelegateCells.h"
+#include "screens/stages/Bg_Plane_1SAComponent.h"
 #include "screens/stages/DelegateItemSAComponent.h"
 #include "screens/stages/UI_FormationCruise.h"
 #include "tests/support/ScreensTest.h"
