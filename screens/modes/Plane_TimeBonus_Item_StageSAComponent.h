@@ -2,7 +2,6 @@
 
 #include "ui_holders/Plane_TimeBonus_Item_StageSAComponent_Generated.h"
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -33,20 +32,6 @@ private:
     void ShowMainStage(GameRunningData& model);
     void ShowProvingGround(GameManager& gm, GameRunningData& model);
     static void CloseIdleWindow();
-};
-
-// The plane bonus row: its template stays hidden and is never copied.
-class Plane_TimeBonus_Item_PlaneSAComponent : public engine::Behaviour {
-public:
-    int mType_ = 0;
-    bool mUnlock_ = false;
-
-    void InitData(int type, bool unlock) {
-        mType_ = type;
-        mUnlock_ = unlock;
-    }
-
-    static void Reflect(engine::TypeBuilder<Plane_TimeBonus_Item_PlaneSAComponent>&) {}
 };
 
 }  // namespace game

@@ -1,32 +1,21 @@
-#include "screens/modes/DailyRewardCells.h"
+#include "screens/modes/Icon_TotalReward_ChestSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "controller/links/IOnlineLink.h"
 #include "controller/links/ISaveLink.h"
-#include "framework/localisation/Localizer.h"
-#include "framework/sdk/NimboSdk.h"
 #include "model/GameRunningData.h"
-#include "model/ServerClock.h"
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlayerPlaneData.h"
 #include "model/links/BaseItemView.h"
 #include "model/links/IUI_GetNewPlane.h"
 #include "online/net/NetManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UiTweens.h"
 #include "screens/ScreenControls.h"
-#include "ui/UI_Manager.h"
-#include "ui/links/ItemEnums.h"
+#include "screens/modes/SignInActions.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
-
-#include <fmt/format.h>
 
 namespace game {
 
@@ -35,125 +24,6 @@ namespace {
 constexpr float kChestIconScale = 0.62f;
 
 }  // namespace
-
-namespace signin {
-
-namespace {
-
-constexpr float kStampScale = 3.0f;
-constexpr float kStampScaleTime = 0.3f;
-constexpr float kStampFadeTime = 0.15f;
-
-void Report(GameManager& gm, const std::shared_ptr<BaseItemData>& granted) {
-    const auto* item = dynamic_cast<const ItemData*>(granted.get());
-    if (!item) return;
-    const int count = item->mCount_();
-    if (item->mItemType_() == ItemType::eDiamond)
-        NimboSdk::Instance().TrackEvent("Signin_gems", fmt::format("value,{}", count));
-    else if (item->mItemType_() == ItemType::eGold)
-        NimboSdk::Instance().TrackEvent("Signin_coins", fmt::format("value,{}", count));
-    gm.GoodsChangeByTypeDoDot(static_cast<int>(item->mItemType_()), "signin_reward", count, false);
-}
-
-void EnableAnimator(engine::Component* owner) {
-    if (!owner) return;
-    if (auto* animator = owner->GetComponent<engine::Animator>()) animator->SetEnabled(true);
-}
-
-}  // namespace
-
-void Fire(const std::string& group) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", group);
-}
-
-std::shared_ptr<BaseItemData> ItemOf(const Reward& reward) {
-    GameRunningData* model = LiveRunningData();
-    auto item = model ? model->CreateBaseItem(reward.table, reward.row, reward.count, 1, 0) : nullptr;
-    if (!item) engine::Log::Warningf("[SignIn] no reward of table {} row {}", reward.table, reward.row);
-    return item;
-}
-
-int Today() {
-    return WeekdayOf(ServerClock::TimestampToDateTime(ServerClock::GetTimeStamp(true), true).dayOfWeek);
-}
-
-void SaveSignInfo() {
-    GameManager* gm = LiveGameManager();
-    if (!gm) return;
-    gm->SaveSection("SaveSignInfo", gm->mArchiveData_.get(), true, false);
-    gm->Sync();
-}
-
-bool Sign(int weekday) {
-    GameManager* gm = LiveGameManager();
-    if (!gm || IsSigned(gm->mSignBitNum, weekday)) return false;
-    gm->mSignBitNum |= 1 << (weekday - 1);
-    if (gm->mSignedDays < kMaxSignedDays) ++gm->mSignedDays;
-    SaveSignInfo();
-    return true;
-}
-
-void Grant(const std::shared_ptr<BaseItemData>& item, const std::string& reason) {
-    GameManager* gm = LiveGameManager();
-    if (!gm || !item) return;
-    for (const auto& granted : gm->GrantItems({item}, reason, true)) Report(*gm, granted);
-}
-
-void PlayStamp(engine::CanvasGroup* stamp) {
-    if (!stamp) return;
-    stamp->SetAlpha(0);
-    engine::Transform* t = stamp->transform();
-    t->SetLocalScale({kStampScale, kStampScale, kStampScale});
-    engine::TransformTweens::Scale(t, 1.0f, kStampScaleTime).SetEase(engine::Ease::InSine);
-    engine::UiTweens::Fade(stamp, 1.0f, kStampFadeTime);
-}
-
-}  // namespace signin
-
-// ---- day cell ----
-
-void Day_ItemSAComponent::InitWithData(const signin::Reward& data, int weekday, std::string labelKey) {
-    mData = data;
-    mIndex = weekday;
-    mLabelKey = std::move(labelKey);
-    mItemData = std::dynamic_pointer_cast<ItemData>(signin::ItemOf(data));
-}
-
-void Day_ItemSAComponent::Start() {
-    started_ = true;
-    if (Btn_Today) Btn_Today->onClick().AddListener([this] { OnSign(); });
-    if (Text_DayX && !mLabelKey.empty()) Text_DayX->SetText(Localizer::Get(mLabelKey));
-    if (mItemData && ImgIcon) mItemData->GetIcon(WidgetSupport::IntoImage(ImgIcon.get()));
-    WidgetSupport::SetText(Text_RewardNum.get(), fmt::format("x{}", mData.count));
-    RefreshUI(false);
-    if (Btn_Today && Btn_Today->gameObject()->activeSelf()) signin::EnableAnimator(this);
-}
-
-void Day_ItemSAComponent::RefreshUI(bool animate) {
-    GameManager* gm = LiveGameManager();
-    if (!gm) return;
-    const bool isSigned = signin::IsSigned(gm->mSignBitNum, mIndex);
-    const bool today = mIndex == signin::Today();
-    ScreenControls::SetShown(Text_DayX, !today);
-    ScreenControls::SetShown(Text_Today, today);
-    ScreenControls::SetShown(Btn_Today, today && !isSigned);
-    ScreenControls::SetShown(Bg_Got, isSigned);
-    if (animate && isSigned) signin::PlayStamp(Icon_Got.get());
-}
-
-void Day_ItemSAComponent::OnSign() {
-    GameManager* gm = LiveGameManager();
-    if (!gm || mIndex != signin::Today() || !signin::Sign(mIndex)) return;
-    RefreshUI(true);
-    signin::Fire(signin::kSigned);
-    signin::Grant(mItemData, "gem_DailyReward");
-    if (mIndex == 1 && !gm->mDailyRewardDot_ && !gm->mCloseDailyReward_) {
-        gm->mDailyRewardDot_ = true;
-        NimboSdk::Instance().TrackEvent("collect_daily_reward", "");
-        gm->saveDotData(gm->mArchiveData_.get(), true, false);
-    }
-    gm->DoFirstTimeDotLogic("FirstTime30_ClickDailyReward");
-}
 
 // ---- chest ----
 
@@ -275,7 +145,6 @@ void Icon_TotalReward_ChestSAComponent::OnDestroy() {
     mEquipObj = nullptr;
 }
 
-ENGINE_REGISTER_TYPE(Day_ItemSAComponent);
 ENGINE_REGISTER_TYPE(Icon_TotalReward_ChestSAComponent);
 
 }  // namespace game

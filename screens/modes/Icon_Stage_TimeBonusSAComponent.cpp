@@ -1,0 +1,10 @@
+#include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(Icon_Stage_TimeBonusSAComponent);
+
+}  // namespace game
