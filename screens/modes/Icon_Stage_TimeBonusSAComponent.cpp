@@ -1,7 +1,6 @@
 #include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 
 namespace game {
 

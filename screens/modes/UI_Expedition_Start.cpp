@@ -20,6 +20,7 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
+#include "screens/modes/UI_Expedition_QA.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -210,61 +211,6 @@ void UI_Expedition_Start::OnDestroy() {
     UI_Expedition_Start_Generated::OnDestroy();
 }
 
-// ---- UI_Expedition_QA ----
-
-void UI_Expedition_QA::Init() {
-    mIsClick = false;
-    GameRunningData* model = LiveRunningData();
-    const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
-    const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
-    CloseOnBackKey(*this);
-    if (!question) {
-        // Without a question the cell is still played: as the elite battle a wrong answer would give.
-        engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");
-        mIsClick = true;
-        if (GameManager* gm = LiveGameManager()) expedition::StartBattle(*gm, Event::eEliteBattle);
-        StartCoroutine(CloseLater());
-        return;
-    }
-    WidgetSupport::SetText(Text_Q.get(), Localizer::Get(question->mQuestion_));
-    mAnswer = question->mAnswer_;
-    if (Btn_True) Btn_True->onClick().AddListener([this] { Answer(true); });
-    if (Btn_False) Btn_False->onClick().AddListener([this] { Answer(false); });
-}
-
-void UI_Expedition_QA::Answer(bool pressedTrue) {
-    GameManager* gm = LiveGameManager();
-    if (mIsClick || !gm) return;
-    mIsClick = true;
-    const bool right = pressedTrue == mAnswer;
-    if (pressedTrue)
-        WidgetSupport::SetActive((right ? Icon_RightT : Icon_WrongT).get(), true);
-    else
-        WidgetSupport::SetActive((right ? Icon_RightR : Icon_WrongR).get(), true);
-    if (right) {
-        auto diamonds = ItemData::CreateDiamondItem(kRewardDiamonds);
-        const std::shared_ptr<IBaseItemData> shown = std::make_shared<ItemDataView>(diamonds);
-        if (auto* dialog = WidgetSupport::OpenPopUp<UI_GotItem>("UI_GotItem"))
-            dialog->InitWithData(shown, true, "gem_ExpeditionQA");
-        gm->DoPassLevelLogicByExpeditionMode();
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "expedition_QA", kRewardDiamonds, false);
-    } else {
-        expedition::StartBattle(*gm, Event::eEliteBattle);
-    }
-    StartCoroutine(CloseLater());
-}
-
-engine::Routine UI_Expedition_QA::CloseLater() {
-    co_await engine::WaitForSeconds(kCloseDelay);
-    Close(true);
-}
-
-void UI_Expedition_QA::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_QA_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_Expedition_Start);
-ENGINE_REGISTER_TYPE(UI_Expedition_QA);
 
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/TaskRows.h"
-#include "screens/modes/UI_ProvingGround_Main.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"

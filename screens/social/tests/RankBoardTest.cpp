@@ -8,7 +8,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/modes/IllegalZone.h"
+#include "screens/modes/UI_IllegalZone_Main.h"
 #include "screens/social/LeaderboardSAComponent.h"
 #include "screens/social/RankBoard.h"
 #include "screens/social/RankRows.h"

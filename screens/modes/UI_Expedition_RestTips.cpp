@@ -1,0 +1,50 @@
+#include "screens/modes/UI_Expedition_RestTips.h"
+
+#include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "screens/modes/ExpeditionShared.h"
+#include "screens/modes/UI_Expedition_Main.h"
+#include "ui/UI_Manager.h"
+
+namespace game {
+
+namespace {
+
+void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (button) button->onClick().AddListener(std::move(action));
+}
+
+}  // namespace
+
+// ---- UI_Expedition_RestTips ----
+
+void UI_Expedition_RestTips::Init() {
+    Bind(Btn_Confirm, [this] { Confirm(); });
+    Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
+    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
+    expedition::CloseOnBackKey(*this);
+}
+
+void UI_Expedition_RestTips::Confirm() {
+    GameManager* gm = LiveGameManager();
+    if (done_ || !gm) return;
+    done_ = true;
+    gm->CheckExpeditionActivityReset(nullptr, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->RemoveWindowByName("PopUp", kName, true);
+        ui->RemoveWindowByName("PopUp", UI_Expedition_Main::kName, true);
+    }
+    NimboSdk::Instance().TrackEvent("yzh_Reset", "");
+}
+
+void UI_Expedition_RestTips::OnDestroy() {
+    expedition::LeaveBackKey(*this);
+    UI_Expedition_RestTips_Generated::OnDestroy();
+}
+
+ENGINE_REGISTER_TYPE(UI_Expedition_RestTips);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "screens/modes/UI_Expedition_Rule.h"
+
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "screens/modes/ExpeditionShared.h"
+
+namespace game {
+
+namespace {
+
+void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (button) button->onClick().AddListener(std::move(action));
+}
+
+}  // namespace
+
+// ---- UI_Expedition_Rule ----
+
+void UI_Expedition_Rule::Init() {
+    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
+    expedition::CloseOnBackKey(*this);
+}
+
+void UI_Expedition_Rule::OnDestroy() {
+    expedition::LeaveBackKey(*this);
+    UI_Expedition_Rule_Generated::OnDestroy();
+}
+
+ENGINE_REGISTER_TYPE(UI_Expedition_Rule);
+
+}  // namespace game
