@@ -35,7 +35,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/PlanePurchase.h"
 #include "screens/modes/ActivityShared.h"
-#include "screens/modes/TaskRows.h"
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/modes/UI_Holiday_Christmas.h"
 #include "screens/modes/UI_Task_Popup.h"

@@ -1,4 +1,4 @@
-#include "screens/modes/ActivityEntries.h"
+#include "screens/modes/ActivityListEntry.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -17,6 +17,9 @@
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/Bg_ActivityLevel_ItemSAComponent.h"
+#include "screens/modes/Bg_BossRush_ItemSAComponent.h"
+#include "screens/modes/Bg_Scroll_ActivityLevel_ItemSAComponent.h"
 #include "screens/offers/StaminaWindows.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -25,10 +28,6 @@
 
 #include <algorithm>
 #include <charconv>
-
-ENGINE_REGISTER_TYPE(game::Bg_ActivityLevel_ItemSAComponent)
-ENGINE_REGISTER_TYPE(game::Bg_Scroll_ActivityLevel_ItemSAComponent)
-ENGINE_REGISTER_TYPE(game::Bg_BossRush_ItemSAComponent)
 
 namespace game {
 

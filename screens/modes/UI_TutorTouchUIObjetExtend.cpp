@@ -1,4 +1,4 @@
-#include "screens/modes/TutorStepKinds.h"
+#include "screens/modes/UI_TutorTouchUIObjetExtend.h"
 
 #include "framework/TransformExtension.h"
 #include "platform/engine/GameObject.h"
@@ -62,33 +62,7 @@ void UI_TutorTouchUIObjetExtend::Reflect(engine::TypeBuilder<UI_TutorTouchUIObje
     t.Field("mEnableMaskObjectAlwaysFollowControl_", &E::mEnableMaskObjectAlwaysFollowControl_);
 }
 
-void UI_TutorHVPageViewControl::OnBeginTutor(UI_TutorLayer* l) {
-    UI_TutorAtomBaseData::OnBeginTutor(l);
-    HVPageView::sEnableTapAction_() = mTapEnable_;
-    HVPageView::sEnableDragAction() = mDragEnable_;
-    HVPageView::sTapControlRect_() = engine::Rect{};
-    UI_TutorManager::Advance();
-}
-
-void UI_TutorHVPageViewControl::Reflect(engine::TypeBuilder<UI_TutorHVPageViewControl>& t) {
-    t.Field("mDragEnable_", &UI_TutorHVPageViewControl::mDragEnable_);
-    t.Field("mTapEnable_", &UI_TutorHVPageViewControl::mTapEnable_);
-}
-
-void UI_TutorInvokeCallback::OnBeginTutor(UI_TutorLayer* l) {
-    UI_TutorAtomBaseData::OnBeginTutor(l);
-    if (UI_TutorManager* m = UI_TutorManager::GetInstance())
-        if (const auto action = m->GetAssignCallback(mAssignCallbackName_)) action();
-    UI_TutorManager::Advance();
-}
-
-void UI_TutorInvokeCallback::Reflect(engine::TypeBuilder<UI_TutorInvokeCallback>& t) {
-    t.Field("mAssignCallbackName_", &UI_TutorInvokeCallback::mAssignCallbackName_);
-}
-
 ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorTouchUIObjetExtend)
-ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorHVPageViewControl)
-ENGINE_REGISTER_RECORD(UI_TutorAtomBaseData, UI_TutorInvokeCallback)
 using ExtendFind = UI_TutorTouchUIObjetExtend::ControlFindType;
 ENGINE_REGISTER_ENUM_NAMES(ExtendFind, {{"eName", ExtendFind::eName},
                                         {"ePath", ExtendFind::ePath},

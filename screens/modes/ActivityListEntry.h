@@ -1,9 +1,5 @@
 #pragma once
 
-#include "ui_holders/Bg_ActivityLevel_ItemSAComponent_Generated.h"
-#include "ui_holders/Bg_BossRush_ItemSAComponent_Generated.h"
-#include "ui_holders/Bg_Scroll_ActivityLevel_ItemSAComponent_Generated.h"
-
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -57,25 +53,6 @@ private:
     bool IsIllegal() const;
     bool HasRank() const { return IsBoss() || IsIllegal(); }
     bool mRowMissingLogged_ = false;
-};
-
-class Bg_ActivityLevel_ItemSAComponent : public ActivityListEntry<Bg_ActivityLevel_ItemSAComponent_Generated> {
-public:
-    // Editor-only kind; nothing reads it.
-    enum class ActivityType { eActivityOne = 0, eActivityTwo = 1 };
-    ActivityType type_ = ActivityType::eActivityOne;
-    static void Reflect(engine::TypeBuilder<Bg_ActivityLevel_ItemSAComponent>&) {}
-};
-
-class Bg_Scroll_ActivityLevel_ItemSAComponent
-    : public ActivityListEntry<Bg_Scroll_ActivityLevel_ItemSAComponent_Generated> {
-public:
-    static void Reflect(engine::TypeBuilder<Bg_Scroll_ActivityLevel_ItemSAComponent>&) {}
-};
-
-class Bg_BossRush_ItemSAComponent : public ActivityListEntry<Bg_BossRush_ItemSAComponent_Generated> {
-public:
-    static void Reflect(engine::TypeBuilder<Bg_BossRush_ItemSAComponent>&) {}
 };
 
 }  // namespace game

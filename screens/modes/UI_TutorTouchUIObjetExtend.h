@@ -32,27 +32,4 @@ protected:
     bool EndOneFrameAfterTap() const override { return true; }
 };
 
-// Switches the tap and drag handling of every page view; ends at once.
-class UI_TutorHVPageViewControl : public UI_TutorAtomBaseData {
-public:
-    bool mDragEnable_ = true;
-    bool mTapEnable_ = true;
-
-    void OnBeginTutor(UI_TutorLayer* l) override;
-    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorHVPageViewControl>(); }
-    static std::string GetShowInMenuName() { return "飞机专用/控制HVPageView全局事件"; }
-    static void Reflect(engine::TypeBuilder<UI_TutorHVPageViewControl>& t);
-};
-
-// Runs the action game code registered with the runner under a name; ends at once.
-class UI_TutorInvokeCallback : public UI_TutorAtomBaseData {
-public:
-    std::string mAssignCallbackName_;
-
-    void OnBeginTutor(UI_TutorLayer* l) override;
-    static std::unique_ptr<UI_TutorAtomBaseData> Create() { return std::make_unique<UI_TutorInvokeCallback>(); }
-    static std::string GetShowInMenuName() { return "飞机专用/调用注册函数"; }
-    static void Reflect(engine::TypeBuilder<UI_TutorInvokeCallback>& t);
-};
-
 }  // namespace game
