@@ -2,7 +2,7 @@
 
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #include "screens/battle/Bg_Skill_Item1_2pSAComponent.h"
 
 #include "screens/ScreenControls.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/InteractionSkillIcon.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 
 namespace game {
 

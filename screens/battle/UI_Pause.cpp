@@ -15,7 +15,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/Bg_Skill_Item_PauseSAComponent.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "screens/battle/UI_Tips_QuitStage.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"

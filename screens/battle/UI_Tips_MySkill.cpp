@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/Bg_Skill_Item_MySkillSAComponent.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/stages/Bg_SkillUnlocked_ItemSAComponent.h"
 #include "ui/UI_Base.h"

@@ -8,7 +8,7 @@
 #include "model/records/StageData.h"
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
 #include "ui/UI_Manager.h"
 

@@ -3,7 +3,7 @@
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
 #include "screens/battle/Bg_Skill_Item_MySkillSAComponent.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "screens/battle/UI_Tips_MySkill.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"

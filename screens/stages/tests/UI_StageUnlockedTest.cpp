@@ -1,6 +1,6 @@
 #include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 #include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
 #include "screens/stages/UI_StageUnlocked.h"
 #include "tests/support/ScreensTest.h"

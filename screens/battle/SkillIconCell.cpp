@@ -1,4 +1,4 @@
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/SkillIconCell.h"
 
 #include "model/GameRunningData.h"
 #include "model/items/StageSkill.h"
