@@ -27,7 +27,6 @@
 #include <charconv>
 
 ENGINE_REGISTER_TYPE(game::ActivityUIControl)
-ENGINE_REGISTER_TYPE(game::Bg_ActivityMap_RewardListSAComponent)
 
 namespace game {
 

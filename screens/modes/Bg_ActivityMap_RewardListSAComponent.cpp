@@ -3,3 +3,5 @@
 #include <charconv>
 
 namespace game {}  // namespace game
+
+ENGINE_REGISTER_TYPE(game::Bg_ActivityMap_RewardListSAComponent)

@@ -59,3 +59,5 @@ void EndlessChestSAComponent::SetSkin(const std::string& skin) {
 }
 
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::EndlessChestSAComponent)

@@ -89,3 +89,5 @@ void IllegalZone_Level_ItemSAComponent::OnClick() {
 }
 
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::IllegalZone_Level_ItemSAComponent)

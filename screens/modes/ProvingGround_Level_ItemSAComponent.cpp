@@ -41,3 +41,5 @@ void ProvingGround_Level_ItemSAComponent::LoadHRIconAsync(const std::string& ico
 }
 
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::ProvingGround_Level_ItemSAComponent)

@@ -42,3 +42,5 @@ void Text_Buff_DescSAComponent::Show(const HonorRoadEventData& event, int buffTy
 }
 
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::Text_Buff_DescSAComponent)

@@ -38,7 +38,6 @@
 
 #include <charconv>
 
-ENGINE_REGISTER_TYPE(game::EndlessChestSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_Endless_Main)
 
 namespace game {

@@ -29,9 +29,7 @@
 #include <charconv>
 #include <set>
 
-ENGINE_REGISTER_TYPE(game::IllegalZone_Level_ItemSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_IllegalZone_Main)
-ENGINE_REGISTER_TYPE(game::UI_IllegalZone_Ready)
 
 namespace game {
 

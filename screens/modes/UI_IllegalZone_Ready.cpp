@@ -224,3 +224,5 @@ void UI_IllegalZone_Ready::OnDestroy() {
 }
 
 }  // namespace game
+
+ENGINE_REGISTER_TYPE(game::UI_IllegalZone_Ready)

@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <string>
 
-ENGINE_REGISTER_TYPE(game::Text_Buff_DescSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_ProvingGround_LevelInfo)
 
 namespace game {

@@ -19,7 +19,6 @@
 
 #include <string>
 
-ENGINE_REGISTER_TYPE(game::ProvingGround_Level_ItemSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_ProvingGround_Main)
 
 namespace game {

@@ -1,15 +1,12 @@
+#include "screens/modes/UI_Tutorial_Control.h"
+
 #include "controller/GameManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Button.h"
-#include "screens/ScreenControls.h"
-#include "screens/modes/UI_Tutorial_Control.h"
-#include "screens/modes/UI_Tutorial_Stage3.h"
 
 #include <cmath>
 
 ENGINE_REGISTER_TYPE(game::UI_Tutorial_Control)
-ENGINE_REGISTER_TYPE(game::UI_Tutorial_Stage3)
 
 namespace game {
 
@@ -31,23 +28,6 @@ void UI_Tutorial_Control::Update() {
     if (std::abs(startPosX - touch.position.x) <= kSwipeDistance) return;
     opTag = false;
     FinishLesson(&GameManager::mBattleTutorialMoveTag_, kName);
-}
-
-void UI_Tutorial_Stage3::Init() {
-    ScreenControls::SetShown(Tutorial_Stage3_Step1, true);
-    ScreenControls::SetShown(Tutorial_Stage3_Step2, false);
-    if (Tutorial_Stage3_Step1) Tutorial_Stage3_Step1->onClick().AddListener([this] { NextPage(); });
-    if (Tutorial_Stage3_Step2) Tutorial_Stage3_Step2->onClick().AddListener([this] { Finish(); });
-    BeginLesson();
-}
-
-void UI_Tutorial_Stage3::NextPage() {
-    ScreenControls::SetShown(Tutorial_Stage3_Step1, false);
-    ScreenControls::SetShown(Tutorial_Stage3_Step2, true);
-}
-
-void UI_Tutorial_Stage3::Finish() {
-    FinishLesson(&GameManager::mStage3TeachTag_, kName);
 }
 
 }  // namespace game
