@@ -20,8 +20,6 @@
 
 namespace game {
 
-// ---- the arms dealer ----
-
 void ArmsDealersSAComponent::Start() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;

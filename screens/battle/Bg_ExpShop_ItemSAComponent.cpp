@@ -65,8 +65,6 @@ void GrantOnExpeditionMap(GameManager& gm, const std::shared_ptr<BaseItemData>& 
 
 }  // namespace
 
-// ---- offer cell ----
-
 void Bg_ExpShop_ItemSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& data, Panel_Item_DescSAComponent* parent,
                                           bool isPausePlayer) {
     mData_ = data;

@@ -20,8 +20,6 @@
 
 namespace game {
 
-// ---- the angel ----
-
 void NomarlSupplySAComponent::Start() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;

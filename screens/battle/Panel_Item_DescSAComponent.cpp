@@ -20,8 +20,6 @@
 
 namespace game {
 
-// ---- description panel ----
-
 void Panel_Item_DescSAComponent::Awake() {
     if (auto* close = ScreenControls::Find<engine::Button>(transform(), "SrcType"))
         close->onClick().AddListener([this] { Close(); });

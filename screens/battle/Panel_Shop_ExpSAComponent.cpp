@@ -41,8 +41,6 @@ constexpr int kExpeditionSkipSkills[] = {33, 40};
 
 // A coin flight outlives the shop; it only shows gold the purchase already added.
 
-// ---- shop panel ----
-
 void Panel_Shop_ExpSAComponent::Awake() {
     if (auto* close = ScreenControls::Find<engine::Button>(transform(), "Popup/Btn_Close"))
         close->onClick().AddListener([this] { Close(); });

@@ -22,8 +22,6 @@ constexpr int kTipNoDiamonds = 7;
 
 }  // namespace
 
-// ---- crystal purchase ----
-
 void UI_ExpLack_Popup::InitWithData(int count, std::function<void()> action) {
     mCount = count;
     action_ = std::move(action);

@@ -8,8 +8,6 @@
 
 namespace game {
 
-// ---- window ----
-
 Panel_Shop_ExpSAComponent* UI_InGame_Shop_Exp::Shop() const {
     engine::Transform* panel = transform()->Find("Panel_Shop_Exp");
     return panel ? panel->gameObject()->GetComponent<Panel_Shop_ExpSAComponent>() : nullptr;

@@ -44,8 +44,6 @@ engine::Routine OpenShopLater(GameManager* gm, int row, float delay) {
 
 }  // namespace
 
-// ---- the window ----
-
 engine::GameObject* UI_Supply::Panel(const char* name) const {
     engine::Transform* t = transform()->Find(name);
     return t ? t->gameObject() : nullptr;

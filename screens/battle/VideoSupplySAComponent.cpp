@@ -42,8 +42,6 @@ void ApplyMaster(GameManager& gm, int option) {
 
 }  // namespace
 
-// ---- the master ----
-
 void VideoSupplySAComponent::Start() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;

@@ -12,8 +12,6 @@
 
 namespace game {
 
-// ---- daily row ----
-
 void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
     mTaskData = task;
     if (!task) return;

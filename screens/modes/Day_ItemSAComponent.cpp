@@ -23,8 +23,6 @@ void EnableAnimator(engine::Component* owner) {
 
 }  // namespace
 
-// ---- day cell ----
-
 void Day_ItemSAComponent::InitWithData(const signin::Reward& data, int weekday, std::string labelKey) {
     mData = data;
     mIndex = weekday;

@@ -19,8 +19,6 @@
 
 namespace game {
 
-// ---- activity chest ----
-
 void Icon_ActivityChestSAComponent::InitWithData(const DailyExpAward* award, int index) {
     mData = award;
     mIndex = index;

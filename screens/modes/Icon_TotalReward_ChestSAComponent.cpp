@@ -25,8 +25,6 @@ constexpr float kChestIconScale = 0.62f;
 
 }  // namespace
 
-// ---- chest ----
-
 void Icon_TotalReward_ChestSAComponent::InitWithData(const signin::Reward& data, int days, int index) {
     mData = data;
     mHasData = true;

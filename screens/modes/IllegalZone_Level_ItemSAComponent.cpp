@@ -24,8 +24,6 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
 
 }  // namespace
 
-// ---- level cell ----
-
 int IllegalZone_Level_ItemSAComponent::Cleared() const {
     return mGm_ ? mGm_->mIllegalZoneArchivedCount_ : 0;
 }

@@ -33,8 +33,6 @@ std::string RateText(float rate) {
 
 }  // namespace
 
-// ---- bonus row ----
-
 void Plane_TimeBonus_Item_StageSAComponent::InitData(int type, bool unlock) {
     mType_ = type;
     mUnlock_ = unlock;

@@ -216,6 +216,4 @@ void StopListening(engine::Behaviour& row) {
 
 }  // namespace tasks
 
-// ---- weekly row ----
-
 }  // namespace game

@@ -25,8 +25,6 @@ using expedition::LeaveBackKey;
 
 }  // namespace
 
-// ---- UI_Expedition_QA ----
-
 void UI_Expedition_QA::Init() {
     mIsClick = false;
     GameRunningData* model = LiveRunningData();

@@ -19,8 +19,6 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 
 }  // namespace
 
-// ---- UI_Expedition_RestTips ----
-
 void UI_Expedition_RestTips::Init() {
     Bind(Btn_Confirm, [this] { Confirm(); });
     Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });

@@ -23,8 +23,6 @@ using expedition::LeaveBackKey;
 
 }  // namespace
 
-// ---- UI_Expedition_Reward ----
-
 void UI_Expedition_Reward::Init() {
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
     CloseOnBackKey(*this);

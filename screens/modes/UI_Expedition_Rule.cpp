@@ -14,8 +14,6 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 
 }  // namespace
 
-// ---- UI_Expedition_Rule ----
-
 void UI_Expedition_Rule::Init() {
     Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
     expedition::CloseOnBackKey(*this);

@@ -63,8 +63,6 @@ std::vector<int> IllegalZoneLevelRows(std::uint32_t firstRow) {
     return rows;
 }
 
-// ---- map ----
-
 void UI_IllegalZone_Main::Reflect(engine::TypeBuilder<UI_IllegalZone_Main>& t) {
     t.Base<UI_WindowBase>();
     t.Field("mIllegalTransPointList", &UI_IllegalZone_Main::mIllegalTransPointList);

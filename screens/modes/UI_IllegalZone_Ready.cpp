@@ -36,8 +36,6 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
 
 }  // namespace
 
-// ---- level start window ----
-
 int UI_IllegalZone_Ready::Cleared() const {
     GameManager* gm = LiveGameManager();
     return gm ? gm->mIllegalZoneArchivedCount_ : 0;

@@ -51,8 +51,6 @@ int Draw() {
 
 }  // namespace
 
-// ---- window ----
-
 bool UI_TimeReward::Card() const {
     GameManager* gm = LiveGameManager();
     return gm && gm->IsBoughtDistinguishedMonthCard();

@@ -37,8 +37,6 @@ bool Finished(const std::shared_ptr<SweepData>& s) {
 
 }  // namespace
 
-// ---- row ----
-
 void Btn_PlaneItem_SweepSAComponent::Awake() {
     engine::Transform* t = transform();
     SrcType = GetComponent<engine::Toggle>();

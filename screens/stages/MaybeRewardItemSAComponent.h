@@ -8,7 +8,7 @@
 
 namespace game {
 
-// The small cells of the bounty card and its plane-choice panel: their children, bound by name.
+// One possible reward of a bounty card: its icon and count, bound by name.
 
 class MaybeRewardItemSAComponent : public engine::Behaviour {
 public:

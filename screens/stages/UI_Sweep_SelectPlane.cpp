@@ -59,8 +59,6 @@ int ActivityOf(SweepType type) {
 
 }  // namespace
 
-// ---- window ----
-
 int UI_Sweep_SelectPlane::SweepSeconds(SweepType type, int level, bool monthCard) {
     const int t = static_cast<int>(type);
     if (t < 0 || t >= static_cast<int>(mSweepMaxTime.size())) return 0;
