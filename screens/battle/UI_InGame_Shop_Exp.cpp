@@ -4,7 +4,6 @@
 #include "platform/engine/Transform.h"
 #include "screens/battle/Panel_Item_DescSAComponent.h"
 #include "screens/battle/Panel_Shop_ExpSAComponent.h"
-#include "ui/BackKeyControl.h"
 
 namespace game {
 
@@ -29,12 +28,7 @@ void UI_InGame_Shop_Exp::InitUIInfoInEndless(int index, bool isPausePlayer) {
 }
 
 void UI_InGame_Shop_Exp::Init() {
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
-}
-
-void UI_InGame_Shop_Exp::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_WindowBase::OnDestroy();
+    RegisterBackKey(nullptr);
 }
 
 void UI_InGame_Shop_Exp::Reflect(engine::TypeBuilder<UI_InGame_Shop_Exp>& t) {

@@ -20,9 +20,6 @@ public:
     Panel_Shop_ExpSAComponent* Shop() const;
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_InGame_Shop_Exp>& t);
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game
