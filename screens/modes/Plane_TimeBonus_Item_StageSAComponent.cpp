@@ -6,8 +6,10 @@
 #include "model/items/ItemEnums.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/Object.h"
+#include "screens/ScreenControls.h"
 #include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "screens/modes/TimeCollect.h"
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "screens/modes/UI_TimeReward.h"
 #include "ui/UI_Manager.h"
@@ -16,22 +18,6 @@
 #include <fmt/format.h>
 
 namespace game {
-
-namespace {
-
-std::string Fill(std::string format, const std::string& value) {
-    if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-
-std::string RateText(float rate) {
-    std::string text = fmt::format("{:.2f}", rate);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 void Plane_TimeBonus_Item_StageSAComponent::InitData(int type, bool unlock) {
     mType_ = type;
@@ -66,23 +52,25 @@ void Plane_TimeBonus_Item_StageSAComponent::ShowMainStage(GameRunningData& model
         WidgetSupport::SetActive(Btn_GoTo.get(), false);
     }
     std::string format = WidgetSupport::LabelFormat(Text_Stage_Level.get());
-    format = Fill(format, std::to_string(stage));
+    format = ScreenControls::FormatText(format, std::to_string(stage));
     if (const auto at = format.find("{1}"); at != std::string::npos) format.replace(at, 3, std::to_string(wave));
     WidgetSupport::SetText(Text_Stage_Level.get(), format);
     if (Icon_Stage_TimeBonus)
         WidgetSupport::SetText(Icon_Stage_TimeBonus->Text_Stage_TimeBonus.get(),
-                               RateText(model.GetTimeCollecGoldVal()));
+                               TimeCollect::RateText(model.GetTimeCollecGoldVal()));
     if (Btn_GoTo) Btn_GoTo->onClick().AddListener([] { CloseIdleWindow(); });
 }
 
 // The tower's floors as the idle bonus of each material; shown only, the claim does not add it.
 void Plane_TimeBonus_Item_StageSAComponent::ShowProvingGround(GameManager& gm, GameRunningData& model) {
     const int floors = gm.mHonorRoadCompleteLevelNum_;
-    WidgetSupport::SetText(Text_PG_Level.get(),
-                           Fill(WidgetSupport::LabelFormat(Text_PG_Level.get()), std::to_string(floors)));
+    WidgetSupport::SetText(
+        Text_PG_Level.get(),
+        ScreenControls::FormatText(WidgetSupport::LabelFormat(Text_PG_Level.get()), std::to_string(floors)));
     if (!mUnlock_)
-        WidgetSupport::SetText(Text_Locked_Stage.get(), Fill(WidgetSupport::LabelFormat(Text_Locked_Stage.get()),
-                                                             std::to_string(GameManager::UL_HonorRoad)));
+        WidgetSupport::SetText(Text_Locked_Stage.get(),
+                               ScreenControls::FormatText(WidgetSupport::LabelFormat(Text_Locked_Stage.get()),
+                                                          std::to_string(GameManager::UL_HonorRoad)));
     if (Icon_Stage_TimeBonus && Bg_Stage_Bonus) {
         for (std::size_t i = 0; i < ProvingGround::kIdleBonusRows.size(); ++i) {
             engine::GameObject* copy =

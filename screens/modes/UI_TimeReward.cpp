@@ -21,6 +21,7 @@
 #include "screens/modes/Icon_Stage_TimeBonusSAComponent.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/TaskRows.h"
+#include "screens/modes/TimeCollect.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"
@@ -32,18 +33,6 @@
 namespace game {
 
 namespace {
-
-std::string Fill(std::string format, const std::string& value) {
-    if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-
-std::string RateText(float rate) {
-    std::string text = fmt::format("{:.2f}", rate);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 int Draw() {
     return engine::Random::Range(0, 5);
@@ -76,7 +65,8 @@ void UI_TimeReward::Init() {
     if (!model) return;
     mGoldPerSecond = model->GetTimeCollecGoldVal();
     WidgetSupport::SetText(Text_TMP_RewardNum.get(),
-                           Fill(WidgetSupport::LabelFormat(Text_TMP_RewardNum.get()), RateText(mGoldPerSecond)));
+                           ScreenControls::FormatText(WidgetSupport::LabelFormat(Text_TMP_RewardNum.get()),
+                                                      TimeCollect::RateText(mGoldPerSecond)));
     LoadTimeCollectData();
     WidgetSupport::SetActive(Plane_TimeBonus_Item_Stage.get(), false);
     WidgetSupport::SetActive(Plane_TimeBonus_Item_Plane.get(), false);
@@ -122,7 +112,8 @@ void UI_TimeReward::Init() {
 }
 
 void UI_TimeReward::ShowTime(std::int64_t seconds) {
-    WidgetSupport::SetText(Text_TMP_Playtime.get(), Fill(mTimeStr, GameManager::FormatTimeHMS(seconds)));
+    WidgetSupport::SetText(Text_TMP_Playtime.get(),
+                           ScreenControls::FormatText(mTimeStr, GameManager::FormatTimeHMS(seconds)));
 }
 
 bool UI_TimeReward::CheckTimeCollectData(std::int64_t offlineSecondsDiff) {
@@ -158,8 +149,9 @@ void UI_TimeReward::Tick(float dt) {
     if (e > TimeCollect::kCapSeconds) {
         // The cap's own payment, once, in case the last whole minutes were skipped.
         if (lastMinute_ != TimeCollect::kCapSeconds / 60) CheckTimeCollectData(TimeCollect::kCapSeconds);
-        WidgetSupport::SetText(Text_TMP_Playtime.get(),
-                               Fill(mTimeStr, std::to_string(GameManager::mTimeRewardHours()) + ":00:00"));
+        WidgetSupport::SetText(
+            Text_TMP_Playtime.get(),
+            ScreenControls::FormatText(mTimeStr, std::to_string(GameManager::mTimeRewardHours()) + ":00:00"));
         mUpdateTag = false;
     } else if (e >= 0) {
         ShowTime(e);
