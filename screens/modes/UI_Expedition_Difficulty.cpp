@@ -31,8 +31,6 @@ namespace game {
 namespace {
 
 using expedition::CloseByPlayer;
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void UI_Expedition_Difficulty::Init() {
 
     if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { Enter(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { CloseByPlayer(*this); });
     if (gm->IsCompleteAllExpedition()) {
         WidgetSupport::SetActive(Enter_Disable.get(), true);
         if (Btn_Enter) Btn_Enter->SetInteractable(false);
@@ -124,11 +122,6 @@ void UI_Expedition_Difficulty::Enter() {
     gm->mCurrentDifficult_ = mCurrentDifficultyIndex;
     Close(true);
     NimboSdk::Instance().TrackEvent(kStartEvents[static_cast<std::size_t>(mCurrentDifficultyIndex)], "");
-}
-
-void UI_Expedition_Difficulty::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Difficulty_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_Difficulty);

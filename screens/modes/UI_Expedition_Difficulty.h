@@ -34,9 +34,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Expedition_Difficulty>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     std::map<int, bool>* mDifficultyCompleteDic = nullptr;
     std::string mNeedAtk;

@@ -20,9 +20,6 @@ namespace {
 
 using Event = ExpeditionEventType;
 
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
-
 }  // namespace
 
 void UI_Expedition_QA::Init() {
@@ -30,7 +27,7 @@ void UI_Expedition_QA::Init() {
     GameRunningData* model = LiveRunningData();
     const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
     const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
     if (!question) {
         // Without a question the cell is still played: as the elite battle a wrong answer would give.
         engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");
@@ -70,11 +67,6 @@ void UI_Expedition_QA::Answer(bool pressedTrue) {
 engine::Routine UI_Expedition_QA::CloseLater() {
     co_await engine::WaitForSeconds(kCloseDelay);
     Close(true);
-}
-
-void UI_Expedition_QA::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_QA_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_QA);

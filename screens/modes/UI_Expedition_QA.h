@@ -21,9 +21,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Expedition_QA>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Routine CloseLater();
 

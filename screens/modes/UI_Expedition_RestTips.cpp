@@ -23,7 +23,7 @@ void UI_Expedition_RestTips::Init() {
     Bind(Btn_Confirm, [this] { Confirm(); });
     Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
     Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    expedition::CloseOnBackKey(*this);
+    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
 }
 
 void UI_Expedition_RestTips::Confirm() {
@@ -36,11 +36,6 @@ void UI_Expedition_RestTips::Confirm() {
         ui->RemoveWindowByName("PopUp", UI_Expedition_Main::kName, true);
     }
     NimboSdk::Instance().TrackEvent("yzh_Reset", "");
-}
-
-void UI_Expedition_RestTips::OnDestroy() {
-    expedition::LeaveBackKey(*this);
-    UI_Expedition_RestTips_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_RestTips);

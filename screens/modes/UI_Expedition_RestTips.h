@@ -14,9 +14,6 @@ public:
     void Confirm();
     static void Reflect(engine::TypeBuilder<UI_Expedition_RestTips>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool done_ = false;
 };

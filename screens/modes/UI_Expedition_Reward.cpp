@@ -18,14 +18,12 @@ namespace game {
 namespace {
 
 using expedition::CloseByPlayer;
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
 
 }  // namespace
 
 void UI_Expedition_Reward::Init() {
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { CloseByPlayer(*this); });
 }
 
 void UI_Expedition_Reward::OnInit(int difficultyIndex) {
@@ -48,11 +46,6 @@ void UI_Expedition_Reward::OnInit(int difficultyIndex) {
         if (RewardList) icon->transform()->SetParent(RewardList.get(), false);
     }
     expedition::SetChestSkin(Chest.get(), difficultyIndex, nullptr, false);
-}
-
-void UI_Expedition_Reward::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Reward_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_Reward);

@@ -13,9 +13,6 @@ public:
     void OnInit(int difficultyIndex);
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_Expedition_Reward>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

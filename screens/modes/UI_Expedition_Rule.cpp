@@ -16,12 +16,7 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 
 void UI_Expedition_Rule::Init() {
     Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    expedition::CloseOnBackKey(*this);
-}
-
-void UI_Expedition_Rule::OnDestroy() {
-    expedition::LeaveBackKey(*this);
-    UI_Expedition_Rule_Generated::OnDestroy();
+    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_Rule);

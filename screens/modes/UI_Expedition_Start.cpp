@@ -35,8 +35,6 @@ namespace {
 using Event = ExpeditionEventType;
 
 using expedition::CloseByPlayer;
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
 
 void Track(const std::string& event, const std::string& data = "") {
     NimboSdk::Instance().TrackEvent(event, data);
@@ -59,7 +57,7 @@ void UI_Expedition_Start::Init() {
     }
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStartClicked(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { CloseByPlayer(*this); });
     WidgetSupport::SetText(Text_SpNum.get(),
                            FillFormat(mSpText, std::to_string(mDiffiData ? mDiffiData->mEnergy_ : 0)));
 }
@@ -204,11 +202,6 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
     rolling_ = false;
     RunEvent(drawn);
     Close(true);
-}
-
-void UI_Expedition_Start::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Start_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_Start);

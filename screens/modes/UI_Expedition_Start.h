@@ -46,9 +46,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Expedition_Start>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CreatePicture(ExpeditionEventType type, bool createBase, bool show);
     void Pay();
