@@ -49,6 +49,7 @@ set(GAME_SCREENS_FOLDERS
   screens/equipment
   screens/chests
   screens/battle
+  screens/stages
   screens/modes
   screens/social
   screens/wiring

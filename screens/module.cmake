@@ -1,4 +1,4 @@
-set(screens_dirs screens/startup screens/menu screens/battle screens/road screens/wiring screens/equipment screens/offers
+set(screens_dirs screens/startup screens/menu screens/battle screens/stages screens/road screens/wiring screens/equipment screens/offers
                  screens/hangar screens/modes screens/chests screens/social)
 game_module(screens
   DIRS ${screens_dirs}

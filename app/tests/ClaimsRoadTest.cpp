@@ -19,7 +19,6 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "protocol/Plane.pb.h"
-#include "screens/modes/TaskRows.h"
 #include "screens/modes/UI_Task_Achievement.h"
 #include "screens/modes/UI_Task_Popup.h"
 #include "screens/modes/UI_TimeReward.h"

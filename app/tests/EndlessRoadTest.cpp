@@ -18,6 +18,7 @@
 #include "screens/battle/UI_SelectSkill.h"
 #include "screens/menu/UI_ResumeGame.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/Btn_PlaneItem_EndlessSAComponent.h"
 #include "screens/modes/UI_Endless_Main.h"
 #include "screens/modes/UI_Endless_SelectPlane.h"
 #include "screens/modes/UI_Endless_SelectSkill.h"

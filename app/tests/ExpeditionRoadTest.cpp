@@ -13,6 +13,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Expedition_Difficulty.h"
 #include "screens/modes/UI_Expedition_Main.h"
+#include "screens/modes/UI_Expedition_QA.h"
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/UI_Expedition_WaitResurrection.h"
 #include "screens/road/RoadLog.h"

@@ -12,7 +12,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_WaveShow.h"
+#include "screens/battle/UI_LevelUp_Reward.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/TopMenu.h"
 

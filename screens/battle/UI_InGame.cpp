@@ -21,7 +21,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/PvpOverlay.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
 
@@ -103,7 +102,7 @@ void UI_InGame::Init() {
             if (!self) return;
             if (self->BtnPause) self->BtnPause->SetInteractable(true);
             if (self->mGm) self->mGm->mNeedShowPauseUIWhenLoseFocus_ = true;
-            BackKeyControl::GetInstance()->registUIWindow(self->gameObject(), nullptr);
+            self->RegisterBackKey(nullptr);
         },
         kPauseLockSeconds);
 
@@ -474,7 +473,6 @@ void UI_InGame::FixedUpdate() {
 void UI_InGame::OnDestroy() {
     IsExist_ = false;
     binding_ = Link<IUI_InGame>::Binding();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_InGame_Generated::OnDestroy();
 }
 

@@ -21,6 +21,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
+#include "screens/battle/Bg_Skill_ItemSAComponent.h"
+#include "screens/battle/Skill_DescSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -43,44 +45,6 @@ constexpr float kTutorialPointerScale = 1.2f;
 constexpr int kFirstPlayPointerWave = 2;
 
 }  // namespace
-
-void Bg_Skill_ItemSAComponent::Bind() {
-    engine::Transform* root = transform();
-    mIcon_[0] = ScreenControls::Find<engine::Image>(root, "Icon_Skill1");
-    mIcon_[1] = ScreenControls::Find<engine::Image>(root, "Icon_Skill2");
-    Text_TMP_SkillName_I = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillName_I");
-    engine::Transform* plus = root->Find("Bg_SkillPlus");
-    Bg_SkillPlus = plus ? plus->gameObject() : nullptr;
-    engine::Transform* badge = root->Find("Icon_Recommend");
-    Icon_Recommend = badge ? badge->gameObject() : nullptr;
-    button = GetComponent<engine::Button>();
-}
-
-void Bg_Skill_ItemSAComponent::ShowRecommend() {
-    if (!Icon_Recommend) return;
-    Icon_Recommend->SetActive(true);
-    engine::Transform* t = Icon_Recommend->transform();
-    t->SetLocalScale(engine::Vector3::zero());
-    engine::TransformTweens::Scale(t, engine::Vector3::one(), 0.3f).SetEase(engine::Ease::OutBack).SetUpdate(true);
-}
-
-void Bg_Skill_ItemSAComponent::HideRecommend() {
-    if (Icon_Recommend) Icon_Recommend->SetActive(false);
-}
-
-void Skill_DescSAComponent::Bind() {
-    engine::Transform* root = transform();
-    Text_TMP_SkillName_D = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillName_D");
-    Text_TMP_SkillDesc = ScreenControls::Find<engine::Text>(root, "Text_TMP_SkillDesc");
-    engine::Transform* mark = root->Find("Mark_Hint_NewTips");
-    Mark_Hint_NewTips = mark ? mark->gameObject() : nullptr;
-}
-
-void Skill_DescSAComponent::initWithData(const std::string& name, const std::string& des, bool isShowMark) {
-    if (Text_TMP_SkillName_D) Text_TMP_SkillName_D->SetText(name);
-    if (Text_TMP_SkillDesc) Text_TMP_SkillDesc->SetText(des);
-    if (Mark_Hint_NewTips) Mark_Hint_NewTips->SetActive(isShowMark);
-}
 
 // Each row's icon is asked for once a window: the roll shows it many times a second.
 void UI_SelectSkill::LoadIcon(const std::shared_ptr<StageSkill>& skill, engine::Image* image) {
@@ -485,7 +449,5 @@ void UI_SelectSkill::Reflect(engine::TypeBuilder<UI_SelectSkill>& t) {
 }
 
 ENGINE_REGISTER_TYPE(UI_SelectSkill);
-ENGINE_REGISTER_TYPE(Bg_Skill_ItemSAComponent);
-ENGINE_REGISTER_TYPE(Skill_DescSAComponent);
 
 }  // namespace game

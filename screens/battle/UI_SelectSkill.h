@@ -4,14 +4,13 @@
 
 #include "controller/links/IUI_SelectSkill.h"
 #include "framework/sdk/NimboSdk.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "screens/battle/Bg_Skill_ItemSAComponent.h"
+#include "screens/battle/Skill_DescSAComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -24,40 +23,6 @@ namespace game {
 
 class StageSkill;
 class GameManager;
-
-// One rolling card of the skill choice: two icons stacked one icon height apart, the name, the improved mark
-// and the recommend badge; the card's own button picks it.
-class Bg_Skill_ItemSAComponent : public engine::Behaviour {
-public:
-    std::array<engine::Ref<engine::Image>, 2> mIcon_;
-    engine::Ref<engine::Text> Text_TMP_SkillName_I;
-    engine::Ref<engine::GameObject> Bg_SkillPlus;
-    engine::Ref<engine::GameObject> Icon_Recommend;
-    engine::Ref<engine::Button> button;
-
-    void Bind();
-    void ShowRecommend();
-    void HideRecommend();
-    static void Reflect(engine::TypeBuilder<Bg_Skill_ItemSAComponent>&) {}
-
-protected:
-    void Awake() override { Bind(); }
-};
-
-// One description row of the skill choice.
-class Skill_DescSAComponent : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> Text_TMP_SkillName_D;
-    engine::Ref<engine::Text> Text_TMP_SkillDesc;
-    engine::Ref<engine::GameObject> Mark_Hint_NewTips;
-
-    void Bind();
-    void initWithData(const std::string& name, const std::string& des, bool isShowMark);
-    static void Reflect(engine::TypeBuilder<Skill_DescSAComponent>&) {}
-
-protected:
-    void Awake() override { Bind(); }
-};
 
 // The level-up skill choice: three cards roll, stop one after the other (at a wrap of an icon past their stop
 // time, in real seconds) on the three offered skills, and the picked skill flies into the plane. Around it: a

@@ -6,9 +6,9 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/SkillIconCells.h"
+#include "screens/battle/Bg_Skill_Item_MySkillSAComponent.h"
+#include "screens/battle/SkillIconCell.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -91,27 +91,6 @@ void UI_Tips_MySkill::Reflect(engine::TypeBuilder<UI_Tips_MySkill>& t) {
     t.Base<UI_WindowBase>();
 }
 
-void Bg_Skill_Item1_1pSAComponent::Awake() {
-    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
-    engine::Transform* mask = transform()->Find("ImgMask");
-    ImgMask = mask ? mask->gameObject() : nullptr;
-}
-
-void Bg_Skill_Item1_1pSAComponent::OnInit(int skillId) {
-    ShowStageSkillIcon(Icon_Skill.get(), skillId);
-    if (ImgMask) ImgMask->SetActive(true);
-}
-
-void Bg_Skill_Item1_2pSAComponent::Awake() {
-    Icon_Skill = ScreenControls::Find<engine::Image>(transform(), "Icon_Skill");
-}
-
-void Bg_Skill_Item1_2pSAComponent::OnInit(int skillId) {
-    ShowStageSkillIcon(Icon_Skill.get(), skillId);
-}
-
 ENGINE_REGISTER_TYPE(UI_Tips_MySkill);
-ENGINE_REGISTER_TYPE(Bg_Skill_Item1_1pSAComponent);
-ENGINE_REGISTER_TYPE(Bg_Skill_Item1_2pSAComponent);
 
 }  // namespace game

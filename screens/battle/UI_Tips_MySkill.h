@@ -2,10 +2,7 @@
 
 #include "ui_holders/UI_Tips_MySkill_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Image.h"
 
 #include <memory>
 #include <string>
@@ -40,28 +37,6 @@ private:
     bool mIsExpedition_ = false;
     bool left_ = false;
     std::vector<int> mGettedSkillTypeList;
-};
-
-// The PvP overlay's skill slots: the player's, whose mask the HUD moves, and the opponent's.
-class Bg_Skill_Item1_1pSAComponent : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> ImgMask;
-    engine::Ref<engine::Image> Icon_Skill;
-    void OnInit(int skillId);
-    static void Reflect(engine::TypeBuilder<Bg_Skill_Item1_1pSAComponent>&) {}
-
-protected:
-    void Awake() override;
-};
-
-class Bg_Skill_Item1_2pSAComponent : public engine::Behaviour {
-public:
-    engine::Ref<engine::Image> Icon_Skill;
-    void OnInit(int skillId);
-    static void Reflect(engine::TypeBuilder<Bg_Skill_Item1_2pSAComponent>&) {}
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace game

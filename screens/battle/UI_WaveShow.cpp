@@ -7,11 +7,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
-
-#include <string>
 
 namespace game {
 
@@ -19,7 +16,6 @@ namespace {
 
 constexpr float kGrow = 0.2f;
 constexpr float kStay = 0.2f;
-constexpr int kRankUpSortingOrder = 101;
 
 }  // namespace
 
@@ -51,27 +47,6 @@ void UI_WaveShow::Reflect(engine::TypeBuilder<UI_WaveShow>& t) {
     t.Base<UI_WindowBase>();
 }
 
-void UI_LevelUp_Reward::Init() {
-    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kRankUpSortingOrder);
-    RegisterBackKey(nullptr);
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { SimulateClick(); });
-}
-
-void UI_LevelUp_Reward::InitWithData(int rankLevel) {
-    if (Text_TMP_Level_T) Text_TMP_Level_T->SetText(ScreenControls::FormatOne(Text_TMP_Level_T->text(), rankLevel));
-    if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(rankLevel));
-}
-
-void UI_LevelUp_Reward::SimulateClick() {
-    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByObj(gameObject(), true))
-        engine::Object::Destroy(gameObject());
-}
-
-void UI_LevelUp_Reward::Reflect(engine::TypeBuilder<UI_LevelUp_Reward>& t) {
-    t.Base<UI_WindowBase>();
-}
-
 ENGINE_REGISTER_TYPE(UI_WaveShow);
-ENGINE_REGISTER_TYPE(UI_LevelUp_Reward);
 
 }  // namespace game

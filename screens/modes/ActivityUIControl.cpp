@@ -18,6 +18,7 @@
 #include "screens/links/IUI_WorldBoss.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/Bg_ActivityMap_RewardListSAComponent.h"
 #include "screens/modes/ModeWindowLinks.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -26,7 +27,6 @@
 #include <charconv>
 
 ENGINE_REGISTER_TYPE(game::ActivityUIControl)
-ENGINE_REGISTER_TYPE(game::Bg_ActivityMap_RewardListSAComponent)
 
 namespace game {
 

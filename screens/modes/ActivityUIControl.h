@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/modes/Bg_ActivityMap_RewardListSAComponent.h"
 #include "ui/widgets/Bg_Lock_TipsSAComponent.h"
 
 #include <cstdint>
@@ -24,13 +25,6 @@ class Activity;
 namespace game {
 
 class GameManager;
-
-// The parent of a map entry's reward preview icons.
-class Bg_ActivityMap_RewardListSAComponent : public engine::Behaviour {
-public:
-    static constexpr std::string_view NAME = "Bg_ActivityMap_RewardListSAComponent";
-    static void Reflect(engine::TypeBuilder<Bg_ActivityMap_RewardListSAComponent>&) {}
-};
 
 // One hand-placed entry of the activity map: finds the server activity it serves, shows its lock state, marks and
 // reward preview, and on a press opens the activity's window. The statics feed the main menu's activity badge.

@@ -2,7 +2,6 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 ENGINE_REGISTER_TYPE(game::BattleLesson)
@@ -22,7 +21,7 @@ void PauseButton(const char* state) {
 
 void BattleLesson::BeginLesson() {
     // Registered without an action: the back key must not skip the lesson.
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), {});
+    RegisterBackKey({});
     PauseButton("NoActive");
     if (GameManager* gm = LiveGameManager()) gm->mNeedShowPauseUIWhenLoseFocus_ = false;
 }
@@ -38,11 +37,6 @@ void BattleLesson::FinishLesson(bool GameManager::*doneTag, const char* window) 
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", window, true);
     if (GameManager* gm = LiveGameManager()) gm->mNeedShowPauseUIWhenLoseFocus_ = true;
     PauseButton("Active");
-}
-
-void BattleLesson::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_WindowBase::OnDestroy();
 }
 
 }  // namespace game

@@ -20,7 +20,6 @@ protected:
     void BeginLesson();
     // Sets the controller's `doneTag`, marks the other-info section changed and closes `window` on "TopMost".
     void FinishLesson(bool GameManager::*doneTag, const char* window);
-    void OnDestroy() override;
 
 private:
     bool finished_ = false;

@@ -12,7 +12,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "screens/modes/ActivityEntrySequence.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
@@ -29,15 +28,6 @@ constexpr float kBattlePause = 1.0f;
 void CloseByPlayer(UI_WindowBase& window) {
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
     window.Close(true);
-}
-
-void CloseOnBackKey(UI_WindowBase& window) {
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(window.gameObject(), [w = &window] { CloseByPlayer(*w); });
-}
-
-void LeaveBackKey(UI_WindowBase& window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window.gameObject());
 }
 
 const char* ChestSkin(int difficulty) {

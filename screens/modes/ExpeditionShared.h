@@ -25,9 +25,6 @@ inline constexpr const char* kLevelEffectPath = "UI/Expedition/Expedition_LevelE
 
 // A close by the player: the click-response flag cleared first, then the window closed.
 void CloseByPlayer(UI_WindowBase& window);
-// The back key closes `window` as the player would, until the window leaves the back-key stack.
-void CloseOnBackKey(UI_WindowBase& window);
-void LeaveBackKey(UI_WindowBase& window);
 
 // "pt", "zise", "js" for difficulty 0, 1, 2 (the simple skin for any other value).
 const char* ChestSkin(int difficulty);

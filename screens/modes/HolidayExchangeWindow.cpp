@@ -25,7 +25,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/Exchanges.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/PopupPanel.h"
@@ -58,7 +57,7 @@ void HolidayExchangeWindow::Init() {
     const HolidayKind& kind = KindOf();
     if (c.close) c.close->onClick().AddListener([this] { Leave(); });
     if (c.panel) c.panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { OnBack(); });
+    RegisterBackKey([this] { OnBack(); });
     if (c.minus)
         c.minus->onClick().AddListener([this] {
             if (mMoreCount > 1) SetMoreCount(mMoreCount - 1);
@@ -345,7 +344,6 @@ void HolidayExchangeWindow::OnDestroy() {
         *icon = nullptr;
     }
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_WindowBase::OnDestroy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 
@@ -124,5 +126,59 @@ private:
     GameManager* mGm = nullptr;
     bool closed_ = false;
 };
+
+// What the two holiday windows bind alike.
+namespace holiday {
+
+template <class Record>
+bool TimesOf(const std::shared_ptr<Record>& record, std::uint64_t& start, std::uint64_t& end) {
+    if (!record) return false;
+    start = record->starttime();
+    end = record->endtime();
+    return true;
+}
+
+template <class C>
+engine::Transform* At(const engine::Ref<C>& ref) {
+    return ref ? ref->transform() : nullptr;
+}
+
+// The children both templates name alike.
+template <class Holder>
+HolidayExchangeWindow::Controls Common(Holder& h) {
+    HolidayExchangeWindow::Controls c;
+    c.close = h.Btn_Close_Redeem.get();
+    c.time = h.Text_Time.get();
+    c.info = h.Btn_Info.get();
+    c.scroll = h.ExchangeScrollView.get();
+    c.rowList = At(h.Redeem_ItemList);
+    c.morePopup = At(h.PopupRedeemMore);
+    c.closeMore = h.Btn_Close_RedeemMore.get();
+    c.rewardPos = At(h.Reward_Item_Pos);
+    c.minus = h.Btn_Minus.get();
+    c.plus = h.Btn_Plus.get();
+    c.maximum = h.Btn_Maximum.get();
+    c.input = h.Bg_Input_Num.get();
+    c.redeem = h.Btn_Redeem.get();
+    c.rulePopup = At(h.PopupRule);
+    c.closeRule = h.Btn_Close_Rule.get();
+    return c;
+}
+
+template <class Row>
+void BindRow(engine::GameObject& row, const std::array<int, 5>& data, int index) {
+    auto* r = row.GetComponent<Row>();
+    if (!r) r = row.AddComponent<Row>();
+    r->InitWithData(data, index);
+}
+
+template <class Pack>
+void BindPack(engine::GameObject& pack, int chargeType) {
+    auto* p = pack.GetComponent<Pack>();
+    if (!p) p = pack.AddComponent<Pack>();
+    p->InitWithData(chargeType);
+}
+
+}  // namespace holiday
 
 }  // namespace game

@@ -11,9 +11,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/links/ActivityMarks.h"
-#include "screens/modes/ActivityEntries.h"
 #include "screens/modes/ActivityShared.h"
-#include "screens/modes/ActivityUIControl.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui_holders/DailyItemSAComponent_Generated.h"
-#include "ui_holders/DailyTaskItemSAComponent_Generated.h"
-#include "ui_holders/Icon_ActivityChestSAComponent_Generated.h"
-#include "ui_holders/WeeklyTaskItemSAComponent_Generated.h"
-
-#include "model/records/DailyTaskData.h"
-#include "model/records/WeekTaskData.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "ui/RefreshGroups.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 #include <memory>
@@ -22,11 +19,17 @@ namespace game {
 class BaseItemData;
 class DailyExpAward;
 class ItemEquip;
+class IItemData;
 class ItemNormal;
 
 namespace tasks {
 
 void Fire(const std::string& group, const std::string& parameter = {});
+// A row's name from its format with the goal, its progress text and its bar.
+void FillRow(engine::Text* name, engine::Text* target, engine::Slider* slider, const std::string& format, int done,
+             int goal);
+// The lottery ticket an activity chest pays while that event runs, shown once its dialog can open.
+engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket);
 // A row acts only on its own task's index; anything else (or no number) is ignored.
 std::optional<int> ParseIndex(const std::string& text);
 // The items of (table, row, count) triples, in order; a triple the tables do not know is left out.
@@ -115,77 +118,5 @@ private:
 };
 
 }  // namespace tasks
-
-// One daily task: progress, points and the claim that adds them to the day's activity value.
-class DailyTaskItemSAComponent
-    : public tasks::TaskRow<DailyTaskItemSAComponent, DailyTaskItemSAComponent_Generated, DailyTaskData> {
-public:
-    static constexpr const char* kClaimAllGroup = RefreshGroups::kCompleted_Dailytask;
-    static constexpr const char* kAllClaimedGroup = RefreshGroups::kTask_CheckAllDailyTaskExpGot;
-
-    void InitWithData(DailyTaskData* task);
-    void OnClaim();
-    engine::Text* ProgressText() const { return Text_TaskTargetNum.get(); }
-
-    static void Reflect(engine::TypeBuilder<DailyTaskItemSAComponent>&) {}
-};
-
-// One weekly task: progress, its reward icons and the claim that grants them.
-class WeeklyTaskItemSAComponent
-    : public tasks::TaskRow<WeeklyTaskItemSAComponent, WeeklyTaskItemSAComponent_Generated, WeekTaskData> {
-public:
-    static constexpr const char* kClaimAllGroup = RefreshGroups::kCompleted_Weektask;
-    static constexpr const char* kAllClaimedGroup = RefreshGroups::kTask_CheckAllWeekTaskActOver;
-
-    std::vector<std::shared_ptr<BaseItemData>> mAwardList;
-    std::vector<ItemNormal*> mAwardItemList;
-    std::vector<ItemEquip*> mAwardEquipList;
-
-    void InitWithData(WeekTaskData* task);
-    void OnClaim();
-    engine::Text* ProgressText() const { return Text_MainTargetNum.get(); }
-    void ReleaseRow();
-    void OnClaimedByAll();
-
-    static void Reflect(engine::TypeBuilder<WeeklyTaskItemSAComponent>&) {}
-
-private:
-    void ReturnIcons();
-};
-
-// One chest of the activity bar: opens at its points, pays once a day (the lottery ticket while that event runs).
-class Icon_ActivityChestSAComponent : public Icon_ActivityChestSAComponent_Generated {
-public:
-    static constexpr int kLottoChest = 3;
-
-    const DailyExpAward* mData = nullptr;
-    int mIndex = 0;
-    bool mGotTag = false;
-    int mSkeloIndex = -1;
-
-    void InitWithData(const DailyExpAward* award, int index);
-    bool ReadyToGet() const;
-    bool IsGot() const { return mGotTag; }
-    int GetIndex() const { return mIndex; }
-    void RefreshExpStatus();
-    // Marks and stores the chest's items; with `popGotUI` they are shown too, else the caller shows the list.
-    std::vector<std::shared_ptr<BaseItemData>> GetRewards(bool popGotUI);
-    static bool CheckEpicLottoOpen();
-    void OnClick();
-
-    static void Reflect(engine::TypeBuilder<Icon_ActivityChestSAComponent>&) {}
-
-protected:
-    void Start() override;
-
-private:
-    void Play(const char* animation);
-};
-
-// A generated holder kept for its template; nothing makes or reads it.
-class DailyItemSAComponent : public DailyItemSAComponent_Generated {
-public:
-    static void Reflect(engine::TypeBuilder<DailyItemSAComponent>&) {}
-};
 
 }  // namespace game

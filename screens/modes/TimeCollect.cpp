@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -104,6 +105,13 @@ bool TimeCollect::Reconcile(int due, const Draw& draw) {
         entries[static_cast<std::size_t>(pick) + 1].second += 1;  // 0..3 the kinds themselves, 4 kind 19
     }
     return true;
+}
+
+std::string TimeCollect::RateText(float rate) {
+    std::string text = fmt::format("{:.2f}", rate);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 }  // namespace game

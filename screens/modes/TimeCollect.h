@@ -22,6 +22,9 @@ public:
 
     std::array<std::pair<int, int>, 6> entries{{{4, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {19, 0}}};
 
+    // A bonus rate as the idle reward shows it: two decimals at most, trailing zeros dropped.
+    static std::string RateText(float rate);
+
     int Count(int kind) const;
     int Gold() const { return entries[0].second; }
     int MaterialSum() const;

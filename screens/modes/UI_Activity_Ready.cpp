@@ -13,12 +13,12 @@
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_Sweep_SelectPlane.h"
 #include "screens/links/IUI_Ranking.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/StaminaWindows.h"
+#include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
 #include "screens/ScreenControls.h"
+#include "screens/modes/SignInActions.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/ItemEnums.h"

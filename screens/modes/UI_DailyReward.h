@@ -3,7 +3,8 @@
 #include "ui_holders/UI_DailyReward_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/modes/DailyRewardCells.h"
+#include "screens/modes/Day_ItemSAComponent.h"
+#include "screens/modes/Icon_TotalReward_ChestSAComponent.h"
 #include "screens/modes/SignInWeek.h"
 
 #include <map>

@@ -19,13 +19,14 @@
 #include "platform/ui/RectTransform.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/battle/UI_Sweep_SelectPlane.h"
 #include "screens/links/AssetDelivery.h"
 #include "screens/links/IUI_Endless_OpenChest.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/EndlessChestSAComponent.h"
 #include "screens/offers/StaminaWindows.h"
+#include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -37,7 +38,6 @@
 
 #include <charconv>
 
-ENGINE_REGISTER_TYPE(game::EndlessChestSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_Endless_Main)
 
 namespace game {
@@ -58,46 +58,6 @@ void OpenChestWindow(int type) {
 }
 
 }  // namespace
-
-void EndlessChestSAComponent::Show(const std::shared_ptr<ItemData>& item, int remaining) {
-    if (!item) {
-        SetText(Text_ChestNum, "0");
-        return;
-    }
-    SetText(Text_ChestNum, std::to_string(item->mCount_()));
-    if (item->mCount_() < 1) {
-        ScreenControls::SetShown(Text_NoChest, true);
-        ScreenControls::SetShown(Text_TMP_UnlcokTime, false);
-        ScreenControls::SetShown(Text_Open, false);
-        ScreenControls::SetShown(EndlessChest_Open, false);
-        PlayLoop("stand2");
-        return;
-    }
-    const bool ready = remaining == 0;
-    ScreenControls::SetShown(EndlessChest_Open, ready);
-    ScreenControls::SetShown(Text_Open, ready);
-    ScreenControls::SetShown(Text_TMP_UnlcokTime, !ready);
-    ScreenControls::SetShown(Text_NoChest, false);
-    PlayLoop(ready ? "stand" : "stand2");
-}
-
-void EndlessChestSAComponent::SetCountdown(const std::string& text) {
-    SetText(Text_TMP_UnlcokTime, text);
-}
-
-void EndlessChestSAComponent::PlayLoop(const std::string& loop) {
-    auto* spine = Chest_Spine ? Chest_Spine->GetComponent<engine::SkeletonGraphic>() : nullptr;
-    if (!spine) return;
-    spine->startingAnimation = loop;
-    if (engine::AnimationState* state = spine->animationState()) state->SetAnimation(0, loop, true);
-}
-
-void EndlessChestSAComponent::SetSkin(const std::string& skin) {
-    auto* spine = Chest_Spine ? Chest_Spine->GetComponent<engine::SkeletonGraphic>() : nullptr;
-    if (!spine) return;
-    spine->initialSkinName = skin;
-    if (spine->IsInitialized()) spine->Initialize(true);
-}
 
 void UI_Endless_Main::Init() {
     GameManager* gm = LiveGameManager();

@@ -7,7 +7,8 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
-#include "screens/modes/EndlessSkillCells.h"
+#include "screens/modes/Bg_Endless_Skill_ItemSAComponent.h"
+#include "screens/modes/Selected_Pos_ItemSAComponent.h"
 
 #include <memory>
 #include <string>

@@ -16,6 +16,7 @@
 #include "screens/chests/UI_Expedition_OpenChest.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityShared.h"
+#include "screens/modes/Difficulty_ItemSAComponent.h"
 #include "screens/modes/ExpeditionShared.h"
 #include "screens/modes/UI_Expedition_Main.h"
 #include "ui/BackKeyControl.h"
@@ -30,23 +31,8 @@ namespace game {
 namespace {
 
 using expedition::CloseByPlayer;
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
 
 }  // namespace
-
-void Difficulty_ItemSAComponent::OnInit(int difficulty, bool isComplete) {
-    WidgetSupport::SetActive(Bg_Easy.get(), difficulty == 0);
-    WidgetSupport::SetActive(Bg_Normal.get(), difficulty == 1);
-    WidgetSupport::SetActive(Bg_Hard.get(), difficulty == 2);
-    GameRunningData* model = LiveRunningData();
-    if (const ExpeditionDifficultyData* row = model ? model->GetExpeditionDifficultyData(difficulty) : nullptr)
-        WidgetSupport::SetText(Text_Difficulty.get(), Localizer::Get(row->mName_));
-    expedition::SetChestSkin(Chest.get(), difficulty, isComplete ? "box3" : nullptr, false);
-    WidgetSupport::SetActive(Bg_Completed_1.get(), isComplete);
-    WidgetSupport::SetActive(Text_Completed.get(), isComplete);
-    WidgetSupport::SetActive(Bg_Completed_2.get(), isComplete);
-}
 
 void UI_Expedition_Difficulty::Init() {
     GameManager* gm = LiveGameManager();
@@ -98,7 +84,7 @@ void UI_Expedition_Difficulty::Init() {
 
     if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { Enter(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { CloseByPlayer(*this); });
     if (gm->IsCompleteAllExpedition()) {
         WidgetSupport::SetActive(Enter_Disable.get(), true);
         if (Btn_Enter) Btn_Enter->SetInteractable(false);
@@ -138,47 +124,6 @@ void UI_Expedition_Difficulty::Enter() {
     NimboSdk::Instance().TrackEvent(kStartEvents[static_cast<std::size_t>(mCurrentDifficultyIndex)], "");
 }
 
-void UI_Expedition_Difficulty::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Difficulty_Generated::OnDestroy();
-}
-
-// ---- UI_Expedition_Reward ----
-
-void UI_Expedition_Reward::Init() {
-    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
-}
-
-void UI_Expedition_Reward::OnInit(int difficultyIndex) {
-    GameRunningData* model = LiveRunningData();
-    if (!model) return;
-    if (const ExpeditionDifficultyData* row = model->GetExpeditionDifficultyData(difficultyIndex)) {
-        WidgetSupport::SetText(Text_ChestName.get(), Localizer::Get(row->mBoxName_));
-        WidgetSupport::SetText(Text_ChestTips.get(), Localizer::Get(row->mDescribe_));
-    }
-    // The chest's own items with gold at the idle rate, as the opening grants them.
-    for (const auto& reward : UI_Expedition_OpenChest::RewardsOf(difficultyIndex)) {
-        auto item = std::dynamic_pointer_cast<ItemData>(reward);
-        if (!item) {
-            engine::Log::Warning(
-                fmt::format("UI_Expedition_Reward: chest {} holds an item it cannot show", difficultyIndex));
-            continue;
-        }
-        ItemNormal* icon = ItemNormal::CreateItemFromPool(std::make_shared<ItemDataView>(item));
-        if (!icon) continue;
-        if (RewardList) icon->transform()->SetParent(RewardList.get(), false);
-    }
-    expedition::SetChestSkin(Chest.get(), difficultyIndex, nullptr, false);
-}
-
-void UI_Expedition_Reward::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Reward_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_Expedition_Difficulty);
-ENGINE_REGISTER_TYPE(Difficulty_ItemSAComponent);
-ENGINE_REGISTER_TYPE(UI_Expedition_Reward);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui_holders/UI_Expedition_Difficulty_Generated.h"
-#include "ui_holders/UI_Expedition_Reward_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_Expedition_Difficulty.h"
@@ -35,9 +34,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Expedition_Difficulty>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     std::map<int, bool>* mDifficultyCompleteDic = nullptr;
     std::string mNeedAtk;
@@ -46,18 +42,6 @@ private:
     std::vector<Difficulty_ItemSAComponent*> mItemList;
     int mCurrentDifficultyIndex = 0;
     bool entered_ = false;
-};
-
-// The preview of a difficulty's chest: its name, description and items (gold at the idle rate).
-class UI_Expedition_Reward : public UI_Expedition_Reward_Generated {
-public:
-    static constexpr const char* kName = "UI_Expedition_Reward";
-    void OnInit(int difficultyIndex);
-    void Init() override;
-    static void Reflect(engine::TypeBuilder<UI_Expedition_Reward>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -22,7 +22,10 @@
 #include "screens/battle/UI_Tips_MySkill.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
-#include "screens/modes/UI_Expedition_Difficulty.h"
+#include "screens/modes/Expedition_Level_ItemSAComponent.h"
+#include "screens/modes/UI_Expedition_RestTips.h"
+#include "screens/modes/UI_Expedition_Reward.h"
+#include "screens/modes/UI_Expedition_Rule.h"
 #include "screens/modes/UI_Expedition_Start.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -368,47 +371,6 @@ void UI_Expedition_Main::OnDestroy() {
     UI_Expedition_Main_Generated::OnDestroy();
 }
 
-// ---- UI_Expedition_RestTips ----
-
-void UI_Expedition_RestTips::Init() {
-    Bind(Btn_Confirm, [this] { Confirm(); });
-    Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
-    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    expedition::CloseOnBackKey(*this);
-}
-
-void UI_Expedition_RestTips::Confirm() {
-    GameManager* gm = LiveGameManager();
-    if (done_ || !gm) return;
-    done_ = true;
-    gm->CheckExpeditionActivityReset(nullptr, true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RemoveWindowByName("PopUp", kName, true);
-        ui->RemoveWindowByName("PopUp", UI_Expedition_Main::kName, true);
-    }
-    NimboSdk::Instance().TrackEvent("yzh_Reset", "");
-}
-
-void UI_Expedition_RestTips::OnDestroy() {
-    expedition::LeaveBackKey(*this);
-    UI_Expedition_RestTips_Generated::OnDestroy();
-}
-
-// ---- UI_Expedition_Rule ----
-
-void UI_Expedition_Rule::Init() {
-    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    expedition::CloseOnBackKey(*this);
-}
-
-void UI_Expedition_Rule::OnDestroy() {
-    expedition::LeaveBackKey(*this);
-    UI_Expedition_Rule_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_Expedition_Main);
-ENGINE_REGISTER_TYPE(Expedition_Level_ItemSAComponent);
-ENGINE_REGISTER_TYPE(UI_Expedition_RestTips);
-ENGINE_REGISTER_TYPE(UI_Expedition_Rule);
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "ui_holders/UI_Expedition_Main_Generated.h"
-#include "ui_holders/UI_Expedition_RestTips_Generated.h"
-#include "ui_holders/UI_Expedition_Rule_Generated.h"
 
 #include "controller/modes/ExpeditionModeData.h"
 #include "platform/engine/Ref.h"
@@ -73,32 +71,6 @@ private:
     float entranceWait_ = 0;
     // A drawing's loads that finish after the next drawing add nothing.
     int drawGeneration_ = 0;
-};
-
-// The reset confirmation: Confirm resets the run and closes the map.
-class UI_Expedition_RestTips : public UI_Expedition_RestTips_Generated {
-public:
-    static constexpr const char* kName = "UI_Expedition_RestTips";
-    void Init() override;
-    void Confirm();
-    static void Reflect(engine::TypeBuilder<UI_Expedition_RestTips>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    bool done_ = false;
-};
-
-// The rules text.
-class UI_Expedition_Rule : public UI_Expedition_Rule_Generated {
-public:
-    static constexpr const char* kName = "UI_Expedition_Rule";
-    void Init() override;
-    static void Reflect(engine::TypeBuilder<UI_Expedition_Rule>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -15,10 +15,12 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "screens/battle/Panel_Shop_ExpSAComponent.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
+#include "screens/modes/UI_Expedition_QA.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -33,8 +35,6 @@ namespace {
 using Event = ExpeditionEventType;
 
 using expedition::CloseByPlayer;
-using expedition::CloseOnBackKey;
-using expedition::LeaveBackKey;
 
 void Track(const std::string& event, const std::string& data = "") {
     NimboSdk::Instance().TrackEvent(event, data);
@@ -57,7 +57,7 @@ void UI_Expedition_Start::Init() {
     }
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStartClicked(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    CloseOnBackKey(*this);
+    RegisterBackKey([this] { CloseByPlayer(*this); });
     WidgetSupport::SetText(Text_SpNum.get(),
                            FillFormat(mSpText, std::to_string(mDiffiData ? mDiffiData->mEnergy_ : 0)));
 }
@@ -204,66 +204,6 @@ engine::Routine UI_Expedition_Start::Roll(ExpeditionEventType drawn) {
     Close(true);
 }
 
-void UI_Expedition_Start::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_Start_Generated::OnDestroy();
-}
-
-// ---- UI_Expedition_QA ----
-
-void UI_Expedition_QA::Init() {
-    mIsClick = false;
-    GameRunningData* model = LiveRunningData();
-    const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
-    const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
-    CloseOnBackKey(*this);
-    if (!question) {
-        // Without a question the cell is still played: as the elite battle a wrong answer would give.
-        engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");
-        mIsClick = true;
-        if (GameManager* gm = LiveGameManager()) expedition::StartBattle(*gm, Event::eEliteBattle);
-        StartCoroutine(CloseLater());
-        return;
-    }
-    WidgetSupport::SetText(Text_Q.get(), Localizer::Get(question->mQuestion_));
-    mAnswer = question->mAnswer_;
-    if (Btn_True) Btn_True->onClick().AddListener([this] { Answer(true); });
-    if (Btn_False) Btn_False->onClick().AddListener([this] { Answer(false); });
-}
-
-void UI_Expedition_QA::Answer(bool pressedTrue) {
-    GameManager* gm = LiveGameManager();
-    if (mIsClick || !gm) return;
-    mIsClick = true;
-    const bool right = pressedTrue == mAnswer;
-    if (pressedTrue)
-        WidgetSupport::SetActive((right ? Icon_RightT : Icon_WrongT).get(), true);
-    else
-        WidgetSupport::SetActive((right ? Icon_RightR : Icon_WrongR).get(), true);
-    if (right) {
-        auto diamonds = ItemData::CreateDiamondItem(kRewardDiamonds);
-        const std::shared_ptr<IBaseItemData> shown = std::make_shared<ItemDataView>(diamonds);
-        if (auto* dialog = WidgetSupport::OpenPopUp<UI_GotItem>("UI_GotItem"))
-            dialog->InitWithData(shown, true, "gem_ExpeditionQA");
-        gm->DoPassLevelLogicByExpeditionMode();
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "expedition_QA", kRewardDiamonds, false);
-    } else {
-        expedition::StartBattle(*gm, Event::eEliteBattle);
-    }
-    StartCoroutine(CloseLater());
-}
-
-engine::Routine UI_Expedition_QA::CloseLater() {
-    co_await engine::WaitForSeconds(kCloseDelay);
-    Close(true);
-}
-
-void UI_Expedition_QA::OnDestroy() {
-    LeaveBackKey(*this);
-    UI_Expedition_QA_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_Expedition_Start);
-ENGINE_REGISTER_TYPE(UI_Expedition_QA);
 
 }  // namespace game

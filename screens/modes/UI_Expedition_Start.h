@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_holders/UI_Expedition_QA_Generated.h"
 #include "ui_holders/UI_Expedition_Start_Generated.h"
 
 #include "controller/modes/ExpeditionModeData.h"
@@ -47,9 +46,6 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_Expedition_Start>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CreatePicture(ExpeditionEventType type, bool createBase, bool show);
     void Pay();
@@ -69,30 +65,6 @@ private:
     int shownAsked_ = 0;
     bool rolling_ = false;
     std::vector<ExpeditionEventType> rollShown_;
-};
-
-// The quiz of a quiz cell: one statement; the first answer counts. Right pays 10 diamonds and passes the cell,
-// wrong plays the cell as an elite battle.
-class UI_Expedition_QA : public UI_Expedition_QA_Generated {
-public:
-    static constexpr const char* kName = "UI_Expedition_QA";
-    static constexpr int kRewardDiamonds = 10;
-    static constexpr float kCloseDelay = 1.5f;
-
-    void Init() override;
-    void Answer(bool pressedTrue);
-    bool StatementIsTrue() const { return mAnswer; }
-
-    static void Reflect(engine::TypeBuilder<UI_Expedition_QA>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    engine::Routine CloseLater();
-
-    bool mAnswer = false;
-    bool mIsClick = false;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "screens/modes/Text_Buff_DescSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -33,7 +34,6 @@
 #include <algorithm>
 #include <string>
 
-ENGINE_REGISTER_TYPE(game::Text_Buff_DescSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_ProvingGround_LevelInfo)
 
 namespace game {
@@ -53,24 +53,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 }  // namespace
-
-void Text_Buff_DescSAComponent::Show(const HonorRoadEventData& event, int buffType, int flag) {
-    const bool buff = buffType == 0;
-    SetText(Text_Buff_Num, std::to_string(buff ? event.mBuffValue_ : event.mDebuffValue_) + "%");
-    const std::string name = Localizer::Get(event.mName_);
-    // An event with only one direction has no direction word and no percent.
-    if (event.mBuffValue_ != 0 && event.mDebuffValue_ != 0) {
-        const GameRunningData* model = LiveRunningData();
-        const std::string word = model ? model->GetShowText(ProvingGround::DirectionWordText(buffType, flag)) : "";
-        SetText(SrcType, name + " " + word);
-    } else {
-        SetText(SrcType, name);
-        ScreenControls::SetShown(Text_Buff_Num, false);
-    }
-    if (Text_Buff_Num) Text_Buff_Num->SetColor(buff ? kReachedColour : kShortColour);
-    ScreenControls::SetShown(Icon_Buff, false);
-    ScreenControls::SetShown(Icon_Debuff, false);
-}
 
 void UI_ProvingGround_LevelInfo::Init() {
     GameManager* gm = LiveGameManager();

@@ -3,7 +3,7 @@
 #include "ui_holders/UI_ProvingGround_LevelInfo_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/modes/Text_Buff_Desc.h"
+#include "screens/modes/Text_Buff_DescSAComponent.h"
 
 #include <functional>
 #include <vector>

@@ -13,45 +13,15 @@
 #include "platform/ui/Image.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
 
-ENGINE_REGISTER_TYPE(game::ProvingGround_Level_ItemSAComponent)
 ENGINE_REGISTER_TYPE(game::UI_ProvingGround_Main)
 
 namespace game {
-
-void ProvingGround_Level_ItemSAComponent::Show(int floor, int current, int floorCount) {
-    floor_ = floor;
-    ScreenControls::SetShown(Img_Glow_Now, floor == current);
-    ScreenControls::SetShown(Bg_Level_NowPoint, floor == current);
-    const bool boss = floor % ProvingGround::kBonusEvery == 0;
-    ScreenControls::SetShown(Img_Glow_Boss, boss);
-    ScreenControls::SetShown(Bg_LevelBoss_Num, boss);
-    ScreenControls::SetShown(Bg_LevelNormal_Num, !boss);
-    ScreenControls::SetShown(Bg_Level_Complete, floor < current);
-    ScreenControls::SetShown(Img_Level_Lock, floor > current);
-    const bool top = floor == ProvingGround::TowerTop(current);
-    ScreenControls::SetShown(LineL_1, floor % 2 != 0 && !top);
-    ScreenControls::SetShown(LineR_2, floor % 2 == 0 && !top);
-    if (Text_LevelNormal_Num) Text_LevelNormal_Num->SetText(std::to_string(floor));
-    ScreenControls::SetShown(Text_ComingSoon, floor > floorCount);
-}
-
-void ProvingGround_Level_ItemSAComponent::LoadHRIconAsync(const std::string& iconPath) {
-    // The tower may be closed before a picture arrives.
-    const auto into = [](const engine::Ref<engine::Image>& image) {
-        return [image](engine::Sprite* sprite) {
-            if (!image || !sprite) return;
-            image->SetSprite(engine::Ref<engine::Sprite>(sprite));
-            image->SetNativeSize();
-        };
-    };
-    BaseItemData::LoadSprite(iconPath, into(Bg_Level));
-    BaseItemData::LoadSprite(iconPath, into(Bg_Level_Complete));
-}
 
 void UI_ProvingGround_Main::Init() {
     GameManager* gm = LiveGameManager();

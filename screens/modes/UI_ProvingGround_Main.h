@@ -3,7 +3,7 @@
 #include "ui_holders/UI_ProvingGround_Main_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/modes/ProvingGround_Level_Item.h"
+#include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
 
 #include <vector>
 

@@ -2,7 +2,6 @@
 
 namespace game {
 
-ENGINE_REGISTER_TYPE(Bg_TaskNovicSAComponent);
 ENGINE_REGISTER_TYPE(UI_TaskNovice);
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "ui_holders/UI_Task_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/modes/TaskRows.h"
+#include "screens/modes/DailyTaskItemSAComponent.h"
+#include "screens/modes/Icon_ActivityChestSAComponent.h"
+#include "screens/modes/WeeklyTaskItemSAComponent.h"
 
 #include <cstdint>
 #include <string>

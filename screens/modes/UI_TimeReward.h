@@ -1,12 +1,10 @@
 #pragma once
 
 #include "ui_holders/UI_TimeReward_Generated.h"
-#include "ui_holders/UI_Tips_TimeReward_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/TimeCollect.h"
-#include "screens/modes/TimeRewardRows.h"
 
 #include <array>
 #include <cstdint>
@@ -75,13 +73,6 @@ private:
     RewardedVideo video_;
     std::int64_t lastMinute_ = -1;
     bool closed_ = false;
-};
-
-// Registered, opened by nothing: the idle reward's confirmation.
-class UI_Tips_TimeReward : public UI_Tips_TimeReward_Generated {
-public:
-    static constexpr const char* kName = "UI_Tips_TimeReward";
-    static void Reflect(engine::TypeBuilder<UI_Tips_TimeReward>& t) { t.Base<UI_WindowBase>(); }
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
 #include "screens/battle/UI_GameOver.h"
-#include "screens/battle/UI_WaveShow.h"
+#include "screens/battle/UI_LevelUp_Reward.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"

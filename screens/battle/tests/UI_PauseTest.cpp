@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_Dialog.h"
 #include "screens/battle/UI_Pause.h"
+#include "screens/battle/UI_Tips_QuitStage.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 

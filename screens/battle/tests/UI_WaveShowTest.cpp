@@ -2,6 +2,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "screens/battle/UI_LevelUp_Reward.h"
 #include "screens/battle/UI_WaveShow.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"

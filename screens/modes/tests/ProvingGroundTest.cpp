@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "screens/links/AssetDelivery.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
+#include "screens/modes/Text_Buff_DescSAComponent.h"
 #include "screens/modes/UI_ProvingGround_LevelInfo.h"
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "tests/support/FakeAssetDelivery.h"

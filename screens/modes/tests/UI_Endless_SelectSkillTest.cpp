@@ -6,7 +6,7 @@
 #include "model/items/StageSkill.h"
 #include "model/records/DailyTaskType.h"
 #include "platform/engine/GameObject.h"
-#include "screens/modes/EndlessSkillCells.h"
+#include "screens/modes/Bg_Endless_Skill_ItemSAComponent.h"
 #include "screens/modes/UI_Endless_SelectSkill.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"

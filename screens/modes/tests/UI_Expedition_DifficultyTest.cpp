@@ -7,6 +7,7 @@
 #include "platform/ui/Toggle.h"
 #include "screens/modes/UI_Expedition_Difficulty.h"
 #include "screens/modes/UI_Expedition_Main.h"
+#include "screens/modes/UI_Expedition_Reward.h"
 #include "screens/modes/tests/ExpeditionScreensTest.h"
 #include "ui/BackKeyControl.h"
 #include "ui/widgets/ItemNormal.h"

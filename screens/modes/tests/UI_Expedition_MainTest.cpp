@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/modes/UI_Expedition_Main.h"
+#include "screens/modes/UI_Expedition_RestTips.h"
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/tests/ExpeditionScreensTest.h"
 #include "ui/BackKeyControl.h"

@@ -4,6 +4,7 @@
 #include "platform/engine/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/modes/UI_Expedition_QA.h"
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/tests/ExpeditionScreensTest.h"
 #include "ui/BackKeyControl.h"

@@ -1,0 +1,7 @@
+#include "screens/modes/Plane_TimeBonus_Item_PlaneSAComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER_TYPE(Plane_TimeBonus_Item_PlaneSAComponent);
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "screens/modes/UI_Expedition_RestTips.h"
+
+#include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
+#include "framework/sdk/NimboSdk.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "screens/modes/ExpeditionShared.h"
+#include "screens/modes/UI_Expedition_Main.h"
+#include "ui/UI_Manager.h"
+
+namespace game {
+
+namespace {
+
+void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (button) button->onClick().AddListener(std::move(action));
+}
+
+}  // namespace
+
+void UI_Expedition_RestTips::Init() {
+    Bind(Btn_Confirm, [this] { Confirm(); });
+    Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
+    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
+    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
+}
+
+void UI_Expedition_RestTips::Confirm() {
+    GameManager* gm = LiveGameManager();
+    if (done_ || !gm) return;
+    done_ = true;
+    gm->CheckExpeditionActivityReset(nullptr, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) {
+        ui->RemoveWindowByName("PopUp", kName, true);
+        ui->RemoveWindowByName("PopUp", UI_Expedition_Main::kName, true);
+    }
+    NimboSdk::Instance().TrackEvent("yzh_Reset", "");
+}
+
+ENGINE_REGISTER_TYPE(UI_Expedition_RestTips);
+
+}  // namespace game

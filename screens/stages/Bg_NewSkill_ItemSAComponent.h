@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/TypeRegistry.h"
+#include "screens/battle/SkillIconCell.h"
+
+namespace game {
+
+class Bg_NewSkill_ItemSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "StageUnlocked_Skill_Info_Show";
+    Bg_NewSkill_ItemSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_NewSkill_ItemSAComponent>&) {}
+};
+
+}  // namespace game

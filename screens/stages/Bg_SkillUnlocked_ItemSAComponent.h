@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/TypeRegistry.h"
+#include "screens/battle/SkillIconCell.h"
+
+namespace game {
+
+class Bg_SkillUnlocked_ItemSAComponent : public SkillIconCell {
+public:
+    static constexpr const char* kGroup = "SelectStage_Skill_Info_Show";
+    Bg_SkillUnlocked_ItemSAComponent() : SkillIconCell(kGroup) {}
+    static void Reflect(engine::TypeBuilder<Bg_SkillUnlocked_ItemSAComponent>&) {}
+};
+
+}  // namespace game
