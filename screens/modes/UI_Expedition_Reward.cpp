@@ -6,8 +6,8 @@
 #include "model/items/ItemData.h"
 #include "model/links/ItemDataView.h"
 #include "platform/engine/Log.h"
+#include "screens/chests/UI_Expedition_OpenChest.h"
 #include "screens/modes/ExpeditionShared.h"
-#include "screens/shop/ModeChestWindows.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
