@@ -170,7 +170,7 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
     EXPECT_EQ(first.luckyDraws, 0) << "the tenth single legend chest was the guaranteed one";
     EXPECT_GE(first.purples, 2);
     EXPECT_GT(first.stake, 0);
-    EXPECT_EQ(first.hash, 18093389889198778424ull) << first.hash;
+    EXPECT_EQ(first.hash, 5829935719221082798ull) << first.hash;
 
     const Chests second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

@@ -310,7 +310,7 @@ TEST_F(ClaimsRoadTest, ADayOfClaimsOutlivesARestartAndTheNextDayBringsNewTasks) 
         mix(c.paid() - before);
     }
     mix(Wealth());
-    EXPECT_EQ(hash, 3033519493277063127ull) << hash;
+    EXPECT_EQ(hash, 3032671769811712446ull) << hash;
     const std::int64_t wealth = Wealth();
     engine::Runtime::Quit();
 

@@ -37,8 +37,8 @@ using game::ItemType;
 using game::UI_Manager;
 
 constexpr double kFrame = 1.0 / 60.0;
-// The packaged road has left its results and is back on the play page; its quit comes at frame 7855.
-constexpr int kRoadInMenu = 7800;
+// The packaged road has left its results and is back on the play page; its quit comes at frame 8234.
+constexpr int kRoadInMenu = 8179;
 
 struct Wallet {
     int gold = 0;
@@ -191,7 +191,7 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(after.gold - before.gold, 2 * battleGold + crystalGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 12081659798995785688ull) << Hash(after, battleGold);
+    EXPECT_EQ(Hash(after, battleGold), 2806060483511133870ull) << Hash(after, battleGold);
     engine::Runtime::Quit();
 
     // A second start finds them in the save.

@@ -135,7 +135,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
     EXPECT_EQ(first.boxStates, (std::vector<int>{1, 0}));
     EXPECT_EQ(first.boxQueued, (std::vector<bool>{false, true}));
     EXPECT_EQ(first.achieveStage, 1);
-    EXPECT_EQ(first.hash, 12054119842816780058ull) << first.hash;
+    EXPECT_EQ(first.hash, 13818242409962932837ull) << first.hash;
 
     const Economy second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

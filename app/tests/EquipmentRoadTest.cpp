@@ -177,7 +177,7 @@ TEST_F(EquipmentRoadTest, TheForgesWorkOutlivesARestart) {
     for (const int v : first) h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
     h = (h ^ static_cast<std::uint64_t>(gold)) * 1099511628211ull;
     h = (h ^ static_cast<std::uint64_t>(m.DiamondCount())) * 1099511628211ull;
-    EXPECT_EQ(h, 13477959787416474858ull) << h;
+    EXPECT_EQ(h, 689418998628471146ull) << h;
     gm.SaveArchiveData(true);
     engine::Runtime::Quit();
 

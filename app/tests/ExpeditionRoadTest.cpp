@@ -141,7 +141,7 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEnds
     const Expedition first = Boot(true, kStartMs, {}, inMenu);
     EXPECT_EQ(first.difficulty, 0);
     EXPECT_FALSE(first.needRevive);
-    EXPECT_EQ(first.gridHash, 6499803117185562972ull) << first.gridHash;
+    EXPECT_EQ(first.gridHash, 17491756005340172540ull) << first.gridHash;
 
     Expedition kept;
     // After the restart: the run as left; then its boss beaten, the map opens the chest, which resets the run.

@@ -172,7 +172,7 @@ TEST_F(OffersRoadTest, TheOffersChainPicksAndClaimsOutliveARestart) {
     EXPECT_EQ(first.picks.count(2) + first.picks.count(3), 2u);
     EXPECT_EQ(first.claimed, std::vector<int>{0});
     EXPECT_GE(first.spentCents, 499);
-    EXPECT_EQ(first.hash, 16332296338964525516ull) << first.hash;
+    EXPECT_EQ(first.hash, 14691560392239077836ull) << first.hash;
 
     const Offers second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

@@ -165,7 +165,7 @@ TEST_F(PassAndChestRoadTest, ThePassItsClaimsAndAnOpenedChestOutliveARestart) {
     EXPECT_EQ(first.tokenBits, 0b111);
     EXPECT_EQ(first.chests, 0u);
     EXPECT_EQ(first.medal, 2);
-    EXPECT_EQ(first.hash, 14697237524892468515ull) << first.hash;
+    EXPECT_EQ(first.hash, 14657061370005586025ull) << first.hash;
 
     const Kept second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

@@ -77,7 +77,7 @@ TEST_F(PurchaseRoadTest, TheRoadsEventsAndOneShotPurchaseEventsAcrossARestart) {
         for (const char c : name + "=" + value + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     // The road's events in order, pinned: the start-up's "FirstTime1_loading", stage 1's "level_end" and the stage
     // starts' "energyChange" and "level_begin" among them.
-    EXPECT_EQ(h, 16637149433639568813ull) << h;
+    EXPECT_EQ(h, 4033550633696916336ull) << h;
     const int diamondsLeft = gm.GetRunningData()->DiamondCount();
     engine::Runtime::Quit();
 

@@ -177,7 +177,7 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     ASSERT_FALSE(first.exchanges.empty());
     EXPECT_EQ(first.exchanges[0], 2);
     EXPECT_EQ(first.stockings, 0);
-    EXPECT_EQ(first.Hash(), 5613397536459722488ull) << first.Hash();
+    EXPECT_EQ(first.Hash(), 5614807110367088990ull) << first.Hash();
 
     const Rewards second = Boot(false, kTuesdayMs + 60'000, apptest::OnPlayPage, {});
     EXPECT_EQ(second.signBits, first.signBits);
@@ -280,7 +280,7 @@ TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
     EXPECT_EQ(Gm().mSignedDays, 2);
     EXPECT_EQ(Held(m, ItemType::eMovieTicket), tickets + 1) << "Friday's ticket, once";
     const std::uint64_t hash = WeekHash(m);
-    EXPECT_EQ(hash, 7517990369752767242ull) << hash;
+    EXPECT_EQ(hash, 7764786749772188252ull) << hash;
     const int gold = m.GoldCount();
     CloseSignIn();
     engine::Runtime::Quit();

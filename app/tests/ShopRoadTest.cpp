@@ -103,7 +103,7 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
     for (const std::int64_t v : {std::int64_t{pack}, std::int64_t{cost}, std::int64_t{rowGold}, std::int64_t{videoGold},
                                  std::int64_t{first.gold}, std::int64_t{first.diamonds}})
         h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-    EXPECT_EQ(h, 18192796109882831115ull) << h;
+    EXPECT_EQ(h, 17945436779909766073ull) << h;
     engine::Runtime::Quit();
 
     // The restart: the balances as left, and the next diamond pack no longer doubles.

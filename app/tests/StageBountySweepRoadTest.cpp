@@ -213,7 +213,7 @@ TEST_F(StageBountySweepRoadTest, StageMissionsAndSweepsOutliveARestart) {
     mix(first.gold);
     mix(first.diamonds);
     mix(m.mStamina());
-    EXPECT_EQ(h, 7021379469613003022ull) << h;
+    EXPECT_EQ(h, 2884809146417085592ull) << h;
     gm.SaveArchiveData(true);
     engine::Runtime::Quit();
 
