@@ -836,6 +836,11 @@ public:
     engine::Routine DoGetExpAndLevelUpLogic();
     engine::Routine CheckLevelUpData();
     engine::Routine DoGetExpObject();
+    // Every experience still on its way lands now, once: the orbs left on the field and the marks flying to the
+    // HUD. The level-up step's bound ends so, so that nothing it stops waiting for is lost or lands later.
+    void LandExpInFlight();
+    // One experience mark's end (battle/GameManagerCollectEffects.cpp).
+    struct ExpMarkEnd;
     // The skill's icon flies from `sPos` into the plane in 0.9 s of real time, then the skill is granted.
     void SkillFlyToPlayer(const engine::Vector3& sPos, const engine::Quaternion& rotation, float scale,
                           const std::shared_ptr<StageSkill>& skill, bool devilRefreshHp,
@@ -1840,6 +1845,7 @@ private:
     // The model's best-record of the world boss (index 5) back to 0, when one is stored.
     void ResetWorldBossRankScore();
     class BountyStream;
+    std::shared_ptr<ExpMarkEnd> NewExpMarkEnd(std::function<void()> callback);
 
     std::unique_ptr<ISaveLink> mSaveLink_;
     std::unique_ptr<IOnlineLink> mOnlineLink_;
@@ -1852,6 +1858,8 @@ private:
     std::shared_ptr<void> mUiLink_;
     engine::Subscription mLowMemorySubscription_;
     std::uint64_t mNextDelayToken_ = 0;
+    // The experience marks not landed yet.
+    std::vector<std::weak_ptr<ExpMarkEnd>> mExpMarksInFlight_;
 };
 
 }  // namespace game

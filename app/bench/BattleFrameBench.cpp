@@ -21,7 +21,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMeasuredFrames = 60;
 // The road is back in the menu after stage 1 by then; its second battle (stage 2) is not scouted.
-constexpr int kStageOneOver = 7855;
+constexpr int kStageOneOver = 8234;
 
 // The packaged road from "Scene_Boot", seeded, for `frames` frames (or until the script quits).
 void PlayRoad(int frames, int* heaviestFrame = nullptr, std::size_t* heaviestCount = nullptr) {

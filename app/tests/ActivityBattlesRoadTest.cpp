@@ -12,6 +12,7 @@
 #include "model/records/SweepData.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "protocol/Plane.pb.h"
@@ -44,6 +45,9 @@ using testsupport::Shown;
 
 using game::GameManager;
 using game::UI_Manager;
+
+// The seed of the unsteered endless run's random stream: at it the plane reaches wave 9.
+constexpr int kEndlessRunSeed = 6;
 
 UI_Manager& Ui() {
     return *UI_Manager::GetInstance();
@@ -119,7 +123,7 @@ TEST_F(ActivityBattlesRoadTest, ActivityZeroFromItsPagePlayedBackToThePage) {
     EXPECT_EQ(TriesOf(gm, 0), tries - 1);
     EXPECT_EQ(m.mStamina(), stamina - entry->mConsumeStaminaCount);
 
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 12983462080414354528ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 0, 14428679982486948560ull));
     ASSERT_TRUE(apptest::LeaveResults());
     apptest::StepFrames(120);
     EXPECT_TRUE(Ui().IsWindowExist("UI_MainMenu"));
@@ -141,6 +145,9 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     apptest::StepFrames(2);
     const int runs = gm.EndlessRemainingTimes();
     const int stamina = m.mStamina();
+    // Nobody steers this run: how far the plane gets follows the random stream alone, which the road's battle
+    // leaves wherever its play took it. The run starts from a stream of its own, at which it gets past wave 5.
+    engine::Random::InitState(kEndlessRunSeed);
     hub->Btn_StartGame->onClick().Invoke();
     EXPECT_EQ(gm.EndlessRemainingTimes(), runs - 1);
     EXPECT_EQ(m.mStamina(), stamina - game::UI_Endless_Main::kStaminaCost);
@@ -150,7 +157,7 @@ TEST_F(ActivityBattlesRoadTest, EndlessRunBackToTheHubThenASweepClaimedOnce) {
     EXPECT_EQ(gm.mGameModeType_, GameManager::GameModeType::eEndlessMode);
     testsupport::PinnedFields fields;
     const std::uint64_t hash = PinOf(frames, fields);
-    EXPECT_EQ(fields.Moved("ActivityBattlesRoad.Endless", hash, 7755043888395697433ull), "");
+    EXPECT_EQ(fields.Moved("ActivityBattlesRoad.Endless", hash, 11023852583383460026ull), "");
     ASSERT_TRUE(apptest::LeaveResults());
     ASSERT_GE(apptest::FlyUntil([] { return Ui().IsWindowExist(game::UI_Endless_Main::NAME); }, 60 * 10), 0)
         << "the menu reopens the hub after the run";
@@ -208,7 +215,7 @@ TEST_F(ActivityBattlesRoadTest, WorldBossTakesDamageShownByTheResultsAndItsBoard
     EXPECT_EQ(m.mStamina(), stamina) << "the world boss costs no stamina";
 
     // The packaged boss keeps its hit points; the run ends when the plane has fallen to its fire.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 7651359480086904566ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 5, 10154404861275305400ull));
     const std::int64_t dealt = gm.AllAtkWorldBossDamage() - allBefore;
     EXPECT_GT(dealt, 0) << "the planes' fire counts as damage";
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
@@ -270,7 +277,7 @@ TEST_F(ActivityBattlesRoadTest, IllegalZoneLevelOneClearedThenLevelTwoOpens) {
 
     // Level 1 is a scrolling-map clip: its escorts and boss stand in the plane's line of fire, and the boss's death
     // ends the stage cleared.
-    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 5628223961570893690ull));
+    ASSERT_NO_FATAL_FAILURE(FlyToResultsOf(gm, 3, 2432549653983058900ull));
     EXPECT_TRUE(gm.IsLevelComplete());
     ASSERT_TRUE(apptest::LeaveResults());
     EXPECT_EQ(gm.mIllegalZoneArchivedCount_, 1) << "a cleared level opens the next";

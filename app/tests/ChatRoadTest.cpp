@@ -21,8 +21,10 @@
 #include "screens/social/ChatDialog_OthersSAComponent.h"
 #include "screens/social/UI_Chat_Channel.h"
 #include "screens/social/UI_Chat_Gift.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeChatTransport.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -40,6 +43,7 @@ struct Chat {
     int diamonds = 0;
     std::size_t messages = 0;
     std::uint64_t hash = 0;
+    testsupport::PinnedFields fields;
 };
 
 class ChatRoadTest : public testsupport::EngineTest {
@@ -63,7 +67,10 @@ protected:
         engine::Runtime::Quit();
         return c;
     }
-    static std::uint64_t Mix(std::uint64_t h, const std::string& text) {
+    // Mixes `text` into `h`, kept in `fields` under `label`.
+    static std::uint64_t Mix(std::uint64_t h, testsupport::PinnedFields& fields, std::string_view label,
+                             const std::string& text) {
+        fields.Add(label, text);
         for (const unsigned char ch : text) h = (h ^ ch) * 1099511628211ull;
         return (h ^ 0xff) * 1099511628211ull;
     }
@@ -109,15 +116,15 @@ TEST_F(ChatRoadTest, LinksInvitationsGiftsAndOwnMessagesOverAScriptedRoom) {
         Frames(0.2);
         c.messages = chat->mSmallList_.size();
 
-        std::uint64_t h = 1469598103934665603ull;
+        std::uint64_t h = testsupport::BattleStateHash::Of(&c.fields);
         for (std::size_t i = 0; i < chat->Rows().size(); ++i) {
             const auto& row = chat->Rows()[i];
             if (auto* other = row ? row->GetComponent<game::ChatDialog_OthersSAComponent>() : nullptr) {
-                h = Mix(h, other->Text_Dialog->text());
-                h = Mix(h, other->Text_Bet_Num->text());
-                h = Mix(h, other->Bg_ChatGift->gameObject()->activeSelf() ? "gift" : "-");
+                h = Mix(h, c.fields, "their text", other->Text_Dialog->text());
+                h = Mix(h, c.fields, "their bet", other->Text_Bet_Num->text());
+                h = Mix(h, c.fields, "their gift", other->Bg_ChatGift->gameObject()->activeSelf() ? "gift" : "-");
             } else if (auto* own = row ? row->GetComponent<game::ChatDialog_OneselfSAComponent>() : nullptr) {
-                h = Mix(h, own->Text_Dialog->text());
+                h = Mix(h, c.fields, "own text", own->Text_Dialog->text());
             }
         }
 
@@ -136,13 +143,13 @@ TEST_F(ChatRoadTest, LinksInvitationsGiftsAndOwnMessagesOverAScriptedRoom) {
         Frames(0.5);
         EXPECT_EQ(gift->Text_ClaimedNum->text(), "3/10");
         EXPECT_EQ(gm.GetRunningData()->DiamondCount(), before + 25);
-        h = Mix(h, std::to_string(gm.GetRunningData()->DiamondCount()));
+        h = Mix(h, c.fields, "diamonds", std::to_string(gm.GetRunningData()->DiamondCount()));
         c.hash = h;
     };
     const Chat first = Boot(true, {}, inMenu);
     EXPECT_EQ(first.messages, 4u);
     EXPECT_EQ(transport.sent.size(), 1u);
-    EXPECT_EQ(first.hash, 6904898790795151720ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("ChatRoad.First", first.hash, 12227247776276093098ull), "");
 
     const Chat second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

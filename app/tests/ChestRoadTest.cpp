@@ -20,7 +20,9 @@
 #include "screens/chests/UI_OfferGift_LootEpic.h"
 #include "screens/chests/UI_OpenChest.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,7 @@ struct Chests {
     int purples = 0;
     int grandTotal = -1;
     std::uint64_t hash = 0;  // the pieces drawn and the wheel's slot
+    testsupport::PinnedFields fields;
 };
 
 bool StepUntil(const std::function<bool()>& done, int frames = 60 * 20) {
@@ -91,10 +94,9 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
     testsupport::TempPersistentRoot data;
     const auto inMenu = [](GameManager& gm, Chests& c) {
         GameRunningData& m = *gm.GetRunningData();
-        std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+        std::uint64_t h = testsupport::BattleStateHash::Of(&c.fields);
         const auto mixPiece = [&](const std::shared_ptr<game::BaseEquipmentData>& p) {
-            mix(p->mDataTypeIndex_ * 1000 + p->mDataIndex_);
+            c.fields.Mix(h, "piece", static_cast<std::int64_t>(p->mDataTypeIndex_ * 1000 + p->mDataIndex_));
             c.purples += p->mQualityType_ == game::QualityType::ePurple;
         };
         gm.mOpenTreasureBoxTag_ = true;
@@ -144,11 +146,11 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
         ASSERT_TRUE(StepUntil([&] {
             return wheel->Btn_Start && wheel->Btn_Start->gameObject()->activeSelf() && gm.mConsumeGemCount_.Value() > 0;
         }));
-        mix(wheel->mRandResult_);
+        c.fields.Mix(h, "gem wheel result", static_cast<std::int64_t>(wheel->mRandResult_));
         wheel->Btn_Start->onClick().Invoke();
         ASSERT_TRUE(wheel->mIsUpdate_);
         ASSERT_TRUE(StepUntil([&] { return !wheel->mIsUpdate_; }));
-        mix(m.DiamondCount());
+        c.fields.Mix(h, "diamonds", static_cast<std::int64_t>(m.DiamondCount()));
 
         // One lottery spin with a ticket, on the packaged lottery.
         ASSERT_TRUE(m.mEpicLotto);
@@ -162,7 +164,7 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
         lottery->Btn_Turn_1->onClick().Invoke();
         ASSERT_TRUE(StepUntil([&] { return lottery->Panel_GetReward && lottery->Panel_GetReward->Open(); }));
         EXPECT_EQ(gm.mGrandTotalTimes_, spins + 1);
-        mix(lottery->mRandIndex);
+        c.fields.Mix(h, "wheel slot", static_cast<std::int64_t>(lottery->mRandIndex));
         gm.UpLoadUserData(true);
         c.hash = h;
     };
@@ -170,7 +172,7 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
     EXPECT_EQ(first.luckyDraws, 0) << "the tenth single legend chest was the guaranteed one";
     EXPECT_GE(first.purples, 2);
     EXPECT_GT(first.stake, 0);
-    EXPECT_EQ(first.hash, 18093389889198778424ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("ChestRoad.First", first.hash, 8357422276824610784ull), "");
 
     const Chests second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

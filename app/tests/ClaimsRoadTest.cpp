@@ -25,6 +25,8 @@
 #include "screens/modes/UI_TimingLogin.h"
 #include "screens/offers/DailySupplyWindows.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
@@ -290,8 +292,8 @@ TEST_F(ClaimsRoadTest, ADayOfClaimsOutlivesARestartAndTheNextDayBringsNewTasks) 
     game::RoadLog road;
     ASSERT_TRUE(apptest::PlayRoadToMenu(road, apptest::PayingDevice(), kStartMs));
     engine::InputScript::Internal_Reset();  // from here on the test plays
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](std::int64_t v) { hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    testsupport::PinnedFields fields;
+    std::uint64_t hash = testsupport::BattleStateHash::Of(&fields);
     const std::vector<Claim> claims = Claims();
     // Tasks, a chest, the weekly claim-all, 3 h idle doubled by a ticket, the noon gift.
     for (const char* name :
@@ -306,10 +308,10 @@ TEST_F(ClaimsRoadTest, ADayOfClaimsOutlivesARestartAndTheNextDayBringsNewTasks) 
         CloseAll();
         EXPECT_TRUE(c.marked());
         EXPECT_GT(c.paid(), before);
-        mix(c.paid() - before);
+        fields.Mix(hash, name, c.paid() - before);
     }
-    mix(Wealth());
-    EXPECT_EQ(hash, 3033519493277063127ull) << hash;
+    fields.Mix(hash, "wealth", Wealth());
+    EXPECT_EQ(fields.Moved("ClaimsRoad.ADayOfClaims", hash, 3381815435291436924ull), "");
     const std::int64_t wealth = Wealth();
     engine::Runtime::Quit();
 

@@ -19,7 +19,9 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -37,8 +39,8 @@ using game::ItemType;
 using game::UI_Manager;
 
 constexpr double kFrame = 1.0 / 60.0;
-// The packaged road has left its results and is back on the play page; its quit comes at frame 7855.
-constexpr int kRoadInMenu = 7800;
+// The packaged road has left its results and is back on the play page; its quit comes at frame 8234.
+constexpr int kRoadInMenu = 8179;
 
 struct Wallet {
     int gold = 0;
@@ -53,10 +55,15 @@ Wallet Read(GameRunningData& m) {
     return {m.GoldCount(), m.DiamondCount(), m.GetMovieTicketCount(), m.mRankLevel_, m.mRankExp_, m.mAchieveStage_};
 }
 
-std::uint64_t Hash(const Wallet& w, int shownGold) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int64_t v : {w.gold, w.diamonds, w.tickets, w.rankLevel, w.rankExp, w.achieveStage, shownGold})
-        h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+std::uint64_t Hash(const Wallet& w, int shownGold, testsupport::PinnedFields& fields) {
+    std::uint64_t h = testsupport::BattleStateHash::Of(&fields);
+    fields.Mix(h, "gold", w.gold);
+    fields.Mix(h, "diamonds", w.diamonds);
+    fields.Mix(h, "tickets", w.tickets);
+    fields.Mix(h, "rank level", w.rankLevel);
+    fields.Mix(h, "rank experience", w.rankExp);
+    fields.Mix(h, "achieved stage", w.achieveStage);
+    fields.Mix(h, "battle gold", shownGold);
     return h;
 }
 
@@ -191,7 +198,9 @@ TEST_F(DeathRoadTest, DeathReviveDeathRevealTicketDoubleAndTheMenuFlyInOutliveAR
     EXPECT_EQ(after.gold - before.gold, 2 * battleGold + crystalGold);
     EXPECT_EQ(after.diamonds, before.diamonds - 30);
     EXPECT_EQ(after.tickets, before.tickets - 1);
-    EXPECT_EQ(Hash(after, battleGold), 12081659798995785688ull) << Hash(after, battleGold);
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = Hash(after, battleGold, fields);
+    EXPECT_EQ(fields.Moved("DeathRoad.BackInTheMenu", hash, 16355072809623789214ull), "");
     engine::Runtime::Quit();
 
     // A second start finds them in the save.

@@ -13,7 +13,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/Sdk.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,7 @@ struct Economy {
     std::vector<bool> boxQueued;  // by slot
     int achieveStage = 0;
     std::uint64_t hash = 0;  // the pieces drawn and the box slots
+    testsupport::PinnedFields fields;
 };
 
 class EconomyRoadTest : public testsupport::EngineTest {
@@ -88,8 +91,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
     testsupport::TempPersistentRoot data;
     const auto inMenu = [](GameManager& gm, Economy& e) {
         GameRunningData& m = *gm.GetRunningData();
-        std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+        std::uint64_t h = testsupport::BattleStateHash::Of(&e.fields);
         // The equipped weapon one level up (the caller pays), three green weapons fused.
         auto weapon = m.GetEquipmentByPos<game::BaseEquipmentData>(game::EquipGoodPos::eWeapon);
         ASSERT_TRUE(weapon);
@@ -107,7 +109,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
             ASSERT_TRUE(pieces);
             for (const auto& piece : *pieces) {
                 const int key = piece->mDataTypeIndex_ * 1000 + piece->mDataIndex_;
-                mix(key);
+                e.fields.Mix(h, "opening " + std::to_string(i) + " piece", key);
                 m.AddEquipmentToStorage(piece, true);
             }
         }
@@ -120,10 +122,10 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
         m.QueueTimeLimitBox(1);
         for (const auto& [slot, box] : m.GetTimeLimitBoxDic()) {
             const int key = slot * 100 + box.mIndex_ * 10 + static_cast<int>(box.mState_);
-            mix(key);
+            e.fields.Mix(h, "box slot", key);
         }
-        mix(gm.mOpenEpicBoxNoPurpleTimes_);
-        mix(gm.mOpenEpicProtectLevel);
+        e.fields.Mix(h, "epic openings without a purple", gm.mOpenEpicBoxNoPurpleTimes_);
+        e.fields.Mix(h, "epic protection level", gm.mOpenEpicProtectLevel);
         e.hash = h;
     };
     const Economy first = Boot(true, {}, inMenu);
@@ -135,7 +137,7 @@ TEST_F(EconomyRoadTest, TheEconomysStateOutlivesARestart) {
     EXPECT_EQ(first.boxStates, (std::vector<int>{1, 0}));
     EXPECT_EQ(first.boxQueued, (std::vector<bool>{false, true}));
     EXPECT_EQ(first.achieveStage, 1);
-    EXPECT_EQ(first.hash, 12054119842816780058ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("EconomyRoad.First", first.hash, 14820243408293845931ull), "");
 
     const Economy second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

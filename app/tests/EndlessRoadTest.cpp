@@ -185,7 +185,7 @@ TEST_F(EndlessRoadTest, ResumedChoiceKeepsItsOfferThenTwoPlaneSwitchesAndTheRunE
     const std::uint64_t hash =
         testsupport::BattleStateHash::Of(&fields) ^ static_cast<std::uint64_t>(Gm().mCurrentWave_);
     fields.Add("wave", Gm().mCurrentWave_);
-    EXPECT_EQ(fields.Moved("EndlessRoad.LastPlane", hash, 5764876407680305107ull), "");
+    EXPECT_EQ(fields.Moved("EndlessRoad.LastPlane", hash, 4218313637976000462ull), "");
 
     auto* results = Ui().GetWindow<game::UI_GameOver>("UI_GameOver");
     results->SkipStatAnim();

@@ -15,6 +15,8 @@
 #include "screens/equipment/UI_Equip_Forge_Pop.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -173,11 +175,12 @@ TEST_F(EquipmentRoadTest, TheForgesWorkOutlivesARestart) {
 
     const std::vector<int> first = Loadout(m);
     const int gold = m.GoldCount();
-    std::uint64_t h = 1469598103934665603ull;
-    for (const int v : first) h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-    h = (h ^ static_cast<std::uint64_t>(gold)) * 1099511628211ull;
-    h = (h ^ static_cast<std::uint64_t>(m.DiamondCount())) * 1099511628211ull;
-    EXPECT_EQ(h, 13477959787416474858ull) << h;
+    testsupport::PinnedFields fields;
+    std::uint64_t h = testsupport::BattleStateHash::Of(&fields);
+    for (const int v : first) fields.Mix(h, "piece", v);
+    fields.Mix(h, "gold", gold);
+    fields.Mix(h, "diamonds", m.DiamondCount());
+    EXPECT_EQ(fields.Moved("EquipmentRoad.First", h, 6181690778838428515ull), "");
     gm.SaveArchiveData(true);
     engine::Runtime::Quit();
 

@@ -17,6 +17,7 @@
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/UI_Expedition_WaitResurrection.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -37,16 +38,20 @@ struct Expedition {
     bool needRevive = true;
     std::int64_t reviveTime = 0;
     std::uint64_t gridHash = 0;  // every cell's event and marks, by column and row
+    testsupport::PinnedFields fields;
 };
 
-// Every cell's event and marks, by column and row.
-std::uint64_t GridHash(const GameManager& gm) {
+// Every cell's event and marks, by column and row (kept in `fields` too). Only the grid: a restart's is the same.
+std::uint64_t GridHash(const GameManager& gm, testsupport::PinnedFields& fields) {
     std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    for (const auto& column : gm.mExpeditionModeDataArrayList_)
-        for (const auto& cell : column)
-            mix(static_cast<int>(cell->mExpeditionEventType_) * 8 + cell->mIsUnlock_ * 4 + cell->mIsPass_ * 2 +
-                cell->mIsNow_);
+    const auto& columns = gm.mExpeditionModeDataArrayList_;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r) {
+            const auto& cell = columns[c][r];
+            fields.Mix(h, "column " + std::to_string(c) + " row " + std::to_string(r),
+                       static_cast<int>(cell->mExpeditionEventType_) * 8 + cell->mIsUnlock_ * 4 + cell->mIsPass_ * 2 +
+                           cell->mIsNow_);
+        }
     return h;
 }
 
@@ -74,7 +79,7 @@ protected:
             r.difficulty = gm->mCurrentDifficult_;
             r.needRevive = gm->mIsNeedRevive_;
             r.reviveTime = gm->mReviveTime_;
-            r.gridHash = GridHash(*gm);
+            r.gridHash = GridHash(*gm, r.fields);
         }
         engine::Runtime::Quit();
         return r;
@@ -142,7 +147,7 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEnds
     const Expedition first = Boot(true, kStartMs, {}, inMenu);
     EXPECT_EQ(first.difficulty, 0);
     EXPECT_FALSE(first.needRevive);
-    EXPECT_EQ(first.gridHash, 6499803117185562972ull) << first.gridHash;
+    EXPECT_EQ(first.fields.Moved("ExpeditionRoad.FirstGrid", first.gridHash, 17491756005340172540ull), "");
 
     Expedition kept;
     // After the restart: the run as left; then its boss beaten, the map opens the chest, which resets the run.
@@ -150,7 +155,7 @@ TEST_F(ExpeditionRoadTest, ARunItsQuizAndItsReviveOutliveARestartAndItsChestEnds
         kept.difficulty = gm.mCurrentDifficult_;
         kept.needRevive = gm.mIsNeedRevive_;
         kept.reviveTime = gm.mReviveTime_;
-        kept.gridHash = GridHash(gm);
+        kept.gridHash = GridHash(gm, kept.fields);
         gm.mIsAllPass_ = true;
         gm.mdiffDifficultDic_[0] = true;
         auto* map = dynamic_cast<game::UI_Expedition_Main*>(game::OpenActivityPopUp("UI_Expedition_Main"));

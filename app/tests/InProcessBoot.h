@@ -65,7 +65,7 @@ inline bool BackFromBattle(const game::RoadLog& road) {
 
 // The frame the road's first part (stage 1 and the menu it comes back to) ends at with its quit, when a road test
 // plays only that part: the state each test goes on from.
-constexpr int kFirstPartQuit = 7855;
+constexpr int kFirstPartQuit = 8234;
 
 // Steps the packaged road's first part as StepRoad does: once back in the menu after the first battle the rest of
 // the script is dropped for a quit at kFirstPartQuit, so a test's state does not move with the road's later steps.

@@ -148,7 +148,8 @@ TEST_F(MainRoadTest, TheScriptedRoadClearsStagesOneAndTwoAndASecondBootContinues
     EXPECT_EQ(first.dailyTasksClaimed, 1);
     EXPECT_EQ(first.talentLevels, 1);
     EXPECT_FALSE(first.inBattle) << "the results end the battle";
-    EXPECT_EQ(first.stamina, 11) << "a fresh save's 20 less the two stages' 5 each, and one back over the road's 400 s";
+    EXPECT_EQ(first.stamina, 10)
+        << "a fresh save's 20 less the two stages' 5 each, none back over the road's 353 s (a point takes 360 s)";
     ASSERT_EQ(first.bookings.size(), 2u);
     const game::RoadLog::Booking& b = first.bookings[0];
     EXPECT_EQ(b.name, "stage 1");
@@ -200,7 +201,7 @@ TEST_F(MainRoadTest, TheSameSeedAndScriptEndInTheSameState) {
         runs.push_back(Boot(true));
     }
     EXPECT_EQ(runs[0].hash, runs[1].hash);
-    EXPECT_EQ(runs[0].fields.Moved("MainRoad.SameSeedAndScript", runs[0].hash, 0xc4592795f8bf612full), "");
+    EXPECT_EQ(runs[0].fields.Moved("MainRoad.SameSeedAndScript", runs[0].hash, 0xe9a9e4ebd467309ull), "");
 }
 
 }  // namespace

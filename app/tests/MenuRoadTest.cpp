@@ -17,6 +17,7 @@
 #include "screens/menu/UI_Tips_ExitGame.h"
 #include "screens/road/RoadLog.h"
 #include "screens/stages/UI_StageUnlocked.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -104,11 +105,15 @@ TEST_F(MenuRoadTest, AStageFourReturnALanguageTheBackKeyAndTheExit) {
     EXPECT_FALSE(progressOnDisk.empty());
     EXPECT_EQ(progressOnDisk, gm.mArchiveData_->_mStageProgressData_) << "the newest progress is on disk";
     EXPECT_EQ(settingsOnDisk, gm.mArchiveData_->_mSettingInfos_);
+    testsupport::PinnedFields fields;
     std::uint64_t h = 1469598103934665603ull;
-    for (const std::string& s : flights)
+    for (const std::string& s : flights) {
+        fields.Add("flight", s);
         for (const char c : s + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    fields.Add("chapter", chapterText);
     for (const char c : chapterText) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(h, 2658484415112219220ull) << h;
+    EXPECT_EQ(fields.Moved("MenuRoad.FlightsAndChapter", h, 2658484415112219220ull), "");
     engine::Runtime::Quit();
 
     game::RoadLog again;

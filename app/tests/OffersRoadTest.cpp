@@ -24,7 +24,9 @@
 #include "screens/offers/SpecialGiftWindows.h"
 #include "screens/offers/TotalPay.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -48,6 +50,7 @@ struct Offers {
     std::vector<int> claimed;
     std::int64_t spentCents = 0;
     std::uint64_t hash = 0;  // the pay ids and payloads the test's purchases sent
+    testsupport::PinnedFields fields;
 };
 
 class OffersRoadTest : public testsupport::EngineTest {
@@ -100,21 +103,20 @@ TEST_F(OffersRoadTest, TheOffersChainPicksAndClaimsOutliveARestart) {
         settings.payloadKey = "0123456789abcdef0123456789abcdef";
         settings.payloadIv = "000102030405060708090a0b0c0d0e0f";
         game::OnlineSettings::Set(settings);
-        std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        std::uint64_t h = testsupport::BattleStateHash::Of(&o.fields);
         // The store's answer arrives as the SDK's message, in a later frame.
         const auto answer = [&] {
             const engine::SdkCall* pay = store->LastCall("pay");
             ASSERT_NE(pay, nullptr);
             ASSERT_GE(pay->args.size(), 2u);
-            mix(static_cast<std::uint64_t>(std::get<std::int32_t>(pay->args[0])));
+            o.fields.Mix(h, "pay id", static_cast<std::uint64_t>(std::get<std::int32_t>(pay->args[0])));
             PaymentItems payload;
             payload.ParseFromString(game::HTTPSendClient::Decrypt(
                 game::HTTPSendClient::UnescapeDataString(std::get<std::string>(pay->args[1]))));
-            mix(payload.gold());
-            mix(payload.diamond());
-            for (const auto& g : payload.goods()) mix(g.itemid() * 1000ull + g.count());
-            for (const auto& e : payload.equipments()) mix(e.itemid() * 1000ull + e.count());
+            o.fields.Mix(h, "gold", static_cast<std::uint64_t>(payload.gold()));
+            o.fields.Mix(h, "diamonds", static_cast<std::uint64_t>(payload.diamond()));
+            for (const auto& g : payload.goods()) o.fields.Mix(h, "goods", g.itemid() * 1000ull + g.count());
+            for (const auto& e : payload.equipments()) o.fields.Mix(h, "equipment", e.itemid() * 1000ull + e.count());
             store->ClearCalls();
             Frames(3);
         };
@@ -172,7 +174,7 @@ TEST_F(OffersRoadTest, TheOffersChainPicksAndClaimsOutliveARestart) {
     EXPECT_EQ(first.picks.count(2) + first.picks.count(3), 2u);
     EXPECT_EQ(first.claimed, std::vector<int>{0});
     EXPECT_GE(first.spentCents, 499);
-    EXPECT_EQ(first.hash, 16332296338964525516ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("OffersRoad.First", first.hash, 16279570456723829566ull), "");
 
     const Offers second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

@@ -19,7 +19,9 @@
 #include "screens/offers/BattlePassWindows.h"
 #include "screens/offers/VipWindows.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -46,6 +48,7 @@ struct Kept {
     std::size_t chests = 0;
     int medal = 0;
     std::uint64_t hash = 0;
+    testsupport::PinnedFields fields;
 };
 
 class PassAndChestRoadTest : public testsupport::EngineTest {
@@ -108,8 +111,7 @@ TEST_F(PassAndChestRoadTest, ThePassItsClaimsAndAnOpenedChestOutliveARestart) {
         settings.payloadIv = "000102030405060708090a0b0c0d0e0f";
         game::OnlineSettings::Set(settings);
         GameRunningData& m = *gm.GetRunningData();
-        std::uint64_t h = 1469598103934665603ull;
-        const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+        std::uint64_t h = testsupport::BattleStateHash::Of(&k.fields);
         gm.mNotCallForceTudor_ = true;
         CloseAll();
 
@@ -150,10 +152,10 @@ TEST_F(PassAndChestRoadTest, ThePassItsClaimsAndAnOpenedChestOutliveARestart) {
         const int gold = m.GoldCount();
         m.OpenTimeLimitBox(0);
         Frames(2);
-        mix(m.mNormalPassBit_);
-        mix(m.mTokenPassBit_);
-        mix(m.GoldCount() - gold);
-        mix(static_cast<std::int64_t>(m.GetTimeLimitBoxDic().size()));
+        k.fields.Mix(h, "normal pass bits", static_cast<std::int64_t>(m.mNormalPassBit_));
+        k.fields.Mix(h, "token pass bits", static_cast<std::int64_t>(m.mTokenPassBit_));
+        k.fields.Mix(h, "gold gained", static_cast<std::int64_t>(m.GoldCount() - gold));
+        k.fields.Mix(h, "timed boxes", static_cast<std::int64_t>(m.GetTimeLimitBoxDic().size()));
         k.hash = h;
         CloseAll();
         gm.UpLoadUserData(true);
@@ -164,7 +166,7 @@ TEST_F(PassAndChestRoadTest, ThePassItsClaimsAndAnOpenedChestOutliveARestart) {
     EXPECT_EQ(first.tokenBits, 0b111);
     EXPECT_EQ(first.chests, 0u);
     EXPECT_EQ(first.medal, 2);
-    EXPECT_EQ(first.hash, 14697237524892468515ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("PassAndChestRoad.First", first.hash, 522842389727384019ull), "");
 
     const Kept second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

@@ -21,6 +21,7 @@
 #include "screens/menu/UI_Setting.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/MenuBoot.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -88,14 +90,16 @@ TEST_F(PlayPageRoadTest, PopUpsOffersIdleRewardAndSettingsOutliveARestart) {
     EXPECT_EQ(game::Localizer::Language(), "DE");
     EXPECT_EQ(gm.mLocalLanguage_(), static_cast<int>(Language::DE));
 
+    testsupport::PinnedFields fields;
     std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](const std::string& s) {
+    const auto mix = [&h, &fields](std::string_view label, const std::string& s) {
+        fields.Add(label, s);
         for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         h = (h ^ 0xffu) * 1099511628211ull;
     };
-    for (const std::string& w : popUps) mix(w);
-    for (const std::string& b : buttons) mix(b);
-    EXPECT_EQ(h, 4554335030771761270ull) << h;
+    for (const std::string& w : popUps) mix("pop-up", w);
+    for (const std::string& b : buttons) mix("button", b);
+    EXPECT_EQ(fields.Moved("PlayPageRoad.PopUpsAndButtons", h, 4554335030771761270ull), "");
     engine::Runtime::Quit();
 
     // 25 hours later: the same choices, the talent, and the idle reward full.

@@ -59,7 +59,7 @@ TEST_F(ProvingGroundRoadTest, FloorOneWonOpensFloorTwoAndOutlivesARestart) {
     testsupport::PinnedFields fields;
     const std::uint64_t hash = testsupport::BattleStateHash::Of(&fields) ^ static_cast<std::uint64_t>(frames);
     fields.Add("frames", frames);
-    EXPECT_EQ(fields.Moved("ProvingGroundRoad.FloorOne", hash, 8907112968772168056ull), "");
+    EXPECT_EQ(fields.Moved("ProvingGroundRoad.FloorOne", hash, 2177368061795328009ull), "");
 
     ASSERT_GE(FlyUntil([] { return Ui().IsWindowExist("UI_GameOver"); }, 60 * 10), 0);
     apptest::StepFrames(60);

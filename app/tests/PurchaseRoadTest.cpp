@@ -10,6 +10,7 @@
 #include "platform/sdk/FakeSdk.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/OnlineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -72,12 +73,15 @@ TEST_F(PurchaseRoadTest, TheRoadsEventsAndOneShotPurchaseEventsAcrossARestart) {
     EXPECT_EQ(Count(bought, "purchase_before_lvl2"), 1) << "bought with stage 1 just cleared";
     EXPECT_TRUE(gm.mFirstPurchase_);
     EXPECT_TRUE(gm.mPurChaseBeforeLvl2_);
+    testsupport::PinnedFields fields;
     std::uint64_t h = 1469598103934665603ull;
-    for (const auto& [name, value] : all)
+    for (const auto& [name, value] : all) {
+        fields.Add(name, value);
         for (const char c : name + "=" + value + "|") h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
     // The road's events in order, pinned: the start-up's "FirstTime1_loading", stage 1's "level_end" and the stage
     // starts' "energyChange" and "level_begin" among them.
-    EXPECT_EQ(h, 16637149433639568813ull) << h;
+    EXPECT_EQ(fields.Moved("PurchaseRoad.Events", h, 4033550633696916336ull), "");
     const int diamondsLeft = gm.GetRunningData()->DiamondCount();
     engine::Runtime::Quit();
 

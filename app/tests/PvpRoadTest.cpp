@@ -19,7 +19,9 @@
 #include "screens/social/UI_PvpEnd.h"
 #include "screens/social/UI_PvpFriendlyMatch.h"
 #include "screens/social/UI_PvpMatch.h"
+#include "tests/support/BattleStateHash.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -43,6 +45,7 @@ struct Pvp {
     std::set<int> passClaims;
     int paidOut = 0;  // gold the friendly win paid
     std::uint64_t hash = 0;
+    testsupport::PinnedFields fields;
 };
 
 class PvpRoadTest : public testsupport::EngineTest {
@@ -141,12 +144,13 @@ TEST_F(PvpRoadTest, AFriendlyAndALadderMatchAgainstTheRobotAndAPassClaimOutliveA
         pass->ClaimFree(0);
         pass->ClaimFree(0);
         EXPECT_EQ(m.GoldCount(), before + 500) << "the claim once";
-        std::uint64_t h = 1469598103934665603ull;
-        for (const std::int64_t v :
-             {std::int64_t{m.GoldCount()}, std::int64_t{gm.mPvpWins_}, std::int64_t{gm.mPvpRankScore_},
-              std::int64_t{gm.mPvpCoinPool_}, std::int64_t{chat->mPvpRobbotPlayerInfo_->mLevel_}})
-            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-        for (const int level : m.mNormalPvpPassBit_) h = (h ^ static_cast<std::uint64_t>(level)) * 1099511628211ull;
+        std::uint64_t h = testsupport::BattleStateHash::Of(&p.fields);
+        p.fields.Mix(h, "gold", std::int64_t{m.GoldCount()});
+        p.fields.Mix(h, "wins", std::int64_t{gm.mPvpWins_});
+        p.fields.Mix(h, "rank score", std::int64_t{gm.mPvpRankScore_});
+        p.fields.Mix(h, "coin pool", std::int64_t{gm.mPvpCoinPool_});
+        p.fields.Mix(h, "robot level", std::int64_t{chat->mPvpRobbotPlayerInfo_->mLevel_});
+        for (const int level : m.mNormalPvpPassBit_) p.fields.Mix(h, "pass level claimed", level);
         p.hash = h;
     };
     const Pvp first = Boot(true, {}, inMenu);
@@ -154,7 +158,7 @@ TEST_F(PvpRoadTest, AFriendlyAndALadderMatchAgainstTheRobotAndAPassClaimOutliveA
     EXPECT_EQ(first.wins, 2);
     EXPECT_EQ(first.points, 30);
     EXPECT_EQ(first.passClaims, (std::set<int>{0}));
-    EXPECT_EQ(first.hash, 9870801424280459157ull) << first.hash;
+    EXPECT_EQ(first.fields.Moved("PvpRoad.First", first.hash, 17029465891329929801ull), "");
 
     const Pvp second = Boot(
         false, [](const game::RoadLog& r) { return !r.screens().empty() && r.screens().back() == "play page"; }, {});

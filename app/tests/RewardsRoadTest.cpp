@@ -19,6 +19,7 @@
 #include "screens/modes/UI_DailyReward.h"
 #include "screens/modes/UI_Holiday_Christmas.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -36,10 +37,7 @@ using game::GameManager;
 using game::GameRunningData;
 using game::ItemType;
 
-struct Fnv {
-    std::uint64_t value = 1469598103934665603ull;
-    void Mix(std::int64_t v) { value = (value ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; }
-};
+constexpr std::uint64_t kFnvBasis = 1469598103934665603ull;
 
 struct Rewards {
     int signBits = 0;
@@ -47,15 +45,15 @@ struct Rewards {
     std::vector<int> exchanges;
     int stockings = 0;
     int gold = 0;
-    // What the test played after the road: the sign and the exchange as they stand.
-    std::uint64_t Hash() const {
-        Fnv h;
-        h.Mix(signBits);
-        h.Mix(signedDays);
-        for (const int e : exchanges) h.Mix(e);
-        h.Mix(stockings);
-        h.Mix(gold);
-        return h.value;
+    // What the test played after the road: the sign and the exchange as they stand (kept in `fields` too).
+    std::uint64_t Hash(testsupport::PinnedFields& fields) const {
+        std::uint64_t h = kFnvBasis;
+        fields.Mix(h, "sign bits", std::int64_t{signBits});
+        fields.Mix(h, "signed days", std::int64_t{signedDays});
+        for (const int e : exchanges) fields.Mix(h, "exchange", std::int64_t{e});
+        fields.Mix(h, "stockings", std::int64_t{stockings});
+        fields.Mix(h, "gold", std::int64_t{gold});
+        return h;
     }
 };
 
@@ -111,13 +109,14 @@ bool SignedOn(int weekday) {
 }
 
 // What the two days left: the sign bits and count and the day rewards' stores (Thursday gold, Friday a ticket).
-std::uint64_t WeekHash(const GameRunningData& m) {
-    Fnv h;
-    h.Mix(Gm().mSignBitNum);
-    h.Mix(Gm().mSignedDays);
-    h.Mix(m.GoldCount());
-    h.Mix(Held(m, ItemType::eMovieTicket));
-    return h.value;
+// The week's sign and what it paid (kept in `fields` too); only the save's state, as a restart compares it.
+std::uint64_t WeekHash(const GameRunningData& m, testsupport::PinnedFields& fields) {
+    std::uint64_t h = kFnvBasis;
+    fields.Mix(h, "sign bits", std::int64_t{Gm().mSignBitNum});
+    fields.Mix(h, "signed days", std::int64_t{Gm().mSignedDays});
+    fields.Mix(h, "gold", std::int64_t{m.GoldCount()});
+    fields.Mix(h, "movie tickets", std::int64_t{Held(m, ItemType::eMovieTicket)});
+    return h;
 }
 
 class RewardsRoadTest : public apptest::RoadTest {
@@ -177,7 +176,9 @@ TEST_F(RewardsRoadTest, TheDaysSignAndAChristmasExchangeOutliveARestart) {
     ASSERT_FALSE(first.exchanges.empty());
     EXPECT_EQ(first.exchanges[0], 2);
     EXPECT_EQ(first.stockings, 0);
-    EXPECT_EQ(first.Hash(), 5613397536459722488ull) << first.Hash();
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = first.Hash(fields);
+    EXPECT_EQ(fields.Moved("RewardsRoad.First", hash, 5614807110367088990ull), "");
 
     const Rewards second = Boot(false, kTuesdayMs + 60'000, apptest::OnPlayPage, {});
     EXPECT_EQ(second.signBits, first.signBits);
@@ -279,8 +280,9 @@ TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
     EXPECT_FALSE(Signable(*friday));
     EXPECT_EQ(Gm().mSignedDays, 2);
     EXPECT_EQ(Held(m, ItemType::eMovieTicket), tickets + 1) << "Friday's ticket, once";
-    const std::uint64_t hash = WeekHash(m);
-    EXPECT_EQ(hash, 7517990369752767242ull) << hash;
+    testsupport::PinnedFields fields;
+    const std::uint64_t hash = WeekHash(m, fields);
+    EXPECT_EQ(fields.Moved("RewardsRoad.NextDay", hash, 7764786749772188252ull), "");
     const int gold = m.GoldCount();
     CloseSignIn();
     engine::Runtime::Quit();
@@ -292,7 +294,8 @@ TEST_F(RewardsRoadTest, TheNextDaysCellSignsOnceAndARestartKeepsBothDays) {
     EXPECT_EQ(Gm().mSignedDays, 2);
     EXPECT_EQ(Held(*Gm().GetRunningData(), ItemType::eMovieTicket), tickets + 1);
     EXPECT_EQ(Gm().GetRunningData()->GoldCount(), gold);
-    EXPECT_EQ(WeekHash(*Gm().GetRunningData()), hash);
+    testsupport::PinnedFields restarted;
+    EXPECT_EQ(WeekHash(*Gm().GetRunningData(), restarted), hash);
     engine::Runtime::Quit();
 }
 

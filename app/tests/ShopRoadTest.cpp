@@ -14,6 +14,8 @@
 #include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
@@ -99,11 +101,15 @@ TEST_F(ShopRoadTest, TheShopsPurchasesOutliveARestart) {
     EXPECT_EQ(sdk->CallCount("showRewardAd"), 1u);
     EXPECT_EQ(m.GoldCount(), start.gold + rowGold + videoGold);
     const Balances first = Read(gm);
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int64_t v : {std::int64_t{pack}, std::int64_t{cost}, std::int64_t{rowGold}, std::int64_t{videoGold},
-                                 std::int64_t{first.gold}, std::int64_t{first.diamonds}})
-        h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-    EXPECT_EQ(h, 18192796109882831115ull) << h;
+    testsupport::PinnedFields fields;
+    std::uint64_t h = testsupport::BattleStateHash::Of(&fields);
+    fields.Mix(h, "pack", std::int64_t{pack});
+    fields.Mix(h, "cost", std::int64_t{cost});
+    fields.Mix(h, "row gold", std::int64_t{rowGold});
+    fields.Mix(h, "video gold", std::int64_t{videoGold});
+    fields.Mix(h, "gold", std::int64_t{first.gold});
+    fields.Mix(h, "diamonds", std::int64_t{first.diamonds});
+    EXPECT_EQ(fields.Moved("ShopRoad.First", h, 11656242398800561319ull), "");
     engine::Runtime::Quit();
 
     // The restart: the balances as left, and the next diamond pack no longer doubles.

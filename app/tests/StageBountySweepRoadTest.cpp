@@ -25,6 +25,8 @@
 #include "screens/stages/UI_SelectStage.h"
 #include "screens/stages/UI_Sweep_Over.h"
 #include "screens/stages/UI_Sweep_SelectPlane.h"
+#include "tests/support/BattleStateHash.h"
+#include "tests/support/PinnedFields.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"
 
@@ -206,15 +208,15 @@ TEST_F(StageBountySweepRoadTest, StageMissionsAndSweepsOutliveARestart) {
     apptest::StepFrames(2);
     ASSERT_TRUE(m.IsSweeping(SweepType::ST_endless));
     const Left first = Read(gm);
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    mix(first.stage);
-    for (const int r : first.missions) mix(r);
-    mix(first.sweepPlane);
-    mix(first.gold);
-    mix(first.diamonds);
-    mix(m.mStamina());
-    EXPECT_EQ(h, 7021379469613003022ull) << h;
+    testsupport::PinnedFields fields;
+    std::uint64_t h = testsupport::BattleStateHash::Of(&fields);
+    fields.Mix(h, "stage", std::int64_t{first.stage});
+    for (const int r : first.missions) fields.Mix(h, "mission", std::int64_t{r});
+    fields.Mix(h, "sweep plane", std::int64_t{first.sweepPlane});
+    fields.Mix(h, "gold", std::int64_t{first.gold});
+    fields.Mix(h, "diamonds", std::int64_t{first.diamonds});
+    fields.Mix(h, "stamina", std::int64_t{m.mStamina()});
+    EXPECT_EQ(fields.Moved("StageBountySweepRoad.First", h, 6621133496578696162ull), "");
     gm.SaveArchiveData(true);
     engine::Runtime::Quit();
 

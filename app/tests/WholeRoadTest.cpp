@@ -54,11 +54,10 @@ std::string Joined(const std::vector<std::string>& names) {
     return s;
 }
 
-// Warnings the battle's own routines give when a bound runs out (an orb that never lands, a timeline whose end
-// signal comes after its wait), and the bridge's line for each payment's result: they tell of how the road was
-// played, not of the packaged content.
-constexpr std::array<std::string_view, 3> kBattleFlowWarnings = {
-    "WaitTimelineOver:", "DoGetExpAndLevelUpLogic:", "onPaymentSuccessWithPayload : "};
+// Warnings the battle's own routines give when a bound runs out (a timeline whose end signal comes after its
+// wait), and the bridge's line for each payment's result: they tell of how the road was played, not of the
+// packaged content.
+constexpr std::array<std::string_view, 2> kBattleFlowWarnings = {"WaitTimelineOver:", "onPaymentSuccessWithPayload : "};
 
 std::string ContentWarnings(const engine::LogCapture& log) {
     std::string found;

@@ -227,7 +227,11 @@ void DropExp::Update() {
     }
 }
 
-void DropExp::Collect() {
+void DropExp::Land() {
+    Collect(false);
+}
+
+void DropExp::Collect(bool markFlies) {
     GameManager* gm = LiveGameManager();
     GameRunningData* rd = LiveRunningData();
     engine::Transform* plane = mTargetTransform_.get();
@@ -240,7 +244,7 @@ void DropExp::Collect() {
     }
     gm->ShowGetExpEffect();
     if (IsScrollMapStage()) gm->ShowLevelUpPlayerEffect();
-    engine::Transform* at = transform();
+    engine::Transform* at = markFlies ? transform() : nullptr;
     // Back to the pool first: the mark flies from where the orb was.
     rd->RemoveDropExpFromSetAndAddDropGoldInBattleScene(this);
     if (gm->mGameModeType_ == static_cast<GameManager::GameModeType>(kEndlessMode)) {

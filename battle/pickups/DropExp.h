@@ -36,6 +36,7 @@ public:
 
     // ---- IDropExp ----
     void Init(const engine::Vector3& startPos, bool isChangeColor) override;
+    void Land() override;
 
     // The mark reached the level bar: a scrolling-map stage pauses for a skill choice; a wave stage grows the bar.
     static void OnExpMarkArrived();
@@ -71,7 +72,8 @@ protected:
 
 private:
     bool AutoPickupFlag() const;
-    void Collect();
+    // `markFlies`: the mark flies from here to the battle screen; else it lands at once.
+    void Collect(bool markFlies = true);
     void DestroyHint();
     void PlaceHint();
     void ShowTrail(bool clear);

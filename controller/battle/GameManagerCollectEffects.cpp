@@ -13,10 +13,12 @@
 #include "model/RefreshEvent.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
+#include "model/links/IDropExp.h"
 #include "model/links/IItemObject.h"
 #include "model/links/LinkObject.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -72,8 +75,12 @@ int CoinCount(int tCount) {
     return static_cast<int>(std::ceil(tCount / 100.0));
 }
 
-// An orb's end, whichever way it comes: once, the experience in flight falls and the completion runs.
-struct OrbEnd {
+// The orb's curve from the pickup to the HUD target on the battle canvas.
+}  // namespace
+
+// A mark's end, whichever way it comes: once, the experience in flight falls (never below 0) and the completion
+// runs.
+struct GameManager::ExpMarkEnd {
     engine::Ref<GameManager> gm;
     std::function<void()> callback;
     bool done = false;
@@ -81,14 +88,44 @@ struct OrbEnd {
         if (done) return;
         done = true;
         if (GameManager* g = gm.get())
-            if (GameRunningData* model = g->GetRunningData()) --model->mWillGetExpCount_;
+            if (GameRunningData* model = g->GetRunningData())
+                model->mWillGetExpCount_ = std::max(0, model->mWillGetExpCount_ - 1);
         if (callback) callback();
     }
 };
 
-// The orb's curve from the pickup to the HUD target on the battle canvas.
+std::shared_ptr<GameManager::ExpMarkEnd> GameManager::NewExpMarkEnd(std::function<void()> callback) {
+    std::erase_if(mExpMarksInFlight_, [](const std::weak_ptr<ExpMarkEnd>& m) {
+        const auto mark = m.lock();
+        return !mark || mark->done;
+    });
+    auto end = std::make_shared<ExpMarkEnd>(ExpMarkEnd{engine::Ref<GameManager>(this), std::move(callback)});
+    mExpMarksInFlight_.push_back(end);
+    return end;
+}
+
+void GameManager::LandExpInFlight() {
+    GameRunningData* model = mRunningData_.get();
+    if (!model) return;
+    const std::vector<engine::Ref<IDropExp>> field(model->mRegisterExpObjectSet_.begin(),
+                                                   model->mRegisterExpObjectSet_.end());
+    for (const auto& orb : field)
+        if (orb) orb->Land();
+    const auto marks = std::move(mExpMarksInFlight_);
+    mExpMarksInFlight_.clear();
+    for (const auto& m : marks)
+        if (const auto mark = m.lock()) (*mark)();
+    if (model->mWillGetExpCount_ > 0) {
+        engine::Log::Warningf("LandExpInFlight: {} experience in flight has no orb or mark left, dropped",
+                              model->mWillGetExpCount_);
+        model->mWillGetExpCount_ = 0;
+    }
+}
+
+namespace {
+
 void FlyExpOrb(GameManager& gm, engine::Transform* from, engine::Transform* target,
-               const std::shared_ptr<OrbEnd>& end) {
+               const std::shared_ptr<GameManager::ExpMarkEnd>& end) {
     engine::RectTransform* canvas = gm.BattleCanvas();
     engine::GameObject* orb = canvas && from ? FromPool(gm.GetProtoTypeObject(kExpOrbPrototype)) : nullptr;
     if (!orb) return (*end)();
@@ -304,14 +341,14 @@ engine::Tween GameManager::StartBezier(const engine::Vector3& startPos, const en
 
 void GameManager::CreateExpFlyEffectAddToCanvas3(engine::Transform* objTrans, std::function<void()> callback) {
     const IUI_InGame* hud = BattleScreen();
-    auto end = std::make_shared<OrbEnd>(OrbEnd{engine::Ref<GameManager>(this), std::move(callback)});
+    auto end = NewExpMarkEnd(std::move(callback));
     if (!hud || !hud->GetExpIconTransform()) return (*end)();
     FlyExpOrb(*this, objTrans, hud->GetExpIconTransform(), end);
 }
 
 void GameManager::CreateExpFlyEffectAddToCanvas2(engine::Transform* objTrans, std::function<void()> callback) {
     const IUI_InGame* hud = BattleScreen();
-    auto end = std::make_shared<OrbEnd>(OrbEnd{engine::Ref<GameManager>(this), std::move(callback)});
+    auto end = NewExpMarkEnd(std::move(callback));
     if (!hud) return (*end)();
     engine::Transform* bar = hud->GetCurExpTransform();
     if (!bar) {

@@ -166,10 +166,11 @@ engine::Routine GameManager::DoGetExpAndLevelUpLogic() {
         co_await engine::NextFrame();
         if (!mRunningData_ || mRunningData_->mWillGetExpCount_ <= 0) break;
         if (engine::Time::realtimeSinceStartup() >= until) {
-            // An orb that never lands must not hold the battle.
-            engine::Log::Warningf("DoGetExpAndLevelUpLogic: {} experience still in flight after 2 s, given up",
-                                  mRunningData_->mWillGetExpCount_);
-            mRunningData_->mWillGetExpCount_ = 0;
+            // An orb that never lands must not hold the battle: what is still on its way lands now, and its
+            // level-up is offered below.
+            engine::Log::Infof("DoGetExpAndLevelUpLogic: {} experience still in flight after 2 s, landed at once",
+                               mRunningData_->mWillGetExpCount_);
+            LandExpInFlight();
             break;
         }
     }

@@ -11,6 +11,8 @@ public:
 
     // Starts it at `startPos`, in the bonus colour when asked.
     virtual void Init(const engine::Vector3& startPos, bool isChangeColor) = 0;
+    // Collected where it is, its mark landing at once: the experience is not waited for any longer.
+    virtual void Land() = 0;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@ struct Coin : engine::Behaviour, IDroppedItem {
 
 struct Orb : engine::Behaviour, IDropExp {
     void Init(const engine::Vector3&, bool) override {}
+    void Land() override {}
 };
 
 struct Box : engine::Behaviour, IItemObject {

@@ -189,9 +189,9 @@ private:
 };
 
 // The game's battle hooks with what reaches past the battle answered neutrally: no presentation (the routines end at
-// once; the opening only flies the plane in, and the level-up step waits for experience in flight 2 s at most), no
-// special gift, no ads, no save-conflict window, no analytics. The drops, modes, loop maps and the AI library go
-// to the controller as in the game.
+// once; the opening only flies the plane in, and the level-up step waits for experience in flight 2 s at most, then
+// lands it), no special gift, no ads, no save-conflict window, no analytics. The drops, modes, loop maps and the AI
+// library go to the controller as in the game.
 class NeutralBattleHooks : public game::BattlePresentationHooks {
 public:
     void ShowCanvasBlack() override {}
@@ -217,8 +217,9 @@ public:
         const engine::WaitUntil landed(
             [model, until] { return model->mWillGetExpCount_ <= 0 || engine::Time::realtimeSinceStartup() >= until; });
         co_await landed;
+        // As the game's step: what is still on its way lands now (this double offers no level-up choice).
         if (model->mWillGetExpCount_ > 0) {
-            model->mWillGetExpCount_ = 0;
+            gm->LandExpInFlight();
             model->mSavedLevelUpInfoList_.clear();
         }
     }
@@ -407,6 +408,7 @@ struct FakeDropExp : engine::Behaviour, game::IDropExp {
     void Init(const engine::Vector3&, bool isChangeColor) override {
         calls.push_back(fmt::format("Init({})", Flag(isChangeColor)));
     }
+    void Land() override { calls.push_back("Land()"); }
 };
 
 struct FakeItemObject : engine::Behaviour, game::IItemObject {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
         lines_.push_back(fmt::format("{}: {}", label, value));
     }
     const std::vector<std::string>& lines() const { return lines_; }
+    // Mixes `value` into the FNV-1a hash `h` and keeps it under `label`.
+    template <class T>
+    requires std::is_integral_v<T>
+    void Mix(std::uint64_t& h, std::string_view label, T value) {
+        Add(label, value);
+        h = (h ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+    }
 
     // Empty when `hash` is `pin`; otherwise says how it moved, naming the first field that differs from the record
     // (a test expects it empty: `EXPECT_EQ(fields.Moved(...), "")`).

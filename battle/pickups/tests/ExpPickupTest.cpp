@@ -7,14 +7,27 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "ui/UI_Manager.h"
+#include "ui/links/BattleLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace game::playertest {
 namespace {
+
+// A battle screen whose experience bar is one point of the battle canvas: the marks fly there.
+struct BarHud : engine::Behaviour, IUI_InGame {
+    engine::Ref<engine::Transform> bar;
+    Link<IUI_InGame>::Binding binding = Link<IUI_InGame>::Bind(*this);
+    bool IsExist() const override { return true; }
+    long long mGameTime() const override { return 0; }
+    engine::Transform* GetExpIconTransform() const override { return bar.get(); }
+    engine::Transform* GetCurExpTransform() const override { return bar.get(); }
+};
 
 class ExpPickupTest : public CompanionsFixture {
 protected:
@@ -152,6 +165,66 @@ TEST_F(ExpPickupTest, TheLastOrbSendsTheCoinsOnTheFieldToTheCounter) {
     RunSeconds(0.2);
     EXPECT_EQ(model->GetRegisterDropExpObjectCountInBattleScene(), 0);
     EXPECT_EQ(coin->mCurrentState_, DroppedItem::State::mGlobleCollecting) << "drawn in at the faster speed";
+}
+
+// The level-up step waits 2 s for experience on its way: the teaching orb left on the field and a mark still flying
+// then land at once, each credited once; the mark arriving later changes nothing, so the count stays at 0 and the
+// next wave's orb is waited for.
+TEST_F(ExpPickupTest, ExperienceStillOnItsWayAfterTheLevelUpStepsWaitLandsOnceAndTheCountStaysAtZero) {
+    UI_Manager* ui = UI_Manager::GetInstance();
+    ui->InitWhenEngineInitialize();
+    ui->InitWhenSceneChange(nullptr, engine::SceneManager::GetActiveScene());
+    int credited = 0;
+    ui->RegisterRefreshEvent(
+        Make("Bar"), [&credited](const std::string& p) { credited += p == "Add" ? 1 : 0; },
+        "UpdateBattleUI_ExpStatusChanged");
+    engine::GameObject* canvas = engine::GameObject::Create("BattleShowCanvas", nullptr, true);
+    gm->RegisterGameObject("BattleShowCanvas", canvas);
+    auto* hud = Make("UI_InGame")->AddComponent<BarHud>();
+    hud->bar = engine::GameObject::Create("ExpBar", canvas->transform(), true)->transform();
+
+    PlaceThePlane({0, -3, 0});
+    DropExp* teaching = Drop({1.5f, 2, 0});
+    ASSERT_TRUE(teaching && teaching->mIsFirstTeachTag_);
+    RunSeconds(0.5);
+    DropExp* flying = Drop({0, -2.9f, 0});
+    RunFrames(2);
+    ASSERT_EQ(model->GetRegisterDropExpObjectCountInBattleScene(), 1) << "the second orb is collected at once";
+    ASSERT_EQ(model->mWillGetExpCount_, 2) << "its mark is on its way";
+    (void)flying;
+
+    bool done = false;
+    // The mark's flight is stretched past the wait: the game runs slow, the wait counts real time.
+    engine::Time::SetTimeScale(0.05);
+    gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+        co_await g->DoGetExpAndLevelUpLogic();
+        *d = true;
+    }(gm, &done));
+    RunSeconds(1.5);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(credited, 0);
+    RunSeconds(0.7);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(credited, 2) << "both landed at the give-up";
+    EXPECT_EQ(model->mWillGetExpCount_, 0);
+    EXPECT_EQ(model->GetRegisterDropExpObjectCountInBattleScene(), 0) << "the teaching orb was collected";
+    EXPECT_EQ(model->mExpInBattle_(), 2);
+    engine::Time::SetTimeScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(credited, 2) << "the flying mark, arrived, is not credited again";
+    EXPECT_EQ(model->mWillGetExpCount_, 0);
+
+    // The next wave's orb holds the step until it lands.
+    Drop({0, -2.9f, 0});
+    done = false;
+    gm->StartCoroutine([](GameManager* g, bool* d) -> engine::Routine {
+        co_await g->DoGetExpAndLevelUpLogic();
+        *d = true;
+    }(gm, &done));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(RunUntil([&done] { return done; }, 60));
+    EXPECT_EQ(credited, 3);
+    EXPECT_EQ(model->mWillGetExpCount_, 0);
 }
 
 }  // namespace

@@ -210,6 +210,12 @@ TEST_F(BattleServices, ExperienceThatNeverArrivesHoldsTheNextWaveTwoSecondsAtMos
     EXPECT_TRUE(done);
     EXPECT_EQ(m.mWillGetExpCount_, 0);
     EXPECT_TRUE(log.Contains("experience still in flight"));
+    EXPECT_TRUE(log.Contains("no orb or mark left")) << "none of the three could be landed";
+    // A mark that ends after the give-up does not take the count below 0.
+    bool ran = false;
+    gm->CreateExpFlyEffectAddToCanvas2(nullptr, [&ran] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(m.mWillGetExpCount_, 0);
 }
 
 // A registered timeline's bound is game time, as the timeline's own: a stopped game (a window's pause while the
