@@ -5,6 +5,7 @@
 #include "model/GameStartLoaders.h"
 #include "platform/engine/Log.h"
 #include "screens/road/RoadLog.h"
+#include "tests/support/TempPersistentRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ TEST(StartLoadersTest, EveryListedLoaderIsRegistered) {
 
 // A new player's start goes from the splash into the first battle: the loaders have all run by then.
 TEST(StartLoadersTest, FreshStartOnPackagedTablesLogsNoWarning) {
+    // A folder of its own: a shared one is written by the other tests running at once.
+    testsupport::TempPersistentRoot root;
     engine::LogCapture log;
     game::RoadLog road;
     ASSERT_TRUE(StartInProcess(false, road));
