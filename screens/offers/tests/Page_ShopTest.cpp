@@ -8,7 +8,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/OfferSections.h"
-#include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/NeutralShopSections.h"

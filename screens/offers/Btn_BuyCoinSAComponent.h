@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+#include "screens/offers/CoinRowControls.h"
+
+namespace game {
+
+// A gold pack row of the shop page.
+class Btn_BuyCoinSAComponent : public CoinRowControls {
+public:
+    engine::Ref<engine::GameObject> Img_Gem;
+    engine::Ref<engine::GameObject> Text_Video;
+
+    void BindUIComponents();
+    static void Reflect(engine::TypeBuilder<Btn_BuyCoinSAComponent>& t) { t.Base<CoinRowControls>(); }
+
+protected:
+    void Awake() override { BindUIComponents(); }
+};
+
+}  // namespace game

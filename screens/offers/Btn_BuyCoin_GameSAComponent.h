@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/TypeRegistry.h"
+#include "screens/offers/PlainRowControls.h"
+
+namespace game {
+
+class Btn_BuyCoin_GameSAComponent : public PlainRowControls {
+public:
+    static void Reflect(engine::TypeBuilder<Btn_BuyCoin_GameSAComponent>& t) { t.Base<PlainRowControls>(); }
+};
+
+}  // namespace game
