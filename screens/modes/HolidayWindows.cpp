@@ -4,7 +4,10 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/Exchanges.h"
+#include "screens/offers/Btn_BuyLantern_ItemSAComponent.h"
+#include "screens/offers/Btn_BuyStocking_ItemSAComponent.h"
+#include "screens/offers/Holiday_ChineseNewYear_Redeem_ItemSAComponent.h"
+#include "screens/offers/Holiday_Christmas_Redeem_ItemSAComponent.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/InputField.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/HolidayWindows.h"
-#include "screens/offers/Exchanges.h"
+#include "screens/offers/HolidayRedeemRow.h"
 #include "screens/offers/OfferPayment.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
