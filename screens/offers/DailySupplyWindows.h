@@ -8,7 +8,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/offers/GiftEntries.h"
+#include "screens/offers/GiftItemCell.h"
+#include "screens/offers/GiftRewardList.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture2D.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/GiftEntries.h"
 #include "screens/offers/OfferPayment.h"
+#include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 

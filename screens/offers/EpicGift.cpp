@@ -9,8 +9,8 @@
 #include "online/BackEnd.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/GiftEntries.h"
 #include "screens/offers/OfferPayment.h"
+#include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 
 #include <algorithm>

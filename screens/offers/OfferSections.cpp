@@ -3,8 +3,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/GiftEntries.h"
+#include "screens/offers/GiftEntry.h"
 #include "screens/offers/PlanePacks.h"
+#include "screens/offers/SpecialGiftSAComponent.h"
+#include "screens/offers/SpecialGift_CometSAComponent.h"
+#include "screens/offers/SpecialGift_GameSAComponent.h"
+#include "screens/offers/StageGiftSAComponent.h"
+#include "screens/offers/StageGift_GameSAComponent.h"
 #include "screens/offers/SuperValue.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/OfferWindows.h"
-#include "screens/offers/GiftEntries.h"
+#include "screens/offers/GiftItemCell.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,10 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
+#include "screens/offers/GiftPackRewards.h"
+#include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
+#include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 

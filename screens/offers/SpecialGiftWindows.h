@@ -6,7 +6,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/OfferWindows.h"
-#include "screens/offers/GiftEntries.h"
+#include "screens/offers/GiftRewardList.h"
 
 #include <memory>
 #include <string>

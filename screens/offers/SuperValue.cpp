@@ -13,7 +13,11 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/offers/GiftItemCell.h"
+#include "screens/offers/GiftRewardList.h"
+#include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
+#include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/offers/GiftEntry.h"
+
+namespace game {
+
+class SpecialGiftSAComponent final : public GiftEntry {
+public:
+    Look GetLook() const override { return {"SpecialGift_ItemSAComponent", true, true, false, false, false, false}; }
+    static void Reflect(engine::TypeBuilder<SpecialGiftSAComponent>& t) { t.Base<GiftEntry>(); }
+};
+
+}  // namespace game

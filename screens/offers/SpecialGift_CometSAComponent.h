@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/offers/GiftEntry.h"
+
+namespace game {
+
+class SpecialGift_CometSAComponent final : public GiftEntry {
+public:
+    Look GetLook() const override {
+        return {"SpecialGiftCometMain_ItemSAComponent", false, false, true, false, false, true};
+    }
+    static void Reflect(engine::TypeBuilder<SpecialGift_CometSAComponent>& t) { t.Base<GiftEntry>(); }
+};
+
+}  // namespace game
