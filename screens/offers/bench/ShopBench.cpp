@@ -8,7 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/CustomGift.h"
+#include "screens/offers/CustomGiftPicks.h"
 #include "screens/offers/Page_ShopSAComponent.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"
