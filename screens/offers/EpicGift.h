@@ -4,7 +4,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/OfferWindows.h"
-#include "screens/offers/SupplyOffers.h"
+#include "screens/offers/PooledEquipIcons.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "model/links/OpenWindow.h"
 #include "persistence/config/GiftPacks.h"
 #include "screens/links/OfferWindows.h"
-#include "screens/offers/SupplyOffers.h"
+#include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
 
 namespace game {
 
