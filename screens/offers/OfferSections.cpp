@@ -4,7 +4,7 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/GiftEntry.h"
-#include "screens/offers/PlanePacks.h"
+#include "screens/offers/PlanePackSAComponent.h"
 #include "screens/offers/SpecialGiftSAComponent.h"
 #include "screens/offers/SpecialGift_CometSAComponent.h"
 #include "screens/offers/SpecialGift_GameSAComponent.h"

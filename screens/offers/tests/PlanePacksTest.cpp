@@ -8,7 +8,11 @@
 #include "protocol/Plane.pb.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
-#include "screens/offers/PlanePacks.h"
+#include "screens/offers/PlanePackSAComponent.h"
+#include "screens/offers/UI_OfferGift_FighterPack.h"
+#include "screens/offers/UI_OfferGift_FighterPack_All.h"
+#include "screens/offers/UI_OfferGift_FighterPack_Dark.h"
+#include "screens/offers/UI_OfferGift_FighterPack_Light.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui_holders/UI_OfferGift_FighterPack_Generated.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "screens/links/OfferWindows.h"
+#include "screens/offers/FighterPackWindow.h"
+#include "screens/offers/GiftItemCell.h"
+
+namespace game {
+
+class UI_OfferGift_FighterPack final : public FighterPackWindow<UI_OfferGift_FighterPack_Generated>,
+                                       public IComeBackOffer {
+public:
+    static constexpr const char* kName = "UI_OfferGift_FighterPack";
+    void SetComeBackTag() override { mComeBackTag = true; }
+    static void Reflect(engine::TypeBuilder<UI_OfferGift_FighterPack>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    FighterPackLook GetLook() const override { return {34, 62, "FighterPackPopup_ItemSAComponent", true, false}; }
+};
+
+}  // namespace game
