@@ -24,7 +24,6 @@
 #include "screens/modes/UI_Task_Popup.h"
 #include "screens/modes/UI_TimeReward.h"
 #include "screens/modes/UI_TimingLogin.h"
-#include "screens/offers/DailySupplyWindows.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/TempPersistentRoot.h"
 #include "ui/UI_Manager.h"

@@ -1,4 +1,4 @@
-#include "screens/offers/DailySupplyWindows.h"
+#include "screens/offers/UI_OfferGift_Shop.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -14,13 +14,19 @@
 #include "model/records/DailyTaskType.h"
 #include "online/BackEnd.h"
 #include "persistence/config/GiftPacks.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiHolderBinding.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/offers/DailyGiftSAComponent.h"
+#include "screens/offers/DailySupply.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
@@ -40,91 +46,7 @@ namespace {
 
 constexpr int kTipNoVideo = 41;
 
-std::int64_t NowMs() {
-    return static_cast<std::int64_t>(ServerClock::GetTimeStamp(true));
-}
-
-GiftRewardList RewardsOf(const KAC& kac) {
-    GiftRewardList rewards;
-    BackEnd::ConvertFrom(kac.gold(), kac.diamond(), kac.goods(), kac.equipments(), rewards);
-    return rewards;
-}
-
-std::string HourMinute(std::uint64_t ms) {
-    const engine::CivilTime t = ServerClock::TimestampToDateTime(ms, true);
-    return fmt::format("{:02}:{:02}", t.hour, t.minute);
-}
-
 }  // namespace
-
-bool DailySupply::IsReady() {
-    const GameManager* gm = LiveGameManager();
-    if (!gm) return false;
-    return gm->mGetDailyAdRewardTimes_ > 0 || NowMs() >= gm->mNextValidDailyAdRewardTimestamp;
-}
-
-// ---- DailyGiftSAComponent ----
-
-void DailyGiftSAComponent::BindUIComponents() {
-    engine::UiHolderBinding bind("DailyGiftSAComponent", transform());
-    bind(Box1, "Box1", "Box1", "GameObject");
-    bind(Box2, "Box2", "Box2", "GameObject");
-    bind(Box3, "Box3", "Box3", "GameObject");
-    bind(Box4, "Box4", "Box4", "GameObject");
-    bind(Box5, "Box5", "Box5", "GameObject");
-    bind(Text_Title, "Text_Title", "Text_Title", "Text");
-    bind(Text_Price_Growth, "Text_Price_Growth", "Text_Price_Growth", "Text");
-    bind(Gift_Content, "Gift_Content", "Gift_Content", "GameObject");
-    bind(Btn_Buy, "Btn_Buy", "Btn_Buy", "Button");
-}
-
-void DailyGiftSAComponent::InitWithData(const KAC& kac) {
-    mData = std::make_shared<KAC>(kac);
-    if (started_) InitUI();
-}
-
-void DailyGiftSAComponent::Start() {
-    started_ = true;
-    BindUIComponents();
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
-    if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
-    InitUI();
-}
-
-void DailyGiftSAComponent::InitUI() {
-    if (!mData) return;
-    mProduct = OfferPayment::ProductOfPayId(static_cast<int>(mData->payid()));
-    if (!mProduct) return;
-    WidgetSupport::SetText(Text_Title.get(), mProduct->name());
-    WidgetSupport::SetText(Text_Price_Growth.get(), mProduct->price_real);
-    const int kind = mProduct->index;
-    const std::array<std::pair<engine::GameObject*, int>, 5> boxes = {
-        {{Box1.get(), 72}, {Box2.get(), 73}, {Box3.get(), 74}, {Box4.get(), 75}, {Box5.get(), 71}}};
-    for (const auto& [box, boxKind] : boxes) WidgetSupport::SetActive(box, kind == boxKind);
-    mRewards = RewardsOf(*mData);
-    engine::Transform* cell = Gift_Content ? Gift_Content->transform()->Find("Cell") : nullptr;
-    GiftStrip::FillCopies(cell ? cell->gameObject() : nullptr, nullptr, mRewards, GiftItemCell::CountRule::Always,
-                          false);
-}
-
-void DailyGiftSAComponent::Buy() {
-    if (!mData || !mProduct) return;
-    OfferPayment::PayKAC(*mData);
-}
-
-void DailyGiftSAComponent::OnPaymentResult(const std::string& argument) {
-    if (!mData || OfferPayment::PayIdOf(argument) != static_cast<int>(mData->payid())) return;
-    gameObject()->SetActive(false);
-    FireRefreshEvent("CheckDailyGift_Refresh");
-}
-
-void DailyGiftSAComponent::OnDestroy() {
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-}
-
-// ---- UI_OfferGift_Shop ----
 
 void UI_OfferGift_Shop::Init() {
     if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() > kMaxSortingOrder)
@@ -201,7 +123,7 @@ void UI_OfferGift_Shop::Update() {
     if (closed_ || !built_ || !Bg_BoughtMask_Video || !Bg_BoughtMask_Video->gameObject()->activeSelf()) return;
     const GameManager* gm = LiveGameManager();
     if (!gm) return;
-    const std::int64_t left = gm->mNextValidDailyAdRewardTimestamp - NowMs();
+    const std::int64_t left = gm->mNextValidDailyAdRewardTimestamp - DailySupply::NowMs();
     if (left <= 0) {
         UpdateVideoSupplyItem();
         return;
@@ -255,7 +177,7 @@ void UI_OfferGift_Shop::GetVideoRewards() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     if (gm->mGetDailyAdRewardTimes_ > 0) --gm->mGetDailyAdRewardTimes_;
-    gm->mNextValidDailyAdRewardTimestamp = NowMs() + DailySupply::kWaitMs;
+    gm->mNextValidDailyAdRewardTimestamp = DailySupply::NowMs() + DailySupply::kWaitMs;
     gm->SaveSectionNow(IModelHost::Section::SaveOtherInfo);
     GiftRewardList rewards{ItemData::CreateDiamondItem(DailySupply::kDiamonds)};
     if (mVariableDailySupplyData)
@@ -304,63 +226,6 @@ void UI_OfferGift_Shop::OnDestroy() {
     UI_OfferGift_Shop_Generated::OnDestroy();
 }
 
-// ---- TimingLogin_SupplySAComponent ----
-
-bool TimingLogin_SupplySAComponent::Within(std::int64_t t, std::uint64_t start, std::uint64_t end) {
-    return t >= static_cast<std::int64_t>(start) && t <= static_cast<std::int64_t>(end);
-}
-
-void TimingLogin_SupplySAComponent::BindUIComponents() {
-    engine::UiHolderBinding bind("TimingLogin_SupplySAComponent", transform());
-    bind(Text_Time, "Text_Time", "Text_Time", "Text");
-    bind(Btn_Claim, "Btn_Claim", "Btn_Claim", "Button");
-    bind(Btn_Unclaimed, "Btn_Unclaimed", "Btn_Unclaimed", "GameObject");
-    bind(Claimed, "Claimed", "Claimed", "GameObject");
-    bind(mRewardBase, "TimingLogin_Reward", "Rewards/TimingLogin_Reward", "GameObject");
-    bound_ = true;
-}
-
-void TimingLogin_SupplySAComponent::Init(const KAC& kac, int type) {
-    if (!bound_) BindUIComponents();
-    mType = type;
-    WidgetSupport::SetText(Text_Time.get(), HourMinute(kac.starttime()) + "-" + HourMinute(kac.endtime()));
-    const GameManager* gm = LiveGameManager();
-    const auto kind = static_cast<GameManager::TimingloginType>(type);
-    const std::int64_t last = gm ? gm->GetLastTimingLoginTimestamp(kind) : 0;
-    const bool claimed = last > 0 && Within(last, kac.starttime(), kac.endtime());
-    const bool open = Within(NowMs(), kac.starttime(), kac.endtime());
-    ScreenControls::SetShown(Btn_Claim, !claimed && open);
-    ScreenControls::SetShown(Btn_Unclaimed, !claimed && !open);
-    ScreenControls::SetShown(Claimed, claimed);
-    mRewards = RewardsOf(kac);
-    GiftStrip::FillCopies(mRewardBase.get(), nullptr, mRewards, GiftItemCell::CountRule::Always, false);
-    if (Btn_Claim) {
-        Btn_Claim->onClick().RemoveAllListeners();
-        if (!claimed && open) Btn_Claim->onClick().AddListener([this] { Claim(); });
-    }
-}
-
-void TimingLogin_SupplySAComponent::Claim() {
-    GameManager* gm = LiveGameManager();
-    if (!gm || mRewards.empty()) return;
-    // The claim's time is stored as it is granted: a game that ends with the dialog open keeps both.
-    gm->SetLastTimingLoginTimestamp(static_cast<GameManager::TimingloginType>(mType), NowMs());
-    const auto granted = gm->GrantItems(mRewards, "gem_TimingLogin", true);
-    NimboSdk::Instance().TrackEvent(mType == 0 ? "TimeLogin_gift1" : "TimeLogin_gift2", "");
-    for (const auto& item : granted) {
-        const auto* plain = dynamic_cast<const ItemData*>(item.get());
-        if (!plain) continue;
-        if (plain->mItemType_() == ItemType::eDiamond)
-            NimboSdk::Instance().TrackEvent("login_gems", fmt::format("value,{}", plain->mCount_()));
-        gm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "timingLogin_supply", plain->mCount_(), true);
-    }
-    mRewards.clear();
-    FireRefreshEvent("RefreshTimingLogin");
-}
-
-ENGINE_REGISTER_TYPE(DailyGiftSAComponent);
 ENGINE_REGISTER_TYPE(UI_OfferGift_Shop);
-ENGINE_REGISTER_TYPE(TimingLogin_SupplySAComponent);
-ENGINE_REGISTER_TYPE(TimingLogin_RewardSAComponent);
 
 }  // namespace game
