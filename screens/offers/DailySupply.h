@@ -13,14 +13,8 @@ namespace DailySupply {
 constexpr std::int64_t kWaitMs = 300000;
 constexpr int kDiamonds = 30;
 bool IsReady();
-}  // namespace DailySupply
-
-namespace DailySupply {
-
 std::int64_t NowMs();
-
 GiftRewardList RewardsOf(const KAC& kac);
-
 }  // namespace DailySupply
 
 }  // namespace game
