@@ -17,7 +17,7 @@
 #include "platform/sdk/Sdk.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/BattlePassWindows.h"
-#include "screens/offers/VipWindows.h"
+#include "screens/offers/UI_Vip.h"
 #include "screens/road/RoadLog.h"
 #include "screens/shop/ChestSlots.h"
 #include "tests/support/EngineTest.h"

@@ -25,7 +25,6 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
-#include "screens/offers/VipWindows.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -8,7 +8,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftStrip.h"
-#include "screens/offers/VipWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {

@@ -31,7 +31,7 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
-#include "screens/offers/VipWindows.h"
+#include "screens/offers/UI_Vip.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -1,4 +1,4 @@
-#include "screens/offers/VipWindows.h"
+#include "screens/offers/UI_Vip.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -42,8 +42,6 @@ std::string Filled(const std::string& format, const std::string& price) {
 }
 
 }  // namespace
-
-// ---- UI_Vip ----
 
 bool UI_Vip::IsVipType(int chargeType) {
     return chargeType == 20 || chargeType == 21 || chargeType == 36 || chargeType == 37 || chargeType == kSilverType ||
@@ -210,56 +208,6 @@ void UI_Vip::OnDestroy() {
     UI_Vip_Generated::OnDestroy();
 }
 
-// ---- UI_Vip_RemoveVideo ----
-
-void UI_Vip_RemoveVideo::SetCallBack(std::function<void()> exit, std::function<void()> vip) {
-    exitAc = std::move(exit);
-    vipAc = std::move(vip);
-}
-
-void UI_Vip_RemoveVideo::Init() {
-    const auto leave = [this] {
-        if (closed_) return;
-        if (exitAc) {
-            const auto action = exitAc;
-            action();
-        }
-        CloseWindow();
-    };
-    if (Btn_Close) Btn_Close->onClick().AddListener(leave);
-    if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
-    if (Btn_Vip) Btn_Vip->onClick().AddListener([this] { OpenVip(); });
-    RegisterBackKey(leave);
-}
-
-void UI_Vip_RemoveVideo::OpenVip() {
-    if (closed_) return;
-    bool opened = false;
-    OpenWindow<UI_Vip>(UI_Vip::kName, "PopUp", [this, &opened](UI_Vip& vip) {
-        opened = true;
-        vip.SetCallBack(exitAc, vipAc);
-    });
-    if (!opened && exitAc) {
-        const auto action = exitAc;
-        action();
-    }
-    CloseWindow();
-}
-
-void UI_Vip_RemoveVideo::CloseWindow() {
-    if (closed_) return;
-    closed_ = true;
-    for (engine::Button* b : {Btn_Close.get(), Btn_Vip.get()})
-        if (b) b->SetInteractable(false);
-    CloseRefusingClicks();
-}
-
-void UI_Vip_RemoveVideo::OnDestroy() {
-    closed_ = true;
-    UI_Vip_RemoveVideo_Generated::OnDestroy();
-}
-
 ENGINE_REGISTER_TYPE(UI_Vip);
-ENGINE_REGISTER_TYPE(UI_Vip_RemoveVideo);
 
 }  // namespace game
