@@ -5,7 +5,7 @@
 #include "platform/engine/Texture2D.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/DynamicOfferWindow.h"
-#include "screens/offers/EpicGift.h"
+#include "screens/offers/UI_OfferGift_PerfectEpic.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/ItemEquip.h"
 

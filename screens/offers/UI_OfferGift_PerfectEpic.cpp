@@ -1,4 +1,4 @@
-#include "screens/offers/EpicGift.h"
+#include "screens/offers/UI_OfferGift_PerfectEpic.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -7,6 +7,8 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
@@ -20,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr int kEpicGift = 90;
+
 constexpr int kPerfectEpicGift = 91;
 
 }  // namespace
