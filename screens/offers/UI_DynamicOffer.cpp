@@ -1,4 +1,4 @@
-#include "screens/offers/DynamicOfferWindow.h"
+#include "screens/offers/UI_DynamicOffer.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -23,6 +23,7 @@ namespace {
 
 // The texture a picture is read into before it takes the picture's own size.
 constexpr int kTextureWidth = 670;
+
 constexpr int kTextureHeight = 800;
 
 }  // namespace
