@@ -10,7 +10,7 @@
 #include "screens/offers/SpecialGift_GameSAComponent.h"
 #include "screens/offers/StageGiftSAComponent.h"
 #include "screens/offers/StageGift_GameSAComponent.h"
-#include "screens/offers/SuperValue.h"
+#include "screens/offers/SuperValueEntry.h"
 
 namespace game {
 

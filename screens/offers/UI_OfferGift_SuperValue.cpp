@@ -1,4 +1,4 @@
-#include "screens/offers/SuperValue.h"
+#include "screens/offers/UI_OfferGift_SuperValue.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -9,6 +9,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
 #include "persistence/config/GiftPacks.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
@@ -17,6 +18,8 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
+#include "screens/offers/SuperValuePacks.h"
+#include "screens/offers/SuperValueStrip.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
@@ -27,79 +30,11 @@ namespace game {
 
 namespace {
 
-const KAC* PackOf(bool small) {
-    GameManager* gm = LiveGameManager();
-    const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    return model ? GiftPacks::GetSuperValueGift(*model, small) : nullptr;
-}
-
 constexpr int kSuperValueNew = 81;
+
 constexpr int kSuperValueSmall = 92;
 
 }  // namespace
-
-GiftRewardList SuperValueStrip::Rewards(const KAC& kac) {
-    GiftRewardList rewards;
-    BackEnd::ConvertFrom(kac.gold(), kac.diamond(), kac.goods(), kac.equipments(), rewards);
-    return rewards;
-}
-
-std::string SuperValueStrip::Fill(engine::GameObject* cellTemplate, engine::GameObject* plusTemplate,
-                                  const GiftRewardList& rewards) {
-    GiftStrip::FillCopies(cellTemplate, plusTemplate, rewards, GiftItemCell::CountRule::OrdinaryAboveOne, false);
-    return GiftStrip::DescribeCounted(rewards, ",");
-}
-
-bool SuperValueStrip::Buy(const KAC& kac) {
-    if (!OfferPayment::CanBuy()) return false;
-    if (!OfferPayment::ProductOfPayId(static_cast<int>(kac.payid()))) {
-        engine::Log::Warningf("SuperValue PayId:{}: no such product; nothing is paid", kac.payid());
-        return false;
-    }
-    return OfferPayment::PayKAC(kac);
-}
-
-bool SuperValueEntry::Fill() {
-    const KAC* pack = PackOf(false);
-    if (!pack || !OfferPayment::ProductOfPayId(static_cast<int>(pack->payid()))) return false;
-    mData = std::make_shared<KAC>(*pack);
-    engine::Transform* root = transform();
-    engine::Transform* cell = root->Find("SuperValueList/SuperValue_ItemSAComponent");
-    engine::Transform* plus = root->Find("SuperValueList/Img_Plus");
-    const std::string desc = SuperValueStrip::Fill(
-        cell ? cell->gameObject() : nullptr, plus ? plus->gameObject() : nullptr, SuperValueStrip::Rewards(*mData));
-    if (auto* text = ScreenControls::Find<engine::Text>(root, "Text_Desc")) text->SetText(desc);
-    ShowPrices();
-    if (!mWired) {
-        mWired = true;
-        if (auto* button = gameObject()->GetComponent<engine::Button>())
-            button->onClick().AddListener([this] {
-                if (mData) SuperValueStrip::Buy(*mData);
-            });
-        if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->RegisterRefreshEvent(
-                gameObject(),
-                [this](const std::string&) {
-                    if (mData && gameObject()->activeInHierarchy()) ShowPrices();
-                },
-                "NimboSdk_RefreshChargePriceInfo");
-    }
-    return true;
-}
-
-void SuperValueEntry::ShowPrices() {
-    if (!mData) return;
-    const auto product = OfferPayment::ProductOfPayId(static_cast<int>(mData->payid()));
-    engine::Transform* root = transform();
-    engine::Transform* group = root->Find("PriceGroup");
-    OfferPayment::ShowPrices(product.get(), ScreenControls::Find<engine::Text>(root, "PriceGroup/Text_Price"),
-                             ScreenControls::Find<engine::Text>(root, "PriceGroup/Text_Origin"),
-                             group ? dynamic_cast<engine::RectTransform*>(group) : nullptr);
-}
-
-void SuperValueEntry::OnDestroy() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
-}
 
 void UI_OfferGift_SuperValue::SetSuperGiftType(int type) {
     mType_ = type;
@@ -108,7 +43,7 @@ void UI_OfferGift_SuperValue::SetSuperGiftType(int type) {
 }
 
 void UI_OfferGift_SuperValue::Init() {
-    if (const KAC* pack = PackOf(mType_ != 1)) {
+    if (const KAC* pack = SuperValuePacks::PackOf(mType_ != 1)) {
         mData = std::make_shared<KAC>(*pack);
         if (Btn_Buy)
             Btn_Buy->onClick().AddListener([this] {
@@ -161,7 +96,6 @@ void UI_OfferGift_SuperValue::OnDestroy() {
     UI_OfferGift_SuperValue_Generated::OnDestroy();
 }
 
-ENGINE_REGISTER_TYPE(SuperValueEntry);
 ENGINE_REGISTER_TYPE(UI_OfferGift_SuperValue);
 
 }  // namespace game
