@@ -41,7 +41,7 @@
 #include "screens/modes/UI_Task_Popup.h"
 #include "screens/offers/BattlePassWindows.h"
 #include "screens/offers/CurrencyPacks.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_BuyEnergy_Popup.h"
 #include "screens/offers/UI_OfferGift_LevelUp.h"
 #include "screens/offers/WorldBossExchange.h"
 #include "screens/road/RoadLog.h"

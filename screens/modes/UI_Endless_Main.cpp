@@ -25,7 +25,7 @@
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"

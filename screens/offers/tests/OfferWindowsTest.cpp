@@ -4,7 +4,8 @@
 #include "protocol/Plane.pb.h"
 #include "screens/offers/AdOrTicket.h"
 #include "screens/offers/LackShops.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_Activity_BuyPlayTime.h"
+#include "screens/offers/UI_BuyEnergy_Popup.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/offers/tests/ShopFixture.h"
 

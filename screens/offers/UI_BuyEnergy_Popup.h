@@ -1,15 +1,11 @@
 #pragma once
 
-#include "ui_holders/UI_Activity_BuyPlayTime_Generated.h"
 #include "ui_holders/UI_BuyEnergy_Popup_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
 
-#include <memory>
 #include <string>
-
-class Activity;
 
 namespace game {
 
@@ -44,26 +40,6 @@ private:
 
     RewardedVideo video_;
     bool closed_ = false;
-};
-
-// One more entry to a server activity, or one more endless run, for diamonds.
-class UI_Activity_BuyPlayTime : public UI_Activity_BuyPlayTime_Generated {
-public:
-    static constexpr const char* kName = "UI_Activity_BuyPlayTime";
-    static constexpr int kTipNoEndlessPurchase = 50;
-
-    std::shared_ptr<Activity> mActivity_;
-    int mEndlessDiamond = 0;
-
-    void Init() override;
-    void InitByActivity(std::shared_ptr<Activity> activity);
-    void InitByEndless(int price);
-    void OnBuy();
-
-    static void Reflect(engine::TypeBuilder<UI_Activity_BuyPlayTime>& t) { t.Base<UI_WindowBase>(); }
-
-private:
-    void CloseWindow();
 };
 
 }  // namespace game
