@@ -6,11 +6,13 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/SpecialGiftSAComponent.h"
-#include "screens/offers/SpecialGiftWindows.h"
 #include "screens/offers/SpecialGift_CometSAComponent.h"
 #include "screens/offers/StageGiftSAComponent.h"
 #include "screens/offers/StageGift_GameSAComponent.h"
 #include "screens/offers/UI_InGame_Shop.h"
+#include "screens/offers/UI_OfferGift_SpecialGift_Comet.h"
+#include "screens/offers/UI_SpecialGift2.h"
+#include "screens/offers/UI_SpecialGift_Popup.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

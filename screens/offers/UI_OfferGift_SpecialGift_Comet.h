@@ -1,8 +1,6 @@
 #pragma once
 
 #include "ui_holders/UI_OfferGift_SpecialGift_Comet_Generated.h"
-#include "ui_holders/UI_SpecialGift2_Generated.h"
-#include "ui_holders/UI_SpecialGift_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/OfferWindows.h"
@@ -12,23 +10,6 @@
 #include <string>
 
 namespace game {
-
-// The special gift's pop-up: the pack or the store product, its rewards, one purchase; closes on kinds 25 and 26.
-class UI_SpecialGift_Popup : public UI_SpecialGift_Popup_Generated, public IUI_SpecialGift_Popup {
-public:
-    static constexpr const char* kName = "UI_SpecialGift_Popup";
-
-    std::shared_ptr<KAC> mKac_;
-    std::shared_ptr<ChargePointInfo> mChargeData;
-    GiftRewardList mRewardList;
-
-    void InitWithKAC(const KAC& kac) override;
-    void InitWithChargeInfo(const ChargePointInfo& product) override;
-    void Init() override;
-    void Leave();
-
-    static void Reflect(engine::TypeBuilder<UI_SpecialGift_Popup>& t) { t.Base<UI_WindowBase>(); }
-};
 
 // The special gift in the comet look. Opened by the player's tap or by the menu; its purchase of kind 25 or 26
 // ends a running come-back supply.
@@ -55,17 +36,6 @@ protected:
 private:
     using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
     void OnPaymentResult(const std::string& argument);
-};
-
-// A window that holds rows other screens place in it; closes on a purchase of kind 26.
-class UI_SpecialGift2 : public UI_SpecialGift2_Generated {
-public:
-    static constexpr const char* kName = "UI_SpecialGift2";
-
-    void Add(engine::GameObject* obj);
-    void Init() override;
-
-    static void Reflect(engine::TypeBuilder<UI_SpecialGift2>& t) { t.Base<UI_WindowBase>(); }
 };
 
 }  // namespace game
