@@ -14,7 +14,6 @@
 #include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/AdOrTicket.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/StaminaPurchase.h"
 #include "ui/UI_Manager.h"

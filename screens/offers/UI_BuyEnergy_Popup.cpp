@@ -16,9 +16,10 @@
 #include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/AdOrTicket.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/StaminaPurchase.h"
+#include "screens/offers/TicketLabel.h"
+#include "screens/offers/UI_Tips_VideoTicket_Lack.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui_holders/UI_Tips_VideoTicket_Lack_Generated.h"
 #include "ui_holders/UI_Video_AdOrTickets_Generated.h"
 
 #include "controller/links/IUI_Video_AdOrTickets.h"
@@ -8,12 +7,8 @@
 #include "platform/engine/TypeRegistry.h"
 
 #include <functional>
-#include <string>
 
 namespace game {
-
-// The movie-ticket label of a video offer: the count red below 1, else yellow, then "/1".
-std::string TicketLabel(int tickets);
 
 // Pays a video reward by a rewarded video or one movie ticket and tells the caller which; the caller grants.
 class UI_Video_AdOrTickets : public UI_Video_AdOrTickets_Generated, public IUI_Video_AdOrTickets {
@@ -46,22 +41,6 @@ private:
 
     RewardedVideo video_;
     bool closed_ = false;
-};
-
-// No movie ticket left: names the gold supply pack's price and can take the player to the shop page.
-class UI_Tips_VideoTicket_Lack : public UI_Tips_VideoTicket_Lack_Generated {
-public:
-    static constexpr const char* kName = "UI_Tips_VideoTicket_Lack";
-    static constexpr int kSupplyGoldChargeType = 1;
-
-    bool mIsGoTo_ = false;
-
-    void Init() override;
-
-    static void Reflect(engine::TypeBuilder<UI_Tips_VideoTicket_Lack>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game
