@@ -8,7 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/BattlePassWindows.h"
+#include "screens/offers/UI_Token.h"
 #include "screens/shop/ChestSlots.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"

@@ -2,6 +2,7 @@
 
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -9,29 +10,11 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
-#include <string>
-#include <tuple>
-#include <vector>
 
 namespace game {
 
 class BaseItemData;
-class GameRunningData;
 class PassAward;
-
-// The season's rules read from the player model: which levels are reached, what a claim makes.
-namespace BattlePass {
-constexpr int kChargeType = 22;
-// Level `index` is reached once the season's kills cover its running total.
-bool Reached(const GameRunningData& model, const std::vector<PassAward>& levels, int index);
-bool HasReward(const std::tuple<int, int, int>& award);
-std::shared_ptr<BaseItemData> MakeReward(GameRunningData& model, const std::tuple<int, int, int>& award);
-// The analytics of one granted reward; `single`: a one-reward claim, whose pass diamonds are reported too.
-void TrackReward(const BaseItemData& item, bool single, bool token);
-// The pass's purchase: an empty payload through the offer helper; nothing while it is bought already.
-bool BuyPass();
-bool IsPassResult(const std::string& argument);
-}  // namespace BattlePass
 
 // One level of the pass: its free and its pass reward with their claimable, claimed and locked marks.
 class Bg_Reward_ItemSAComponent : public engine::Behaviour {

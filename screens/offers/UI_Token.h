@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui_holders/UI_TokenBuy_Popup_Generated.h"
 #include "ui_holders/UI_Token_Generated.h"
 
-#include "controller/links/IUI_TokenBuy_Popup.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/offers/BattlePassRows.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/offers/Bg_Reward_ItemSAComponent.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,7 @@ class BattlePassConfig;
 namespace game {
 
 class ChargePointInfo;
+class PassAward;
 
 // The season's window: its level, the kills to the next, a row per level, claim all and the pass's purchase.
 class UI_Token : public UI_Token_Generated {
@@ -59,27 +62,6 @@ private:
     std::string shownTime_;
     std::int64_t shownSecond_ = -1;
     bool built_ = false;
-    bool closed_ = false;
-};
-
-// The pass's offer: the unlock text, or the max-level text once the free rewards are used up.
-class UI_TokenBuy_Popup : public UI_TokenBuy_Popup_Generated, public IUI_TokenBuy_Popup {
-public:
-    static constexpr const char* kName = "UI_TokenBuy_Popup";
-
-    std::shared_ptr<ChargePointInfo> mChargeInfo;
-    bool mLastTag = false;
-
-    void SetmLastTag(bool lastTag) override { mLastTag = lastTag; }
-    void Init() override;
-
-    static void Reflect(engine::TypeBuilder<UI_TokenBuy_Popup>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void CloseWindow();
     bool closed_ = false;
 };
 
