@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/IWorldBossRedeem.h"
+#include "screens/links/IPanel_Redeem_More.h"
 
 namespace game {
 
