@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>

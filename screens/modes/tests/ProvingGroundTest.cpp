@@ -6,6 +6,7 @@
 #include "model/records/StageData.h"
 #include "platform/ui/Button.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/UI_ProvingGround_LevelInfo.h"
 #include "screens/modes/UI_ProvingGround_Main.h"

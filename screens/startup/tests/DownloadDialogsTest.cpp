@@ -3,6 +3,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 #include "screens/startup/Page_PlaySAComponent.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "tests/support/FakeAssetDelivery.h"
