@@ -4,7 +4,6 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/OfferWindows.h"
 
 #include <functional>
 #include <memory>

@@ -3,12 +3,13 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 #include "screens/offers/GiftItemCell.h"
 
 #include <memory>
 
 namespace game {
+
+class ChargePointInfo;
 
 // What sets the three plane-pack windows apart.
 struct FighterPackLook {

@@ -6,7 +6,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/OfferWindows.h"
 
 #include <memory>
 #include <vector>

@@ -2,13 +2,14 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 #include "screens/offers/GiftItemCell.h"
 
 #include <memory>
 #include <string>
 
 namespace game {
+
+class ChargePointInfo;
 
 // A plane pack's entry on the shop page.
 class PlanePackSAComponent : public engine::Behaviour {

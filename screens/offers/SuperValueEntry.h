@@ -2,9 +2,10 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 
 #include <memory>
+
+class KAC;
 
 namespace game {
 

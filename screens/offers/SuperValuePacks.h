@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/links/OfferWindows.h"
+class KAC;
 
 namespace game {
 

@@ -3,10 +3,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 #include "screens/offers/GiftRewardList.h"
 
 #include <string>
+
+class KAC;
 
 namespace game {
 

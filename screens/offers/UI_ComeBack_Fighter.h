@@ -9,7 +9,6 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/OfferWindows.h"
 #include "screens/offers/Btn_PlaneItem_ComeBackSAComponent.h"
 
 #include <map>

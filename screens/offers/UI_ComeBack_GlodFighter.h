@@ -3,7 +3,6 @@
 #include "ui_holders/UI_ComeBack_GlodFighter_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 
 #include <memory>
 

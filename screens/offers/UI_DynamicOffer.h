@@ -3,11 +3,13 @@
 #include "ui_holders/UI_DynamicOffer_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_DynamicOffer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class DynamicOffer;
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "ui_holders/UI_OfferGift_FighterPack_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IComeBackOffer.h"
 #include "screens/offers/FighterPackWindow.h"
 #include "screens/offers/GiftItemCell.h"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Image.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_OfferGift_FighterPack_All.h"
 #include "screens/offers/GiftItemCell.h"
 
 #include <memory>
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace game {
+
+class ChargePointInfo;
 
 // Every pack whose plane the player lacks, in a carousel (light, dark, grey); the centred pack is sold.
 class UI_OfferGift_FighterPack_All final : public UI_OfferGift_FighterPack_All_Generated,

@@ -9,7 +9,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IComeBackOffer.h"
 #include "screens/offers/Legend_GiftSAComponent.h"
 
 #include <memory>

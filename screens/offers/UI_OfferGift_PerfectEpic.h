@@ -3,7 +3,7 @@
 #include "ui_holders/UI_OfferGift_PerfectEpic_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_OfferGift_PerfectEpic.h"
 #include "screens/offers/PooledEquipIcons.h"
 
 #include <memory>

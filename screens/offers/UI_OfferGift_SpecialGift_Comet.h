@@ -3,13 +3,17 @@
 #include "ui_holders/UI_OfferGift_SpecialGift_Comet_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_OfferGift_SpecialGift.h"
 #include "screens/offers/GiftRewardList.h"
 
 #include <memory>
 #include <string>
 
+class KAC;
+
 namespace game {
+
+class ChargePointInfo;
 
 // The special gift in the comet look. Opened by the player's tap or by the menu; its purchase of kind 25 or 26
 // ends a running come-back supply.

@@ -5,10 +5,12 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_OfferGift_SuperValue.h"
 
 #include <memory>
 #include <string>
+
+class KAC;
 
 namespace game {
 

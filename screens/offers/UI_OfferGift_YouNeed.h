@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
 #include "screens/offers/PooledEquipIcons.h"
 
 #include <memory>

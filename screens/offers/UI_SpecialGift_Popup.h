@@ -3,12 +3,16 @@
 #include "ui_holders/UI_SpecialGift_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_SpecialGift_Popup.h"
 #include "screens/offers/GiftRewardList.h"
 
 #include <memory>
 
+class KAC;
+
 namespace game {
+
+class ChargePointInfo;
 
 // The special gift's pop-up: the pack or the store product, its rewards, one purchase; closes on kinds 25 and 26.
 class UI_SpecialGift_Popup : public UI_SpecialGift_Popup_Generated, public IUI_SpecialGift_Popup {

@@ -6,6 +6,8 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
+#include "controller/links/IUI_OfferGift_YouNeed.h"
+#include "screens/links/IComeBackOffer.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/PlanePackSAComponent.h"
