@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
-#include "screens/offers/Page_ShopSAComponent.h"
+#include "screens/shop/Page_ShopSAComponent.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/road/RoadLog.h"
 #include "screens/startup/UI_MainMenu.h"

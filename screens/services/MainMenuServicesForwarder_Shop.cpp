@@ -1,5 +1,5 @@
 #include "platform/engine/Object.h"
-#include "screens/offers/Page_ShopSAComponent.h"
+#include "screens/shop/Page_ShopSAComponent.h"
 #include "screens/services/MainMenuServicesForwarder.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "screens/offers/Daily_ItemSAComponent.h"
+#include "screens/shop/Daily_ItemSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"

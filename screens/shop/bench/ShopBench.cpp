@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/CustomGiftPicks.h"
-#include "screens/offers/Page_ShopSAComponent.h"
+#include "screens/shop/Page_ShopSAComponent.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"
 #include "tests/support/TempPersistentRoot.h"

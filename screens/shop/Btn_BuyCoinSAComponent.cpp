@@ -1,4 +1,4 @@
-#include "screens/offers/Btn_BuyCoinSAComponent.h"
+#include "screens/shop/Btn_BuyCoinSAComponent.h"
 
 #include "platform/ui/UiHolderBinding.h"
 

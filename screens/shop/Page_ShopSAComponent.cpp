@@ -1,4 +1,4 @@
-#include "screens/offers/Page_ShopSAComponent.h"
+#include "screens/shop/Page_ShopSAComponent.h"
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
@@ -20,9 +20,9 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/Btn_BuyCoinSAComponent.h"
+#include "screens/shop/Btn_BuyCoinSAComponent.h"
 #include "screens/offers/CloneRow.h"
-#include "screens/offers/Daily_ItemSAComponent.h"
+#include "screens/shop/Daily_ItemSAComponent.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/OfferSections.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
