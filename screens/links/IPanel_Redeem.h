@@ -2,9 +2,8 @@
 
 namespace game {
 
-// The world-boss coin exchange panels of "UI_WorldBoss" (`Panel_Redeem`, `Panel_Redeem_More`), which the coin
-// shop's Panel_RedeemSAComponent and Panel_Redeem_MoreSAComponent implement (screens/offers/Panel_RedeemSAComponent.h,
-// Panel_Redeem_MoreSAComponent.h).
+// The world-boss coin exchange list of "UI_WorldBoss" (`Panel_Redeem`), which the coin shop's
+// Panel_RedeemSAComponent implements.
 class IPanel_Redeem {
 public:
     virtual ~IPanel_Redeem() = default;
