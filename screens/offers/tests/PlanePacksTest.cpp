@@ -1,3 +1,4 @@
+#include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneType.h"
@@ -6,7 +7,6 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
-#include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "screens/links/IComeBackOffer.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
