@@ -3,8 +3,6 @@
 #include "screens/links/IAssetDelivery.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace game {
 

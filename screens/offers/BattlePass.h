@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <tuple>
 #include <vector>
 
 class BattlePassConfig;

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/TotalPayTier.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/CoinRowControls.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/Btn_BuyGemSAComponent.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/Btn_BuyLoyaltyCardSAComponent.h"
 
 namespace game {

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Coroutine.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/hangar/HangarStage.h"
-
-#include <functional>
-#include <memory>
 
 namespace game {
 

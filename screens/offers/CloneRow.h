@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
 
 namespace game {
 

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "model/records/NewComerSign.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 class PaymentItems;
 

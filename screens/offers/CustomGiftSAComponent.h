@@ -2,14 +2,7 @@
 
 #include "model/records/NewComerSign.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CustomGiftPicks.h"
-
-#include <map>
-#include <memory>
-#include <vector>
 
 namespace game {
 

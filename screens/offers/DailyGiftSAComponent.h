@@ -1,16 +1,8 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
-
-#include <memory>
-#include <string>
 
 class KAC;
 

@@ -2,8 +2,6 @@
 
 #include "screens/offers/GiftRewardList.h"
 
-#include <cstdint>
-
 class KAC;
 
 namespace game {

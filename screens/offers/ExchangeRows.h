@@ -3,9 +3,7 @@
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Ref.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace engine {
 class GameObject;

@@ -8,9 +8,16 @@
 #include "model/items/PlaneItemData.h"
 #include "model/records/ChargePointInfo.h"
 #include "online/BackEnd.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiHolderBinding.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
@@ -27,6 +34,9 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace game {
 

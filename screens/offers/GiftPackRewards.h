@@ -2,8 +2,6 @@
 
 #include "screens/offers/GiftRewardList.h"
 
-#include <memory>
-
 class KAC;
 class PaymentItems;
 

@@ -1,17 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
-
-#include <string>
-#include <vector>
 
 namespace game {
 

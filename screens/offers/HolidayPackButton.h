@@ -1,9 +1,6 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
-
-#include <memory>
 
 namespace game {
 

@@ -2,14 +2,6 @@
 
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
-
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "model/records/NewComerSign.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CustomGiftSAComponent.h"
 
 namespace game {

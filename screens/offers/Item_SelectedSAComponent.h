@@ -2,7 +2,6 @@
 
 #include "model/records/NewComerSign.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace game {

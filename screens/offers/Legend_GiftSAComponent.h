@@ -1,14 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "screens/hangar/HangarStage.h"
-
-#include <memory>
-#include <vector>
 
 namespace game {
 

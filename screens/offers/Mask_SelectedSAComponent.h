@@ -2,8 +2,6 @@
 
 #include "model/records/NewComerSign.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace game {

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IPanel_Redeem.h"
 #include "screens/offers/Redeem_ItemSAComponent.h"
-
-#include <vector>
 
 namespace game {
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IPanel_Redeem_More.h"
 

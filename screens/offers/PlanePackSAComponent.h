@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/GiftItemCell.h"
-
-#include <memory>
-#include <string>
 
 namespace game {
 

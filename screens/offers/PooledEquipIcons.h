@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-
-#include <memory>
-#include <vector>
 
 namespace game {
 

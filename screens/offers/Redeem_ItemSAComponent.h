@@ -1,11 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-
-#include <string>
 
 namespace game {
 

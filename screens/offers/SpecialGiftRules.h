@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
-
-#include <string>
 
 namespace game {
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/GiftEntry.h"
 
 namespace game {

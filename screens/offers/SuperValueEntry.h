@@ -3,8 +3,6 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 
-#include <memory>
-
 class KAC;
 
 namespace game {

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/GiftRewardList.h"
-
-#include <string>
 
 class KAC;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/GiftItemCell.h"
 
 namespace game {

@@ -2,10 +2,6 @@
 
 #include "screens/offers/TotalPayTier.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 class TotalPay;
 
 namespace game {

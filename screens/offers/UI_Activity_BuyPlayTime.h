@@ -2,10 +2,6 @@
 
 #include "ui_holders/UI_Activity_BuyPlayTime_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
-
-#include <memory>
-
 class Activity;
 
 namespace game {

@@ -2,13 +2,7 @@
 
 #include "ui_holders/UI_AllBilling_iOS_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/List_ItemSAComponent.h"
-
-#include <string>
-#include <vector>
 
 namespace game {
 

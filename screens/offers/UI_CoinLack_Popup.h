@@ -3,9 +3,6 @@
 #include "ui_holders/UI_CoinLack_Popup_Generated.h"
 
 #include "model/links/IUI_CoinLack_Popup.h"
-#include "platform/engine/TypeRegistry.h"
-
-#include <functional>
 
 namespace game {
 

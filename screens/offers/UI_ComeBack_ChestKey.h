@@ -2,8 +2,6 @@
 
 #include "ui_holders/UI_ComeBack_ChestKey_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
-
 namespace game {
 
 // The returning player's free diamonds and legend keys.

@@ -2,19 +2,8 @@
 
 #include "ui_holders/UI_ComeBack_Fighter_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/offers/Btn_PlaneItem_ComeBackSAComponent.h"
-
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

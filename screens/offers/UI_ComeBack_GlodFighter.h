@@ -2,10 +2,6 @@
 
 #include "ui_holders/UI_ComeBack_GlodFighter_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
-
-#include <memory>
-
 namespace game {
 
 class ChargePointInfo;

@@ -3,11 +3,6 @@
 #include "ui_holders/UI_LackShop_Coin_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
-#include "screens/offers/CurrencyPacks.h"
-
-#include <vector>
 
 namespace game {
 

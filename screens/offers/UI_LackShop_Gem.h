@@ -4,12 +4,7 @@
 
 #include "controller/services/RewardedVideo.h"
 #include "model/links/IUI_LackShop_Gem.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CurrencyPacks.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -2,14 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_Custom_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CustomGiftSAComponent.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -2,17 +2,9 @@
 
 #include "ui_holders/UI_OfferGift_Custom_Selected_Generated.h"
 
-#include "model/records/NewComerSign.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
-#include "screens/offers/CustomGiftPicks.h"
 #include "screens/offers/CustomGiftSAComponent.h"
 #include "screens/offers/Item_SelectedSAComponent.h"
 #include "screens/offers/Mask_SelectedSAComponent.h"
-
-#include <map>
-#include <vector>
 
 namespace game {
 

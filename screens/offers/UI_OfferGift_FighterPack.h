@@ -2,10 +2,8 @@
 
 #include "ui_holders/UI_OfferGift_FighterPack_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IComeBackOffer.h"
 #include "screens/offers/FighterPackWindow.h"
-#include "screens/offers/GiftItemCell.h"
 
 namespace game {
 

@@ -2,17 +2,8 @@
 
 #include "ui_holders/UI_OfferGift_FighterPack_All_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Image.h"
 #include "screens/links/IUI_OfferGift_FighterPack_All.h"
 #include "screens/offers/GiftItemCell.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -2,9 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_FighterPack_Light_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/FighterPackWindow.h"
-#include "screens/offers/GiftItemCell.h"
 
 namespace game {
 

@@ -2,18 +2,8 @@
 
 #include "ui_holders/UI_OfferGift_LegendReappear_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Text.h"
-#include "screens/hangar/HangarStage.h"
 #include "screens/links/IComeBackOffer.h"
 #include "screens/offers/Legend_GiftSAComponent.h"
-
-#include <memory>
-#include <vector>
 
 namespace game {
 

@@ -3,14 +3,6 @@
 #include "ui_holders/UI_OfferGift_Shop_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "screens/offers/GiftItemCell.h"
-#include "screens/offers/GiftRewardList.h"
-
-#include <memory>
-#include <string>
 
 namespace game {
 

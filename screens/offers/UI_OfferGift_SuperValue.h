@@ -2,13 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_SuperValue_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_OfferGift_SuperValue.h"
-
-#include <memory>
-#include <string>
 
 class KAC;
 

@@ -2,16 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_TotalPay_Generated.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/Bg_TotalPay_UnclaimedSAComponent.h"
-#include "screens/offers/TotalPayTier.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -2,11 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_UpgradeMaterial_Equip_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
-
-#include <memory>
-#include <string>
 
 namespace game {
 

@@ -2,10 +2,7 @@
 
 #include "ui_holders/UI_OfferGift_UpgradeMaterial_Plane_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
-
-#include <memory>
 
 namespace game {
 

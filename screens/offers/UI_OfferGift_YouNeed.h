@@ -3,14 +3,7 @@
 #include "ui_holders/UI_OfferGift_YouNeed_Generated.h"
 
 #include "controller/links/IUI_OfferGift_YouNeed.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
 #include "screens/offers/PooledEquipIcons.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace game {
 

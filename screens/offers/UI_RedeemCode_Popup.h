@@ -2,10 +2,6 @@
 
 #include "ui_holders/UI_RedeemCode_Popup_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
-
-#include <string>
-
 namespace game {
 
 // The redeem-code pop-up: the claim shows only with a code typed; codes are not checked on the device.

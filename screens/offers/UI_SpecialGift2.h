@@ -2,9 +2,6 @@
 
 #include "ui_holders/UI_SpecialGift2_Generated.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
-
 namespace game {
 
 // A window that holds rows other screens place in it; closes on a purchase of kind 26.

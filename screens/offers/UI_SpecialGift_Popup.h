@@ -2,11 +2,8 @@
 
 #include "ui_holders/UI_SpecialGift_Popup_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_SpecialGift_Popup.h"
 #include "screens/offers/GiftRewardList.h"
-
-#include <memory>
 
 class KAC;
 

@@ -2,8 +2,6 @@
 
 #include "ui_holders/UI_Tips_VideoTicket_Lack_Generated.h"
 
-#include "platform/engine/TypeRegistry.h"
-
 namespace game {
 
 // No movie ticket left: names the gold supply pack's price and can take the player to the shop page.

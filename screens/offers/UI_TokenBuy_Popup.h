@@ -3,13 +3,6 @@
 #include "ui_holders/UI_TokenBuy_Popup_Generated.h"
 
 #include "controller/links/IUI_TokenBuy_Popup.h"
-#include "platform/anim/SkeletonGraphic.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-
-#include <memory>
 
 namespace game {
 
