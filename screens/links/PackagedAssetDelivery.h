@@ -3,6 +3,8 @@
 #include "screens/links/IAssetDelivery.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace game {
 

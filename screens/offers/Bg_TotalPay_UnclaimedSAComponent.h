@@ -4,6 +4,10 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/TotalPayTier.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 // A tier row: threshold, rewards, the claim.

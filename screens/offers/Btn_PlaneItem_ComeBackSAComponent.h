@@ -3,6 +3,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <functional>
+#include <memory>
+
 namespace game {
 
 class PlayerPlaneData;

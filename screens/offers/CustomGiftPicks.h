@@ -3,6 +3,11 @@
 #include "model/records/NewComerSign.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 class PaymentItems;
 
 namespace game {

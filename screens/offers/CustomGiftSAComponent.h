@@ -4,6 +4,10 @@
 #include "platform/engine/Behaviour.h"
 #include "screens/offers/CustomGiftPicks.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class ItemData;

@@ -4,6 +4,9 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <memory>
+#include <string>
+
 class KAC;
 
 namespace game {

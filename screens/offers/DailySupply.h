@@ -2,6 +2,8 @@
 
 #include "screens/offers/GiftRewardList.h"
 
+#include <cstdint>
+
 class KAC;
 
 namespace game {

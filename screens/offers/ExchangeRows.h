@@ -3,7 +3,9 @@
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Ref.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class GameObject;

@@ -2,6 +2,8 @@
 
 #include "screens/offers/GiftItemCell.h"
 
+#include <memory>
+
 namespace game {
 
 class ChargePointInfo;

@@ -4,6 +4,9 @@
 #include "platform/ui/Text.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <memory>
+#include <string>
+
 class KAC;
 
 namespace game {

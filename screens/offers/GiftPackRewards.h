@@ -2,6 +2,8 @@
 
 #include "screens/offers/GiftRewardList.h"
 
+#include <memory>
+
 class KAC;
 class PaymentItems;
 

@@ -3,6 +3,9 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 // Fills a reward strip from its template cell and plus sign. Alternating: the first reward fills the template,

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Behaviour.h"
 
+#include <memory>
+
 namespace game {
 
 class ChargePointInfo;

@@ -3,6 +3,11 @@
 #include "model/items/ItemEnums.h"
 #include "platform/engine/Behaviour.h"
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 class BaseItemData;

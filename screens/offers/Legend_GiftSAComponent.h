@@ -3,6 +3,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class BaseEquipmentData;

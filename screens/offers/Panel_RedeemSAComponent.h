@@ -3,6 +3,8 @@
 #include "screens/links/IPanel_Redeem.h"
 #include "screens/offers/Redeem_ItemSAComponent.h"
 
+#include <vector>
+
 namespace game {
 
 // The world-boss exchange list (`Panel_Redeem` of "UI_WorldBoss").

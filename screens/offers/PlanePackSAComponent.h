@@ -2,6 +2,9 @@
 
 #include "screens/offers/GiftItemCell.h"
 
+#include <memory>
+#include <string>
+
 namespace game {
 
 class ChargePointInfo;

@@ -2,6 +2,9 @@
 
 #include "platform/engine/TypeRegistry.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class BaseEquipmentData;

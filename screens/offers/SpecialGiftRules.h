@@ -2,6 +2,9 @@
 
 #include "platform/engine/TypeRegistry.h"
 
+#include <functional>
+#include <string>
+
 namespace game {
 
 namespace SpecialGiftRules {

@@ -3,6 +3,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <memory>
+
 class KAC;
 
 namespace game {

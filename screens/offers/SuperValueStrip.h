@@ -3,6 +3,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <string>
+
 class KAC;
 
 namespace game {

@@ -4,6 +4,8 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <cstdint>
+
 class KAC;
 
 namespace game {

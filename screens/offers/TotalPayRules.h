@@ -2,6 +2,10 @@
 
 #include "screens/offers/TotalPayTier.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class TotalPay;
 
 namespace game {

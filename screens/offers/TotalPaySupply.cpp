@@ -9,6 +9,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int kSupplyGold = 1;
+
+}  // namespace
+
 namespace TotalPaySupply {
 
 std::shared_ptr<ChargePointInfo> SupplyGold() {

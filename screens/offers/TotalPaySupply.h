@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace game {
 
 class ChargePointInfo;
 
 namespace TotalPaySupply {
-
-inline constexpr int kSupplyGold = 1;
 
 std::shared_ptr<ChargePointInfo> SupplyGold();
 

@@ -2,6 +2,8 @@
 
 #include "model/records/PayRewardData.h"
 
+#include <cstdint>
+
 namespace game {
 
 // One tier of the cumulative-spending event: its rewards and its threshold in cents of the store's currency.

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_Activity_BuyPlayTime_Generated.h"
 
+#include <memory>
+
 class Activity;
 
 namespace game {

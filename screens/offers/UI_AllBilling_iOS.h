@@ -4,6 +4,9 @@
 
 #include "screens/offers/List_ItemSAComponent.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 // Every store product one row each, for the store-review purchase mode.

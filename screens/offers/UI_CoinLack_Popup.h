@@ -4,6 +4,8 @@
 
 #include "model/links/IUI_CoinLack_Popup.h"
 
+#include <functional>
+
 namespace game {
 
 // Buys exactly the missing gold for diamonds, then runs the caller's action.

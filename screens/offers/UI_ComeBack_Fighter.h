@@ -5,6 +5,11 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/offers/Btn_PlaneItem_ComeBackSAComponent.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 class PlayerPlaneData;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_ComeBack_GlodFighter_Generated.h"
 
+#include <memory>
+
 namespace game {
 
 class ChargePointInfo;

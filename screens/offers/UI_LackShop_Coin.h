@@ -4,6 +4,8 @@
 
 #include "controller/services/RewardedVideo.h"
 
+#include <vector>
+
 namespace game {
 
 class Btn_BuyCoin_LackShop_VideoSAComponent;

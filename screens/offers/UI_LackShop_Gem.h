@@ -6,6 +6,10 @@
 #include "model/links/IUI_LackShop_Gem.h"
 #include "screens/offers/CurrencyPacks.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace game {
 
 class DiamondSellInfo;

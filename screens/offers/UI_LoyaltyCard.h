@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_LoyaltyCard_Generated.h"
 
+#include <string>
+
 namespace game {
 
 // The normal month card: sold, or in come-back mode given once (the only way out).

@@ -4,6 +4,10 @@
 
 #include "screens/offers/CustomGiftSAComponent.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace game {
 
 // The custom gift offer: three rows and the countdown to the offer's end.

@@ -6,6 +6,9 @@
 #include "screens/offers/Item_SelectedSAComponent.h"
 #include "screens/offers/Mask_SelectedSAComponent.h"
 
+#include <map>
+#include <vector>
+
 namespace game {
 
 // The picker of one row's two slots; Confirm hands its working copy to the row.

@@ -5,6 +5,10 @@
 #include "screens/links/IUI_OfferGift_FighterPack_All.h"
 #include "screens/offers/GiftItemCell.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 class ChargePointInfo;

@@ -5,6 +5,9 @@
 #include "screens/links/IComeBackOffer.h"
 #include "screens/offers/Legend_GiftSAComponent.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 class BaseItemData;

@@ -4,6 +4,9 @@
 
 #include "controller/services/RewardedVideo.h"
 
+#include <memory>
+#include <string>
+
 namespace game {
 
 class BaseItemData;

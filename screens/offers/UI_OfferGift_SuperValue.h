@@ -4,6 +4,9 @@
 
 #include "screens/links/IUI_OfferGift_SuperValue.h"
 
+#include <memory>
+#include <string>
+
 class KAC;
 
 namespace game {

@@ -4,6 +4,11 @@
 
 #include "screens/offers/Bg_TotalPay_UnclaimedSAComponent.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 // The cumulative-spending window: the sum, the bar over the tiers, the next amount, the countdown and the rules.

@@ -4,6 +4,9 @@
 
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
 
+#include <memory>
+#include <string>
+
 namespace game {
 
 class ChargePointInfo;

@@ -4,6 +4,8 @@
 
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
 
+#include <memory>
+
 namespace game {
 
 class ChargePointInfo;

@@ -5,6 +5,10 @@
 #include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "screens/offers/PooledEquipIcons.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace game {
 
 class BaseEquipmentData;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_RedeemCode_Popup_Generated.h"
 
+#include <string>
+
 namespace game {
 
 // The redeem-code pop-up: the claim shows only with a code typed; codes are not checked on the device.

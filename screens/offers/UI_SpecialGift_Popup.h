@@ -5,6 +5,8 @@
 #include "screens/links/IUI_SpecialGift_Popup.h"
 #include "screens/offers/GiftRewardList.h"
 
+#include <memory>
+
 class KAC;
 
 namespace game {

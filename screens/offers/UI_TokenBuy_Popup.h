@@ -4,6 +4,8 @@
 
 #include "controller/links/IUI_TokenBuy_Popup.h"
 
+#include <memory>
+
 namespace game {
 
 class ChargePointInfo;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_Vip_RemoveVideo_Generated.h"
 
+#include <functional>
+
 namespace game {
 
 // A small offer that leads to the VIP window, handing it its own callbacks.

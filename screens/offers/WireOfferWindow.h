@@ -2,6 +2,9 @@
 
 #include "platform/ui/Button.h"
 
+#include <functional>
+#include <string>
+
 namespace game {
 
 class UI_EventExtend;

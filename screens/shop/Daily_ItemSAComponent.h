@@ -3,6 +3,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <memory>
+
 namespace game {
 
 class BaseItemData;
