@@ -48,6 +48,7 @@ set(GAME_SCREENS_FOLDERS
   screens/offers
   screens/equipment
   screens/chests
+  screens/shop
   screens/battle
   screens/stages
   screens/modes

@@ -1,5 +1,5 @@
 set(screens_dirs screens/startup screens/menu screens/battle screens/stages screens/road screens/wiring screens/equipment screens/offers
-                 screens/hangar screens/modes screens/chests screens/social)
+                 screens/hangar screens/modes screens/chests screens/shop screens/social)
 game_module(screens
   DIRS ${screens_dirs}
   DEPS engine engine_ui engine_tween engine_anim framework framework_sdk controller gameui persistence online bullets battle

@@ -23,7 +23,6 @@
 #include "screens/modes/UI_Task_Popup.h"
 #include "screens/modes/UI_TimeReward.h"
 #include "screens/modes/UI_TimingLogin.h"
-#include "screens/offers/DailySupplyWindows.h"
 #include "screens/road/RoadLog.h"
 #include "tests/support/BattleStateHash.h"
 #include "tests/support/PinnedFields.h"

@@ -25,7 +25,8 @@
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_LevelUp_Reward.h"
 #include "screens/battle/UI_Revive.h"
-#include "screens/offers/AdOrTicket.h"
+#include "screens/battle/UI_WaveShow.h"
+#include "screens/offers/TicketLabel.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>

@@ -13,8 +13,8 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/AdOrTicket.h"
-#include "screens/offers/VipWindows.h"
+#include "screens/offers/TicketLabel.h"
+#include "screens/offers/UI_Vip.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>

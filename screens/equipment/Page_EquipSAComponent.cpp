@@ -24,7 +24,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/HangarWindows.h"
+#include "screens/links/IUI_Plane_Upgrade.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"

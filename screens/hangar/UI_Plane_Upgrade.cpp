@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/hangar/Bg_StatusSAComponent.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/OfferWindows.h"
+#include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
 #include "screens/links/WindowLink.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"

@@ -6,7 +6,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/hangar/PlanePurchase.h"
-#include "screens/links/HangarWindows.h"
+#include "screens/links/IUI_Plane_Upgrade.h"
 
 #include <memory>
 #include <optional>

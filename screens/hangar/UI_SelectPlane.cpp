@@ -21,7 +21,7 @@
 #include "platform/ui/VideoClip.h"
 #include "screens/hangar/Btn_PlaneItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
-#include "screens/links/HangarWindows.h"
+#include "screens/links/IUI_Plane_Upgrade.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"

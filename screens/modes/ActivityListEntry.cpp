@@ -20,7 +20,7 @@
 #include "screens/modes/Bg_ActivityLevel_ItemSAComponent.h"
 #include "screens/modes/Bg_BossRush_ItemSAComponent.h"
 #include "screens/modes/Bg_Scroll_ActivityLevel_ItemSAComponent.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 

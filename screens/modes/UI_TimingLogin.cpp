@@ -7,7 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "screens/offers/DailySupplyWindows.h"
+#include "screens/offers/TimingLogin_SupplySAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -9,12 +9,13 @@
 #include "platform/engine/Time.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/links/IPanel_Redeem.h"
+#include "screens/links/IPanel_Redeem_More.h"
 #include "screens/links/IUI_Ranking.h"
-#include "screens/links/IWorldBossRedeem.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>

@@ -16,8 +16,9 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "screens/offers/Btn_BuyGemSAComponent.h"
+#include "screens/offers/CloneRow.h"
 #include "screens/offers/OfferPayment.h"
-#include "screens/offers/ShopRows.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>

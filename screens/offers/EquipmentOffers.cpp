@@ -4,8 +4,8 @@
 #include "controller/LiveGameManager.h"
 #include "model/links/OpenWindow.h"
 #include "persistence/config/GiftPacks.h"
-#include "screens/links/OfferWindows.h"
-#include "screens/offers/SupplyOffers.h"
+#include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
+#include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
 
 namespace game {
 

@@ -1,11 +1,26 @@
 #include "screens/offers/OfferSections.h"
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/GiftEntries.h"
-#include "screens/offers/PlanePacks.h"
-#include "screens/offers/SuperValue.h"
+#include "screens/offers/GiftEntry.h"
+#include "screens/offers/PlanePackSAComponent.h"
+#include "screens/offers/SpecialGiftSAComponent.h"
+#include "screens/offers/SpecialGift_CometSAComponent.h"
+#include "screens/offers/SpecialGift_GameSAComponent.h"
+#include "screens/offers/StageGiftSAComponent.h"
+#include "screens/offers/StageGift_GameSAComponent.h"
+#include "screens/offers/SuperValueEntry.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 

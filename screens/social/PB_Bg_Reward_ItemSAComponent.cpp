@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/BattlePassRows.h"
+#include "screens/offers/Bg_Reward_ItemSAComponent.h"
 #include "screens/social/PvpPass.h"
 
 #include <array>

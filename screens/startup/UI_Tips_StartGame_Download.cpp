@@ -4,6 +4,8 @@
 #include "screens/links/AssetDelivery.h"
 #include "screens/startup/BundleDownloadSteps.h"
 #include "screens/startup/UI_Tips_Download_Error.h"
+#include "screens/links/IAssetDelivery.h"
+#include "ui/UI_Manager.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 
 #include <map>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_Revive.h"
-#include "screens/offers/AdOrTicket.h"
+#include "screens/offers/TicketLabel.h"
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"

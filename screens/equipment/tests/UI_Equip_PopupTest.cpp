@@ -5,7 +5,7 @@
 #include "persistence/SectionRegistry.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
-#include "screens/offers/SupplyOffers.h"
+#include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
 #include "tests/support/OnlineTest.h"
 
 #include <gtest/gtest.h>

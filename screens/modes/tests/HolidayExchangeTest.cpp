@@ -7,7 +7,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/UI_Holiday_ChineseNewYear.h"
 #include "screens/modes/UI_Holiday_Christmas.h"
-#include "screens/offers/Exchanges.h"
+#include "screens/offers/HolidayRedeemRow.h"
 #include "screens/offers/OfferPayment.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"

@@ -6,6 +6,7 @@
 #include "model/records/StageData.h"
 #include "platform/ui/Button.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
 #include "screens/modes/Text_Buff_DescSAComponent.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/UI_TimingLogin.h"
-#include "screens/offers/DailySupplyWindows.h"
+#include "screens/offers/TimingLogin_SupplySAComponent.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/UI_Manager.h"
 

@@ -11,7 +11,8 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_WorldBoss.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
-#include "screens/offers/Exchanges.h"
+#include "screens/offers/Panel_RedeemSAComponent.h"
+#include "screens/offers/Panel_Redeem_MoreSAComponent.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/chests/Btn_Chest_UnlockingSAComponent.h"
-#include "screens/offers/BattlePassWindows.h"
+#include "screens/offers/UI_Token.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"
 #include "tests/support/TempPersistentRoot.h"

@@ -2,7 +2,7 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/ui/ScrollRect.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/AllBilling.h"
+#include "screens/offers/UI_AllBilling_iOS.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 #include "model/records/PassAward.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/BattlePassWindows.h"
+#include "screens/offers/BattlePass.h"
+#include "screens/offers/Bg_Reward_ItemSAComponent.h"
+#include "screens/offers/UI_Token.h"
+#include "screens/offers/UI_TokenBuy_Popup.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/UI_GotItem.h"
 

@@ -6,7 +6,10 @@
 #include "platform/engine/ResourceRequest.h"
 #include "platform/engine/Resources.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/ComeBackOffers.h"
+#include "screens/offers/Legend_GiftSAComponent.h"
+#include "screens/offers/UI_ComeBack_ChestKey.h"
+#include "screens/offers/UI_ComeBack_Fighter.h"
+#include "screens/offers/UI_OfferGift_LegendReappear.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

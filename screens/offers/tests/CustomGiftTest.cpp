@@ -3,7 +3,10 @@
 #include "model/records/ChargePointInfo.h"
 #include "persistence/PlayerSnapshot.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/CustomGift.h"
+#include "screens/offers/CustomGiftPicks.h"
+#include "screens/offers/CustomGiftSAComponent.h"
+#include "screens/offers/UI_OfferGift_Custom.h"
+#include "screens/offers/UI_OfferGift_Custom_Selected.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,10 @@
 #include "model/records/DailyTaskType.h"
 #include "platform/engine/Resources.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/DailySupplyWindows.h"
+#include "screens/offers/DailyGiftSAComponent.h"
+#include "screens/offers/DailySupply.h"
+#include "screens/offers/TimingLogin_SupplySAComponent.h"
+#include "screens/offers/UI_OfferGift_Shop.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

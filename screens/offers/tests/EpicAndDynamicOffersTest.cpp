@@ -4,8 +4,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Texture2D.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/DynamicOfferWindow.h"
-#include "screens/offers/EpicGift.h"
+#include "screens/offers/UI_DynamicOffer.h"
+#include "screens/offers/UI_OfferGift_PerfectEpic.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/ItemEquip.h"
 

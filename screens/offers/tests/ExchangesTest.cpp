@@ -5,7 +5,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/InputField.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/Exchanges.h"
+#include "screens/offers/Btn_BuyStocking_ItemSAComponent.h"
+#include "screens/offers/Holiday_ChineseNewYear_Redeem_ItemSAComponent.h"
+#include "screens/offers/Panel_RedeemSAComponent.h"
+#include "screens/offers/Panel_Redeem_MoreSAComponent.h"
+#include "screens/offers/UI_RedeemCode_Popup.h"
+#include "screens/offers/WorldBossExchange.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

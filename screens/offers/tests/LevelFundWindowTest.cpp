@@ -1,6 +1,6 @@
 #include "model/records/LevelFund.h"
 #include "platform/ui/RecyclingScroller.h"
-#include "screens/offers/LevelFundWindow.h"
+#include "screens/offers/UI_OfferGift_LevelUp.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/LevelFundCell.h"
 #include "ui/widgets/LevelFundScrollController.h"

@@ -3,8 +3,9 @@
 #include "online/VipMails.h"
 #include "persistence/config/ServerConfig.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/LackShops.h"
-#include "screens/offers/MonthCardWindows.h"
+#include "screens/offers/UI_LackShop_Gem.h"
+#include "screens/offers/UI_LoyaltyCard.h"
+#include "screens/offers/UI_LoyaltyCard_CN.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/BackKeyControl.h"
 

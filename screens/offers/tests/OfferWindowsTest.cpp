@@ -2,11 +2,14 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/AdOrTicket.h"
-#include "screens/offers/LackShops.h"
-#include "screens/offers/ShopRows.h"
-#include "screens/offers/StaminaWindows.h"
+#include "screens/offers/UI_Activity_BuyPlayTime.h"
+#include "screens/offers/UI_BuyEnergy_Popup.h"
+#include "screens/offers/UI_CoinLack_Popup.h"
+#include "screens/offers/UI_LackShop_Coin.h"
+#include "screens/offers/UI_LackShop_Gem.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
+#include "screens/offers/UI_Tips_VideoTicket_Lack.h"
+#include "screens/offers/UI_Video_AdOrTickets.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "model/items/BaseItemData.h"
 #include "model/items/ItemData.h"
 #include "model/items/PlaneType.h"
@@ -6,7 +7,14 @@
 #include "model/records/ChargePointInfo.h"
 #include "platform/ui/PointerEventData.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/PlanePacks.h"
+#include "screens/links/IComeBackOffer.h"
+#include "screens/offers/GiftItemCell.h"
+#include "screens/offers/GiftRewardList.h"
+#include "screens/offers/PlanePackSAComponent.h"
+#include "screens/offers/UI_OfferGift_FighterPack.h"
+#include "screens/offers/UI_OfferGift_FighterPack_All.h"
+#include "screens/offers/UI_OfferGift_FighterPack_Dark.h"
+#include "screens/offers/UI_OfferGift_FighterPack_Light.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

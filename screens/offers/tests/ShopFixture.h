@@ -11,7 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
-#include "screens/offers/Page_ShopSAComponent.h"
+#include "screens/shop/Page_ShopSAComponent.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"

@@ -3,8 +3,8 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/GiftEntries.h"
-#include "screens/offers/SuperValue.h"
+#include "screens/offers/GiftItemCell.h"
+#include "screens/offers/UI_OfferGift_SuperValue.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

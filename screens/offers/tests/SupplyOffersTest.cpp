@@ -3,7 +3,9 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/SupplyOffers.h"
+#include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
+#include "screens/offers/UI_OfferGift_UpgradeMaterial_Plane.h"
+#include "screens/offers/UI_OfferGift_YouNeed.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/widgets/ItemEquip.h"
 

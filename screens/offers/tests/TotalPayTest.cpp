@@ -1,7 +1,9 @@
 #include "model/links/OpenWindow.h"
 #include "model/records/ChargePointInfo.h"
 #include "protocol/Plane.pb.h"
-#include "screens/offers/TotalPay.h"
+#include "screens/offers/TotalPayRules.h"
+#include "screens/offers/TotalPayTier.h"
+#include "screens/offers/UI_OfferGift_TotalPay.h"
 #include "screens/offers/tests/ShopFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "platform/engine/Object.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/OfferSections.h"
-#include "screens/offers/ShopRows.h"
 #include "screens/offers/UI_InGame_Shop.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/NeutralShopSections.h"

@@ -3,7 +3,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "screens/battle/UI_Revive.h"
-#include "screens/offers/VipWindows.h"
+#include "screens/offers/UI_Vip.h"
+#include "screens/offers/UI_Vip_RemoveVideo.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/ControllerFakes.h"
 

@@ -5,6 +5,7 @@
 #include "screens/links/AssetDelivery.h"
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "screens/startup/UI_Tips_Download_Error.h"
+#include "screens/links/IAssetDelivery.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/ScreensTest.h"

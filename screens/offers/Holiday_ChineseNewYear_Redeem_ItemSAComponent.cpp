@@ -1,0 +1,27 @@
+#include "screens/offers/Holiday_ChineseNewYear_Redeem_ItemSAComponent.h"
+
+#include "controller/GameManager.h"
+#include "controller/LiveGameManager.h"
+#include "model/GameRunningData.h"
+#include "model/links/BaseItemView.h"
+#include "online/BackEnd.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "screens/ScreenControls.h"
+#include "screens/offers/HolidayRedeemRow.h"
+#include "ui/extenders/UI_EventExtend.h"
+#include "ui/widgets/WidgetSupport.h"
+
+namespace game {
+
+const HolidayRedeemRow::Kind& Holiday_ChineseNewYear_Redeem_ItemSAComponent::KindOf() const {
+    static const Kind kind{
+        ItemType::eLantern,
+        [] { return LiveGameManager() ? &LiveGameManager()->mSpringFestivalExchangeTimes_ : nullptr; },
+        "SpringFestivalRefreshState", "SpringFestivalRedeemMore", "Text_Lantern_Count"};
+    return kind;
+}
+
+ENGINE_REGISTER_TYPE(Holiday_ChineseNewYear_Redeem_ItemSAComponent);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui_holders/UI_AllBilling_iOS_Generated.h"
+
+#include "screens/offers/List_ItemSAComponent.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Every store product one row each, for the store-review purchase mode.
+class UI_AllBilling_iOS : public UI_AllBilling_iOS_Generated {
+public:
+    static constexpr const char* kName = "UI_AllBilling_iOS";
+
+    float v = 1.0f;
+    std::vector<engine::Ref<List_ItemSAComponent>> mRows;
+
+    void Init() override;
+    void LoadUI();
+
+    static void Reflect(engine::TypeBuilder<UI_AllBilling_iOS>& t) { t.Base<UI_WindowBase>(); }
+
+private:
+    List_ItemSAComponent* NewRow();
+    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
+    void OnPaymentResult(const std::string& argument);
+};
+
+}  // namespace game

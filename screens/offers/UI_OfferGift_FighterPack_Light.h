@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui_holders/UI_OfferGift_FighterPack_Light_Generated.h"
+
+#include "screens/offers/FighterPackWindow.h"
+
+namespace game {
+
+class UI_OfferGift_FighterPack_Light final : public FighterPackWindow<UI_OfferGift_FighterPack_Light_Generated> {
+public:
+    static constexpr const char* kName = "UI_OfferGift_FighterPack_Light";
+    static void Reflect(engine::TypeBuilder<UI_OfferGift_FighterPack_Light>& t) { t.Base<UI_WindowBase>(); }
+
+protected:
+    FighterPackLook GetLook() const override { return {82, -1, "LightFighterPackPopup_ItemSAComponent", false, true}; }
+};
+
+}  // namespace game
