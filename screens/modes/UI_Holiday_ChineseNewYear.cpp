@@ -5,7 +5,6 @@
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/HolidayExchangeWindow.h"
-#include "screens/offers/Exchanges.h"
 
 namespace game {
 

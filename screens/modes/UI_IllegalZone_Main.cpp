@@ -19,7 +19,6 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/IllegalZone_Level_ItemSAComponent.h"
 #include "screens/modes/UI_IllegalZone_Ready.h"
-#include "screens/offers/StaminaWindows.h"
 #include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
