@@ -16,8 +16,8 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/IllegalZoneSweep.h"
-#include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
+#include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 

@@ -2,9 +2,9 @@
 
 #include "framework/Format.h"
 #include "screens/links/AssetDelivery.h"
+#include "screens/links/IAssetDelivery.h"
 #include "screens/startup/BundleDownloadSteps.h"
 #include "screens/startup/UI_Tips_Download_Error.h"
-#include "screens/links/IAssetDelivery.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>

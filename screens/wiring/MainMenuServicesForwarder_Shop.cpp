@@ -1,6 +1,6 @@
 #include "platform/engine/Object.h"
-#include "screens/wiring/MainMenuServicesForwarder.h"
 #include "screens/shop/Page_ShopSAComponent.h"
+#include "screens/wiring/MainMenuServicesForwarder.h"
 
 namespace game {
 
