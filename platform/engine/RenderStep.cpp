@@ -170,8 +170,11 @@ void Unlist(std::vector<Renderer*>& list, Renderer* r, int Renderer::*index) {
 // Whether a renderer's visibility may have changed since it was last looked at, and if so what it is now.
 void RenderStep::Look(Renderer* r) {
     StepState& s = S();
+    // The watched transform is the object's own: reading it from the renderer and the layer from the object
+    // are two independent loads where the object's transform pointer was one more in a chain of misses.
     const GameObject* go = r->gameObject();
-    const std::uint64_t tv = go->transform()->changeVersion();
+    const Transform* t = r->watched_ ? r->watched_ : go->transform();
+    const std::uint64_t tv = t->changeVersion();
     const int layer = go->layer();
     const std::uint64_t external = r->ExternalBoundsVersion();
     const bool sameBounds = tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
