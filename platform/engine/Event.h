@@ -12,16 +12,24 @@
 
 namespace engine {
 
-// Keeps one subscription alive; unsubscribes when destroyed or reset.
+// Keeps one subscription alive; unsubscribes when destroyed or reset. It holds the event's state weakly with the
+// handler's id and a plain remover, so subscribing anew in a steady frame allocates nothing.
 class Subscription {
 public:
+    using Remover = void (*)(void* state, std::uint64_t id);
+
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    Subscription(Subscription&& o) noexcept : cancel_(std::exchange(o.cancel_, nullptr)) {}
+    // `remove(state, id)` runs at the end while `state` lives.
+    Subscription(std::weak_ptr<void> state, std::uint64_t id, Remover remove)
+        : state_(std::move(state)), id_(id), remove_(remove) {}
+    Subscription(Subscription&& o) noexcept
+        : state_(std::move(o.state_)), id_(o.id_), remove_(std::exchange(o.remove_, nullptr)) {}
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();
-            cancel_ = std::exchange(o.cancel_, nullptr);
+            state_ = std::move(o.state_);
+            id_ = o.id_;
+            remove_ = std::exchange(o.remove_, nullptr);
         }
         return *this;
     }
@@ -30,13 +38,18 @@ public:
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (auto c = std::exchange(cancel_, nullptr)) c();
+        const Remover remove = std::exchange(remove_, nullptr);
+        if (!remove) return;
+        if (const std::shared_ptr<void> s = state_.lock()) remove(s.get(), id_);
+        state_.reset();
     }
     // True while subscribed.
-    explicit operator bool() const { return static_cast<bool>(cancel_); }
+    explicit operator bool() const { return remove_ != nullptr; }
 
 private:
-    std::function<void()> cancel_;
+    std::weak_ptr<void> state_;
+    std::uint64_t id_ = 0;
+    Remover remove_ = nullptr;
 };
 
 // A multicast delegate. Handlers run in the order added. A handler added
@@ -56,11 +69,8 @@ public:
 
     // Scoped: the handler is removed when the returned token dies.
     [[nodiscard]] Subscription Subscribe(Handler h) {
-        Id id = Add(std::move(h));
-        std::weak_ptr<State> weak = state_;
-        return Subscription([weak, id] {
-            if (auto s = weak.lock()) s->Remove(id);
-        });
+        const Id id = Add(std::move(h));
+        return Subscription(state_, id, [](void* state, Id removed) { static_cast<State*>(state)->Remove(removed); });
     }
 
     // Unscoped, like `event += handler`; keep the id to remove it.

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Mesh;
+class MeshFilter;
 
 // Draws the mesh of the MeshFilter on its object, one material per submesh.
 class MeshRenderer : public Renderer {
@@ -19,6 +20,10 @@ protected:
 
 private:
     const Mesh* DrawnMesh() const;
+
+    // The object's mesh filter as last found: its bounds are looked at every render step, and components are
+    // only ever appended, so a found filter stays the first while it lives.
+    mutable Ref<MeshFilter> filter_;
 };
 
 }  // namespace engine

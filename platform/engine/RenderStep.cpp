@@ -74,11 +74,21 @@ struct Change {
     bool visible;
 };
 
-// A listed renderer's world bounds as last computed, beside it in the list: new views alone need no new bounds.
+// A listed renderer's world bounds, layer and visibility as last looked at, beside it in the list: new views
+// alone need no new bounds, and a renderer nothing told of a change is tested against them from here alone.
 struct SeenBounds {
     Bounds bounds;
+    int layer = 0;
     bool draws = false;
+    bool visible = false;
 };
+
+bool SeenBy(const std::vector<View>& views, const SeenBounds& seen) {
+    if (!seen.draws) return false;
+    for (const View& v : views)
+        if ((v.cullingMask & (1 << seen.layer)) != 0 && Sees(v, seen.bounds)) return true;
+    return false;
+}
 
 struct StepState {
     std::vector<Renderer*> list;
@@ -86,6 +96,8 @@ struct StepState {
     std::vector<Renderer*> dirty;   // listed renderers to look at in the next step
     std::vector<Renderer*> follow;  // listed renderers looked at every step
     std::uint64_t lookedEpoch = 0;  // the view epoch every listed renderer was last looked at in
+    // Changes were dropped unlooked (no views): the kept bounds may be old, so new views look at everything.
+    bool seenStale = false;
     bool lookAtEvery = false;
     RenderStep::Observer observer = nullptr;
     int steppers = 0;  // listed renderers with a step of their own
@@ -120,6 +132,7 @@ void Install() {
             s.allHiddenEpoch = 0;
             s.leaving.clear();
             s.views.clear();
+            s.seenStale = false;
             ++s.viewEpoch;
         });
         return true;
@@ -157,8 +170,11 @@ void Unlist(std::vector<Renderer*>& list, Renderer* r, int Renderer::*index) {
 // Whether a renderer's visibility may have changed since it was last looked at, and if so what it is now.
 void RenderStep::Look(Renderer* r) {
     StepState& s = S();
+    // The watched transform is the object's own: reading it from the renderer and the layer from the object
+    // are two independent loads where the object's transform pointer was one more in a chain of misses.
     const GameObject* go = r->gameObject();
-    const std::uint64_t tv = go->transform()->changeVersion();
+    const Transform* t = r->watched_ ? r->watched_ : go->transform();
+    const std::uint64_t tv = t->changeVersion();
     const int layer = go->layer();
     const std::uint64_t external = r->ExternalBoundsVersion();
     const bool sameBounds = tv == r->seenTransformVersion_ && r->boundsVersion_ == r->seenBoundsVersion_ &&
@@ -171,13 +187,9 @@ void RenderStep::Look(Renderer* r) {
     r->seenLayer_ = layer;
     SeenBounds& seen = s.seen[static_cast<std::size_t>(r->listIndex_)];
     if (!sameBounds) seen.draws = r->ComputeWorldBounds(seen.bounds);
-    bool visible = false;
-    if (seen.draws)
-        for (const View& v : s.views)
-            if ((v.cullingMask & (1 << layer)) != 0 && Sees(v, seen.bounds)) {
-                visible = true;
-                break;
-            }
+    seen.layer = layer;
+    const bool visible = SeenBy(s.views, seen);
+    seen.visible = visible;
     if (visible != r->visible_) {
         r->visible_ = visible;
         s.changes.push_back({Ref<Renderer>(r), r->GetInstanceID(), visible});
@@ -236,7 +248,7 @@ void RenderStep::Add(Renderer* r) {
     r->listIndex_ = static_cast<int>(s.list.size());
     r->seenViewEpoch_ = 0;  // checked afresh
     s.list.push_back(r);
-    s.seen.emplace_back();
+    s.seen.emplace_back().visible = r->visible_;
     Transform* t = r->gameObject()->transform();
     r->watched_ = t;
     r->nextWatcher_ = t->renderers_;
@@ -319,10 +331,28 @@ void RenderStep::Run() {
         for (std::size_t i = 0, looked = allHidden ? 0 : s.list.size(); i < looked; ++i) Look(s.list[i]);
     } else if (allHidden) {
         // What changed meanwhile is looked at when a view comes: every renderer is, then.
+        if (!s.dirty.empty()) s.seenStale = true;
     } else if (s.lookedEpoch != s.viewEpoch) {
-        // New views: everything listed is looked at against them.
         s.lookedEpoch = s.viewEpoch;
-        for (Renderer* r : s.list) Look(r);
+        if (s.seenStale) {
+            // Changes went unlooked while nothing could be seen: everything listed is looked at in full.
+            s.seenStale = false;
+            for (Renderer* r : s.list) Look(r);
+        } else {
+            // New views: what was told of a change is looked at in full; every other renderer kept its bounds
+            // and layer, so its kept entry is tested against the new views without touching the renderer.
+            for (Renderer* r : s.dirty) Look(r);
+            for (Renderer* r : s.follow) Look(r);
+            for (std::size_t i = 0, n = s.seen.size(); i < n; ++i) {
+                SeenBounds& seen = s.seen[i];
+                const bool visible = SeenBy(s.views, seen);
+                if (visible == seen.visible) continue;
+                Renderer* r = s.list[i];
+                seen.visible = visible;
+                r->visible_ = visible;
+                s.changes.push_back({Ref<Renderer>(r), r->GetInstanceID(), visible});
+            }
+        }
     } else {
         for (Renderer* r : s.dirty) Look(r);
         for (Renderer* r : s.follow) Look(r);

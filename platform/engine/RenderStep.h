@@ -13,9 +13,9 @@ public:
     static void Remove(Renderer* r);
     // What the Render phase does for renderers: their own step (trails), then visibility against every
     // enabled camera, then OnBecameVisible / OnBecameInvisible in renderer instance-id order. Visibility is
-    // looked at for the renderers whose transform, bounds or layer changed since the last step (every renderer
-    // when the cameras changed), and for those whose bounds follow something that does not tell (meshes, a
-    // transform bound to a mover's source).
+    // looked at for the renderers whose transform, bounds or layer changed since the last step, and for those
+    // whose bounds follow something that does not tell (meshes, a transform bound to a mover's source); when the
+    // cameras changed, every other renderer is tested against them from its kept bounds and layer.
     static void Run();
 
     // The world placement or the layer of `t`'s object changed: its renderers are looked at in the next step.

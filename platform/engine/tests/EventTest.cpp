@@ -42,5 +42,22 @@ TEST(EventTest, SubscriptionOutlivesEvent) {
     EXPECT_FALSE(s);
 }
 
+TEST(EventTest, ReplacedAndMovedSubscriptions) {
+    Event<> ev;
+    int first = 0;
+    int second = 0;
+    Subscription s = ev.Subscribe([&] { ++first; });
+    s = ev.Subscribe([&] { ++second; });  // the replaced handler goes
+    Subscription moved(std::move(s));
+    s.Reset();  // NOLINT(bugprone-use-after-move): a moved-from token unsubscribes nothing
+    ev.Invoke();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(moved);
+    moved.Reset();
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(ev.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
