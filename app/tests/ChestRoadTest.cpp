@@ -96,7 +96,8 @@ TEST_F(ChestRoadTest, TheChestsStateOutlivesARestart) {
         GameRunningData& m = *gm.GetRunningData();
         std::uint64_t h = testsupport::BattleStateHash::Of(&c.fields);
         const auto mixPiece = [&](const std::shared_ptr<game::BaseEquipmentData>& p) {
-            c.fields.Mix(h, "piece", static_cast<std::int64_t>(p->mDataTypeIndex_ * 1000 + p->mDataIndex_));
+            const int piece = p->mDataTypeIndex_ * 1000 + p->mDataIndex_;
+            c.fields.Mix(h, "piece", piece);
             c.purples += p->mQualityType_ == game::QualityType::ePurple;
         };
         gm.mOpenTreasureBoxTag_ = true;
