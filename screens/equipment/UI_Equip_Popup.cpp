@@ -375,7 +375,7 @@ void UI_Equip_Popup::Upgrade() {
     if (owned < costMaterialCount) {
         model->ShowTips(kShortOfMaterialTip, true, "");
         const int quality = static_cast<int>(mData->mQualityType_);
-        if (gm->mAutoPopSuperValueTag_ && EquipmentOffersSlot::Make()->HasSuperValueGift() &&
+        if (gm->mAutoPopSuperValueTag_ && EquipmentOffers::HasSuperValueGift() &&
             (quality > 2 || (quality >= 1 && quality >= GetDigitVal()))) {
             SetDigitVal();
             gm->mAutoPopSuperValueTag_ = false;
@@ -488,7 +488,7 @@ void UI_Equip_Popup::CheckMaterialSupply(bool initCheckTag) {
         offer = true;
     else
         offer = !initCheckTag && purpleOrBetter;
-    if (!offer || !EquipmentOffersSlot::Make()->OpenMaterialOffer(mData->mGoodType_, level)) return;
+    if (!offer || !EquipmentOffers::OpenMaterialOffer(mData->mGoodType_, level)) return;
     gm->mEquipMTSupplyTag_ = true;
     gm->mEquipMTSupplyLv_ = level;
     gm->mEquipMTSupplyType_ = static_cast<int>(mData->mGoodType_);
@@ -503,7 +503,7 @@ engine::Routine UI_Equip_Popup::WaitToCheckMaterialSupply(float delay, bool init
 
 engine::Routine UI_Equip_Popup::WaitToPopSuperValue() {
     co_await engine::WaitForSeconds(1.0);
-    EquipmentOffersSlot::Make()->OpenSuperValue();
+    EquipmentOffers::OpenSuperValue();
 }
 
 engine::Routine UI_Equip_Popup::WaitToDoFuseTutor(GameManager* gm) {

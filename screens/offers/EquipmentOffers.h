@@ -1,19 +1,18 @@
 #pragma once
 
-#include "controller/links/LinkSlot.h"
-#include "screens/links/IEquipmentOffers.h"
+#include "model/items/ItemEnums.h"
 
 namespace game {
 
 // What the equipment screens open of the offers: the super-value pack and the equipment material pack.
-class EquipmentOffers final : public IEquipmentOffers {
+class EquipmentOffers {
 public:
-    bool HasSuperValueGift() override;
-    void OpenSuperValue() override;
-    bool OpenMaterialOffer(GoodType kind, int level) override;
+    // A super-value gift is on offer now.
+    static bool HasSuperValueGift();
+    // Opens "UI_OfferGift_SuperValue".
+    static void OpenSuperValue();
+    // Opens "UI_OfferGift_UpgradeMaterial_Equip" for the kind and level; true when the window was made.
+    static bool OpenMaterialOffer(GoodType kind, int level);
 };
-
-// Where the equipment screens make their offers: the game's EquipmentOffers unless a test installs others.
-using EquipmentOffersSlot = LinkSlot<IEquipmentOffers, EquipmentOffers>;
 
 }  // namespace game
