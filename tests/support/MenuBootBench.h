@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/MenuBoot.h"
@@ -58,6 +61,20 @@ void TimeSteps(benchmark::State& state, const char* name, Step step, Between bet
 template <class Step>
 void TimeSteps(benchmark::State& state, const char* name, Step step) {
     TimeSteps(state, name, step, [] {});
+}
+
+// Times a copy of the packaged template at `path` made and run through its first frame; the copy goes outside
+// the timing. Skips with `missing` when there is no such template.
+inline void TimeTemplateBuild(benchmark::State& state, const char* path, const char* missing) {
+    auto prefab = engine::Resources::Load<engine::GameObject>(path);
+    if (!prefab) return state.SkipWithError(missing);
+    for (auto _ : state) {
+        engine::GameObject* copy = engine::Object::Instantiate(prefab.get());
+        engine::Runtime::RunFrames(1, 1.0 / 60.0);
+        state.PauseTiming();
+        engine::Object::DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
 }
 
 }  // namespace testsupport

@@ -39,18 +39,7 @@ void BM_ActivityPageBuild(benchmark::State& state) {
     testsupport::MenuBench boot;
     if (!boot.Booted(state)) return;
     PrepareMenu();
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Activity");
-    if (!prefab) {
-        state.SkipWithError("no activity page template");
-        return;
-    }
-    for (auto _ : state) {
-        engine::GameObject* page = engine::Object::Instantiate(prefab.get());
-        engine::Runtime::RunFrames(1, 1.0 / 60.0);
-        state.PauseTiming();
-        engine::Object::DestroyImmediate(page);
-        state.ResumeTiming();
-    }
+    testsupport::TimeTemplateBuild(state, "UI/Pages/Page_Activity", "no activity page template");
 }
 BENCHMARK(BM_ActivityPageBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

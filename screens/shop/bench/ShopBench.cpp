@@ -2,9 +2,7 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/links/OpenWindow.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/CustomGiftPicks.h"
@@ -36,18 +34,7 @@ void BM_ShopPageBuild(benchmark::State& state) {
     testsupport::MenuBench boot;
     if (!boot.Booted(state)) return;
     PrepareMenu();
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Shop");
-    if (!prefab) {
-        state.SkipWithError("no shop page template");
-        return;
-    }
-    for (auto _ : state) {
-        engine::GameObject* page = engine::Object::Instantiate(prefab.get());
-        engine::Runtime::RunFrames(1, 1.0 / 60.0);
-        state.PauseTiming();
-        engine::Object::DestroyImmediate(page);
-        state.ResumeTiming();
-    }
+    testsupport::TimeTemplateBuild(state, "UI/Pages/Page_Shop", "no shop page template");
 }
 BENCHMARK(BM_ShopPageBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
