@@ -3,14 +3,11 @@
 #include "model/items/StageSkill.h"
 #include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_InGame.h"
 #include "screens/battle/UI_SelectSkill.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -25,16 +22,14 @@ constexpr int kRevealWaves = 250;
 
 // The packaged menu with the battle HUD open over it, as a stage-0 battle that reached 250 waves leaves it.
 struct BattleWindows {
-    testsupport::TempPersistentRoot data;
+    testsupport::MenuBench menu;
     game::GameManager* gm = nullptr;
     game::UI_InGame* hud = nullptr;
     game::UI_SelectSkill* choice = nullptr;
     game::UI_GameOver* results = nullptr;
 
     bool Boot() {
-        engine::Log::SetConsole(false);
-        engine::Runtime::Reset();
-        if (!testsupport::BootToMainMenu()) return false;
+        if (!menu.booted()) return false;
         gm = game::GameManager::GetInstance();
         game::GameRunningData& model = *gm->GetRunningData();
         game::StageData& stage = *model.GetStageData(0);
@@ -85,11 +80,6 @@ struct BattleWindows {
     }
 };
 
-void Report(benchmark::State& state, long long allocations) {
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-}
-
 // One engine frame of the menu with the battle HUD open: the baseline the battle windows add to.
 void BM_HudFrame(benchmark::State& state) {
     BattleWindows w;
@@ -97,14 +87,7 @@ void BM_HudFrame(benchmark::State& state) {
         state.SkipWithError("no HUD over the menu");
         return;
     }
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = testsupport::AllocationCount();
-        engine::Runtime::RunFrames(1, kFrame);
-        allocations += testsupport::AllocationCount() - before;
-    }
-    Report(state, allocations);
-    engine::Runtime::Reset();
+    testsupport::TimeSteps(state, "allocs_per_frame", [] { engine::Runtime::RunFrames(1, kFrame); });
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -118,15 +101,8 @@ void BM_HudSkillChoiceRevealFrame(benchmark::State& state) {
         state.SkipWithError("the battle windows did not open");
         return;
     }
-    long long allocations = 0;
-    for (auto _ : state) {
-        w.KeepBusy(state);
-        const long long before = testsupport::AllocationCount();
-        engine::Runtime::RunFrames(1, kFrame);
-        allocations += testsupport::AllocationCount() - before;
-    }
-    Report(state, allocations);
-    engine::Runtime::Reset();
+    testsupport::TimeSteps(
+        state, "allocs_per_frame", [] { engine::Runtime::RunFrames(1, kFrame); }, [&] { w.KeepBusy(state); });
 }
 BENCHMARK(BM_HudSkillChoiceRevealFrame)
     ->Arg(3)

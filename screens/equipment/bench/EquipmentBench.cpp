@@ -1,13 +1,11 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/items/BaseEquipmentData.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "screens/equipment/Page_EquipSAComponent.h"
 #include "screens/equipment/UI_Equip_Forge.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
@@ -24,10 +22,7 @@ using game::BaseEquipmentData;
 class EquipmentMenu {
 public:
     explicit EquipmentMenu(int pieces) {
-        engine::Log::SetConsole(false);
-        engine::Runtime::Reset();
-        ok = testsupport::BootToMainMenu();
-        if (!ok) return;
+        if (!boot.booted()) return;
         game::GameProtoObjectsManager::InitWhenEngineStart();
         game::GameRunningData* model = game::GameManager::GetInstance()->GetRunningData();
         auto& list = model->GetAllEquipmentList();
@@ -40,11 +35,10 @@ public:
         page = engine::Object::FindObjectOfType<game::Page_EquipSAComponent>(true);
         ok = page != nullptr;
     }
-    ~EquipmentMenu() { engine::Runtime::Reset(); }
 
+    testsupport::MenuBench boot;
     bool ok = false;
     game::Page_EquipSAComponent* page = nullptr;
-    testsupport::TempPersistentRoot data;
 };
 
 void BM_PageRefresh(benchmark::State& state) {

@@ -1,10 +1,8 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "screens/hangar/UI_SelectPlane.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/UI_Manager.h"
 
@@ -14,10 +12,8 @@ namespace {
 
 // The plane screen opened on the packaged menu (12 planes) and run to its first drawn frame, then closed.
 void BM_SelectPlaneOpening(benchmark::State& state) {
-    testsupport::TempPersistentRoot data;
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    if (!testsupport::BootToMainMenu()) return state.SkipWithError("no main menu");
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameProtoObjectsManager::InitWhenEngineStart();
     game::UI_Manager* ui = game::UI_Manager::GetInstance();
     const auto planes = game::GameManager::GetInstance()->GetRunningData()->mAllPlaneDataDic_.size();
@@ -32,7 +28,6 @@ void BM_SelectPlaneOpening(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["planes"] = static_cast<double>(planes);
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_SelectPlaneOpening)->Unit(benchmark::kMillisecond);
 

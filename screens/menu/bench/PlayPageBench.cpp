@@ -1,14 +1,10 @@
 #include "controller/GameManager.h"
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/menu/Page_PlaySAComponent.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +15,8 @@ namespace {
 // One frame of the menu's play page with all four supply offers, both holiday countdowns, the idle reward and
 // the timing-login poll running; texts change once a second, as on a phone.
 void BM_PlayPageFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameManager* gm = game::GameManager::GetInstance();
     game::GameRunningData& model = *gm->GetRunningData();
     auto* page = engine::Object::FindObjectOfType<game::Page_PlaySAComponent>();
@@ -62,15 +53,7 @@ void BM_PlayPageFrame(benchmark::State& state) {
     kacs->mutable_timinglogin2()->set_endtime(static_cast<std::uint64_t>(now + 3600) * 1000);
 
     int frame = 1;
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = testsupport::AllocationCount();
-        page->Tick(1.0f / 60.0f, frame++);
-        allocations += testsupport::AllocationCount() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-    engine::Runtime::Reset();
+    testsupport::TimeSteps(state, "allocs_per_frame", [&] { page->Tick(1.0f / 60.0f, frame++); });
 }
 BENCHMARK(BM_PlayPageFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

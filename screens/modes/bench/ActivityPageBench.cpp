@@ -2,15 +2,12 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityUIControl.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +17,7 @@
 namespace {
 
 // The packaged menu with the seven map kinds' activities running for a day.
-bool PrepareMenu(testsupport::TempPersistentRoot&) {
-    if (!testsupport::BootToMainMenu()) return false;
+void PrepareMenu() {
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     const std::uint64_t now = game::ServerClock::GetTimeStamp(true);
     auto list = std::make_shared<std::vector<Activity>>();
@@ -36,44 +32,23 @@ bool PrepareMenu(testsupport::TempPersistentRoot&) {
         list->push_back(a);
     }
     model.mActivities_ = list;
-    return true;
 }
 
 // The activity page made from its packaged template and through its first frame: the list and the map.
 void BM_ActivityPageBuild(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Activity");
-    if (!prefab) {
-        state.SkipWithError("no activity page template");
-        return;
-    }
-    for (auto _ : state) {
-        engine::GameObject* page = engine::Object::Instantiate(prefab.get());
-        engine::Runtime::RunFrames(1, 1.0 / 60.0);
-        state.PauseTiming();
-        engine::Object::DestroyImmediate(page);
-        state.ResumeTiming();
-    }
-    engine::Runtime::Reset();
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
+    testsupport::TimeTemplateBuild(state, "UI/Pages/Page_Activity", "no activity page template");
 }
 BENCHMARK(BM_ActivityPageBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // One map entry's per-frame check on an unlocked entry; arg 1: with the menu flag set, so the marks are
 // recomputed too.
 void BM_ActivityMapEntryStep(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
     auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Activity");
     engine::GameObject* page = prefab ? engine::Object::Instantiate(prefab.get()) : nullptr;
     engine::Runtime::RunFrames(1, 1.0 / 60.0);
@@ -86,15 +61,7 @@ void BM_ActivityMapEntryStep(benchmark::State& state) {
     }
     game::GameManager::GetInstance()->mActivityMenuOpenTag_ = state.range(0) != 0;
     entry->Refresh();
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = testsupport::AllocationCount();
-        entry->Step();
-        allocations += testsupport::AllocationCount() - before;
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-    engine::Runtime::Reset();
+    testsupport::TimeSteps(state, "allocs_per_step", [entry] { entry->Step(); });
 }
 BENCHMARK(BM_ActivityMapEntryStep)
     ->Arg(0)

@@ -1,13 +1,10 @@
 #include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "screens/modes/UI_Expedition_Main.h"
 #include "screens/modes/UI_Expedition_Start.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +12,8 @@ namespace {
 
 // The expedition map opened on a run of simple, through the frames its 44 cells' models and effects arrive in.
 void BM_ExpeditionMapBuild(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameManager* gm = game::GameManager::GetInstance();
     gm->mCurrentDifficult_ = 0;
     for (auto _ : state) {
@@ -32,22 +24,16 @@ void BM_ExpeditionMapBuild(benchmark::State& state) {
         engine::Runtime::RunFrames(1, 1.0 / 60.0);
         state.ResumeTiming();
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_ExpeditionMapBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The type one step of the roll shows.
 void BM_ExpeditionRollStep(benchmark::State& state) {
-    long long allocations = 0;
     int k = 0;
-    for (auto _ : state) {
-        const long long before = testsupport::AllocationCount();
+    testsupport::TimeSteps(state, "allocs_per_step", [&] {
         benchmark::DoNotOptimize(game::UI_Expedition_Start::RollTypeAt(k, game::ExpeditionEventType::eFAQ));
-        allocations += testsupport::AllocationCount() - before;
         k = (k + 1) % game::UI_Expedition_Start::kRollSteps;
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
+    });
 }
 BENCHMARK(BM_ExpeditionRollStep)->Unit(benchmark::kNanosecond);
 

@@ -1,12 +1,9 @@
 #include "controller/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/UI_ProvingGround_Main.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +15,8 @@ namespace PG = game::ProvingGround;
 // Every figure the tower and the briefing derive from one floor: the cells, both recommendations, the strength
 // test, both factor sets, the bonus preview and the event directions and words.
 void BM_ProvingGroundFloorFigures(benchmark::State& state) {
-    long long allocations = 0;
     int floor = 1;
-    for (auto _ : state) {
-        const long long before = testsupport::AllocationCount();
+    testsupport::TimeSteps(state, "allocs_per_floor", [&] {
         const auto cells = PG::TowerFloors(floor);
         const int buff = PG::StrengthBuffType(floor * 9, floor * 20, floor);
         const PG::WaveFactors factors = PG::WaveFactorsFor(floor, buff);
@@ -33,24 +28,16 @@ void BM_ProvingGroundFloorFigures(benchmark::State& state) {
         benchmark::DoNotOptimize(bonus);
         benchmark::DoNotOptimize(words);
         benchmark::DoNotOptimize(PG::RecommendedAttack(floor) + PG::RecommendedHp(floor));
-        allocations += testsupport::AllocationCount() - before;
         floor = floor % 250 + 1;
-    }
-    state.counters["allocs_per_floor"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
+    });
 }
 BENCHMARK(BM_ProvingGroundFloorFigures)->Unit(benchmark::kNanosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The tower window opened on the packaged menu at floor 55 and run through its first frame (eight cells with
 // their picture loads started).
 void BM_ProvingGroundTowerBuild(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameManager::GetInstance()->mHonorRoadCompleteLevelNum_ = 54;
     game::UI_Manager* ui = game::UI_Manager::GetInstance();
     for (auto _ : state) {
@@ -66,7 +53,6 @@ void BM_ProvingGroundTowerBuild(benchmark::State& state) {
         engine::Runtime::RunFrames(1, 1.0 / 60.0);
         state.ResumeTiming();
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_ProvingGroundTowerBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -9,8 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "screens/modes/TimeCollect.h"
 #include "screens/modes/UI_Task_Popup.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -21,13 +20,8 @@ namespace {
 
 // The task window's build (its initialisation and first frames) with 15 daily and 15 weekly tasks.
 void BM_TaskWindowBuild30Rows(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameManager* gm = game::GameManager::GetInstance();
     game::GameRunningData& model = *gm->GetRunningData();
     model.GetDailyTaskDic().Clear();
@@ -59,7 +53,6 @@ void BM_TaskWindowBuild30Rows(benchmark::State& state) {
         engine::Runtime::RunFrames(1, 1.0 / 60.0);
         state.ResumeTiming();
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_TaskWindowBuild30Rows)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

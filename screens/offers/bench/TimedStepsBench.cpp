@@ -3,16 +3,13 @@
 #include "model/ServerClock.h"
 #include "model/links/OpenWindow.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/chests/Btn_Chest_UnlockingSAComponent.h"
 #include "screens/offers/UI_Token.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -26,27 +23,16 @@ template <class Step>
 void TimedStep(benchmark::State& state, Step step) {
     const bool moving = state.range(0) != 0;
     const auto now = game::ServerClock::GetTimeStamp(true);
-    long long allocations = 0;
     bool odd = false;
-    for (auto _ : state) {
+    testsupport::TimeSteps(state, "allocs_per_step", step, [&] {
         if (moving) game::ServerClock::SetNetTime(now + ((odd = !odd) ? 1000 : 0));
-        const long long before = testsupport::AllocationCount();
-        step();
-        allocations += testsupport::AllocationCount() - before;
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
+    });
 }
 
 // The unlocking slot button's once-per-second poll on the shop page's slots.
 void BM_ChestSlotStep(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     model.GetTimeLimitBoxDic().clear();
     model.AddTimeLimitBoxToStorage(1);
@@ -64,19 +50,13 @@ void BM_ChestSlotStep(benchmark::State& state) {
         button->countdown.mUpdateTag = true;
         button->Poll();
     });
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_ChestSlotStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The battle-pass window's clock step with a running season.
 void BM_BattlePassStep(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     auto season = std::make_shared<BattlePassConfig>();
     season->set_battlepassseason(1);
@@ -91,7 +71,6 @@ void BM_BattlePassStep(benchmark::State& state) {
         return;
     }
     TimedStep(state, [pass] { pass->CheckSeason(); });
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_BattlePassStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

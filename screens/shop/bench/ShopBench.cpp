@@ -2,17 +2,12 @@
 #include "model/GameRunningData.h"
 #include "model/ServerClock.h"
 #include "model/links/OpenWindow.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "protocol/Plane.pb.h"
 #include "screens/offers/CustomGiftPicks.h"
 #include "screens/shop/Page_ShopSAComponent.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -24,8 +19,7 @@
 namespace {
 
 // The packaged menu with a login gift of gold, diamonds and two goods, claimed today so its countdown runs.
-bool PrepareMenu(testsupport::TempPersistentRoot&) {
-    if (!testsupport::BootToMainMenu()) return false;
+void PrepareMenu() {
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     auto gifts = std::make_shared<PaymentKAC>();
     KAC* login = gifts->mutable_logingift();
@@ -33,43 +27,22 @@ bool PrepareMenu(testsupport::TempPersistentRoot&) {
     login->set_diamond(20);
     login->set_starttime(game::ServerClock::GetTimeStamp(false));
     model.mPaymentKAC_ = gifts;
-    return true;
 }
 
 // The shop page made from its packaged template and through its build (its first frame).
 void BM_ShopPageBuild(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
-    auto prefab = engine::Resources::Load<engine::GameObject>("UI/Pages/Page_Shop");
-    if (!prefab) {
-        state.SkipWithError("no shop page template");
-        return;
-    }
-    for (auto _ : state) {
-        engine::GameObject* page = engine::Object::Instantiate(prefab.get());
-        engine::Runtime::RunFrames(1, 1.0 / 60.0);
-        state.PauseTiming();
-        engine::Object::DestroyImmediate(page);
-        state.ResumeTiming();
-    }
-    engine::Runtime::Reset();
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
+    testsupport::TimeTemplateBuild(state, "UI/Pages/Page_Shop", "no shop page template");
 }
 BENCHMARK(BM_ShopPageBuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The once-per-second step; arg 0: the shown second does not change, arg 1: it changes every step.
 void BM_ShopPageStep(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
     auto* page = engine::Object::FindObjectOfType<game::Page_ShopSAComponent>();
     if (!page) {
         state.SkipWithError("no shop page");
@@ -83,18 +56,13 @@ void BM_ShopPageStep(benchmark::State& state) {
     }
     const bool moving = state.range(0) != 0;
     const auto now = game::ServerClock::GetTimeStamp(true);
-    long long allocations = 0;
     bool odd = false;
-    for (auto _ : state) {
-        // Two neighbouring seconds in turn: the shown text changes at every step, and stays within the day.
-        if (moving) game::ServerClock::SetNetTime(now + ((odd = !odd) ? 1000 : 0));
-        const long long before = testsupport::AllocationCount();
-        page->Step(1.01f);
-        allocations += testsupport::AllocationCount() - before;
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-    engine::Runtime::Reset();
+    // Two neighbouring seconds in turn: the shown text changes at every step, and stays within the day.
+    testsupport::TimeSteps(
+        state, "allocs_per_step", [page] { page->Step(1.01f); },
+        [&] {
+            if (moving) game::ServerClock::SetNetTime(now + ((odd = !odd) ? 1000 : 0));
+        });
 }
 BENCHMARK(BM_ShopPageStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -106,13 +74,9 @@ namespace {
 // products, with a super-value list of three packs.
 template <class Open>
 void OfferWindowBuild(benchmark::State& state, Open open) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     auto packs = std::make_shared<std::vector<KAC>>(3);
     for (KAC& kac : *packs) {
@@ -138,7 +102,6 @@ void OfferWindowBuild(benchmark::State& state, Open open) {
         engine::Runtime::RunFrames(1, 1.0 / 60.0);
         state.ResumeTiming();
     }
-    engine::Runtime::Reset();
 }
 
 void BM_OfferWindowBuild(benchmark::State& state) {
@@ -169,13 +132,9 @@ BENCHMARK(BM_OfferWindowBuild)
 
 // The custom gift's check at purchase: both picks of a row against their slots' current candidates.
 void BM_CustomGiftPickCheck(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!PrepareMenu(data)) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
+    PrepareMenu();
     const game::CustomGiftGroups groups = game::CustomGiftPicks::ReadRow(0);
     if (!groups.count(1) || !groups.count(2)) {
         state.SkipWithError("row 0 has no candidates");
@@ -188,7 +147,6 @@ void BM_CustomGiftPickCheck(benchmark::State& state) {
             all = all && game::CustomGiftPicks::IsCandidate(pick, groups.at(slot + 1));
         benchmark::DoNotOptimize(all);
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_CustomGiftPickCheck)->Unit(benchmark::kNanosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

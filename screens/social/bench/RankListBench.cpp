@@ -1,15 +1,12 @@
 #include "online/BackEnd.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "screens/social/Btn_RankBgSAComponent.h"
 #include "screens/social/RankList.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +18,8 @@ namespace {
 // The board's scroll handler over 100,000 entries with its 15 packaged rows: each step scrolls one row-step,
 // down to the end and back up, so every step moves and refills one row. "allocs/step" counts heap allocations.
 void BM_RankListChangeValue(benchmark::State& state) {
-    testsupport::TempPersistentRoot data;
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    if (!testsupport::BootToMainMenu()) return state.SkipWithError("no main menu");
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::BackEnd::SetmLoginUuid("3f2b9c1e-7a4d-4e21-9b6f-0c8d5e2a1f34");
     auto templ = engine::Resources::Load<engine::GameObject>("UI/Ranking/Btn_RankBg");
     if (!templ) return state.SkipWithError("no row template");
@@ -49,17 +44,13 @@ void BM_RankListChangeValue(benchmark::State& state) {
     list.ChangeValue(0);
     engine::Runtime::RunFrames(1);
     int at = 0, dir = 1;
-    long long steps = 0;
     const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         at += dir;
         if (at == last || at == 0) dir = -dir;
         list.ChangeValue(step * static_cast<float>(at) + 1.0f);
-        ++steps;
     }
-    state.counters["allocs/step"] =
-        static_cast<double>(testsupport::AllocationCount() - before) / static_cast<double>(steps ? steps : 1);
-    engine::Runtime::Reset();
+    testsupport::ReportAllocations(state, "allocs/step", testsupport::AllocationCount() - before);
 }
 BENCHMARK(BM_RankListChangeValue)->Unit(benchmark::kMicrosecond);
 

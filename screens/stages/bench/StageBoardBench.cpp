@@ -5,15 +5,12 @@
 #include "model/records/BountyMissionRuntime.h"
 #include "model/records/StageData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "screens/stages/StageSAComponent.h"
 #include "screens/stages/UI_FormationCruise.h"
 #include "screens/stages/UI_SelectStage.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/MenuBoot.h"
-#include "tests/support/TempPersistentRoot.h"
+#include "tests/support/MenuBootBench.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -29,13 +26,8 @@ constexpr int kMissions = 50;
 // One frame of the stage strip scrolling 30 entries, each with a model: the container follows the content and
 // every model is scaled by its distance from the centre.
 void BM_StageStripFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameRunningData& model = *game::GameManager::GetInstance()->GetRunningData();
     engine::GameObject* container = engine::GameObject::Create("AllStageModel");
     std::vector<engine::Ref<engine::GameObject>> models;
@@ -58,30 +50,23 @@ void BM_StageStripFrame(benchmark::State& state) {
         return;
     }
     float x = 0;
-    long long allocations = 0;
-    for (auto _ : state) {
-        x -= 7;
-        if (x < -720 * kStripEntries) x = 0;
-        const long long before = testsupport::AllocationCount();
-        content->SetAnchoredPosition({x, 0});
-        strip->PlaceModels();
-        allocations += testsupport::AllocationCount() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-    engine::Runtime::Reset();
+    testsupport::TimeSteps(
+        state, "allocs_per_frame",
+        [&] {
+            content->SetAnchoredPosition({x, 0});
+            strip->PlaceModels();
+        },
+        [&] {
+            x -= 7;
+            if (x < -720 * kStripEntries) x = 0;
+        });
 }
 BENCHMARK(BM_StageStripFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The bounty board's redraw over 50 missions: sorting them by state and quality and building their cards.
 void BM_BountyBoardRedraw(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    engine::Runtime::Reset();
-    testsupport::TempPersistentRoot data;
-    if (!testsupport::BootToMainMenu()) {
-        state.SkipWithError("the main menu did not come");
-        return;
-    }
+    testsupport::MenuBench boot;
+    if (!boot.Booted(state)) return;
     game::GameManager* gm = game::GameManager::GetInstance();
     gm->GetRunningData()->InitBountyConfig();
     const game::BountyConfig* config = gm->GetRunningData()->GetBountyBaseConfig();
@@ -113,7 +98,6 @@ void BM_BountyBoardRedraw(benchmark::State& state) {
         engine::Runtime::RunFrames(1);  // the previous cards go at the end of the frame
         state.ResumeTiming();
     }
-    engine::Runtime::Reset();
 }
 BENCHMARK(BM_BountyBoardRedraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
