@@ -13,6 +13,7 @@
 #include "persistence/config/GiftPacks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
@@ -293,19 +294,24 @@ void MainMenuServicesForwarder::ShockMainMenu(UI_MainMenu& menu) {
         .SetLink(t);
 }
 
+namespace {
+
+// One routine waits out the windows over the menu, rather than a fresh delay each 2.5 s: a menu left under a
+// battle would otherwise allocate a routine every wait.
+engine::Routine EnterLevelHintLoop(engine::Ref<UI_MainMenu> menu) {
+    do {
+        co_await engine::WaitForSecondsRealtime(2.5f);
+        if (!menu) co_return;
+    } while (WindowCount() > 1);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+}
+
+}  // namespace
+
 void MainMenuServicesForwarder::StartEnterLevelHintLoop(UI_MainMenu& menu) {
     GameManager* gm = LiveGameManager();
     if (!gm) return;
-    gm->PushActionDelaySeconds(
-        [this, menu = engine::Ref<UI_MainMenu>(&menu)] {
-            if (!menu) return;
-            if (WindowCount() > 1) {
-                StartEnterLevelHintLoop(*menu);
-                return;
-            }
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
-        },
-        2.5f);
+    gm->StartCoroutine(EnterLevelHintLoop(engine::Ref<UI_MainMenu>(&menu)));
 }
 
 // ---- the shop badge ----
