@@ -26,6 +26,7 @@
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/modes/ActivityUIControl.h"
 #include "screens/wiring/MainMenuServicesForwarder.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -303,7 +304,8 @@ void MainMenuServicesForwarder::StartEnterLevelHintLoop(UI_MainMenu& menu) {
                 StartEnterLevelHintLoop(*menu);
                 return;
             }
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+            if (UI_Manager* ui = UI_Manager::GetInstance())
+                ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
         },
         2.5f);
 }
