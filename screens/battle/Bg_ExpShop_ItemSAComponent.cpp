@@ -28,6 +28,7 @@
 #include "screens/battle/Panel_Item_DescSAComponent.h"
 #include "screens/battle/UI_CollectItem.h"
 #include "screens/battle/UI_ExpLack_Popup.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -99,7 +100,7 @@ void Bg_ExpShop_ItemSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
         });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshPrice(); }, "RefreshExpNumShow");
+            gameObject(), [this](const std::string&) { RefreshPrice(); }, RefreshGroups::kRefreshExpNumShow);
     RefreshPrice();
 }
 
@@ -180,8 +181,8 @@ void Bg_ExpShop_ItemSAComponent::Purchase() {
             sound->PlaySoundFromResources("Sounds/CN_Npc/npc03_4", false);
     });
     gm->PlaySound(kBuySound);
-    Refresh("UpdateBattleUI_ExpCount");
-    Refresh("RefreshExpNumShow");
+    Refresh(RefreshGroups::kUpdateBattleUI_ExpCount);
+    Refresh(RefreshGroups::kRefreshExpNumShow);
     model->UpdateWeekTaskProgress(DailyTaskType::eBuyGoodsByExpStone, 1);
     model->UpdateDailyTaskByType(DailyTaskType::eBuyGoodsByExpStone, 1);
 }
@@ -239,7 +240,7 @@ engine::Routine Bg_ExpShop_ItemSAComponent::StartFlyCoin(Bg_ExpShop_ItemSACompon
                     .OnComplete([ref] {
                         if (ref) engine::Object::Destroy(ref.get());
                         if (GameManager* g = LiveGameManager()) g->PlaySound(kGoldSound);
-                        Refresh("UpdateBattleUI_GoldAndExp");
+                        Refresh(RefreshGroups::kUpdateBattleUI_GoldAndExp);
                     });
         });
     }

@@ -18,6 +18,7 @@
 #include "screens/battle/Bg_ExpShop_ItemSAComponent.h"
 #include "screens/battle/ExpShopShared.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -51,7 +52,7 @@ void Panel_Shop_ExpSAComponent::Start() {
     RefreshCrystals();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshCrystals(); }, "UpdateBattleUI_ExpCount");
+            gameObject(), [this](const std::string&) { RefreshCrystals(); }, RefreshGroups::kUpdateBattleUI_ExpCount);
     FirstTimeDot();
 }
 

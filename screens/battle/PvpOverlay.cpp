@@ -25,6 +25,7 @@
 #include "screens/battle/Bg_Skill_Item1_1pSAComponent.h"
 #include "screens/battle/Bg_Skill_Item1_2pSAComponent.h"
 #include "screens/battle/UI_InGame.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
@@ -90,13 +91,13 @@ void PvpOverlay::Build() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         engine::GameObject* owner = hud_.BtnPause ? hud_.BtnPause->gameObject() : hud_.gameObject();
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnSkillShow(a); }, "GetPvpSkillShow");
+            owner, [this](const std::string& a) { OnSkillShow(a); }, RefreshGroups::kGetPvpSkillShow);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnShowGo(a); }, "ShowPvpGo");
+            owner, [this](const std::string& a) { OnShowGo(a); }, RefreshGroups::kShowPvpGo);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnAttackSkillGoTo(a); }, "AtkSkillGoTo");
+            owner, [this](const std::string& a) { OnAttackSkillGoTo(a); }, RefreshGroups::kAtkSkillGoTo);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnCreateSelfSkill(a); }, "CreateSelfSkill");
+            owner, [this](const std::string& a) { OnCreateSelfSkill(a); }, RefreshGroups::kCreateSelfSkill);
     }
 
     if (hud_.Btn_Talk) hud_.Btn_Talk->onClick().AddListener([this] { TogglePhrasePanel(); });
@@ -296,7 +297,7 @@ void PvpOverlay::RefreshOpponentSkills(const PvpInfo& info) {
 }
 
 void PvpOverlay::OnSkillShow(const std::string& arg) {
-    const auto f = Fields(arg, 5, "GetPvpSkillShow");
+    const auto f = Fields(arg, 5, RefreshGroups::kGetPvpSkillShow);
     if (!f) return;
     const std::string& name = (*f)[0];
     if ((*f)[4] != "1") {
@@ -349,7 +350,7 @@ void PvpOverlay::OnShowGo(const std::string& arg) {
 }
 
 void PvpOverlay::OnAttackSkillGoTo(const std::string& arg) {
-    const auto f = Fields(arg, 3, "AtkSkillGoTo");
+    const auto f = Fields(arg, 3, RefreshGroups::kAtkSkillGoTo);
     if (!f || !hud_.Bg_Skill_Atk_2P) return;
     const auto id = WaveText::ParseWhole((*f)[0]);
     const auto at = PointOf((*f)[1], (*f)[2]);
@@ -364,7 +365,7 @@ void PvpOverlay::OnAttackSkillGoTo(const std::string& arg) {
 }
 
 void PvpOverlay::OnCreateSelfSkill(const std::string& arg) {
-    const auto f = Fields(arg, 3, "CreateSelfSkill");
+    const auto f = Fields(arg, 3, RefreshGroups::kCreateSelfSkill);
     if (!f || !hud_.Player_1_Skill) return;
     const auto id = StageSkillId((*f)[0]);
     const auto at = PointOf((*f)[1], (*f)[2]);

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_LevelUp_Reward.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/TopMenu.h"
 
@@ -208,7 +209,8 @@ void UI_CollectItem::Arrive(int amount) {
         if (model->mRankLevel_ > before)
             if (engine::GameObject* w = gm->CreatePopUp("UI_LevelUp_Reward"))
                 if (auto* reward = w->GetComponent<UI_LevelUp_Reward>()) reward->InitWithData(model->mRankLevel_ + 1);
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "TopBar_RefreshRankInfo");
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("", RefreshGroups::kTopBar_RefreshRankInfo);
     } else {
         model->ChangeGoldOrDiamondShow(itemType, amount);
         if (itemType == ItemType::eDiamond) gm->PlaySound(kGemSound);

@@ -19,6 +19,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/ActivityNames.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -77,9 +78,9 @@ void UI_GameOver::Init() {
     RefreshVideoAdShow();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, RefreshGroups::kRefreshShow_AD);
     }
     if (Btn_Ok)
         Btn_Ok->onClick().AddListener([this] {

@@ -21,6 +21,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/PvpOverlay.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
 
@@ -121,45 +122,46 @@ void UI_InGame::RegisterHandlers() {
     engine::GameObject* owner = BtnPause ? BtnPause->gameObject() : gameObject();
     using Handler = std::function<void(const std::string&)>;
     const std::pair<const char*, Handler> handlers[] = {
-        {"UpdateBattleUI_Wave", [this](const std::string&) { RefreshWave(); }},
-        {"UpdateBattleUI_GoldAndExp", [this](const std::string&) { RefreshGold(); }},
-        {"UpdateBattleUI_BoosHP",
+        {RefreshGroups::kUpdateBattleUI_Wave, [this](const std::string&) { RefreshWave(); }},
+        {RefreshGroups::kUpdateBattleUI_GoldAndExp, [this](const std::string&) { RefreshGold(); }},
+        {RefreshGroups::kUpdateBattleUI_BoosHP,
          [this](const std::string& p) {
              if (const auto v = ParseNumber(p)) SetBossBloodPercent(*v, false);
          }},
-        {"UpdateBattleUI_ShowOrHideBossHP", [this](const std::string& p) { ShowOrHideBossHp(p); }},
-        {"GetSkillShow", [this](const std::string& p) { ShowSelectSkillRlt(p); }},
-        {"Active_Btn",
+        {RefreshGroups::kUpdateBattleUI_ShowOrHideBossHP, [this](const std::string& p) { ShowOrHideBossHp(p); }},
+        {RefreshGroups::kGetSkillShow, [this](const std::string& p) { ShowSelectSkillRlt(p); }},
+        {RefreshGroups::kActive_Btn,
          [this](const std::string& p) {
              if (BtnPause) BtnPause->SetInteractable(p == "Active");
          }},
-        {"UpdateBattleUI_ExpStatusChanged", [this](const std::string& p) { ExpStatusChanged(p); }},
-        {"UpdateBattleUI_ExpCount",
+        {RefreshGroups::kUpdateBattleUI_ExpStatusChanged, [this](const std::string& p) { ExpStatusChanged(p); }},
+        {RefreshGroups::kUpdateBattleUI_ExpCount,
          [this](const std::string&) {
              if (Text_ExpNum) Text_ExpNum->SetText(std::to_string(mGm->GetRunningData()->mExpInBattle_()));
          }},
-        {"RefreshUpgrand",
+        {RefreshGroups::kRefreshUpgrand,
          [this](const std::string& p) {
              if (Text_UpgradeNum) Text_UpgradeNum->SetText(p);
          }},
-        {"ShowOrHideInGameSkip", [this](const std::string& p) { ScreenControls::SetShown(Text_Skip, p == "show"); }},
-        {"RefreshScore", [this](const std::string&) { RefreshScore(); }},
-        {"HideBossScore", [this](const std::string&) { ScreenControls::SetShown(BossScore, false); }},
-        {"RefreshBossScore",
+        {RefreshGroups::kShowOrHideInGameSkip,
+         [this](const std::string& p) { ScreenControls::SetShown(Text_Skip, p == "show"); }},
+        {RefreshGroups::kRefreshScore, [this](const std::string&) { RefreshScore(); }},
+        {RefreshGroups::kHideBossScore, [this](const std::string&) { ScreenControls::SetShown(BossScore, false); }},
+        {RefreshGroups::kRefreshBossScore,
          [this](const std::string& p) {
              ScreenControls::SetShown(BossScore, true);
              if (Text_TMP_BossScore) Text_TMP_BossScore->SetText(p);
          }},
-        {"RefreshBossRushTime",
+        {RefreshGroups::kRefreshBossRushTime,
          [this](const std::string& p) {
              if (Text_TMP_BossRush_Time) Text_TMP_BossRush_Time->SetText(p);
          }},
-        {"ShowBlindEffect", [this](const std::string& p) { ShowBlindEffect(p); }},
+        {RefreshGroups::kShowBlindEffect, [this](const std::string& p) { ShowBlindEffect(p); }},
     };
     for (const auto& [group, handler] : handlers) ui->RegisterRefreshEvent(owner, handler, group);
     if (mGm->mGameModeType_ == Mode::eEndlessMode)
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { UpdateChestNumText(); }, "RefreshDropInfo");
+            owner, [this](const std::string&) { UpdateChestNumText(); }, RefreshGroups::kRefreshDropInfo);
 }
 
 bool UI_InGame::IsWorldBossStage() const {

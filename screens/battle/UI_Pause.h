@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 
@@ -18,7 +19,8 @@ public:
     void Init() override;
     // The gained skill at `index` in the detail panel; nothing when the model holds none of that type.
     void ShowSkillInfo(int index);
-    // The "Pause_Skill_Info_Show" argument: a decimal index inside the list opens the panel, anything else not.
+    // The RefreshGroups::kPause_Skill_Info_Show argument: a decimal index inside the list opens the panel, anything
+    // else not.
     void OnSkillInfoEvent(const std::string& argument);
 
     static void Reflect(engine::TypeBuilder<UI_Pause>& t);

@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/TicketLabel.h"
 #include "screens/offers/UI_Vip.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -53,13 +54,13 @@ void UI_Revive::Init() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (ui) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTickets(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshTickets(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoIcons(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoIcons(); }, RefreshGroups::kRefreshShow_AD);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTopBar(); }, "default");
+            gameObject(), [this](const std::string&) { RefreshTopBar(); }, RefreshGroups::kDefault);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTopBar(); }, "ChangeGoldOrDiamond");
+            gameObject(), [this](const std::string&) { RefreshTopBar(); }, RefreshGroups::kChangeGoldOrDiamond);
     }
     RefreshVideoIcons();
     const int lives = model ? model->GetStorageItemByType(ItemType::eMoreLife)->mCount_() : 0;

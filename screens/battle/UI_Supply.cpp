@@ -16,6 +16,7 @@
 #include "screens/battle/ArmsDealersSAComponent.h"
 #include "screens/battle/NomarlSupplySAComponent.h"
 #include "screens/battle/VideoSupplySAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -52,7 +53,8 @@ engine::GameObject* UI_Supply::Panel(const char* name) const {
 void UI_Supply::HideSkip() {
     if (!gm_ || !gm_->mPlayer_.get()) return;
     gm_->mPlayer_->SetIsCanTimeLineSpeedUp(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("notshow", "ShowOrHideInGameSkip");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("notshow", RefreshGroups::kShowOrHideInGameSkip);
     engine::Time::SetTimeScale(1);
 }
 

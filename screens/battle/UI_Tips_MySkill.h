@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Tips_MySkill_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -19,8 +20,8 @@ class UI_Tips_MySkill : public UI_Tips_MySkill_Generated {
 public:
     void SetExpeditionType() { mIsExpedition_ = true; }
     void Init() override;
-    // "Tip_MySkills_Skill_Info_Show": a text that is not a number reads as 0; an index outside the list does
-    // nothing.
+    // RefreshGroups::kTip_MySkills_Skill_Info_Show: a text that is not a number reads as 0; an index outside the list
+    // does nothing.
     void OnSkillInfoEvent(const std::string& argument);
     const std::vector<int>& SkillTypes() const { return mGettedSkillTypeList; }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -49,9 +50,9 @@ void VideoSupplySAComponent::Start() {
     RefreshTickets();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTickets(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshTickets(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTickets(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshTickets(); }, RefreshGroups::kRefreshShow_AD);
     }
     if (auto* b = ScreenControls::Find<engine::Button>(transform(), "Btn_Video"))
         b->onClick().AddListener([this] { OnVideo(); });

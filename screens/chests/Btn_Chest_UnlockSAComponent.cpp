@@ -6,6 +6,7 @@
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestSlot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -27,7 +28,7 @@ void Btn_Chest_UnlockSAComponent::BindUIComponents() {
         if (UI_Manager* ui = UI_Manager::GetInstance()) {
             listening_ = true;
             ui->RegisterRefreshEvent(
-                gameObject(), [this](const std::string&) { RefreshQueue(); }, "ChestBox_CheckOnQueue");
+                gameObject(), [this](const std::string&) { RefreshQueue(); }, RefreshGroups::kChestBox_CheckOnQueue);
         }
 }
 

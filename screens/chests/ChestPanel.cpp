@@ -7,6 +7,7 @@
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestSlot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -55,7 +56,7 @@ void ChestPanel::Start() {
 }
 
 void ChestPanel::Exit() {
-    FireRefreshEvent("UI_UnlockChest_Exit");
+    FireRefreshEvent(RefreshGroups::kUI_UnlockChest_Exit);
 }
 
 void ChestPanel::OpenPass() {

@@ -9,6 +9,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "screens/chests/ChestSlotButton.h"
 #include "screens/chests/UI_Tips_ChestSlotFilled.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -16,9 +17,9 @@ namespace game {
 void ChestSlotsSAComponent::Start() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Redraw(); }, "ChestBox_RefreshBoxState");
+            gameObject(), [this](const std::string&) { Redraw(); }, RefreshGroups::kChestBox_RefreshBoxState);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RemoveClickTips(); }, "ChestBox_RemoveClickTips");
+            gameObject(), [this](const std::string&) { RemoveClickTips(); }, RefreshGroups::kChestBox_RemoveClickTips);
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string&) {
@@ -28,7 +29,7 @@ void ChestSlotsSAComponent::Start() {
                 if (manager && !manager->IsWindowExist(UI_Tips_ChestSlotFilled::kName))
                     OpenWindow(UI_Tips_ChestSlotFilled::kName, "PopUp");
             },
-            "ChestBox_BoxFlyToEmail");
+            RefreshGroups::kChestBox_BoxFlyToEmail);
     }
     const GameManager* gm = LiveGameManager();
     if (gm && gm->mTimeLimitBoxTipsTag_) RemoveClickTips();

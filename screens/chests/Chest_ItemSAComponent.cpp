@@ -7,6 +7,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -71,14 +72,14 @@ void Chest_ItemSAComponent::Pay() {
         }
         model->ConsumeStorageItem(ItemType::eDiamond, mGemCost, true, "gem_LuckyChest");
         gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "LuckyChestCosumeDiamond", -mGemCost, false);
-        Fire("LuckyChest_ReqReward", position);
+        Fire(RefreshGroups::kLuckyChest_ReqReward, position);
         NimboSdk::Instance().TrackEvent("TechnologyBox_gems", "value," + std::to_string(mGemCost));
         return;
     }
     if (!Bg_Video || !Bg_Video->gameObject()->activeSelf()) return;
     gm->PopRewardAdOrTicket(
         [position](int, std::function<void()> close) {
-            Fire("LuckyChest_ReqReward", position);
+            Fire(RefreshGroups::kLuckyChest_ReqReward, position);
             if (close) close();
         },
         {}, 0);

@@ -3,13 +3,14 @@
 #include "ui_holders/Chest_ItemSAComponent_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 
 namespace game {
 
 // A closed box of the lucky-chest board: paid by diamonds when its diamond badge shows, else by the ad-or-ticket
-// chooser when its video badge shows; once paid it fires "LuckyChest_ReqReward" with its position.
+// chooser when its video badge shows; once paid it fires RefreshGroups::kLuckyChest_ReqReward with its position.
 class Chest_ItemSAComponent : public Chest_ItemSAComponent_Generated {
 public:
     static constexpr const char* kIdle = "box9";

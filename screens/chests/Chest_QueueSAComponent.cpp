@@ -5,6 +5,7 @@
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestSlot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -34,7 +35,7 @@ void Chest_QueueSAComponent::Bind(const char* holder) {
                 const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
                 if (!box || box->mState_ != TimeLimitBoxState::eLocked) Exit();
             },
-            "ChestBox_RefreshBoxState");
+            RefreshGroups::kChestBox_RefreshBoxState);
 }
 
 void Chest_QueueSAComponent::Draw() {

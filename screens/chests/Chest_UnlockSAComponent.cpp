@@ -7,6 +7,7 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/chests/ChestSlot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <array>
@@ -49,7 +50,7 @@ void Chest_UnlockSAComponent::Unlock() {
     if (!gm->mTimeLimitBoxTipsTag_) {
         gm->mTimeLimitBoxTipsTag_ = true;
         gm->Sync();
-        FireRefreshEvent("ChestBox_RemoveClickTips");
+        FireRefreshEvent(RefreshGroups::kChestBox_RemoveClickTips);
     }
     model->UnlockTimeLimitBox(mPosIndex);
     Exit();

@@ -21,6 +21,7 @@
 #include "screens/chests/ItemEpicEquipSAComponent.h"
 #include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
 #include "screens/chests/UI_MainShop_Epicbox_Rule.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -67,7 +68,7 @@ void CountEpicBox::Attach(ChestBlockSAComponent& view, engine::GameObject& group
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!first || !ui) return;
     ui->RegisterRefreshEvent(
-        view.gameObject(), [this](const std::string&) { CheckLuckyEpic(); }, "CheckLuckyEpicBoxData");
+        view.gameObject(), [this](const std::string&) { CheckLuckyEpic(); }, RefreshGroups::kCheckLuckyEpicBoxData);
 }
 
 void CountEpicBox::CheckLuckyEpic() {
@@ -145,17 +146,17 @@ void CountEpicBox::InitEipcBoxUI() {
                 if (index && *index >= 0 && *index < static_cast<int>(mShopEpicAwardData.size()))
                     ShowEipcBoxAwards(*index);
             },
-            "ShowCountEipcBoxAwards");
+            RefreshGroups::kShowCountEipcBoxAwards);
         ui->RegisterRefreshEvent(
             owner,
             [this](const std::string&) {
                 RefreshEipcBox(false);
                 HideAwards();
             },
-            "RefreshCountEipcBoxState");
+            RefreshGroups::kRefreshCountEipcBoxState);
         ui->RegisterRefreshEvent(
             owner, [this](const std::string& a) { SelectEipcAwardEquip(ParseIndex(a).value_or(0)); },
-            "CountEipcBoxSelectAwardEquip");
+            RefreshGroups::kCountEipcBoxSelectAwardEquip);
     }
     Icon_OpenCountChestSAComponent* icon = v->Icon_OpenCountChest.get();
     if (icon) {

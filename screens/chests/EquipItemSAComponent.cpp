@@ -5,6 +5,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "platform/ui/Button.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <utility>
@@ -24,7 +25,7 @@ void Fire(const std::string& event, int value) {
 void EquipItemSAComponent::Awake() {
     EquipItemSAComponent_Generated::Awake();
     if (auto* button = GetComponent<engine::Button>())
-        button->onClick().AddListener([this] { Fire("LuckyChest_SelectEquip", mIndex); });
+        button->onClick().AddListener([this] { Fire(RefreshGroups::kLuckyChest_SelectEquip, mIndex); });
 }
 
 void EquipItemSAComponent::InitWithData(std::shared_ptr<BaseItemData> data, int index) {

@@ -3,6 +3,7 @@
 #include "ui_holders/EquipItemSAComponent_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 
@@ -10,7 +11,7 @@ namespace game {
 
 class BaseItemData;
 
-// A grand-prize candidate; a tap fires "LuckyChest_SelectEquip" with its place in its group.
+// A grand-prize candidate; a tap fires RefreshGroups::kLuckyChest_SelectEquip with its place in its group.
 class EquipItemSAComponent : public EquipItemSAComponent_Generated {
 public:
     std::shared_ptr<BaseItemData> mData;

@@ -7,6 +7,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/EpicBoxProgress.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -56,7 +57,7 @@ void Icon_OpenCountChestSAComponent::Start() {
     if (Btn_Box) {
         const int index = mData->mIndex_;
         Btn_Box->onClick().RemoveAllListeners();
-        Btn_Box->onClick().AddListener([index] { Fire("ShowCountEipcBoxAwards", index); });
+        Btn_Box->onClick().AddListener([index] { Fire(RefreshGroups::kShowCountEipcBoxAwards, index); });
     }
     if (GameRunningData* model = LiveRunningData())
         model->GetTypeIconByType(MilestoneKind(mData->mIndex_), Into(Icon_Type.get(), false));

@@ -7,6 +7,7 @@
 #include "model/items/BaseItemData.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "screens/chests/LootEpicRules.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -65,10 +66,10 @@ void Icon_TurnChestSAComponent::OnTap() {
     const GameManager* gm = LiveGameManager();
     if (!mData || !gm || mGotTag) return;
     if (gm->mGrandTotalTimes_ < mData->mNeedTimes_) {
-        Fire("GrandRewards_Info_Pop", std::to_string(mData->mIndex_));
+        Fire(RefreshGroups::kGrandRewards_Info_Pop, std::to_string(mData->mIndex_));
         return;
     }
-    Fire("GrandRewards_Info_Hide", "");
+    Fire(RefreshGroups::kGrandRewards_Info_Hide, "");
     GetRewards(true);
     RefreshStatus(true);
     if (mData->mNeedTimes_ == kGemsMilestone) NimboSdk::Instance().TrackEvent("EpicTreasure_get_gems", "value, 200");

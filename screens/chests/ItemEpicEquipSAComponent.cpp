@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <string>
@@ -34,7 +35,7 @@ void ItemEpicEquipSAComponent::Start() {
     mStartTag = true;
     if (auto* button = GetComponent<engine::Button>())
         button->onClick().AddListener([this] {
-            if (!mSelectedTag) Fire("CountEipcBoxSelectAwardEquip", mIndex);
+            if (!mSelectedTag) Fire(RefreshGroups::kCountEipcBoxSelectAwardEquip, mIndex);
         });
     Draw();
 }

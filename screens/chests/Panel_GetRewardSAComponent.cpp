@@ -17,6 +17,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/LootEpicPrize.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -93,7 +94,8 @@ void Panel_GetRewardSAComponent::Grant(const std::vector<std::shared_ptr<BaseIte
             if (type == ItemType::eGold)
                 NimboSdk::Instance().TrackEvent("EpicTreasure_get_coins", "value," + std::to_string(item->mCount_()));
             if (type == ItemType::eLottoTicket)
-                if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "LootEpic_RefreshTickets");
+                if (UI_Manager* ui = UI_Manager::GetInstance())
+                    ui->InvokeRefreshEvent("", RefreshGroups::kLootEpic_RefreshTickets);
         }
         if (Flies(type)) flights_.emplace_back(type, item->mCount_());
     }

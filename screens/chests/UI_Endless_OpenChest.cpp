@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -66,9 +67,9 @@ void UI_Endless_OpenChest::Init() {
     RefreshMovieTicket();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, RefreshGroups::kRefreshShow_AD);
     }
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(true); });
     if (Vip_Bubble_CD)

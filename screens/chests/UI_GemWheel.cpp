@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/ShopChestBlock.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -58,7 +59,7 @@ void UI_GemWheel::Init() {
         if (gm->mIsFirstOpenGemWheel_) {
             gm->mIsFirstOpenGemWheel_ = false;
             gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckGemWheel");
+            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckGemWheel);
         }
     }
     RefreshResultAndUI();

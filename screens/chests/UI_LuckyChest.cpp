@@ -24,6 +24,7 @@
 #include "screens/chests/UI_LuckyChest_Reset_Hint.h"
 #include "screens/chests/UI_LuckyChest_RewardContent.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -167,7 +168,7 @@ void UI_LuckyChest::Init() {
     chests::CapSorting(gameObject(), kSortingCap, kNextSortingOrder);
     if (gm->mLuckychestOpenTag_ != gm->mLuckyChestEndTime) {
         gm->mLuckychestOpenTag_ = gm->mLuckyChestEndTime;
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckLuckyChest");
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckLuckyChest);
     }
     const auto back = [this] {
         if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
@@ -196,9 +197,10 @@ void UI_LuckyChest::Init() {
             });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& arg) { OnReqReward(arg); }, "LuckyChest_ReqReward");
+            gameObject(), [this](const std::string& arg) { OnReqReward(arg); }, RefreshGroups::kLuckyChest_ReqReward);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& arg) { SelectEquip(ParseInt(arg)); }, "LuckyChest_SelectEquip");
+            gameObject(), [this](const std::string& arg) { SelectEquip(ParseInt(arg)); },
+            RefreshGroups::kLuckyChest_SelectEquip);
     }
     ScreenControls::SetShown(Chest_Item, false);
     ScreenControls::SetShown(RewardItem, false);

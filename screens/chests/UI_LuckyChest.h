@@ -7,6 +7,7 @@
 #include "screens/chests/Chest_ItemSAComponent.h"
 #include "screens/chests/EquipItemSAComponent.h"
 #include "screens/chests/RewardItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 
 #include <array>
 #include <cstdint>
@@ -67,7 +68,7 @@ public:
     void ConfirmSelect();
     // A click on the box at `position`: 400 diamonds, or the ad-or-ticket chooser for the board's first box.
     void PayBox(int position);
-    // "LuckyChest_ReqReward": draws, records, grants and saves; the box then opens on screen.
+    // RefreshGroups::kLuckyChest_ReqReward: draws, records, grants and saves; the box then opens on screen.
     void OnReqReward(const std::string& arg);
     int RandRewardIndex() const;
     int BoxCost() const;

@@ -15,6 +15,7 @@
 #include "platform/tween/Ease.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -107,9 +108,9 @@ void UI_LuckyWheel::Init() {
         });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshTicket(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTicket(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshTicket(); }, RefreshGroups::kRefreshShow_AD);
     }
     RefreshTicket();
     if (mWheelType == LuckyWheelType::TTT_ad && gm) {
@@ -127,7 +128,7 @@ void UI_LuckyWheel::Init() {
                     const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
                     if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
                 },
-                "PaymentResultWithPayload");
+                RefreshGroups::kPaymentResultWithPayload);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/EpicBoxProgress.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -63,7 +64,8 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
         claimed_ = true;
         gm->SaveSection("SaveLuckyEpicBoxData", gm->mArchiveData_.get(), true, false);
         gm->Sync();
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshCountEipcBoxState");
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("", RefreshGroups::kRefreshCountEipcBoxState);
         if (auto award = model->CreateBaseItem(mData->mDataTypeIndex_, mData->mDataIndex_, 1, 1, 0))
             gm->GrantItems({award}, "LuckyEpicBox", true);
     }

@@ -27,6 +27,7 @@
 #include "screens/chests/Panel_LootTicketSAComponent.h"
 #include "screens/chests/ShopChestBlock.h"
 #include "screens/chests/WheelRewardSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -169,11 +170,11 @@ void UI_OfferGift_LootEpic::InitBtnListener() {
                 const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), index);
                 if (ec == std::errc() && end == a.data() + a.size()) ShowExpRewardsPop(index);
             },
-            "GrandRewards_Info_Pop");
+            RefreshGroups::kGrandRewards_Info_Pop);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { HidePop(); }, "GrandRewards_Info_Hide");
+            owner, [this](const std::string&) { HidePop(); }, RefreshGroups::kGrandRewards_Info_Hide);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { RefreshTickets(); }, "LootEpic_RefreshTickets");
+            owner, [this](const std::string&) { RefreshTickets(); }, RefreshGroups::kLootEpic_RefreshTickets);
     }
 }
 

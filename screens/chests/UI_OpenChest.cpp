@@ -8,6 +8,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/OpenOnceSAComponent.h"
 #include "screens/chests/OpenTenSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <utility>
@@ -83,7 +84,8 @@ void UI_OpenChest::SetCallback(std::function<void()> action) {
 }
 
 void UI_OpenChest::OnDestroy() {
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateShopUI_RefreshKeyCount");
+    if (UI_Manager::IsInstantiated())
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateShopUI_RefreshKeyCount);
     if (GameManager* gm = LiveGameManager()) {
         gm->Sync();
         gm->UpLoadUserData(false);

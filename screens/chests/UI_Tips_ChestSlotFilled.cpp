@@ -1,6 +1,7 @@
 #include "screens/chests/UI_Tips_ChestSlotFilled.h"
 
 #include "model/RefreshEvent.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void UI_Tips_ChestSlotFilled::Leave(bool toBattle) {
     if (!toBattle) {
         RefuseClicksUntilDestroyed();
     } else {
-        FireRefreshEvent("Page_Play_CheckToBattle");
+        FireRefreshEvent(RefreshGroups::kPage_Play_CheckToBattle);
     }
     Close(true);
 }

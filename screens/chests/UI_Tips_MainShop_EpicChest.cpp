@@ -1,6 +1,7 @@
 #include "screens/chests/UI_Tips_MainShop_EpicChest.h"
 
 #include "screens/chests/ChestOpening.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -11,8 +12,8 @@ void UI_Tips_MainShop_EpicChest::Init() {
     if (Btn_Go)
         Btn_Go->onClick().AddListener([this] {
             if (UI_Manager* ui = UI_Manager::GetInstance()) {
-                ui->InvokeRefreshEvent("0", "Topbar_SkipToPage");
-                ui->InvokeRefreshEvent("4", "UpdateShopUI_ScrollTo");
+                ui->InvokeRefreshEvent("0", RefreshGroups::kTopbar_SkipToPage);
+                ui->InvokeRefreshEvent("4", RefreshGroups::kUpdateShopUI_ScrollTo);
             }
             Leave();
         });

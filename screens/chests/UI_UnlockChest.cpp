@@ -4,6 +4,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/Log.h"
 #include "screens/chests/ChestSlot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 
@@ -18,7 +19,7 @@ void UI_UnlockChest::Init() {
     if (Panel) Panel->onClick().AddListener([this] { Exit(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Exit(); }, "UI_UnlockChest_Exit");
+            gameObject(), [this](const std::string&) { Exit(); }, RefreshGroups::kUI_UnlockChest_Exit);
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     if (!box) {
         engine::Log::Warningf("UI_UnlockChest: slot {} holds no chest; the chooser closes", mPosIndex);

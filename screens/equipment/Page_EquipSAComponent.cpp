@@ -26,6 +26,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/IUI_Plane_Upgrade.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -88,7 +89,7 @@ UI_Manager* Ui() {
 }
 
 void ShieldInput(bool raise) {
-    if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent(raise ? "Close" : "Open", "ShieldAllInput");
+    if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent(raise ? "Close" : "Open", RefreshGroups::kShieldAllInput);
 }
 
 void PlayEquipSound() {
@@ -137,23 +138,23 @@ void Page_EquipSAComponent::RegisterEvent() {
         ui->RegisterRefreshEvent(
             owner, [action = std::move(action)](const std::string&) { action(); }, group);
     };
-    on("default", [this] {
+    on(RefreshGroups::kDefault, [this] {
         if (GameRunningData* model = LiveRunningData(); model && model->mGold.Value() != mGoldNum) RefreshEquipedInfo();
     });
-    on("UpdateEquipUI", [this] {
+    on(RefreshGroups::kUpdateEquipUI, [this] {
         RefreshEquipedInfo();
         RefreshEquipList();
         CheckForgeTips();
     });
-    on("RefreshEquipTips", [this] { CheckForgeTips(); });
-    on("UpdateEquipUI_RefreshPlane", [this] {
+    on(RefreshGroups::kRefreshEquipTips, [this] { CheckForgeTips(); });
+    on(RefreshGroups::kUpdateEquipUI_RefreshPlane, [this] {
         RefreshPlaneInfo();
         if (mPlaneObj_Equip) mPlaneObj_Equip->transform()->SetLocalEulerAngles(kHolderRest);
         RefreshPlaneModel();
     });
-    on("UpdateEquipUI_LoadEquip", [this] { ShowLoadEquipmentAct(); });
-    on("UpdateEquipUI_ExchangeEquip", [this] { ExchangeEquipment(); });
-    on("PlaneUpgrade", [this] {
+    on(RefreshGroups::kUpdateEquipUI_LoadEquip, [this] { ShowLoadEquipmentAct(); });
+    on(RefreshGroups::kUpdateEquipUI_ExchangeEquip, [this] { ExchangeEquipment(); });
+    on(RefreshGroups::kPlaneUpgrade, [this] {
         RefreshEquipedInfo();
         RefreshPlaneInfo();
         RefreshEquipList();
@@ -163,11 +164,11 @@ void Page_EquipSAComponent::RegisterEvent() {
             WidgetSupport::SetText(Text_TMP_PlaneLevel.get(),
                                    Format(PlaneLvStr, plane->mLv_(), model->mRankLevel_ + 1));
     });
-    on("CheckDailySignedNewPlaneTips", [this] {
+    on(RefreshGroups::kCheckDailySignedNewPlaneTips, [this] {
         GameManager* gm = LiveGameManager();
         WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
     });
-    on("CheckOpen", [this] { CheckSkillEquipOpen(); });
+    on(RefreshGroups::kCheckOpen, [this] { CheckSkillEquipOpen(); });
 }
 
 void Page_EquipSAComponent::InitBtnListener() {
@@ -178,7 +179,7 @@ void Page_EquipSAComponent::InitBtnListener() {
             if (gm && gm->mSignedPlaneTipsTag_ == 1) {
                 gm->mSignedPlaneTipsTag_ = 2;
                 WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), false);
-                if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent("", "EquipmentDataChangeTip");
+                if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent("", RefreshGroups::kEquipmentDataChangeTip);
             }
             if (WidgetSupport::OpenPopUpObject("UI_SelectPlane") && mPlaneObj_Equip) mPlaneObj_Equip->SetActive(false);
         });

@@ -10,6 +10,7 @@
 #include "model/links/EquipmentView.h"
 #include "model/links/ItemDataView.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/ItemEquip.h"
@@ -76,7 +77,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
         got->InitWithData(BaseItemView::Of(shown), false, false, "gem_Dismantle");
         got->RefreshEquipUIWhenExit();
     } else {
-        UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
     }
     gm->Sync();
     ClearWhenExit();

@@ -24,6 +24,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/UI_ForgeAll_Popup.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/extenders/UI_Gray.h"
@@ -77,7 +78,7 @@ void SetAllForceStates(State state) {
         for (const auto& piece : model->GetAllEquipmentList()) piece->mForceState_ = static_cast<int>(state);
 }
 void FireForceStates() {
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateForceOrRecastUIState");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateForceOrRecastUIState);
 }
 // The front group ordered by quality then base, the rest by base, both descending and stable.
 std::vector<UI_Equip_Forge::EquipPtr> FrontThenRest(std::vector<UI_Equip_Forge::EquipPtr> front,
@@ -193,10 +194,10 @@ void UI_Equip_Forge::Init() {
             std::from_chars(text.data(), text.data() + text.size(), index);
             ToDoEvolution(index);
         },
-        "Evolution_Todo");
+        RefreshGroups::kEvolution_Todo);
     CheckMark();
     RefreshListView();
-    UI_Manager::GetInstance()->InvokeRefreshEvent("hide", "ShowOrHideMainMenu");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("hide", RefreshGroups::kShowOrHideMainMenu);
 }
 
 void UI_Equip_Forge::WireTabs() {
@@ -258,7 +259,7 @@ void UI_Equip_Forge::SwitchTab(OperationType tab) {
             GameManager* gm = LiveGameManager();
             if (gm && gm->IsShowRecastMark) {
                 gm->IsShowRecastMark = false;
-                UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshEquipTips");
+                UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshEquipTips);
             }
             RefreshRecastListView();
             break;
@@ -899,7 +900,7 @@ void UI_Equip_Forge::CloseWindow() {
     }
     if (mEvolutionGoalItem) mEvolutionGoalItem->PoolStore();
     mEvolutionGoalItem = nullptr;
-    if (mEquipChangedTag) UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
+    if (mEquipChangedTag) UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
     UI_Manager::GetInstance()->RemoveWindowByName("PopUp", kName, true);
 }
 
@@ -908,7 +909,7 @@ void UI_Equip_Forge::OnDestroy() {
     if (gm) gm->TeachNeedIndex = 0;
     if (UI_Manager::IsInstantiated()) {
         UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-        UI_Manager::GetInstance()->InvokeRefreshEvent("show", "ShowOrHideMainMenu");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("show", RefreshGroups::kShowOrHideMainMenu);
     }
     SetAllForceStates(State::eNormal);
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();

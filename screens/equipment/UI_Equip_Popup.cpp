@@ -20,6 +20,7 @@
 #include "screens/equipment/Text_TMP_StatsDescSAComponent.h"
 #include "screens/equipment/UI_Equip_Dismantle_Popup.h"
 #include "screens/offers/EquipmentOffers.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -146,7 +147,7 @@ void UI_Equip_Popup::InitBtnListener() {
             if (!buttonsEnabled_) return;
             if (GameRunningData* model = LiveRunningData())
                 model->UnsetEquipmentFromPos(static_cast<EquipGoodPos>(mEquipedPos));
-            UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
+            UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
             CloseWindow();
         });
     if (Btn_Dismantle)
@@ -173,14 +174,14 @@ void UI_Equip_Popup::InitBtnListener() {
         });
     UI_Manager* ui = UI_Manager::GetInstance();
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string&) { ShowVariableInfo(); }, "UpdateEquipUI");
+        gameObject(), [this](const std::string&) { ShowVariableInfo(); }, RefreshGroups::kUpdateEquipUI);
     ui->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string&) {
             if (GameRunningData* model = LiveRunningData(); mData && model && model->IsCanUpgrade(*mData))
                 ShowVariableInfo();
         },
-        "ChangeGoldOrDiamond");
+        RefreshGroups::kChangeGoldOrDiamond);
 }
 
 void UI_Equip_Popup::CloseWindow() {
@@ -352,10 +353,10 @@ void UI_Equip_Popup::Equip() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (slot) {
         model->SetEquipmentToPos(*slot, mData);
-        ui->InvokeRefreshEvent("", "UpdateEquipUI_LoadEquip");
+        ui->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_LoadEquip);
     } else {
         model->mExchangeEquipData_ = mData;
-        ui->InvokeRefreshEvent("", "UpdateEquipUI_ExchangeEquip");
+        ui->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_ExchangeEquip);
     }
     // The equipment tutorial that the tutorial chest started ends with this first equip.
     if (gm->mIsStartEquipment_) {
@@ -399,7 +400,7 @@ void UI_Equip_Popup::Upgrade() {
     gm->Sync();
     EquipUpgradeDoDot();
     gm->GoodsChangeByTypeDoDot(static_cast<int>(material), "equip_upgrade", -costMaterialCount, false);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
     ShowVariableInfo();
     ShowUpgradeAct();
 }

@@ -2,6 +2,7 @@
 
 #include "model/records/AvatarData.h"
 #include "platform/ui/Button.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -14,7 +15,8 @@ void AvatarItemSAComponent::Start() {
     if (auto* button = GetComponent<engine::Button>())
         button->onClick().AddListener([this] {
             if (!mData || mData->mIndex_ == mSelectedIndex || !UI_Manager::IsInstantiated()) return;
-            UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mData->mIndex_), "Avatar_Change");
+            UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mData->mIndex_),
+                                                          RefreshGroups::kAvatar_Change);
         });
     mData->GetIcon(WidgetSupport::IntoImage(Avatar_icon.get()));
 }

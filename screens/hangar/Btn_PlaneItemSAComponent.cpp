@@ -6,6 +6,7 @@
 #include "model/items/PlayerPlaneData.h"
 #include "platform/ui/Toggle.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -45,7 +46,7 @@ void Btn_PlaneItemSAComponent::Start() {
     RefreshGotInfo();
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshGotInfo(); }, "CheckOpen");
+            gameObject(), [this](const std::string&) { RefreshGotInfo(); }, RefreshGroups::kCheckOpen);
 }
 
 void Btn_PlaneItemSAComponent::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "screens/hangar/Talent_ItemSAComponent.h"
 #include "screens/hangar/UI_TalentUpgraded.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -47,16 +48,16 @@ void Page_TalentSAComponent::Start() {
     UI_Manager* ui = Ui();
     if (ui) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CostValueChange(); }, "default");
+            gameObject(), [this](const std::string&) { CostValueChange(); }, RefreshGroups::kDefault);
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string& p) {
                 int index = 0;
                 if (engine::StringFormat::TryParseInt(p, index)) ShowTalentPopDes(index);
             },
-            "Talent_Des_Pop");
+            RefreshGroups::kTalent_Des_Pop);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckUpgrade(); }, "RandLevelUp");
+            gameObject(), [this](const std::string&) { CheckUpgrade(); }, RefreshGroups::kRandLevelUp);
     }
     if (Btn_TalentUpgrade) Btn_TalentUpgrade->onClick().AddListener([this] { OnUpgradePress(); });
     levelStr = WidgetSupport::LabelFormat(Text_TMP_TalentLevel.get());
@@ -66,7 +67,7 @@ void Page_TalentSAComponent::Start() {
     CheckUpgrade();
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshPage(); }, "RefreshTalentPage");
+            gameObject(), [this](const std::string&) { RefreshPage(); }, RefreshGroups::kRefreshTalentPage);
 }
 
 void Page_TalentSAComponent::OnDestroy() {
@@ -245,7 +246,7 @@ engine::Routine Page_TalentSAComponent::UpgrandTalent() {
     model->ConsumeStorageItem(ItemType::eGold, price, true, "");
     NimboSdk::Instance().TrackEvent("talent_coins", "value," + std::to_string(price));
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_talent", -price, false);
-    Raise("Close", "ShieldAllInput");
+    Raise("Close", RefreshGroups::kShieldAllInput);
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
     if (Talent_Act) Talent_Act->gameObject()->SetActive(true);
     gm->Sync();
@@ -294,7 +295,7 @@ void Page_TalentSAComponent::Land(const std::shared_ptr<TalentSkill>& talent) {
     }
     if (talent->mType_ == TalentType::eTimeCollect) {
         gm->mOfflineRewardSeconds_ = static_cast<std::int64_t>(gm->GetTimeStamp(false));
-        Raise("", "Page_Play_CheckTimeReward");
+        Raise("", RefreshGroups::kPage_Play_CheckTimeReward);
     }
     CheckUpgrade();
     if (Btn_TalentUpgrade) Btn_TalentUpgrade->SetInteractable(true);
@@ -302,9 +303,9 @@ void Page_TalentSAComponent::Land(const std::shared_ptr<TalentSkill>& talent) {
         Talent_Act->gameObject()->SetActive(false);
         Talent_Act->transform()->SetLocalPosition(ActItemOriginPos);
     }
-    Raise("", "ShockMainMenu");
-    Raise("Open", "ShieldAllInput");
-    Raise("", "UpGradeTalent");
+    Raise("", RefreshGroups::kShockMainMenu);
+    Raise("Open", RefreshGroups::kShieldAllInput);
+    Raise("", RefreshGroups::kUpGradeTalent);
     const int next = model->GetTalentUpgradeData().mNextLv_;
     const auto flag = [gm](bool& tag) {
         if (tag) return;

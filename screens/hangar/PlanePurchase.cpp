@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -129,7 +130,7 @@ bool PlanePurchase::BuyWithWeekCoins(PlayerPlaneData& plane, const Flow& flow, c
         gm->GoodsChangeByTypeDoDot(type, flow.weekCoinAction, -cost, false);
     }
     if (flow.refreshEquipAfterWeekCoin && UI_Manager::IsInstantiated())
-        UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
     return true;
 }
 

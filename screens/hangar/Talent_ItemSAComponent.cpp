@@ -6,6 +6,7 @@
 #include "model/items/TalentSkill.h"
 #include "platform/ui/Image.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -29,7 +30,7 @@ void Talent_ItemSAComponent::Start() {
     listening_ = true;
     Btn_Icon->onClick().AddListener([this] {
         if (UI_Manager::IsInstantiated())
-            UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mIndex), "Talent_Des_Pop");
+            UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(mIndex), RefreshGroups::kTalent_Des_Pop);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "persistence/config/GiftPacks.h"
 #include "platform/ui/Canvas.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -59,7 +60,7 @@ void UI_GetNewPlane::CloseWindow() {
 
 void UI_GetNewPlane::OnDestroy() {
     if (UI_Manager::IsInstantiated())
-        UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFighterPackAndSuperValuePack");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshFighterPackAndSuperValuePack);
     if (mBgParticle) WidgetSupport::ReturnToPool(mBgParticle.get());
     // Over the upgrade window the stage, with this model on it, is that window's.
     if (!mPlaneUpgradeWindow && mPlaneData) {

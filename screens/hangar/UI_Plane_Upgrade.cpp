@@ -18,6 +18,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
 #include "screens/links/WindowLink.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/EquipmentWindows.h"
@@ -83,11 +84,11 @@ void UI_Plane_Upgrade::Start() {
     UI_Manager* ui = Ui();
     if (ui) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckCoinCount(); }, "ChangeGoldOrDiamond");
+            gameObject(), [this](const std::string&) { CheckCoinCount(); }, RefreshGroups::kChangeGoldOrDiamond);
         // A purchase granted elsewhere (the store's result, the plane screen) ends the purchase mode.
         ListenForPaymentResults();
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { LeavePurchaseModeIfOwned(); }, "SignedGotPlane");
+            gameObject(), [this](const std::string&) { LeavePurchaseModeIfOwned(); }, RefreshGroups::kSignedGotPlane);
     }
     mStage.Open();
     StartCoroutine(ModelRoutine());
@@ -109,7 +110,7 @@ void UI_Plane_Upgrade::Start() {
                     mMaterialData = m->GetStorageItemByType(ItemType::eMaterialPlane);
                 CheckMaterialCount();
             },
-            "RefreshMaterialPlane");
+            RefreshGroups::kRefreshMaterialPlane);
     CheckIsLocked();
     BuildAbilityRows();
     if (!mPlaneData->mGotTag_) EnterPurchaseMode();
@@ -259,7 +260,7 @@ void UI_Plane_Upgrade::OnUpgrade() {
         if (row) row->CheckLevel(mPlaneData->mLv_());
     ShowVariableInfo();
     PlayLevelUpEffect();
-    Raise("PlaneUpgrade");
+    Raise(RefreshGroups::kPlaneUpgrade);
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "plane_upgrade", -gold, false);
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eMaterialPlane),
                                Format("plane_upgrade_level_{0}", mPlaneData->mLv_()), -material, false);
@@ -339,7 +340,7 @@ void UI_Plane_Upgrade::EnterPurchaseMode() {
 void UI_Plane_Upgrade::BuyPlaneSuccess() {
     LeavePurchaseModeIfOwned();
     // The plane screen below refreshes its own display of the plane.
-    Raise("SignedGotPlane");
+    Raise(RefreshGroups::kSignedGotPlane);
 }
 
 void UI_Plane_Upgrade::LeavePurchaseModeIfOwned() {

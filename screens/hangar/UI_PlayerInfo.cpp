@@ -23,6 +23,7 @@
 #include "platform/ui/UiTweens.h"
 #include "protocol/Plane.pb.h"
 #include "screens/hangar/PlaneItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/ItemEquip.h"
@@ -205,9 +206,9 @@ void UI_PlayerInfo::Wire() {
                 mBaseInfoChangeTag = true;
                 ShowAvatar();
             },
-            "Refresh_Avatar_Icon");
+            RefreshGroups::kRefresh_Avatar_Icon);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { ShowAvatar(); }, "RefreshFbLogin");
+            gameObject(), [this](const std::string&) { ShowAvatar(); }, RefreshGroups::kRefreshFbLogin);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/hangar/AvatarItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 
@@ -21,7 +22,7 @@ void UI_SelectAvatar::Start() {
     RegisterBackKey([this] { ApplyAndClose(); });
     if (UI_Manager::IsInstantiated())
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& p) { OnAvatarChange(p); }, "Avatar_Change");
+            gameObject(), [this](const std::string& p) { OnAvatarChange(p); }, RefreshGroups::kAvatar_Change);
     GameRunningData* model = LiveRunningData();
     if (!model || !AvatarItem) return;
     mCurSelectedIndex = model->mAvatarIndex_;
@@ -62,7 +63,8 @@ void UI_SelectAvatar::ApplyAndClose() {
     GameRunningData* model = LiveRunningData();
     if (model && mCurSelectedIndex != model->mAvatarIndex_) {
         model->mAvatarIndex_ = mCurSelectedIndex;
-        if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "Refresh_Avatar_Icon");
+        if (UI_Manager::IsInstantiated())
+            UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefresh_Avatar_Icon);
     }
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;

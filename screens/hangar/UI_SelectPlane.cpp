@@ -23,6 +23,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/IUI_Plane_Upgrade.h"
 #include "ui/GameProtoObjectsManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/TopMenu.h"
@@ -118,16 +119,16 @@ void UI_SelectPlane::RegisterEvents() {
     if (!ui) return;
     ListenForPaymentResults();
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string&) { OnSignedGotPlane(); }, "SignedGotPlane");
+        gameObject(), [this](const std::string&) { OnSignedGotPlane(); }, RefreshGroups::kSignedGotPlane);
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string&) { OnPlaneUpgrade(); }, "PlaneUpgrade");
+        gameObject(), [this](const std::string&) { OnPlaneUpgrade(); }, RefreshGroups::kPlaneUpgrade);
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string&) { OnRefreshPlaneInfoIos(); }, "RefreshPlaneInfo_IOS");
+        gameObject(), [this](const std::string&) { OnRefreshPlaneInfoIos(); }, RefreshGroups::kRefreshPlaneInfo_IOS);
     const auto counters = [this](const std::string&) { RefreshCounters(); };
-    ui->RegisterRefreshEvent(gameObject(), counters, "default");
-    ui->RegisterRefreshEvent(gameObject(), counters, "ChangeGoldOrDiamond");
+    ui->RegisterRefreshEvent(gameObject(), counters, RefreshGroups::kDefault);
+    ui->RegisterRefreshEvent(gameObject(), counters, RefreshGroups::kChangeGoldOrDiamond);
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string&) { RefreshAvatar(); }, "Refresh_Avatar_Icon");
+        gameObject(), [this](const std::string&) { RefreshAvatar(); }, RefreshGroups::kRefresh_Avatar_Icon);
 }
 
 void UI_SelectPlane::RefreshTopStrip() {
@@ -352,7 +353,7 @@ void UI_SelectPlane::CloseWindow(bool byButton) {
     if (mPlaneModel_) engine::Object::Destroy(mPlaneModel_.get());
     if (UI_Manager* ui = Ui()) {
         ui->RemoveWindowByName(kName, true, 0);
-        ui->InvokeRefreshEvent("", "UpdateEquipUI_RefreshPlane");
+        ui->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_RefreshPlane);
     }
 }
 

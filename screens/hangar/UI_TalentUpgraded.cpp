@@ -14,6 +14,7 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/hangar/Talent_ItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -74,7 +75,7 @@ void UI_TalentUpgraded::Init() {
                 StopAllCoroutines();
                 if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->RemoveWindowByName(kName, true, 0);
             },
-            "UI_TalentUpgraded_Cancel");
+            RefreshGroups::kUI_TalentUpgraded_Cancel);
     if (GameRunningData* model = LiveRunningData())
         for (const auto& [type, talent] : model->mTalentSkillDataMap_) validIndexList.push_back(static_cast<int>(type));
     WidgetSupport::SetActive(Btn_Close.get(), false);

@@ -9,6 +9,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/menu/SaveCardValues.h"
 #include "screens/menu/SaveWarningEvents.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ namespace game {
 void Cloud_DataSAComponent::Start() {
     Cloud_DataSAComponent_Generated::Start();
     if (Btn_Selected) {
-        Btn_Selected->onClick().AddListener([] { SaveWarningEvents::Fire("ShowSaveWarning", "c"); });
+        Btn_Selected->onClick().AddListener([] { SaveWarningEvents::Fire(RefreshGroups::kShowSaveWarning, "c"); });
     }
 }
 

@@ -9,13 +9,14 @@
 #include "platform/engine/DateFormat.h"
 #include "screens/menu/SaveCardValues.h"
 #include "screens/menu/SaveWarningEvents.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
 void Device_DataSAComponent::Start() {
     Device_DataSAComponent_Generated::Start();
     if (Btn_Selected) {
-        Btn_Selected->onClick().AddListener([] { SaveWarningEvents::Fire("ShowSaveWarning", "d"); });
+        Btn_Selected->onClick().AddListener([] { SaveWarningEvents::Fire(RefreshGroups::kShowSaveWarning, "d"); });
     }
 }
 

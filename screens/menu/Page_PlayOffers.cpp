@@ -23,6 +23,7 @@
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
 #include "screens/links/WindowLink.h"
 #include "screens/menu/Page_PlaySAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
@@ -244,25 +245,26 @@ void Page_PlaySAComponent::RegisterOfferGroups() {
         ui->RegisterRefreshEvent(
             owner, [handler = std::move(handler)](const std::string&) { handler(); }, group);
     };
-    on("CheckDailyGift_Refresh", [this] { CheckGiftShop(); });
-    on("CheckSuperValueGift_Refresh", [this] { CheckPacks(); });
-    on("RefreshFighterPackAndSuperValuePack", [this] { CheckPacks(); });
-    on("PagePlay_CheckFirstPayMarkHint", [this] { CheckFirstPayment(); });
+    on(RefreshGroups::kCheckDailyGift_Refresh, [this] { CheckGiftShop(); });
+    on(RefreshGroups::kCheckSuperValueGift_Refresh, [this] { CheckPacks(); });
+    on(RefreshGroups::kRefreshFighterPackAndSuperValuePack, [this] { CheckPacks(); });
+    on(RefreshGroups::kPagePlay_CheckFirstPayMarkHint, [this] { CheckFirstPayment(); });
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string& payload) { OnPaymentResult(payload); }, "PaymentResultWithPayload");
-    on("CheckGemWheel", [this] { CheckGemWheel(); });
-    on("CheckLuckyChest", [this] { CheckLuckyChest(true); });
-    on("CheckCustomGift", [this] { CheckCustomGift(); });
-    on("CheckDynamicOffers", [this] { CheckDynamicOffer(); });
-    on("CheckEpicLotto", [this] { CheckEpicLotto(true); });
-    on("CheckmTotalPayData", [this] { CheckTotalPay(true); });
-    on("CheckTotalPayMark", [this] { CheckTotalPayMark(); });
-    on("CheckChristmasData", [this] { CheckChristmas(true); });
-    on("ChristmasRefreshState", [this] { CheckChristmasMark(); });
-    on("CheckSpringFestivalData", [this] { CheckSpringFestival(true); });
-    on("SpringFestivalRefreshState", [this] { CheckSpringFestivalMark(); });
-    on("ResetDailyInfo", [this] { IsCheckTimingLoginStatus = true; });
-    on("CheckOpen", [this] {
+        owner, [this](const std::string& payload) { OnPaymentResult(payload); },
+        RefreshGroups::kPaymentResultWithPayload);
+    on(RefreshGroups::kCheckGemWheel, [this] { CheckGemWheel(); });
+    on(RefreshGroups::kCheckLuckyChest, [this] { CheckLuckyChest(true); });
+    on(RefreshGroups::kCheckCustomGift, [this] { CheckCustomGift(); });
+    on(RefreshGroups::kCheckDynamicOffers, [this] { CheckDynamicOffer(); });
+    on(RefreshGroups::kCheckEpicLotto, [this] { CheckEpicLotto(true); });
+    on(RefreshGroups::kCheckmTotalPayData, [this] { CheckTotalPay(true); });
+    on(RefreshGroups::kCheckTotalPayMark, [this] { CheckTotalPayMark(); });
+    on(RefreshGroups::kCheckChristmasData, [this] { CheckChristmas(true); });
+    on(RefreshGroups::kChristmasRefreshState, [this] { CheckChristmasMark(); });
+    on(RefreshGroups::kCheckSpringFestivalData, [this] { CheckSpringFestival(true); });
+    on(RefreshGroups::kSpringFestivalRefreshState, [this] { CheckSpringFestivalMark(); });
+    on(RefreshGroups::kResetDailyInfo, [this] { IsCheckTimingLoginStatus = true; });
+    on(RefreshGroups::kCheckOpen, [this] {
         CheckGiftShop();
         CheckPacks();
         CheckCustomGift();
@@ -831,9 +833,9 @@ void Page_PlaySAComponent::CheckTimingLoginStatus() {
     const auto open = [now](const KAC& k) { return now >= k.starttime() && now <= k.endtime(); };
     const bool noonOpen = open(*noon), nightOpen = open(*night);
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (noonOpen != mNoonTimingLoginOpenStatus && ui) ui->InvokeRefreshEvent("", "RefreshTimingLogin");
+    if (noonOpen != mNoonTimingLoginOpenStatus && ui) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshTimingLogin);
     mNoonTimingLoginOpenStatus = noonOpen;
-    if (nightOpen != mNightTimingLoginOpenStatus && ui) ui->InvokeRefreshEvent("", "RefreshTimingLogin");
+    if (nightOpen != mNightTimingLoginOpenStatus && ui) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshTimingLogin);
     mNightTimingLoginOpenStatus = nightOpen;
     const auto unclaimed = [&](const KAC& k, GameManager::TimingloginType type) {
         const auto last = static_cast<std::uint64_t>(std::max<std::int64_t>(gm->GetLastTimingLoginTimestamp(type), 0));

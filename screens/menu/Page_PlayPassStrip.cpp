@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "screens/ScreenControls.h"
 #include "screens/menu/Page_PlaySAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -38,9 +39,9 @@ void Page_PlaySAComponent::InitPassStrip() {
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshBattlePass(); }, "RefreshBattlePass");
+            gameObject(), [this](const std::string&) { RefreshBattlePass(); }, RefreshGroups::kRefreshBattlePass);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckPassTips(); }, "Page_Play_RefreshPassTips");
+            gameObject(), [this](const std::string&) { CheckPassTips(); }, RefreshGroups::kPage_Play_RefreshPassTips);
     }
     RefreshBattlePass();
 }

@@ -22,6 +22,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/links/AssetDelivery.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -42,7 +43,7 @@ constexpr int kNoStaminaTip = 29;
 constexpr int kLockedModeText = 66;
 constexpr int kResumePriority = 2000;
 constexpr float kResumeDelay = 0.1f;
-constexpr const char* kShieldGroup = "ShieldAllInput";
+constexpr const char* kShieldGroup = RefreshGroups::kShieldAllInput;
 
 UI_WindowBase* OpenPopUp(const std::string& name, UI_Manager::UIAddType type = UI_Manager::UIAddType::eSuperposition) {
     UI_Manager* ui = UI_Manager::GetInstance();
@@ -155,7 +156,8 @@ void Page_PlaySAComponent::DoBountyMissionRedPointLogic() {
     for (BountyMissionRuntime& entry : gm->GetRuntimeBountyMissionList()) {
         if (!gm->IsBountyMissionFinished(entry, now)) continue;
         mDoCheckBountyMissionRedPointLogic_ = false;
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_ShowBountyMissionRedPoint");
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("", RefreshGroups::kUI_ShowBountyMissionRedPoint);
         return;
     }
 }
@@ -236,24 +238,24 @@ void Page_PlaySAComponent::RegisterBusGroups() {
     engine::GameObject* owner = gameObject();
     ui->RegisterRefreshEvent(
         owner, [this](const std::string&) { ScreenControls::SetShown(Mark_Hint_FormationCruise, true); },
-        "UI_ShowBountyMissionRedPoint");
+        RefreshGroups::kUI_ShowBountyMissionRedPoint);
     DoBountyMissionRedPointLogic();
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { CheckToBattle(); }, "Page_Play_CheckToBattle");
+        owner, [this](const std::string&) { CheckToBattle(); }, RefreshGroups::kPage_Play_CheckToBattle);
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { CheckEmailTips(); }, "RefreshMailTips");
+        owner, [this](const std::string&) { CheckEmailTips(); }, RefreshGroups::kRefreshMailTips);
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { CheckTaskTips(); }, "Page_Play_CheckTaskTips");
+        owner, [this](const std::string&) { CheckTaskTips(); }, RefreshGroups::kPage_Play_CheckTaskTips);
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { CheckMainTaskTips(); }, "Page_Play_CheckMainTaskTips");
+        owner, [this](const std::string&) { CheckMainTaskTips(); }, RefreshGroups::kPage_Play_CheckMainTaskTips);
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { CheckNewComerSign(); }, "DailyReward_Signed");
+        owner, [this](const std::string&) { CheckNewComerSign(); }, RefreshGroups::kDailyReward_Signed);
     ui->RegisterRefreshEvent(
         owner,
         [this](const std::string& arg) {
             if (arg.empty()) CheckLuckyEpicBoxPopUp();
         },
-        "CheckLuckyEpicBoxData");
+        RefreshGroups::kCheckLuckyEpicBoxData);
     ui->RegisterRefreshEvent(
         owner,
         [this](const std::string&) {
@@ -265,7 +267,7 @@ void Page_PlaySAComponent::RegisterBusGroups() {
             RefreshEndlessUI();
             RefreshHonorRoadUI();
         },
-        "CheckOpen");
+        RefreshGroups::kCheckOpen);
 }
 
 void Page_PlaySAComponent::OnStartGame() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ public:
     // The start button: re-select the stage, then the stamina check and battle entry, then the one-shot
     // analytics.
     void OnStartGame();
-    // The stamina check and battle entry alone (also the bus group "Page_Play_CheckToBattle").
+    // The stamina check and battle entry alone (also the bus group RefreshGroups::kPage_Play_CheckToBattle).
     void CheckToBattle();
     void CheckToResumeBattle();
     void StartEndless();
@@ -48,7 +49,8 @@ public:
     // Every frame: the endless sweep mark while an endless sweep runs.
     void DoCheckSweepingLogic();
     float mChestBoxCheckIntervar = 0;
-    // Every 60 frames until it first finds one: a finished bounty mission raises "UI_ShowBountyMissionRedPoint".
+    // Every 60 frames until it first finds one: a finished bounty mission raises
+    // RefreshGroups::kUI_ShowBountyMissionRedPoint.
     void DoBountyMissionRedPointLogic();
     int mCheckBountyMissionRedPointLogicTimer_ = 0;
     bool mDoCheckBountyMissionRedPointLogic_ = true;

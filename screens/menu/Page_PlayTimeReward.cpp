@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "screens/ScreenControls.h"
 #include "screens/menu/Page_PlaySAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ void Page_PlaySAComponent::InitTimeReward() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         engine::GameObject* owner = gameObject();
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { CheckTimeReward(); }, "Page_Play_CheckTimeReward");
+            owner, [this](const std::string&) { CheckTimeReward(); }, RefreshGroups::kPage_Play_CheckTimeReward);
         ui->RegisterRefreshEvent(
             owner,
             [this](const std::string&) {
@@ -62,7 +63,7 @@ void Page_PlaySAComponent::InitTimeReward() {
                 // A collection starts a new wait: its notification is scheduled again from the new time.
                 if (GameManager* gm = GM()) gm->mTimeRewardControl_ = false;
             },
-            "TimeRewardCollected");
+            RefreshGroups::kTimeRewardCollected);
     }
     CheckTimeReward();
     CheckOfflineRewardShow();
@@ -141,7 +142,8 @@ void Page_PlaySAComponent::DoTimeRewardTipsLogic(float dt) {
                 hint->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
                 hint->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
                 mTimeRewardGetTips_ = hint;
-                if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+                if (UI_Manager* ui = UI_Manager::GetInstance())
+                    ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
             }
         }
     }

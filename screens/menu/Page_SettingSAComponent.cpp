@@ -16,6 +16,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/menu/SocialProfile.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -36,7 +37,7 @@ void Fire(const std::string& group, const std::string& argument) {
 }
 
 void FireSignInWithApple(bool show) {
-    Fire("HideShowSignInWithApple", show ? "Show" : "Hide");
+    Fire(RefreshGroups::kHideShowSignInWithApple, show ? "Show" : "Hide");
 }
 
 UI_WindowBase* OpenPopUp(const std::string& name) {
@@ -75,7 +76,7 @@ void Page_SettingSAComponent::Start() {
     RefreshIdTexts();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshIdTexts(); }, "CheckOpen");
+            gameObject(), [this](const std::string&) { RefreshIdTexts(); }, RefreshGroups::kCheckOpen);
 }
 
 void Page_SettingSAComponent::Close() {
@@ -202,7 +203,7 @@ void Page_SettingSAComponent::LoginCallback(NimboSdk::SnsEventType type, int) {
     gm->mFbInformation_->set_islogin(true);
     gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
     gm->Sync();
-    Fire("RefreshFbLogin", "isFromSetting");
+    Fire(RefreshGroups::kRefreshFbLogin, "isFromSetting");
 }
 
 void Page_SettingSAComponent::Logout() {
@@ -214,7 +215,7 @@ void Page_SettingSAComponent::Logout() {
         gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);
         gm->Sync();
     }
-    Fire("RefreshFbLogin", "");
+    Fire(RefreshGroups::kRefreshFbLogin, "");
 }
 
 void Page_SettingSAComponent::RefreshIdTexts() {

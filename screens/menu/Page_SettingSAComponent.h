@@ -6,6 +6,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ public:
     void Logout();
     // The social events while the panel is enabled.
     void LoginCallback(NimboSdk::SnsEventType type, int id);
-    // The id and version texts, again on every "CheckOpen".
+    // The id and version texts, again on every RefreshGroups::kCheckOpen.
     void RefreshIdTexts();
     // Restarts the game from the splash; nothing calls it but a debug control.
     void TestGoSplash();

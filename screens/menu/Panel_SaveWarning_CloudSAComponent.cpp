@@ -1,6 +1,7 @@
 #include "screens/menu/Panel_SaveWarning_CloudSAComponent.h"
 
 #include "screens/menu/SaveWarningEvents.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -8,12 +9,12 @@ void Panel_SaveWarning_CloudSAComponent::Start() {
     Panel_SaveWarning_CloudSAComponent_Generated::Start();
     if (Btn_Confirm) {
         Btn_Confirm->onClick().AddListener([] {
-            SaveWarningEvents::Fire("CloseSaveWarning", "");
-            SaveWarningEvents::Fire("SaveCallback", "cloud");
+            SaveWarningEvents::Fire(RefreshGroups::kCloseSaveWarning, "");
+            SaveWarningEvents::Fire(RefreshGroups::kSaveCallback, "cloud");
         });
     }
     if (Btn_Cancel) {
-        Btn_Cancel->onClick().AddListener([] { SaveWarningEvents::Fire("CloseSaveWarning", ""); });
+        Btn_Cancel->onClick().AddListener([] { SaveWarningEvents::Fire(RefreshGroups::kCloseSaveWarning, ""); });
     }
 }
 

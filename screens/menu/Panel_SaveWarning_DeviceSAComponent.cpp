@@ -1,6 +1,7 @@
 #include "screens/menu/Panel_SaveWarning_DeviceSAComponent.h"
 
 #include "screens/menu/SaveWarningEvents.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -8,12 +9,12 @@ void Panel_SaveWarning_DeviceSAComponent::Start() {
     Panel_SaveWarning_DeviceSAComponent_Generated::Start();
     if (Btn_Confirm) {
         Btn_Confirm->onClick().AddListener([] {
-            SaveWarningEvents::Fire("CloseSaveWarning", "");
-            SaveWarningEvents::Fire("SaveCallback", "device");
+            SaveWarningEvents::Fire(RefreshGroups::kCloseSaveWarning, "");
+            SaveWarningEvents::Fire(RefreshGroups::kSaveCallback, "device");
         });
     }
     if (Btn_Cancel) {
-        Btn_Cancel->onClick().AddListener([] { SaveWarningEvents::Fire("CloseSaveWarning", ""); });
+        Btn_Cancel->onClick().AddListener([] { SaveWarningEvents::Fire(RefreshGroups::kCloseSaveWarning, ""); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/links/WindowLink.h"
 #include "screens/menu/SocialProfile.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/EquipmentWindows.h"
@@ -56,10 +57,10 @@ void TopbarSAComponent::Start() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         engine::GameObject* self = gameObject();
         const auto counters = [this](const std::string&) { RefreshTopInfo(); };
-        ui->RegisterRefreshEvent(self, counters, "default");
-        ui->RegisterRefreshEvent(self, counters, "ChangeGoldOrDiamond");
+        ui->RegisterRefreshEvent(self, counters, RefreshGroups::kDefault);
+        ui->RegisterRefreshEvent(self, counters, RefreshGroups::kChangeGoldOrDiamond);
         ui->RegisterRefreshEvent(
-            self, [this](const std::string&) { RefreshRankInfo(); }, "TopBar_RefreshRankInfo");
+            self, [this](const std::string&) { RefreshRankInfo(); }, RefreshGroups::kTopBar_RefreshRankInfo);
         ui->RegisterRefreshEvent(
             self,
             [this](const std::string& spent) {
@@ -68,22 +69,22 @@ void TopbarSAComponent::Start() {
                 ConsumeSp->SetActive(true);
                 if (auto* action = ConsumeSp->GetComponent<UI_Base>()) action->RunEnterAction(false);
             },
-            "Consume_Stamina");
+            RefreshGroups::kConsume_Stamina);
         ui->RegisterRefreshEvent(
-            self, [this](const std::string&) { CheckMedalInfo(); }, "PaymentResultWithPayload");
+            self, [this](const std::string&) { CheckMedalInfo(); }, RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
-            self, [this](const std::string& page) { SkipToPage(page); }, "Topbar_SkipToPage");
+            self, [this](const std::string& page) { SkipToPage(page); }, RefreshGroups::kTopbar_SkipToPage);
         ui->RegisterRefreshEvent(
-            self, [this](const std::string&) { RefreshAvatar(""); }, "Refresh_Avatar_Icon");
+            self, [this](const std::string&) { RefreshAvatar(""); }, RefreshGroups::kRefresh_Avatar_Icon);
         ui->RegisterRefreshEvent(
             self,
             [this](const std::string&) {
                 RefreshAvatar("");
                 RefreshTopInfo();
             },
-            "CheckOpen");
+            RefreshGroups::kCheckOpen);
         ui->RegisterRefreshEvent(
-            self, [this](const std::string& source) { RefreshAvatar(source); }, "RefreshFbLogin");
+            self, [this](const std::string& source) { RefreshAvatar(source); }, RefreshGroups::kRefreshFbLogin);
     }
     if (Bg_Player) Bg_Player->onClick().AddListener([this] { OpenPlayerInfo(); });
     if (Btn_Sp_Add) Btn_Sp_Add->onClick().AddListener([this] { OpenBuyEnergy(); });
@@ -94,7 +95,7 @@ void TopbarSAComponent::Start() {
     RefreshRankInfo();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshRankInfo(); }, "CheckOpen");
+            gameObject(), [this](const std::string&) { RefreshRankInfo(); }, RefreshGroups::kCheckOpen);
     RefreshAvatar("");
     RefreshTopInfo();
     CheckMedalInfo();
@@ -122,7 +123,8 @@ void TopbarSAComponent::SkipToPage(const std::string& text) {
 
 void TopbarSAComponent::OpenShopAt(const std::string& section) {
     if (HVPageView* pager = PageView(); pager && pager->CurrentPage() != 0) pager->SetCurrentPage(0);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(section, "UpdateShopUI_ScrollTo");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent(section, RefreshGroups::kUpdateShopUI_ScrollTo);
 }
 
 void TopbarSAComponent::RefreshTopInfo() {

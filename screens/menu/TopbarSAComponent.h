@@ -3,6 +3,7 @@
 #include "ui_holders/TopbarSAComponent_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class HVPageView;
 
 // The main menu's top bar: the player card opens the player's own profile, "+" the stamina offer and the shop's
 // gold or gem packs; the counters hold back amounts still flying in; once a second stamina comes back over time
-// and its countdown shows. It also turns the menu's pager for "Topbar_SkipToPage".
+// and its countdown shows. It also turns the menu's pager for RefreshGroups::kTopbar_SkipToPage.
 class TopbarSAComponent : public TopbarSAComponent_Generated {
 public:
     std::string mRankLvStr;

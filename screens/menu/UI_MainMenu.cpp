@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
@@ -27,7 +28,7 @@ namespace game {
 
 namespace {
 
-// Where "ShowOrHideMainMenu" parks the pager while another screen covers the menu.
+// Where RefreshGroups::kShowOrHideMainMenu parks the pager while another screen covers the menu.
 constexpr engine::Vector3 kParkedPosition{0, 5000, 0};
 
 UI_Manager* Ui() {
@@ -101,7 +102,8 @@ void UI_MainMenu::Start() {
     if (HVScrollView) HVPageInitPosition_ = HVScrollView->transform()->position();
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnShowOrHideMainMenu(a); }, "ShowOrHideMainMenu");
+            gameObject(), [this](const std::string& a) { OnShowOrHideMainMenu(a); },
+            RefreshGroups::kShowOrHideMainMenu);
 }
 
 void UI_MainMenu::Init() {
@@ -163,13 +165,13 @@ void UI_MainMenu::Init() {
     services_->ParsePaymentData(false);
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { services_->RefreshNotice(); }, "BACK_END_REFRESH");
+            gameObject(), [this](const std::string&) { services_->RefreshNotice(); }, RefreshGroups::kBACK_END_REFRESH);
     services_->RefreshNotice();
     RunStartUpChain();
     services_->DoAFDotPointLogic();
     if (UI_Manager* ui = Ui())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { services_->DoAFDotPointLogic(); }, "LoginSuccess");
+            gameObject(), [this](const std::string&) { services_->DoAFDotPointLogic(); }, RefreshGroups::kLoginSuccess);
     RegisterBackKey(nullptr);
     services_->RefreshBlackTip();
     services_->RefreshCurrentLimited();
@@ -185,7 +187,7 @@ void UI_MainMenu::Init() {
     if (UI_Manager* ui = Ui(); ui && Mark_Hint_Activity)
         ui->RegisterRefreshEvent(
             Mark_Hint_Activity.get(), [this](const std::string&) { services_->RefreshActivityUnlockMark(*this); },
-            "RefreshActivityUnlockHint");
+            RefreshGroups::kRefreshActivityUnlockHint);
     services_->StartEnterLevelHintLoop(*this);
     if (gm && gm->mHaveSuperPlaneTag_) {
         gm->mHaveSuperPlaneTag_ = false;
@@ -201,7 +203,7 @@ void UI_MainMenu::Init() {
                 else if (a == "Hide")
                     gameObject()->SetActive(false);
             },
-            "RefreshMainMenuActive");
+            RefreshGroups::kRefreshMainMenuActive);
     }
     if (model && model->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine)
         if (HVPageView* pager = PageView()) pager->OpenMenu(1);
@@ -236,19 +238,19 @@ void UI_MainMenu::RegisterBusHandlers() {
         [this](const std::string& a) {
             if (auto* caster = gameObject()->GetComponent<engine::GraphicRaycaster>()) caster->SetEnabled(a == "open");
         },
-        "ShieldAllTouch");
+        RefreshGroups::kShieldAllTouch);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string& a) { OnShieldAllInput(a); }, "ShieldAllInput");
+        self, [this](const std::string& a) { OnShieldAllInput(a); }, RefreshGroups::kShieldAllInput);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, "default");
+        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, RefreshGroups::kDefault);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, "UpGradeTalent");
+        self, [this](const std::string&) { services_->RefreshTalentUpgradeTip(*this); }, RefreshGroups::kUpGradeTalent);
     ui->RegisterRefreshEvent(
         self,
         [this](const std::string&) {
             if (!mStartTimingFreeBox) StartTimingFreeBox();
         },
-        "UpdateShopUI_RefreshKeyCount");
+        RefreshGroups::kUpdateShopUI_RefreshKeyCount);
     ui->RegisterRefreshEvent(
         self,
         [this](const std::string&) {
@@ -258,11 +260,12 @@ void UI_MainMenu::RegisterBusHandlers() {
             mGoldNum = model->GoldCount();
             services_->RefreshAssemblyNewTip(*this);
         },
-        "default");
+        RefreshGroups::kDefault);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); }, "EquipmentDataChangeTip");
+        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); },
+        RefreshGroups::kEquipmentDataChangeTip);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); }, "PlaneUpgrade");
+        self, [this](const std::string&) { services_->RefreshAssemblyNewTip(*this); }, RefreshGroups::kPlaneUpgrade);
 }
 
 void UI_MainMenu::RegisterCheckHandlers() {
@@ -270,15 +273,16 @@ void UI_MainMenu::RegisterCheckHandlers() {
     if (!ui) return;
     engine::GameObject* self = gameObject();
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { OnCheckOpen(); }, "CheckOpen");
+        self, [this](const std::string&) { OnCheckOpen(); }, RefreshGroups::kCheckOpen);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->CheckLuckyEpicBox(*this); }, "CheckLuckyEpicBoxData");
+        self, [this](const std::string&) { services_->CheckLuckyEpicBox(*this); },
+        RefreshGroups::kCheckLuckyEpicBoxData);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { PlaceEnterLevelHint(); }, "RefreshEnterLevelHint");
+        self, [this](const std::string&) { PlaceEnterLevelHint(); }, RefreshGroups::kRefreshEnterLevelHint);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->ShockMainMenu(*this); }, "ShockMainMenu");
+        self, [this](const std::string&) { services_->ShockMainMenu(*this); }, RefreshGroups::kShockMainMenu);
     ui->RegisterRefreshEvent(
-        self, [this](const std::string&) { services_->RefreshBgShow(*this); }, "RefreshStageBgShow");
+        self, [this](const std::string&) { services_->RefreshBgShow(*this); }, RefreshGroups::kRefreshStageBgShow);
 }
 
 void UI_MainMenu::OnCheckOpen() {
@@ -357,20 +361,20 @@ void UI_MainMenu::OnPageEnter(int page) {
     if (page == 0) {
         services_->ParsePaymentData(false);
         if (ui) {
-            ui->InvokeRefreshEvent("", "ShopDodot");
-            ui->InvokeRefreshEvent("", "RefreshPageShop");
+            ui->InvokeRefreshEvent("", RefreshGroups::kShopDodot);
+            ui->InvokeRefreshEvent("", RefreshGroups::kRefreshPageShop);
         }
         services_->ScrollStageGiftRect();
     }
     if (page == 1 || last == 1) {
-        if (ui && page == 1) ui->InvokeRefreshEvent("", "UpdateEquipUI");
+        if (ui && page == 1) ui->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
         if (mPlayMenuClickTip && gm && !gm->mEquipMenuOpenTag_) mPlayMenuClickTip->SetActive(page == 1);
         services_->RefreshAssemblyNewTip(*this);
     }
     if (page == 3 || last == 3) {
         if (mTalentMenuClickTip) mTalentMenuClickTip->SetActive(false);
         mTalentMenuClickTip = nullptr;
-        if (ui) ui->InvokeRefreshEvent("", "RefreshTalentPage");
+        if (ui) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshTalentPage);
     }
     if ((page == 4 || last == 4) && mPlayMenuClickTip && gm && !gm->mActivityMenuOpenTag_) {
         if (page == 4)

@@ -16,6 +16,7 @@
 #include "screens/links/IUI_WorldBoss.h"
 #include "screens/links/WindowLink.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -111,7 +112,8 @@ engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
 }
 
 void UI_MainMenu::SkipToPage(int page) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(std::to_string(page), "Topbar_SkipToPage");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent(std::to_string(page), RefreshGroups::kTopbar_SkipToPage);
 }
 
 engine::Routine UI_MainMenu::ShowActivityPageAndPopupLeaderBoard() {

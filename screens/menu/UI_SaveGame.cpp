@@ -10,6 +10,7 @@
 #include "screens/menu/Panel_SaveWarning_DeviceSAComponent.h"
 #include "screens/menu/Panel_SaveWarning_FailedSAComponent.h"
 #include "screens/menu/Panel_SaveWarning_SuccessSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -52,13 +53,13 @@ void UI_SaveGame::Init() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         engine::GameObject* owner = gameObject();
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnShowSaveWarning(a); }, "ShowSaveWarning");
+            owner, [this](const std::string& a) { OnShowSaveWarning(a); }, RefreshGroups::kShowSaveWarning);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { OnCloseSaveWarning(); }, "CloseSaveWarning");
+            owner, [this](const std::string&) { OnCloseSaveWarning(); }, RefreshGroups::kCloseSaveWarning);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string& a) { OnSaveCallback(a); }, "SaveCallback");
+            owner, [this](const std::string& a) { OnSaveCallback(a); }, RefreshGroups::kSaveCallback);
         ui->RegisterRefreshEvent(
-            owner, [this](const std::string&) { OnSaveFinish(); }, "SaveFinish");
+            owner, [this](const std::string&) { OnSaveFinish(); }, RefreshGroups::kSaveFinish);
     }
     // While it is the top entry the back key does nothing: the choice has to be made.
     RegisterBackKey([] {});

@@ -13,6 +13,7 @@
 #include "screens/menu/Page_SettingSAComponent.h"
 #include "screens/startup/UI_SplashPre.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 
@@ -29,7 +30,7 @@ const engine::Vector3 kFolded(1, 0, 1);
 
 void FireSignInWithApple(bool show) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(show ? "Show" : "Hide", "HideShowSignInWithApple");
+        ui->InvokeRefreshEvent(show ? "Show" : "Hide", RefreshGroups::kHideShowSignInWithApple);
 }
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ModeWindowLinks.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -60,7 +61,7 @@ void Track(const std::string& name) {
 }
 
 void Shield() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("Close", "ShieldAllInput");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("Close", RefreshGroups::kShieldAllInput);
 }
 
 // Clears the in-flight mark however the wait ends, also when the controller drops it unfinished.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Routine.h"
+#include "ui/RefreshGroups.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@ enum class ActivityEntryPoint {
 struct ActivityEntryRule {
     bool spendsStamina = true;
     bool expeditionBranch = false;  // id 8 opens the expedition windows instead of a battle
-    bool shieldsMenu = true;        // fires "ShieldAllInput" "Close"
+    bool shieldsMenu = true;        // fires RefreshGroups::kShieldAllInput "Close"
     bool eventsFirst = false;       // start events before the stamina spend
     bool eventsLast = false;        // start events after everything else
     bool refreshBeforeShield = true;

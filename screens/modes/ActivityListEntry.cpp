@@ -21,6 +21,7 @@
 #include "screens/modes/Bg_BossRush_ItemSAComponent.h"
 #include "screens/modes/Bg_Scroll_ActivityLevel_ItemSAComponent.h"
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -77,14 +78,14 @@ void ActivityListEntry<H>::Awake() {
                 std::end(kMedalChargeTypes))
                 CheckMedalInfo();
         },
-        "PaymentResultWithPayload");
+        RefreshGroups::kPaymentResultWithPayload);
     ui->RegisterRefreshEvent(
-        go, [this](const std::string&) { CheckMedalInfo(); }, "CheckOpen");
+        go, [this](const std::string&) { CheckMedalInfo(); }, RefreshGroups::kCheckOpen);
     ui->RegisterRefreshEvent(
-        go, [this](const std::string& a) { CheckActivityUnlock(a); }, "CheckActivityItemsUnlock");
+        go, [this](const std::string& a) { CheckActivityUnlock(a); }, RefreshGroups::kCheckActivityItemsUnlock);
     if (HasRank())
         ui->RegisterRefreshEvent(
-            go, [this](const std::string&) { RefreshRank(); }, "RefreshRank");
+            go, [this](const std::string&) { RefreshRank(); }, RefreshGroups::kRefreshRank);
     CheckMedalInfo();
 }
 
@@ -119,7 +120,7 @@ void ActivityListEntry<H>::Init(std::shared_ptr<Activity> activity) {
     CheckActivityUnlock();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            this->gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivityLevelItem");
+            this->gameObject(), [this](const std::string&) { Refresh(); }, RefreshGroups::kRefreshActivityLevelItem);
     if (this->Btn_Activity_Start) this->Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (this->Btn_Activity_Buy) this->Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
     if (this->Vip_Bubble) this->Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });

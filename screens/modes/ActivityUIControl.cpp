@@ -20,6 +20,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/Bg_ActivityMap_RewardListSAComponent.h"
 #include "screens/modes/ModeWindowLinks.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -111,11 +112,11 @@ void ActivityUIControl::Start() {
     LoadActivity();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { LoadActivity(a); }, "RefreshActivities");
+            gameObject(), [this](const std::string& a) { LoadActivity(a); }, RefreshGroups::kRefreshActivities);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { LoadActivity(a); }, "CheckActivityItemsUnlock");
+            gameObject(), [this](const std::string& a) { LoadActivity(a); }, RefreshGroups::kCheckActivityItemsUnlock);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivityLevelItem");
+            gameObject(), [this](const std::string&) { Refresh(); }, RefreshGroups::kRefreshActivityLevelItem);
     }
 }
 
@@ -243,7 +244,8 @@ void ActivityUIControl::CheckActivityUnlock(bool isInit) {
     if (mIsUnlock && !isInit) raised = true;
     if (raised) {
         IsShowNewUnlockMark = true;
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshActivityUnlockHint");
+        if (UI_Manager* ui = UI_Manager::GetInstance())
+            ui->InvokeRefreshEvent("", RefreshGroups::kRefreshActivityUnlockHint);
     }
 }
 

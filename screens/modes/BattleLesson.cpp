@@ -2,6 +2,7 @@
 
 #include "controller/GameManager.h"
 #include "controller/LiveGameManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 ENGINE_REGISTER_TYPE(game::BattleLesson)
@@ -10,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPauseButtonGroup = "Active_Btn";
+constexpr const char* kPauseButtonGroup = RefreshGroups::kActive_Btn;
 
 void PauseButton(const char* state) {
     if (UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr)

@@ -4,6 +4,7 @@
 #include "controller/LiveGameManager.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/TaskRows.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -23,17 +24,17 @@ void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
 }
 
 void DailyTaskItemSAComponent::OnClaim() {
-    tasks::Fire("ExpRewards_Info_Hide");
+    tasks::Fire(RefreshGroups::kExpRewards_Info_Hide);
     GameManager* gm = LiveGameManager();
     if (mTaskData && gm && !mTaskData->mGotTag_ && mTaskData->mAchiveCount_ >= mTaskData->mGoalCount_) {
         mTaskData->mGotTag_ = true;
         gm->mDailyTaskActiveValue = std::max(gm->mDailyTaskActiveValue, 0) + mTaskData->mExp_;
         tasks::SaveTasks();
         CheckState();
-        tasks::Fire("Task_SheilEvent");
-        tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshDailyTaskInfo"); });
+        tasks::Fire(RefreshGroups::kTask_SheilEvent);
+        tasks::ShrinkRow(this, [] { tasks::Fire(RefreshGroups::kTask_RefreshDailyTaskInfo); });
     }
-    tasks::Fire("Page_Play_CheckTaskTips");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
 }
 
 ENGINE_REGISTER_TYPE(DailyTaskItemSAComponent);

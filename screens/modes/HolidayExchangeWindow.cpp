@@ -26,6 +26,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WorldBossExchange.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/PopupPanel.h"
@@ -102,7 +103,7 @@ void HolidayExchangeWindow::Init() {
                 const int type = OfferPayment::ChargeTypeOf(argument);
                 if (type >= kind->firstPack && type < kind->firstPack + kPacks) Fire(kind->refreshState);
             },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshTokens(); }, kind.refreshState);
     }

@@ -10,6 +10,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/TaskRows.h"
+#include "ui/RefreshGroups.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -79,10 +80,10 @@ void Icon_ActivityChestSAComponent::OnClick() {
     if (!mData) return;
     if (mGotTag) return;
     if (!ReadyToGet()) {
-        tasks::Fire("ExpRewards_Info_Pop", std::to_string(mData->mIndex_));
+        tasks::Fire(RefreshGroups::kExpRewards_Info_Pop, std::to_string(mData->mIndex_));
         return;
     }
-    tasks::Fire("ExpRewards_Info_Hide");
+    tasks::Fire(RefreshGroups::kExpRewards_Info_Hide);
     GetRewards(true);
     RefreshExpStatus();
 }
@@ -94,10 +95,10 @@ std::vector<std::shared_ptr<BaseItemData>> Icon_ActivityChestSAComponent::GetRew
     auto& got = gm->mDailyTaskRewardIndexes;
     if (std::find(got.begin(), got.end(), mData->mIndex_) == got.end()) got.push_back(mData->mIndex_);
     tasks::SaveTasks();
-    tasks::Fire("Page_Play_CheckTaskTips");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
 
     if (mIndex == kLottoChest && CheckEpicLottoOpen()) {
-        tasks::Fire("Task_SheilEvent");
+        tasks::Fire(RefreshGroups::kTask_SheilEvent);
         auto ticket = tasks::TicketItem();
         // The ticket is stored with the mark; the dialog later only shows it.
         if (ticket) tasks::StoreNow({ticket}, "gem_Task");

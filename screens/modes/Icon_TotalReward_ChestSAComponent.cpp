@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/SignInActions.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -120,14 +121,14 @@ void Icon_TotalReward_ChestSAComponent::ClaimPlane() {
     signin::SaveSignInfo();
     signin::Fire(signin::kSigned);
     plane->mGotTag_ = true;
-    signin::Fire("SignedGotPlane");
+    signin::Fire(RefreshGroups::kSignedGotPlane);
     if (WidgetSupport::IsPopUpOpen("UI_SelectPlane")) {
         gm->mSignedPlaneTipsTag_ = 3;
     } else {
         IUI_GetNewPlane::Open(*plane);
         gm->mSignedPlaneTipsTag_ = 1;
-        signin::Fire("EquipmentDataChangeTip");
-        signin::Fire("CheckDailySignedNewPlaneTips");
+        signin::Fire(RefreshGroups::kEquipmentDataChangeTip);
+        signin::Fire(RefreshGroups::kCheckDailySignedNewPlaneTips);
     }
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     // The mark, the plane and the tag reach the file together.

@@ -12,6 +12,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/links/ActivityMarks.h"
 #include "screens/modes/ActivityShared.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -51,9 +52,9 @@ void Page_ActivitySAComponent::Start() {
                 LoadActivities(a);
                 LoadRankData();
             },
-            "RefreshActivities");
+            RefreshGroups::kRefreshActivities);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckActivityOpen(); }, "CheckOpen");
+            gameObject(), [this](const std::string&) { CheckActivityOpen(); }, RefreshGroups::kCheckOpen);
     }
     LoadRankData();
 }
@@ -81,7 +82,8 @@ void Page_ActivitySAComponent::CheckActivityOpen() {
     ScreenControls::SetShown(Bg_Scroll_ActivityLevel_Item, false);
     ScreenControls::SetShown(Bg_BossRush_Item, false);
     ActivityMenuOpenStatus = kLockedStatus;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckActivityItemsUnlock");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kCheckActivityItemsUnlock);
 }
 
 engine::Transform* Page_ActivitySAComponent::Container() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/modes/SignInWeek.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class BaseItemData;
 // What the sign-in window and its cells do to the save, the storage and the listeners.
 namespace signin {
 
-constexpr const char* kSigned = "DailyReward_Signed";
+constexpr const char* kSigned = RefreshGroups::kDailyReward_Signed;
 
 // Today's weekday, 1 Monday … 7 Sunday, on the local calendar of the server clock.
 int Today();

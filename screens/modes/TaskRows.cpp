@@ -24,6 +24,7 @@
 #include "platform/tween/Tweens.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemEquip.h"
@@ -134,10 +135,10 @@ void ShrinkRow(engine::Behaviour* row, std::function<void()> done) {
 void GoTo(int skipIndex) {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
-    Fire("Topbar_SkipToPage", std::to_string(skipIndex));
-    Fire("Task_CloseTaskPopUp");
+    Fire(RefreshGroups::kTopbar_SkipToPage, std::to_string(skipIndex));
+    Fire(RefreshGroups::kTask_CloseTaskPopUp);
     if (!model) return;
-    if (skipIndex == kShopPage && model->mAchieveStage_ > 0) Fire("UpdateShopUI_ScrollTo", "4");
+    if (skipIndex == kShopPage && model->mAchieveStage_ > 0) Fire(RefreshGroups::kUpdateShopUI_ScrollTo, "4");
     if (skipIndex != kEndlessTarget) return;
     if (model->mAchieveStage_ < GameRunState::UL_Endless) {
         model->ShowTips(ScreenControls::FormatOne(model->GetShowText(kTipLocked), GameRunState::UL_Endless), true);
@@ -170,7 +171,7 @@ engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
         d.InitWithData(ticket);
         d.mStored = true;
     });
-    Fire("Task_OpenEvent");
+    Fire(RefreshGroups::kTask_OpenEvent);
 }
 
 std::vector<std::shared_ptr<BaseItemData>> MarkedGrant(const std::vector<std::shared_ptr<BaseItemData>>& items,

@@ -19,6 +19,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "screens/stages/UI_Sweep_SelectPlane.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -86,9 +87,9 @@ void UI_Activity_Ready::InitWith(std::shared_ptr<Activity> activity) {
 void UI_Activity_Ready::Init() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivityLevelItem");
+            gameObject(), [this](const std::string&) { Refresh(); }, RefreshGroups::kRefreshActivityLevelItem);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Refresh(); }, "RefreshActivities");
+            gameObject(), [this](const std::string&) { Refresh(); }, RefreshGroups::kRefreshActivities);
     }
     RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
@@ -109,7 +110,8 @@ void UI_Activity_Ready::InitSweepBtnListener() {
     if (Btn_Sweep_ClaimReward) Btn_Sweep_ClaimReward->onClick().AddListener([this] { OnClaim(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& type) { OnSweepStarted(type); }, "RefreshSweepShowUI");
+            gameObject(), [this](const std::string& type) { OnSweepStarted(type); },
+            RefreshGroups::kRefreshSweepShowUI);
 }
 
 void UI_Activity_Ready::Refresh() {

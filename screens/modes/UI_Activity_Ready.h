@@ -5,6 +5,7 @@
 #include "model/records/SweepType.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_Activity_Ready.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ public:
     void OnBuy();
     void OnSweep();
     void OnClaim();
-    // "RefreshSweepShowUI": a sweep of this window's type started; it costs one try.
+    // RefreshGroups::kRefreshSweepShowUI: a sweep of this window's type started; it costs one try.
     void OnSweepStarted(const std::string& sweepType);
     static int GetRankTypeByActivityID(int id);
     static bool IsHaveRankByActivityID(int) { return false; }

@@ -28,6 +28,7 @@
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/FlagSpritePath.h"
@@ -76,13 +77,13 @@ void UI_Endless_Main::Init() {
             [this](const std::string& p) {
                 if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(p == "Open");
             },
-            "ShieldAllInput");
+            RefreshGroups::kShieldAllInput);
     ScreenControls::SetShown(Text_WarZone, gm->PlayerWarZoneID() != -1);
     if (gm->PlayerWarZoneID() != -1)
         SetText(Text_WarZone, FillFormat(Localizer::Get("Text_WarZone"), std::to_string(gm->PlayerWarZoneID())));
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckEndlessTimes(); }, "RefreshEndlessTimes");
+            gameObject(), [this](const std::string&) { CheckEndlessTimes(); }, RefreshGroups::kRefreshEndlessTimes);
     mSweepStr_ = WidgetSupport::LabelFormat(Text_Sweep_Countdown.get());
     mRemainingFormatText_ = Text_Remaining ? Text_Remaining->text() : std::string();
     mWaveNumFormatStr = WaveNum ? WaveNum->text() : std::string();
@@ -91,7 +92,7 @@ void UI_Endless_Main::Init() {
     InitSweepBtnListener();
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshBoxInfo(); }, "RefreshTimeChestBox");
+            gameObject(), [this](const std::string&) { RefreshBoxInfo(); }, RefreshGroups::kRefreshTimeChestBox);
     timeInterval = 1;
     RefreshSelfInfo();
     gm->ShowOrHideMainMenu(false);
@@ -220,7 +221,7 @@ void UI_Endless_Main::InitSweepBtnListener() {
                 }
                 gm->SetEndlessRemainingTimes(gm->EndlessRemainingTimes() - 1);
             },
-            "RefreshSweepShowUI");
+            RefreshGroups::kRefreshSweepShowUI);
 }
 
 void UI_Endless_Main::OnSweep() {
@@ -312,7 +313,7 @@ void UI_Endless_Main::CheckToBattle() {
     }
     mStarting_ = true;
     gm->SetEndlessRemainingTimes(gm->EndlessRemainingTimes() - 1);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("Close", "ShieldAllInput");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("Close", RefreshGroups::kShieldAllInput);
     model.ConsumeStorageItem(ItemType::ePower, kStaminaCost, true, "");
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, true);
     gm->ResetStageFightingVars();

@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "screens/modes/ActivityShared.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -57,7 +58,7 @@ void UI_Endless_SelectSkill::Init() {
     UI_Manager* ui = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
     if (Btn_MySkill)
         Btn_MySkill->onClick().AddListener([this] {
             if (mGm) mGm->CreatePopUp("UI_Tips_MySkill");
@@ -83,7 +84,7 @@ void UI_Endless_SelectSkill::Init() {
     RefreshLabel();
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, RefreshGroups::kRefreshShow_AD);
     RefreshVideoAdShow();
 }
 

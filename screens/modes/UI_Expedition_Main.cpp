@@ -27,6 +27,7 @@
 #include "screens/modes/UI_Expedition_Reward.h"
 #include "screens/modes/UI_Expedition_Rule.h"
 #include "screens/modes/UI_Expedition_Start.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -96,7 +97,7 @@ void UI_Expedition_Main::Init() {
         MoveDown(Btn_Info.get(), gm->mNotchAdaptY_);
     }
     gm->SetCurrentActivityModeType(expedition::kActivityId, true);
-    Refresh("Hide", "RefreshMainMenuActive");
+    Refresh("Hide", RefreshGroups::kRefreshMainMenuActive);
     WidgetSupport::SetActive(Expedition_Level_Item.get(), false);
     mActivityTimeText = WidgetSupport::LabelFormat(Text_Time.get());
     gm->CreateExpeditionModeDataArrayByRule();
@@ -143,7 +144,7 @@ void UI_Expedition_Main::Init() {
                 mIsOpenFadeEffect = false;
                 RefreshLevelItems();
             },
-            "ExpeditionModeRefreshUI");
+            RefreshGroups::kExpeditionModeRefreshUI);
     WidgetSupport::SetActive(EasyChest.get(), mCurrentDifficultyIndex == 0);
     WidgetSupport::SetActive(NromalChest.get(), mCurrentDifficultyIndex == 1);
     WidgetSupport::SetActive(HardChest.get(), mCurrentDifficultyIndex == 2);
@@ -366,7 +367,7 @@ void UI_Expedition_Main::Exit() {
 }
 
 void UI_Expedition_Main::OnDestroy() {
-    Refresh("Show", "RefreshMainMenuActive");
+    Refresh("Show", RefreshGroups::kRefreshMainMenuActive);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_Expedition_Main_Generated::OnDestroy();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -38,12 +39,12 @@ void UI_Expedition_WaitResurrection::Init() {
     RefreshMovieTicket();
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseSelf(); });
     RegisterBackKey([this] { CloseSelf(); });
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, RefreshGroups::kRefreshShow_AD);
     RefreshVideoAdShow();
     if (Btn_SkipVideo) Btn_SkipVideo->onClick().AddListener([this] { OnVideoClicked(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnTicketClicked(); });

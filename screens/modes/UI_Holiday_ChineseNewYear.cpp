@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/HolidayExchangeWindow.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ const HolidayKind& UI_Holiday_ChineseNewYear::SpringFestival() {
         .shopRow = 1,
         .exchangeTimes = [](GameManager& gm) -> std::vector<int>& { return gm.mSpringFestivalExchangeTimes_; },
         .saver = "SaveSpringFestivalData",
-        .redeemMore = "SpringFestivalRedeemMore",
-        .refreshState = "SpringFestivalRefreshState",
+        .redeemMore = RefreshGroups::kSpringFestivalRedeemMore,
+        .refreshState = RefreshGroups::kSpringFestivalRefreshState,
         .firstPack = 85,
         .reason = "gem_NewYear",
         .tracks = false,

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/HolidayExchangeWindow.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ const HolidayKind& UI_Holiday_Christmas::Christmas() {
         .shopRow = 0,
         .exchangeTimes = [](GameManager& gm) -> std::vector<int>& { return gm.mChristmasExchangeTimes_; },
         .saver = "SaveChristmasData",
-        .redeemMore = "ChristmasRedeemMore",
-        .refreshState = "ChristmasRefreshState",
+        .redeemMore = RefreshGroups::kChristmasRedeemMore,
+        .refreshState = RefreshGroups::kChristmasRefreshState,
         .firstPack = 66,
         .reason = "gem_Christmas",
         .tracks = true,

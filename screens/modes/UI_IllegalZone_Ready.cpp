@@ -18,6 +18,7 @@
 #include "screens/modes/IllegalZoneSweep.h"
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "screens/stages/UI_Sweep_SelectPlane.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -56,9 +57,9 @@ void UI_IllegalZone_Ready::Init() {
     if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshUI(); }, "RefreshActivityLevelItem");
+            gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kRefreshActivityLevelItem);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshUI(); }, "RefreshActivities");
+            gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kRefreshActivities);
     }
     if (mActivityData) InitUI();
     InitSweepBtnListener();
@@ -147,7 +148,8 @@ void UI_IllegalZone_Ready::InitSweepBtnListener() {
         });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& type) { OnSweepStarted(type); }, "RefreshSweepShowUI");
+            gameObject(), [this](const std::string& type) { OnSweepStarted(type); },
+            RefreshGroups::kRefreshSweepShowUI);
 }
 
 void UI_IllegalZone_Ready::OnStart() {

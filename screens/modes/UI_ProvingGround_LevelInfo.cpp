@@ -25,6 +25,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/Text_Buff_DescSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -80,7 +81,7 @@ void UI_ProvingGround_LevelInfo::Init() {
                 if (state == "Close") Btn_Start->SetInteractable(false);
                 if (state == "Open" && !started_) Btn_Start->SetInteractable(true);
             },
-            "ShieldAllInput");
+            RefreshGroups::kShieldAllInput);
     RegisterBackKey([this] { CloseWindow(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/Text_Buff_DescSAComponent.h"
+#include "ui/RefreshGroups.h"
 
 #include <functional>
 #include <vector>
@@ -50,7 +51,8 @@ private:
 
     std::vector<Text_Buff_DescSAComponent*> lines_;
     std::vector<engine::Ref<engine::GameObject>> rewardIcons_;
-    // Once a start was paid the control stays off, whatever "ShieldAllInput" says while the curtain comes.
+    // Once a start was paid the control stays off, whatever RefreshGroups::kShieldAllInput says while the curtain
+    // comes.
     bool started_ = false;
 };
 

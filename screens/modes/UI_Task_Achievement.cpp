@@ -14,6 +14,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/RecyclingScroller.h"
 #include "screens/modes/TaskRows.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/links/ModelRecords.h"
@@ -121,9 +122,9 @@ void UI_Task_Achievement::Init() {
             gameObject(),
             [this](const std::string&) {
                 CheckClaimAll();
-                tasks::Fire("Page_Play_CheckMainTaskTips");
+                tasks::Fire(RefreshGroups::kPage_Play_CheckMainTaskTips);
             },
-            "Task_RefreshMainTaskInfo");
+            RefreshGroups::kTask_RefreshMainTaskInfo);
     if (!model) return;
 
     mLockItemDataList.clear();
@@ -213,7 +214,7 @@ void UI_Task_Achievement::ClaimAll() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
-    tasks::Fire("Task_GetAllAchievement");
+    tasks::Fire(RefreshGroups::kTask_GetAllAchievement);
     std::vector<std::shared_ptr<BaseItemData>> merged;
     for (const auto& award : model->GetStageAwardList()) {
         if (!award || award->mGotTag_ || !IsReached(*award, model->mAchieveStage_, model->mAchieveWave_)) continue;
@@ -232,7 +233,7 @@ void UI_Task_Achievement::ClaimAll() {
                                    false);
     }
     WidgetSupport::SetActive(Btn_ClaimAll.get(), false);
-    tasks::Fire("Page_Play_CheckMainTaskTips");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckMainTaskTips);
 }
 
 void UI_Task_Achievement::Leave() {

@@ -25,6 +25,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/ScreenControls.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"
@@ -131,50 +132,51 @@ void UI_Task_Popup::RegisterEvents() {
     if (!ui) return;
     engine::GameObject* me = gameObject();
     auto reset = [this](const std::string&) { Reopen(); };
-    ui->RegisterRefreshEvent(me, reset, "ResetDailyInfo");
-    ui->RegisterRefreshEvent(me, reset, "ResetWeekInfo");
+    ui->RegisterRefreshEvent(me, reset, RefreshGroups::kResetDailyInfo);
+    ui->RegisterRefreshEvent(me, reset, RefreshGroups::kResetWeekInfo);
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string&) {
             InitDailyTaskInfo();
             SetInput(true);
             DoFlyExpAction();
-            if (dailyAchivedTaskList.empty() && dailyGoingTaskList.empty()) tasks::Fire("Page_Play_CheckTaskTips");
+            if (dailyAchivedTaskList.empty() && dailyGoingTaskList.empty())
+                tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
         },
-        "Task_RefreshDailyTaskInfo");
+        RefreshGroups::kTask_RefreshDailyTaskInfo);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { OnDailyClaimAnimated(); }, "Task_CheckAllDailyTaskExpGot");
+        me, [this](const std::string&) { OnDailyClaimAnimated(); }, RefreshGroups::kTask_CheckAllDailyTaskExpGot);
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string&) {
             InitWeekTaskInfo();
             SetInput(true);
-            tasks::Fire("Page_Play_CheckTaskTips");
+            tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
         },
-        "Task_RefreshWeekTaskInfo");
+        RefreshGroups::kTask_RefreshWeekTaskInfo);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { OnWeeklyClaimAllAnimated(); }, "Task_CheckAllWeekTaskActOver");
+        me, [this](const std::string&) { OnWeeklyClaimAllAnimated(); }, RefreshGroups::kTask_CheckAllWeekTaskActOver);
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string&) {
             RefuseClicksUntilDestroyed();
             Leave();
         },
-        "Task_CloseTaskPopUp");
+        RefreshGroups::kTask_CloseTaskPopUp);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { SetInput(false); }, "Task_SheilEvent");
+        me, [this](const std::string&) { SetInput(false); }, RefreshGroups::kTask_SheilEvent);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { SetInput(true); }, "Task_OpenEvent");
+        me, [this](const std::string&) { SetInput(true); }, RefreshGroups::kTask_OpenEvent);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { RefreshWeekCoin(); }, "default");
+        me, [this](const std::string&) { RefreshWeekCoin(); }, RefreshGroups::kDefault);
     ui->RegisterRefreshEvent(
         me,
         [this](const std::string& p) {
             if (const auto index = tasks::ParseIndex(p)) ShowExpRewardsPop(*index);
         },
-        "ExpRewards_Info_Pop");
+        RefreshGroups::kExpRewards_Info_Pop);
     ui->RegisterRefreshEvent(
-        me, [this](const std::string&) { HideExpRewardsPop(); }, "ExpRewards_Info_Hide");
+        me, [this](const std::string&) { HideExpRewardsPop(); }, RefreshGroups::kExpRewards_Info_Hide);
 }
 
 void UI_Task_Popup::SetInput(bool on) {
@@ -315,16 +317,17 @@ void UI_Task_Popup::ClaimAllDaily() {
         tasks::SaveTasks();
         actDailyTempCount = 0;
         for (DailyTaskData* task : dailyAchivedTaskList)
-            tasks::Fire("Completed_Dailytask", std::to_string(task->mIndex_));
+            tasks::Fire(RefreshGroups::kCompleted_Dailytask, std::to_string(task->mIndex_));
     }
-    tasks::Fire("Page_Play_CheckTaskTips");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
 }
 
 void UI_Task_Popup::OnDailyClaimAnimated() {
     if (++actDailyTempCount != static_cast<int>(dailyAchivedTaskList.size())) return;
     InitDailyTaskInfo();
     DoFlyExpAction();
-    if (dailyAchivedTaskList.empty() && dailyGoingTaskList.empty()) tasks::Fire("Page_Play_CheckTaskTips");
+    if (dailyAchivedTaskList.empty() && dailyGoingTaskList.empty())
+        tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
 }
 
 void UI_Task_Popup::ClaimAllWeekly() {
@@ -348,15 +351,15 @@ void UI_Task_Popup::ClaimAllWeekly() {
                 gm->GoodsChangeByTypeDoDot(static_cast<int>(normal->mItemType_()), "GetWeekTaskRewards",
                                            normal->mCount_(), false);
     weekAchivedTaskList = claimed;
-    for (WeekTaskData* task : claimed) tasks::Fire("Completed_Weektask", std::to_string(task->mIndex_));
-    tasks::Fire("Page_Play_CheckTaskTips");
+    for (WeekTaskData* task : claimed) tasks::Fire(RefreshGroups::kCompleted_Weektask, std::to_string(task->mIndex_));
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
     if (claimed.empty()) InitWeekTaskInfo();
 }
 
 void UI_Task_Popup::OnWeeklyClaimAllAnimated() {
     if (++mActWeekTempCount_ != static_cast<int>(weekAchivedTaskList.size())) return;
     InitWeekTaskInfo();
-    tasks::Fire("Page_Play_CheckTaskTips");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
 }
 
 // ---- activity bar and chests ----

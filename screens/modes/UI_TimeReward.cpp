@@ -22,6 +22,7 @@
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/TaskRows.h"
 #include "screens/modes/TimeCollect.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/links/ItemEnums.h"
@@ -55,7 +56,7 @@ void UI_TimeReward::Init() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (gm) gm->ResetOfflineRewardTimer();
-    tasks::Fire("Page_Play_CheckTimeReward");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTimeReward);
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     RegisterBackKey([this] {
         RefuseClicksUntilDestroyed();
@@ -86,9 +87,9 @@ void UI_TimeReward::Init() {
     if (!CheckTimeCollectData(0)) mUpdateTag = true;
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoAdShow(); }, RefreshGroups::kRefreshShow_AD);
     }
     RefreshMovieTicket();
     RefreshVideoAdShow();
@@ -256,7 +257,7 @@ bool UI_TimeReward::ReceiveOfflineRewards716(bool isDouble) {
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     tasks::StoreNow(items, "get_offline_reward");
     gm->ShowItemCollectEffect(items, true, false);
-    tasks::Fire("Page_Play_CheckTimeReward");
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTimeReward);
     for (const auto& base : items) {
         auto item = std::dynamic_pointer_cast<ItemData>(base);
         if (!item) continue;
@@ -273,7 +274,7 @@ bool UI_TimeReward::ReceiveOfflineRewards716(bool isDouble) {
                                                        false, "", "");
         },
         5.0f);
-    tasks::Fire("UpdateEquipUI");
+    tasks::Fire(RefreshGroups::kUpdateEquipUI);
     RefreshItemView();
     return true;
 }
@@ -356,7 +357,7 @@ void UI_TimeReward::GetRewards() {
     mGettedItemDic_.Clear();
     SaveTimeCollectData();
     if (!items.empty()) gm->GrantItems(items, "get_offline_reward", true);
-    tasks::Fire("TimeRewardCollected");
+    tasks::Fire(RefreshGroups::kTimeRewardCollected);
 }
 
 void UI_TimeReward::RemoveRewards() {
@@ -389,8 +390,8 @@ void UI_TimeReward::OnDestroy() {
     mGettedItemList_.clear();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_TimeReward_Generated::OnDestroy();
-    tasks::Fire("UpdateEquipUI");
-    tasks::Fire("RefreshEnterLevelHint");
+    tasks::Fire(RefreshGroups::kUpdateEquipUI);
+    tasks::Fire(RefreshGroups::kRefreshEnterLevelHint);
 }
 
 ENGINE_REGISTER_TYPE(UI_TimeReward);

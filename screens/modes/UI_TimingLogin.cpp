@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "screens/offers/TimingLogin_SupplySAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -66,7 +67,7 @@ void UI_TimingLogin::Init() {
     RefreshUIStatus();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshUIStatus(); }, "RefreshTimingLogin");
+            gameObject(), [this](const std::string&) { RefreshUIStatus(); }, RefreshGroups::kRefreshTimingLogin);
     NimboSdk::Instance().TrackEvent("TimeLogin_show", "");
 }
 

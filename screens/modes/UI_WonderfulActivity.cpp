@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_Gray.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -53,16 +54,16 @@ const GameRunningData& ModelOf(const GameManager& gm) {
 
 const std::array<UI_WonderfulActivity::Entry, 6>& Entries() {
     static const std::array<UI_WonderfulActivity::Entry, 6> entries{{
-        {"LootEpic", "CheckEpicLotto", "UI_OfferGift_LootEpic", "Epictreasure_click",
+        {"LootEpic", RefreshGroups::kCheckEpicLotto, "UI_OfferGift_LootEpic", "Epictreasure_click",
          [](const GameManager& gm) { return Times(ModelOf(gm).mEpicLotto); }, nullptr, true, false},
-        {"GemWheel", "CheckGemWheel", "UI_GemWheel", "Gemturntable_click",
+        {"GemWheel", RefreshGroups::kCheckGemWheel, "UI_GemWheel", "Gemturntable_click",
          [](const GameManager& gm) { return Times(ModelOf(gm).mGemWheel_); },
          [](const GameManager& gm) { return gm.mIsFirstOpenGemWheel_; }, false, false},
-        {"TotalPay", "CheckmTotalPayData", "UI_OfferGift_TotalPay", nullptr,
+        {"TotalPay", RefreshGroups::kCheckmTotalPayData, "UI_OfferGift_TotalPay", nullptr,
          [](const GameManager& gm) { return Times(ModelOf(gm).mTotalPayData); },
          [](const GameManager& gm) { return gm.IsShowTotalPayMark; }, false, false},
         // The lucky chest's times are the controller's seconds.
-        {"LuckyChest", "CheckLuckyChest", "UI_LuckyChest", "TechnologyBox_click",
+        {"LuckyChest", RefreshGroups::kCheckLuckyChest, "UI_LuckyChest", "TechnologyBox_click",
          [](const GameManager& gm) {
              if (!ModelOf(gm).mLuckChestConfig_) return EventData{};
              return EventData{true,
@@ -70,10 +71,10 @@ const std::array<UI_WonderfulActivity::Entry, 6>& Entries() {
                               static_cast<std::uint64_t>(std::max<std::int64_t>(0, gm.mLuckyChestEndTime)) * 1000};
          },
          [](const GameManager& gm) { return gm.IsShowLuckyChestMark(); }, false, false},
-        {"CustomGift", "CheckCustomGift", "UI_OfferGift_Custom", nullptr,
+        {"CustomGift", RefreshGroups::kCheckCustomGift, "UI_OfferGift_Custom", nullptr,
          [](const GameManager& gm) { return Times(ModelOf(gm).mCustomGift_); },
          [](const GameManager& gm) { return gm.mCustomGiftBtnMarkTag_; }, false, true},
-        {"BigBox", "CheckLuckyEpicBoxData", nullptr, nullptr,
+        {"BigBox", RefreshGroups::kCheckLuckyEpicBoxData, nullptr, nullptr,
          [](const GameManager& gm) { return Times(ModelOf(gm).mLuckyEpicBoxData); },
          [](const GameManager& gm) { return gm.CanEpicBoxRewardGet(); }, false, false},
     }};
@@ -266,8 +267,8 @@ void UI_WonderfulActivity::Click(std::size_t i) {
         return;
     }
     Leave();
-    Fire("Topbar_SkipToPage", "0");
-    Fire("UpdateShopUI_ScrollTo", "4");
+    Fire(RefreshGroups::kTopbar_SkipToPage, "0");
+    Fire(RefreshGroups::kUpdateShopUI_ScrollTo, "4");
 }
 
 void UI_WonderfulActivity::Leave() {

@@ -16,6 +16,7 @@
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/ActivityShared.h"
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -74,9 +75,9 @@ void UI_WorldBoss::OnInit(const Activity& a) {
     DrawRank();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { DrawTries(); }, "RefreshActivityLevelItem");
+            gameObject(), [this](const std::string&) { DrawTries(); }, RefreshGroups::kRefreshActivityLevelItem);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { DrawRank(); }, "RefreshRank");
+            gameObject(), [this](const std::string&) { DrawRank(); }, RefreshGroups::kRefreshRank);
     }
 }
 
@@ -90,7 +91,7 @@ void UI_WorldBoss::Init() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { DrawTries(); }, "WordBossRefreshUI");
+            gameObject(), [this](const std::string&) { DrawTries(); }, RefreshGroups::kWordBossRefreshUI);
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     if (Btn_Info) Btn_Info->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule, true); });
     if (Btn_Redeem) Btn_Redeem->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Redeem, true); });
@@ -106,7 +107,8 @@ void UI_WorldBoss::Init() {
     RegisterBackKey([this] { OnBack(); });
     if (ui)
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& index) { OnRedeemMore(index); }, "WorldBossRedeemMore");
+            gameObject(), [this](const std::string& index) { OnRedeemMore(index); },
+            RefreshGroups::kWorldBossRedeemMore);
     if (gm) gm->ShowOrHideMainMenu(false);
 }
 

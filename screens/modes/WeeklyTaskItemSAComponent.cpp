@@ -9,6 +9,7 @@
 #include "model/links/ItemDataView.h"
 #include "protocol/Plane.pb.h"
 #include "screens/modes/TaskRows.h"
+#include "ui/RefreshGroups.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -94,9 +95,9 @@ void WeeklyTaskItemSAComponent::OnClaim() {
     for (const auto& item : tasks::MarkedGrant(mAwardList, "gem_Task", true))
         ReportWeekAward(item, "weekly_coins", true);
     CheckState();
-    tasks::Fire("Task_SheilEvent");
-    tasks::Fire("Page_Play_CheckTaskTips");
-    tasks::ShrinkRow(this, [] { tasks::Fire("Task_RefreshWeekTaskInfo"); });
+    tasks::Fire(RefreshGroups::kTask_SheilEvent);
+    tasks::Fire(RefreshGroups::kPage_Play_CheckTaskTips);
+    tasks::ShrinkRow(this, [] { tasks::Fire(RefreshGroups::kTask_RefreshWeekTaskInfo); });
 }
 
 void WeeklyTaskItemSAComponent::OnClaimedByAll() {

@@ -26,6 +26,7 @@
 #include "screens/offers/BattlePass.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_TokenBuy_Popup.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -134,7 +135,7 @@ void Bg_Reward_ItemSAComponent::RefreshState() {
         ScreenControls::SetShown(LockMask_Token, !mActive || !pass);
     }
     // The top bar and the menu pages redraw; the argument names what changed.
-    FireRefreshEvent("default", "RefreshBattlePass");
+    FireRefreshEvent(RefreshGroups::kDefault, RefreshGroups::kRefreshBattlePass);
 }
 
 void Bg_Reward_ItemSAComponent::ClaimFree() {
@@ -147,7 +148,7 @@ void Bg_Reward_ItemSAComponent::ClaimFree() {
     // The bit and the grant are one step: the grant saves what it marks.
     BattlePass::SetBit(model->mNormalPassBit_, mIndex);
     RefreshState();
-    FireRefreshEvent("UI_Token_RefreshUI");
+    FireRefreshEvent(RefreshGroups::kUI_Token_RefreshUI);
     const auto granted = gm->GrantItems({mNormalItemData}, "gem_BattlePass", true);
     UI_Manager* ui = UI_Manager::GetInstance();
     gm->CheckShowTokenBuy(ui ? ui->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
@@ -179,7 +180,7 @@ void Bg_Reward_ItemSAComponent::ClaimToken() {
     if (!BattlePass::Reached(*model, *levels, mIndex) || BattlePass::HasBit(model->mTokenPassBit_, mIndex)) return;
     BattlePass::SetBit(model->mTokenPassBit_, mIndex);
     RefreshState();
-    FireRefreshEvent("UI_Token_RefreshUI");
+    FireRefreshEvent(RefreshGroups::kUI_Token_RefreshUI);
     const auto granted = gm->GrantItems({mTokenItemData}, "gem_BattlePass", true);
     for (const auto& item : granted)
         if (item) BattlePass::TrackReward(*item, true, true);

@@ -28,6 +28,7 @@
 #include "screens/offers/TotalPaySupply.h"
 #include "screens/offers/UI_OfferGift_Custom.h"
 #include "screens/offers/UI_OfferGift_TotalPay.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -137,7 +138,7 @@ bool Bg_TotalPay_UnclaimedSAComponent::Claim() {
     gm->Sync();
     gm->UpLoadUserData(false);
     RefreshStatus(true);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckTotalPayMark");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckTotalPayMark);
     BackEnd::PushActionDelay(
         [granted] {
             OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&](UI_GotItem& dialog) {

@@ -4,6 +4,7 @@
 #include "controller/LiveGameManager.h"
 #include "model/GameRunningData.h"
 #include "platform/ui/UiHolderBinding.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -23,7 +24,7 @@ void Btn_BuyCoin_LackShop_VideoSAComponent::Start() {
     RefreshVideoIcon();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoIcon(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoIcon(); }, RefreshGroups::kRefreshShow_AD);
 }
 
 void Btn_BuyCoin_LackShop_VideoSAComponent::OnDestroy() {

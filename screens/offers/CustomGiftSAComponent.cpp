@@ -35,6 +35,7 @@
 #include "screens/offers/Item_SelectSAComponent.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_OfferGift_Custom_Selected.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -80,7 +81,7 @@ void CustomGiftSAComponent::Start() {
             [this](const std::string& argument) {
                 if (argument == std::to_string(mIndex_)) RefreshUI(false);
             },
-            "RefreshItemDataShow");
+            RefreshGroups::kRefreshItemDataShow);
     engine::Transform* root = transform();
     engine::Transform* slotTemplate = root->Find("Slots/Item_Select");
     if (slotTemplate) slotTemplate->gameObject()->SetActive(false);

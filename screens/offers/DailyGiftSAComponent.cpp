@@ -27,6 +27,7 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -60,7 +61,8 @@ void DailyGiftSAComponent::Start() {
     BindUIComponents();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
+            gameObject(), [this](const std::string& a) { OnPaymentResult(a); },
+            RefreshGroups::kPaymentResultWithPayload);
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     InitUI();
 }
@@ -89,7 +91,7 @@ void DailyGiftSAComponent::Buy() {
 void DailyGiftSAComponent::OnPaymentResult(const std::string& argument) {
     if (!mData || OfferPayment::PayIdOf(argument) != static_cast<int>(mData->payid())) return;
     gameObject()->SetActive(false);
-    FireRefreshEvent("CheckDailyGift_Refresh");
+    FireRefreshEvent(RefreshGroups::kCheckDailyGift_Refresh);
 }
 
 void DailyGiftSAComponent::OnDestroy() {

@@ -26,6 +26,7 @@
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
@@ -94,13 +95,14 @@ void GiftEntry::Start() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
     ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); }, "PaymentResultWithPayload");
+        gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
+        RefreshGroups::kPaymentResultWithPayload);
     ui->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string&) {
             if (mChargeData) RelayoutPrices();
         },
-        "NimboSdk_RefreshChargePriceInfo");
+        RefreshGroups::kNimboSdk_RefreshChargePriceInfo);
 }
 
 void GiftEntry::OnDestroy() {

@@ -22,6 +22,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/ExchangeRows.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -52,10 +53,11 @@ void HolidayPackButton::Start() {
     }
     ScreenControls::SetShown(root, "Bg_5th", mChargeInfo->index == FifthPack());
     if (TracksPurchase())
-        ExchangeRows::Listen(gameObject(), "PaymentResultWithPayload", [this](const std::string& argument) {
-            if (mChargeInfo && OfferPayment::PayIdOf(argument) == mChargeInfo->payID)
-                NimboSdk::Instance().TrackEvent("ChristmasBuy", fmt::format("value,{}", mCount));
-        });
+        ExchangeRows::Listen(gameObject(), RefreshGroups::kPaymentResultWithPayload,
+                             [this](const std::string& argument) {
+                                 if (mChargeInfo && OfferPayment::PayIdOf(argument) == mChargeInfo->payID)
+                                     NimboSdk::Instance().TrackEvent("ChristmasBuy", fmt::format("value,{}", mCount));
+                             });
 }
 
 }  // namespace game

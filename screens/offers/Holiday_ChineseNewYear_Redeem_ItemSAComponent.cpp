@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/HolidayRedeemRow.h"
+#include "ui/RefreshGroups.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -18,7 +19,7 @@ const HolidayRedeemRow::Kind& Holiday_ChineseNewYear_Redeem_ItemSAComponent::Kin
     static const Kind kind{
         ItemType::eLantern,
         [] { return LiveGameManager() ? &LiveGameManager()->mSpringFestivalExchangeTimes_ : nullptr; },
-        "SpringFestivalRefreshState", "SpringFestivalRedeemMore", "Text_Lantern_Count"};
+        RefreshGroups::kSpringFestivalRefreshState, RefreshGroups::kSpringFestivalRedeemMore, "Text_Lantern_Count"};
     return kind;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/HolidayRedeemRow.h"
+#include "ui/RefreshGroups.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -17,7 +18,8 @@ namespace game {
 const HolidayRedeemRow::Kind& Holiday_Christmas_Redeem_ItemSAComponent::KindOf() const {
     static const Kind kind{ItemType::eChristmasStocking,
                            [] { return LiveGameManager() ? &LiveGameManager()->mChristmasExchangeTimes_ : nullptr; },
-                           "ChristmasRefreshState", "ChristmasRedeemMore", "Text_Stocking_Count"};
+                           RefreshGroups::kChristmasRefreshState, RefreshGroups::kChristmasRedeemMore,
+                           "Text_Stocking_Count"};
     return kind;
 }
 

@@ -18,6 +18,7 @@
 #include "screens/offers/PackChildren.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ScrollRectScaleCenter.h"
 
@@ -57,7 +58,8 @@ void PlanePackSAComponent::Start() {
         buy->onClick().AddListener([this] { BuyPlanePack(mChargeInfo.get()); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { ShowPrices(); }, "NimboSdk_RefreshChargePriceInfo");
+            gameObject(), [this](const std::string&) { ShowPrices(); },
+            RefreshGroups::kNimboSdk_RefreshChargePriceInfo);
 }
 
 void PlanePackSAComponent::ShowPrices() {

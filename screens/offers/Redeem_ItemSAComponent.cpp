@@ -24,6 +24,7 @@
 #include "screens/offers/ExchangeRows.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WorldBossExchange.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -50,10 +51,12 @@ void Redeem_ItemSAComponent::Init(WorldBossItemData* entry, int index) {
 }
 
 void Redeem_ItemSAComponent::Start() {
-    ExchangeRows::Listen(gameObject(), "WordBossConversionUI", [this](const std::string&) { RefreshUI(); });
+    ExchangeRows::Listen(gameObject(), RefreshGroups::kWordBossConversionUI,
+                         [this](const std::string&) { RefreshUI(); });
     UI_Manager::ResetWindowsSortingOder(3);
     if (auto* redeem = ScreenControls::Find<engine::Button>(transform(), "Btn_Redeem"))
-        redeem->onClick().AddListener([this] { ExchangeRows::Fire("WorldBossRedeemMore", std::to_string(mIndex_)); });
+        redeem->onClick().AddListener(
+            [this] { ExchangeRows::Fire(RefreshGroups::kWorldBossRedeemMore, std::to_string(mIndex_)); });
 }
 
 void Redeem_ItemSAComponent::RefreshUI() {

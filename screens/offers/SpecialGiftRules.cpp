@@ -7,6 +7,7 @@
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -19,7 +20,7 @@ bool IsSpecialGiftOneOrTwo(int kind) {
 
 void OnPayment(engine::GameObject* owner, std::function<void(const std::string&)> handler) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(owner, std::move(handler), "PaymentResultWithPayload");
+        ui->RegisterRefreshEvent(owner, std::move(handler), RefreshGroups::kPaymentResultWithPayload);
 }
 
 }  // namespace SpecialGiftRules

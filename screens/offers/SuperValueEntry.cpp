@@ -25,6 +25,7 @@
 #include "screens/offers/SuperValueStrip.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -54,7 +55,7 @@ bool SuperValueEntry::Fill() {
                 [this](const std::string&) {
                     if (mData && gameObject()->activeInHierarchy()) ShowPrices();
                 },
-                "NimboSdk_RefreshChargePriceInfo");
+                RefreshGroups::kNimboSdk_RefreshChargePriceInfo);
     }
     return true;
 }

@@ -26,6 +26,7 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -94,7 +95,7 @@ void TimingLogin_SupplySAComponent::Claim() {
         gm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "timingLogin_supply", plain->mCount_(), true);
     }
     mRewards.clear();
-    FireRefreshEvent("RefreshTimingLogin");
+    FireRefreshEvent(RefreshGroups::kRefreshTimingLogin);
 }
 
 ENGINE_REGISTER_TYPE(TimingLogin_SupplySAComponent);

@@ -16,6 +16,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/StaminaPurchase.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -65,9 +66,9 @@ void UI_Activity_BuyPlayTime::OnBuy() {
         }
         // A refused purchase spent nothing: nothing is announced or reported.
         if (!gm->BuyActivityEnterTime(*mActivity_)) return;
-        FireRefreshEvent("default");
-        FireRefreshEvent("RefreshActivities");
-        FireRefreshEvent("WordBossRefreshUI");
+        FireRefreshEvent(RefreshGroups::kDefault);
+        FireRefreshEvent(RefreshGroups::kRefreshActivities);
+        FireRefreshEvent(RefreshGroups::kWordBossRefreshUI);
         CloseWindow();
         NimboSdk::Instance().TrackEvent("limited_level_gems", fmt::format("value,{}", price));
         gm->GoodsChangeByTypeDoDot(StaminaPurchase::kItemDiamond, "buy_activity_enter_number", -price, false);

@@ -26,6 +26,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/List_ItemSAComponent.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -46,7 +47,7 @@ void UI_AllBilling_iOS::Init() {
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
     LoadUI();
 }
 

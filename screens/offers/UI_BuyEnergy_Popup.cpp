@@ -20,6 +20,7 @@
 #include "screens/offers/StaminaPurchase.h"
 #include "screens/offers/TicketLabel.h"
 #include "screens/offers/UI_Tips_VideoTicket_Lack.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -53,11 +54,11 @@ void UI_BuyEnergy_Popup::Init() {
                     IsVipProduct(model->GetChargeInfoTypeFromPayId(payId)))
                     RefreshFreeCount();
             },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshTicketCount(); }, "RefreshMovieTicket");
+            gameObject(), [this](const std::string&) { RefreshTicketCount(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshVideoIcon(); }, "RefreshShow_AD");
+            gameObject(), [this](const std::string&) { RefreshVideoIcon(); }, RefreshGroups::kRefreshShow_AD);
     }
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };

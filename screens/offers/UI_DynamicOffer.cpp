@@ -15,6 +15,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -88,7 +89,7 @@ void UI_DynamicOffer::OnPaymentResult(const std::string& argument) {
         gm->SaveSection("SaveChargePointInfo", gm->mArchiveData_.get(), false, false);
     }
     Leave();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "CheckDynamicOffers");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckDynamicOffers);
 }
 
 void UI_DynamicOffer::Leave() {

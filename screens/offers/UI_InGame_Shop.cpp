@@ -16,6 +16,7 @@
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/OfferSections.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/TopMenu.h"
@@ -48,7 +49,7 @@ void UI_InGame_Shop::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     RegisterBackKey([this] { Leave(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        for (const char* group : {"default", "ChangeGoldOrDiamond"})
+        for (const char* group : {RefreshGroups::kDefault, RefreshGroups::kChangeGoldOrDiamond})
             ui->RegisterRefreshEvent(
                 gameObject(), [this](const std::string&) { RefreshTopInfo(); }, group);
     }

@@ -18,6 +18,7 @@
 #include "screens/offers/TicketLabel.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -85,7 +86,7 @@ void UI_LackShop_Coin::Init() {
                                                std::to_string(GetGoldCount(index)));
                 }
             },
-            "CheckOpen");
+            RefreshGroups::kCheckOpen);
 }
 
 void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* widget, int index, int goldCount,

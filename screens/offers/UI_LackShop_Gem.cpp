@@ -17,6 +17,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -57,10 +58,11 @@ void UI_LackShop_Gem::Init() {
         });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { rows.RefreshBadges(); }, "PaymentResultWithPayload");
+            gameObject(), [this](const std::string&) { rows.RefreshBadges(); },
+            RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { ScreenControls::SetShown(Btn_BuyLoyaltyCard_LackShop, false); },
-            "RefreshMonthCard");
+            RefreshGroups::kRefreshMonthCard);
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
     LackShopExits::RegisterBack(*this, [this] { CloseWindow(); });

@@ -12,6 +12,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/PayMonthCard.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void UI_LoyaltyCard::FreeClaim() {
     if (closed_ || !gm) return;
     closed_ = true;
     VipMails::StartMonthCard(*gm, false);
-    FireRefreshEvent("RefreshMonthCard");
+    FireRefreshEvent(RefreshGroups::kRefreshMonthCard);
     gm->SaveSection("SaveMonthCardInfo", gm->mArchiveData_.get(), true, false);
     gm->GrantItems({ItemData::CreateDiamondItem(kNormalDiamonds)}, "gem_MonthCard", false);
     gm->GoodsChangeByTypeDoDot(5, "comeback_LayaltyCard", kNormalDiamonds, false);

@@ -28,6 +28,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/CustomGiftSAComponent.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -82,7 +83,7 @@ void UI_OfferGift_Custom::Init() {
                 for (auto& row : mList)
                     if (row) row->Reload(kind);
             },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
 }
 
 void UI_OfferGift_Custom::Update() {

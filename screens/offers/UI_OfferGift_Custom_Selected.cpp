@@ -19,6 +19,7 @@
 #include "screens/offers/CustomGiftSAComponent.h"
 #include "screens/offers/Item_SelectedSAComponent.h"
 #include "screens/offers/Mask_SelectedSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -175,7 +176,7 @@ void UI_OfferGift_Custom_Selected::Confirm() {
     if (!mCurSelectNewData_.empty() && mIsSelectNewItem_)
         for (const auto& [slot, pick] : mCurSelectNewData_) mCostomGift->SetSelectNewData(&pick, slot);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(std::to_string(mCostomGift->mIndex_), "RefreshItemDataShow");
+        ui->InvokeRefreshEvent(std::to_string(mCostomGift->mIndex_), RefreshGroups::kRefreshItemDataShow);
     Close(true);
 }
 

@@ -21,6 +21,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/LevelFundCell.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -90,13 +91,13 @@ void UI_OfferGift_LevelUp::Init() {
             gameObject(),
             [this](const std::string&) {
                 ScreenControls::SetShown(Btn_Buy, false);
-                FireRefreshEvent("RefreshLevelFundMark");
+                FireRefreshEvent(RefreshGroups::kRefreshLevelFundMark);
             },
-            "PayedLevelFund");
+            RefreshGroups::kPayedLevelFund);
     if (gm && !gm->mLevelFundDailyMarkTag_) {
         gm->mLevelFundDailyMarkTag_ = true;
         gm->SaveSectionNow(IModelHost::Section::SaveOtherInfo);
-        FireRefreshEvent("RefreshLevelFundMark");
+        FireRefreshEvent(RefreshGroups::kRefreshLevelFundMark);
     }
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     InitPayInfo();

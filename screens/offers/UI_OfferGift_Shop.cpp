@@ -32,6 +32,7 @@
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_Vip.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -86,7 +87,7 @@ void UI_OfferGift_Shop::InitDailySupply() {
             [this](const std::string& a) {
                 if (UI_Vip::IsVipType(OfferPayment::ChargeTypeOf(a))) UpdateDailySupplyUI();
             },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
     if (Btn_VideoBuy) Btn_VideoBuy->onClick().AddListener([this] { Claim(); });
     if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(UI_Vip::kName, "PopUp"); });
     UpdateDailySupplyUI();
@@ -185,7 +186,7 @@ void UI_OfferGift_Shop::GetVideoRewards() {
                                                                mVariableDailySupplyData->mCount_(), 1, 0));
     gm->GrantItems(rewards, "gem_OfferGiftDaily", true);
     UpdateVideoSupplyItem();
-    FireRefreshEvent("CheckDailyGift_Refresh");
+    FireRefreshEvent(RefreshGroups::kCheckDailyGift_Refresh);
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "daily_gift", DailySupply::kDiamonds, true);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/offers/SpecialGiftRules.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -59,7 +60,8 @@ void UI_OfferGift_SpecialGift_Comet::Leave() {
 
 void UI_OfferGift_SpecialGift_Comet::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->mIsShowFirstPaymanetGift_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PagePlay_CheckFirstPayMarkHint");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kPagePlay_CheckFirstPayMarkHint);
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_SpecialGift_Comet_Generated::OnDestroy();
 }

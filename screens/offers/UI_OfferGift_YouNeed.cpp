@@ -26,6 +26,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -64,7 +65,7 @@ PanelControls ControlsOf(engine::Transform* panel) {
 
 void RegisterResult(engine::GameObject* owner, std::function<void(const std::string&)> handler) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(owner, std::move(handler), "PaymentResultWithPayload");
+        ui->RegisterRefreshEvent(owner, std::move(handler), RefreshGroups::kPaymentResultWithPayload);
 }
 
 }  // namespace

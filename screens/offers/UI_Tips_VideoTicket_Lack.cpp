@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "screens/ScreenControls.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -41,7 +42,7 @@ void UI_Tips_VideoTicket_Lack::OnDestroy() {
     if (!mIsGoTo_ || !UI_Manager::IsInstantiated()) return;
     UI_Manager* ui = UI_Manager::GetInstance();
     ui->RemoveAllWindowByLayerName("PopUp");
-    ui->InvokeRefreshEvent("0", "Topbar_SkipToPage");
+    ui->InvokeRefreshEvent("0", RefreshGroups::kTopbar_SkipToPage);
 }
 
 ENGINE_REGISTER_TYPE(UI_Tips_VideoTicket_Lack);

@@ -38,6 +38,7 @@
 #include "screens/offers/BattlePass.h"
 #include "screens/offers/Bg_Reward_ItemSAComponent.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -70,9 +71,10 @@ void UI_Token::Init() {
     RegisterBackKey([this] { Back(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); }, "PaymentResultWithPayload");
+            gameObject(), [this](const std::string& a) { OnPaymentResult(a); },
+            RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshUI(); }, "UI_Token_RefreshUI");
+            gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kUI_Token_RefreshUI);
     }
     mBattlePassConfig_ = model ? model->mBattlePassConfig : nullptr;
     mChargeInfo = OfferPayment::ProductOfType(BattlePass::kChargeType);
@@ -223,12 +225,12 @@ void UI_Token::OnPaymentResult(const std::string& argument) {
     RefreshUI();
     for (Bg_Reward_ItemSAComponent* row : passItemList)
         if (row) row->RefreshState();
-    FireRefreshEvent("ChestBox_CheckOnQueue");
+    FireRefreshEvent(RefreshGroups::kChestBox_CheckOnQueue);
 }
 
 void UI_Token::Back() {
     if (closed_) return;
-    FireRefreshEvent("Page_Play_RefreshPassTips");
+    FireRefreshEvent(RefreshGroups::kPage_Play_RefreshPassTips);
     CloseWindow();
 }
 

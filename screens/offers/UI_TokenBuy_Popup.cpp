@@ -20,6 +20,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/BattlePass.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -39,7 +40,7 @@ void UI_TokenBuy_Popup::Init() {
             [this](const std::string& a) {
                 if (BattlePass::IsPassResult(a)) CloseWindow();
             },
-            "PaymentResultWithPayload");
+            RefreshGroups::kPaymentResultWithPayload);
     ScreenControls::SetShown(Text_Unlock, !mLastTag);
     ScreenControls::SetShown(Text_MaxLevel, mLastTag);
     mChargeInfo = OfferPayment::ProductOfType(BattlePass::kChargeType);

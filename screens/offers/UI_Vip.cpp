@@ -19,6 +19,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -181,7 +182,7 @@ void UI_Vip::OnPaymentResult(int chargeType, int /*payId*/) {
             CheckMedalInfo();
         }
     }
-    FireRefreshEvent("default");
+    FireRefreshEvent(RefreshGroups::kDefault);
 }
 
 void UI_Vip::Back() {

@@ -9,6 +9,7 @@
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
@@ -23,7 +24,7 @@ void WireOfferWindow(engine::GameObject& window, engine::Button* close, UI_Event
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(&window, leave);
     if (!onResult) return;
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(&window, std::move(onResult), "PaymentResultWithPayload");
+        ui->RegisterRefreshEvent(&window, std::move(onResult), RefreshGroups::kPaymentResultWithPayload);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/ExchangeRows.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -79,7 +80,7 @@ bool WorldBossExchange::Redeem(WorldBossItemData& entry, int count) {
     auto reward = model->CreateBaseItem(entry.mItemData_->mDataTypeIndex_, entry.mItemData_->mDataIndex_, amount, 1, 0);
     gm->SaveWorldBossConversionData(gm->mArchiveData_.get(), true);
     if (reward) gm->GrantItems({reward}, "gem_WordBoss", true);
-    ExchangeRows::Fire("WordBossConversionUI", "");
+    ExchangeRows::Fire(RefreshGroups::kWordBossConversionUI, "");
     if (entry.mItemData_->mItemType_() == ItemType::eGold)
         NimboSdk::Instance().TrackEvent("wdboss_redeem_coins", fmt::format("value,{}", amount));
     return true;

@@ -26,6 +26,7 @@
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/shop/Btn_BuyCoinSAComponent.h"
 #include "screens/shop/Daily_ItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ScrollRectCenter.h"
@@ -121,21 +122,21 @@ void Page_ShopSAComponent::RegisterEvents() {
     const auto on = [ui, owner](const char* group, UI_Manager::RefreshHandler handler) {
         ui->RegisterRefreshEvent(owner, std::move(handler), group);
     };
-    on("UpdateShopUI_ScrollTo",
+    on(RefreshGroups::kUpdateShopUI_ScrollTo,
        [this](const std::string& a) { StartCoroutine(ScrollToItem(OfferPayment::PayIdOf(a), 0)); });
-    on("UpdateShopUI_RefreshKeyCount", [this](const std::string&) {
+    on(RefreshGroups::kUpdateShopUI_RefreshKeyCount, [this](const std::string&) {
         if (TreasureGroup && !TreasureGroup->activeSelf()) {
             CheckTreasureBlock();
             ForceLayout();
         }
         if (TreasureGroup && sections_) sections_->RefreshKeyCount(*TreasureGroup);
     });
-    on("CheckOpen", [this](const std::string&) { OnCheckOpen(false); });
-    on("RefreshPageShop", [this](const std::string&) { OnCheckOpen(true); });
-    on("PaymentResultWithPayload", [this](const std::string& a) { OnPaymentResult(a); });
-    on("PaymentResultFailed", [this](const std::string&) { RefreshBuyButtons(); });
-    on("NimboSdk_RefreshChargePriceInfo", [this](const std::string&) { RefreshDiamondChargeInfo(); });
-    on("ShopDodot", [this](const std::string&) {
+    on(RefreshGroups::kCheckOpen, [this](const std::string&) { OnCheckOpen(false); });
+    on(RefreshGroups::kRefreshPageShop, [this](const std::string&) { OnCheckOpen(true); });
+    on(RefreshGroups::kPaymentResultWithPayload, [this](const std::string& a) { OnPaymentResult(a); });
+    on(RefreshGroups::kPaymentResultFailed, [this](const std::string&) { RefreshBuyButtons(); });
+    on(RefreshGroups::kNimboSdk_RefreshChargePriceInfo, [this](const std::string&) { RefreshDiamondChargeInfo(); });
+    on(RefreshGroups::kShopDodot, [this](const std::string&) {
         const auto shown = [this](const char* path) {
             const engine::Transform* t = TreasureGroup ? TreasureGroup->transform()->Find(path) : nullptr;
             return t && t->gameObject()->activeInHierarchy();
@@ -143,15 +144,17 @@ void Page_ShopSAComponent::RegisterEvents() {
         if (shown("Btn_FreeGold")) NimboSdk::Instance().TrackEvent("legendarychest_show", "");
         if (shown("Btn_FreeLegend")) NimboSdk::Instance().TrackEvent("epicchest_show", "");
     });
-    on("CheckPaymentKAC_Refresh", [this](const std::string&) { CheckLoginGiftInfo(); });
-    on("CheckCustomGift", [this](const std::string&) { CheckCustomGift(); });
-    on("RefreshFighterPackAndSuperValuePack", [this](const std::string&) { RefreshFighterPackAndSuperValuePack(); });
-    on("RefreshMonthCard", [this](const std::string&) { ScreenControls::SetShown(Btn_BuyLoyaltyCard, false); });
-    on("CheckSuperValueGift_Refresh", [this](const std::string&) { CheckSuperValuePack(); });
-    on("CheckLuckyEpicBoxData", [this](const std::string&) {
+    on(RefreshGroups::kCheckPaymentKAC_Refresh, [this](const std::string&) { CheckLoginGiftInfo(); });
+    on(RefreshGroups::kCheckCustomGift, [this](const std::string&) { CheckCustomGift(); });
+    on(RefreshGroups::kRefreshFighterPackAndSuperValuePack,
+       [this](const std::string&) { RefreshFighterPackAndSuperValuePack(); });
+    on(RefreshGroups::kRefreshMonthCard,
+       [this](const std::string&) { ScreenControls::SetShown(Btn_BuyLoyaltyCard, false); });
+    on(RefreshGroups::kCheckSuperValueGift_Refresh, [this](const std::string&) { CheckSuperValuePack(); });
+    on(RefreshGroups::kCheckLuckyEpicBoxData, [this](const std::string&) {
         if (TreasureGroup && sections_) sections_->CheckCountEpicBox(*TreasureGroup);
     });
-    on("RefreshShow_AD", [this](const std::string&) {
+    on(RefreshGroups::kRefreshShow_AD, [this](const std::string&) {
         if (TreasureGroup && sections_) sections_->RefreshShowAd(*TreasureGroup);
     });
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance())

@@ -6,6 +6,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/Btn_RankBg_IllegalZoneSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void LeaderboardSAComponent::Start() {
     mBoard_.mList_.mInitItemNum_ = 8;
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshSelfRank(); }, "RefreshSelfRank");
+            gameObject(), [this](const std::string&) { RefreshSelfRank(); }, RefreshGroups::kRefreshSelfRank);
     if (Bg_RankMe) Bg_RankMe->onClick().AddListener([] { RankBoardView::OpenOwnProfile(0); });
     ScreenControls::SetShown(Btn_RankBg_IllegalZone, false);
     RankBoardView::ShowWarZone(Text_WarZone, true);

@@ -3,6 +3,7 @@
 #include "ui_holders/LeaderboardSAComponent_Generated.h"
 
 #include "screens/social/RankBoardView.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     static constexpr int kRankIndex = 3;
     RankBoardView mBoard_;
 
-    // The "RefreshSelfRank" redraw of the own row.
+    // The RefreshGroups::kRefreshSelfRank redraw of the own row.
     void RefreshSelfRank();
     static void Reflect(engine::TypeBuilder<LeaderboardSAComponent>& t);
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "screens/social/RankBoard.h"
 #include "screens/social/RankList.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     RankList mList_;
 
     void Bind(const RankOwnRow& row) { own_ = row; }
-    // The "RefreshSelfRank" redraw; it leaves a row the merge or a list entry has drawn.
+    // The RefreshGroups::kRefreshSelfRank redraw; it leaves a row the merge or a list entry has drawn.
     void RefreshSelfRank();
     // The player's names, badge, flag and avatar; a rank other than -1 marks the own row drawn, and with an entry
     // rank and score are written.

@@ -30,6 +30,7 @@
 #include "screens/social/ChatDialog_OneselfSAComponent.h"
 #include "screens/social/ChatDialog_OthersSAComponent.h"
 #include "screens/startup/UI_Tips_StartGame_Download.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
 
@@ -93,14 +94,14 @@ void UI_Chat_Channel::InitUI() {
                 if (p == "Show") ShowMore(true);
                 if (p == "Hide") ShowMore(false);
             },
-            "Chat_Channel_More_ShowAndHide");
+            RefreshGroups::kChat_Channel_More_ShowAndHide);
         ui->RegisterRefreshEvent(
             gameObject(),
             [](const std::string& p) {
                 if (p != "true" && UI_Manager::GetInstance())
                     UI_Manager::GetInstance()->RemoveWindowByName(kWindowName, true, 0);
             },
-            "ChatEnable");
+            RefreshGroups::kChatEnable);
     }
     if (Btn_Reconnect)
         Btn_Reconnect->onClick().AddListener([this] {

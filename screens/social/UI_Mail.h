@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 
@@ -19,9 +20,9 @@ namespace game {
 // claim). It hides the main menu and holds off the menu's own mail checks while open.
 class UI_Mail : public UI_Mail_Generated {
 public:
-    static constexpr const char* kRefreshMailList = "RefreshMailList";
-    static constexpr const char* kRefreshMailTips = "RefreshMailTips";
-    static constexpr const char* kRefreshViewedEmails = "RefreshViewedEmails";
+    static constexpr const char* kRefreshMailList = RefreshGroups::kRefreshMailList;
+    static constexpr const char* kRefreshMailTips = RefreshGroups::kRefreshMailTips;
+    static constexpr const char* kRefreshViewedEmails = RefreshGroups::kRefreshViewedEmails;
 
     void Init() override;
     void ShowEmail(const Email& mail, bool isHaveAttachment);

@@ -21,6 +21,7 @@
 #include "screens/links/WindowLink.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/social/PvpPass.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void UI_PvpBattlePass::Init() {
     if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([this] { BuyToken(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshUI(); }, "UI_PvpBattlePass_RefreshUI");
+            gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kUI_PvpBattlePass_RefreshUI);
         ListenForPaymentResults();
     }
     InitUI();
@@ -161,7 +162,8 @@ void UI_PvpBattlePass::ClaimFree(int level) {
     PvpPass::SetNormalClaimed(*m, level);
     Save();
     RefreshItemState();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_PvpBattlePass_RefreshUI");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kUI_PvpBattlePass_RefreshUI);
     if (auto item = Make(*m, *pass->mNormalAward_)) gm->GrantItems({item}, kClaimReason, true);
     gm->CheckShowTokenBuy(
         UI_Manager::GetInstance() ? UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
@@ -193,7 +195,8 @@ void UI_PvpBattlePass::ClaimToken(int level) {
     PvpPass::SetTokenClaimed(*m, level);
     Save();
     RefreshItemState();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "UI_PvpBattlePass_RefreshUI");
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent("", RefreshGroups::kUI_PvpBattlePass_RefreshUI);
     if (auto item = Make(*m, *pass->mTokenAward_)) gm->GrantItems({item}, kClaimReason, true);
 }
 
@@ -210,7 +213,7 @@ void UI_PvpBattlePass::CloseWindow() {
     for (const auto& row : mPassItemList_)
         if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
+        ui->InvokeRefreshEvent("", RefreshGroups::kPvpMenu_RefreshPassTips);
         ui->RemoveWindowByName("PopUp", kWindowName, true);
     }
     AdvertisementHelper::ShowInterBattlePass();

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/PvpPass.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void UI_PvpMenu::OnInitUI() {
     if (Text_Ladderpoints) Text_Ladderpoints->SetText(ScreenControls::FormatOne(mRankScoreString_, gm->mPvpRankScore_));
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckPassTips(); }, "PvpMenu_RefreshPassTips");
+            gameObject(), [this](const std::string&) { CheckPassTips(); }, RefreshGroups::kPvpMenu_RefreshPassTips);
 }
 
 void UI_PvpMenu::OnButtonListener() {

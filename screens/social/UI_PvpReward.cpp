@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
@@ -73,7 +74,7 @@ void UI_PvpReward::Init() {
     if (Btn_ClaimAll) Btn_ClaimAll->onClick().AddListener([this] { GetAllRewards(); });
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { CheckClaimAllBtn(); }, "PVP_RefreshRankScoreInfo");
+            gameObject(), [this](const std::string&) { CheckClaimAllBtn(); }, RefreshGroups::kPVP_RefreshRankScoreInfo);
     InitRankScoreList();
     CheckClaimAllBtn();
     PosY_Top = WorldY(Pos_Top.get());
@@ -163,7 +164,7 @@ void UI_PvpReward::CheckClaimAllBtn() {
 void UI_PvpReward::GetAllRewards() {
     GameManager* gm = LiveGameManager();
     GameRunningData* m = gm ? gm->GetRunningData() : nullptr;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "PVP_GetAllRankRewards");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kPVP_GetAllRankRewards);
     if (!m) return;
     std::vector<std::shared_ptr<BaseItemData>> items;
     for (auto& [key, tier] : m->mPvpRankScoreDataList_) {

@@ -13,6 +13,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/social/Btn_RankBgSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -42,7 +43,7 @@ void UI_Ranking::InitRankIndex(int index) {
     RankBoardView::ShowWarZone(Text_WarZone, mChoice_.warZoneLabel);
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { RefreshSelfRank(); }, "RefreshSelfRank");
+            gameObject(), [this](const std::string&) { RefreshSelfRank(); }, RefreshGroups::kRefreshSelfRank);
     // The rank source answers at once with failure: the own row comes from the local best.
     mBoard_.refreshSelfInfo(-1, nullptr);
     RefreshSelfRank();

@@ -5,6 +5,7 @@
 #include "screens/links/IUI_Ranking.h"
 #include "screens/social/RankBoard.h"
 #include "screens/social/RankBoardView.h"
+#include "ui/RefreshGroups.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ public:
 
     void Init() override;
     void InitRankIndex(int index) override;
-    // The "RefreshSelfRank" redraw of the own row.
+    // The RefreshGroups::kRefreshSelfRank redraw of the own row.
     void RefreshSelfRank();
     void CloseBoard();
     static void Reflect(engine::TypeBuilder<UI_Ranking>& t);

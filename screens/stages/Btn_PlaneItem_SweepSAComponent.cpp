@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kRefreshRow = "RefreshBtnUI";
+constexpr const char* kRefreshRow = RefreshGroups::kRefreshBtnUI;
 
 template <class T>
 engine::Ref<T> Bind(engine::Transform* root, const char* path) {

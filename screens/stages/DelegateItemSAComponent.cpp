@@ -21,6 +21,7 @@
 #include "screens/stages/MaybeRewardItemSAComponent.h"
 #include "screens/stages/PlaneShowItemSAComponent.h"
 #include "screens/stages/UI_FormationCruise.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -33,7 +34,7 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, 6> kQualities{"C", "B", "A", "S", "SS", "SSS"};
-constexpr const char* kSentGroup = "RefreshHadSendBountyMission";
+constexpr const char* kSentGroup = RefreshGroups::kRefreshHadSendBountyMission;
 constexpr int kTimerFrames = 30;
 constexpr float kFlyIn = 0.5f;
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/stages/UI_SelectStage.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -83,9 +84,9 @@ void StageSAComponent::Start() {
     IsOpenHard = OpensHard(mShowDataList_);
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Redraw(); }, "RefreshStageIndex");
+            gameObject(), [this](const std::string&) { Redraw(); }, RefreshGroups::kRefreshStageIndex);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { Redraw(); }, "CheckOpen");
+            gameObject(), [this](const std::string&) { Redraw(); }, RefreshGroups::kCheckOpen);
     }
     LoadModels();
 }
@@ -160,7 +161,7 @@ void StageSAComponent::Redraw() {
         Text_TMP_StageComplete->SetText(Progress(
             stageCompleteFormatStr, WavesDone(*stage, stage->mSortId_, model->mAchieveStage_, model->mAchieveWave_),
             stage->mWaveCount_));
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshStageBgShow");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshStageBgShow);
 }
 
 void StageSAComponent::OpenSelectStage() {

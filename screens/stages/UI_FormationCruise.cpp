@@ -10,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "screens/ScreenControls.h"
 #include "screens/stages/DelegateItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSentGroup = "RefreshHadSendBountyMission";
+constexpr const char* kSentGroup = RefreshGroups::kRefreshHadSendBountyMission;
 constexpr int kNoDiamondTip = 7;
 constexpr int kWarnFromQuality = 2;  // A or better
 

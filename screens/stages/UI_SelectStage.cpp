@@ -16,6 +16,7 @@
 #include "screens/battle/SkillIconCell.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/stages/Bg_SkillUnlocked_ItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 using Scroll = TListView::ScrollEventType;
 
-constexpr const char* kSkillGroup = "SelectStage_Skill_Info_Show";
+constexpr const char* kSkillGroup = RefreshGroups::kSelectStage_Skill_Info_Show;
 constexpr const char* kSkillCellName = "SkillItem";
 constexpr int kEquipmentTypeText = 68;
 constexpr float kInfoTweenTime = 0.2f;
@@ -317,7 +318,8 @@ void UI_SelectStage::CloseWindow() {
 void UI_SelectStage::OnDestroy() {
     engine::Tweens::Kill(this);
     if (mGm_) mGm_->ShowOrHideMainMenu(true);
-    if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshStageIndex");
+    if (UI_Manager::IsInstantiated())
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshStageIndex);
     UI_SelectStage_Generated::OnDestroy();
 }
 

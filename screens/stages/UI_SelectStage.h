@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ public:
                      const std::vector<std::shared_ptr<StageData>>& showDataList);
     void Init() override;
     void RefreshInfo();
-    // "SelectStage_Skill_Info_Show": a text that does not parse or lies outside the list is ignored.
+    // RefreshGroups::kSelectStage_Skill_Info_Show: a text that does not parse or lies outside the list is ignored.
     void OnSkillInfoEvent(const std::string& argument);
     // One frame's container place and model scales.
     void PlaceModels();

@@ -10,6 +10,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/SkillIconCell.h"
 #include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr const char* kWindowName = "UI_StageUnlocked";
-constexpr const char* kSkillGroup = "StageUnlocked_Skill_Info_Show";
+constexpr const char* kSkillGroup = RefreshGroups::kStageUnlocked_Skill_Info_Show;
 constexpr const char* kDetailPanel = "StageUnlocked_Item_Desc";
 
 struct ChapterEvent {

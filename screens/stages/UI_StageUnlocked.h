@@ -3,6 +3,7 @@
 #include "ui_holders/UI_StageUnlocked_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
     std::vector<std::shared_ptr<StageSkill>> mLockedSkills;
 
     void Init() override;
-    // "StageUnlocked_Skill_Info_Show": a text that does not parse or lies outside the list is ignored.
+    // RefreshGroups::kStageUnlocked_Skill_Info_Show: a text that does not parse or lies outside the list is ignored.
     void OnSkillInfoEvent(const std::string& argument);
 
     static void Reflect(engine::TypeBuilder<UI_StageUnlocked>& t);

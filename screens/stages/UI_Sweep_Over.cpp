@@ -16,6 +16,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/UI_GameOver.h"
 #include "screens/battle/UI_LevelUp_Reward.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -85,7 +86,7 @@ void UI_Sweep_Over::InitData(int type, const std::vector<std::shared_ptr<BaseIte
         } else if (auto item = std::dynamic_pointer_cast<ItemData>(reward)) {
             if (item->mItemType_() == ItemType::eGold) {
                 model->ChangeGoldOrDiamond(ItemType::eGold, item->mCount_(), false);
-                if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "default");
+                if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kDefault);
             } else {
                 model->AddItemToStorage(item, false, false, "");
             }

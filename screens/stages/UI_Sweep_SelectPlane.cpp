@@ -13,6 +13,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/stages/Btn_PlaneItem_SweepSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kRefreshRow = "RefreshBtnUI";
+constexpr const char* kRefreshRow = RefreshGroups::kRefreshBtnUI;
 constexpr int kEndlessStamina = 10;
 constexpr int kNoStaminaTip = 29;
 constexpr int kStartedTip = 100;
@@ -195,7 +196,7 @@ void UI_Sweep_SelectPlane::StartSweep() {
     if (const int activity = ActivityOf(mSweepType_); activity >= 0) model->SetUnShowActivityMark(activity);
     model->ShowTips(fmt::format(fmt::runtime(model->GetShowText(kStartedTip)), mCurPlaneData_->mName_()), true);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->InvokeRefreshEvent(std::to_string(static_cast<int>(mSweepType_)), "RefreshSweepShowUI");
+        ui->InvokeRefreshEvent(std::to_string(static_cast<int>(mSweepType_)), RefreshGroups::kRefreshSweepShowUI);
     CloseWindow();
 }
 

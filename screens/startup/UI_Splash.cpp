@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "screens/links/IUI_SwitchLogin_Notice.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 
@@ -67,7 +68,7 @@ void UI_Splash::Init() {
             [this](const std::string&) {
                 if (mGm_) mGm_->OnlineLink().DoAFDotPointLogic();
             },
-            "LoginSuccess");
+            RefreshGroups::kLoginSuccess);
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OnStartClick(); });
     // The other edition signs in and takes the terms before its start button runs the preload.
     if (GameManager::GAME_CN == 1)

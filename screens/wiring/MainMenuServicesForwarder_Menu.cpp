@@ -27,6 +27,7 @@
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/modes/ActivityUIControl.h"
 #include "screens/wiring/MainMenuServicesForwarder.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -303,7 +304,7 @@ engine::Routine EnterLevelHintLoop(engine::Ref<UI_MainMenu> menu) {
         co_await engine::WaitForSecondsRealtime(2.5f);
         if (!menu) co_return;
     } while (WindowCount() > 1);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
 }
 
 }  // namespace

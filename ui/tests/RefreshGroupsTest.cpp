@@ -69,6 +69,7 @@ std::string NamedGroup(const std::string& arg, const std::map<std::string, std::
 struct Sites {
     std::map<std::string, std::string> raised;      // group -> first place
     std::map<std::string, std::string> registered;  // group -> first place
+    std::map<std::string, std::string> byText;      // group -> first place naming it by a text, not a constant
     std::string allText;
 };
 
@@ -106,6 +107,7 @@ Sites Scan(const std::map<std::string, std::string>& byIdent) {
                 if (index >= args.size()) continue;
                 const std::string group = NamedGroup(args[index], byIdent);
                 if (group.empty()) continue;
+                if (args[index].front() == '"') sites.byText.emplace(group, where);
                 auto& into = verb.registers ? sites.registered : sites.raised;
                 into.emplace(group, where);
             }
@@ -114,8 +116,9 @@ Sites Scan(const std::map<std::string, std::string>& byIdent) {
     return sites;
 }
 
-// The list against the game's sources: every group a call names is listed, a group marked raised only is never
-// listened to and one marked registered only never raised, and every listed group is used.
+// The list against the game's sources: every group a call names is listed and named by its constant (a misspelt
+// text would be silently empty), a group marked raised only is never listened to and one marked registered only
+// never raised, and every listed group is used.
 TEST(RefreshGroupsTest, TheSourcesUseListedGroupsAsMarked) {
     std::map<std::string, std::string> byIdent;
     std::map<std::string, Use> uses;
@@ -128,6 +131,8 @@ TEST(RefreshGroupsTest, TheSourcesUseListedGroupsAsMarked) {
     for (const auto* side : {&sites.raised, &sites.registered})
         for (const auto& [group, where] : *side)
             EXPECT_TRUE(uses.count(group)) << where << ": group \"" << group << "\" is not in RefreshGroups";
+    for (const auto& [group, where] : sites.byText)
+        ADD_FAILURE() << where << ": group \"" << group << "\" is named by its text, not by its RefreshGroups constant";
     for (const auto& [group, use] : uses) {
         if (use == Use::eRaisedOnly && sites.registered.count(group))
             ADD_FAILURE() << sites.registered.at(group) << ": \"" << group << "\" is marked raised only";

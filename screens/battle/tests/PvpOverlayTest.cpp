@@ -16,6 +16,7 @@
 #include "screens/battle/UI_InGame.h"
 #include "tests/support/NeutralUiLinks.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ChatLinks.h"
 
@@ -255,19 +256,19 @@ TEST_F(PvpOverlayTest, TheStakeIsRefundedOnceAndOnlyAsRecorded) {
 TEST_F(PvpOverlayTest, TheSkillBannerWantsFiveFieldsAndSplitsByTheAttackFlag) {
     UI_InGame* hud = Open();
     hud->Bg_GetSkill->gameObject()->SetActive(false);
-    Fire("GetPvpSkillShow", "Name|Desc|1|2");
-    Fire("GetPvpSkillShow", "Name|Desc|1|2|1|x");
+    Fire(RefreshGroups::kGetPvpSkillShow, "Name|Desc|1|2");
+    Fire(RefreshGroups::kGetPvpSkillShow, "Name|Desc|1|2|1|x");
     EXPECT_FALSE(hud->Bg_GetSkill->gameObject()->activeSelf());
     EXPECT_FALSE(hud->Bg_Atk_Tips->gameObject()->activeSelf());
     EXPECT_EQ(log.Count("\"GetPvpSkillShow\" wants 5 fields"), 2u);
 
-    Fire("GetPvpSkillShow", "Gained|Its text|1|2|0");
+    Fire(RefreshGroups::kGetPvpSkillShow, "Gained|Its text|1|2|0");
     EXPECT_TRUE(hud->Bg_GetSkill->gameObject()->activeSelf());
     EXPECT_EQ(hud->Skill_Name->text(), "Gained");
     EXPECT_EQ(hud->Skill_Desc->text(), "Its text");
     EXPECT_FALSE(hud->Bg_Atk_Tips->gameObject()->activeSelf());
 
-    Fire("GetPvpSkillShow", "Thrown|Its text|1|4|1");
+    Fire(RefreshGroups::kGetPvpSkillShow, "Thrown|Its text|1|4|1");
     EXPECT_EQ(hud->Atk_Skill->text(), "Thrown");
     EXPECT_TRUE(hud->Bg_Atk_Tips->gameObject()->activeSelf());
     auto* tips = hud->Bg_Skill_Atk_Tips->gameObject()->GetComponent<Bg_Skill_Atk_TipsSAComponent>();
@@ -288,12 +289,12 @@ TEST_F(PvpOverlayTest, ThrownAndGainedIconsFlyFromThePickupBackToTheirPlaces) {
     UI_InGame* hud = Open();
     engine::Transform* atk = hud->Bg_Skill_Atk_2P->transform();
     const engine::Vector3 atkHome = atk->position();
-    Fire("AtkSkillGoTo", "3|150|-40");
+    Fire(RefreshGroups::kAtkSkillGoTo, "3|150|-40");
     EXPECT_TRUE(atk->gameObject()->activeSelf());
     EXPECT_EQ(atk->gameObject()->GetComponent<Bg_Skill_Atk_2PSAComponent>()->mSkillId_, 3);
     EXPECT_EQ(atk->position(), engine::Vector3(150, -40, 0));
-    Fire("AtkSkillGoTo", "3|150");
-    Fire("AtkSkillGoTo", "3|x|1");
+    Fire(RefreshGroups::kAtkSkillGoTo, "3|150");
+    Fire(RefreshGroups::kAtkSkillGoTo, "3|x|1");
     RunSeconds(1.1);
     EXPECT_LT((atk->position() - atkHome).sqrMagnitude(), 1e-4f);
 
@@ -303,7 +304,7 @@ TEST_F(PvpOverlayTest, ThrownAndGainedIconsFlyFromThePickupBackToTheirPlaces) {
     ASSERT_TRUE(widget && widget->ImgMask);
     engine::Transform* mask = widget->ImgMask->transform();
     const engine::Vector3 maskHome = mask->position();
-    Fire("CreateSelfSkill", "8|20|30");
+    Fire(RefreshGroups::kCreateSelfSkill, "8|20|30");
     EXPECT_EQ(mask->position(), engine::Vector3(20, 30, 0)) << "the slot of the second taken skill";
     RunSeconds(1.1);
     EXPECT_LT((mask->position() - maskHome).sqrMagnitude(), 1e-4f);
@@ -311,12 +312,12 @@ TEST_F(PvpOverlayTest, ThrownAndGainedIconsFlyFromThePickupBackToTheirPlaces) {
 
 TEST_F(PvpOverlayTest, TheStartBannerShowsGoWhenItsAnimationEnds) {
     UI_InGame* hud = Open();
-    Fire("ShowPvpGo", "Show");
+    Fire(RefreshGroups::kShowPvpGo, "Show");
     EXPECT_TRUE(hud->Skelo_Pvp_Statr->activeSelf());
     EXPECT_FALSE(hud->Text_Go->gameObject()->activeSelf());
     RunSeconds(1.6);
     EXPECT_TRUE(hud->Text_Go->gameObject()->activeSelf());
-    Fire("ShowPvpGo", "Hide");
+    Fire(RefreshGroups::kShowPvpGo, "Hide");
     EXPECT_FALSE(hud->Skelo_Pvp_Statr->activeSelf());
     EXPECT_FALSE(hud->Text_Go->gameObject()->activeSelf());
 }

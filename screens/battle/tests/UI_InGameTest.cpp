@@ -5,6 +5,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/battle/UI_InGame.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +63,15 @@ TEST_F(UI_InGameTest, TheTrailingBarClosesOnTheBossBarOverThirtyFrames) {
     ASSERT_TRUE(hud && hud->BossHP_FillArea && hud->BossHP_FillAre2);
     EXPECT_TRUE(hud->IsExist());
     hud->SetBossBloodPercent(1.0f, true);
-    Fire("UpdateBattleUI_BoosHP", "0.6");
+    Fire(RefreshGroups::kUpdateBattleUI_BoosHP, "0.6");
     EXPECT_FLOAT_EQ(hud->BossHP_FillArea->value(), 0.6f);
     EXPECT_FLOAT_EQ(hud->BossHP_FillAre2->value(), 1.0f);
     RunFrames(15);
     EXPECT_NEAR(hud->BossHP_FillAre2->value(), 0.8f, 0.02f);
-    Fire("UpdateBattleUI_BoosHP", "0.6");  // the same fraction again changes nothing
+    Fire(RefreshGroups::kUpdateBattleUI_BoosHP, "0.6");  // the same fraction again changes nothing
     RunFrames(15);
     EXPECT_FLOAT_EQ(hud->BossHP_FillAre2->value(), 0.6f);
-    Fire("UpdateBattleUI_BoosHP", "not a number");
+    Fire(RefreshGroups::kUpdateBattleUI_BoosHP, "not a number");
     EXPECT_FLOAT_EQ(hud->BossHP_FillArea->value(), 0.6f);
 }
 
@@ -80,10 +81,10 @@ TEST_F(UI_InGameTest, WaveAndGoldFollowTheBus) {
     UI_InGame* hud = Open();
     ASSERT_TRUE(hud && hud->Text_TMP_Wave && hud->Text_TMP_Coin);
     gm->mCurrentWave_ = 4;
-    Fire("UpdateBattleUI_Wave");
+    Fire(RefreshGroups::kUpdateBattleUI_Wave);
     EXPECT_EQ(hud->Text_TMP_Wave->text(), "3/" + std::to_string(waves));
     Model().SetPlayerGoldInBattleScene(321);
-    Fire("UpdateBattleUI_GoldAndExp");
+    Fire(RefreshGroups::kUpdateBattleUI_GoldAndExp);
     EXPECT_EQ(hud->Text_TMP_Coin->text(), "321");
 }
 
@@ -107,7 +108,7 @@ TEST_F(UI_InGameTest, ACrystalThatCompletesTheLevelFillsTheLastSlotThenShowsTheN
     };
     EXPECT_EQ(slots(), "xxo--");
     EXPECT_EQ(hud->Text_TMP_Lvel->text(), "Lv.1");
-    Fire("UpdateBattleUI_ExpStatusChanged", "Add");
+    Fire(RefreshGroups::kUpdateBattleUI_ExpStatusChanged, "Add");
     EXPECT_EQ(slots(), "xxx--");
     RunSeconds(0.9);
     EXPECT_EQ(slots(), "xxx--");
@@ -117,7 +118,7 @@ TEST_F(UI_InGameTest, ACrystalThatCompletesTheLevelFillsTheLastSlotThenShowsTheN
 }
 
 // The pause button stays off for the battle's opening 2.8 s of game time; then it opens "UI_Pause" on "TopMost" and
-// the pause on focus loss comes back. "Active_Btn" switches it either way.
+// the pause on focus loss comes back. RefreshGroups::kActive_Btn switches it either way.
 TEST_F(UI_InGameTest, ThePauseButtonWaitsOutTheOpeningThenOpensThePauseWindow) {
     gm->SetCurrentStageIndex(0);
     UI_InGame* hud = Open();
@@ -132,9 +133,9 @@ TEST_F(UI_InGameTest, ThePauseButtonWaitsOutTheOpeningThenOpensThePauseWindow) {
     EXPECT_FALSE(UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Pause", "TopMost"));
     hud->BtnPause->onClick().Invoke();
     EXPECT_TRUE(UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Pause", "TopMost"));
-    Fire("Active_Btn", "Inactive");
+    Fire(RefreshGroups::kActive_Btn, "Inactive");
     EXPECT_FALSE(hud->BtnPause->interactable());
-    Fire("Active_Btn", "Active");
+    Fire(RefreshGroups::kActive_Btn, "Active");
     EXPECT_TRUE(hud->BtnPause->interactable());
 }
 
@@ -153,7 +154,7 @@ TEST_F(UI_InGameTest, TheScoreAndComboFollowTheControllerOnScrollMapStages) {
         const std::string designed = hud->Text_TMP_TotalScore->text();
         gm->SetLevelScore(1234);
         gm->mLevelCombo_ = 3;
-        Fire("RefreshScore");
+        Fire(RefreshGroups::kRefreshScore);
         EXPECT_EQ(hud->Text_TMP_TotalScore->text(), scroll ? "000001234" : designed);
         if (scroll) {
             EXPECT_EQ(hud->Text_TMP_Combo->text(), "x3");
@@ -169,10 +170,10 @@ TEST_F(UI_InGameTest, TheSkillBannerShowsTheGrantedSkillsNameAndDescription) {
     UI_InGame* hud = Open();
     ASSERT_TRUE(hud && hud->Bg_GetSkill && hud->Skill_Name && hud->Skill_Desc);
     hud->Bg_GetSkill->gameObject()->SetActive(false);
-    Fire("GetSkillShow", "no bar here");
+    Fire(RefreshGroups::kGetSkillShow, "no bar here");
     EXPECT_FALSE(hud->Bg_GetSkill->gameObject()->activeSelf());
     EXPECT_TRUE(log.Contains("UI_InGame-ShowSelectSkillRlt_Err"));
-    Fire("GetSkillShow", "Fire Missile|Attack +20%");
+    Fire(RefreshGroups::kGetSkillShow, "Fire Missile|Attack +20%");
     EXPECT_TRUE(hud->Bg_GetSkill->gameObject()->activeSelf());
     EXPECT_EQ(hud->Skill_Name->text(), "Fire Missile");
     EXPECT_EQ(hud->Skill_Desc->text(), "Attack +20%");
@@ -186,11 +187,11 @@ TEST_F(UI_InGameTest, TheBlindEffectCoversTheScreenForItsSecondsThenShrinksAway)
     engine::Transform* hole = hud->BarttleBlindHole->transform();
     const float designed = hole->localScale().x;
     for (const char* nonsense : {"0", "-1", "soon", ""}) {
-        Fire("ShowBlindEffect", nonsense);
+        Fire(RefreshGroups::kShowBlindEffect, nonsense);
         EXPECT_FALSE(hud->IsBlindRunning()) << nonsense;
         EXPECT_FALSE(hud->BattleBlackBack->gameObject()->activeSelf()) << nonsense;
     }
-    Fire("ShowBlindEffect", "1");
+    Fire(RefreshGroups::kShowBlindEffect, "1");
     EXPECT_TRUE(hud->IsBlindRunning());
     EXPECT_TRUE(hud->BattleBlackBack->gameObject()->activeSelf());
     EXPECT_TRUE(hud->BarttleBlindHole->gameObject()->activeSelf());
@@ -224,7 +225,7 @@ TEST_F(UI_InGameTest, TheEndlessChestCountSumsBronzeAndGoldChestDrops) {
     gm->AddDropItemInBattleScene(chest(21, 2), false);
     gm->AddDropItemInBattleScene(chest(22, 1), false);
     gm->AddDropItemInBattleScene(chest(5, 7), false);  // not a chest
-    Fire("RefreshDropInfo");
+    Fire(RefreshGroups::kRefreshDropInfo);
     EXPECT_EQ(hud->Text_ChestNum->text(), "3");
     UI_Manager::GetInstance()->RemoveWindowByName("Common", "UI_InGame", true);
     RunFrames(1);
@@ -233,7 +234,7 @@ TEST_F(UI_InGameTest, TheEndlessChestCountSumsBronzeAndGoldChestDrops) {
     ASSERT_TRUE(hud && hud->Text_ChestNum);
     const std::string designed = hud->Text_ChestNum->text();
     gm->AddDropItemInBattleScene(chest(21, 4), false);
-    Fire("RefreshDropInfo");
+    Fire(RefreshGroups::kRefreshDropInfo);
     EXPECT_EQ(hud->Text_ChestNum->text(), designed);
 }
 
@@ -246,7 +247,7 @@ TEST_F(UI_InGameTest, AWorldBossStageWithoutItsActivityHidesTheBossBar) {
     ASSERT_TRUE(hud && hud->BossHP_FillArea);
     EXPECT_FALSE(hud->BossHP_FillArea->gameObject()->activeSelf());
     EXPECT_FALSE(hud->GetBossHpPercentByWorldBoss());
-    Fire("UpdateBattleUI_BoosHP", "0.3");
+    Fire(RefreshGroups::kUpdateBattleUI_BoosHP, "0.3");
     EXPECT_NE(hud->BossHP_FillArea->value(), 0.3f);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/chests/UI_Tips_ChestSlotFilled.h"
 #include "screens/chests/UI_UnlockChest.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_F(ChestSlotsTest, AChestIsUnlockedTimedAndOpenedAndGrantedAsItLeavesItsSlot
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(Active(chooser->Chest_Unlock.get()));
     EXPECT_FALSE(Active(chooser->Chest_UnlockToken.get()));
-    Listen("ChestBox_RemoveClickTips");
+    Listen(RefreshGroups::kChestBox_RemoveClickTips);
     Click(chooser->Chest_Unlock->Btn_Unlock);
     RunSeconds(1);
     EXPECT_TRUE(gm->mTimeLimitBoxTipsTag_);
@@ -213,7 +214,7 @@ TEST_F(ChestSlotsTest, AChestWithEverySlotTakenOpensTheSlotsFullNotice) {
     EXPECT_EQ(Model().GetEmailTimeBoxList().size(), 1u);
     auto* notice = UI_Manager::GetInstance()->GetWindow<UI_Tips_ChestSlotFilled>(UI_Tips_ChestSlotFilled::kName);
     ASSERT_NE(notice, nullptr);
-    Listen("Page_Play_CheckToBattle");
+    Listen(RefreshGroups::kPage_Play_CheckToBattle);
     engine::Ref<engine::GameObject> first(notice->gameObject());
     Click(notice->Btn_Ok);
     RunSeconds(1);

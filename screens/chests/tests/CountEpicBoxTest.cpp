@@ -6,6 +6,7 @@
 #include "screens/chests/ShopChestBlock.h"
 #include "screens/chests/UI_MainShop_ChestEquip_Claim.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <string>
@@ -114,7 +115,7 @@ TEST_F(CountEpicBoxTest, AReachedMilestoneIsPickedAndClaimedOnceFromItsPanel) {
     const auto& choices = Milestones()[1].mEquipList_;
     ASSERT_GE(choices.size(), 2u);
 
-    Fire("ShowCountEipcBoxAwards", "9");  // no such milestone
+    Fire(RefreshGroups::kShowCountEipcBoxAwards, "9");  // no such milestone
     EXPECT_FALSE(Shown(block->Panel_EpicAwards));
     Click(icons[1]->Btn_Box);
     RunFrames(2);
@@ -125,13 +126,13 @@ TEST_F(CountEpicBoxTest, AReachedMilestoneIsPickedAndClaimedOnceFromItsPanel) {
     ASSERT_EQ(Awards(*block).size(), choices.size());
     EXPECT_NE(block->Text_EpicEquipDesc->text().find(choices[0]->mName_()), std::string::npos);
 
-    Fire("CountEipcBoxSelectAwardEquip", "1");
+    Fire(RefreshGroups::kCountEipcBoxSelectAwardEquip, "1");
     EXPECT_NE(block->Text_EpicEquipDesc->text().find(choices[1]->mName_()), std::string::npos);
     EXPECT_TRUE(Shown(Awards(*block)[1]->Img_Chosen));
     EXPECT_FALSE(Shown(Awards(*block)[0]->Img_Chosen));
-    Fire("CountEipcBoxSelectAwardEquip", "one");  // unreadable: the first award
+    Fire(RefreshGroups::kCountEipcBoxSelectAwardEquip, "one");  // unreadable: the first award
     EXPECT_NE(block->Text_EpicEquipDesc->text().find(choices[0]->mName_()), std::string::npos);
-    Fire("CountEipcBoxSelectAwardEquip", "1");
+    Fire(RefreshGroups::kCountEipcBoxSelectAwardEquip, "1");
 
     const std::size_t pieces = Model().GetAllEquipmentList().size();
     Click(block->Btn_SelectEquip_Claim);

@@ -3,6 +3,7 @@
 #include "screens/chests/UI_MainShop_Epicbox_Rule.h"
 #include "screens/chests/UI_Tips_MainShop_EpicChest.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <memory>
 #include <vector>
@@ -34,7 +35,7 @@ TEST_F(EpicBoxWindowsTest, ConfirmingTwiceClaimsOnceWithOneIndexAndOnePiece) {
     gm->mLuckyEpicBoxOpenCount_ = 30;
     gm->mLuckyEpicBoxGetAllTimes_ = 0;
     gm->mLuckyEpicBoxRewardGettedIndexs_.clear();
-    Listen("RefreshCountEipcBoxState");
+    Listen(RefreshGroups::kRefreshCountEipcBoxState);
     const std::size_t pieces = Pieces();
     auto* claim = OpenClaim(1);
     ASSERT_TRUE(claim);
@@ -56,8 +57,8 @@ TEST_F(EpicBoxWindowsTest, ConfirmingTwiceClaimsOnceWithOneIndexAndOnePiece) {
 }
 
 TEST_F(EpicBoxWindowsTest, TheHintLeadsToTheShopsChestBlock) {
-    Listen("Topbar_SkipToPage");
-    Listen("UpdateShopUI_ScrollTo");
+    Listen(RefreshGroups::kTopbar_SkipToPage);
+    Listen(RefreshGroups::kUpdateShopUI_ScrollTo);
     auto* tips = Open<UI_Tips_MainShop_EpicChest>(UI_Tips_MainShop_EpicChest::kName);
     ASSERT_TRUE(tips);
     Click(tips->Btn_Go);

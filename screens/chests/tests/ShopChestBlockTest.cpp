@@ -3,6 +3,7 @@
 #include "screens/chests/ShopChestBlock.h"
 #include "screens/chests/UI_OpenChest.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <string>
 
@@ -109,9 +110,9 @@ TEST_F(ShopChestBlockTest, ABlockBuiltTwiceSpendsOncePerPress) {
     ASSERT_TRUE(block);
     // The equipment menu's tag changes: the block is built again.
     gm->mEquipMenuOpenTag_ = false;
-    Fire("CheckOpen");
+    Fire(RefreshGroups::kCheckOpen);
     gm->mEquipMenuOpenTag_ = true;
-    Fire("CheckOpen");
+    Fire(RefreshGroups::kCheckOpen);
     const int cost = Model().GetTreasureBoxDataByType(TreasureType::eTreasureSuperGold)->mCostCount;
     Model().AddItemToStorage(ItemType::eDiamond, 3 * cost, false);
     const int diamonds = Model().DiamondCount();

@@ -8,6 +8,7 @@
 #include "screens/chests/UI_LuckyChest_Reset_Hint.h"
 #include "screens/chests/UI_LuckyChest_RewardContent.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -82,10 +83,10 @@ TEST_F(UI_LuckyChestTest, TheFirstBoxIsRecordedGrantedAndSavedBeforeItsAnimation
     // What the ad-or-ticket chooser fires once paid; r = 0 draws reward 1 (the grand prize weighs 0 at first).
     const int gold = Model().GoldCount();
     engine::Random::Script({0.0});
-    Fire("LuckyChest_ReqReward", "4");
+    Fire(RefreshGroups::kLuckyChest_ReqReward, "4");
     EXPECT_EQ(gm->mLuckyChestRecordIndexDic, (std::map<int, int>{{4, 1}}));
     EXPECT_EQ(Model().GoldCount(), gold + 5000) << "granted with the record, not after the animation";
-    Fire("LuckyChest_ReqReward", "4");
+    Fire(RefreshGroups::kLuckyChest_ReqReward, "4");
     EXPECT_EQ(gm->mLuckyChestRecordIndexDic.size(), 1u) << "an open box is not drawn twice";
     RunSeconds(1.5);
     // The chest window's order is capped; the dialog of its reward lies above it.
@@ -153,7 +154,7 @@ TEST_F(UI_LuckyChestTest, AnOpeningPlaysItsClipsThenShowsTheRewardAndItsGlow) {
     RunFrames(1);
     ASSERT_EQ(chest->mSkeloBoxDic.size(), 9u);
     engine::Random::Script({0.0});  // reward 1
-    Fire("LuckyChest_ReqReward", "3");
+    Fire(RefreshGroups::kLuckyChest_ReqReward, "3");
     EXPECT_EQ(chest->mStage, UI_LuckyChest::Stage::eOpening);
     for (const auto& [p, box] : chest->mSkeloBoxDic) EXPECT_FALSE(Enabled(box)) << p;
     chest->PayBox(5);

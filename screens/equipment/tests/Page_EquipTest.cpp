@@ -6,6 +6,7 @@
 #include "screens/equipment/Page_EquipSAComponent.h"
 #include "screens/equipment/UI_Equip_Popup.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/RecycleScrollController.h"
 #include "ui/widgets/RowCell.h"
@@ -17,7 +18,7 @@ namespace {
 
 using P = EquipGoodPos;
 
-// The equipment page as the main menu hosts it, drawn by the "UpdateEquipUI" that entering it raises.
+// The equipment page as the main menu hosts it, drawn by the RefreshGroups::kUpdateEquipUI that entering it raises.
 class Page_EquipTest : public equipmenttest::EquipmentScreensTest {
 protected:
     void SetUp() override {
@@ -26,7 +27,7 @@ protected:
         ASSERT_NE(page, nullptr);
         for (int p = 1; p < 8; ++p) Model().UnsetEquipmentFromPos(static_cast<P>(p));
     }
-    void Enter() { UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI"); }
+    void Enter() { UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI); }
     std::shared_ptr<BaseEquipmentData> Equipped(int table, P pos, int row = 0) {
         auto piece = Stored(table, row);
         Model().SetEquipmentToPos(pos, piece);
@@ -139,7 +140,7 @@ TEST_F(Page_EquipTest, TheSwapPanelPutsThePendingChipWhereTheArrowSays) {
     auto oldRight = Equipped(ItemTable::kMicrochip, P::eRightMicrochip);
     auto third = Stored(ItemTable::kMicrochip, 0);
     Model().mExchangeEquipData_ = third;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI_ExchangeEquip");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_ExchangeEquip);
     ASSERT_TRUE(Shown(page->ExcahngePanel));
     EXPECT_FALSE(Shown(page->Scroll_View));
     engine::InputInjector::PressKey(engine::KeyCode::Escape);
@@ -148,7 +149,7 @@ TEST_F(Page_EquipTest, TheSwapPanelPutsThePendingChipWhereTheArrowSays) {
     EXPECT_TRUE(Shown(page->Scroll_View));
     EXPECT_FALSE(third->mEquiped_);
 
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI_ExchangeEquip");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_ExchangeEquip);
     ASSERT_TRUE(Shown(page->ExcahngePanel));
     page->ExcahngePanel->SelectArrow2->onClick().Invoke();
     EXPECT_EQ(Model().GetEquipmentByPos<BaseEquipmentData>(P::eRightMicrochip), third);
@@ -163,7 +164,7 @@ TEST_F(Page_EquipTest, TheSwapPanelPutsThePendingChipWhereTheArrowSays) {
 // A piece equipped from the bag flies from the cell that was tapped to its slot.
 TEST_F(Page_EquipTest, TheEquipFlyInStartsAtTheTappedBagCell) {
     auto armor = Stored(ItemTable::kArmor, 0);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("1", "Topbar_SkipToPage");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("1", RefreshGroups::kTopbar_SkipToPage);
     RunSeconds(1);
     ASSERT_TRUE(page->isActiveAndEnabled());
     Enter();
@@ -193,7 +194,7 @@ TEST_F(Page_EquipTest, AFlyInWithoutItsPieceLogsAndChangesNothing) {
     Model().SetEquipmentToPos(P::eArmor, Stored(ItemTable::kArmor, 0));
     Model().UnsetEquipmentFromPos(P::eArmor);
     engine::LogCapture log;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UpdateEquipUI_LoadEquip");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI_LoadEquip);
     EXPECT_EQ(log.Count("ShowLoadEquipmentAct-Err!", engine::LogLevel::Warning), 1u) << log.Text();
 }
 
@@ -207,7 +208,7 @@ namespace {
 // stored, so it is not tried again.
 TEST_F(Page_EquipTest, TheShowroomLoadsAPlaneModelOnceAndKeepsAFailedKey) {
     ASSERT_TRUE(page->mPlaneObj_Equip) << "the menu scene registers the plane holder";
-    UI_Manager::GetInstance()->InvokeRefreshEvent("1", "Topbar_SkipToPage");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("1", RefreshGroups::kTopbar_SkipToPage);
     RunSeconds(1);
     ASSERT_TRUE(page->isActiveAndEnabled());
     Enter();

@@ -6,6 +6,7 @@
 #include "screens/equipment/Evolution_ItemSAComponent.h"
 #include "screens/equipment/UI_Equip_Forge.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/EvolutionScrollController.h"
 #include "ui/widgets/ItemEquipForge.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -189,7 +190,7 @@ TEST_F(UI_Equip_ForgeTabsTest, EvolutionChecksMaterialsAndStonesBeforeSpendingOn
     GiveStones(9);
     UI_Equip_Forge* forge = OpenOn(Op::eEvolution);
     ASSERT_NE(forge, nullptr);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("0", "Evolution_Todo");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("0", RefreshGroups::kEvolution_Todo);
     ASSERT_TRUE(Shown(forge->Panel_Evolution_Part2));
     EXPECT_EQ(forge->EvolutionMTDataList, (Pieces{weapon, chip}));
     EXPECT_EQ(forge->Text_Evolution_Count->text(), "<color=#FF0000>9</color>/10");
@@ -259,7 +260,7 @@ TEST_F(UI_Equip_ForgeTabsTest, ARecipeWithoutOwnedMaterialsOpensAnEmptyCandidate
     holder->BindUIComponents();
     EXPECT_TRUE(holder->Text_Make && holder->Btn_Make_Evolution);
     EXPECT_EQ(recipes->data().size(), Model().GetEvolutionList().size());
-    UI_Manager::GetInstance()->InvokeRefreshEvent("0", "Evolution_Todo");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("0", RefreshGroups::kEvolution_Todo);
     EXPECT_TRUE(Shown(forge->Panel_Evolution_Part2));
     EXPECT_TRUE(Shown(forge->Text_Evolution_empty));
     forge->Btn_Back->onClick().Invoke();

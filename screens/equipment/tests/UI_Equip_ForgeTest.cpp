@@ -1,6 +1,7 @@
 #include "model/links/EquipmentView.h"
 #include "screens/equipment/UI_Equip_Forge.h"
 #include "screens/equipment/tests/EquipmentScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/ItemEquipForge.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(UI_Equip_ForgeTest, FuseRunsThroughTheResultWindowAndClosingRedrawsThePag
          a3 = Fusible(0, QualityType::eGreen);
     UI_Equip_Forge* forge = OpenForge();
     ASSERT_NE(forge, nullptr);
-    Listen("UpdateEquipUI");
+    Listen(RefreshGroups::kUpdateEquipUI);
     for (const auto& piece : {a1, a2, a3}) Add(forge, piece);
     forge->Btn_Forge->onClick().Invoke();
     ASSERT_TRUE(Window(UI_Equip_Forge_Pop::kName));
@@ -111,7 +112,7 @@ TEST_F(UI_Equip_ForgeTest, FuseRunsThroughTheResultWindowAndClosingRedrawsThePag
     forge->Btn_Back->onClick().Invoke();
     RunFrames(2);
     EXPECT_FALSE(Window(UI_Equip_Forge::kName));
-    EXPECT_EQ(events, std::vector<std::string>{"UpdateEquipUI"});
+    EXPECT_EQ(events, std::vector<std::string>{RefreshGroups::kUpdateEquipUI});
 }
 
 TEST_F(UI_Equip_ForgeTest, AStorageWithoutForgeablePiecesShowsTheEmptyList) {
@@ -120,7 +121,7 @@ TEST_F(UI_Equip_ForgeTest, AStorageWithoutForgeablePiecesShowsTheEmptyList) {
     EXPECT_TRUE(Shown(forge->Text_Fuse_empty));
     EXPECT_FALSE(Shown(forge->Btn_ForgeAll));
     EXPECT_FALSE(Shown(forge->Mark_HintNum_Fuse));
-    Listen("UpdateEquipUI");
+    Listen(RefreshGroups::kUpdateEquipUI);
     forge->Btn_Back->onClick().Invoke();
     RunFrames(2);
     EXPECT_TRUE(events.empty()) << "nothing changed";

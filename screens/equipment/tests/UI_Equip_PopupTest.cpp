@@ -7,6 +7,7 @@
 #include "screens/equipment/tests/EquipmentScreensTest.h"
 #include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
 #include "tests/support/OnlineTest.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ TEST_F(UI_Equip_PopupTest, EquipRoutesEachKindToItsSlotOrToTheSwap) {
         {"skill at stage 8 into slot 7", ItemTable::kSkillEquipment, 8, {P::eLeftSkill}, P::eRightSkill},
         {"armor", ItemTable::kArmor, 5, {P::eArmor}, P::eArmor},
     };
-    Listen("UpdateEquipUI_LoadEquip");
-    Listen("UpdateEquipUI_ExchangeEquip");
+    Listen(RefreshGroups::kUpdateEquipUI_LoadEquip);
+    Listen(RefreshGroups::kUpdateEquipUI_ExchangeEquip);
     for (const Case& c : cases) {
         ClearSlots();
         events.clear();
@@ -78,11 +79,11 @@ TEST_F(UI_Equip_PopupTest, EquipRoutesEachKindToItsSlotOrToTheSwap) {
         popup->Btn_Equip->onClick().Invoke();
         if (c.slot) {
             EXPECT_EQ(Model().GetEquipmentByPos<BaseEquipmentData>(*c.slot), piece) << c.what;
-            EXPECT_EQ(events, std::vector<std::string>{"UpdateEquipUI_LoadEquip"}) << c.what;
+            EXPECT_EQ(events, std::vector<std::string>{RefreshGroups::kUpdateEquipUI_LoadEquip}) << c.what;
         } else {
             EXPECT_FALSE(piece->mEquiped_) << c.what << ": the slots wait for the page's arrow";
             EXPECT_EQ(Model().mExchangeEquipData_, piece) << c.what;
-            EXPECT_EQ(events, std::vector<std::string>{"UpdateEquipUI_ExchangeEquip"}) << c.what;
+            EXPECT_EQ(events, std::vector<std::string>{RefreshGroups::kUpdateEquipUI_ExchangeEquip}) << c.what;
         }
         RunSeconds(1);
         EXPECT_FALSE(Window(UI_Equip_Popup::kName)) << c.what;

@@ -5,6 +5,7 @@
 #include "screens/hangar/UI_TalentUpgraded.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ TEST_F(TalentPageTest, GoldEqualToThePriceRaisesTheDrawnTalentPaysOnceAndFliesIt
     EXPECT_TRUE(Shown(page->Text_TMP_NeedCoinNum));
     EXPECT_TRUE(Shown(page->Mark_Hint_TalentUpgrade));
     EXPECT_EQ(page->Text_TMP_NeedCoinNum->text(), "x" + std::to_string(price));
-    Listen("UpGradeTalent");
-    Listen("Page_Play_CheckTimeReward");
+    Listen(RefreshGroups::kUpGradeTalent);
+    Listen(RefreshGroups::kPage_Play_CheckTimeReward);
 
     page->Btn_TalentUpgrade->onClick().Invoke();
     ASSERT_NE(Roulette(), nullptr);
@@ -95,8 +96,9 @@ TEST_F(TalentPageTest, GoldEqualToThePriceRaisesTheDrawnTalentPaysOnceAndFliesIt
     RunSeconds(0.6);
     EXPECT_FALSE(Shown(page->Talent_Act));
     EXPECT_EQ(page->Talent_Act->transform()->localPosition(), page->ActItemOriginPos);
-    EXPECT_EQ(Raised("UpGradeTalent"), 1);
-    EXPECT_EQ(Raised("Page_Play_CheckTimeReward"), drawn == static_cast<int>(TalentType::eTimeCollect) ? 1 : 0);
+    EXPECT_EQ(Raised(RefreshGroups::kUpGradeTalent), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kPage_Play_CheckTimeReward),
+              drawn == static_cast<int>(TalentType::eTimeCollect) ? 1 : 0);
     EXPECT_TRUE(Shown(page->mTanlentItemList[static_cast<std::size_t>(drawn)]->Text_TMP_Level));
     EXPECT_TRUE(page->Btn_TalentUpgrade->interactable());
 }
@@ -109,11 +111,11 @@ TEST_F(TalentPageTest, TimeCollectRestartsTheIdleClockAndTheStepFlagsAreSetOnce)
     gm->mOfflineRewardSeconds_ = 5;
     gm->mTalentTimeCollectTeachTag_ = false;
     gm->mTalentMenuTipsTag_ = false;
-    Listen("Page_Play_CheckTimeReward");
+    Listen(RefreshGroups::kPage_Play_CheckTimeReward);
     UpgradeOnce();
     EXPECT_EQ(page->resultIndex, static_cast<int>(TalentType::eTimeCollect));
     EXPECT_EQ(gm->mOfflineRewardSeconds_, static_cast<std::int64_t>(gm->GetTimeStamp(false)));
-    EXPECT_EQ(Raised("Page_Play_CheckTimeReward"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kPage_Play_CheckTimeReward), 1);
     EXPECT_EQ(Model().GetTalentUpgradeData().mNextLv_, 2);
     EXPECT_TRUE(gm->mTalentTimeCollectTeachTag_);
     EXPECT_FALSE(gm->mTalentMenuTipsTag_);
@@ -152,13 +154,14 @@ TEST_F(TalentPageTest, DescriptionsPickTheirPanelAndIgnoreAQuickSecondTap) {
     page->ShowTalentPopDes(7);
     EXPECT_FALSE(Shown(page->Talent_Desc_R)) << "within 0.3 s";
     RunSeconds(0.35);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("7", "Talent_Des_Pop");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("7", RefreshGroups::kTalent_Des_Pop);
     EXPECT_TRUE(Shown(page->Talent_Desc_R));
     EXPECT_FALSE(Shown(page->Talent_Desc_L));
     EXPECT_EQ(page->Text_TMP_Name_R->text(), Model().GetShowText(48));
     EXPECT_EQ(page->Text_TMP_Desc_R->text(), "");
     RunSeconds(0.35);
-    for (const char* bad : {"x", "-1", "9"}) UI_Manager::GetInstance()->InvokeRefreshEvent(bad, "Talent_Des_Pop");
+    for (const char* bad : {"x", "-1", "9"})
+        UI_Manager::GetInstance()->InvokeRefreshEvent(bad, RefreshGroups::kTalent_Des_Pop);
     EXPECT_TRUE(Shown(page->Talent_Desc_R));
 }
 

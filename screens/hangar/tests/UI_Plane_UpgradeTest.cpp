@@ -4,6 +4,7 @@
 #include "screens/hangar/UI_Plane_Upgrade.h"
 #include "screens/hangar/UI_SelectPlane.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(UI_Plane_UpgradeTest, OnePressSpendsTheRowsPriceAndRaisesThePlaneOnce) {
     const auto cost = *HangarStage::CostOfLevel(3);
     SetOwned(ItemType::eGold, cost.gold + 7);
     SetOwned(ItemType::eMaterialPlane, cost.material + 1);
-    Listen("PlaneUpgrade");
+    Listen(RefreshGroups::kPlaneUpgrade);
     UI_Plane_Upgrade* window = OpenFor(2);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window->Mark_Hint_Upgrade));
@@ -74,7 +75,7 @@ TEST_F(UI_Plane_UpgradeTest, OnePressSpendsTheRowsPriceAndRaisesThePlaneOnce) {
     EXPECT_EQ(plane.mLv_(), 4);
     EXPECT_EQ(Model().GoldCount(), 7);
     EXPECT_EQ(Owned(ItemType::eMaterialPlane), 1);
-    EXPECT_EQ(Raised("PlaneUpgrade"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kPlaneUpgrade), 1);
     EXPECT_TRUE(gm->mUpgradePlaneTag_);
     EXPECT_EQ(TrackedValue("plane_up_coins"), "value," + std::to_string(cost.gold));
     EXPECT_TRUE(TrackedValueHas("coinChange", "plane_upgrade"));
@@ -198,7 +199,7 @@ TEST_F(UI_Plane_UpgradeTest, APurchaseHereOwnsSavesAndSyncsTheShownPlaneAndLeave
     ForSale(3, Unlock::eGold, 8000);
     SetOwned(ItemType::eGold, 8000);
     screen->OnPlaneItemSelected(3);
-    Listen("SignedGotPlane");
+    Listen(RefreshGroups::kSignedGotPlane);
     screen->Btn_View->onClick().Invoke();
     RunFrames(2);
     auto* window = UI_Manager::GetInstance()->GetWindow<UI_Plane_Upgrade>(UI_Plane_Upgrade::kName, "PopUp");
@@ -212,7 +213,7 @@ TEST_F(UI_Plane_UpgradeTest, APurchaseHereOwnsSavesAndSyncsTheShownPlaneAndLeave
     const auto saved = std::find(calls.begin(), calls.end(), "SavePlaneData(true,false)");
     ASSERT_NE(saved, calls.end());
     EXPECT_NE(std::find(saved, calls.end(), "Sync()"), calls.end()) << "synced after the plane was saved";
-    EXPECT_EQ(Raised("SignedGotPlane"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kSignedGotPlane), 1);
     EXPECT_EQ(TrackedCount("plane_unlocked"), 1);
     EXPECT_FALSE(Shown(window->Btn_GoldBuy));
     EXPECT_TRUE(Shown(window->Btn_Upgrade));
@@ -236,13 +237,13 @@ TEST_F(UI_Plane_UpgradeTest, TheCelebrationSendsItsEventsAndRestoresTheStageAlon
     EXPECT_TRUE(Holder("PlaneObj_show")->activeSelf());
     EXPECT_EQ(Holder("PlaneObj_equip")->transform()->localPosition(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(celebration->Text_PlaneName->text(), Plane(8).mName_());
-    Listen("RefreshFighterPackAndSuperValuePack");
+    Listen(RefreshGroups::kRefreshFighterPackAndSuperValuePack);
     celebration->Btn_Close->onClick().Invoke();
     RunFrames(2);
     EXPECT_FALSE(Window(UI_GetNewPlane::kName));
     EXPECT_FALSE(Holder("PlaneObj_show")->activeSelf());
     EXPECT_EQ(Holder("PlaneObj_equip")->transform()->localPosition(), equipAt);
-    EXPECT_EQ(Raised("RefreshFighterPackAndSuperValuePack"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kRefreshFighterPackAndSuperValuePack), 1);
 
     // Any other plane sends only its own event.
     sdk->ClearCalls();

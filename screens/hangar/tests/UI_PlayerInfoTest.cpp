@@ -10,6 +10,7 @@
 #include "screens/hangar/UI_PlayerInfo.h"
 #include "screens/hangar/UI_SelectAvatar.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -210,13 +211,13 @@ protected:
         return chooser;
     }
     void Pick(const std::string& parameter) {
-        UI_Manager::GetInstance()->InvokeRefreshEvent(parameter, "Avatar_Change");
+        UI_Manager::GetInstance()->InvokeRefreshEvent(parameter, RefreshGroups::kAvatar_Change);
     }
 };
 
 TEST_F(UI_SelectAvatarTest, ThePickAppliesAtClosingOnlyWhenItChanged) {
     Model().mAvatarIndex_ = 2;
-    Listen("Refresh_Avatar_Icon");
+    Listen(RefreshGroups::kRefresh_Avatar_Icon);
     UI_SelectAvatar* chooser = OpenChooser();
     ASSERT_NE(chooser, nullptr);
     const int count = static_cast<int>(Model().mAvatarDataDic_.size());
@@ -237,7 +238,7 @@ TEST_F(UI_SelectAvatarTest, ThePickAppliesAtClosingOnlyWhenItChanged) {
     chooser->Btn_Close->onClick().Invoke();
     RunSeconds(1);
     EXPECT_EQ(Model().mAvatarIndex_, 1);
-    EXPECT_EQ(Raised("Refresh_Avatar_Icon"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kRefresh_Avatar_Icon), 1);
 
     // Picking and coming back before closing raises nothing.
     chooser = OpenChooser();
@@ -246,7 +247,7 @@ TEST_F(UI_SelectAvatarTest, ThePickAppliesAtClosingOnlyWhenItChanged) {
     Pick("1");
     chooser->Btn_Close->onClick().Invoke();
     RunSeconds(1);
-    EXPECT_EQ(Raised("Refresh_Avatar_Icon"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kRefresh_Avatar_Icon), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/hangar/UI_SelectPlane.h"
 #include "screens/hangar/UI_TalentUpgraded.h"
 #include "screens/hangar/tests/HangarScreensTest.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(UI_SelectPlaneTest, APlaneForSaleShowsTheButtonOfItsUnlockType) {
 
 TEST_F(UI_SelectPlaneTest, WeekCoinsReadRedWhenShortAndGreenAtTheCost) {
     ForSale(4, Unlock::eWeekRewardObj, 5);
-    Listen("UpdateEquipUI");
+    Listen(RefreshGroups::kUpdateEquipUI);
     UI_SelectPlane* screen = Showing(4);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->Text_AXCoin_Own->text(), "0");
@@ -151,7 +152,7 @@ TEST_F(UI_SelectPlaneTest, WeekCoinsReadRedWhenShortAndGreenAtTheCost) {
     screen->Btn_AXCoin->onClick().Invoke();
     EXPECT_TRUE(Plane(4).mGotTag_);
     EXPECT_EQ(Owned(ItemType::eWeekCoin), 0);
-    EXPECT_EQ(Raised("UpdateEquipUI"), 1);
+    EXPECT_EQ(Raised(RefreshGroups::kUpdateEquipUI), 1);
     EXPECT_FALSE(Shown(screen->Btn_AXCoin));
     EXPECT_TRUE(Shown(screen->Btn_Select));
     EXPECT_EQ(TrackedCount("unlock_MysticLavender"), 1);
@@ -233,19 +234,19 @@ TEST_F(UI_SelectPlaneTest, AStorePurchaseGrantsThePlaneItsPayloadNames) {
     EXPECT_FALSE(Shown(screen->Btn_PayBuy));
     EXPECT_TRUE(Shown(screen->Btn_Select));
 
-    // A result of another charge type, and "SignedGotPlane" for a plane not owned, change nothing here.
+    // A result of another charge type, and RefreshGroups::kSignedGotPlane for a plane not owned, change nothing here.
     ForSale(9, Unlock::eBillingPoint, 12);
     screen->OnPlaneItemSelected(9);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("12", "PaymentResultWithPayload");
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "SignedGotPlane");
-    UI_Manager::GetInstance()->InvokeRefreshEvent("x", "PaymentResultWithPayload");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("12", RefreshGroups::kPaymentResultWithPayload);
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kSignedGotPlane);
+    UI_Manager::GetInstance()->InvokeRefreshEvent("x", RefreshGroups::kPaymentResultWithPayload);
     EXPECT_FALSE(Plane(9).mGotTag_);
     EXPECT_TRUE(Shown(screen->Btn_PayBuy));
     EXPECT_EQ(Celebrations(), 1);
 }
 
 TEST_F(UI_SelectPlaneTest, BackButtonHidesTheSelectionStageAndTheBackKeyDoesNot) {
-    Listen("UpdateEquipUI_RefreshPlane");
+    Listen(RefreshGroups::kUpdateEquipUI_RefreshPlane);
     for (const bool byButton : {true, false}) {
         events.clear();
         UI_SelectPlane* screen = OpenScreen();
@@ -258,7 +259,7 @@ TEST_F(UI_SelectPlaneTest, BackButtonHidesTheSelectionStageAndTheBackKeyDoesNot)
         RunFrames(2);
         EXPECT_FALSE(Window(UI_SelectPlane::kName));
         EXPECT_EQ(Holder("PlaneObj_select")->activeSelf(), !byButton);
-        EXPECT_EQ(Raised("UpdateEquipUI_RefreshPlane"), 1);
+        EXPECT_EQ(Raised(RefreshGroups::kUpdateEquipUI_RefreshPlane), 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/MenuBoot.h"
 #include "tests/support/TempPersistentRoot.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -93,7 +94,7 @@ TEST_F(MainMenuTest, InputIsTakenOnlyWhileNoShieldIsUp) {
         int count;
     } steps[] = {{"Close", 4, 4}, {"Open", 3, 1}, {"Open", 1, 0}, {"Open", 2, 0}, {"anything", 1, 1}, {"Open", 1, 0}};
     for (const Step& s : steps) {
-        for (int i = 0; i < s.times; ++i) ui->InvokeRefreshEvent(s.argument, "ShieldAllInput");
+        for (int i = 0; i < s.times; ++i) ui->InvokeRefreshEvent(s.argument, RefreshGroups::kShieldAllInput);
         EXPECT_EQ(menu->mSheildCount, s.count) << s.argument;
         EXPECT_EQ(caster->enabled(), s.count == 0) << s.argument;
     }
@@ -311,26 +312,27 @@ TEST_F(MainMenuServicesTest, BusGroupsAndPageEntriesReachTheirServices) {
         const char* group;
         Calls calls;
     } cases[] = {
-        {"default", {"RefreshTalentUpgradeTip"}},  // gold as last seen: no equipment badge refresh
-        {"UpGradeTalent", {"RefreshTalentUpgradeTip"}},
-        {"EquipmentDataChangeTip", {"RefreshAssemblyNewTip"}},
-        {"PlaneUpgrade", {"RefreshAssemblyNewTip"}},
-        {"CheckOpen", {"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshBgShow"}},  // and the carousel
-        {"CheckLuckyEpicBoxData", {"CheckLuckyEpicBox"}},
-        {"ShockMainMenu", {"ShockMainMenu"}},
-        {"RefreshStageBgShow", {"RefreshBgShow"}},
-        {"BACK_END_REFRESH", {"RefreshNotice"}},
-        {"LoginSuccess", {"DoAFDotPointLogic"}},
-        {"RefreshActivityUnlockHint", {"RefreshActivityUnlockMark"}},
-        {"UpdateShopUI_RefreshKeyCount", {"StartTimingFreeBox"}},
-        {"UpdateShopUI_RefreshKeyCount", {}},  // the timing starts once
+        {RefreshGroups::kDefault, {"RefreshTalentUpgradeTip"}},  // gold as last seen: no equipment badge refresh
+        {RefreshGroups::kUpGradeTalent, {"RefreshTalentUpgradeTip"}},
+        {RefreshGroups::kEquipmentDataChangeTip, {"RefreshAssemblyNewTip"}},
+        {RefreshGroups::kPlaneUpgrade, {"RefreshAssemblyNewTip"}},
+        {RefreshGroups::kCheckOpen,
+         {"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshBgShow"}},  // and the carousel
+        {RefreshGroups::kCheckLuckyEpicBoxData, {"CheckLuckyEpicBox"}},
+        {RefreshGroups::kShockMainMenu, {"ShockMainMenu"}},
+        {RefreshGroups::kRefreshStageBgShow, {"RefreshBgShow"}},
+        {RefreshGroups::kBACK_END_REFRESH, {"RefreshNotice"}},
+        {RefreshGroups::kLoginSuccess, {"DoAFDotPointLogic"}},
+        {RefreshGroups::kRefreshActivityUnlockHint, {"RefreshActivityUnlockMark"}},
+        {RefreshGroups::kUpdateShopUI_RefreshKeyCount, {"StartTimingFreeBox"}},
+        {RefreshGroups::kUpdateShopUI_RefreshKeyCount, {}},  // the timing starts once
     };
     for (const auto& c : cases) {
         ui->InvokeRefreshEvent("", c.group);
         EXPECT_EQ(Take(), c.calls) << c.group;
     }
     gm->mEquipMenuOpenTag_ = true;
-    ui->InvokeRefreshEvent("", "CheckOpen");
+    ui->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
     EXPECT_EQ(Take(),
               (Calls{"CheckEquipMenuOpen", "RefreshTalentUpgradeTip", "RefreshAssemblyNewTip", "RefreshBgShow"}));
     gm->mEquipMenuOpenTag_ = false;
@@ -344,7 +346,7 @@ TEST_F(MainMenuServicesTest, BusGroupsAndPageEntriesReachTheirServices) {
         {2, {"OnPageEnterEvents(2,4)", "CheckPlayPageSpecialOffer"}},
     };
     for (const auto& p : pages) {
-        ui->InvokeRefreshEvent(std::to_string(p.page), "Topbar_SkipToPage");
+        ui->InvokeRefreshEvent(std::to_string(p.page), RefreshGroups::kTopbar_SkipToPage);
         ASSERT_TRUE(RunUntil([&] { return menu->mLastMenuIndex == p.page; }, 120)) << p.page;
         RunFrames(1);
         EXPECT_EQ(Take(), p.calls) << p.page;

@@ -12,6 +12,7 @@
 #include "screens/modes/Page_ActivitySAComponent.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -371,7 +372,7 @@ TEST_F(MenuBadgesTest, TheActivityTabOpensPastStageTwoAndOnlyAnUnopenedOneGetsTh
     EXPECT_FALSE(menu->mPlayMenuClickTip->activeSelf());
     EXPECT_EQ(menu->mPlayMenuClickTip->transform()->parent(), menu->mIconObjList[2]->transform());
     pager->SetCurrentPage(1);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshEnterLevelHint");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshEnterLevelHint);
     EXPECT_TRUE(menu->mPlayMenuClickTip->activeSelf());
     // Past stage 2 a locked tab opens once and the opening is stored.
     pager->LockFlags[4] = true;

@@ -21,6 +21,7 @@
 #include "screens/menu/UI_Tips_DynamicQuality.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -353,11 +354,11 @@ TEST_F(SaveGameTest, OnlyAnExplicitChoiceIsTakenAndSuccessShowsOnlyWhenItApplied
             return says;
         });
         ASSERT_TRUE(w && w->Panel_SaveWarning_Success && w->Panel_SaveWarning_Failed);
-        Fire("ShowSaveWarning", "c");
+        Fire(RefreshGroups::kShowSaveWarning, "c");
         EXPECT_TRUE(Shown(w->Panel_SaveWarning_Cloud));
-        Fire("CloseSaveWarning", "");
+        Fire(RefreshGroups::kCloseSaveWarning, "");
         EXPECT_FALSE(Shown(w->Panel_SaveWarning_Cloud));
-        Fire("SaveCallback", c.answer);
+        Fire(RefreshGroups::kSaveCallback, c.answer);
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(Shown(w->Panel_SaveWarning_Success), c.success);
         EXPECT_EQ(Shown(w->Panel_SaveWarning_Failed), c.failed);
@@ -372,7 +373,7 @@ TEST_F(SaveGameTest, TheStartUpWaitsWhileTheDialogIsOpen) {
     EXPECT_FALSE(hooks.IsSaveChoiceWindowOpen());
     ASSERT_NE(OpenWith({1}, [](bool) { return true; }), nullptr);
     EXPECT_TRUE(hooks.IsSaveChoiceWindowOpen());
-    Fire("SaveFinish", "");
+    Fire(RefreshGroups::kSaveFinish, "");
     RunFrames(1);
     EXPECT_FALSE(hooks.IsSaveChoiceWindowOpen());
 }
@@ -386,7 +387,7 @@ TEST_F(SaveGameTest, FinishClosesTheDialogWithTheDailyRewardAndTheBackKeyDoesNot
     BackKeyControl::GetInstance()->removeMostTopUIWindow();
     RunFrames(1);
     EXPECT_TRUE(Window("UI_SaveGame"));
-    Fire("SaveFinish", "");
+    Fire(RefreshGroups::kSaveFinish, "");
     RunFrames(1);
     EXPECT_FALSE(Window("UI_SaveGame"));
     EXPECT_FALSE(Window("UI_DailyReward"));
@@ -396,7 +397,8 @@ TEST_F(SaveGameTest, FinishClosesTheDialogWithTheDailyRewardAndTheBackKeyDoesNot
 TEST_F(MenuDialogsTest, SaveConflictClicksFireTheirEventsInOrder) {
     std::vector<std::string> fired;
     engine::GameObject* listener = engine::GameObject::Create("listener");
-    for (const char* group : {"ShowSaveWarning", "CloseSaveWarning", "SaveCallback", "SaveFinish"}) {
+    for (const char* group : {RefreshGroups::kShowSaveWarning, RefreshGroups::kCloseSaveWarning,
+                              RefreshGroups::kSaveCallback, RefreshGroups::kSaveFinish}) {
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             listener, [&fired, g = std::string(group)](const std::string& arg) { fired.push_back(g + " " + arg); },
             group);

@@ -5,6 +5,7 @@
 #include "model/records/StageAward.h"
 #include "platform/engine/Clock.h"
 #include "screens/menu/tests/PlayPageFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(Page_PlayBadgesTest, TaskBadgeFollowsTheNextAwardThenDailyThenWeeklyTasks
         DailyTask(DailyTaskType::eKillBoss, 9, 5, true);  // done and claimed
         WeekTask(DailyTaskType::eKillEnemy, c.weeklyReady ? 50 : 1, 50);
         gm->mDailyTaskActiveValue = c.active;
-        Fire("Page_Play_CheckTaskTips");
+        Fire(RefreshGroups::kPage_Play_CheckTaskTips);
         EXPECT_TRUE(Shown(page->Btn_Task));
         EXPECT_EQ(Shown(page->Bg_Task_CanClaim), c.badge);
         EXPECT_EQ(Shown(page->Mark_Hint_Task), c.badge);
@@ -111,12 +112,12 @@ TEST_F(Page_PlayBadgesTest, NoviceAwardPanelShowsTheCurrentMainAwardAndAnyReache
     // A reached unclaimed award before the stop lights the badge.
     Model().GetStageAwardList().insert(Model().GetStageAwardList().begin() + 1,
                                        std::make_shared<StageAward>(StageAward{"", 1, 3, {}, false, 0, false}));
-    Fire("Page_Play_CheckMainTaskTips");
+    Fire(RefreshGroups::kPage_Play_CheckMainTaskTips);
     EXPECT_TRUE(Shown(page->Mark_Hint_TaskNovice_Reward));
     EXPECT_EQ(page->Text_StageComplete_TaskNovice->text(), "Stage 3-8") << "the format is read once";
 
     for (const auto& award : Model().GetStageAwardList()) award->mGotTag_ = true;
-    Fire("Page_Play_CheckMainTaskTips");
+    Fire(RefreshGroups::kPage_Play_CheckMainTaskTips);
     EXPECT_FALSE(Shown(page->Mark_Hint_TaskNovice_Reward));
     EXPECT_FALSE(Shown(page->Text_StageComplete_TaskNovice));
     EXPECT_TRUE(Shown(page->Text_StageComplete_Over));
@@ -139,16 +140,16 @@ TEST_F(Page_PlayBadgesTest, SignInButtonShowsUntilTodayIsSignedAndEveryReachedRe
 
     gm->mSignBitNum = 0x3F;  // Monday to Saturday signed, Sunday (bit 6) not
     gm->mSignGetGrandRewardBitNum = 1;
-    Fire("DailyReward_Signed");
+    Fire(RefreshGroups::kDailyReward_Signed);
     EXPECT_TRUE(Shown(page->Btn_DailyReward));
     EXPECT_TRUE(Shown(page->Mark_Hint_DailyReward));
 
     gm->mSignBitNum = 0x7F;
-    Fire("DailyReward_Signed");
+    Fire(RefreshGroups::kDailyReward_Signed);
     EXPECT_FALSE(Shown(page->Btn_DailyReward)) << "signed today, the day-3 reward claimed, day 7 not reached";
 
     gm->mSignGetGrandRewardBitNum = 0;
-    Fire("DailyReward_Signed");
+    Fire(RefreshGroups::kDailyReward_Signed);
     EXPECT_TRUE(Shown(page->Mark_Hint_DailyReward)) << "the day-3 reward is waiting";
 }
 

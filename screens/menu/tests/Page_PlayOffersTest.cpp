@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 #include "screens/menu/tests/PlayPageFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
@@ -204,7 +205,7 @@ TEST_F(Page_PlayOffersTest, OnlyTheSpecialGiftsPurchasesCheckTheFirstPurchaseBut
         Page_PlaySAComponent* page = MakePage();
         ASSERT_TRUE(Shown(page->Btn_FirstPayment));
         gm->mEquipMenuOpenTag_ = false;
-        Fire("PaymentResultWithPayload", c.payload);
+        Fire(RefreshGroups::kPaymentResultWithPayload, c.payload);
         EXPECT_EQ(Shown(page->Btn_FirstPayment), !c.rechecks);
         gm->mEquipMenuOpenTag_ = true;
         engine::Object::DestroyImmediate(page->gameObject());
@@ -221,7 +222,7 @@ TEST_F(Page_PlayOffersTest, TheFighterPackShowsUntilAllThreePlanesAreOwned) {
     EXPECT_TRUE(Shown(page->Btn_FighterPack));
     EXPECT_FALSE(Shown(page->Btn_SuperValue));
     Own(PlaneType::PlaneLightWing);
-    Fire("RefreshFighterPackAndSuperValuePack");
+    Fire(RefreshGroups::kRefreshFighterPackAndSuperValuePack);
     EXPECT_FALSE(Shown(page->Btn_FighterPack));
 }
 
@@ -250,7 +251,7 @@ TEST_F(Page_PlayOffersTest, TheTimingLoginStatusIsPolledEvery120FramesAndAfterTh
     int refreshes = 0;
     engine::GameObject* listener = engine::GameObject::Create("listener");
     UI_Manager::GetInstance()->RegisterRefreshEvent(
-        listener, [&](const std::string&) { ++refreshes; }, "RefreshTimingLogin");
+        listener, [&](const std::string&) { ++refreshes; }, RefreshGroups::kRefreshTimingLogin);
     Page_PlaySAComponent* page = MakePage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(RunUntil([&] { return refreshes > 0; }, 121)) << "the first poll";
@@ -259,7 +260,7 @@ TEST_F(Page_PlayOffersTest, TheTimingLoginStatusIsPolledEvery120FramesAndAfterTh
     RunFrames(240);
     EXPECT_EQ(refreshes, 1) << "nothing changed";
     night->set_starttime(NowMs() - kHourMs);
-    Fire("ResetDailyInfo");
+    Fire(RefreshGroups::kResetDailyInfo);
     RunFrames(1);
     EXPECT_EQ(refreshes, 2);
     engine::Object::DestroyImmediate(listener);
@@ -294,7 +295,7 @@ TEST_F(Page_PlayOffersTest, TheOfferPictureIsTheDownloadedFileOfItsAddressAndOnl
     EXPECT_TRUE(log.Contains("only https pictures are fetched"));
     offer.set_payid(999);
     Model().mDynamicOfferList = std::make_shared<std::vector<DynamicOffer>>(1, offer);
-    Fire("CheckDynamicOffers");
+    Fire(RefreshGroups::kCheckDynamicOffers);
     EXPECT_FALSE(Shown(page->Btn_DynamicOffer));
     EXPECT_TRUE(log.Contains("PayID 999 is no store product"));
 }
@@ -374,7 +375,7 @@ TEST_F(Page_PlayOffersTest, TheEpicLotteryIsOfferedAgainByACheckDuringTheFirstVi
     EXPECT_TRUE(Window("UI_OfferGift_LootEpic"));
     Close("UI_OfferGift_LootEpic");
     RunFrames(2);
-    Fire("CheckOpen");
+    Fire(RefreshGroups::kCheckOpen);
     RunSeconds(1.0);
     EXPECT_FALSE(Window("UI_OfferGift_LootEpic"));
     RunSeconds(0.7);

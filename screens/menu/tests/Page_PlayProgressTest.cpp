@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "protocol/Plane.pb.h"
 #include "screens/menu/tests/PlayPageFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST_F(Page_PlayProgressTest, TheBadgeShowsForAnUnclaimedRewardOfAReachedLevel) 
         Model().mHasPassToken_ = c.holder;
         Page_PlaySAComponent* page = MakePage();
         ASSERT_NE(page, nullptr);
-        Fire("Page_Play_RefreshPassTips");
+        Fire(RefreshGroups::kPage_Play_RefreshPassTips);
         EXPECT_EQ(Shown(page->Mark_Hint_Token), c.badge);
         EXPECT_EQ(Shown(page->Bg_Token_CanClaim), c.badge);
         engine::Object::DestroyImmediate(page->gameObject());
@@ -204,7 +205,7 @@ TEST_F(Page_PlayProgressTest, TheFullTimeNotificationFollowsTheLastCollection) {
     EXPECT_EQ(log.Count("pushLocalMessage:OnTimeReward"), 1u) << "once per process";
 
     gm->mOfflineRewardSeconds_ = static_cast<std::int64_t>(ServerClock::GetTimeStamp(false)) - 60;
-    Fire("TimeRewardCollected");
+    Fire(RefreshGroups::kTimeRewardCollected);
     RunFrames(1);
     EXPECT_EQ(page->Text_TimeRewardTime->text(), "1m/8h");
     RunSeconds(5.5);

@@ -6,6 +6,7 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "screens/menu/UI_ResumeGame.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,7 @@ TEST_F(Page_PlayTest, TheDropDownIgnoresTapsWhileItAnimatesAndItsButtonsCloseIt)
 }
 
 // The menu opener counts mails and unread support messages together; each badge shows only with something to
-// count, and "RefreshMailTips" recounts.
+// count, and RefreshGroups::kRefreshMailTips recounts.
 TEST_F(Page_PlayTest, MailAndSupportBadgesShowTheirCounts) {
     Page_PlaySAComponent* page = MakePage();
     ASSERT_TRUE(page && page->Mark_HintNum_Mail && page->Mark_HintNum_Unfold && page->Mark_HintNum_ContactUs);
@@ -159,7 +160,7 @@ TEST_F(Page_PlayTest, MailAndSupportBadgesShowTheirCounts) {
         SCOPED_TRACE(testing::Message() << c.mails << " mails, " << c.unread << " unread");
         Model().mEmails_ = std::make_shared<std::vector<Email>>(static_cast<std::size_t>(c.mails));
         page->mContactUsUnreadMsgCount_ = c.unread;
-        UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshMailTips");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshMailTips);
         EXPECT_EQ(Shown(page->Mark_HintNum_Mail), c.mails > 0);
         EXPECT_EQ(Shown(page->Mark_HintNum_ContactUs), c.unread > 0);
         EXPECT_EQ(Shown(page->Mark_HintNum_Unfold), c.mails + c.unread > 0);
@@ -168,7 +169,7 @@ TEST_F(Page_PlayTest, MailAndSupportBadgesShowTheirCounts) {
         EXPECT_EQ(page->Text_TMP_Num_Unfold->text(), std::to_string(c.mails + c.unread));
     }
     Model().mEmails_ = nullptr;  // no mail list counts as none
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshMailTips");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshMailTips);
     EXPECT_EQ(page->Text_TMP_Num_Mail->text(), "0");
 }
 
@@ -181,7 +182,7 @@ TEST_F(Page_PlayTest, ModeBadgesStartHiddenAndTheBountyBadgeFollowsItsGroupAndBu
         ASSERT_TRUE(*mark);
         EXPECT_FALSE(Shown(*mark)) << (*mark)->gameObject()->name();
     }
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "UI_ShowBountyMissionRedPoint");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUI_ShowBountyMissionRedPoint);
     EXPECT_TRUE(Shown(page->Mark_Hint_FormationCruise));
     page->Btn_FormationCruise->onClick().Invoke();
     EXPECT_FALSE(Shown(page->Mark_Hint_FormationCruise));

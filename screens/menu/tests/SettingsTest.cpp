@@ -17,6 +17,7 @@
 #include "screens/menu/UI_Setting.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         listener = engine::GameObject::Create("listener");
-        for (const char* group : {"HideShowSignInWithApple", "RefreshFbLogin"}) {
+        for (const char* group : {RefreshGroups::kHideShowSignInWithApple, RefreshGroups::kRefreshFbLogin}) {
             UI_Manager::GetInstance()->RegisterRefreshEvent(
                 listener, [this, g = std::string(group)](const std::string& arg) { fired.push_back(g + " " + arg); },
                 group);
@@ -143,7 +144,7 @@ TEST_F(SettingsTest, ButtonsCopyRedeemDeleteAndTheIdTexts) {
     EXPECT_EQ(version.front(), ' ');
     EXPECT_EQ(version.back(), ' ');
     GameManager::SetLoginUuid("uuid-2");
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
     EXPECT_EQ(p.Text_UID->text(), "uuid-2");
 
     p.Btn_Copy->onClick().Invoke();

@@ -8,6 +8,7 @@
 #include "screens/menu/TopbarSAComponent.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
 
@@ -102,7 +103,7 @@ TEST_F(TopbarTest, CheckOpenShowsTheNewRankAndItsBar) {
     ASSERT_GT(need, 0);
     const int half = need / 2;
     Model().mRankExp_ = half;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
     EXPECT_EQ(bar->Text_TMP_PlayerLevel->text(), "Lv.3");
     EXPECT_FLOAT_EQ(bar->Bg_Exp->value(), static_cast<float>(half) / static_cast<float>(need));
 }
@@ -128,15 +129,15 @@ TEST_F(TopbarTest, SkipToPageTurnsThePagerToAnotherPageOnly) {
         int page;
     } steps[] = {{"7", start}, {"-1", start}, {"x", 0}, {"0", 0}, {"3", 3}};
     for (const Step& st : steps) {
-        UI_Manager::GetInstance()->InvokeRefreshEvent(st.argument, "Topbar_SkipToPage");
+        UI_Manager::GetInstance()->InvokeRefreshEvent(st.argument, RefreshGroups::kTopbar_SkipToPage);
         RunFrames(1);
         EXPECT_EQ(pager->CurrentPage(), st.page) << st.argument;
     }
     // The current page again leaves even an inactive menu as it is; another page brings it back.
     menu->gameObject()->SetActive(false);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("3", "Topbar_SkipToPage");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("3", RefreshGroups::kTopbar_SkipToPage);
     EXPECT_FALSE(menu->gameObject()->activeSelf());
-    UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(start), "Topbar_SkipToPage");
+    UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(start), RefreshGroups::kTopbar_SkipToPage);
     EXPECT_TRUE(menu->gameObject()->activeSelf());
     EXPECT_EQ(pager->CurrentPage(), start);
 }
@@ -148,7 +149,7 @@ TEST_F(TopbarTest, ThePlusOfGoldAndGemsOpensTheShopAtItsPacks) {
     std::vector<std::string> scrolled;
     engine::GameObject* listener = engine::GameObject::Create("shop");
     UI_Manager::GetInstance()->RegisterRefreshEvent(
-        listener, [&scrolled](const std::string& a) { scrolled.push_back(a); }, "UpdateShopUI_ScrollTo");
+        listener, [&scrolled](const std::string& a) { scrolled.push_back(a); }, RefreshGroups::kUpdateShopUI_ScrollTo);
     bar->Btn_Coin_Add->onClick().Invoke();
     EXPECT_EQ(pager->CurrentPage(), 0);
     bar->Btn_Gem_Add->onClick().Invoke();
@@ -162,13 +163,13 @@ TEST_F(TopbarTest, CountersHoldBackWhatIsStillFlyingIn) {
     Model().SetGoldValue(1000);
     Model().ItemChangeDict()[ItemType::eGold] = 100;
     Model().ItemChangeDict()[ItemType::eDiamond] = 0;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "ChangeGoldOrDiamond");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kChangeGoldOrDiamond);
     EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "900");
     EXPECT_EQ(bar->Text_TMP_GemNum->text(), std::to_string(Model().DiamondCount()));
     EXPECT_EQ(bar->Text_TMP_SpNum->text(),
               std::to_string(Model().mStamina()) + "/" + std::to_string(Model().mMaxStamina_()));
     Model().ItemChangeDict()[ItemType::eGold] = 0;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "default");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kDefault);
     EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "1000");
     bar->ChangeGoldOrDiamond("G:55");
     EXPECT_EQ(bar->Text_TMP_CoinNum->text(), "55");
@@ -189,16 +190,16 @@ TEST_F(TopbarTest, TheSocialProfileRenamesTheRecordAndDropsTheOldPicturesFile) {
     std::ofstream(folder / TopMenu::AvatarFileName("https://pics.example/b/new.jpg")) << "y";
     sdk->Answer("isLogin", true);
     sdk->Answer("me", std::string("not json"));
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFbLogin");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshFbLogin);
     EXPECT_EQ(log.Count("ReadSocialProfile: the social profile is not a JSON object"), 1);
     EXPECT_EQ(gm->mFbInformation_->fbpicture(), oldUrl);
     EXPECT_TRUE(std::filesystem::exists(oldFile));
     // From the settings window the profile is not read again.
     sdk->Answer("me", std::string(R"({"id": "77", "name": "Ada", "picture": "https://pics.example/b/new.jpg"})"));
-    UI_Manager::GetInstance()->InvokeRefreshEvent("isFromSetting", "RefreshFbLogin");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("isFromSetting", RefreshGroups::kRefreshFbLogin);
     EXPECT_EQ(gm->mFbInformation_->fbname(), "");
     calls.clear();
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshFbLogin");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshFbLogin);
     EXPECT_EQ(gm->mFbInformation_->fbid(), "77");
     EXPECT_EQ(gm->mFbInformation_->fbname(), "Ada");
     EXPECT_EQ(gm->mFbInformation_->fbpicture(), "https://pics.example/b/new.jpg");

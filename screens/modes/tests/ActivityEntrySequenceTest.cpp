@@ -6,6 +6,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/ActivityEntrySequence.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -36,7 +37,7 @@ protected:
         entry = entryObject->AddComponent<EntryPage>();
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             entryObject.get(), [this](const std::string& p) { bus.push_back("ShieldAllInput " + p); },
-            "ShieldAllInput");
+            RefreshGroups::kShieldAllInput);
         sdk->ClearCalls();
     }
     Activity Make(std::uint32_t activityId, std::uint32_t maxNumber) {

@@ -17,6 +17,7 @@
 #include "screens/modes/Page_ActivitySAComponent.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
 #include "tests/support/Shown.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/HVPageView.h"
 
@@ -69,7 +70,7 @@ protected:
             if (c->gameObject()->name() == "ActivityMap_" + kind) return c;
         return nullptr;
     }
-    static void Refresh() { UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshActivities"); }
+    static void Refresh() { UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshActivities); }
     // The list's entries in order, as (kind, activity id).
     static std::vector<std::pair<char, std::uint32_t>> ListEntries() {
         std::vector<std::pair<char, std::uint32_t>> out;
@@ -288,7 +289,7 @@ TEST_F(ActivityPageTest, ListEntriesLockUnlockAndShowTheirButtons) {
     EXPECT_FALSE(level->Bg_ActivityLevel_Mask->gameObject()->activeSelf());
 
     Model().mMedalGotTag_ = 2;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kCheckOpen);
     EXPECT_FALSE(level->Vip_Bubble->gameObject()->activeSelf());
 }
 

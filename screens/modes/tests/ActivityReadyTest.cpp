@@ -8,6 +8,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/UI_Activity_Ready.h"
 #include "screens/modes/tests/ActivityScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -98,15 +99,15 @@ TEST_F(ActivityReadyTest, SweepRunsCountsDownAndIsClaimedOnce) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->mSweepType_, SweepType::ST_bossRush);
     UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_chase)),
-                                                  "RefreshSweepShowUI");
+                                                  RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->GetActivityRemainingEnterTime(*w->mActivity), 1u);
     Sweep(SweepType::ST_bossRush, 0, 100, 3);
     UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_bossRush)),
-                                                  "RefreshSweepShowUI");
+                                                  RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->GetActivityRemainingEnterTime(*w->mActivity), 0u);
     log.Clear();
     UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_bossRush)),
-                                                  "RefreshSweepShowUI");
+                                                  RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->GetActivityRemainingEnterTime(*w->mActivity), 0u);
     EXPECT_TRUE(log.Contains("no try of activity 6 left"));
 

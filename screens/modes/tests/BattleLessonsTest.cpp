@@ -6,6 +6,7 @@
 #include "screens/modes/UI_Tutorial_Control.h"
 #include "screens/modes/UI_Tutorial_Stage3.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
         ScreensTest::SetUp();
         listener = engine::GameObject::Create("PauseButtonListener");
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            listener, [this](const std::string& state) { pauseButton.push_back(state); }, "Active_Btn");
+            listener, [this](const std::string& state) { pauseButton.push_back(state); }, RefreshGroups::kActive_Btn);
         gm->mNeedShowPauseUIWhenLoseFocus_ = true;
     }
     template <class W>

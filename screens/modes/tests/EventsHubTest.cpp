@@ -7,6 +7,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/UI_WonderfulActivity.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         probe = engine::GameObject::Create("Probe");
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             probe.get(), [this](const std::string& p) { bus.push_back("Topbar_SkipToPage " + p); },
-            "Topbar_SkipToPage");
+            RefreshGroups::kTopbar_SkipToPage);
         sdk->ClearCalls();
     }
     UI_WonderfulActivity* Open() {

@@ -10,6 +10,7 @@
 #include "screens/offers/HolidayRedeemRow.h"
 #include "screens/offers/OfferPayment.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     }
     // The exchange panel of a row, opened as the row's button does.
     static void Ask(int row) {
-        UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(row), "ChristmasRedeemMore");
+        UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(row), RefreshGroups::kChristmasRedeemMore);
         RunFrames(20);
     }
     static HolidayRedeemRow* Row(UI_Holiday_Christmas& w, int index) {
@@ -155,7 +156,8 @@ TEST_F(HolidayExchangeTest, APackPurchaseRedrawsTheTokensAndPanelsOpenOneAtATime
     const auto pack = OfferPayment::ProductOfType(66);
     ASSERT_TRUE(pack);
     Own(ItemType::eChristmasStocking, 40);
-    UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(pack->payID), "PaymentResultWithPayload");
+    UI_Manager::GetInstance()->InvokeRefreshEvent(std::to_string(pack->payID),
+                                                  RefreshGroups::kPaymentResultWithPayload);
     EXPECT_EQ(w->Text_Title_StockingCount->text(), "40");
 
     w->Btn_Info->onClick().Invoke();

@@ -14,6 +14,7 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_Tips_Common.h"
 
@@ -282,7 +283,7 @@ TEST_F(ProvingGroundTest, StartSpendsOneStaminaOnceAndSetsUpTheFloor) {
     w->Btn_Start->onClick().Invoke();
     EXPECT_EQ(Model().mStamina(), 0);
     EXPECT_FALSE(w->Btn_Start->interactable());
-    UI_Manager::GetInstance()->InvokeRefreshEvent("Open", "ShieldAllInput");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("Open", RefreshGroups::kShieldAllInput);
     EXPECT_FALSE(w->Btn_Start->interactable()) << "a second press would spend again";
     w->Btn_Start->onClick().Invoke();
     EXPECT_EQ(gm->mGameModeType_, GameManager::GameModeType::eHonorRoadMode);

@@ -14,6 +14,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/UI_Task_Popup.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/ItemEnums.h"
 
@@ -330,7 +331,7 @@ TEST_F(TaskWindowTest, MidnightWithTheWindowOpenReopensItOnTheNewDaysTasks) {
 TEST_F(TaskWindowTest, GoToScrollsTheShopOnlyPastStageZero) {
     std::vector<std::string> heard;
     engine::GameObject* ear = engine::GameObject::Create("Ear");
-    for (const char* g : {"Topbar_SkipToPage", "UpdateShopUI_ScrollTo"})
+    for (const char* g : {RefreshGroups::kTopbar_SkipToPage, RefreshGroups::kUpdateShopUI_ScrollTo})
         UI_Manager::GetInstance()->RegisterRefreshEvent(
             ear, [&heard, g](const std::string& p) { heard.push_back(std::string(g) + ":" + p); }, g);
     Model().mAchieveStage_ = 0;

@@ -7,6 +7,7 @@
 #include "screens/modes/UI_TimingLogin.h"
 #include "screens/offers/TimingLogin_SupplySAComponent.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(TimingLoginTest, BothEndsOfTheWindowCountAndARedrawFollowsTheClock) {
                           Case{12 * kHourMs, "claim", "waiting"}, Case{14 * kHourMs, "claim", "waiting"},
                           Case{14 * kHourMs + 1, "waiting", "waiting"}, Case{21 * kHourMs, "waiting", "claim"}}) {
         SetNowMs(kMidnightMs + c.at);
-        UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshTimingLogin");
+        UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshTimingLogin);
         EXPECT_EQ(State(w->NoonSupply()), c.noon) << c.at;
         EXPECT_EQ(State(w->NightSupply()), c.night) << c.at;
     }

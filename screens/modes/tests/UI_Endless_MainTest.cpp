@@ -8,6 +8,7 @@
 #include "screens/modes/EndlessChestSAComponent.h"
 #include "screens/modes/UI_Endless_Main.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/UI_Tips_Common.h"
@@ -141,18 +142,19 @@ TEST_F(EndlessHubTest, StartChecksStaminaThenRuns) {
     EXPECT_EQ(gm->mGameState_(), GameManager::GameState::eReadyPlay);
 }
 
-// "RefreshSweepShowUI" of an endless sweep costs one run; another type's, or with none left, nothing.
+// RefreshGroups::kRefreshSweepShowUI of an endless sweep costs one run; another type's, or with none left, nothing.
 TEST_F(EndlessHubTest, OnlyAnEndlessSweepCostsARun) {
     Tries(2, 0);
     UI_Endless_Main* w = Open();
     ASSERT_TRUE(w);
     UI_Manager* ui = UI_Manager::GetInstance();
-    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_illegalZone)), "RefreshSweepShowUI");
+    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_illegalZone)),
+                           RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->EndlessRemainingTimes(), 2);
-    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_endless)), "RefreshSweepShowUI");
+    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_endless)), RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->EndlessRemainingTimes(), 1);
     Tries(0, 0);
-    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_endless)), "RefreshSweepShowUI");
+    ui->InvokeRefreshEvent(std::to_string(static_cast<int>(SweepType::ST_endless)), RefreshGroups::kRefreshSweepShowUI);
     EXPECT_EQ(gm->EndlessRemainingTimes(), 0);
 }
 

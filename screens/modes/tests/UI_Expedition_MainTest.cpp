@@ -10,6 +10,7 @@
 #include "screens/modes/UI_Expedition_Start.h"
 #include "screens/modes/tests/ExpeditionScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(UI_Expedition_MainTest, AFreshRunDrawsItsCellsByStateAndOnlyOpenCellsTake
     Cell(0, 0).mExpeditionEventType_ = Event::eFAQ;
     Cell(4, 0).mExpeditionEventType_ = Event::eRandom;
     Cell(4, 0).mIsUnlock_ = true;
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "ExpeditionModeRefreshUI");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kExpeditionModeRefreshUI);
     RunFrames(3);
     EXPECT_EQ(Children(Pictures(*map, 0, 0)), (std::vector<std::string>{"Model"}));
     EXPECT_EQ(Children(Pictures(*map, 4, 0)),
@@ -117,7 +118,7 @@ TEST_F(UI_Expedition_MainTest, TheEntranceStartsOnceEveryBaseModelFinishedOrAfte
 
     // A redraw switches a pending entrance off for good and shows every cell at once.
     map = OpenMap(true, 1);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "ExpeditionModeRefreshUI");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kExpeditionModeRefreshUI);
     EXPECT_FALSE(map->IsEntrancePending());
     EXPECT_FLOAT_EQ(map->Cell(1, 3)->transform()->localScale().x, 1.0f);
 }

@@ -13,6 +13,7 @@
 #include "screens/modes/tests/ActivityScreensTest.h"
 #include "screens/offers/Panel_RedeemSAComponent.h"
 #include "screens/offers/Panel_Redeem_MoreSAComponent.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(UI_WorldBossTest, HealthFallsFromFullToHalfAndTheClosedPhaseHoldsOnRedraw
     EXPECT_TRUE(Shown(w->RT_WorldBoss_Death));
     EXPECT_FALSE(Shown(w->Btn_StartGame));
     EXPECT_TRUE(Shown(w->Btn_OverRedeem));
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "WordBossRefreshUI");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kWordBossRefreshUI);
     EXPECT_FALSE(Shown(w->Btn_StartGame));
     EXPECT_TRUE(Shown(w->Text_Atitvity_Over));
     // A press that still arrives spends no try on a defeated boss.
@@ -123,7 +124,7 @@ TEST_F(UI_WorldBossTest, TheExchangeListFillsAndARowLoadsItsEntryIntoTheExchange
     EXPECT_TRUE(Shown(w->Panel_Redeem_More));
     EXPECT_EQ(more->mWorldData, &list[1]);
     EXPECT_EQ(more->mMaxCount, 1) << "250 coins buy one exchange at 200";
-    UI_Manager::GetInstance()->InvokeRefreshEvent("x", "WorldBossRedeemMore");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("x", RefreshGroups::kWorldBossRedeemMore);
     EXPECT_EQ(more->mWorldData, &list[0]);
     EXPECT_EQ(more->mMaxCount, 2);
 }

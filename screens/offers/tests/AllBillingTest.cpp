@@ -4,6 +4,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/offers/UI_AllBilling_iOS.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(AllBillingTest, AfterAPurchaseTheListKeepsItsScrollAndAPackWithoutProduct
     ASSERT_TRUE(w->mScrollRect);
     w->mScrollRect->SetVerticalNormalizedPosition(0.4f);
     const float kept = w->mScrollRect->verticalNormalizedPosition();
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
     EXPECT_FLOAT_EQ(w->mScrollRect->verticalNormalizedPosition(), kept);
 

@@ -5,6 +5,7 @@
 #include "screens/offers/UI_Token.h"
 #include "screens/offers/UI_TokenBuy_Popup.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ TEST_F(BattlePassWindowsTest, TheOfferFromAPassRewardPicksItsText) {
 // Buying the pass: one empty-payload purchase; its result unlocks the pass rewards, asks the chest slots to
 // look at their queue and closes the offer.
 TEST_F(BattlePassWindowsTest, BuyingThePassUnlocksItsRewardsAndClosesTheOffer) {
-    Listen("ChestBox_CheckOnQueue");
+    Listen(RefreshGroups::kChestBox_CheckOnQueue);
     UI_Token* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
     auto* offer = Open<UI_TokenBuy_Popup>(UI_TokenBuy_Popup::kName);

@@ -8,6 +8,7 @@
 #include "screens/offers/UI_OfferGift_Custom.h"
 #include "screens/offers/UI_OfferGift_Custom_Selected.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(CustomGiftTest, OnePickStoresNothingAndTwoAreStoredAndPaidOnce) {
     // The grant side removes the row's picks; the window reloads the row.
     gm->mCustomGiftData_.erase(0);
     gm->mCustomGiftData_.erase(1);
-    Fire("PaymentResultWithPayload", std::to_string(payId));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
     RunFrames(1);
     EXPECT_TRUE(row.mSelectNewData_.empty());
     EXPECT_FALSE(BuyShown(row));
@@ -190,9 +191,9 @@ TEST_F(CustomGiftTest, AnUnknownProductDisablesEveryRowAndAnotherProductTouchesN
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(BuyShown(*window->mList[0]) && BuyShown(*window->mList[1]));
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     EXPECT_TRUE(BuyShown(*window->mList[0]) && BuyShown(*window->mList[1]));
-    Fire("PaymentResultWithPayload", "999999");
+    Fire(RefreshGroups::kPaymentResultWithPayload, "999999");
     EXPECT_FALSE(BuyShown(*window->mList[0]));
     EXPECT_FALSE(BuyShown(*window->mList[1]));
     EXPECT_EQ(window->mList[0]->mSelectNewData_.size(), 2u);

@@ -7,6 +7,7 @@
 #include "screens/offers/UI_DynamicOffer.h"
 #include "screens/offers/UI_OfferGift_PerfectEpic.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/ItemEquip.h"
 
 #include <gtest/gtest.h>
@@ -99,10 +100,10 @@ TEST_F(EpicAndDynamicOffersTest, WithoutATypeTheEpicSuitShowsAndItsPurchaseSetsO
     EXPECT_FALSE(Shown(w->Perfect_Epic));
     EXPECT_EQ(Icons(w->List2.get()).size(), 2u);
     EXPECT_EQ(Tracked("show_epicset"), 1);
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
     EXPECT_TRUE(IsOpenPopUp(UI_OfferGift_PerfectEpic::kName));
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(90)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(90)));
     RunFrames(2);
     EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_PerfectEpic::kName));
     EXPECT_TRUE(gm->mIsBuyEpicGift_);
@@ -169,12 +170,12 @@ TEST_F(DynamicOfferTest, ThePictureTakesItsOwnSizeAndEquipmentOfCountTwoIsPaidAs
     ASSERT_EQ(payload.goods_size(), 1);
     EXPECT_EQ(payload.goods(0).count(), 5u);
 
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
     EXPECT_TRUE(IsOpenPopUp(UI_DynamicOffer::kName));
-    Listen("CheckDynamicOffers");
+    Listen(RefreshGroups::kCheckDynamicOffers);
     const int payId = Model().GetPayIdFromChargeInfoByType(40);
-    Fire("PaymentResultWithPayload", std::to_string(payId));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
     RunFrames(2);
     EXPECT_FALSE(IsOpenPopUp(UI_DynamicOffer::kName));
     EXPECT_EQ(gm->mDynamicOfferPayIdLocalSaveDic_.at(payId), kNow - 100);

@@ -12,6 +12,7 @@
 #include "screens/offers/UI_RedeemCode_Popup.h"
 #include "screens/offers/WorldBossExchange.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(ExchangesTest, TwoExchangesSpendTheCoinsGrantTheGoldAndAreCheckedAgainAtR
     EXPECT_EQ(dialog->mMoreCount, 2);
     EXPECT_EQ(input->text(), "2");
     const int gold = Model().GoldCount();
-    Listen("WordBossConversionUI");
+    Listen(RefreshGroups::kWordBossConversionUI);
     ASSERT_TRUE(dialog->Redeem());
     EXPECT_EQ(Count(ItemType::eWorldBossCoin), 50);
     EXPECT_EQ(Model().GoldCount(), gold + 20);
@@ -164,9 +165,9 @@ TEST_F(ExchangesTest, OnlyTheStockingPacksOwnResultIsTracked) {
         const auto events = Events();
         return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.first == "ChristmasBuy"; });
     };
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(69)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(69)));
     EXPECT_EQ(tracked(), 0);
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(70)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(70)));
     EXPECT_EQ(tracked(), 1);
 }
 

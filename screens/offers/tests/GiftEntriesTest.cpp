@@ -14,6 +14,7 @@
 #include "screens/offers/UI_SpecialGift2.h"
 #include "screens/offers/UI_SpecialGift_Popup.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -188,13 +189,13 @@ TEST_F(SpecialGiftWindowsTest, TheCometWindowEndsTheComeBackSupplyOnlyForItsOwnK
     EXPECT_FALSE(Shown(comet->SpecialGiftCometPopup_ItemSAComponent));
     EXPECT_EQ(comet->Content->childCount(), 3);  // the hidden template and one copy per reward
 
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(14)));
     RunFrames(1);
     EXPECT_TRUE(IsOpen(UI_OfferGift_SpecialGift_Comet::kName));
     EXPECT_EQ(Tracked("text,discountpack_buy_initiative"), 1);
     EXPECT_EQ(gm->mComeBackSupplyTag_, 3);
 
-    Fire("PaymentResultWithPayload", std::to_string(product->payID));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(product->payID));
     RunFrames(2);
     EXPECT_FALSE(IsOpen(UI_OfferGift_SpecialGift_Comet::kName));
     EXPECT_EQ(gm->mComeBackSupplyTag_, 0);
@@ -215,11 +216,11 @@ TEST_F(SpecialGiftWindowsTest, ThePopupSellsItsProductAndClosesOnTheFirstTwoGift
     EXPECT_EQ(LastPayload().gold(), 50u);
     ASSERT_NE(Open<UI_SpecialGift2>([](UI_SpecialGift2&) {}), nullptr);
 
-    Fire("PaymentResultWithPayload", std::to_string(Model().GetPayIdFromChargeInfoByType(25)));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(Model().GetPayIdFromChargeInfoByType(25)));
     RunFrames(2);
     EXPECT_FALSE(IsOpen(UI_SpecialGift_Popup::kName));
     EXPECT_TRUE(IsOpen(UI_SpecialGift2::kName));
-    Fire("PaymentResultWithPayload", std::to_string(second->payID));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(second->payID));
     RunFrames(2);
     EXPECT_FALSE(IsOpen(UI_SpecialGift2::kName));
 }

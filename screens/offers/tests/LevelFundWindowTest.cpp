@@ -2,6 +2,7 @@
 #include "platform/ui/RecyclingScroller.h"
 #include "screens/offers/UI_OfferGift_LevelUp.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/LevelFundCell.h"
 #include "ui/widgets/LevelFundScrollController.h"
 
@@ -66,7 +67,7 @@ TEST_F(LevelFundWindowTest, TheListJumpsToTheFirstClaimableRungOfABoughtFund) {
 // The day's mark is set and announced on the first opening only.
 TEST_F(LevelFundWindowTest, TheDailyMarkIsSetOnTheFirstOpeningOfTheDay) {
     gm->mLevelFundDailyMarkTag_ = false;
-    Listen("RefreshLevelFundMark");
+    Listen(RefreshGroups::kRefreshLevelFundMark);
     ASSERT_NE(OpenFund(), nullptr);
     EXPECT_TRUE(gm->mLevelFundDailyMarkTag_);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "RefreshLevelFundMark:"), 1);

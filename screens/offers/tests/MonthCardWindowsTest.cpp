@@ -8,6 +8,7 @@
 #include "screens/offers/UI_LoyaltyCard_CN.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(MonthCardWindowsTest, TheComeBackGiftIsTheOnlyWayOutAndGrantsOnce) {
     RunFrames(2);
     ASSERT_TRUE(Window(UI_LoyaltyCard::kName));
 
-    Listen("RefreshMonthCard");
+    Listen(RefreshGroups::kRefreshMonthCard);
     const int diamonds = Model().DiamondCount();
     Click(card->Btn_Free);
     Click(card->Btn_Free);
@@ -161,7 +162,7 @@ TEST_F(MonthCardWindowsTest, TheShopEntriesAreBoundAndStayHidden) {
         entry->BindUIComponents();  // hidden from the start, so never woken
         EXPECT_TRUE(entry->imgIcon && entry->Text_TMP_Price && entry->Text_EndTime && entry->Text_LoyaltyCard_View);
     }
-    FireRefreshEvent("RefreshMonthCard");
+    FireRefreshEvent(RefreshGroups::kRefreshMonthCard);
     RunFrames(1);
     EXPECT_FALSE(page->Btn_BuyLoyaltyCard->gameObject()->activeSelf());
     EXPECT_FALSE(lack->Btn_BuyLoyaltyCard_LackShop->gameObject()->activeSelf());

@@ -11,6 +11,7 @@
 #include "screens/offers/UI_Tips_VideoTicket_Lack.h"
 #include "screens/offers/UI_Video_AdOrTickets.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_F(OfferWindowsTest, TheNoTicketTipGoesToTheShop) {
     std::vector<std::string> pages;
     engine::GameObject* listener = engine::GameObject::Create("PageListener");
     UI_Manager::GetInstance()->RegisterRefreshEvent(
-        listener, [&pages](const std::string& p) { pages.push_back(p); }, "Topbar_SkipToPage");
+        listener, [&pages](const std::string& p) { pages.push_back(p); }, RefreshGroups::kTopbar_SkipToPage);
     Open<UI_LackShop_Coin>(UI_LackShop_Coin::kName);
     auto* tip = Open<UI_Tips_VideoTicket_Lack>(UI_Tips_VideoTicket_Lack::kName);
     ASSERT_NE(tip, nullptr);

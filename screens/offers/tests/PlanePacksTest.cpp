@@ -16,6 +16,7 @@
 #include "screens/offers/UI_OfferGift_FighterPack_Dark.h"
 #include "screens/offers/UI_OfferGift_FighterPack_Light.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST_F(PlanePacksTest, TheAllPacksCarouselLeavesOutOwnedPlanesAndReusesItsCells)
     LastPayload(&payId);
     EXPECT_EQ(payId, window->mChargeInfos[1]->payID);
     gm->mPopUICycleIndex_ = 2;
-    Fire("PaymentResultWithPayload", std::to_string(payId));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
     RunFrames(2);
     EXPECT_EQ(gm->mPopUICycleIndex_, 0);
     EXPECT_FALSE(UI_Manager::GetInstance()->GetWindow<UI_WindowBase>(UI_OfferGift_FighterPack_All::kName, "PopUp"));

@@ -15,6 +15,7 @@
 #include "tests/support/OnlineTest.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/GameProtoObjectsManager.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -49,8 +50,8 @@ protected:
         gm->SetOnlineLink(std::make_unique<game::OnlineLink>());
         if (!gm->mUuidData_) gm->mUuidData_ = std::make_shared<game::UuidArchiveData>("Uuid");
         SetNow(kNow);
-        Listen("PaymentResultWithPayload");
-        Listen("PaymentResultFailed");
+        Listen(game::RefreshGroups::kPaymentResultWithPayload);
+        Listen(game::RefreshGroups::kPaymentResultFailed);
     }
     void TearDown() override {
         if (listener_) engine::Object::DestroyImmediate(listener_);

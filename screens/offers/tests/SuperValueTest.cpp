@@ -6,6 +6,7 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/UI_OfferGift_SuperValue.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(SuperValueTest, TheSmallPacksPurchaseClosesAndResetsTheCycleOnlyFromTheLo
         ASSERT_TRUE(window->mData);
         window->Btn_Buy->onClick().Invoke();
         calls.clear();  // paying keeps the pending payment in the save
-        Fire("PaymentResultWithPayload", small);
+        Fire(RefreshGroups::kPaymentResultWithPayload, small);
         RunFrames(2);
         EXPECT_FALSE(IsOpen()) << c.type;
         EXPECT_EQ(gm->mPopUICycleIndex_, c.cycleAfter) << c.type;
@@ -151,7 +152,7 @@ TEST_F(SuperValueTest, TheShopSectionShowsWithAllFighterPlanesAndPaysOnce) {
     EXPECT_TRUE(page->isSuperValueGiftInit);
     EXPECT_TRUE(Shown(page->SuperValueGroup));
     EXPECT_EQ(Cells(page->Btn_SuperValue->transform()->Find("SuperValueList")).size(), 1u);
-    Fire("CheckSuperValueGift_Refresh");
+    Fire(RefreshGroups::kCheckSuperValueGift_Refresh);
     RunFrames(1);
     EXPECT_EQ(Cells(page->Btn_SuperValue->transform()->Find("SuperValueList")).size(), 1u);
     page->Btn_SuperValue->onClick().Invoke();

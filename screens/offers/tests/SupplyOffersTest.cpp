@@ -7,6 +7,7 @@
 #include "screens/offers/UI_OfferGift_UpgradeMaterial_Plane.h"
 #include "screens/offers/UI_OfferGift_YouNeed.h"
 #include "screens/offers/tests/ShopFixture.h"
+#include "ui/RefreshGroups.h"
 #include "ui/widgets/ItemEquip.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST_F(SupplyOffersTest, TheGoldPanelKeepsItsAmountWithoutThreeGoldRowsAndPaysIt
     ASSERT_EQ(Pays(), 1u);
     EXPECT_EQ(LastPayload(&payId).gold(), 1000u);
     EXPECT_EQ(payId, Model().GetPayIdFromChargeInfoByType(1));
-    Fire("PaymentResultWithPayload", PayIdText(1));
+    Fire(RefreshGroups::kPaymentResultWithPayload, PayIdText(1));
     RunFrames(2);
     EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
 }
@@ -78,7 +79,7 @@ TEST_F(SupplyOffersTest, BlueSupplyMergesEqualPiecesAndItsPurchaseEndsTheSupply)
         for (std::size_t i = 0; i < c.counts.size(); ++i)
             EXPECT_EQ(payload.equipments(static_cast<int>(i)).count(), c.counts[i]);
         calls.clear();
-        Fire("PaymentResultWithPayload", PayIdText(0));
+        Fire(RefreshGroups::kPaymentResultWithPayload, PayIdText(0));
         RunFrames(2);
         EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
         EXPECT_EQ(gm->mEquipSupplyType_, 0);
@@ -102,7 +103,7 @@ TEST_F(SupplyOffersTest, PurpleSupplyUsesTheFirstPairNamesItAndIgnoresOtherProdu
         w->YouNeed_EpicEquipSAComponent->transform()->Find("Text_Tip")->GetComponent<engine::Text>()->text();
     EXPECT_NE(tip.find(w->mEquipDataList[0]->mName_()), std::string::npos) << tip;
     EXPECT_EQ(tip.find("{0}"), std::string::npos) << tip;
-    Fire("PaymentResultWithPayload", PayIdText(14));
+    Fire(RefreshGroups::kPaymentResultWithPayload, PayIdText(14));
     RunFrames(2);
     EXPECT_TRUE(IsOpenPopUp(UI_OfferGift_YouNeed::kName));
     EXPECT_EQ(gm->mEquipSupplyType_, 2);
@@ -132,7 +133,7 @@ TEST_F(SupplyOffersTest, TheMaterialPackFollowsTheLevelAndSellsTheKindsMaterial)
     ASSERT_EQ(payload.goods_size(), 1);
     EXPECT_EQ(payload.goods(0).itemid(), 11u * 10000 + 19);
     EXPECT_EQ(payload.goods(0).count(), 7u);
-    Fire("PaymentResultWithPayload", PayIdText(53));
+    Fire(RefreshGroups::kPaymentResultWithPayload, PayIdText(53));
     RunFrames(2);
     EXPECT_FALSE(IsOpenPopUp(UI_OfferGift_UpgradeMaterial_Equip::kName));
     EXPECT_EQ(gm->mEquipMTSupplyType_, 0);

@@ -6,6 +6,7 @@
 #include "screens/offers/UI_InGame_Shop.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/NeutralShopSections.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(UI_InGame_ShopTest, StageGiftsFollowTheEditionAndWhatWasBought) {
     UI_InGame_Shop* shop = Open();
     const auto& bought = Model().mStageLimitBuyGiftList_[1];
     Model().mHadPayIdForChapterGift_.insert(bought->payID);
-    Fire("PaymentResultWithPayload", std::to_string(bought->payID));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(bought->payID));
     RunFrames(1);
     EXPECT_EQ(Cells(*shop), (std::vector<std::string>{"stage0", "stage2"}));
 }
@@ -110,7 +111,7 @@ TEST_F(UI_InGame_ShopTest, ArrowsShowFromThreeCellsAndTheSpecialGiftGoesWhenBoug
     EXPECT_TRUE(Shown(shop->Btn_StageGift_R));
     const int payId = Model().GetPayIdFromChargeInfoByType(25);
     ASSERT_GE(payId, 0);
-    Fire("PaymentResultWithPayload", std::to_string(payId));
+    Fire(RefreshGroups::kPaymentResultWithPayload, std::to_string(payId));
     RunFrames(1);
     EXPECT_EQ(Cells(*shop), (std::vector<std::string>{"stage0", "stage1"}));
 }

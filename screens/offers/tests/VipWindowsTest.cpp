@@ -7,6 +7,7 @@
 #include "screens/offers/UI_Vip_RemoveVideo.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/ControllerFakes.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(VipWindowsTest, PurchasesPayTheirProductAndAResultRedraws) {
     SetTags(0, 0, false);
     UI_Vip* vip = OpenVip();
     ASSERT_NE(vip, nullptr);
-    Listen("default");
+    Listen(RefreshGroups::kDefault);
     Click(vip->Btn_SubTrial);
     EXPECT_EQ(LastPayId(), Model().GetChargeInfoByType(42)->payID);
     EXPECT_TRUE(Overlay());

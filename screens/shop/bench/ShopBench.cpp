@@ -8,6 +8,7 @@
 #include "screens/offers/CustomGiftPicks.h"
 #include "screens/shop/Page_ShopSAComponent.h"
 #include "tests/support/MenuBootBench.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,7 @@ void BM_ShopPageStep(benchmark::State& state) {
         return;
     }
     // The page re-reads the gift set, so its countdown runs.
-    game::UI_Manager::GetInstance()->InvokeRefreshEvent("", "CheckOpen");
+    game::UI_Manager::GetInstance()->InvokeRefreshEvent("", game::RefreshGroups::kCheckOpen);
     if (!page->updateLoginGiftTag) {
         state.SkipWithError("the login gift's countdown does not run");
         return;

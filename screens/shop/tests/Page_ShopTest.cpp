@@ -11,6 +11,7 @@
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "screens/offers/tests/ShopFixture.h"
 #include "tests/support/NeutralShopSections.h"
+#include "ui/RefreshGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST_F(Page_ShopTest, TheLoginGiftIsClaimedOnceADay) {
     EXPECT_TRUE(Shown(page->Mark_Hint_Daily));
     EXPECT_NE(page->Text_DailyDesc->text().find(" x500, "), std::string::npos);
 
-    Fire("CheckOpen");  // built again: still one claim per tap
+    Fire(RefreshGroups::kCheckOpen);  // built again: still one claim per tap
     const int gold = Model().GoldCount();
     const int diamonds = Model().DiamondCount();
     Click(page->Btn_Daily);
@@ -232,13 +233,13 @@ TEST_F(Page_ShopTest, ScrollingStopsAtTheSectionOrTheEnd) {
                        ->sizeDelta()
                        .y;
     const float limit = page->ShopContent->sizeDelta().y - 1280;
-    Fire("UpdateShopUI_ScrollTo", "5");
+    Fire(RefreshGroups::kUpdateShopUI_ScrollTo, "5");
     RunSeconds(0.6);
     EXPECT_NEAR(page->ShopContent->anchoredPosition().y, std::min(sum, limit), 0.5);
-    Fire("UpdateShopUI_ScrollTo", "x");
+    Fire(RefreshGroups::kUpdateShopUI_ScrollTo, "x");
     RunSeconds(0.6);
     EXPECT_NEAR(page->ShopContent->anchoredPosition().y, 0, 0.5);
-    Fire("UpdateShopUI_ScrollTo", "40");
+    Fire(RefreshGroups::kUpdateShopUI_ScrollTo, "40");
     RunSeconds(0.6);
     EXPECT_NEAR(page->ShopContent->anchoredPosition().y, 0, 0.5);
 }
@@ -255,7 +256,7 @@ TEST_F(Page_ShopTest, UnbuiltSectionsStayHidden) {
     EXPECT_FALSE(Shown(page->SuperValueGroup));
     EXPECT_FALSE(Shown(page->TreasureGroup));
     EXPECT_FALSE(Shown(page->Btn_BuyLoyaltyCard));
-    Fire("RefreshMonthCard");
+    Fire(RefreshGroups::kRefreshMonthCard);
     EXPECT_FALSE(Shown(page->Btn_BuyLoyaltyCard));
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/FakeAssetDelivery.h"
 #include "tests/support/FakeChatTransport.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/EmojiText.h"
 #include "ui/widgets/EquipLink.h"
@@ -84,7 +85,7 @@ TEST_F(ChatChannelTest, MessagesComeThroughTheTransportAndLeaveWithTheWindow) {
     std::vector<std::string> menu;
     UI_Manager::GetInstance()->RegisterRefreshEvent(
         engine::GameObject::Create("MenuProbe"), [&menu](const std::string& p) { menu.push_back(p); },
-        "ShowOrHideMainMenu");
+        RefreshGroups::kShowOrHideMainMenu);
     UI_Chat_Channel* chat = Open(20);
     EXPECT_EQ(menu, std::vector<std::string>{"hide"});
     ASSERT_NE(chat, nullptr);
@@ -332,10 +333,10 @@ TEST_F(ChatChannelTest, ASearchCountsSecondsAndHoldsTheBackKeyAndTheChatSwitched
     EXPECT_TRUE(Window("UI_Chat_Channel")) << "no way back while searching";
     chat->Btn_Cancel->onClick().Invoke();
     EXPECT_FALSE(Shown(chat->Bg_Pvp_Match));
-    UI_Manager::GetInstance()->InvokeRefreshEvent("true", "ChatEnable");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("true", RefreshGroups::kChatEnable);
     RunFrames(2);
     EXPECT_TRUE(Window("UI_Chat_Channel"));
-    UI_Manager::GetInstance()->InvokeRefreshEvent("false", "ChatEnable");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("false", RefreshGroups::kChatEnable);
     RunFrames(2);
     EXPECT_FALSE(Window("UI_Chat_Channel")) << "the chat switched off closes it";
 }

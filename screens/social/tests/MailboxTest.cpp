@@ -15,6 +15,7 @@
 #include "screens/social/UI_Mail.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/UI_GotItem.h"
 
@@ -51,7 +52,7 @@ protected:
         Model().mEmails_ = std::make_shared<std::vector<Email>>();
         listener = Make("TipsListener");
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            listener, [this](const std::string&) { ++tips; }, "RefreshMailTips");
+            listener, [this](const std::string&) { ++tips; }, RefreshGroups::kRefreshMailTips);
     }
     void Give(std::vector<Email> local, std::vector<Email> server) {
         Model().mLocalEmails_ = std::move(local);

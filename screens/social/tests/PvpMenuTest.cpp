@@ -14,6 +14,7 @@
 #include "screens/social/UI_PvpMenu.h"
 #include "screens/social/tests/RulePanelCheck.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(PvpMenuTest, ShowsTheTierThePointsAndThePassInProgress) {
     EXPECT_EQ(Blocks(menu->LadderPass_HollowBlock), std::make_pair(2, 1));
     EXPECT_TRUE(menu->Mark_Hint_LadderPass->gameObject()->activeSelf()) << "level 0 is reached and unclaimed";
     PvpPass::SetNormalClaimed(Model(), 0);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "PvpMenu_RefreshPassTips");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kPvpMenu_RefreshPassTips);
     EXPECT_FALSE(menu->Mark_Hint_LadderPass->gameObject()->activeSelf()) << "a non-holder has nothing more";
 }
 

@@ -15,6 +15,7 @@
 #include "screens/social/UI_Ranking.h"
 #include "screens/social/UI_Ranking_BossRush.h"
 #include "tests/support/ScreensTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(UI_RankingTest, TheOwnRowIsTheLocalBestWithoutARankSource) {
     EXPECT_EQ(board->Text_Score->text(), "-");
     EXPECT_TRUE(board->Text_WarZone->gameObject()->activeSelf());
     Model().mExRankDataDic_[3] = GameRunningData::ExRankData(0, 1234, 0);
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "RefreshSelfRank");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kRefreshSelfRank);
     EXPECT_EQ(board->Text_Rank_Num->text(), "1000+");
     EXPECT_EQ(board->Text_Score->text(), "1234");
     board->CloseBoard();

@@ -6,6 +6,7 @@
 #include "screens/stages/UI_SelectStage.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
     int refreshes = 0;
     void CountRefreshes() {
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            probe_.get(), [this](const std::string&) { ++refreshes; }, "RefreshStageIndex");
+            probe_.get(), [this](const std::string&) { ++refreshes; }, RefreshGroups::kRefreshStageIndex);
     }
     void SetUp() override {
         ScreensTest::SetUp();
@@ -120,7 +121,7 @@ TEST_F(StageSelectTest, CarouselShowsTheCurrentStageAndItsProgress) {
 }
 
 // The strip: earlier, current, later and coming entries; select makes the centred stage current, back keeps it,
-// and both fire "RefreshStageIndex".
+// and both fire RefreshGroups::kRefreshStageIndex.
 TEST_F(StageSelectTest, StripEntriesAndTheirButtons) {
     Model().mAchieveStage_ = 1;
     Model().mAchieveWave_ = 2;

@@ -11,6 +11,7 @@
 #include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
         ServerClock::SetNetTime(static_cast<std::uint64_t>(kNow) * 1000);
         probe_ = engine::GameObject::Create("Probe");
         UI_Manager::GetInstance()->RegisterRefreshEvent(
-            probe_.get(), [this](const std::string&) { ++started; }, "RefreshSweepShowUI");
+            probe_.get(), [this](const std::string&) { ++started; }, RefreshGroups::kRefreshSweepShowUI);
     }
     UI_Sweep_SelectPlane* Open(SweepType type) {
         engine::GameObject* go = gm->CreatePopUp("UI_Sweep_SelectPlane");

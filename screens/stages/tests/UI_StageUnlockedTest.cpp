@@ -5,6 +5,7 @@
 #include "screens/stages/UI_StageUnlocked.h"
 #include "tests/support/ScreensTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(UI_StageUnlockedTest, SkillCellsAndTheirDetails) {
     ASSERT_NE(panel, nullptr);
     for (const char* bad : {"x", "-1", "99", ""}) w->OnSkillInfoEvent(bad);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
-    UI_Manager::GetInstance()->InvokeRefreshEvent("0", "StageUnlocked_Skill_Info_Show");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("0", RefreshGroups::kStageUnlocked_Skill_Info_Show);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_TRUE(w->Bg_SkillPlus->gameObject()->activeSelf());
 }

@@ -7,6 +7,7 @@
 #include "tests/support/ControllerFakes.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OnlineTest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +125,14 @@ TEST_F(SplashDownload, ThePreloadInstallsThePoolsFailureReport) {
     EXPECT_TRUE(log.Contains("PoolException: Stage = 3 Wave = 7  Bullet: 41", engine::LogLevel::Error)) << log.Text();
 }
 
-// A completed sign-in ("LoginSuccess") asks the online services for the login-completed record.
+// A completed sign-in (RefreshGroups::kLoginSuccess) asks the online services for the login-completed record.
 TEST_F(SplashDownload, LoginSuccessAsksForTheLoginCompletedRecord) {
     GameManager::IsCanPlay = true;
     auto* playable = Make("PlayableSplash")->AddComponent<UI_Splash>();
     playable->mHadDoPreloadLogic_ = true;  // its preload is not what this test watches
     RunFrames(1);
     calls.clear();
-    UI_Manager::GetInstance()->InvokeRefreshEvent("", "LoginSuccess");
+    UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kLoginSuccess);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "DoAFDotPointLogic()"), calls.end());
 }
 
