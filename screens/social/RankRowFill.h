@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/RankBoard.h"
 #include "screens/social/RankBoardView.h"
@@ -44,6 +43,9 @@ template <class T>
 void Show(const engine::Ref<T>& c, bool shown) {
     if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
 }
+
+// The name the social sign-in knows the player by, or null when not signed in there.
+const std::string* SocialSignInName(GameManager* gm);
 
 // Avatars loaded once a process: a scrolled list shows the same few pictures again and again.
 inline std::map<int, engine::Ref<engine::Sprite>>& AvatarCache() {
@@ -81,8 +83,8 @@ void FillIdentity(Row& row, RankRowState& s, int rank, const RankingShowData& e,
     Show(row.Name_Silver, badge == 1);
     Show(row.Name_Normal, badge == 0);
     // The own row shows the player as the social sign-in knows them, when signed in there.
-    const bool social = s.mIsSelf_ && gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
-    const std::string& name = social                                             ? gm->mFbInformation_->fbname()
+    const std::string* social = s.mIsSelf_ ? SocialSignInName(gm) : nullptr;
+    const std::string& name = social                                             ? *social
                               : s.mIsSelf_ && model && !model->mNameStr_.empty() ? model->mNameStr_
                                                                                  : e.mNameStr_;
     SetLabel(row.Name_Gold.get(), name);
