@@ -14,14 +14,6 @@ namespace game {
 // skipped.
 class ScreenControls {
 public:
-    template <class C>
-    static void SetShown(const engine::Ref<C>& c, bool shown) {
-        UI_WindowBase::SetShown(c.get(), shown);
-    }
-    // Children the holder does not bind (names without a control prefix), by path below `root`.
-    static void SetShown(engine::Transform* root, std::string_view path, bool shown) {
-        if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(shown);
-    }
     // A template's text used as a format for one number ("{0}"); a text without it is kept.
     static std::string FormatOne(const std::string& pattern, int value) {
         const auto at = pattern.find("{0}");

@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/actions/GameActionManager.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void UI_Base::Awake() {
         m_initAnchoredPosition3D = rt->anchoredPosition3D();
     else
         m_initAnchoredPosition3D = m_initLocalPosition;
-    if (notActive_) gameObject()->SetActive(false);
+    if (notActive_) UI_WindowBase::SetShown(gameObject(), false);
 }
 
 void UI_Base::OnDestroy() {

@@ -56,6 +56,10 @@ void UI_WindowBase::SetShown(engine::Component* control, bool shown) {
     if (control) control->gameObject()->SetActive(shown);
 }
 
+void UI_WindowBase::SetShown(engine::Transform* root, std::string_view path, bool shown) {
+    if (root) SetShown(root->Find(path), shown);
+}
+
 void UI_WindowBase::RegisterBackKey(std::function<void()> closeAction) {
     leavesBackKey_ = true;
     if (BackKeyControl* back = BackKeyControl::GetInstance())

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/IWindow.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -32,6 +34,12 @@ public:
     // The one way to show or hide a control or an object; a missing one (already logged by its binding) is skipped.
     static void SetShown(engine::GameObject* object, bool shown);
     static void SetShown(engine::Component* control, bool shown);
+    template <class C>
+    static void SetShown(const engine::Ref<C>& control, bool shown) {
+        SetShown(control.get(), shown);
+    }
+    // Children a holder does not bind (names without a control prefix), by path below `root`.
+    static void SetShown(engine::Transform* root, std::string_view path, bool shown);
 
 protected:
     virtual void OnClose() {}

@@ -30,6 +30,7 @@
 #include "screens/battle/UI_ExpLack_Popup.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -75,12 +76,12 @@ void Bg_ExpShop_ItemSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
     engine::Transform* root = transform();
     expshop::SetText(root, "Text_ItemName", data->mName_());
     expshop::SetText(root, "SrcType/Text_ExpNum", std::to_string(data->mConsumeExpCount_));
-    ScreenControls::SetShown(root, "SrcType/Text_Purchased", false);
-    ScreenControls::SetShown(root, "Icon_Recommend", false);
+    UI_WindowBase::SetShown(root, "SrcType/Text_Purchased", false);
+    UI_WindowBase::SetShown(root, "Icon_Recommend", false);
     const bool skill = expshop::IsSkill(*data);
     const bool equipment = data->mBaseItemType_ == BaseItemType::eEquipment;
-    ScreenControls::SetShown(root, "IconSkill", skill);
-    ScreenControls::SetShown(root, "IconItem", !skill && !equipment);
+    UI_WindowBase::SetShown(root, "IconSkill", skill);
+    UI_WindowBase::SetShown(root, "IconItem", !skill && !equipment);
     if (!equipment)
         expshop::LoadIcon(ScreenControls::Find<engine::Image>(root, skill ? "IconSkill" : "IconItem"), *data);
     if (equipment) {
@@ -105,7 +106,7 @@ void Bg_ExpShop_ItemSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
 }
 
 void Bg_ExpShop_ItemSAComponent::ShowRecommend() {
-    ScreenControls::SetShown(transform(), "Icon_Recommend", true);
+    UI_WindowBase::SetShown(transform(), "Icon_Recommend", true);
 }
 
 void Bg_ExpShop_ItemSAComponent::RefreshPrice() {
@@ -142,8 +143,8 @@ void Bg_ExpShop_ItemSAComponent::Purchase() {
     purchased_ = true;
     model->SetmExpInBattle_(model->mExpInBattle_() - price);
     if (auto* buy = ScreenControls::Find<engine::Button>(transform(), "SrcType")) buy->SetInteractable(false);
-    ScreenControls::SetShown(transform(), "SrcType/Text_Purchased", true);
-    ScreenControls::SetShown(transform(), "SrcType/Text_ExpNum", false);
+    UI_WindowBase::SetShown(transform(), "SrcType/Text_Purchased", true);
+    UI_WindowBase::SetShown(transform(), "SrcType/Text_ExpNum", false);
 
     // Granted here, before any flight: a flight cut short by a scene change loses nothing.
     if (gm->IsExpeditionLevel()) {

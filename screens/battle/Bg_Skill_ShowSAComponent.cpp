@@ -4,6 +4,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/InteractionSkillIcon.h"
 #include "screens/battle/SkillIconCell.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -25,9 +26,9 @@ void Bg_Skill_ShowSAComponent::Awake() {
 }
 
 void Bg_Skill_ShowSAComponent::OnInit(bool isSelfSkill, int skillId) {
-    ScreenControls::SetShown(Bg_Gain_Skill_Box, isSelfSkill);
-    ScreenControls::SetShown(ImgMask_Atk, !isSelfSkill);
-    ScreenControls::SetShown(Bg_Atk_Skill_Box, !isSelfSkill);
+    UI_WindowBase::SetShown(Bg_Gain_Skill_Box, isSelfSkill);
+    UI_WindowBase::SetShown(ImgMask_Atk, !isSelfSkill);
+    UI_WindowBase::SetShown(Bg_Atk_Skill_Box, !isSelfSkill);
     if (isSelfSkill)
         ShowStageSkillIcon(Icon_Skill.get(), skillId);
     else

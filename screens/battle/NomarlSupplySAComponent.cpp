@@ -15,6 +15,7 @@
 #include "screens/battle/SupplyShared.h"
 #include "screens/battle/UI_Supply.h"
 #include "ui/BackKeyControl.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,7 @@ void NomarlSupplySAComponent::Start() {
     if (mSkillList.size() < 2 || !templ) {
         // Without two offers there is nothing to pick and the cut scene would wait for ever.
         engine::Log::Warning(fmt::format("UI_Supply: {} angel skills offered; the angel goes", mSkillList.size()));
-        if (templ) templ->gameObject()->SetActive(false);
+        if (templ) UI_WindowBase::SetShown(templ, false);
         done_ = true;
         if (exit_) exit_();
         return;

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/ExpShopShared.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -33,13 +34,13 @@ void Panel_Item_DescSAComponent::DropIcon() {
 }
 
 void Panel_Item_DescSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& data) {
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     if (!data) return;
     DropIcon();
     GameRunningData* model = LiveRunningData();
     engine::Transform* root = transform();
     engine::Transform* pos = root->Find("Bg_Item_Desc/Item_Pos");
-    ScreenControls::SetShown(root, "Bg_Item_Desc/IconSkill", false);
+    UI_WindowBase::SetShown(root, "Bg_Item_Desc/IconSkill", false);
     const auto showText = [model](int row) { return model ? model->GetShowText(row) : std::string(); };
     if (auto it = std::dynamic_pointer_cast<ItemData>(data)) {
         if (ItemNormal* icon = ItemNormal::CreateItemFromPool(std::make_shared<ItemDataView>(it))) {
@@ -62,7 +63,7 @@ void Panel_Item_DescSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
         const int value = attack ? eq->GetAtkValue(0) : eq->GetHpValue(0);
         expshop::SetText(root, "Bg_Item_Desc/Text_Desc", ScreenControls::FormatOne(showText(row), value));
     } else if (expshop::IsSkill(*data)) {
-        ScreenControls::SetShown(root, "Bg_Item_Desc/IconSkill", true);
+        UI_WindowBase::SetShown(root, "Bg_Item_Desc/IconSkill", true);
         expshop::LoadIcon(ScreenControls::Find<engine::Image>(root, "Bg_Item_Desc/IconSkill"), *data);
         expshop::SetText(root, "Bg_Item_Desc/Text_Type", showText(71));
         expshop::SetText(root, "Bg_Item_Desc/Text_Desc", data->mDescription_());
@@ -71,7 +72,7 @@ void Panel_Item_DescSAComponent::InitInfo(const std::shared_ptr<BaseItemData>& d
 }
 
 void Panel_Item_DescSAComponent::Close() {
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
     for (auto& line : mTextList)
         if (line) engine::Object::Destroy(line.get());
     mTextList.clear();

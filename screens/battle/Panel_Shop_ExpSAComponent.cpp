@@ -20,6 +20,7 @@
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ constexpr int kExpeditionSkipSkills[] = {33, 40};
 void Panel_Shop_ExpSAComponent::Awake() {
     if (auto* close = ScreenControls::Find<engine::Button>(transform(), "Popup/Btn_Close"))
         close->onClick().AddListener([this] { Close(); });
-    ScreenControls::SetShown(transform(), "Popup/Item_List/Bg_ExpShop_Item", false);
+    UI_WindowBase::SetShown(transform(), "Popup/Item_List/Bg_ExpShop_Item", false);
 }
 
 void Panel_Shop_ExpSAComponent::Start() {

@@ -28,6 +28,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 
 #include <fmt/format.h>
@@ -70,21 +71,21 @@ void TweenBack(engine::Transform* t, const engine::Vector3& back, float seconds)
 
 void PvpOverlay::Build() {
     gm_.IsClickResponse = false;
-    ScreenControls::SetShown(hud_.Wave, false);
-    ScreenControls::SetShown(hud_.Coin, false);
-    ScreenControls::SetShown(hud_.Exp, false);
-    ScreenControls::SetShown(hud_.BtnPause, false);
-    ScreenControls::SetShown(hud_.Pvp, true);
-    ScreenControls::SetShown(hud_.Bg_1p, false);
-    ScreenControls::SetShown(hud_.Bg_2p, false);
+    UI_WindowBase::SetShown(hud_.Wave, false);
+    UI_WindowBase::SetShown(hud_.Coin, false);
+    UI_WindowBase::SetShown(hud_.Exp, false);
+    UI_WindowBase::SetShown(hud_.BtnPause, false);
+    UI_WindowBase::SetShown(hud_.Pvp, true);
+    UI_WindowBase::SetShown(hud_.Bg_1p, false);
+    UI_WindowBase::SetShown(hud_.Bg_2p, false);
     if (hud_.Bg_Skill_Item1_1p) {
         engine::GameObject* slot = hud_.Bg_Skill_Item1_1p->gameObject();
         slot->SetActive(false);
         for (int i = 0; i < kOwnSkillSlots; ++i)
             engine::Object::Instantiate(slot, slot->transform()->parent())->SetActive(true);
     }
-    ScreenControls::SetShown(hud_.Player_2_Skill, false);
-    ScreenControls::SetShown(hud_.Text_Countdown, false);
+    UI_WindowBase::SetShown(hud_.Player_2_Skill, false);
+    UI_WindowBase::SetShown(hud_.Text_Countdown, false);
     if (hud_.Text_Countdown) hud_.mCountdownText_ = hud_.Text_Countdown->text();
     if (hud_.Bg_Skill_Atk_1P) hud_.mSelfAtkSkillPos_ = hud_.Bg_Skill_Atk_1P->transform()->position();
 
@@ -185,7 +186,7 @@ void PvpOverlay::Poll() {
 
 void PvpOverlay::CountDown(IAXChatManager& chat) {
     if (!chat.mIsStartCountDown()) {
-        ScreenControls::SetShown(hud_.Text_Countdown, false);
+        UI_WindowBase::SetShown(hud_.Text_Countdown, false);
         return;
     }
     if (chat.mPvpWaitingCountDownTime() <= 0) return;
@@ -193,7 +194,7 @@ void PvpOverlay::CountDown(IAXChatManager& chat) {
     chat.SetPvpWaitingCountDownTime(count);
     if (!hud_.Text_Countdown) return;
     hud_.Text_Countdown->SetText(ScreenControls::FormatOne(hud_.mCountdownText_, count));
-    hud_.Text_Countdown->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(hud_.Text_Countdown, true);
 }
 
 void PvpOverlay::CheckOffline(IAXChatManager& chat, std::size_t entries) {
@@ -201,7 +202,7 @@ void PvpOverlay::CheckOffline(IAXChatManager& chat, std::size_t entries) {
     chat.SetPvpUpdate(false);
     if (hud_.Text_Countdown) {
         engine::Transform* notice = hud_.Text_Countdown->transform();
-        notice->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(notice, true);
         notice->SetLocalScale(engine::Vector3(0, 0, 0));
         hud_.Text_Countdown->SetText(gm_.GetRunningData()->GetShowText(kOfflineText));
         engine::TransformTweens::Scale(notice, 1, 0.1f).SetLink(notice);
@@ -264,13 +265,13 @@ void PvpOverlay::RefreshPanel(bool own, const PvpInfo& info) {
     const float hp = HpShare(info.mPlayerHp_, info.mMaxPlayerHp_);
     const std::string name = PlainName(info.mName);
     if (own) {
-        ScreenControls::SetShown(hud_.Bg_1p, true);
+        UI_WindowBase::SetShown(hud_.Bg_1p, true);
         if (hud_.PlayerId_1p) hud_.PlayerId_1p->SetValue(hp);
         if (hud_.Text_PlayerId_1p) hud_.Text_PlayerId_1p->SetText(name);
         if (hud_.Text_TMP_Wave_1p) hud_.Text_TMP_Wave_1p->SetText(wave);
         return;
     }
-    ScreenControls::SetShown(hud_.Bg_2p, true);
+    UI_WindowBase::SetShown(hud_.Bg_2p, true);
     if (hud_.PlayerId_2p) hud_.PlayerId_2p->SetValue(hp);
     if (hud_.Text_PlayerId_2p) hud_.Text_PlayerId_2p->SetText(name);
     if (hud_.Text_TMP_Wave_2p) hud_.Text_TMP_Wave_2p->SetText(wave);
@@ -282,9 +283,9 @@ void PvpOverlay::RefreshPanel(bool own, const PvpInfo& info) {
 }
 
 void PvpOverlay::RefreshOpponentSkills(const PvpInfo& info) {
-    ScreenControls::SetShown(hud_.Player_2_Skill, false);
+    UI_WindowBase::SetShown(hud_.Player_2_Skill, false);
     if (info.mCurGetSkillList_.empty() || !hud_.Bg_Skill_Item1_2p) return;
-    ScreenControls::SetShown(hud_.Player_2_Skill, true);
+    UI_WindowBase::SetShown(hud_.Player_2_Skill, true);
     engine::GameObject* templ = hud_.Bg_Skill_Item1_2p->gameObject();
     templ->SetActive(false);
     for (; mOpponentSkillsSeen_ < info.mCurGetSkillList_.size(); ++mOpponentSkillsSeen_) {
@@ -311,7 +312,7 @@ void PvpOverlay::OnSkillShow(const std::string& arg) {
         if (auto* tips = hud_.Bg_Skill_Atk_Tips->gameObject()->GetComponent<Bg_Skill_Atk_TipsSAComponent>())
             tips->OnInit(*index);
     if (hud_.Bg_Atk_Tips) {
-        hud_.Bg_Atk_Tips->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(hud_.Bg_Atk_Tips, true);
         if (auto* banner = hud_.Bg_Atk_Tips->gameObject()->GetComponent<UI_Base>()) banner->RunEnterAction(false);
     }
     engine::Ref<UI_InGame> hud(&hud_);
@@ -330,8 +331,8 @@ void PvpOverlay::OnSkillShow(const std::string& arg) {
 
 void PvpOverlay::OnShowGo(const std::string& arg) {
     if (arg == "Hide") {
-        ScreenControls::SetShown(hud_.Skelo_Pvp_Statr, false);
-        ScreenControls::SetShown(hud_.Text_Go, false);
+        UI_WindowBase::SetShown(hud_.Skelo_Pvp_Statr, false);
+        UI_WindowBase::SetShown(hud_.Text_Go, false);
         return;
     }
     if (arg != "Show" || !hud_.Skelo_Pvp_Statr) return;
@@ -340,12 +341,12 @@ void PvpOverlay::OnShowGo(const std::string& arg) {
     if (skelo && !skelo->IsInitialized()) skelo->Initialize();
     engine::AnimationState* state = skelo ? skelo->animationState() : nullptr;
     if (!state) {
-        ScreenControls::SetShown(hud_.Text_Go, true);
+        UI_WindowBase::SetShown(hud_.Text_Go, true);
         return;
     }
     engine::Ref<UI_InGame> hud(&hud_);
     hud_.mPvpGoShown_ = state->Complete.Subscribe([hud](engine::TrackEntry*) {
-        if (hud) ScreenControls::SetShown(hud->Text_Go, true);
+        if (hud) UI_WindowBase::SetShown(hud->Text_Go, true);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "screens/battle/Bg_Skill_Item_PauseSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -79,8 +80,8 @@ void ShowSkillDetail(engine::Transform* window, const StageSkill& skill, const G
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Type")) t->SetText(model.GetShowText(kSkillTypeText));
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Desc")) t->SetText(skill.mDescription_());
     LoadIcon(skill, ScreenControls::Find<engine::Image>(p, "IconSkill"));
-    ScreenControls::SetShown(p, "Bg_SkillPlus", skill.IsImproved());
-    panel->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(p, "Bg_SkillPlus", skill.IsImproved());
+    UI_WindowBase::SetShown(panel, true);
     p->SetLocalScale(engine::Vector3::one());
     panel->SetInteractable(true);
     if (auto* action = panel->GetComponent<UI_Base>()) action->RunEnterAction(false);
@@ -91,7 +92,7 @@ void WireSkillDetailClose(engine::Transform* window, const char* panelName) {
         panel->onClick().AddListener([panel] {
             panel->SetInteractable(false);
             if (auto* action = panel->GetComponent<UI_Base>()) action->RunOutAction(false);
-            panel->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(panel, false);
         });
 }
 

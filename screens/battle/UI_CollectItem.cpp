@@ -15,6 +15,7 @@
 #include "screens/battle/UI_LevelUp_Reward.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/TopMenu.h"
 
 #include <fmt/format.h>
@@ -87,9 +88,9 @@ void UI_CollectItem::Init() {
     RefreshAvatar();
     RefreshTopInfo();
     if (GameManager* gm = LiveGameManager()) {
-        if (Bg_Level_Normal) Bg_Level_Normal->gameObject()->SetActive(gm->IsShowNormalIcon());
-        if (Bg_Level_Silver) Bg_Level_Silver->gameObject()->SetActive(gm->IsShowSliverIcon());
-        if (Bg_Level_Glod) Bg_Level_Glod->gameObject()->SetActive(gm->IsShowGoldIcon());
+        if (Bg_Level_Normal) UI_WindowBase::SetShown(Bg_Level_Normal, gm->IsShowNormalIcon());
+        if (Bg_Level_Silver) UI_WindowBase::SetShown(Bg_Level_Silver, gm->IsShowSliverIcon());
+        if (Bg_Level_Glod) UI_WindowBase::SetShown(Bg_Level_Glod, gm->IsShowGoldIcon());
     }
     // The copy is designed just above the top edge; its shown place is its height (and the notch) lower.
     if (engine::Transform* bg = transform()->Find("Background")) {
@@ -98,14 +99,14 @@ void UI_CollectItem::Init() {
         const float drop = bgH + NotchOffset();
         const engine::Vector3 shown = bg->localPosition() - engine::Vector3(0, drop, 0);
         if (topTag) {
-            bg->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(bg, true);
             engine::TransformTweens::LocalMove(bg, shown, static_cast<float>(kTopSlide))
                 .SetEase(engine::Ease::OutSine)
                 .SetUpdate(true)
                 .SetLink(this);
         } else {
             bg->SetLocalPosition(shown);
-            bg->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(bg, false);
         }
     }
     StartCoroutine(Fly(this, topTag ? static_cast<float>(kTopSlide) : 0.1f));

@@ -21,6 +21,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,19 +99,19 @@ void UI_GameOver::Init() {
     if (Btn_EquipUpgrade) Btn_EquipUpgrade->onClick().AddListener([shortcut] { shortcut(Op::eUpgradeEquip); });
     if (Btn_Video) Btn_Video->onClick().AddListener([this] { OnVideo(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
-    ScreenControls::SetShown(Btn_Ok, false);
-    ScreenControls::SetShown(Btn_Video, false);
-    ScreenControls::SetShown(Btn_VideoTicket, false);
+    UI_WindowBase::SetShown(Btn_Ok, false);
+    UI_WindowBase::SetShown(Btn_Video, false);
+    UI_WindowBase::SetShown(Btn_VideoTicket, false);
     if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { mIsSkipStatAnim = true; });
     if (BackKeyControl* back = BackKeyControl::GetInstance()) {
         back->registUIWindow(gameObject(), [this] {
             if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
         });
     }
-    ScreenControls::SetShown(UpgradeControl, false);
-    ScreenControls::SetShown(Btn_PlaneUpgrade, true);
-    ScreenControls::SetShown(Btn_TalentUpgrade, true);
-    ScreenControls::SetShown(Btn_EquipUpgrade, true);
+    UI_WindowBase::SetShown(UpgradeControl, false);
+    UI_WindowBase::SetShown(Btn_PlaneUpgrade, true);
+    UI_WindowBase::SetShown(Btn_TalentUpgrade, true);
+    UI_WindowBase::SetShown(Btn_EquipUpgrade, true);
 
     model_->StatisticsKillCount();
     curStageData = model_->GetCurrentStageData();
@@ -187,11 +188,11 @@ void UI_GameOver::InitUI() {
     rankExp = model_->GetRankUpgradeExp(model_->mRankLevel_);
     model_->AddRankExp(willGetExp);
     if (Text_TMP_Level) Text_TMP_Level->SetText(std::to_string(rankLevel));
-    ScreenControls::SetShown(Text_TMP_LevelExp, false);
+    UI_WindowBase::SetShown(Text_TMP_LevelExp, false);
     if (LevelExp_FillArea) LevelExp_FillArea->SetValue(rankExp > 0 ? static_cast<float>(curExp) / rankExp : 0.0f);
-    ScreenControls::SetShown(TimeReward_Upgrade, false);
-    ScreenControls::SetShown(Talent_UpgradeValue, false);
-    ScreenControls::SetShown(Text_BeatPlayer, false);
+    UI_WindowBase::SetShown(TimeReward_Upgrade, false);
+    UI_WindowBase::SetShown(Talent_UpgradeValue, false);
+    UI_WindowBase::SetShown(Text_BeatPlayer, false);
 
     if (gold <= 0) return;
     if (IsNormalMode(mode)) {

@@ -28,6 +28,7 @@
 #include "screens/battle/UI_WaveShow.h"
 #include "screens/offers/TicketLabel.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -199,8 +200,8 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
 
     // 1. Start.
     self->mTempScore_ = 0;
-    ScreenControls::SetShown(self->WaveInfo, false);
-    ScreenControls::SetShown(self->Clearance, false);
+    UI_WindowBase::SetShown(self->WaveInfo, false);
+    UI_WindowBase::SetShown(self->Clearance, false);
     co_await Hold(self, 0.6f);
     if (engine::GameObject* proto = gm->GetProtoTypeObject("WaveBgParticle"); proto && self->Text_TMP_WaveNum) {
         engine::GameObject* fx = engine::Object::Instantiate(proto, self->Text_TMP_WaveNum->transform()->parent());
@@ -214,7 +215,7 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
 
     // 2. First part.
     if (scrollMap) {
-        ScreenControls::SetShown(self->Level_Normal, false);
+        UI_WindowBase::SetShown(self->Level_Normal, false);
         const auto& best = gm->mIllegalZoneMaxStagePointList_;
         const int index = gm->mIllegalLevelIndex_;
         self->ShowCount(self->Text_BestScore.get(), kScoreFormat,
@@ -222,52 +223,52 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
         if (gm->IsLevelComplete()) {
             gm->PlaySound(kClearSound);
-            ScreenControls::SetShown(self->Clearance, true);
-            ScreenControls::SetShown(self->ClearanceBone, false);
-            ScreenControls::SetShown(self->ClearanceBone_2, true);
+            UI_WindowBase::SetShown(self->Clearance, true);
+            UI_WindowBase::SetShown(self->ClearanceBone, false);
+            UI_WindowBase::SetShown(self->ClearanceBone_2, true);
             co_await Hold(self, 0.5f);
             CountUp(self, gm, self->Text_Clearance_Score.get(), &self->mTempScore_, finalScore, 1.5f, kScoreFormat,
                     true);
             co_await Hold(self, 1.5f);
         } else {
-            ScreenControls::SetShown(self->WaveInfo, true);
-            ScreenControls::SetShown(self->Image_Normal, false);
-            ScreenControls::SetShown(self->Image_Active, true);
-            ScreenControls::SetShown(self->Text_TMP_Stage, false);
-            ScreenControls::SetShown(self->Text_TMP_Wave, false);
-            ScreenControls::SetShown(self->Text_TMP_WaveNum, false);
-            ScreenControls::SetShown(self->Text_TMP_FailedScore, true);
-            ScreenControls::SetShown(self->Text_TMP_FailedActivityName, true);
+            UI_WindowBase::SetShown(self->WaveInfo, true);
+            UI_WindowBase::SetShown(self->Image_Normal, false);
+            UI_WindowBase::SetShown(self->Image_Active, true);
+            UI_WindowBase::SetShown(self->Text_TMP_Stage, false);
+            UI_WindowBase::SetShown(self->Text_TMP_Wave, false);
+            UI_WindowBase::SetShown(self->Text_TMP_WaveNum, false);
+            UI_WindowBase::SetShown(self->Text_TMP_FailedScore, true);
+            UI_WindowBase::SetShown(self->Text_TMP_FailedActivityName, true);
             CountUp(self, gm, self->Text_TMP_FailedScore.get(), &self->mTempScore_, finalScore, 1.5f, kScoreFormat,
                     true);
             co_await Hold(self, 1.5f);
         }
     } else if (maxWave == waveCount && mode != Mode::eFirstPlayMode && mode != Mode::eEndlessMode && !worldBoss) {
         if (mode == Mode::eHonorRoadMode) {
-            ScreenControls::SetShown(self->WaveInfo, true);
-            ScreenControls::SetShown(self->Text_TMP_Stage, false);
-            ScreenControls::SetShown(self->Text_TMP_Wave, false);
+            UI_WindowBase::SetShown(self->WaveInfo, true);
+            UI_WindowBase::SetShown(self->Text_TMP_Stage, false);
+            UI_WindowBase::SetShown(self->Text_TMP_Wave, false);
             if (self->Text_TMP_WaveNum)
                 self->Text_TMP_WaveNum->SetText(std::to_string(gm->GetHonorRoadCompleteLevelNum()));
-            ScreenControls::SetShown(self->Text_PG_Success, true);
-            ScreenControls::SetShown(self->Text_PG_Title, true);
+            UI_WindowBase::SetShown(self->Text_PG_Success, true);
+            UI_WindowBase::SetShown(self->Text_PG_Title, true);
             gm->UpdateHonorRoadCompleteLevelNum();
             co_await Hold(self, 1.5f);
         } else {
             gm->PlaySound(kClearSound);
-            ScreenControls::SetShown(self->Clearance, true);
+            UI_WindowBase::SetShown(self->Clearance, true);
             co_await Hold(self, 1.5f);
         }
     } else {
-        ScreenControls::SetShown(self->WaveInfo, true);
+        UI_WindowBase::SetShown(self->WaveInfo, true);
         if (mode == Mode::eHonorRoadMode) {
-            ScreenControls::SetShown(self->Bg_PG_Failed, true);
-            ScreenControls::SetShown(self->Text_TMP_Stage, false);
-            ScreenControls::SetShown(self->Text_TMP_Wave, false);
+            UI_WindowBase::SetShown(self->Bg_PG_Failed, true);
+            UI_WindowBase::SetShown(self->Text_TMP_Stage, false);
+            UI_WindowBase::SetShown(self->Text_TMP_Wave, false);
             if (self->Text_TMP_WaveNum)
                 self->Text_TMP_WaveNum->SetText(std::to_string(gm->GetHonorRoadCompleteLevelNum()));
-            ScreenControls::SetShown(self->Text_PG_Failed, true);
-            ScreenControls::SetShown(self->Text_PG_Title, true);
+            UI_WindowBase::SetShown(self->Text_PG_Failed, true);
+            UI_WindowBase::SetShown(self->Text_PG_Title, true);
             co_await Hold(self, 0.05f);
         } else {
             const int step = WaveStep(maxWave);
@@ -288,8 +289,8 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         newBest = model->UpdateEndlessData(maxWave, seconds);
     } else if (mode == Mode::eActivityMode && worldBoss) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
-        ScreenControls::SetShown(self->ParticleCanvas, false);
-        ScreenControls::SetShown(self->WoldBoss, true);
+        UI_WindowBase::SetShown(self->ParticleCanvas, false);
+        UI_WindowBase::SetShown(self->WoldBoss, true);
         const std::int64_t damage = gm->AtkWorldBossDamage();
         if (self->Text_DamageNum) self->Text_DamageNum->SetText(std::to_string(damage));
         newBest = gm->UpdateTempAtkWorldBossDamage();
@@ -299,10 +300,10 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
             GameRunningData::ExRankData(0, std::max<std::int64_t>(damage, 0), ServerClock::GetTimeStamp(true)));
     } else if (mode == Mode::eActivityMode && bossRush) {
         gm->mWillShowLeaderBoardIndex_ = gm->mSrcActivityModeType_;
-        ScreenControls::SetShown(self->Text_TMP_Stage, false);
-        ScreenControls::SetShown(self->Text_BeatPlayer, false);
-        ScreenControls::SetShown(self->Text_BossRush, true);
-        ScreenControls::SetShown(self->Text_BossRush_Time, true);
+        UI_WindowBase::SetShown(self->Text_TMP_Stage, false);
+        UI_WindowBase::SetShown(self->Text_BeatPlayer, false);
+        UI_WindowBase::SetShown(self->Text_BossRush, true);
+        UI_WindowBase::SetShown(self->Text_BossRush_Time, true);
         if (self->Text_BossRush_Time) {
             const int ms = static_cast<int>(std::max(0.0f, gm->TimeInBattle()) * 1000.0f);
             const std::string time = fmt::format("{:02}:{:02}:{:03}", ms / 60000, ms / 1000 % 60, ms % 1000);
@@ -313,8 +314,8 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
     if (mode == Mode::eActivityMode) gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     if (newBest) {
         gm->PlaySound(kNewBestSound);
-        ScreenControls::SetShown(self->Text_TMP_Wave, false);
-        ScreenControls::SetShown(self->Text_TMP_NewBest, true);
+        UI_WindowBase::SetShown(self->Text_TMP_Wave, false);
+        UI_WindowBase::SetShown(self->Text_TMP_NewBest, true);
         Grow(self, self->Text_TMP_NewBest ? self->Text_TMP_NewBest->transform() : nullptr, 0, 0.5f,
              engine::Ease::OutBack);
         Grow(self, self->Text_WB_NewBest ? self->Text_WB_NewBest->transform() : nullptr, 0, 0.5f,
@@ -323,9 +324,9 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
     }
 
     // 4. Rank experience count-up, from the values before the grant the opening made.
-    ScreenControls::SetShown(self->LevelExp_FillArea, true);
+    UI_WindowBase::SetShown(self->LevelExp_FillArea, true);
     co_await Hold(self, 0.3f);
-    ScreenControls::SetShown(self->Text_TMP_LevelExp, true);
+    UI_WindowBase::SetShown(self->Text_TMP_LevelExp, true);
     const int chunk = ExpChunk(self->willGetExp);
     int ticks = 0;
     int shownRank = self->rankLevel;
@@ -371,8 +372,8 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
     // 6. The illegal zone's score page.
     if (scrollMap) {
         co_await engine::NextFrame();
-        ScreenControls::SetShown(self->Level_Activity, true);
-        ScreenControls::SetShown(self->Btn_Next, false);
+        UI_WindowBase::SetShown(self->Level_Activity, true);
+        UI_WindowBase::SetShown(self->Btn_Next, false);
         self->ShowCount(self->Text_FinalScore.get(), kScoreFormat, finalScore);
         for (auto* row : {self->Label_Coins.get(), self->Label_Combo.get(), self->Label_Boss.get(),
                           self->Label_AllEnemies.get(), self->Label_NoDamage.get()})
@@ -475,7 +476,7 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
             co_await Hold(self, 1.0f);
         }
         co_await Hold(self, 0.5f);
-        ScreenControls::SetShown(self->Btn_Next, true);
+        UI_WindowBase::SetShown(self->Btn_Next, true);
         if (self->Btn_Next)
             self->Btn_Next->onClick().AddListener([self] {
                 self->Btn_Next->SetInteractable(false);
@@ -483,8 +484,8 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
             });
         engine::Tweens::SetTimeScale(1);
         while (self->mShowScrollNextPage_) co_await engine::NextFrame();
-        ScreenControls::SetShown(self->Level_Activity, false);
-        ScreenControls::SetShown(self->Level_Normal, true);
+        UI_WindowBase::SetShown(self->Level_Activity, false);
+        UI_WindowBase::SetShown(self->Level_Normal, true);
     }
 
     // 7. Share of players beaten.
@@ -503,14 +504,14 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         if (self->Text_BeatPlayer) {
             if (self->mBeatFormat_.empty()) self->mBeatFormat_ = self->Text_BeatPlayer->text();
             self->Text_BeatPlayer->SetText(ScreenControls::FormatOne(self->mBeatFormat_, std::min(share + 50, 99)));
-            self->Text_BeatPlayer->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(self->Text_BeatPlayer, true);
             Grow(self, self->Text_BeatPlayer->transform(), 0, 0.3f, engine::Ease::OutBack);
         }
         co_await Hold(self, 0.3f);
     }
 
     // 8. Title and reward icons.
-    ScreenControls::SetShown(self->Title, true);
+    UI_WindowBase::SetShown(self->Title, true);
     co_await Hold(self, 0.3f);
     for (auto& icon : self->mItemList) {
         if (!icon) continue;
@@ -531,11 +532,11 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
 
     // 9. The day's first-play double.
     if (self->coinItem) {
-        ScreenControls::SetShown(self->Content_Double, true);
+        UI_WindowBase::SetShown(self->Content_Double, true);
         co_await Hold(self, 0.3f);
         Grow(self, self->coinItem->transform(), self->coinItem->transform()->localScale().x, 0.3f,
              engine::Ease::OutBack);
-        ScreenControls::SetShown(self->SkeletonGraphic_bpgx, true);
+        UI_WindowBase::SetShown(self->SkeletonGraphic_bpgx, true);
         co_await Hold(self, 0.2f);
     }
 
@@ -547,10 +548,10 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
         if (self->Text_TMP_After)
             self->Text_TMP_After->SetText(
                 fmt::format(fmt::runtime(self->Text_TMP_After->text()), self->mAfterTimeRewardV_));
-        ScreenControls::SetShown(self->TimeReward_Upgrade, true);
+        UI_WindowBase::SetShown(self->TimeReward_Upgrade, true);
         if (self->Text_TimeReward) Grow(self, self->Text_TimeReward->transform(), 0, 0.3f, engine::Ease::OutBack);
         co_await Hold(self, 0.2f);
-        ScreenControls::SetShown(self->Talent_UpgradeValue, true);
+        UI_WindowBase::SetShown(self->Talent_UpgradeValue, true);
         Fade(self, self->Text_TMP_Befor ? Group(self->Text_TMP_Befor->gameObject()) : nullptr, 0.3f);
         co_await Hold(self, 0.3f);
         Fade(self, self->Img_Arrow ? Group(self->Img_Arrow->gameObject()) : nullptr, 0.3f);
@@ -580,12 +581,12 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
 
     // 13. Upgrade shortcuts after a defeat.
     if (gm->IsLevelDefeat && sortId >= 3 && gm->IsNormalModeType()) {
-        ScreenControls::SetShown(self->UpgradeControl, true);
+        UI_WindowBase::SetShown(self->UpgradeControl, true);
         self->CheckUpgradeDetail();
     }
 
     // 14. End.
-    ScreenControls::SetShown(self->Btn_Ok, true);
+    UI_WindowBase::SetShown(self->Btn_Ok, true);
     self->MovieTicketAboutLogic();
     if (gm->mIsCanPopUpRate_ && gm->IsNormalModeType()) {
         if (gm->mNewBestTimes_ >= 3 && maxWave >= waveCount) gm->IsPopUpRate = true;
@@ -607,9 +608,9 @@ void UI_GameOver::CheckUpgradeDetail() {
         if (piece && model_->IsEquipmentAchieveUpgradeConditions(*piece)) equipOk = true;
     const auto show = [](engine::Button* b, engine::Image* glow, engine::Image* on, engine::Image* off, bool ok) {
         if (b) b->SetInteractable(ok);
-        if (glow) glow->gameObject()->SetActive(ok);
-        if (on) on->gameObject()->SetActive(ok);
-        if (off) off->gameObject()->SetActive(!ok);
+        if (glow) UI_WindowBase::SetShown(glow, ok);
+        if (on) UI_WindowBase::SetShown(on, ok);
+        if (off) UI_WindowBase::SetShown(off, !ok);
     };
     show(Btn_PlaneUpgrade.get(), Bg_PlaneUpgrade_Enable_Glow.get(), Icon_PlaneUpgrade_Enable.get(),
          Icon_PlaneUpgrade_Disable.get(), planeOk);
@@ -623,8 +624,8 @@ void UI_GameOver::MovieTicketAboutLogic() {
     if (model_->mGoldInBattle_() < 1 || IsWorldBossStage() || !curStageData ||
         curStageData->mGameModeType_ == Mode::eHonorRoadMode)
         return;
-    ScreenControls::SetShown(Btn_Video, true);
-    ScreenControls::SetShown(Btn_VideoTicket, false);
+    UI_WindowBase::SetShown(Btn_Video, true);
+    UI_WindowBase::SetShown(Btn_VideoTicket, false);
 }
 
 void UI_GameOver::DoubleGold() {
@@ -709,8 +710,8 @@ void UI_GameOver::RefreshMovieTicket() {
 void UI_GameOver::RefreshVideoAdShow() {
     GameRunningData* model = model_ ? model_ : LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
-    ScreenControls::SetShown(Icon_VideoTicket, tickets >= 1);
-    ScreenControls::SetShown(Icon_Video, tickets < 1);
+    UI_WindowBase::SetShown(Icon_VideoTicket, tickets >= 1);
+    UI_WindowBase::SetShown(Icon_Video, tickets < 1);
     if (tickets >= 1 && Text_VideoTicket_Num) Text_VideoTicket_Num->SetText(std::to_string(tickets));
 }
 

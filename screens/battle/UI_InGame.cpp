@@ -23,6 +23,7 @@
 #include "screens/battle/PvpOverlay.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ChatLinks.h"
 
 #include <algorithm>
@@ -73,16 +74,16 @@ void UI_InGame::Init() {
     const StageData* stage = mGm->GetRunningData()->GetCurrentStageData();
     const bool scrollMap = stage && stage->mStageType_ == GameManager::StageType::eScrollMap;
     if (scrollMap) {
-        ScreenControls::SetShown(Exp, false);
-        ScreenControls::SetShown(BossRush_Time, false);
-        ScreenControls::SetShown(Wave, false);
-        ScreenControls::SetShown(BossScore, false);
-        ScreenControls::SetShown(Upgrade, true);
+        UI_WindowBase::SetShown(Exp, false);
+        UI_WindowBase::SetShown(BossRush_Time, false);
+        UI_WindowBase::SetShown(Wave, false);
+        UI_WindowBase::SetShown(BossScore, false);
+        UI_WindowBase::SetShown(Upgrade, true);
         if (Text_UpgradeNum) Text_UpgradeNum->SetText("0");
     } else {
-        ScreenControls::SetShown(BossRush_Time, false);
-        ScreenControls::SetShown(Score, false);
-        ScreenControls::SetShown(Combo, false);
+        UI_WindowBase::SetShown(BossRush_Time, false);
+        UI_WindowBase::SetShown(Score, false);
+        UI_WindowBase::SetShown(Combo, false);
     }
 
     // The first seconds of a battle belong to its opening: no pause from the button, the back key or the return
@@ -144,12 +145,12 @@ void UI_InGame::RegisterHandlers() {
              if (Text_UpgradeNum) Text_UpgradeNum->SetText(p);
          }},
         {RefreshGroups::kShowOrHideInGameSkip,
-         [this](const std::string& p) { ScreenControls::SetShown(Text_Skip, p == "show"); }},
+         [this](const std::string& p) { UI_WindowBase::SetShown(Text_Skip, p == "show"); }},
         {RefreshGroups::kRefreshScore, [this](const std::string&) { RefreshScore(); }},
-        {RefreshGroups::kHideBossScore, [this](const std::string&) { ScreenControls::SetShown(BossScore, false); }},
+        {RefreshGroups::kHideBossScore, [this](const std::string&) { UI_WindowBase::SetShown(BossScore, false); }},
         {RefreshGroups::kRefreshBossScore,
          [this](const std::string& p) {
-             ScreenControls::SetShown(BossScore, true);
+             UI_WindowBase::SetShown(BossScore, true);
              if (Text_TMP_BossScore) Text_TMP_BossScore->SetText(p);
          }},
         {RefreshGroups::kRefreshBossRushTime,
@@ -180,7 +181,7 @@ void UI_InGame::FillAtBattleStart() {
     }
     RefreshGold();
     if (BossHP_FillArea) {
-        BossHP_FillArea->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(BossHP_FillArea, true);
         BossHP_FillArea->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
     }
     if (Text_TMP_Lvel) {
@@ -190,23 +191,23 @@ void UI_InGame::FillAtBattleStart() {
     const bool scrollMap = stage && stage->mStageType_ == GameManager::StageType::eScrollMap;
     const bool noCrystals =
         (mGm->mGameModeType_ == Mode::eActivityMode && scrollMap) || mGm->mGameModeType_ == Mode::eFirstPlayMode;
-    ScreenControls::SetShown(Exp, !noCrystals);
+    UI_WindowBase::SetShown(Exp, !noCrystals);
     if (Text_ExpNum) Text_ExpNum->SetText(std::to_string(model.mExpInBattle_()));
     StartCoroutine(ExpChanged(0));
 
     if (mGm->mGameModeType_ == Mode::eEndlessMode) {
-        ScreenControls::SetShown(BossRush_Time, true);
-        ScreenControls::SetShown(Score, false);
-        ScreenControls::SetShown(Combo, false);
-        ScreenControls::SetShown(Chest, true);
+        UI_WindowBase::SetShown(BossRush_Time, true);
+        UI_WindowBase::SetShown(Score, false);
+        UI_WindowBase::SetShown(Combo, false);
+        UI_WindowBase::SetShown(Chest, true);
         UpdateChestNumText();
     } else if (stage) {
         const ActType type = stage->mActivityType_;
-        ScreenControls::SetShown(BossRush_Time, type == ActType::eBossRush);
-        ScreenControls::SetShown(Wave, type != ActType::eWorldBoss);
-        ScreenControls::SetShown(Coin, type != ActType::eWorldBoss);
-        if (type == ActType::eWorldBoss || type == ActType::eBossRush) ScreenControls::SetShown(Exp, false);
-        ScreenControls::SetShown(BossCoin, type == ActType::eWorldBoss);
+        UI_WindowBase::SetShown(BossRush_Time, type == ActType::eBossRush);
+        UI_WindowBase::SetShown(Wave, type != ActType::eWorldBoss);
+        UI_WindowBase::SetShown(Coin, type != ActType::eWorldBoss);
+        if (type == ActType::eWorldBoss || type == ActType::eBossRush) UI_WindowBase::SetShown(Exp, false);
+        UI_WindowBase::SetShown(BossCoin, type == ActType::eWorldBoss);
         if (type == ActType::eWorldBoss) {
             _activity = nullptr;
             if (const auto& list = model.mActivities_) {
@@ -220,13 +221,13 @@ void UI_InGame::FillAtBattleStart() {
                 SetBossBloodPercent(*p, true);
             } else {
                 engine::Log::Warning("[ UI_InGame:] no world-boss activity; the boss bar is hidden");
-                ScreenControls::SetShown(BossHP_FillArea, false);
+                UI_WindowBase::SetShown(BossHP_FillArea, false);
             }
         }
     }
     if (mGm->mGameModeType_ == Mode::eHonorRoadMode) {
-        ScreenControls::SetShown(Coin, false);
-        ScreenControls::SetShown(Exp, false);
+        UI_WindowBase::SetShown(Coin, false);
+        UI_WindowBase::SetShown(Exp, false);
     }
 }
 
@@ -325,7 +326,7 @@ void UI_InGame::ShowSelectSkillRlt(const std::string& text) {
     const size_t next = text.find('|', bar + 1);
     if (Skill_Name) Skill_Name->SetText(text.substr(0, bar));
     if (Skill_Desc) Skill_Desc->SetText(text.substr(bar + 1, next == std::string::npos ? next : next - bar - 1));
-    ScreenControls::SetShown(Bg_GetSkill, true);
+    UI_WindowBase::SetShown(Bg_GetSkill, true);
 }
 
 void UI_InGame::ShowBlindEffect(const std::string& time) {
@@ -333,8 +334,8 @@ void UI_InGame::ShowBlindEffect(const std::string& time) {
     if (!seconds || *seconds <= 0) return;
     mBlindTime_ = *seconds;
     mBlindRunning_ = true;
-    ScreenControls::SetShown(BattleBlackBack, true);
-    ScreenControls::SetShown(BarttleBlindHole, true);
+    UI_WindowBase::SetShown(BattleBlackBack, true);
+    UI_WindowBase::SetShown(BarttleBlindHole, true);
     engine::Tweens::Kill(kBlindHoleTweenId);
     if (!BarttleBlindHole) return;
     engine::Transform* hole = BarttleBlindHole->transform();
@@ -368,8 +369,8 @@ void UI_InGame::StepBlindEffect(float dt) {
         .SetId(kBlindHoleTweenId)
         .SetLink(t)
         .OnComplete([this] {
-            ScreenControls::SetShown(BattleBlackBack, false);
-            ScreenControls::SetShown(BarttleBlindHole, false);
+            UI_WindowBase::SetShown(BattleBlackBack, false);
+            UI_WindowBase::SetShown(BarttleBlindHole, false);
         });
 }
 
@@ -394,11 +395,11 @@ engine::Routine UI_InGame::ExpChanged(int option) {
         for (int i = 0; i < mMaxExpCount_; ++i) {
             engine::GameObject* slot = engine::Object::Instantiate(Bg_ExpItem->gameObject(), parent);
             slot->SetActive(false);
-            if (engine::Transform* filled = slot->transform()->Find("ExpItem")) filled->gameObject()->SetActive(false);
+            if (engine::Transform* filled = slot->transform()->Find("ExpItem")) UI_WindowBase::SetShown(filled, false);
             mExpItemList_.emplace_back(slot);
         }
-        ScreenControls::SetShown(LevelExp_ItemList, false);
-        ScreenControls::SetShown(Bg_ExpItem, false);
+        UI_WindowBase::SetShown(LevelExp_ItemList, false);
+        UI_WindowBase::SetShown(Bg_ExpItem, false);
     }
     const int e = model.GetPlayerExpInBattleScene();
     const int m = model.GetPlayerLevelInBattleScene() == 0 ? 0 : model.GetPlayerMaxExpInBattleScene();
@@ -407,14 +408,14 @@ engine::Routine UI_InGame::ExpChanged(int option) {
         if (!slot) continue;
         const bool filled = i < e + option;
         slot->SetActive(filled || i < m);
-        if (engine::Transform* item = slot->transform()->Find("ExpItem")) item->gameObject()->SetActive(filled);
+        if (engine::Transform* item = slot->transform()->Find("ExpItem")) UI_WindowBase::SetShown(item, filled);
     }
     if (option > 0) {
         model.AddPlayerExpInBattleScene(option);
         if (model.IsExistLevelUpInfoInBattleScene()) co_await engine::WaitForSeconds(1);
         StartCoroutine(ExpChanged(0));
-        ScreenControls::SetShown(LevelExp_ItemList, true);
-        ScreenControls::SetShown(Text_TMP_Lvel, true);
+        UI_WindowBase::SetShown(LevelExp_ItemList, true);
+        UI_WindowBase::SetShown(Text_TMP_Lvel, true);
     }
     RefreshLevelLabel();
 }
@@ -432,10 +433,10 @@ void UI_InGame::ExpStatusChanged(const std::string& arg) {
     if (arg == "Add") {
         StartCoroutine(ExpChanged(1));
     } else if (arg == "Show") {
-        ScreenControls::SetShown(LevelExp_ItemList, true);
+        UI_WindowBase::SetShown(LevelExp_ItemList, true);
         RefreshLevelLabel();
     } else if (arg == "Hide") {
-        ScreenControls::SetShown(LevelExp_ItemList, false);
+        UI_WindowBase::SetShown(LevelExp_ItemList, false);
     }
 }
 

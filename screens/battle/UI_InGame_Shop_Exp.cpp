@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "screens/battle/Panel_Item_DescSAComponent.h"
 #include "screens/battle/Panel_Shop_ExpSAComponent.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void UI_InGame_Shop_Exp::InitUIInfo(int index, bool isPausePlayer) {
     if (!shop) return;
     if (engine::Transform* desc = transform()->Find("Panel_Item_Desc")) {
         shop->SetDecribeParent(desc->gameObject()->GetComponent<Panel_Item_DescSAComponent>());
-        desc->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(desc, false);
     }
     shop->InitUIInfo(index, isPausePlayer);
 }

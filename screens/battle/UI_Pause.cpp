@@ -19,6 +19,7 @@
 #include "screens/battle/UI_Tips_QuitStage.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <charconv>
 #include <memory>
@@ -106,7 +107,7 @@ void UI_Pause::Init() {
         });
     BuildSkills();
     if (Btn_Shake) {
-        Btn_Shake->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(Btn_Shake, true);
         Btn_Shake->SetIsOnWithoutNotify(!model.mVibrateTag_);
         Btn_Shake->onValueChanged().AddListener([this](bool on) { gm_->GetRunningData()->mVibrateTag_ = !on; });
     }
@@ -123,8 +124,8 @@ void UI_Pause::RefreshQuality() {
     const bool high = gm_->GetRunningData()->mUseHighQuality_;
     if (Btn_Quality_High) Btn_Quality_High->SetIsOnWithoutNotify(high);
     if (Btn_Quality_Normal) Btn_Quality_Normal->SetIsOnWithoutNotify(!high);
-    ScreenControls::SetShown(transform(), "Quality/Btn_Quality_High/Checkmark_High", high);
-    ScreenControls::SetShown(transform(), "Quality/Btn_Quality_Normal/Checkmark_Normal", !high);
+    UI_WindowBase::SetShown(transform(), "Quality/Btn_Quality_High/Checkmark_High", high);
+    UI_WindowBase::SetShown(transform(), "Quality/Btn_Quality_Normal/Checkmark_Normal", !high);
 }
 
 void UI_Pause::BuildSkills() {

@@ -17,6 +17,7 @@
 #include "screens/offers/UI_Vip.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -64,17 +65,17 @@ void UI_Revive::Init() {
     }
     RefreshVideoIcons();
     const int lives = model ? model->GetStorageItemByType(ItemType::eMoreLife)->mCount_() : 0;
-    ScreenControls::SetShown(Btn_FreeRevive, lives >= 1);
-    ScreenControls::SetShown(Btn_GemRevive, lives < 1);
+    UI_WindowBase::SetShown(Btn_FreeRevive, lives >= 1);
+    UI_WindowBase::SetShown(Btn_GemRevive, lives < 1);
     if (Text_TMP_ReviveCount) Text_TMP_ReviveCount->SetText(fmt::format("{}/1", lives));
     const bool offerVideo =
         gm_->mShowVideoReviveAlways_ ||
         static_cast<std::int64_t>(ServerClock::GetTimeStamp(false)) - gm_->mLastRiviveADTime_ > 43200;
-    ScreenControls::SetShown(Btn_VideoRevive, offerVideo);
+    UI_WindowBase::SetShown(Btn_VideoRevive, offerVideo);
     if (offerVideo) {
-        ScreenControls::SetShown(transform(), "VideoTicket", false);
-        ScreenControls::SetShown(Icon_Silver, false);
-        ScreenControls::SetShown(Icon_Gold, false);
+        UI_WindowBase::SetShown(transform(), "VideoTicket", false);
+        UI_WindowBase::SetShown(Icon_Silver, false);
+        UI_WindowBase::SetShown(Icon_Gold, false);
     }
     RegisterBackKey([this] { CloseAndShowResults(true); });
     NimboSdk::Instance().TrackEvent("revivalvideo_show", "");
@@ -88,8 +89,8 @@ void UI_Revive::RefreshTickets() {
 
 void UI_Revive::RefreshVideoIcons() {
     const int tickets = gm_ && gm_->GetRunningData() ? gm_->GetRunningData()->GetMovieTicketCount() : 0;
-    ScreenControls::SetShown(Icon_VideoTicket, tickets > 0);
-    ScreenControls::SetShown(Icon_Video, tickets <= 0);
+    UI_WindowBase::SetShown(Icon_VideoTicket, tickets > 0);
+    UI_WindowBase::SetShown(Icon_Video, tickets <= 0);
     if (tickets > 0 && Text_VideoTicket_Num) Text_VideoTicket_Num->SetText(std::to_string(tickets));
 }
 
@@ -107,9 +108,9 @@ void UI_Revive::RefreshTopBar() {
             fmt::format("{}/{}", shown(ItemType::ePower, model->mStamina()), model->mMaxStamina_()));
     if (Text_TMP_CoinNum) Text_TMP_CoinNum->SetText(std::to_string(shown(ItemType::eGold, model->GoldCount())));
     if (Text_TMP_GemNum) Text_TMP_GemNum->SetText(std::to_string(shown(ItemType::eDiamond, model->DiamondCount())));
-    ScreenControls::SetShown(Bg_Level_Normal, true);
-    ScreenControls::SetShown(Bg_Level_Silver, false);
-    ScreenControls::SetShown(Bg_Level_Glod, false);
+    UI_WindowBase::SetShown(Bg_Level_Normal, true);
+    UI_WindowBase::SetShown(Bg_Level_Silver, false);
+    UI_WindowBase::SetShown(Bg_Level_Glod, false);
 }
 
 void UI_Revive::Update() {

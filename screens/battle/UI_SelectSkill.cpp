@@ -25,6 +25,7 @@
 #include "screens/battle/Skill_DescSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +99,7 @@ void UI_SelectSkill::initUI() {
         return;
     }
     if (engine::Transform* hint = transform()->Find("Mark_Hint"))
-        hint->gameObject()->SetActive(gm_->IsShowNewMark(goalSkills));
+        UI_WindowBase::SetShown(hint, gm_->IsShowNewMark(goalSkills));
     if (sItemList.empty() && Bg_Skill_Item)
         if (auto* card = Bg_Skill_Item->GetComponent<Bg_Skill_ItemSAComponent>()) sItemList.push_back(card);
     if (desList.empty())
@@ -123,7 +124,7 @@ void UI_SelectSkill::initUI() {
         Bg_Skill_ItemSAComponent* card = sItemList[static_cast<std::size_t>(i)];
         if (card->Text_TMP_SkillName_I) {
             card->Text_TMP_SkillName_I->SetText(skill->mName_());
-            card->Text_TMP_SkillName_I->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(card->Text_TMP_SkillName_I, false);
         }
         card->HideRecommend();
         desList[static_cast<std::size_t>(i)]->initWithData(skill->mName_(), skill->mDescription_(),
@@ -156,11 +157,11 @@ void UI_SelectSkill::Init() {
     if (IPlayer* player = gm_->mPlayer_.get()) player->SetPlayerCanControl(false);
     if (Btn_MySkill) {
         Btn_MySkill->onClick().AddListener([this] { gm_->CreatePopUp("UI_Tips_MySkill"); });
-        Btn_MySkill->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Btn_MySkill, false);
     }
     if (Btn_Skill_Desc)
         Btn_Skill_Desc->onClick().AddListener([this] {
-            Btn_Skill_Desc->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(Btn_Skill_Desc, false);
             StartCoroutine(ShowSkillDesc(this));
         });
     EnableChoice(false);
@@ -189,9 +190,9 @@ void UI_SelectSkill::Init() {
             ShowVideoAD([this] { ClaimAllSkill(); });
             TrackEventHelper::TrackRewardVideo("inlevel_all_3_skills");
         });
-    ScreenControls::SetShown(Btn_VideoRefresh, false);
-    ScreenControls::SetShown(Btn_FreeRefresh, false);
-    ScreenControls::SetShown(Btn_VideoClaimAll, false);
+    UI_WindowBase::SetShown(Btn_VideoRefresh, false);
+    UI_WindowBase::SetShown(Btn_FreeRefresh, false);
+    UI_WindowBase::SetShown(Btn_VideoClaimAll, false);
     gm_->mNeedShowPauseUIWhenLoseFocus_ = false;
 }
 
@@ -240,7 +241,7 @@ void UI_SelectSkill::StopCard(int card, int icon) {
         rollTag = false;
         EnableChoice(true);
         if (Btn_MySkill) {
-            Btn_MySkill->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(Btn_MySkill, true);
             engine::Transform* t = Btn_MySkill->transform();
             t->SetLocalScale(engine::Vector3::zero());
             engine::TransformTweens::Scale(t, engine::Vector3::one(), 0.5f)
@@ -259,7 +260,7 @@ void UI_SelectSkill::StopCard(int card, int icon) {
             .SetUpdate(true);
     }
     if (item->Text_TMP_SkillName_I) {
-        item->Text_TMP_SkillName_I->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(item->Text_TMP_SkillName_I, true);
         if (auto* action = item->Text_TMP_SkillName_I->GetComponent<UI_Base>()) action->RunEnterAction(false);
     }
     engine::GameObject* proto = gm_ ? gm_->GetProtoTypeObject(kStopEffect) : nullptr;
@@ -311,9 +312,9 @@ bool UI_SelectSkill::IsVideoModeValid() const {
 void UI_SelectSkill::UpdateVideoButtons() {
     const bool valid = IsVideoModeValid();
     const bool free = valid && gm_->mFreeRefreshSkillTimes_ > 0;
-    ScreenControls::SetShown(Btn_FreeRefresh, free);
-    ScreenControls::SetShown(Btn_VideoRefresh, valid && !free);
-    ScreenControls::SetShown(Btn_VideoClaimAll, valid);
+    UI_WindowBase::SetShown(Btn_FreeRefresh, free);
+    UI_WindowBase::SetShown(Btn_VideoRefresh, valid && !free);
+    UI_WindowBase::SetShown(Btn_VideoClaimAll, valid);
 }
 
 void UI_SelectSkill::RefreshMovieTicket() {
@@ -416,7 +417,7 @@ void UI_SelectSkill::UnsubscribeAd() {
 engine::Routine UI_SelectSkill::ShowSkillDesc(UI_SelectSkill* self) {
     for (std::size_t i = 0; i < self->desList.size(); ++i) {
         Skill_DescSAComponent* row = self->desList[i];
-        row->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(row, true);
         if (auto* action = row->GetComponent<UI_Base>()) action->RunEnterAction(false);
         co_await engine::WaitForSecondsRealtime(0.3);
     }

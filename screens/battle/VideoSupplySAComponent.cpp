@@ -14,6 +14,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -61,14 +62,14 @@ void VideoSupplySAComponent::Start() {
     if (auto* b = ScreenControls::Find<engine::Button>(transform(), "Btn_Close"))
         b->onClick().AddListener([this] { Decline(); });
     for (const char* path : {"Video_Vip", "Btn_Video/Icon_Silver", "Btn_Video/Icon_Gold"})
-        ScreenControls::SetShown(transform(), path, false);
+        UI_WindowBase::SetShown(transform(), path, false);
     randOption = engine::Random::Range(1, 3);
     if (randOption == 2) {
-        ScreenControls::SetShown(transform(), "Bg_Hp_Item", true);
+        UI_WindowBase::SetShown(transform(), "Bg_Hp_Item", true);
         if (auto* t = ScreenControls::Find<engine::Text>(transform(), "Bg_Hp_Item/Text_TMP_HpDesc"))
             t->SetText(ScreenControls::FormatOne(t->text(), model.GetMasterHp()));
     } else {
-        ScreenControls::SetShown(transform(), "Bg_Atk_Item", true);
+        UI_WindowBase::SetShown(transform(), "Bg_Atk_Item", true);
         if (auto* t = ScreenControls::Find<engine::Text>(transform(), "Bg_Atk_Item/Text_TMP_AtkDesc"))
             t->SetText(ScreenControls::FormatOne(t->text(), model.GetMasterAtk()));
     }
@@ -80,8 +81,8 @@ void VideoSupplySAComponent::RefreshTickets() {
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
     if (auto* t = ScreenControls::Find<engine::Text>(transform(), "VideoTicket/Text_VideoTicket_Count"))
         t->SetText(fmt::format("<color={}>{}</color>/1", tickets < 1 ? "#FF0000" : "#FFDF04", tickets));
-    ScreenControls::SetShown(transform(), "Btn_Video/Icon_VideoTicket", tickets > 0);
-    ScreenControls::SetShown(transform(), "Btn_Video/Icon_Video", tickets <= 0);
+    UI_WindowBase::SetShown(transform(), "Btn_Video/Icon_VideoTicket", tickets > 0);
+    UI_WindowBase::SetShown(transform(), "Btn_Video/Icon_Video", tickets <= 0);
     if (auto* t = ScreenControls::Find<engine::Text>(transform(), "Btn_Video/Icon_VideoTicket/Text_VideoTicket_Num"))
         t->SetText(std::to_string(tickets));
 }

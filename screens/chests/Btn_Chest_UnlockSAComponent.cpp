@@ -8,6 +8,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void Btn_Chest_UnlockSAComponent::Draw() {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const bool chosen = static_cast<std::size_t>(d.unit) == i;
         if (!labels[i]) continue;
-        labels[i]->gameObject()->SetActive(chosen);
+        UI_WindowBase::SetShown(labels[i], chosen);
         if (chosen) labels[i]->SetText(engine::StringFormat::Format(formats_[i], d.value));
     }
     ChestSlot::SetSkin(SkeloBox.get(), mBoxData->mIndex_, false);
@@ -52,9 +53,9 @@ void Btn_Chest_UnlockSAComponent::RefreshQueue() {
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     if (!model || !box) return;
     const bool pass = model->mHasPassToken_;
-    ScreenControls::SetShown(Text_TMP_lock, !pass);
-    ScreenControls::SetShown(Bg_Queued, pass && box->mQueueTag_);
-    ScreenControls::SetShown(Text_TMP_CanQueue, pass && !box->mQueueTag_);
+    UI_WindowBase::SetShown(Text_TMP_lock, !pass);
+    UI_WindowBase::SetShown(Bg_Queued, pass && box->mQueueTag_);
+    UI_WindowBase::SetShown(Text_TMP_CanQueue, pass && !box->mQueueTag_);
 }
 
 void Btn_Chest_UnlockSAComponent::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <utility>
@@ -194,7 +195,7 @@ void Play(engine::SkeletonGraphic* skelo, const char* skin, const char* animatio
 
 void ShowEpicFlash(engine::Image* flash) {
     if (!flash) return;
-    flash->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(flash, true);
     if (auto* base = flash->GetComponent<UI_Base>()) base->RunEnterAction(false);
 }
 

@@ -9,6 +9,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -44,13 +45,13 @@ void ChestPanel::Start() {
     if (!mBoxData) return;
     WidgetSupport::SetText(Text_TMP_Title.get(), mBoxData->mName_());
     const bool common = mBoxData->mIndex_ == 0;
-    ScreenControls::SetShown(Icon_Common, common);
-    ScreenControls::SetShown(IconGold, common);
-    ScreenControls::SetShown(Icon_Rare, !common);
-    ScreenControls::SetShown(IconDiamond, !common);
+    UI_WindowBase::SetShown(Icon_Common, common);
+    UI_WindowBase::SetShown(IconGold, common);
+    UI_WindowBase::SetShown(Icon_Rare, !common);
+    UI_WindowBase::SetShown(IconDiamond, !common);
     const GameRunningData* model = LiveRunningData();
     WidgetSupport::SetText(Text_TMP_Num.get(), ChestSlot::RewardRangeText(*mBoxData, model ? model->mRankLevel_ : 0));
-    ScreenControls::SetShown(Text_TMP_Tips, common);
+    UI_WindowBase::SetShown(Text_TMP_Tips, common);
     ChestSlot::SetSkin(SkeloBox.get(), mBoxData->mIndex_, true);
     Draw();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/UI_WindowBase.h"
 
 #include <functional>
 #include <string>
@@ -67,7 +68,7 @@ protected:
         chests::Refund(mPaid_);
         mPaid_ = {};
         failed_ = true;
-        ScreenControls::SetShown(this->Btn_Back, true);
+        UI_WindowBase::SetShown(this->Btn_Back, true);
         chests::RegisterBack(this->gameObject(), std::move(back));
     }
 

@@ -11,6 +11,7 @@
 #include "screens/chests/UI_Tips_ChestSlotFilled.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void ChestSlotsSAComponent::Redraw() {
         if (!holder) continue;
         const TimeLimitBox* box = ChestSlot::BoxAt(slot);
         const auto state = box ? box->mState_ : TimeLimitBoxState::eLocked;
-        ScreenControls::SetShown(holder, "Empty", !box);
+        UI_WindowBase::SetShown(holder, "Empty", !box);
         const std::array<std::pair<const char*, TimeLimitBoxState>, 3> kinds = {
             {{"Btn_Chest_Unlock", TimeLimitBoxState::eLocked},
              {"Btn_Chest_Unlocking", TimeLimitBoxState::eTiming},
@@ -57,13 +58,13 @@ void ChestSlotsSAComponent::Redraw() {
             // Handed its chest before it first becomes active.
             if (shown)
                 if (auto* button = t->gameObject()->GetComponent<ChestSlotButton>()) button->InitWithData(*box, slot);
-            t->gameObject()->SetActive(shown);
+            UI_WindowBase::SetShown(t, shown);
         }
     }
 }
 
 void ChestSlotsSAComponent::RemoveClickTips() {
-    ScreenControls::SetShown(transform(), "Img_ClickTips", false);
+    UI_WindowBase::SetShown(transform(), "Img_ClickTips", false);
 }
 
 void ChestSlotsSAComponent::OnDestroy() {

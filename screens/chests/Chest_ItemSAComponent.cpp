@@ -9,6 +9,7 @@
 #include "screens/chests/ChestOpening.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -38,8 +39,8 @@ void Chest_ItemSAComponent::SetCost(int cost) {
 }
 
 void Chest_ItemSAComponent::ShowBadges(bool gem, bool video) {
-    ScreenControls::SetShown(Bg_Gem, gem);
-    ScreenControls::SetShown(Bg_Video, video);
+    UI_WindowBase::SetShown(Bg_Gem, gem);
+    UI_WindowBase::SetShown(Bg_Video, video);
 }
 
 void Chest_ItemSAComponent::SetOpenEnabled(bool on) {

@@ -7,6 +7,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -51,9 +52,9 @@ void Chest_QueueSAComponent::RefreshQueue() {
     const TimeLimitBox* box = ChestSlot::BoxAt(mPosIndex);
     const bool pass = model && model->mHasPassToken_;
     const bool queued = box && box->mQueueTag_;
-    ScreenControls::SetShown(NoToken, !pass);
-    ScreenControls::SetShown(TokenHolder, pass && !queued);
-    ScreenControls::SetShown(TokenHolder_Queued, pass && queued);
+    UI_WindowBase::SetShown(NoToken, !pass);
+    UI_WindowBase::SetShown(TokenHolder, pass && !queued);
+    UI_WindowBase::SetShown(TokenHolder_Queued, pass && queued);
 }
 
 void Chest_QueueSAComponent::UnlockNow() {

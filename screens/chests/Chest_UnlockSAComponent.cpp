@@ -8,6 +8,7 @@
 #include "platform/ui/UiHolderBinding.h"
 #include "screens/chests/ChestSlot.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <array>
@@ -39,7 +40,7 @@ void Chest_UnlockSAComponent::Draw() {
         if (!labels[i]) continue;
         const bool chosen = static_cast<std::size_t>(d.unit) == i;
         if (chosen) labels[i]->SetText(engine::StringFormat::Format(WidgetSupport::LabelFormat(labels[i]), d.value));
-        labels[i]->gameObject()->SetActive(chosen);
+        UI_WindowBase::SetShown(labels[i], chosen);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "screens/chests/UI_MainShop_Epicbox_Rule.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -79,9 +80,9 @@ void CountEpicBox::CheckLuckyEpic() {
     const LuckyEpicBox* record = model->mLuckyEpicBoxData.get();
     const bool on = record && InWindow(*record, ServerClock::GetTimeStamp(true));
     if (record && !on) UpdateLuckyEpicBoxTag = true;
-    ScreenControls::SetShown(v->Obj_EpicBox, on);
-    ScreenControls::SetShown(v->Text_EpicTitle, on);
-    ScreenControls::SetShown(v->Text_ChestTitle, !on);
+    UI_WindowBase::SetShown(v->Obj_EpicBox, on);
+    UI_WindowBase::SetShown(v->Text_EpicTitle, on);
+    UI_WindowBase::SetShown(v->Text_ChestTitle, !on);
     if (on) {
         InitEipcBoxUI();
         mLuckyEpicEndTime = record->endtime();
@@ -160,7 +161,7 @@ void CountEpicBox::InitEipcBoxUI() {
     }
     Icon_OpenCountChestSAComponent* icon = v->Icon_OpenCountChest.get();
     if (icon) {
-        icon->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(icon, false);
         engine::Transform* parent = icon->transform()->parent();
         int at = icon->transform()->GetSiblingIndex();
         const int cycle = mShopEpicAwardData.back().mCount_;
@@ -191,7 +192,7 @@ void CountEpicBox::RefreshEipcBox(bool init) {
 }
 
 void CountEpicBox::HideAwards() {
-    if (ChestBlockSAComponent* v = view_.get()) ScreenControls::SetShown(v->Panel_EpicAwards, false);
+    if (ChestBlockSAComponent* v = view_.get()) UI_WindowBase::SetShown(v->Panel_EpicAwards, false);
 }
 
 void CountEpicBox::ShowEipcBoxAwards(int index) {
@@ -200,7 +201,7 @@ void CountEpicBox::ShowEipcBoxAwards(int index) {
     if (!v || !gm || index < 0 || index >= static_cast<int>(mShopEpicAwardData.size())) return;
     curEpicBoxIndex = index;
     // Shown first, so that the award widgets are bound before they are drawn.
-    ScreenControls::SetShown(v->Panel_EpicAwards, true);
+    UI_WindowBase::SetShown(v->Panel_EpicAwards, true);
     const auto& equipment = mShopEpicAwardData[static_cast<std::size_t>(index)].mEquipList_;
     ItemEpicEquipSAComponent* templ = v->ItemEpicEquip.get();
     for (std::size_t j = 0; j < equipment.size(); ++j) {
@@ -215,32 +216,32 @@ void CountEpicBox::ShowEipcBoxAwards(int index) {
             mEpicEquipItemList.emplace_back(widget);
         }
         if (ItemEpicEquipSAComponent* widget = mEpicEquipItemList[j].get()) {
-            widget->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(widget, true);
             widget->InitWithData(equipment[j], static_cast<int>(j));
         }
     }
     for (std::size_t j = equipment.size(); j < mEpicEquipItemList.size(); ++j)
-        if (mEpicEquipItemList[j]) mEpicEquipItemList[j]->gameObject()->SetActive(false);
+        if (mEpicEquipItemList[j]) UI_WindowBase::SetShown(mEpicEquipItemList[j], false);
     const EpicBoxProgress progress = EpicBoxProgress::Of(*gm, Goals());
     const bool claimed = progress.Claimed(index);
     const bool reached = progress.Reached(index);
-    ScreenControls::SetShown(v->Text_SelectEquip_Claimed, claimed);
-    ScreenControls::SetShown(v->Btn_SelectEquip_Claim, !claimed && reached);
-    ScreenControls::SetShown(v->Btn_SelectEquip_Unfinished, !claimed && !reached);
+    UI_WindowBase::SetShown(v->Text_SelectEquip_Claimed, claimed);
+    UI_WindowBase::SetShown(v->Btn_SelectEquip_Claim, !claimed && reached);
+    UI_WindowBase::SetShown(v->Btn_SelectEquip_Unfinished, !claimed && !reached);
     SelectEipcAwardEquip(0);
     const engine::Ref<engine::Image>* arrows[kArrows] = {&v->Img_EpicArrow1, &v->Img_EpicArrow2, &v->Img_EpicArrow3,
                                                          &v->Img_EpicArrow4};
-    for (int a = 0; a < kArrows; ++a) ScreenControls::SetShown(*arrows[a], a == index);
+    for (int a = 0; a < kArrows; ++a) UI_WindowBase::SetShown(*arrows[a], a == index);
     if (engine::Image* panel = v->Panel_EpicAwards.get()) {
         panel->transform()->SetLocalScale({1, 0, 0});
-        ScreenControls::SetShown(v->Img_EpicSelectFrame, false);
+        UI_WindowBase::SetShown(v->Img_EpicSelectFrame, false);
         engine::Ref<ChestBlockSAComponent> view(v);
         engine::TransformTweens::Scale(panel->transform(), engine::Vector3(1, 1, 1), kPanelOpen)
             .SetEase(engine::Ease::OutBack)
             .SetLink(panel->gameObject())
             .OnComplete([this, view] {
                 if (!view || mEpicEquipItemList.empty() || !mEpicEquipItemList.front()) return;
-                ScreenControls::SetShown(view->Img_EpicSelectFrame, true);
+                UI_WindowBase::SetShown(view->Img_EpicSelectFrame, true);
                 if (view->Img_EpicSelectFrame)
                     view->Img_EpicSelectFrame->transform()->SetPosition(
                         mEpicEquipItemList.front()->transform()->position());

@@ -9,6 +9,7 @@
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -73,7 +74,7 @@ void Icon_OpenCountChestSAComponent::RefreshState() {
     const EpicBoxProgress progress = EpicBoxProgress::Of(*gm, goals);
     const int index = mData->mIndex_;
     WidgetSupport::SetText(Text_Goal.get(), "x" + std::to_string(progress.GoalLabel(index)));
-    ScreenControls::SetShown(Btn_Box, !progress.Claimed(index));
+    UI_WindowBase::SetShown(Btn_Box, !progress.Claimed(index));
     const std::string animation = progress.Animation(index);
     const int state = SkeloIndexOf(animation);
     if (state == mSkeloIndex) return;

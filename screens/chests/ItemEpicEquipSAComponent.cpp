@@ -8,6 +8,7 @@
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 #include <utility>
@@ -42,7 +43,7 @@ void ItemEpicEquipSAComponent::Start() {
 
 void ItemEpicEquipSAComponent::RefreshState(int selIndex) {
     mSelectedTag = selIndex == mIndex;
-    ScreenControls::SetShown(Img_Chosen, mSelectedTag);
+    UI_WindowBase::SetShown(Img_Chosen, mSelectedTag);
 }
 
 void ItemEpicEquipSAComponent::Draw() {
@@ -58,8 +59,8 @@ void ItemEpicEquipSAComponent::Draw() {
     });
     if (Img_SkillIcon) {
         const bool skill = mData->mGoodType_ == GoodType::eSkillEq;
-        ScreenControls::SetShown(Img_Icon, !skill);
-        ScreenControls::SetShown(Img_SkillBg, skill);
+        UI_WindowBase::SetShown(Img_Icon, !skill);
+        UI_WindowBase::SetShown(Img_SkillBg, skill);
         if (skill) {
             mData->GetIcon(Into(Img_SkillIcon.get(), false));
             mData->GetSkillBack(Into(Img_SkillBg.get(), false));
@@ -69,7 +70,7 @@ void ItemEpicEquipSAComponent::Draw() {
     } else {
         mData->GetIcon(Into(Img_Icon.get(), false));
     }
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
 }
 
 ENGINE_REGISTER_TYPE(ItemEpicEquipSAComponent);

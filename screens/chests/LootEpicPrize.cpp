@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <array>
@@ -43,23 +44,23 @@ void DrawPrize(const BaseItemData& prize, const std::string& count, engine::Text
     const auto* piece = dynamic_cast<const BaseEquipmentData*>(&prize);
     GameRunningData* model = LiveRunningData();
     if (!piece) {
-        WidgetSupport::SetActive(bg, false);
-        WidgetSupport::SetActive(skillBg, false);
+        UI_WindowBase::SetShown(bg, false);
+        UI_WindowBase::SetShown(skillBg, false);
         SetScale(icon, 1);
         prize.GetIcon(Into(icon, false));
         return;
     }
-    WidgetSupport::SetActive(bg, true);
+    UI_WindowBase::SetShown(bg, true);
     if (model) model->GetBackIconByType(piece->mQualityType_, Into(bg, false));
     if (piece->mGoodType_ == GoodType::eSkillEq) {
-        WidgetSupport::SetActive(icon, false);
-        WidgetSupport::SetActive(skillBg, true);
+        UI_WindowBase::SetShown(icon, false);
+        UI_WindowBase::SetShown(skillBg, true);
         prize.GetIcon(Into(skillIcon, false));
         prize.GetSkillBack(Into(skillBg, false));
         return;
     }
-    WidgetSupport::SetActive(skillBg, false);
-    WidgetSupport::SetActive(icon, true);
+    UI_WindowBase::SetShown(skillBg, false);
+    UI_WindowBase::SetShown(icon, true);
     SetScale(icon, kEquipmentIconScale);
     prize.GetIcon(Into(icon, false));
 }

@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -67,8 +68,8 @@ void OpenOnceSAComponent::Start() {
     WidgetSupport::SetText(Text_TMP_FakeNum.get(), std::to_string(mOriginCostCount));
     mCostCount = mOriginCostCount - (chests::IsLegend(mBoxType) ? kLegendDiscount : kGoldDiscount);
     WidgetSupport::SetText(Text_TMP_Num.get(), std::to_string(mCostCount));
-    ScreenControls::SetShown(ImgKeyGood, mKeyType == ItemType::eKeyGood);
-    ScreenControls::SetShown(ImgKeyEpic, mKeyType == ItemType::eKeyEpic);
+    UI_WindowBase::SetShown(ImgKeyGood, mKeyType == ItemType::eKeyGood);
+    UI_WindowBase::SetShown(ImgKeyEpic, mKeyType == ItemType::eKeyEpic);
     mKeyCount = chests::StorageCount(mKeyType);
     WidgetSupport::SetText(Text_TMP_Key_Num.get(), ScreenControls::FormatOne(kKeyFormat, mKeyCount));
     mEpicTipStr_ = WidgetSupport::LabelFormat(Text_Epic_Tips1.get());
@@ -78,12 +79,12 @@ void OpenOnceSAComponent::Start() {
 void OpenOnceSAComponent::StartOpenBox() {
     chests::ReturnEffect(mBgParticleObj);
     for (const auto* b : {&Btn_BuyAgain, &Btn_BuyAgain_OnePrice, &Btn_BuyAgain_Key, &Btn_Back})
-        ScreenControls::SetShown(*b, false);
-    ScreenControls::SetShown(Text_TMP_Again, false);
-    ScreenControls::SetShown(Text_Epic_Tips1, false);
-    ScreenControls::SetShown(Text_Epic_Tips2, false);
-    ScreenControls::SetShown(EquipItem_Pos, false);
-    ScreenControls::SetShown(flash_, false);
+        UI_WindowBase::SetShown(*b, false);
+    UI_WindowBase::SetShown(Text_TMP_Again, false);
+    UI_WindowBase::SetShown(Text_Epic_Tips1, false);
+    UI_WindowBase::SetShown(Text_Epic_Tips2, false);
+    UI_WindowBase::SetShown(EquipItem_Pos, false);
+    UI_WindowBase::SetShown(flash_, false);
     chests::RegisterBack(gameObject(), nullptr);
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
@@ -108,7 +109,7 @@ void OpenOnceSAComponent::StartOpenBox() {
         mEquipItem->transform()->SetLocalPosition({0, 0, 0});
     }
     if (mEquipItem) {
-        mEquipItem->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(mEquipItem, true);
         mEquipItem->SetClickEnable(false);
     }
     model->AddBaseItemToStorage(mEquipmentData, true, "");
@@ -132,7 +133,7 @@ void OpenOnceSAComponent::StartOpenBox() {
             open->timeScale = chests::IsLegend(mBoxType) ? 1.0f : 2.0f;
         state->AddAnimation(0, "box3", true, 0);
     }
-    ScreenControls::SetShown(skeleton_, true);
+    UI_WindowBase::SetShown(skeleton_, true);
     StartCoroutine(Reveal());
     if (!chests::IsLegend(mBoxType)) {
         model->UpdateWeekTaskProgress(DailyTaskType::eOpenGoldBox, 1);
@@ -177,7 +178,7 @@ engine::Routine OpenOnceSAComponent::Reveal() {
         ItemNo->SetLocalPosition(ChestLocal());
     }
     if (mEquipItem) mEquipItem->transform()->SetLocalEulerAngles({0, -90, 0});
-    ScreenControls::SetShown(EquipItem_Pos, true);
+    UI_WindowBase::SetShown(EquipItem_Pos, true);
     chests::PlaceEffect("BoxEquipShowParticle", EquipItem_Pos.get(), {}, kShowFlashScale);
     if (mEquipItem)
         engine::TransformTweens::LocalRotate(mEquipItem->transform(), {0, 0, 0}, 0.3f).SetLink(gameObject());
@@ -195,19 +196,19 @@ void OpenOnceSAComponent::ShowSummary() {
     mBgParticleObj = chests::PlaceEffect(chests::QualityGlow(quality), EquipItem_Pos.get(), {}, kGlowScale);
     if (quality == QualityType::ePurple) chests::ShowEpicFlash(flash_.get());
     const bool key = mKeyCount >= 1;
-    ScreenControls::SetShown(Btn_BuyAgain_Key, key);
-    ScreenControls::SetShown(Btn_BuyAgain, !key && !mLastCostKeyTag);
-    ScreenControls::SetShown(Btn_BuyAgain_OnePrice, !key && mLastCostKeyTag);
+    UI_WindowBase::SetShown(Btn_BuyAgain_Key, key);
+    UI_WindowBase::SetShown(Btn_BuyAgain, !key && !mLastCostKeyTag);
+    UI_WindowBase::SetShown(Btn_BuyAgain_OnePrice, !key && mLastCostKeyTag);
     const int n = gm->mLuckyDrawDoTimes_;
     const int last = GameRunState::LuckDrawCount - 1;
     const bool legend = chests::IsLegend(mBoxType);
-    ScreenControls::SetShown(Text_Epic_Tips1, legend && n < last);
-    ScreenControls::SetShown(Text_Epic_Tips2, legend && n == last);
-    ScreenControls::SetShown(Text_TMP_Again, !legend || n > last);
+    UI_WindowBase::SetShown(Text_Epic_Tips1, legend && n < last);
+    UI_WindowBase::SetShown(Text_Epic_Tips2, legend && n == last);
+    UI_WindowBase::SetShown(Text_TMP_Again, !legend || n > last);
     if (legend && n < last)
         WidgetSupport::SetText(Text_Epic_Tips1.get(), ScreenControls::FormatOne(mEpicTipStr_, last - n));
-    ScreenControls::SetShown(Btn_Back, true);
-    ScreenControls::SetShown(skeleton_, false);
+    UI_WindowBase::SetShown(Btn_Back, true);
+    UI_WindowBase::SetShown(skeleton_, false);
     chests::RegisterBack(gameObject(), [this] { Leave(true); });
     if (mDoTeach_ && !gm->mNotCallForceTudor_) gm->RunTutorEquip();
 }

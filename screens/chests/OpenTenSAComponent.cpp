@@ -13,6 +13,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -51,8 +52,8 @@ void OpenTenSAComponent::Start() {
     if (Btn_Continue) Btn_Continue->onClick().AddListener([this] { OpenItemNo(); });
     if (Btn_Skip)
         Btn_Skip->onClick().AddListener([this] {
-            ScreenControls::SetShown(Btn_Skip, false);
-            ScreenControls::SetShown(Btn_Continue, false);
+            UI_WindowBase::SetShown(Btn_Skip, false);
+            UI_WindowBase::SetShown(Btn_Continue, false);
             StartCoroutine(WaitToShowAll());
         });
     if (Btn_SkipAct) Btn_SkipAct->onClick().AddListener([this] { SkipFlight(); });
@@ -90,13 +91,13 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
     mEquipBgPtcList.clear();
     chests::ReturnEffect(mBoxParticle);
     for (const auto& icon : mItemList)
-        if (icon) icon->gameObject()->SetActive(false);
+        if (icon) UI_WindowBase::SetShown(icon, false);
     mIndex = 0;
     summary_ = false;
     for (const auto* b : {&Btn_BuyAgain, &Btn_BuyAgain_10Key, &Btn_Back, &Btn_Continue, &Btn_Skip, &Btn_SkipAct})
-        ScreenControls::SetShown(*b, false);
-    ScreenControls::SetShown(Text_TMP_Again, false);
-    ScreenControls::SetShown(flash_, false);
+        UI_WindowBase::SetShown(*b, false);
+    UI_WindowBase::SetShown(Text_TMP_Again, false);
+    UI_WindowBase::SetShown(flash_, false);
     chests::RegisterBack(gameObject(), nullptr);
     for (const auto& card : mItemNoList) {
         if (!card) continue;
@@ -135,7 +136,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
         state->SetAnimation(0, "box2", false);
         state->AddAnimation(0, "box3", true, 0);
     }
-    ScreenControls::SetShown(skeleton_, true);
+    UI_WindowBase::SetShown(skeleton_, true);
     mBoxCor = StartCoroutine(WaitToFly(skipOp));
     if (int& times = gm->mOpenTenChestTimes_; legend && times != kOpenTenTimesDone) {
         times = times == kOpenTenTimesLast ? kOpenTenTimesDone : times + 1;
@@ -145,7 +146,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
 
 engine::Routine OpenTenSAComponent::WaitToFly(bool skipOp) {
     GameManager* gm = LiveGameManager();
-    if (skipOp) ScreenControls::SetShown(Btn_SkipAct, true);
+    if (skipOp) UI_WindowBase::SetShown(Btn_SkipAct, true);
     if (gm) gm->PlaySound(chests::kSoundBoxDrop);
     mBoxParticle = chests::PlaceEffect("BoxOpenTenParticle", transform(), {}, kBurstScale);
     if (mBoxParticle && skeleton_) mBoxParticle->transform()->SetPosition(skeleton_->transform()->position());
@@ -177,18 +178,18 @@ engine::Routine OpenTenSAComponent::WaitToFly(bool skipOp) {
         co_await engine::WaitForSeconds(0.17);
     }
     if (skipOp) {
-        ScreenControls::SetShown(Btn_SkipAct, false);
+        UI_WindowBase::SetShown(Btn_SkipAct, false);
         StartCoroutine(WaitToShowAll());
     } else {
-        ScreenControls::SetShown(Btn_Continue, true);
-        ScreenControls::SetShown(Btn_Skip, true);
+        UI_WindowBase::SetShown(Btn_Continue, true);
+        UI_WindowBase::SetShown(Btn_Skip, true);
     }
-    ScreenControls::SetShown(skeleton_, false);
+    UI_WindowBase::SetShown(skeleton_, false);
 }
 
 void OpenTenSAComponent::SkipFlight() {
-    ScreenControls::SetShown(Btn_SkipAct, false);
-    ScreenControls::SetShown(skeleton_, false);
+    UI_WindowBase::SetShown(Btn_SkipAct, false);
+    UI_WindowBase::SetShown(skeleton_, false);
     if (mBoxCor) StopCoroutine(mBoxCor);
     mBoxCor = {};
     chests::ReturnEffect(mBoxParticle);
@@ -209,14 +210,14 @@ ItemEquip* OpenTenSAComponent::PrepareIcon(int card) {
     if (!icon) return nullptr;
     icon->SetClickEnable(false);
     icon->transform()->SetLocalEulerAngles({0, -90, 0});
-    icon->gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(icon, false);
     return icon.get();
 }
 
 void OpenTenSAComponent::OpenItemNo() {
     if (summary_ || mIndex >= kCards) return;
-    ScreenControls::SetShown(Btn_Continue, false);
-    ScreenControls::SetShown(Btn_Skip, false);
+    UI_WindowBase::SetShown(Btn_Continue, false);
+    UI_WindowBase::SetShown(Btn_Skip, false);
     PrepareIcon(mIndex);
     if (GameManager* gm = LiveGameManager(); gm && static_cast<std::size_t>(mIndex) < mDataList.size())
         gm->PlaySound(chests::RevealSound(mDataList[static_cast<std::size_t>(mIndex)]->mQualityType_));
@@ -231,7 +232,7 @@ engine::Routine OpenTenSAComponent::Flip(int card, bool single) {
     co_await engine::WaitForSeconds(0.3);
     if (back) back->SetLocalScale({0, 0, 0});
     ItemEquip* icon = i < mItemList.size() ? mItemList[i].get() : nullptr;
-    if (icon) icon->gameObject()->SetActive(true);
+    if (icon) UI_WindowBase::SetShown(icon, true);
     chests::PlaceEffect("BoxEquipShowParticle", slot, {}, kShowFlashScale);
     if (icon) engine::TransformTweens::LocalRotate(icon->transform(), {0, 0, 0}, 0.3f).SetLink(gameObject());
     co_await engine::WaitForSeconds(0.3);
@@ -246,8 +247,8 @@ engine::Routine OpenTenSAComponent::Flip(int card, bool single) {
     if (mIndex >= kCards - 1) {
         StartCoroutine(WaitToShowAll());
     } else {
-        ScreenControls::SetShown(Btn_Continue, true);
-        ScreenControls::SetShown(Btn_Skip, true);
+        UI_WindowBase::SetShown(Btn_Continue, true);
+        UI_WindowBase::SetShown(Btn_Skip, true);
     }
 }
 
@@ -261,19 +262,19 @@ engine::Routine OpenTenSAComponent::WaitToShowAll() {
     }
     mIndex = kCards;
     co_await engine::WaitForSeconds(0.6);
-    ScreenControls::SetShown(Text_TMP_Again, true);
+    UI_WindowBase::SetShown(Text_TMP_Again, true);
     const ItemType key = chests::KeyOf(mBoxType);
     const int keys = chests::StorageCount(key);
     const bool byKeys = keys > kCards - 1;
-    ScreenControls::SetShown(Btn_BuyAgain, !byKeys);
-    ScreenControls::SetShown(Btn_BuyAgain_10Key, byKeys);
+    UI_WindowBase::SetShown(Btn_BuyAgain, !byKeys);
+    UI_WindowBase::SetShown(Btn_BuyAgain_10Key, byKeys);
     if (byKeys) {
         WidgetSupport::SetText(Text_10Key_Count.get(), ScreenControls::FormatOne("{0}/10", keys));
-        ScreenControls::SetShown(Icon_10KeyGold, key == ItemType::eKeyGood);
-        ScreenControls::SetShown(Icon_10KeyEpic, key == ItemType::eKeyEpic);
+        UI_WindowBase::SetShown(Icon_10KeyGold, key == ItemType::eKeyGood);
+        UI_WindowBase::SetShown(Icon_10KeyEpic, key == ItemType::eKeyEpic);
     }
-    ScreenControls::SetShown(Btn_Back, true);
-    ScreenControls::SetShown(skeleton_, false);
+    UI_WindowBase::SetShown(Btn_Back, true);
+    UI_WindowBase::SetShown(skeleton_, false);
     chests::RegisterBack(gameObject(), backClickCallFunc);
     summary_ = true;
     CallOpenEndCallback();

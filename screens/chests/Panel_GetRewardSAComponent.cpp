@@ -19,6 +19,7 @@
 #include "screens/chests/LootEpicPrize.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -108,10 +109,10 @@ void Panel_GetRewardSAComponent::DealData() {
     const std::size_t total = mItemDataList.size() + mEquipDataList.size();
     constexpr std::size_t kRow = kRowIcons;
     const bool oneRow = total <= kRow;
-    ScreenControls::SetShown(GetReward_List_0, oneRow);
-    ScreenControls::SetShown(GetReward_List_1, !oneRow);
-    if (GetReward_List_12) GetReward_List_12->gameObject()->SetActive(total > kRow);
-    if (GetReward_List_13) GetReward_List_13->gameObject()->SetActive(total > 2 * kRow);
+    UI_WindowBase::SetShown(GetReward_List_0, oneRow);
+    UI_WindowBase::SetShown(GetReward_List_1, !oneRow);
+    if (GetReward_List_12) UI_WindowBase::SetShown(GetReward_List_12, total > kRow);
+    if (GetReward_List_13) UI_WindowBase::SetShown(GetReward_List_13, total > 2 * kRow);
     std::size_t placed = 0;
     const auto rowFor = [&]() -> engine::Transform* {
         if (oneRow) return GetReward_List_01.get();
@@ -154,7 +155,7 @@ void Panel_GetRewardSAComponent::ShowGranted(bool fiveDraw) {
     CheckAgainBtn(fiveDraw);
     DealData();
     open_ = true;
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     SetRewardsUIEnable(false);
     PlayEffect();
     engine::Ref<Panel_GetRewardSAComponent> self(this);
@@ -177,10 +178,10 @@ void Panel_GetRewardSAComponent::ShowGranted(bool fiveDraw) {
 
 void Panel_GetRewardSAComponent::CheckAgainBtn(bool fiveDraw) {
     const int tickets = chests::StorageCount(ItemType::eLottoTicket);
-    ScreenControls::SetShown(Btn_Turn_1, !fiveDraw && tickets >= 1);
-    ScreenControls::SetShown(Btn_Turn_1_Gem, !fiveDraw && tickets < 1);
-    ScreenControls::SetShown(Btn_Turn_5, fiveDraw && tickets >= 5);
-    ScreenControls::SetShown(Btn_Turn_5_Gem, fiveDraw && tickets < 5);
+    UI_WindowBase::SetShown(Btn_Turn_1, !fiveDraw && tickets >= 1);
+    UI_WindowBase::SetShown(Btn_Turn_1_Gem, !fiveDraw && tickets < 1);
+    UI_WindowBase::SetShown(Btn_Turn_5, fiveDraw && tickets >= 5);
+    UI_WindowBase::SetShown(Btn_Turn_5_Gem, fiveDraw && tickets < 5);
 }
 
 void Panel_GetRewardSAComponent::SetRewardsUIEnable(bool on) {
@@ -197,7 +198,7 @@ void Panel_GetRewardSAComponent::CloseRewardsUI() {
     engine::Ref<Panel_GetRewardSAComponent> self(this);
     const auto done = [self] {
         if (!self) return;
-        self->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(self, false);
         self->ShowFlyEffect();
         self->Clear();
     };

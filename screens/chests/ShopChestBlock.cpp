@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/UI_OpenChest.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
@@ -270,9 +271,9 @@ void ShopChestBlock::RefreshShowAd(engine::GameObject& block) {
     GameRunningData* model = LiveRunningData();
     if (!v || !model) return;
     const int tickets = model->GetMovieTicketCount();
-    ScreenControls::SetShown(v->Icon_GoldTicket, tickets >= 1);
-    ScreenControls::SetShown(v->Text_GoldTicketNum, tickets >= 1);
-    ScreenControls::SetShown(v->Icon_GoldVideo, tickets < 1);
+    UI_WindowBase::SetShown(v->Icon_GoldTicket, tickets >= 1);
+    UI_WindowBase::SetShown(v->Text_GoldTicketNum, tickets >= 1);
+    UI_WindowBase::SetShown(v->Icon_GoldVideo, tickets < 1);
     if (tickets >= 1) WidgetSupport::SetText(v->Text_GoldTicketNum.get(), std::to_string(tickets));
 }
 
@@ -297,11 +298,11 @@ void ShopChestBlock::UpdateChestTimers(engine::GameObject& block) {
     StepLegend(valid, legend, gm->mLastLegendBoxAdTimestamp_ != 0 && legend <= 0);
     ChestBlockSAComponent* v = view_.get();
     const bool epicTen = chests::StorageCount(ItemType::eKeyEpic) > 9;
-    ScreenControls::SetShown(v->Btn_LegendTenKey, epicTen);
-    ScreenControls::SetShown(v->Btn_LegendTenBuy, !epicTen);
+    UI_WindowBase::SetShown(v->Btn_LegendTenKey, epicTen);
+    UI_WindowBase::SetShown(v->Btn_LegendTenBuy, !epicTen);
     const bool goldTen = chests::StorageCount(ItemType::eKeyGood) > 9;
-    ScreenControls::SetShown(v->Btn_GoldTenKey, goldTen);
-    ScreenControls::SetShown(v->Btn_GoldTenBuy, !goldTen);
+    UI_WindowBase::SetShown(v->Btn_GoldTenKey, goldTen);
+    UI_WindowBase::SetShown(v->Btn_GoldTenBuy, !goldTen);
     CheckLegendMustEpicText();
     mEpicBox_.StepEndTime();
 }
@@ -328,22 +329,22 @@ void ShopChestBlock::StepGold(bool valid, std::int64_t remaining, bool ready) {
     GameManager* gm = LiveGameManager();
     ChestBlockSAComponent* v = view_.get();
     const bool keys = chests::StorageCount(ItemType::eKeyGood) >= 1;
-    ScreenControls::SetShown(v->Btn_GoldBuy, false);
-    ScreenControls::SetShown(v->Text_GoldTime, !ready);
+    UI_WindowBase::SetShown(v->Btn_GoldBuy, false);
+    UI_WindowBase::SetShown(v->Text_GoldTime, !ready);
     if (ready) {
-        ScreenControls::SetShown(v->Btn_GoldVip, false);
+        UI_WindowBase::SetShown(v->Btn_GoldVip, false);
         const bool free = gm->mOpenTreasureBoxTag_ || !keys;
-        ScreenControls::SetShown(v->Btn_GoldFree, free);
-        ScreenControls::SetShown(v->Btn_GoldKey, !free);
+        UI_WindowBase::SetShown(v->Btn_GoldFree, free);
+        UI_WindowBase::SetShown(v->Btn_GoldKey, !free);
         if (!GoldBoxControl()) {
             GoldBoxControl() = true;
             NimboSdk::Instance().CancelLocalNotification(kGoldNotice);
         }
     } else {
         Countdown(v->Text_GoldTime.get(), kGoldNotice, GoldBoxControl(), remaining, gm->mLastGoldBoxAdTimestamp_ != 0);
-        ScreenControls::SetShown(v->Btn_GoldVip, !gm->IsGoldVip());
-        ScreenControls::SetShown(v->Btn_GoldKey, keys);
-        ScreenControls::SetShown(v->Btn_GoldFree, !keys);
+        UI_WindowBase::SetShown(v->Btn_GoldVip, !gm->IsGoldVip());
+        UI_WindowBase::SetShown(v->Btn_GoldKey, keys);
+        UI_WindowBase::SetShown(v->Btn_GoldFree, !keys);
     }
     if (v->Btn_GoldFree) v->Btn_GoldFree->SetInteractable(valid);
 }
@@ -352,12 +353,12 @@ void ShopChestBlock::StepLegend(bool valid, std::int64_t remaining, bool ready) 
     GameManager* gm = LiveGameManager();
     ChestBlockSAComponent* v = view_.get();
     const bool keys = chests::StorageCount(ItemType::eKeyEpic) >= 1;
-    ScreenControls::SetShown(v->Text_LegendTime, !ready);
-    ScreenControls::SetShown(v->Btn_LegendFree, ready);
+    UI_WindowBase::SetShown(v->Text_LegendTime, !ready);
+    UI_WindowBase::SetShown(v->Btn_LegendFree, ready);
     if (ready) {
-        ScreenControls::SetShown(v->Btn_LegendVip, false);
-        ScreenControls::SetShown(v->Btn_LegendBuy, false);
-        ScreenControls::SetShown(v->Btn_LegendKey, false);
+        UI_WindowBase::SetShown(v->Btn_LegendVip, false);
+        UI_WindowBase::SetShown(v->Btn_LegendBuy, false);
+        UI_WindowBase::SetShown(v->Btn_LegendKey, false);
         if (!LegendBoxControl()) {
             LegendBoxControl() = true;
             NimboSdk::Instance().CancelLocalNotification(kLegendNotice);
@@ -365,9 +366,9 @@ void ShopChestBlock::StepLegend(bool valid, std::int64_t remaining, bool ready) 
     } else {
         Countdown(v->Text_LegendTime.get(), kLegendNotice, LegendBoxControl(), remaining,
                   gm->mLastLegendBoxAdTimestamp_ != 0);
-        ScreenControls::SetShown(v->Btn_LegendVip, !gm->IsGoldVip());
-        ScreenControls::SetShown(v->Btn_LegendKey, keys);
-        ScreenControls::SetShown(v->Btn_LegendBuy, !keys);
+        UI_WindowBase::SetShown(v->Btn_LegendVip, !gm->IsGoldVip());
+        UI_WindowBase::SetShown(v->Btn_LegendKey, keys);
+        UI_WindowBase::SetShown(v->Btn_LegendBuy, !keys);
     }
     if (v->Btn_LegendFree) v->Btn_LegendFree->SetInteractable(valid);
 }
@@ -379,13 +380,13 @@ void ShopChestBlock::CheckLegendMustEpicText() {
     const int n = gm->mLuckyDrawDoTimes_;
     const int last = GameRunState::LuckDrawCount - 1;
     if (n >= last) {
-        ScreenControls::SetShown(v->Text_Epic_Tips1, false);
-        ScreenControls::SetShown(v->Text_Epic_Tips2, n == last);
+        UI_WindowBase::SetShown(v->Text_Epic_Tips1, false);
+        UI_WindowBase::SetShown(v->Text_Epic_Tips2, n == last);
         return;
     }
-    ScreenControls::SetShown(v->Text_Epic_Tips1, true);
+    UI_WindowBase::SetShown(v->Text_Epic_Tips1, true);
     WidgetSupport::SetText(v->Text_Epic_Tips1.get(), ScreenControls::FormatOne(mEpicTipStr_, last - n));
-    ScreenControls::SetShown(v->Text_Epic_Tips2, false);
+    UI_WindowBase::SetShown(v->Text_Epic_Tips2, false);
 }
 
 std::string ShopChestBlock::TwoUnitTime(std::int64_t s) {

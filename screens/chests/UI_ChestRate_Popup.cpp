@@ -3,13 +3,14 @@
 #include "platform/ui/Button.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
 void UI_ChestRate_Popup::Init(int op) {
     const auto unsignedOp = static_cast<unsigned>(op);
-    ScreenControls::SetShown(GoldenChestRate, unsignedOp > 1);
-    ScreenControls::SetShown(ObsidianChestRate, unsignedOp < 2);
+    UI_WindowBase::SetShown(GoldenChestRate, unsignedOp > 1);
+    UI_WindowBase::SetShown(ObsidianChestRate, unsignedOp < 2);
     RegisterBackKey([this] { Leave(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     const auto closeByName = [this] {

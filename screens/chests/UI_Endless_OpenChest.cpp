@@ -21,6 +21,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -108,14 +109,14 @@ void UI_Endless_OpenChest::RefreshMovieTicket() {
 
 void UI_Endless_OpenChest::RefreshVideoAdShow() {
     const int tickets = mGm && mGm->GetRunningData() ? mGm->GetRunningData()->GetMovieTicketCount() : 0;
-    ScreenControls::SetShown(Icon_VideoTicket, tickets > 0);
-    ScreenControls::SetShown(Icon_Video, tickets <= 0);
+    UI_WindowBase::SetShown(Icon_VideoTicket, tickets > 0);
+    UI_WindowBase::SetShown(Icon_Video, tickets <= 0);
     if (tickets > 0) WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
 }
 
 void UI_Endless_OpenChest::RefreshVipBlock() {
     const bool gold = mGm && mGm->IsGoldVip();
-    ScreenControls::SetShown(transform(), "Bg_Lower_Black", !gold);
+    UI_WindowBase::SetShown(transform(), "Bg_Lower_Black", !gold);
     if (Btn_BuyToken) {
         Btn_BuyToken->onClick().RemoveAllListeners();
         Btn_BuyToken->onClick().AddListener([this] {
@@ -137,8 +138,8 @@ void UI_Endless_OpenChest::RefreshUI() {
     if (mVideoTimeFormatStr.empty()) mVideoTimeFormatStr = WidgetSupport::LabelFormat(Text_VideoTime.get());
     const int cuts = AdTimes();
     WidgetSupport::SetText(Text_Remaining.get(), engine::StringFormat::Format(mVideoRemaingFormatStr, cuts));
-    ScreenControls::SetShown(Text_ChestName_Bronze, mChestType == 0);
-    ScreenControls::SetShown(Text_ChestName_Golden, mChestType == 1);
+    UI_WindowBase::SetShown(Text_ChestName_Bronze, mChestType == 0);
+    UI_WindowBase::SetShown(Text_ChestName_Golden, mChestType == 1);
     const char* skin = mChestType == 1 ? "chest_2" : "chest_1";
     const std::array<engine::Text*, 3> rewardLabels = {Text_Reward_CoinNum.get(), Text_Reward_MaterialNum.get(),
                                                        Text_Reward_CrystalNum.get()};
@@ -153,16 +154,16 @@ void UI_Endless_OpenChest::RefreshUI() {
     const int t = TimeLeft();
     const int c = Held();
     const bool vip = mGm->IsGoldVip();
-    ScreenControls::SetShown(Text_Tips_NoChest, c < 1);
+    UI_WindowBase::SetShown(Text_Tips_NoChest, c < 1);
     chests::Play(chests::SkeletonUnder(Chest_Open.get()), skin, t != 0 ? "stand2" : "stand", true);
-    ScreenControls::SetShown(Btn_Open, t == 0 && c >= 1);
-    ScreenControls::SetShown(Vip_Bubble_CD, t != 0 && cuts >= 1 && c >= 1 && !vip);
-    ScreenControls::SetShown(Btn_UnlockGem, c >= 1 && t != 0);
-    ScreenControls::SetShown(Btn_UnlockVideo, t != 0 && cuts > 0 && c >= 1);
-    ScreenControls::SetShown(Btn_UnlockCoin, false);
-    ScreenControls::SetShown(Bg_Lower_VideoTicket, false);
-    ScreenControls::SetShown(Icon_Silver, false);
-    ScreenControls::SetShown(Icon_Gold, false);
+    UI_WindowBase::SetShown(Btn_Open, t == 0 && c >= 1);
+    UI_WindowBase::SetShown(Vip_Bubble_CD, t != 0 && cuts >= 1 && c >= 1 && !vip);
+    UI_WindowBase::SetShown(Btn_UnlockGem, c >= 1 && t != 0);
+    UI_WindowBase::SetShown(Btn_UnlockVideo, t != 0 && cuts > 0 && c >= 1);
+    UI_WindowBase::SetShown(Btn_UnlockCoin, false);
+    UI_WindowBase::SetShown(Bg_Lower_VideoTicket, false);
+    UI_WindowBase::SetShown(Icon_Silver, false);
+    UI_WindowBase::SetShown(Icon_Gold, false);
     WidgetSupport::SetText(Text_VideoTime.get(), engine::StringFormat::Format(mVideoTimeFormatStr, 1));
 }
 
@@ -234,8 +235,8 @@ void UI_Endless_OpenChest::OpenChest() {
             NimboSdk::Instance().TrackEvent("endless_chest_coins", fmt::format("value,{}", plain->mCount_()));
         mGm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "endless_openChest", plain->mCount_(), true);
     }
-    ScreenControls::SetShown(Chest_Open, false);
-    ScreenControls::SetShown(Chest_Opened, true);
+    UI_WindowBase::SetShown(Chest_Open, false);
+    UI_WindowBase::SetShown(Chest_Opened, true);
     chests::Play(chests::SkeletonUnder(Chest_Opened.get()), mChestType == 1 ? "chest_2" : "chest_1", "open", false);
     if (SoundManager::IsInstantiated()) SoundManager::GetInstance()->PlaySoundFromResources("Sounds/boxopen1", false);
     // Shown when the opening ends; in storage already.

@@ -17,6 +17,7 @@
 #include "screens/chests/ShopChestBlock.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -73,7 +74,7 @@ void UI_GemWheel::Init() {
         Leave();
     });
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { StartSpin(); });
-    ScreenControls::SetShown(Btn_Info, false);
+    UI_WindowBase::SetShown(Btn_Info, false);
     if (model && model->mGemWheelConfig_)
         mEndTime = static_cast<std::int64_t>(model->mGemWheelConfig_->endtime());
     else
@@ -132,8 +133,8 @@ void UI_GemWheel::StartSpin() {
     mGetGemCount_ = GemWheelRules::Winnings(mRandResult_, bet);
     model->mGemWheelData_->set_remainbuynumber(static_cast<std::uint32_t>(SpinsLeft() - 1));
     gm->SaveSection("SaveGemWheelData", gm->mArchiveData_.get(), true, false);
-    ScreenControls::SetShown(Btn_Start, false);
-    ScreenControls::SetShown(Text_PlayTimes, false);
+    UI_WindowBase::SetShown(Btn_Start, false);
+    UI_WindowBase::SetShown(Text_PlayTimes, false);
     if (Img_Wheel) Img_Wheel->transform()->SetLocalEulerAngles({0, 0, 0});
     spin_.emplace(mRandResult_, mRandRaius_);
     mIsUpdate_ = true;
@@ -159,8 +160,8 @@ void UI_GemWheel::Step(float dt) {
     }
     if (waitingDialog_ && !WidgetSupport::IsPopUpOpen("UI_GotItem")) {
         waitingDialog_ = false;
-        ScreenControls::SetShown(Btn_Start, true);
-        ScreenControls::SetShown(Text_PlayTimes, true);
+        UI_WindowBase::SetShown(Btn_Start, true);
+        UI_WindowBase::SetShown(Text_PlayTimes, true);
         RefreshResultAndUI();
     }
     if (mEndTime == 0) return;
@@ -190,8 +191,8 @@ void UI_GemWheel::EndTurn() {
         waitingDialog_ = true;
     } else {
         waitingDialog_ = false;
-        ScreenControls::SetShown(Btn_Start, true);
-        ScreenControls::SetShown(Text_PlayTimes, true);
+        UI_WindowBase::SetShown(Btn_Start, true);
+        UI_WindowBase::SetShown(Text_PlayTimes, true);
         RefreshResultAndUI();
     }
     if (gm)

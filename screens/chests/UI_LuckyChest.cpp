@@ -26,6 +26,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -202,9 +203,9 @@ void UI_LuckyChest::Init() {
             gameObject(), [this](const std::string& arg) { SelectEquip(ParseInt(arg)); },
             RefreshGroups::kLuckyChest_SelectEquip);
     }
-    ScreenControls::SetShown(Chest_Item, false);
-    ScreenControls::SetShown(RewardItem, false);
-    ScreenControls::SetShown(EquipItem, false);
+    UI_WindowBase::SetShown(Chest_Item, false);
+    UI_WindowBase::SetShown(RewardItem, false);
+    UI_WindowBase::SetShown(EquipItem, false);
     mEndTime = gm->mLuckyChestEndTime;
     mTimeStr = WidgetSupport::LabelFormat(Text_Time.get());
     std::optional<LuckyChestTable> table = LuckyChestTable::Read();
@@ -268,12 +269,12 @@ void UI_LuckyChest::BuildRewards() {
 
 void UI_LuckyChest::ShowChoice() {
     mStage = Stage::eChoice;
-    ScreenControls::SetShown(Img_Choice, true);
-    ScreenControls::SetShown(Img_Board, false);
-    ScreenControls::SetShown(Btn_Reset, false);
-    ScreenControls::SetShown(Img_OpenCount, false);
-    ScreenControls::SetShown(Text_Tips, false);
-    ScreenControls::SetShown(Btn_RewardContent, false);
+    UI_WindowBase::SetShown(Img_Choice, true);
+    UI_WindowBase::SetShown(Img_Board, false);
+    UI_WindowBase::SetShown(Btn_Reset, false);
+    UI_WindowBase::SetShown(Img_OpenCount, false);
+    UI_WindowBase::SetShown(Text_Tips, false);
+    UI_WindowBase::SetShown(Btn_RewardContent, false);
     // The list's content is resized by this frame's layout; a drag now would spring against the old size.
     if (Scroll_EquipList) {
         Scroll_EquipList->SetEnabled(false);
@@ -300,10 +301,10 @@ void UI_LuckyChest::RefreshGroupInfo(int group) {
     if (engine::Toggle* tab = Tabs()[static_cast<std::size_t>(group)]) tab->SetIsOnWithoutNotify(true);
     const std::array<engine::Image*, 4> on = {Img_TabOn0.get(), Img_TabOn1.get(), Img_TabOn2.get(), Img_TabOn3.get()};
     for (int i = 0; i < 4; ++i)
-        if (on[static_cast<std::size_t>(i)]) on[static_cast<std::size_t>(i)]->gameObject()->SetActive(i == group);
+        if (on[static_cast<std::size_t>(i)]) UI_WindowBase::SetShown(on[static_cast<std::size_t>(i)], i == group);
     for (std::size_t g = 0; g < mEquipItemDic.size(); ++g)
         for (EquipItemSAComponent* cell : mEquipItemDic[g])
-            cell->gameObject()->SetActive(g == static_cast<std::size_t>(group));
+            UI_WindowBase::SetShown(cell, g == static_cast<std::size_t>(group));
     if (auto* content = Img_EquipGroup ? engine::RectTransform::Of(Img_EquipGroup.get()) : nullptr)
         content->SetAnchoredPosition({0, content->anchoredPosition().y});
     shown_ = mEquipDataDic[static_cast<std::size_t>(group)];
@@ -372,20 +373,20 @@ RewardItemSAComponent* UI_LuckyChest::MakeReward(int reward, engine::Transform* 
 }
 
 void UI_LuckyChest::ShowBoardControls() {
-    ScreenControls::SetShown(Img_Choice, false);
-    ScreenControls::SetShown(Img_Board, true);
-    ScreenControls::SetShown(Btn_Reset, true);
-    ScreenControls::SetShown(Img_OpenCount, true);
-    ScreenControls::SetShown(Text_Tips, true);
-    ScreenControls::SetShown(Btn_RewardContent, true);
+    UI_WindowBase::SetShown(Img_Choice, false);
+    UI_WindowBase::SetShown(Img_Board, true);
+    UI_WindowBase::SetShown(Btn_Reset, true);
+    UI_WindowBase::SetShown(Img_OpenCount, true);
+    UI_WindowBase::SetShown(Text_Tips, true);
+    UI_WindowBase::SetShown(Btn_RewardContent, true);
     if (Btn_Reset) Btn_Reset->SetInteractable(mOpenCount >= kResetFrom);
-    ScreenControls::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
+    UI_WindowBase::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
     WidgetSupport::SetText(Text_OpenCount.get(), fmt::format("{}/9", mOpenCount));
 }
 
 void UI_LuckyChest::LayoutBoard() {
     mStage = Stage::eBoard;
-    ScreenControls::SetShown(Img_Board, true);
+    UI_WindowBase::SetShown(Img_Board, true);
     mOpenCount = 0;
     const std::map<int, int> records = Records() ? *Records() : std::map<int, int>{};
     for (int p = 0; p < kBoxes; ++p) {
@@ -415,8 +416,8 @@ engine::Routine UI_LuckyChest::SetUpBoard() {
         engine::TransformTweens::Scale(t, 1.0f, 0.5f).SetEase(engine::Ease::OutSine).SetLink(gameObject());
         mRewardItemDic[0] = prize;
     }
-    ScreenControls::SetShown(Img_Choice, false);
-    ScreenControls::SetShown(Img_Board, true);
+    UI_WindowBase::SetShown(Img_Choice, false);
+    UI_WindowBase::SetShown(Img_Board, true);
     co_await engine::WaitForSeconds(0.5);
     // 2: the other rewards spread from it.
     mSetUpStep = 2;
@@ -489,7 +490,7 @@ void UI_LuckyChest::PlaceReward(int position, int reward) {
     if (RewardItemSAComponent* cell = MakeReward(reward, Anchor(position))) mRewardItemDic[position] = cell;
     ++mOpenCount;
     if (Btn_Reset) Btn_Reset->SetInteractable(mOpenCount >= kResetFrom);
-    ScreenControls::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
+    UI_WindowBase::SetShown(Img_Rest_Disenable, mOpenCount < kResetFrom);
     WidgetSupport::SetText(Text_OpenCount.get(), fmt::format("{}/9", mOpenCount));
 }
 
@@ -557,7 +558,7 @@ engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
     SetBoxesEnabled(false);
     co_await engine::NextFrame();
     if (const auto box = mSkeloBoxDic.find(position); box != mSkeloBoxDic.end()) {
-        ScreenControls::SetShown(box->second->Bg_Gem, false);
+        UI_WindowBase::SetShown(box->second->Bg_Gem, false);
         box->second->Play("box7");
     }
     co_await engine::WaitForSeconds(0.8);

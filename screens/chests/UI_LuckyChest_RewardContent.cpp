@@ -7,6 +7,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 namespace game {
 
 void UI_LuckyChest_RewardContent::Init() {
-    ScreenControls::SetShown(Text_Odds, false);
+    UI_WindowBase::SetShown(Text_Odds, false);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
     chests::RegisterBack(gameObject(), [this] { Leave(); });

@@ -17,6 +17,7 @@
 #include "screens/chests/ChestOpening.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -49,11 +50,11 @@ void UI_LuckyWheel::setTableType(LuckyWheelType type) {
     } else {
         chests::RegisterBack(gameObject(), {});
     }
-    ScreenControls::SetShown(Btn_Start, !video);
-    ScreenControls::SetShown(Text_Times, video);
-    ScreenControls::SetShown(Btn_Back, video);
-    ScreenControls::SetShown(Btn_VideoStart, video);
-    ScreenControls::SetShown(Img_TicketGroup, false);
+    UI_WindowBase::SetShown(Btn_Start, !video);
+    UI_WindowBase::SetShown(Text_Times, video);
+    UI_WindowBase::SetShown(Btn_Back, video);
+    UI_WindowBase::SetShown(Btn_VideoStart, video);
+    UI_WindowBase::SetShown(Img_TicketGroup, false);
     GameRunningData* model = LiveRunningData();
     tableItems = model ? model->GetLuckyWheelData(static_cast<int>(type)) : decltype(tableItems){};
     itemList.clear();
@@ -80,7 +81,7 @@ void UI_LuckyWheel::FillCell(engine::GameObject* cell, const std::shared_ptr<Bas
     engine::Transform* count = t->Find("Text_Count");
     const bool skill = prize->mBaseItemType_ == BaseItemType::eSkill;
     if (count) {
-        count->gameObject()->SetActive(!skill);
+        UI_WindowBase::SetShown(count, !skill);
         if (auto* text = count->gameObject()->GetComponent<engine::Text>())
             text->SetText(std::to_string(prize->mCount_()));
     }
@@ -118,15 +119,15 @@ void UI_LuckyWheel::Init() {
         WidgetSupport::SetText(
             Text_Times.get(),
             fmt::format(fmt::runtime(pattern), fmt::format("{}/{}", gm->mAdTurntableTimes, gm->mAdTurntableMaxTimes)));
-        ScreenControls::SetShown(Img_SilverVip, false);
-        ScreenControls::SetShown(Img_GoldVip, false);
+        UI_WindowBase::SetShown(Img_SilverVip, false);
+        UI_WindowBase::SetShown(Img_GoldVip, false);
         if (UI_Manager* ui = UI_Manager::GetInstance())
             ui->RegisterRefreshEvent(
                 gameObject(),
                 [this](const std::string& payId) {
                     GameRunningData* m = LiveRunningData();
                     const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
-                    if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
+                    if (IsVipMedal(type)) UI_WindowBase::SetShown(Text_Times, true);
                 },
                 RefreshGroups::kPaymentResultWithPayload);
     }
@@ -137,14 +138,14 @@ void UI_LuckyWheel::RefreshTicket() {
     const int tickets = model ? model->GetMovieTicketCount() : 0;
     const char* color = tickets < 1 ? "#FF0000" : "#FFDF04";
     WidgetSupport::SetText(Text_TicketCount.get(), fmt::format("<color={}>{}</color>/1", color, tickets));
-    ScreenControls::SetShown(Img_VideoIcon, tickets < 1);
-    ScreenControls::SetShown(Img_TicketIcon, tickets >= 1);
-    ScreenControls::SetShown(Text_TicketCount, tickets >= 1);
+    UI_WindowBase::SetShown(Img_VideoIcon, tickets < 1);
+    UI_WindowBase::SetShown(Img_TicketIcon, tickets >= 1);
+    UI_WindowBase::SetShown(Text_TicketCount, tickets >= 1);
 }
 
 void UI_LuckyWheel::OnStart() {
     if (isUpdate || ended_ || mWheelType == LuckyWheelType::TTT_ad) return;
-    ScreenControls::SetShown(Btn_Start, false);
+    UI_WindowBase::SetShown(Btn_Start, false);
     spin_.emplace(randResult, randRaius);
     isUpdate = true;
 }
@@ -185,10 +186,10 @@ void UI_LuckyWheel::StartVideoSpin() {
     GameManager* gm = LiveGameManager();
     if (isUpdate || ended_) return;
     chests::RegisterBack(gameObject(), {});
-    ScreenControls::SetShown(Btn_VideoStart, false);
-    ScreenControls::SetShown(Img_TicketGroup, false);
-    ScreenControls::SetShown(Btn_Back, false);
-    ScreenControls::SetShown(Img_VipGroup, false);
+    UI_WindowBase::SetShown(Btn_VideoStart, false);
+    UI_WindowBase::SetShown(Img_TicketGroup, false);
+    UI_WindowBase::SetShown(Btn_Back, false);
+    UI_WindowBase::SetShown(Img_VipGroup, false);
     spin_.emplace(randResult, randRaius);
     isUpdate = true;
     if (gm) {
@@ -200,9 +201,9 @@ void UI_LuckyWheel::StartVideoSpin() {
 void UI_LuckyWheel::OnBack() {
     if (isUpdate || ended_ || mWheelType != LuckyWheelType::TTT_ad) return;
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    ScreenControls::SetShown(Btn_VideoStart, false);
-    ScreenControls::SetShown(Img_TicketGroup, false);
-    ScreenControls::SetShown(Btn_Back, false);
+    UI_WindowBase::SetShown(Btn_VideoStart, false);
+    UI_WindowBase::SetShown(Img_TicketGroup, false);
+    UI_WindowBase::SetShown(Btn_Back, false);
     Leave();
 }
 
@@ -256,7 +257,7 @@ void UI_LuckyWheel::EndTurn() {
         const engine::Vector3 at = cell ? cell->transform()->position() : engine::Vector3::zero();
         const engine::Quaternion turn = cell ? cell->transform()->rotation() : engine::Quaternion::identity();
         gm->SkillFlyToPlayer(at, turn, 0.6f, skill, false, regain, false, true);
-        ScreenControls::SetShown(Panel_Fade, false);
+        UI_WindowBase::SetShown(Panel_Fade, false);
         Later(1.0f, [this] { Leave(); });
         return;
     }

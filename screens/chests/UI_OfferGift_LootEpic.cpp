@@ -29,6 +29,7 @@
 #include "screens/chests/WheelRewardSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void UI_OfferGift_LootEpic::Init() {
     if (Panel_Rule_LootEpic) {
         if (auto* group = Panel_Rule_LootEpic->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
         if (PopupRule) PopupRule->SetLocalScale({0, 0, 0});
-        Panel_Rule_LootEpic->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Panel_Rule_LootEpic, false);
     }
     mTimeStr = WidgetSupport::LabelFormat(Text_TimeRemaining.get());
     mEndTime = static_cast<std::int64_t>(model->mEpicLotto->endtime() / 1000);
@@ -100,13 +101,13 @@ void UI_OfferGift_LootEpic::Init() {
         if (auto* group = panel->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
         panel->SetRewardsUIEnable(false);
         panel->onAgain = [this](AgainButton b) { Press(b, false); };
-        panel->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(panel, false);
     }
     if (Panel_LootTicketSAComponent* tickets = Panel_LootTicket.get()) {
         tickets->Build();
         if (auto* group = tickets->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
         if (tickets->PopupTicket) tickets->PopupTicket->SetLocalScale({0, 0, 0});
-        tickets->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(tickets, false);
     }
 }
 
@@ -123,7 +124,7 @@ void UI_OfferGift_LootEpic::InitBtnListener() {
         if (isTurning) return;
         HidePop();
         Toggle(Panel_Rule_LootEpic ? Panel_Rule_LootEpic->gameObject() : nullptr, PopupRule.get(), isRuleAct, true);
-        ScreenControls::SetShown(Text_Desc_Odds, false);
+        UI_WindowBase::SetShown(Text_Desc_Odds, false);
     });
     const auto closeRule = [this] {
         Toggle(Panel_Rule_LootEpic ? Panel_Rule_LootEpic->gameObject() : nullptr, PopupRule.get(), isRuleAct, false);
@@ -328,8 +329,8 @@ void UI_OfferGift_LootEpic::Press(AgainButton button, bool hidePop) {
                 else
                     engine::Object::Destroy(child);
             }
-        ScreenControls::SetShown(BBg, true);
-        ScreenControls::SetShown(Btn_GetLootTicket, false);
+        UI_WindowBase::SetShown(BBg, true);
+        UI_WindowBase::SetShown(Btn_GetLootTicket, false);
     }
     StartSpin(five);
 }
@@ -452,8 +453,8 @@ engine::Routine UI_OfferGift_LootEpic::ShowRunLater(float delayTime) {
     co_await wait;
     isTurning = false;
     if (Btn_Skip) Btn_Skip->SetInteractable(true);
-    ScreenControls::SetShown(BBg, false);
-    ScreenControls::SetShown(Btn_GetLootTicket, true);
+    UI_WindowBase::SetShown(BBg, false);
+    UI_WindowBase::SetShown(Btn_GetLootTicket, true);
     if (Panel_GetReward) Panel_GetReward->ShowGranted(true);
 }
 
@@ -506,10 +507,10 @@ void UI_OfferGift_LootEpic::RefreshGrandProgress(bool act) {
 void UI_OfferGift_LootEpic::RefreshTickets() {
     const int tickets = chests::StorageCount(ItemType::eLottoTicket);
     WidgetSupport::SetText(Text_TocletOwn_Num.get(), std::to_string(tickets));
-    ScreenControls::SetShown(Btn_Turn_1, tickets >= 1);
-    ScreenControls::SetShown(Btn_Turn_1_Gem, tickets < 1);
-    ScreenControls::SetShown(Btn_Turn_5, tickets >= kRunSpins);
-    ScreenControls::SetShown(Btn_Turn_5_Gem, tickets < kRunSpins);
+    UI_WindowBase::SetShown(Btn_Turn_1, tickets >= 1);
+    UI_WindowBase::SetShown(Btn_Turn_1_Gem, tickets < 1);
+    UI_WindowBase::SetShown(Btn_Turn_5, tickets >= kRunSpins);
+    UI_WindowBase::SetShown(Btn_Turn_5_Gem, tickets < kRunSpins);
 }
 
 void UI_OfferGift_LootEpic::HidePop() {

@@ -10,6 +10,7 @@
 #include "screens/chests/OpenTenSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <utility>
 
@@ -53,16 +54,16 @@ bool UI_OpenChest::CheckEquipTeach() {
 void UI_OpenChest::SetOpenType(TreasureType boxType, bool keyOpen, ChestPayment paid) {
     CheckEquipTeach();
     if (IsTen(boxType)) {
-        ScreenControls::SetShown(OpenOnce, false);
-        ScreenControls::SetShown(OpenTen, true);
+        UI_WindowBase::SetShown(OpenOnce, false);
+        UI_WindowBase::SetShown(OpenTen, true);
         if (OpenTen) {
             OpenTen->mPaid_ = paid;
             OpenTen->InitWithData(boxType, Skeleton(), Fx_Epic.get(), keyOpen);
         }
         return;
     }
-    ScreenControls::SetShown(OpenOnce, true);
-    ScreenControls::SetShown(OpenTen, false);
+    UI_WindowBase::SetShown(OpenOnce, true);
+    UI_WindowBase::SetShown(OpenTen, false);
     if (!OpenOnce) return;
     OpenOnce->mPaid_ = paid;
     OpenOnce->InitWithData(boxType, Skeleton(), Fx_Epic.get(), mIsEquipTeach_);
@@ -71,8 +72,8 @@ void UI_OpenChest::SetOpenType(TreasureType boxType, bool keyOpen, ChestPayment 
 
 void UI_OpenChest::FirtOpenBox(TreasureType boxType, bool keyOpen) {
     CheckEquipTeach();
-    ScreenControls::SetShown(OpenOnce, true);
-    ScreenControls::SetShown(OpenTen, false);
+    UI_WindowBase::SetShown(OpenOnce, true);
+    UI_WindowBase::SetShown(OpenTen, false);
     if (!OpenOnce) return;
     OpenOnce->InitWithData(boxType, Skeleton(), Fx_Epic.get(), true);
     OpenOnce->SetKeyTag(keyOpen);

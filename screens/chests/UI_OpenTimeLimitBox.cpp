@@ -15,6 +15,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -63,10 +64,10 @@ void UI_OpenTimeLimitBox::Init() {
     RegisterBackKey([] {});
     if (Panel) Panel->onClick().AddListener([this] { OnTap(); });
     if (mBoxData) ChestSlot::SetSkin(Skelo(), mBoxData->mIndex_, false);
-    ScreenControls::SetShown(Text_TMP_ClickTips, false);
-    ScreenControls::SetShown(Text_TMP_CloseTips, false);
-    ScreenControls::SetShown(EquipItem_Pos, false);
-    ScreenControls::SetShown(Item_Pos, false);
+    UI_WindowBase::SetShown(Text_TMP_ClickTips, false);
+    UI_WindowBase::SetShown(Text_TMP_CloseTips, false);
+    UI_WindowBase::SetShown(EquipItem_Pos, false);
+    UI_WindowBase::SetShown(Item_Pos, false);
     if (!mData) {
         // Nothing to stage: straight to the currency, so the window has a way out.
         engine::Log::Warning("UI_OpenTimeLimitBox: no equipment was drawn; the currency only");
@@ -88,22 +89,22 @@ engine::Routine UI_OpenTimeLimitBox::ShowEquipment(UI_OpenTimeLimitBox* self) {
     co_await engine::WaitForSeconds(0.2f);
     if (GameManager* gm = LiveGameManager()) gm->PlaySound(28);
     co_await engine::WaitForSeconds(0.8f);
-    ScreenControls::SetShown(self->EquipItem_Pos, true);
-    ScreenControls::SetShown(self->Text_TMP_ClickTips, true);
+    UI_WindowBase::SetShown(self->EquipItem_Pos, true);
+    UI_WindowBase::SetShown(self->Text_TMP_ClickTips, true);
     self->Ready(false);
 }
 
 engine::Routine UI_OpenTimeLimitBox::ShowCurrency(UI_OpenTimeLimitBox* self) {
     self->currencyShown_ = true;
-    ScreenControls::SetShown(self->Text_TMP_ClickTips, false);
-    ScreenControls::SetShown(self->EquipItem_Pos, false);
+    UI_WindowBase::SetShown(self->Text_TMP_ClickTips, false);
+    UI_WindowBase::SetShown(self->EquipItem_Pos, false);
     PlayChest(self->Skelo(), "box4");
     co_await engine::WaitForSeconds(0.1f);
     if (GameManager* gm = LiveGameManager()) gm->PlaySound(27);
     co_await engine::WaitForSeconds(0.6f);
-    ScreenControls::SetShown(self->Item_Pos, true);
-    ScreenControls::SetShown(self->Skelo_Box, false);
-    ScreenControls::SetShown(self->Text_TMP_CloseTips, true);
+    UI_WindowBase::SetShown(self->Item_Pos, true);
+    UI_WindowBase::SetShown(self->Skelo_Box, false);
+    UI_WindowBase::SetShown(self->Text_TMP_CloseTips, true);
     if (GameManager* gm = LiveGameManager()) gm->PlaySound(29);
     self->Ready(true);
 }

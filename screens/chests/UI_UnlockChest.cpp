@@ -7,6 +7,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void UI_UnlockChest::Init() {
         return;
     }
     const auto hide = [](auto& panel) {
-        if (panel) panel->gameObject()->SetActive(false);
+        if (panel) UI_WindowBase::SetShown(panel, false);
     };
     const auto give = [this, box](auto& panel) {
         if (panel) panel->SetData(*box, mPosIndex);

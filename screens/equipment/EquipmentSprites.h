@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game::equipmentsprites {
 
@@ -15,7 +16,7 @@ inline BaseItemData::SpriteCallback Into(engine::Image* image, bool showOnArriva
         engine::Image* img = target.get();
         if (!img || !sprite) return;
         img->SetSprite(engine::Ref<engine::Sprite>(sprite));
-        if (showOnArrival) img->gameObject()->SetActive(true);
+        if (showOnArrival) UI_WindowBase::SetShown(img, true);
     };
 }
 

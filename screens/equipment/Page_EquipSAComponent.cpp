@@ -28,6 +28,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemRow.h"
@@ -109,9 +110,9 @@ void Page_EquipSAComponent::Start() {
     GameRunningData* model = LiveRunningData();
     if (gm) mPlaneObj_Equip = gm->GetRegisterGameObject("PlaneObj_equip");
     PlaneLvStr = WidgetSupport::LabelFormat(Text_TMP_PlaneLevel.get());
-    WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
+    UI_WindowBase::SetShown(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
     upgradeAllowed_ = model && model->mAchieveStage_ >= GameRunState::UL_PlaneUpgrade;
-    WidgetSupport::SetActive(Upgrade_Disable.get(), !upgradeAllowed_);
+    UI_WindowBase::SetShown(Upgrade_Disable.get(), !upgradeAllowed_);
     RegisterEvent();
     InitBtnListener();
     if (DontMovePageArea)
@@ -166,7 +167,7 @@ void Page_EquipSAComponent::RegisterEvent() {
     });
     on(RefreshGroups::kCheckDailySignedNewPlaneTips, [this] {
         GameManager* gm = LiveGameManager();
-        WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
+        UI_WindowBase::SetShown(Mark_Hint_PlaneReplace.get(), gm && gm->mSignedPlaneTipsTag_ == 1);
     });
     on(RefreshGroups::kCheckOpen, [this] { CheckSkillEquipOpen(); });
 }
@@ -178,7 +179,7 @@ void Page_EquipSAComponent::InitBtnListener() {
             GameManager* gm = LiveGameManager();
             if (gm && gm->mSignedPlaneTipsTag_ == 1) {
                 gm->mSignedPlaneTipsTag_ = 2;
-                WidgetSupport::SetActive(Mark_Hint_PlaneReplace.get(), false);
+                UI_WindowBase::SetShown(Mark_Hint_PlaneReplace.get(), false);
                 if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent("", RefreshGroups::kEquipmentDataChangeTip);
             }
             if (WidgetSupport::OpenPopUpObject("UI_SelectPlane") && mPlaneObj_Equip) mPlaneObj_Equip->SetActive(false);
@@ -217,7 +218,7 @@ void Page_EquipSAComponent::InitBtnListener() {
             mShowTag = i;
             RefreshEquipList();
             for (int k = 0; k < static_cast<int>(mShowTypeOnImgList.size()); ++k)
-                WidgetSupport::SetActive(mShowTypeOnImgList[static_cast<std::size_t>(k)].get(), k == i);
+                UI_WindowBase::SetShown(mShowTypeOnImgList[static_cast<std::size_t>(k)].get(), k == i);
         });
     }
 }
@@ -242,7 +243,7 @@ void Page_EquipSAComponent::CheckEquipOpen() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     const bool examine = model && model->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine;
-    WidgetSupport::SetActive(Bg_Locked_Mask.get(), gm && !gm->mEquipMenuOpenTag_ && !examine);
+    UI_WindowBase::SetShown(Bg_Locked_Mask.get(), gm && !gm->mEquipMenuOpenTag_ && !examine);
     if (Text_Locked_Tips) Text_Locked_Tips->SetText(Format(Text_Locked_Tips->text(), kLockTipStage));
 }
 
@@ -252,10 +253,10 @@ void Page_EquipSAComponent::CheckSkillEquipOpen() {
     const int stage = model->mAchieveStage_;
     const bool leftOpen = stage >= GameRunState::UL_EquipSkill1;
     const bool rightOpen = stage >= GameRunState::UL_EquipSkill2;
-    WidgetSupport::SetActive(LeftSkillEquip_Locked.get(), !leftOpen);
-    WidgetSupport::SetActive(Icon_LeftSkillEquip.get(), leftOpen);
-    WidgetSupport::SetActive(RightSkillEquip_Locked.get(), !rightOpen);
-    WidgetSupport::SetActive(Icon_RightSkillEquip.get(), rightOpen);
+    UI_WindowBase::SetShown(LeftSkillEquip_Locked.get(), !leftOpen);
+    UI_WindowBase::SetShown(Icon_LeftSkillEquip.get(), leftOpen);
+    UI_WindowBase::SetShown(RightSkillEquip_Locked.get(), !rightOpen);
+    UI_WindowBase::SetShown(Icon_RightSkillEquip.get(), rightOpen);
     if (!leftOpen && Text_LeftSkillEquip_Locked)
         Text_LeftSkillEquip_Locked->SetText(
             Format(Text_LeftSkillEquip_Locked->text(), GameRunState::UL_EquipSkill1, kSkillLeftLevelText));
@@ -273,7 +274,7 @@ void Page_EquipSAComponent::RefreshEquipedInfo() {
         auto& icon = mEquipedItemList[static_cast<std::size_t>(p)];
         const auto piece = model->GetEquipmentByPos<BaseEquipmentData>(static_cast<EquipGoodPos>(p));
         if (!piece) {
-            WidgetSupport::SetActive(icon.get(), false);
+            UI_WindowBase::SetShown(icon.get(), false);
             continue;
         }
         auto view = std::make_shared<EquipmentView>(piece);
@@ -355,7 +356,7 @@ void Page_EquipSAComponent::CheckBtnUpgrade() {
                     model->mGold.Value() >= kesh.GetGameDataInt(GameDataId::GD_TYPE_PlaneUpgrade, row,
                                                                 GameDataId::GD_ID_PlaneUpgrade_Gold_Int);
     }
-    WidgetSupport::SetActive(Mark_Hint_PlaneUpgrade.get(), shown);
+    UI_WindowBase::SetShown(Mark_Hint_PlaneUpgrade.get(), shown);
 }
 
 void Page_EquipSAComponent::RefreshEquipList() {
@@ -363,7 +364,7 @@ void Page_EquipSAComponent::RefreshEquipList() {
     if (!model) return;
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
     auto list = BaseItemView::Of(model->GetAllEquipAndMaterial(static_cast<GoodType>(mShowTag)));
-    WidgetSupport::SetActive(Text_Warehouse_empty.get(), list.empty());
+    UI_WindowBase::SetShown(Text_Warehouse_empty.get(), list.empty());
     if (NimboSdk::Instance().HasNotch()) {
         auto blank = std::make_shared<BaseItemData>();
         blank->mDataTypeIndex_ = kBlankEntry;
@@ -414,7 +415,7 @@ void Page_EquipSAComponent::CheckForgeTips() {
             }
         }
     }
-    WidgetSupport::SetActive(Mark_Hint.get(), found);
+    UI_WindowBase::SetShown(Mark_Hint.get(), found);
 }
 
 void Page_EquipSAComponent::FlyIn(ItemEquip* icon, engine::Vector3 end, bool fromSwap) {
@@ -427,7 +428,7 @@ void Page_EquipSAComponent::FlyIn(ItemEquip* icon, engine::Vector3 end, bool fro
             if (flying) WidgetSupport::ReturnToPool(flying->gameObject());
             if (fromSwap) {
                 mExchangeActItem = nullptr;
-                WidgetSupport::SetActive(Scroll_View.get(), true);
+                UI_WindowBase::SetShown(Scroll_View.get(), true);
             }
             RefreshEquipedInfo();
             RefreshEquipList();
@@ -466,7 +467,7 @@ void Page_EquipSAComponent::ExchangeEquipment() {
         engine::Log::Warning("ExchangeEquipment-Err!");
         return;
     }
-    WidgetSupport::SetActive(Scroll_View.get(), false);
+    UI_WindowBase::SetShown(Scroll_View.get(), false);
     int left = static_cast<int>(EquipGoodPos::eLeftSkill);
     if (pending->mGoodType_ == GoodType::eMicrochip)
         left = static_cast<int>(EquipGoodPos::eLeftMicrochip);
@@ -493,7 +494,7 @@ void Page_EquipSAComponent::ExchangeEquipment() {
         engine::Button* arrow = side == 0 ? ExcahngePanel->SelectArrow1.get() : ExcahngePanel->SelectArrow2.get();
         if (arrow && place) arrow->transform()->SetPosition(place->position());
     }
-    ExcahngePanel->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(ExcahngePanel, true);
     if (mExchangeActItem) WidgetSupport::ReturnToPool(mExchangeActItem->gameObject());
     mExchangeActItem = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(pending));
     if (mExchangeActItem) {
@@ -535,7 +536,7 @@ void Page_EquipSAComponent::ShowExchangeAct() {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     engine::Transform* anchor = p >= 0 && p < kSlots ? mEquipedTransList[static_cast<std::size_t>(p)].get() : nullptr;
     if (ShowActObj) mExchangeActItem->transform()->SetParent(ShowActObj.get(), true);
-    WidgetSupport::SetActive(ExcahngePanel.get(), false);
+    UI_WindowBase::SetShown(ExcahngePanel.get(), false);
     FlyIn(mExchangeActItem.get(), anchor ? anchor->position() : mExchangeActItem->transform()->position(), true);
 }
 
@@ -543,8 +544,8 @@ void Page_EquipSAComponent::HideExchangePanel() {
     if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     if (mExchangeActItem) WidgetSupport::ReturnToPool(mExchangeActItem->gameObject());
     mExchangeActItem = nullptr;
-    WidgetSupport::SetActive(ExcahngePanel.get(), false);
-    WidgetSupport::SetActive(Scroll_View.get(), true);
+    UI_WindowBase::SetShown(ExcahngePanel.get(), false);
+    UI_WindowBase::SetShown(Scroll_View.get(), true);
 }
 
 void Page_EquipSAComponent::RefreshPlaneModel() {

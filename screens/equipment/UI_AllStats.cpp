@@ -8,6 +8,7 @@
 #include "model/items/StageSkill.h"
 #include "platform/engine/Object.h"
 #include "screens/equipment/Text_SpecialStatsSAComponent.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void UI_AllStats::Fill() {
     WidgetSupport::SetText(Text_ItemEffectNum.get(), FormatPercent(model->GetPlayerBaseDropRecoveryRiseValue()));
     WidgetSupport::SetText(Text_CoinDropsNum.get(), FormatPercent(model->GetPlayerNormalLevelGoldRiseValue()));
 
-    WidgetSupport::SetActive(Text_SpecialStats.get(), false);
+    UI_WindowBase::SetShown(Text_SpecialStats.get(), false);
     for (const auto& [attribute, value] : model->GetAllPlaneAttribute()) {
         if (Contains(kShownPlaneAttributes, attribute)) continue;
         const std::string desc = model->GetPlaneAttributeDesc(attribute);
@@ -78,7 +79,7 @@ void UI_AllStats::Fill() {
     for (const ExtraSkill& ability : model->GetExtraAdditionStatisticsExceptWingman())
         if (!Contains(kShownAbilities, ability.mABTtype_))
             AddSpecialRow(Format(ability.mDescription_(), ability.mBaseVal_));
-    WidgetSupport::SetActive(Text_NotYet.get(), specialRows_ == 0);
+    UI_WindowBase::SetShown(Text_NotYet.get(), specialRows_ == 0);
 }
 
 void UI_AllStats::AddSpecialRow(const std::string& text) {

@@ -26,6 +26,7 @@
 #include "screens/equipment/UI_ForgeAll_Popup.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/extenders/UI_Gray.h"
 #include "ui/tutorial/UI_TutorManager.h"
@@ -183,10 +184,10 @@ void UI_Equip_Forge::Init() {
     mSuccessRateStr = WidgetSupport::LabelFormat(Text_Success.get());
     if (Icon_Recast_ItemRandom) mOriginSp_ = Icon_Recast_ItemRandom->sprite();
     if (Bg_Recast_Item_4) mOriginSp2_ = Bg_Recast_Item_4->sprite();
-    WidgetSupport::SetActive(Panel_Recast.get(), false);
-    WidgetSupport::SetActive(Panel_Evolution.get(), false);
-    WidgetSupport::SetActive(Bg_Text_Evolution.get(), false);
-    WidgetSupport::SetActive(Btn_Info_Evolution.get(), false);
+    UI_WindowBase::SetShown(Panel_Recast.get(), false);
+    UI_WindowBase::SetShown(Panel_Evolution.get(), false);
+    UI_WindowBase::SetShown(Bg_Text_Evolution.get(), false);
+    UI_WindowBase::SetShown(Btn_Info_Evolution.get(), false);
     UI_Manager::GetInstance()->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string& text) {
@@ -225,7 +226,7 @@ void UI_Equip_Forge::WireTabs() {
         if (!tab.toggle) continue;
         if (group) tab.toggle->SetGroup(group);
         const bool locked = stage < tab.unlock;
-        WidgetSupport::SetActive(tab.cover, locked);
+        UI_WindowBase::SetShown(tab.cover, locked);
         tab.toggle->SetInteractable(!locked);
         const Op op = tab.op;
         tab.toggle->onValueChanged().AddListener([this, op](bool on) {
@@ -247,11 +248,11 @@ void UI_Equip_Forge::WireTabs() {
 
 void UI_Equip_Forge::SwitchTab(OperationType tab) {
     if (tab == mOt_) return;
-    WidgetSupport::SetActive(Panel_Fuse.get(), tab == Op::eForge);
-    WidgetSupport::SetActive(Panel_Recast.get(), tab == Op::eRecast);
-    WidgetSupport::SetActive(Panel_Evolution.get(), tab == Op::eEvolution);
-    WidgetSupport::SetActive(Bg_Text_Evolution.get(), tab == Op::eEvolution);
-    WidgetSupport::SetActive(Panel_Evolution_Part2.get(), false);
+    UI_WindowBase::SetShown(Panel_Fuse.get(), tab == Op::eForge);
+    UI_WindowBase::SetShown(Panel_Recast.get(), tab == Op::eRecast);
+    UI_WindowBase::SetShown(Panel_Evolution.get(), tab == Op::eEvolution);
+    UI_WindowBase::SetShown(Bg_Text_Evolution.get(), tab == Op::eEvolution);
+    UI_WindowBase::SetShown(Panel_Evolution_Part2.get(), false);
     mOt_ = tab;
     switch (tab) {
         case Op::eRecast: {
@@ -302,7 +303,7 @@ std::vector<UI_Equip_Forge::EquipPtr> UI_Equip_Forge::SelectedPieces(OperationTy
 }
 
 void UI_Equip_Forge::HideSlots(OperationType tab) {
-    for (const auto& slot : SlotsOf(tab)) WidgetSupport::SetActive(slot.get(), false);
+    for (const auto& slot : SlotsOf(tab)) UI_WindowBase::SetShown(slot.get(), false);
     auto& pieces = PiecesOf(tab);
     std::fill(pieces.begin(), pieces.end(), nullptr);
 }
@@ -313,7 +314,7 @@ void UI_Equip_Forge::PutInSlot(OperationType tab, std::size_t i, const EquipPtr&
     PiecesOf(tab)[i] = piece;
     slot->InitWithData(std::make_shared<EquipmentView>(piece), -1);
     slot->transform()->SetPosition(sPos);
-    slot->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(slot, true);
     engine::TransformTweens::LocalMove(slot->transform(), {0, 0, 0}, kSlotMoveTime)
         .SetEase(engine::Ease::InOutSine)
         .SetLink(slot->gameObject());
@@ -328,8 +329,8 @@ void UI_Equip_Forge::RefreshForgeData() {
     std::erase_if(mAllEquipDataList, [](const EquipPtr& piece) { return piece->mForgeIndex_ < 0; });
     const bool fusible = std::any_of(mSameEquipmentCountDic.begin(), mSameEquipmentCountDic.end(),
                                      [](const auto& entry) { return entry.second >= kFuseInputs; });
-    WidgetSupport::SetActive(Btn_ForgeAll.get(), fusible);
-    WidgetSupport::SetActive(Mark_HintNum_Fuse.get(), fusible);
+    UI_WindowBase::SetShown(Btn_ForgeAll.get(), fusible);
+    UI_WindowBase::SetShown(Mark_HintNum_Fuse.get(), fusible);
     const bool tutor = UI_TutorManager::GetInstance() && UI_TutorManager::GetInstance()->IsTutoring();
     std::vector<EquipPtr> tutorGroup;
     std::vector<EquipPtr> fusibleGroup;
@@ -349,24 +350,24 @@ void UI_Equip_Forge::RefreshListView() {
     SetAllForceStates(State::eNormal);
     RefreshForgeData();
     HideSlots(Op::eForge);
-    WidgetSupport::SetActive(Btn_Forge.get(), false);
-    WidgetSupport::SetActive(Text_TMP_Select.get(), true);
-    WidgetSupport::SetActive(Text_TMP_Insert.get(), false);
-    WidgetSupport::SetActive(Text_TMP_Forge.get(), false);
+    UI_WindowBase::SetShown(Btn_Forge.get(), false);
+    UI_WindowBase::SetShown(Text_TMP_Select.get(), true);
+    UI_WindowBase::SetShown(Text_TMP_Insert.get(), false);
+    UI_WindowBase::SetShown(Text_TMP_Forge.get(), false);
     if (UI_TutorManager* tutor = UI_TutorManager::GetInstance()) tutor->RemoveAllAssignTransform();
     if (GameManager* gm = LiveGameManager()) gm->TeachNeedIndex = 0;
     HandToList(Panel_Fuse.get(), mAllEquipDataList);
-    WidgetSupport::SetActive(Text_Fuse_empty.get(), mAllEquipDataList.empty());
+    UI_WindowBase::SetShown(Text_Fuse_empty.get(), mAllEquipDataList.empty());
 }
 
 void UI_Equip_Forge::RefreshForgeItemState() {
     const auto selected = SelectedPieces(Op::eForge);
     const bool full = selected.size() == static_cast<std::size_t>(kFuseInputs);
     const bool empty = selected.empty();
-    WidgetSupport::SetActive(Text_TMP_Forge.get(), full);
-    WidgetSupport::SetActive(Text_TMP_Select.get(), empty);
-    WidgetSupport::SetActive(Text_TMP_Insert.get(), !full && !empty);
-    WidgetSupport::SetActive(Btn_Forge.get(), full);
+    UI_WindowBase::SetShown(Text_TMP_Forge.get(), full);
+    UI_WindowBase::SetShown(Text_TMP_Select.get(), empty);
+    UI_WindowBase::SetShown(Text_TMP_Insert.get(), !full && !empty);
+    UI_WindowBase::SetShown(Btn_Forge.get(), full);
     const int key = empty ? 0 : CalculateIndex(*selected.front());
     for (const auto& piece : mAllEquipDataList) {
         State state = State::eNormal;
@@ -387,13 +388,13 @@ void UI_Equip_Forge::RefreshRecastListView() {
     SetAllForceStates(State::eNormal);
     if (Slider_Recast) Slider_Recast->SetValue(0);
     SetRecastPreview(-1);
-    WidgetSupport::SetActive(FX_zhuangbei_he.get(), false);
-    WidgetSupport::SetActive(FX_zhuangbei_ju.get(), true);
-    WidgetSupport::SetActive(Text_Success.get(), false);
-    WidgetSupport::SetActive(Btn_RecastGem_Normal.get(), false);
-    WidgetSupport::SetActive(Text_RecastLevel_Tips.get(), false);
-    WidgetSupport::SetActive(Text_SelectEquipTips.get(), true);
-    WidgetSupport::SetActive(Btn_Clear_Racast.get(), false);
+    UI_WindowBase::SetShown(FX_zhuangbei_he.get(), false);
+    UI_WindowBase::SetShown(FX_zhuangbei_ju.get(), true);
+    UI_WindowBase::SetShown(Text_Success.get(), false);
+    UI_WindowBase::SetShown(Btn_RecastGem_Normal.get(), false);
+    UI_WindowBase::SetShown(Text_RecastLevel_Tips.get(), false);
+    UI_WindowBase::SetShown(Text_SelectEquipTips.get(), true);
+    UI_WindowBase::SetShown(Btn_Clear_Racast.get(), false);
     GameRunningData* model = LiveRunningData();
     std::vector<EquipPtr> list = model ? model->GetAllEquipmentList() : std::vector<EquipPtr>{};
     mSameQualityEquipmentCountDic.clear();
@@ -412,7 +413,7 @@ void UI_Equip_Forge::RefreshRecastListView() {
     HandToList(Panel_Recast.get(), mRecastDataList);
     if (auto* controller = ListOf<RecycleScrollConrollerNew, ItemRowForce>(Panel_Recast.get(), kForgeRow))
         if (controller->scroller) controller->scroller->SetScrollPosition(mLastRecastScrollPos);
-    WidgetSupport::SetActive(Text_Recast_empty.get(), mRecastDataList.empty());
+    UI_WindowBase::SetShown(Text_Recast_empty.get(), mRecastDataList.empty());
 }
 
 void UI_Equip_Forge::SetRecastPreview(int quality) {
@@ -469,13 +470,13 @@ void UI_Equip_Forge::RefreshRecastItemState() {
     const auto selected = SelectedPieces(Op::eRecast);
     const bool full = selected.size() == static_cast<std::size_t>(kFuseInputs);
     const bool empty = selected.empty();
-    WidgetSupport::SetActive(Btn_RecastGem_Normal.get(), full && !recasting_);
-    WidgetSupport::SetActive(Text_Success.get(), full);
-    WidgetSupport::SetActive(Text_RecastLevel_Tips.get(), full);
-    WidgetSupport::SetActive(FX_zhuangbei_he.get(), full);
-    WidgetSupport::SetActive(Text_SelectEquipTips.get(), !full);
-    WidgetSupport::SetActive(FX_zhuangbei_ju.get(), !full);
-    WidgetSupport::SetActive(Btn_Clear_Racast.get(), !empty);
+    UI_WindowBase::SetShown(Btn_RecastGem_Normal.get(), full && !recasting_);
+    UI_WindowBase::SetShown(Text_Success.get(), full);
+    UI_WindowBase::SetShown(Text_RecastLevel_Tips.get(), full);
+    UI_WindowBase::SetShown(FX_zhuangbei_he.get(), full);
+    UI_WindowBase::SetShown(Text_SelectEquipTips.get(), !full);
+    UI_WindowBase::SetShown(FX_zhuangbei_ju.get(), !full);
+    UI_WindowBase::SetShown(Btn_Clear_Racast.get(), !empty);
     const QualityType q = empty ? QualityType{} : selected.front()->mQualityType_;
     const bool skill = !empty && IsSkill(*selected.front());
     if (empty) {
@@ -520,7 +521,7 @@ void UI_Equip_Forge::Recast() {
     }
     if (!NetManager::CheckNetConnectAndPopTips()) return;
     recasting_ = true;
-    WidgetSupport::SetActive(Btn_RecastGem_Normal.get(), false);
+    UI_WindowBase::SetShown(Btn_RecastGem_Normal.get(), false);
     model->ConsumeStorageItem(ItemType::eDiamond, mConsumeCount_, true, "gem_EquipRecast");
     gm->GoodsChangeByTypeDoDot(kDiamondRow, "recast_consumeGem", -mConsumeCount_, false);
     const bool success = IsRecastSuccess(mSuccessRata_, engine::Random::Range(0, 100));
@@ -546,7 +547,7 @@ engine::Routine UI_Equip_Forge::RecastRoutine(bool success) {
         mEquipChangedTag = true;
         CheckMark();
     } else {
-        WidgetSupport::SetActive(Btn_RecastGem_Normal.get(), true);
+        UI_WindowBase::SetShown(Btn_RecastGem_Normal.get(), true);
     }
 }
 
@@ -570,7 +571,7 @@ void UI_Equip_Forge::ToDoEvolution(int index) {
     }
     mEvolutionIndex = index;
     mSelectedDataList = {recipe.mGoalEquip};
-    WidgetSupport::SetActive(Panel_Evolution_Part2.get(), true);
+    UI_WindowBase::SetShown(Panel_Evolution_Part2.get(), true);
     struct Placeholder {
         engine::Image *frame, *typeBack, *typeIcon, *skillIcon, *skillBack, *icon;
     };
@@ -594,8 +595,8 @@ void UI_Equip_Forge::ToDoEvolution(int index) {
         const bool skill = IsSkill(*m);
         m->GetIcon(Into(skill ? p.skillIcon : p.icon, false));
         if (skill) m->GetSkillBack(Into(p.skillBack, false));
-        WidgetSupport::SetActive(p.skillBack, skill);
-        WidgetSupport::SetActive(p.icon, !skill);
+        UI_WindowBase::SetShown(p.skillBack, skill);
+        UI_WindowBase::SetShown(p.icon, !skill);
         for (engine::Image* image : {p.frame, p.typeBack, p.typeIcon, p.skillIcon, p.skillBack, p.icon}) {
             if (!image) continue;
             auto* gray = image->gameObject()->GetComponent<UI_Gray>();
@@ -604,7 +605,7 @@ void UI_Equip_Forge::ToDoEvolution(int index) {
         }
     }
     HideSlots(Op::eEvolution);
-    WidgetSupport::SetActive(Btn_Clear_Evolution_Part2.get(), false);
+    UI_WindowBase::SetShown(Btn_Clear_Evolution_Part2.get(), false);
     costEvolutionMtCount = recipe.mMtCount;
     const int owned = model->GetStorageItemByType(ItemType::eEvolution)->mCount_();
     WidgetSupport::SetText(Text_Evolution_Count.get(),
@@ -630,7 +631,7 @@ void UI_Equip_Forge::ToDoEvolution(int index) {
         for (const auto& piece : model->GetAllEquipmentList())
             if (CalculateIndex(*piece) == key) EvolutionMTDataList.push_back(piece);
     HandToList(Panel_Evolution_Part2.get(), EvolutionMTDataList);
-    WidgetSupport::SetActive(Text_Evolution_empty.get(), EvolutionMTDataList.empty());
+    UI_WindowBase::SetShown(Text_Evolution_empty.get(), EvolutionMTDataList.empty());
     RefreshEvolutionItemState();
 }
 
@@ -641,7 +642,7 @@ void UI_Equip_Forge::RefreshEvolutionItemState() {
     for (const auto& piece : {first, second})
         if (piece) level = std::max(level, piece->mLv_.Value());
     if (mEvolutionGoalItem) mEvolutionGoalItem->SetLevel(std::max(level, 1));
-    WidgetSupport::SetActive(Btn_Clear_Evolution_Part2.get(), first || second);
+    UI_WindowBase::SetShown(Btn_Clear_Evolution_Part2.get(), first || second);
     for (const auto& piece : EvolutionMTDataList) {
         const int key = CalculateIndex(*piece);
         State state = State::eNormal;
@@ -704,7 +705,7 @@ engine::Routine UI_Equip_Forge::EvolutionRoutine() {
 }
 
 void UI_Equip_Forge::CloseEvolutionPanel() {
-    WidgetSupport::SetActive(Panel_Evolution_Part2.get(), false);
+    UI_WindowBase::SetShown(Panel_Evolution_Part2.get(), false);
     HideSlots(Op::eEvolution);
     mSelectedDataList.clear();
     SetAllForceStates(State::eNormal);
@@ -738,14 +739,14 @@ void UI_Equip_Forge::RemoveItemFromForge(const std::shared_ptr<IBaseEquipmentDat
     if (!piece) return;
     if (mOt_ == Op::eEvolution) {
         const std::size_t slot = CalculateIndex(*piece) == mtIndex1 ? 0 : 1;
-        WidgetSupport::SetActive(mEvolutionSelectItemList[slot].get(), false);
+        UI_WindowBase::SetShown(mEvolutionSelectItemList[slot].get(), false);
         evolutionPieces_[slot] = nullptr;
         RefreshEvolutionItemState();
         return;
     }
     for (std::size_t i = 0; i < SlotsOf(mOt_).size(); ++i) {
         if (SlotPiece(mOt_, i) != piece) continue;
-        SlotsOf(mOt_)[i]->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(SlotsOf(mOt_)[i], false);
         PiecesOf(mOt_)[i] = nullptr;
         if (mOt_ == Op::eRecast)
             RefreshRecastItemState();
@@ -785,8 +786,8 @@ void UI_Equip_Forge::CheckMark() {
             recast = true;
         if (fuse && recast) break;
     }
-    WidgetSupport::SetActive(Mark_HintNum_Fuse.get(), fuse);
-    WidgetSupport::SetActive(Mark_HintNum_Recast.get(), recast);
+    UI_WindowBase::SetShown(Mark_HintNum_Fuse.get(), fuse);
+    UI_WindowBase::SetShown(Mark_HintNum_Recast.get(), recast);
     // Cells made in this frame still read the previous value.
     engine::Ref<engine::GameObject> self(gameObject());
     gm->PushActionNextFrame([self, this, recast] {
@@ -809,7 +810,7 @@ void UI_Equip_Forge::CheckMark() {
             evolution = evolution || recipe.mMakeTag;
         }
     }
-    WidgetSupport::SetActive(Mark_HintNum_Evolution.get(), evolution);
+    UI_WindowBase::SetShown(Mark_HintNum_Evolution.get(), evolution);
 }
 
 engine::Routine UI_Equip_Forge::Fuse() {
@@ -818,7 +819,7 @@ engine::Routine UI_Equip_Forge::Fuse() {
     if (gm && (tutor == "Fuse" || tutor == "Fuse1")) gm->DoFirstTimeDotLogic("FirstTime107_ConfirmClickFuse");
     const auto pieces = SelectedPieces(Op::eForge);
     if (pieces.size() != static_cast<std::size_t>(kFuseInputs)) co_return;
-    WidgetSupport::SetActive(Btn_Forge.get(), false);
+    UI_WindowBase::SetShown(Btn_Forge.get(), false);
     auto* pop = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Forge_Pop>(
         UI_Equip_Forge_Pop::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
     if (pop) pop->InitWithData(pieces, OperationType::eForge, true);
@@ -848,7 +849,7 @@ void UI_Equip_Forge::WireRules() {
             if (button) button->onClick().AddListener([this, tab] { ToggleRule(tab); });
         if (rule.panel) {
             rule.panel->OnClick = [this, tab](engine::PointerEventData&) { ToggleRule(tab); };
-            rule.panel->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(rule.panel, false);
             if (auto* group = rule.panel->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
         }
     }

@@ -20,6 +20,7 @@
 #include "screens/equipment/EquipmentSprites.h"
 #include "screens/equipment/Info_Item_Fail_NewSAComponent.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -128,12 +129,12 @@ void UI_Equip_Forge_Pop::Init() {
         if (shown_) CloseWindow(false);
     });
     const bool forge = mOpType_ == OperationType::eForge;
-    WidgetSupport::SetActive(Img_Show_Forge.get(), forge);
-    WidgetSupport::SetActive(Title_ForgeSuccess.get(), forge && mIsSuccess);
-    WidgetSupport::SetActive(Img_Show_Recast.get(), !forge);
-    WidgetSupport::SetActive(Title_EvolutionSuccess.get(), mOpType_ == OperationType::eEvolution);
-    WidgetSupport::SetActive(Equip_Info_Forge.get(), forge);
-    WidgetSupport::SetActive(Equip_Info_Recast.get(), !forge && mIsSuccess);
+    UI_WindowBase::SetShown(Img_Show_Forge.get(), forge);
+    UI_WindowBase::SetShown(Title_ForgeSuccess.get(), forge && mIsSuccess);
+    UI_WindowBase::SetShown(Img_Show_Recast.get(), !forge);
+    UI_WindowBase::SetShown(Title_EvolutionSuccess.get(), mOpType_ == OperationType::eEvolution);
+    UI_WindowBase::SetShown(Equip_Info_Forge.get(), forge);
+    UI_WindowBase::SetShown(Equip_Info_Recast.get(), !forge && mIsSuccess);
     if (mGoalEquipData) {
         mGoalItem = ItemEquip::CreateItemEquipFromPool(std::make_shared<EquipmentView>(mGoalEquipData));
         if (mGoalItem) {
@@ -194,7 +195,7 @@ void UI_Equip_Forge_Pop::FillRows() {
         queueRow(base);
         auto* added = Info_Item_Forge_New.get();
         const bool more = last && goal.mExtraSkillList_.size() > last->mExtraSkillList_.size();
-        if (added) WidgetSupport::SetActive(added->gameObject(), more);
+        if (added) UI_WindowBase::SetShown(added->gameObject(), more);
         if (added && more) {
             WidgetSupport::SetText(added->Text_TMP_Skill.get(), SkillText(goal.mExtraSkillList_.back()));
             HideForReveal(added->Text_TMP_Name.get());
@@ -223,7 +224,7 @@ void UI_Equip_Forge_Pop::FillRows() {
     }
     auto* first = Info_Item_Fail_New.get();
     if (!first) return;
-    WidgetSupport::SetActive(first->gameObject(), !goal.mExtraSkillList_.empty());
+    UI_WindowBase::SetShown(first->gameObject(), !goal.mExtraSkillList_.empty());
     for (std::size_t i = 0; i < goal.mExtraSkillList_.size(); ++i) {
         Info_Item_Fail_NewSAComponent* row = first;
         if (i > 0) {
@@ -258,9 +259,9 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
     co_await engine::WaitForSeconds(kBeforeReveal);
     if (GameManager* gm = LiveGameManager()) gm->PlaySound(kRevealSound);
     if (mIsSuccess) {
-        WidgetSupport::SetActive(EquipPos.get(), true);
-        WidgetSupport::SetActive(Text_TMP_Name.get(), true);
-        WidgetSupport::SetActive(Title_RecastSuccess.get(), mOpType_ == OperationType::eRecast);
+        UI_WindowBase::SetShown(EquipPos.get(), true);
+        UI_WindowBase::SetShown(Text_TMP_Name.get(), true);
+        UI_WindowBase::SetShown(Title_RecastSuccess.get(), mOpType_ == OperationType::eRecast);
         for (auto& icon : mForgeItemList)
             if (icon) WidgetSupport::ReturnToPool(icon->gameObject());
         mForgeItemList.clear();
@@ -275,7 +276,7 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
         }
     } else {
         // The inputs burst and fly back: the recast failed and kept them.
-        WidgetSupport::SetActive(Title_RecastFail.get(), true);
+        UI_WindowBase::SetShown(Title_RecastFail.get(), true);
         for (std::size_t i = 0; i < mForgePosList.size(); ++i)
             if (mForgePosList[i])
                 engine::TransformTweens::LocalMove(mForgePosList[i].get(), homes[i], 0.4f)
@@ -284,7 +285,7 @@ engine::Routine UI_Equip_Forge_Pop::PlayShow() {
         co_await engine::WaitForSeconds(0.1);
     }
     shown_ = true;
-    WidgetSupport::SetActive(Btn_Next.get(), true);
+    UI_WindowBase::SetShown(Btn_Next.get(), true);
 }
 
 void UI_Equip_Forge_Pop::CloseWindow(bool next) {

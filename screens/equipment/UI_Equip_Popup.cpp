@@ -23,6 +23,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -85,11 +86,11 @@ void UI_Equip_Popup::DrawItem() {
     GameRunningData* model = LiveRunningData();
     const bool skill = mData->mGoodType_ == GoodType::eSkillEq;
     if (skill) {
-        WidgetSupport::SetActive(Icon_Equip.get(), false);
+        UI_WindowBase::SetShown(Icon_Equip.get(), false);
         mData->GetIcon(Into(SkillIcon.get(), false));
         mData->GetSkillBack(Into(SkillBg.get(), true));
     } else {
-        WidgetSupport::SetActive(SkillBg.get(), false);
+        UI_WindowBase::SetShown(SkillBg.get(), false);
         mData->GetIcon(Into(Icon_Equip.get(), true));
     }
     if (model) {
@@ -102,7 +103,7 @@ void UI_Equip_Popup::DrawItem() {
         if (Text_TMP_EquipName) Text_TMP_EquipName->SetColor(colour);
         if (Text_TMP_Quality) Text_TMP_Quality->SetColor(colour);
     }
-    WidgetSupport::SetActive(SkeloEdge.get(), mData->mQualityType_ > QualityType::eRed);
+    UI_WindowBase::SetShown(SkeloEdge.get(), mData->mQualityType_ > QualityType::eRed);
     std::string desc = mData->mDescription_();
     if (skill && mData->mAtachSkill_) desc = Format(desc, mData->mAtachSkill_->mName_());
     WidgetSupport::SetText(Text_TMP_Desc.get(), desc);
@@ -124,9 +125,9 @@ void UI_Equip_Popup::Init() {
     ShowVariableInfo();
     RefreshBaseInfo();
     if (mIsChatShow_) {
-        WidgetSupport::SetActive(MaterialGroup.get(), false);
-        WidgetSupport::SetActive(BtnGroup.get(), false);
-        WidgetSupport::SetActive(Btn_Dismantle.get(), false);
+        UI_WindowBase::SetShown(MaterialGroup.get(), false);
+        UI_WindowBase::SetShown(BtnGroup.get(), false);
+        UI_WindowBase::SetShown(Btn_Dismantle.get(), false);
         return;
     }
     CheckEquipBtn();
@@ -230,21 +231,21 @@ void UI_Equip_Popup::ShowVariableInfo() {
     GameRunningData* model = LiveRunningData();
     if (!model || !mData) return;
     if (!model->IsCanUpgrade(*mData)) {
-        WidgetSupport::SetActive(Btn_Equip_Upgrade.get(), false);
-        WidgetSupport::SetActive(UpgradeMaterial.get(), false);
-        WidgetSupport::SetActive(Text_TMP_LevelMax.get(), true);
+        UI_WindowBase::SetShown(Btn_Equip_Upgrade.get(), false);
+        UI_WindowBase::SetShown(UpgradeMaterial.get(), false);
+        UI_WindowBase::SetShown(Text_TMP_LevelMax.get(), true);
         return;
     }
-    WidgetSupport::SetActive(Btn_Equip_Upgrade.get(), true);
-    WidgetSupport::SetActive(UpgradeMaterial.get(), true);
-    WidgetSupport::SetActive(Text_TMP_LevelMax.get(), false);
+    UI_WindowBase::SetShown(Btn_Equip_Upgrade.get(), true);
+    UI_WindowBase::SetShown(UpgradeMaterial.get(), true);
+    UI_WindowBase::SetShown(Text_TMP_LevelMax.get(), false);
     const KeshGameData kesh = BaseItemData::GetKeshData();
     const int row = mData->mLv_.Value() - 1;
     if (row < 0 || row >= kesh.GetGameDataCount(GameDataId::GD_TYPE_UpgradeUse)) {
         engine::Log::Warning("[ UI_Equip_Popup:] level " + std::to_string(mData->mLv_.Value()) +
                              " has no upgrade cost row; the upgrade is not offered");
-        WidgetSupport::SetActive(Btn_Equip_Upgrade.get(), false);
-        WidgetSupport::SetActive(UpgradeMaterial.get(), false);
+        UI_WindowBase::SetShown(Btn_Equip_Upgrade.get(), false);
+        UI_WindowBase::SetShown(UpgradeMaterial.get(), false);
         costGoldCount = costMaterialCount = -1;
         return;
     }
@@ -261,7 +262,7 @@ void UI_Equip_Popup::ShowVariableInfo() {
     WidgetSupport::SetText(Text_TMP_MaterialName.get(),
                            Format(owned < costMaterialCount ? std::string(kShortMaterial) : materialNumStr, name, owned,
                                   costMaterialCount));
-    WidgetSupport::SetActive(Mark_Hint_Upgrade.get(), owned >= costMaterialCount && gold >= costGoldCount);
+    UI_WindowBase::SetShown(Mark_Hint_Upgrade.get(), owned >= costMaterialCount && gold >= costGoldCount);
 }
 
 void UI_Equip_Popup::CheckEquipBtn() {
@@ -269,21 +270,21 @@ void UI_Equip_Popup::CheckEquipBtn() {
     if (!model || !mData) return;
     const int stage = model->mAchieveStage_;
     if (mData->mEquiped_) {
-        WidgetSupport::SetActive(Btn_Equip.get(), false);
-        WidgetSupport::SetActive(Btn_Unequip.get(), mData->mGoodType_ != GoodType::eWeapon);
+        UI_WindowBase::SetShown(Btn_Equip.get(), false);
+        UI_WindowBase::SetShown(Btn_Unequip.get(), mData->mGoodType_ != GoodType::eWeapon);
     } else {
-        WidgetSupport::SetActive(Btn_Unequip.get(), false);
+        UI_WindowBase::SetShown(Btn_Unequip.get(), false);
         const bool offered = !(mData->mGoodType_ == GoodType::eSkillEq && stage < GameRunState::UL_EquipSkill1);
-        WidgetSupport::SetActive(Btn_Equip.get(), offered);
+        UI_WindowBase::SetShown(Btn_Equip.get(), offered);
         if (offered) CheckEquipMark();
     }
     if (stage < GameRunState::UL_EquipDismate) {
-        WidgetSupport::SetActive(Btn_Dismantle.get(), true);
-        WidgetSupport::SetActive(Icon_Disable.get(), true);
+        UI_WindowBase::SetShown(Btn_Dismantle.get(), true);
+        UI_WindowBase::SetShown(Icon_Disable.get(), true);
     } else {
-        WidgetSupport::SetActive(Icon_Disable.get(), false);
+        UI_WindowBase::SetShown(Icon_Disable.get(), false);
         if (!mData->mDismantle_ || (mData->mEquiped_ && mData->mGoodType_ == GoodType::eWeapon))
-            WidgetSupport::SetActive(Btn_Dismantle.get(), false);
+            UI_WindowBase::SetShown(Btn_Dismantle.get(), false);
     }
 }
 
@@ -313,7 +314,7 @@ void UI_Equip_Popup::CheckEquipMark() {
         default:
             break;
     }
-    WidgetSupport::SetActive(Mark_Equip.get(), free);
+    UI_WindowBase::SetShown(Mark_Equip.get(), free);
 }
 
 void UI_Equip_Popup::Equip() {
@@ -392,7 +393,7 @@ void UI_Equip_Popup::Upgrade() {
         model->ShowTips(kShortOfGoldTip, gm->CheckGoldSupply(), "");
         return;
     }
-    WidgetSupport::SetActive(Btn_Dismantle.get(), false);
+    UI_WindowBase::SetShown(Btn_Dismantle.get(), false);
     const ItemType material = MaterialOf(mData->mGoodType_);
     model->ConsumeStorageItem(ItemType::eGold, costGoldCount, true, "");
     model->ConsumeStorageItem(material, costMaterialCount, true, "");

@@ -11,6 +11,7 @@
 #include "screens/equipment/UI_Equip_Forge.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void UI_ForgeAll_Popup::CheckSelectedTag(int index, bool tag) {
     if (index >= 0 && index < static_cast<int>(mSelectedTagList.size()))
         mSelectedTagList[static_cast<std::size_t>(index)] = tag;
     const bool any = std::find(mSelectedTagList.begin(), mSelectedTagList.end(), true) != mSelectedTagList.end();
-    if (Btn_Confirm) Btn_Confirm->gameObject()->SetActive(any);
+    if (Btn_Confirm) UI_WindowBase::SetShown(Btn_Confirm, any);
 }
 
 bool UI_ForgeAll_Popup::CheckThreeSame2() {
@@ -80,11 +81,11 @@ void UI_ForgeAll_Popup::RefreshListView() {
             mForgeItemList.emplace_back(row);
         }
         ForgeAll_ItemSAComponent* row = mForgeItemList[i].get();
-        row->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(row, true);
         row->InitWithData(mForgeDatasList[i], mGoalDataList[i], static_cast<int>(i));
     }
     for (std::size_t i = mForgeDatasList.size(); i < mForgeItemList.size(); ++i)
-        if (mForgeItemList[i]) mForgeItemList[i]->gameObject()->SetActive(false);
+        if (mForgeItemList[i]) UI_WindowBase::SetShown(mForgeItemList[i], false);
     ForgeAll_Item->SetActive(false);
     CheckSelectedTag(-1, false);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -23,7 +24,7 @@ void AvatarItemSAComponent::Start() {
 
 void AvatarItemSAComponent::RefreshState(int selectIndex) {
     mSelectedIndex = selectIndex;
-    WidgetSupport::SetActive(Bg_Avatar_Select.get(), mData && mData->mIndex_ == selectIndex);
+    UI_WindowBase::SetShown(Bg_Avatar_Select.get(), mData && mData->mIndex_ == selectIndex);
 }
 
 ENGINE_REGISTER_TYPE(AvatarItemSAComponent);

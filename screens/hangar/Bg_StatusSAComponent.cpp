@@ -8,6 +8,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -21,12 +22,12 @@ void Bg_StatusSAComponent::InitWithData(const PlaneExtraAB& ability, int planeLe
 void Bg_StatusSAComponent::Start() {
     if (!mData) return;
     const bool unlocked = mPlaneLv >= mData->mActiveLv_;
-    WidgetSupport::SetActive(Bg_Type.get(), mData->mEffectAllTag_);
+    UI_WindowBase::SetShown(Bg_Type.get(), mData->mEffectAllTag_);
     WidgetSupport::SetText(Text_status.get(), Format(mData->mDescription_(), mData->mABValue_));
     if (Status && !unlocked) Status->SetAlpha(kLockedAlpha);
-    WidgetSupport::SetActive(Bg_Get.get(), unlocked);
-    WidgetSupport::SetActive(Icon_Get.get(), unlocked);
-    WidgetSupport::SetActive(Icon_Locked.get(), !unlocked);
+    UI_WindowBase::SetShown(Bg_Get.get(), unlocked);
+    UI_WindowBase::SetShown(Icon_Get.get(), unlocked);
+    UI_WindowBase::SetShown(Icon_Locked.get(), !unlocked);
     WidgetSupport::SetText(Text_UnlockLevel.get(),
                            Format(WidgetSupport::LabelFormat(Text_UnlockLevel.get()), mData->mActiveLv_));
 }
@@ -42,14 +43,14 @@ bool Bg_StatusSAComponent::CheckLevel(int planeLevel) {
         if (!self) return;
         if (self->Status) self->Status->SetAlpha(1);
         if (self->Bg_Get) {
-            self->Bg_Get->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(self->Bg_Get, true);
             engine::Color c = self->Bg_Get->color();
             c.a = 0;
             self->Bg_Get->SetColor(c);
             engine::UiTweens::Fade(self->Bg_Get.get(), 1, kUnlockTime);
         }
         if (self->Icon_Get) {
-            self->Icon_Get->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(self->Icon_Get, true);
             self->Icon_Get->transform()->SetLocalScale({0, 0, 0});
             engine::TransformTweens::Scale(self->Icon_Get->transform(), 1.0f, kUnlockTime)
                 .SetEase(engine::Ease::OutBack);

@@ -8,6 +8,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void Btn_PlaneItemSAComponent::Start() {
         GameManager* gm = LiveGameManager();
         toggle->SetIsOn(gm && gm->mCurSelectedPlaneIndex_ == mPlaneData->mDataIndex_);
     }
-    WidgetSupport::SetActive(Mark_Hint_NewPlane.get(), SignInHintPending(*mPlaneData));
+    UI_WindowBase::SetShown(Mark_Hint_NewPlane.get(), SignInHintPending(*mPlaneData));
     mPlaneData->GetQualityBgImg(WidgetSupport::IntoImage(Bg_PlaneType.get()));
     mPlaneData->GetQualityIcon(WidgetSupport::IntoImage(Icon_PlaneType.get()));
     RefreshGotInfo();
@@ -58,7 +59,7 @@ void Btn_PlaneItemSAComponent::OnToggle(bool on) {
     if (!on || !mPlaneData) return;
     if (selectedAction) selectedAction(mPlaneData->mDataIndex_);
     if (!SignInHintPending(*mPlaneData)) return;
-    WidgetSupport::SetActive(Mark_Hint_NewPlane.get(), false);
+    UI_WindowBase::SetShown(Mark_Hint_NewPlane.get(), false);
     GameManager* gm = LiveGameManager();
     gm->mSignedPlaneTipsTag_ = kSignInHintSeen;
     gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
@@ -67,9 +68,9 @@ void Btn_PlaneItemSAComponent::OnToggle(bool on) {
 void Btn_PlaneItemSAComponent::RefreshGotInfo() {
     if (!mPlaneData) return;
     const bool owned = mPlaneData->mGotTag_;
-    WidgetSupport::SetActive(Bg_Unlocked.get(), owned);
-    WidgetSupport::SetActive(Text_Plane_Level.get(), owned);
-    WidgetSupport::SetActive(Bg_Locked.get(), !owned);
+    UI_WindowBase::SetShown(Bg_Unlocked.get(), owned);
+    UI_WindowBase::SetShown(Text_Plane_Level.get(), owned);
+    UI_WindowBase::SetShown(Bg_Locked.get(), !owned);
     RefreshPlaneLv();
     auto into = WidgetSupport::IntoImage(Icon_Plane.get());
     if (owned)
@@ -84,7 +85,7 @@ void Btn_PlaneItemSAComponent::RefreshPlaneLv() {
 }
 
 void Btn_PlaneItemSAComponent::SetSelected(bool selected) {
-    WidgetSupport::SetActive(Icon_Selected.get(), selected);
+    UI_WindowBase::SetShown(Icon_Selected.get(), selected);
 }
 
 ENGINE_REGISTER_TYPE(Btn_PlaneItemSAComponent);

@@ -5,6 +5,7 @@
 #include "model/items/BaseEquipmentData.h"
 #include "model/items/StageSkill.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
@@ -25,15 +26,15 @@ public:
             model->GetTypeBackIconByType(data.mQualityType_, WidgetSupport::IntoImage(cell.Bg_EquipType.get()));
             model->GetTypeIconByType(data.mGoodType_, WidgetSupport::IntoImage(cell.Icon_EquipType.get()));
         }
-        WidgetSupport::SetActive(cell.Bg_Lock.get(), lockShown);
-        WidgetSupport::SetActive(cell.Glow.get(), static_cast<int>(data.mQualityType_) > kGlowAbove);
+        UI_WindowBase::SetShown(cell.Bg_Lock.get(), lockShown);
+        UI_WindowBase::SetShown(cell.Glow.get(), static_cast<int>(data.mQualityType_) > kGlowAbove);
     }
 
     template <class Cell>
     static void PaintSkill(Cell& cell, const StageSkill& skill, bool lockShown) {
         skill.GetIcon(WidgetSupport::IntoImage(cell.Icon_Skill.get()));
-        WidgetSupport::SetActive(cell.Bg_SkillPlus.get(), skill.IsImproved());
-        WidgetSupport::SetActive(cell.Bg_Lock.get(), lockShown);
+        UI_WindowBase::SetShown(cell.Bg_SkillPlus.get(), skill.IsImproved());
+        UI_WindowBase::SetShown(cell.Bg_Lock.get(), lockShown);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -121,23 +122,23 @@ void Page_TalentSAComponent::CheckUpgrade() {
     const TalentUpgradeData& step = model->GetTalentUpgradeData();
     const int limit = step.mLvLimit_;
     if (limit > model->mMaxTalentLevel_ + 1) {
-        WidgetSupport::SetActive(Text_MaxLevel.get(), true);
-        WidgetSupport::SetActive(Btn_TalentUpgrade.get(), false);
-        WidgetSupport::SetActive(NotUpgrade.get(), false);
+        UI_WindowBase::SetShown(Text_MaxLevel.get(), true);
+        UI_WindowBase::SetShown(Btn_TalentUpgrade.get(), false);
+        UI_WindowBase::SetShown(NotUpgrade.get(), false);
         return;
     }
     if (limit > model->mRankLevel_ + 1) {
         WidgetSupport::SetText(Text_TMP_NeedLevel.get(), std::to_string(limit));
-        WidgetSupport::SetActive(NotUpgrade.get(), true);
-        WidgetSupport::SetActive(Text_MaxLevel.get(), false);
-        WidgetSupport::SetActive(Btn_TalentUpgrade.get(), false);
+        UI_WindowBase::SetShown(NotUpgrade.get(), true);
+        UI_WindowBase::SetShown(Text_MaxLevel.get(), false);
+        UI_WindowBase::SetShown(Btn_TalentUpgrade.get(), false);
         return;
     }
     CostValueChange();
     WidgetSupport::SetText(Text_TMP_TalentLevel.get(), Format(levelStr, step.mNextLv_));
-    WidgetSupport::SetActive(Text_MaxLevel.get(), false);
-    WidgetSupport::SetActive(NotUpgrade.get(), false);
-    WidgetSupport::SetActive(Btn_TalentUpgrade.get(), true);
+    UI_WindowBase::SetShown(Text_MaxLevel.get(), false);
+    UI_WindowBase::SetShown(NotUpgrade.get(), false);
+    UI_WindowBase::SetShown(Btn_TalentUpgrade.get(), true);
 }
 
 void Page_TalentSAComponent::CostValueChange() {
@@ -146,13 +147,13 @@ void Page_TalentSAComponent::CostValueChange() {
     const int price = model->GetTalentUpgradeData().mCostGold_;
     const bool enough = model->GoldCount() >= price;
     WidgetSupport::SetText(enough ? Text_TMP_NeedCoinNum.get() : Text_TMP_NeedCoinNum_Red.get(), Format("x{0}", price));
-    WidgetSupport::SetActive(Text_TMP_NeedCoinNum.get(), enough);
-    WidgetSupport::SetActive(Mark_Hint_TalentUpgrade.get(), enough);
-    WidgetSupport::SetActive(Text_TMP_NeedCoinNum_Red.get(), !enough);
+    UI_WindowBase::SetShown(Text_TMP_NeedCoinNum.get(), enough);
+    UI_WindowBase::SetShown(Mark_Hint_TalentUpgrade.get(), enough);
+    UI_WindowBase::SetShown(Text_TMP_NeedCoinNum_Red.get(), !enough);
 }
 
 void Page_TalentSAComponent::BackgroundClick() {
-    for (auto& panel : Talent_Desc_List) WidgetSupport::SetActive(panel.get(), false);
+    for (auto& panel : Talent_Desc_List) UI_WindowBase::SetShown(panel.get(), false);
 }
 
 void Page_TalentSAComponent::ShowTalentPopDes(int index) {
@@ -182,7 +183,7 @@ void Page_TalentSAComponent::ShowTalentPopDes(int index) {
         t->SetParent(cell->transform(), false);
         t->SetLocalPosition({0, 0, 0});
         t->SetLocalScale({0, 0, 0});
-        panel->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(panel, true);
         engine::TransformTweens::Scale(t, 1.0f, kPopUpTime).SetEase(engine::Ease::OutBack);
     }
     StartCoroutine(ReopenPopUps());
@@ -248,7 +249,7 @@ engine::Routine Page_TalentSAComponent::UpgrandTalent() {
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_talent", -price, false);
     Raise("Close", RefreshGroups::kShieldAllInput);
     if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
-    if (Talent_Act) Talent_Act->gameObject()->SetActive(true);
+    if (Talent_Act) UI_WindowBase::SetShown(Talent_Act, true);
     gm->Sync();
     gm->UpLoadUserData(false);
     talent->GetBackIcon(WidgetSupport::IntoImage(Talent_Act.get()));
@@ -300,7 +301,7 @@ void Page_TalentSAComponent::Land(const std::shared_ptr<TalentSkill>& talent) {
     CheckUpgrade();
     if (Btn_TalentUpgrade) Btn_TalentUpgrade->SetInteractable(true);
     if (Talent_Act) {
-        Talent_Act->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Talent_Act, false);
         Talent_Act->transform()->SetLocalPosition(ActItemOriginPos);
     }
     Raise("", RefreshGroups::kShockMainMenu);

@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "model/items/PlayerPlaneData.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -15,10 +16,10 @@ void PlaneItemSAComponent::InitWithData(std::shared_ptr<PlayerPlaneData> plane, 
 
 void PlaneItemSAComponent::Start() {
     if (!mPlaneData) return;
-    WidgetSupport::SetActive(Icon_Selected.get(), mCurIndex == mPlaneData->mDataIndex_);
-    WidgetSupport::SetActive(Bg_Unlocked.get(), mGotTag);
-    WidgetSupport::SetActive(Text_Level.get(), mGotTag);
-    WidgetSupport::SetActive(Bg_Locked.get(), !mGotTag);
+    UI_WindowBase::SetShown(Icon_Selected.get(), mCurIndex == mPlaneData->mDataIndex_);
+    UI_WindowBase::SetShown(Bg_Unlocked.get(), mGotTag);
+    UI_WindowBase::SetShown(Text_Level.get(), mGotTag);
+    UI_WindowBase::SetShown(Bg_Locked.get(), !mGotTag);
     WidgetSupport::SetText(Text_Level.get(), Format(WidgetSupport::LabelFormat(Text_Level.get()), mLevel));
     mPlaneData->GetQualityBgImg(WidgetSupport::IntoImage(Bg_PlaneType.get()));
     mPlaneData->GetQualityIcon(WidgetSupport::IntoImage(Icon_PlaneType.get()));

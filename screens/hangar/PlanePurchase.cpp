@@ -16,6 +16,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <array>
@@ -29,10 +30,6 @@ using Unlock = PlayerPlaneData::UnlockType;
 bool Is(const PlayerPlaneData& plane, Unlock type) {
     return plane.mCostType_() == static_cast<int>(type);
 }
-void SetShown(engine::Button* button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
 // Pays and grants in the order every currency shares: consume, the window's success, sync.
 void Pay(GameManager& gm, GameRunningData& model, ItemType type, int cost, const std::string& reason,
          const std::function<void()>& granted) {
@@ -44,15 +41,15 @@ void Pay(GameManager& gm, GameRunningData& model, ItemType type, int cost, const
 }  // namespace
 
 void PlanePurchase::HideButtons(const Controls& c) {
-    for (engine::Button* b : {c.gold, c.gem, c.weekCoin, c.pay, c.dailyReward}) SetShown(b, false);
+    for (engine::Button* b : {c.gold, c.gem, c.weekCoin, c.pay, c.dailyReward}) UI_WindowBase::SetShown(b, false);
 }
 
 void PlanePurchase::ShowButtonOf(const Controls& c, const PlayerPlaneData& plane) {
-    SetShown(c.gold, Is(plane, Unlock::eGold));
-    SetShown(c.gem, Is(plane, Unlock::eDiamond));
-    SetShown(c.weekCoin, Is(plane, Unlock::eWeekRewardObj));
-    SetShown(c.pay, Is(plane, Unlock::eBillingPoint));
-    SetShown(c.dailyReward, Is(plane, Unlock::eDaySign));
+    UI_WindowBase::SetShown(c.gold, Is(plane, Unlock::eGold));
+    UI_WindowBase::SetShown(c.gem, Is(plane, Unlock::eDiamond));
+    UI_WindowBase::SetShown(c.weekCoin, Is(plane, Unlock::eWeekRewardObj));
+    UI_WindowBase::SetShown(c.pay, Is(plane, Unlock::eBillingPoint));
+    UI_WindowBase::SetShown(c.dailyReward, Is(plane, Unlock::eDaySign));
     const int cost = plane.mCostVal_();
     if (Is(plane, Unlock::eDiamond)) WidgetSupport::SetText(c.gemText, std::to_string(cost));
     if (Is(plane, Unlock::eGold)) WidgetSupport::SetText(c.goldText, std::to_string(cost));

@@ -8,6 +8,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -47,9 +48,9 @@ void Talent_ItemSAComponent::InitWithData(std::shared_ptr<TalentSkill> talent) {
 void Talent_ItemSAComponent::RefreshUI() {
     if (!mSkillData) return;
     const bool learned = mSkillData->mLv_ >= 1;
-    WidgetSupport::SetActive(Text_TMP_Level.get(), learned);
-    WidgetSupport::SetActive(Text_TMP_Name.get(), learned);
-    WidgetSupport::SetActive(Bg_Talent_Locked.get(), !learned);
+    UI_WindowBase::SetShown(Text_TMP_Level.get(), learned);
+    UI_WindowBase::SetShown(Text_TMP_Name.get(), learned);
+    UI_WindowBase::SetShown(Bg_Talent_Locked.get(), !learned);
     if (!learned) return;
     WidgetSupport::SetText(Text_TMP_Level.get(), LevelText(lvStr, mSkillData->mLv_, mSkillData->mMaxLv_));
     WidgetSupport::SetText(Text_TMP_Name.get(), mSkillData->mName_());

@@ -21,6 +21,7 @@
 #include "screens/hangar/Handbook_Skill_ItemSAComponent.h"
 #include "screens/hangar/HangarStage.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -34,7 +35,7 @@ constexpr int kSkillRow = 4;
 // A fresh container of cells: the template hidden and kept, the cells of the last load gone.
 engine::Transform* Container(engine::Component* prototype, engine::Ref<engine::Transform>& kept) {
     if (!kept && prototype) {
-        prototype->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(prototype, false);
         kept = prototype->transform()->parent();
     }
     if (kept)
@@ -135,10 +136,9 @@ void UI_Handbook::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     RegisterBackKey([this] { CloseWindow(); });
-    WidgetSupport::SetActive(Handbook_Item_Desc.get(), false);
+    UI_WindowBase::SetShown(Handbook_Item_Desc.get(), false);
     if (Handbook_Item_Desc)
-        Handbook_Item_Desc->onClick().AddListener(
-            [this] { WidgetSupport::SetActive(Handbook_Item_Desc.get(), false); });
+        Handbook_Item_Desc->onClick().AddListener([this] { UI_WindowBase::SetShown(Handbook_Item_Desc.get(), false); });
     InitDatas();
     (mPageIndex == 1 ? Btn_Skill : Btn_Equip)->SetIsOnWithoutNotify(true);
     const engine::Ref<engine::Toggle> tabs[] = {Btn_Weapon, Btn_Armor, Btn_Chip, Btn_Wingman};
@@ -177,7 +177,7 @@ bool UI_Handbook::Owned(const BaseItemData& item) const {
 }
 
 void UI_Handbook::RefreshContent() {
-    WidgetSupport::SetActive(Handbook_Item_Desc.get(), false);
+    UI_WindowBase::SetShown(Handbook_Item_Desc.get(), false);
     mCurrentShowData = nullptr;
     if (mPageIndex == 0)
         LoadEquipPage();
@@ -186,8 +186,8 @@ void UI_Handbook::RefreshContent() {
 }
 
 void UI_Handbook::LoadEquipPage() {
-    WidgetSupport::SetActive(Handbook_Equip.get(), true);
-    WidgetSupport::SetActive(Handbook_Skill.get(), false);
+    UI_WindowBase::SetShown(Handbook_Equip.get(), true);
+    UI_WindowBase::SetShown(Handbook_Skill.get(), false);
     const std::vector<std::shared_ptr<BaseEquipmentData>>* lists[] = {&WeaponGoodDatas, &ArmorGoodDatas,
                                                                       &MicrochipGoodDatas, &WingmanGoodDatas};
     const auto& list = *lists[mEquipPageIndex >= 0 && mEquipPageIndex < 4 ? mEquipPageIndex : 0];
@@ -197,8 +197,8 @@ void UI_Handbook::LoadEquipPage() {
 }
 
 void UI_Handbook::LoadSkillPage() {
-    WidgetSupport::SetActive(Handbook_Skill.get(), true);
-    WidgetSupport::SetActive(Handbook_Equip.get(), false);
+    UI_WindowBase::SetShown(Handbook_Skill.get(), true);
+    UI_WindowBase::SetShown(Handbook_Equip.get(), false);
     Load<Handbook_Skill_ItemSAComponent, StageSkill>(
         Handbook_Skill_Item.get(), mSkillItemContainer, StageSkills, this,
         [](const StageSkill& s) { return s.IsImproved() ? s.IsUnlockImproved() : s.IsUnlockNormal(); });
@@ -227,17 +227,17 @@ void UI_Handbook::ShowItemDesc(const std::shared_ptr<BaseItemData>& data, bool i
         mSkillTextKept = true;
     }
     if (data == mCurrentShowData && Handbook_Item_Desc->gameObject()->activeSelf()) {
-        Handbook_Item_Desc->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Handbook_Item_Desc, false);
         mCurrentShowData = nullptr;
         return;
     }
     mCurrentShowData = data;
-    Handbook_Item_Desc->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(Handbook_Item_Desc, true);
     WidgetSupport::SetText(Text_Name.get(), data->mName_());
     if (auto equipment = std::dynamic_pointer_cast<BaseEquipmentData>(data)) {
-        WidgetSupport::SetActive(Handbook_Desc_Equip_Item.get(), true);
+        UI_WindowBase::SetShown(Handbook_Desc_Equip_Item.get(), true);
         if (Handbook_Desc_Equip_Item) Handbook_Desc_Equip_Item->Init(equipment, isOwned);
-        WidgetSupport::SetActive(Handbook_Desc_Skill_Item.get(), false);
+        UI_WindowBase::SetShown(Handbook_Desc_Skill_Item.get(), false);
         if (Text_Name)
             Text_Name->SetColor(
                 ColorExtension::GetNewColorWithIntValue(model->GetQualityColorByType(equipment->mQualityType_), 1));
@@ -262,8 +262,8 @@ void UI_Handbook::ShowItemDesc(const std::shared_ptr<BaseItemData>& data, bool i
         if (Text_Name)
             Text_Name->SetColor(
                 ColorExtension::GetNewColorWithIntValue(model->GetQualityColorByType(QualityType::eWhite), 1));
-        WidgetSupport::SetActive(Handbook_Desc_Equip_Item.get(), false);
-        WidgetSupport::SetActive(Handbook_Desc_Skill_Item.get(), true);
+        UI_WindowBase::SetShown(Handbook_Desc_Equip_Item.get(), false);
+        UI_WindowBase::SetShown(Handbook_Desc_Skill_Item.get(), true);
         if (Handbook_Desc_Skill_Item) Handbook_Desc_Skill_Item->Init(skill, isOwned);
         WidgetSupport::SetText(Text_Type.get(), mSkillText);
         const std::string desc = skill->mDescription_();

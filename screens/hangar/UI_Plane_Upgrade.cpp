@@ -21,6 +21,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -155,14 +156,14 @@ void UI_Plane_Upgrade::CheckIsLocked() {
     GameRunningData* model = LiveRunningData();
     if (!model || !mPlaneData) return;
     if (model->mAchieveStage_ < GameRunState::UL_PlaneUpgrade) {
-        WidgetSupport::SetActive(Mask_Locked.get(), true);
+        UI_WindowBase::SetShown(Mask_Locked.get(), true);
         if (Btn_Upgrade) Btn_Upgrade->SetInteractable(false);
         ShowLevelAndStats();
         CheckCoinCount();
         CheckMaterialCount();
         return;
     }
-    WidgetSupport::SetActive(Mask_Locked.get(), false);
+    UI_WindowBase::SetShown(Mask_Locked.get(), false);
     if (Btn_Upgrade) Btn_Upgrade->SetInteractable(true);
     ShowVariableInfo();
 }
@@ -172,22 +173,22 @@ void UI_Plane_Upgrade::ShowVariableInfo() {
     ShowLevelAndStats();
     const int level = mPlaneData->mLv_();
     if (level > model->mMaxRankLevel_) {
-        WidgetSupport::SetActive(Btn_Upgrade.get(), false);
-        WidgetSupport::SetActive(NotUpgrade.get(), false);
-        WidgetSupport::SetActive(Bg_Material.get(), false);
-        WidgetSupport::SetActive(Text_MaxLevel.get(), true);
+        UI_WindowBase::SetShown(Btn_Upgrade.get(), false);
+        UI_WindowBase::SetShown(NotUpgrade.get(), false);
+        UI_WindowBase::SetShown(Bg_Material.get(), false);
+        UI_WindowBase::SetShown(Text_MaxLevel.get(), true);
         return;
     }
     if (level > model->mRankLevel_) {
-        WidgetSupport::SetActive(Btn_Upgrade.get(), false);
-        WidgetSupport::SetActive(NotUpgrade.get(), mPlaneData->mGotTag_);
+        UI_WindowBase::SetShown(Btn_Upgrade.get(), false);
+        UI_WindowBase::SetShown(NotUpgrade.get(), mPlaneData->mGotTag_);
         WidgetSupport::SetText(Text_TMP_NeedLevel.get(), std::to_string(level + 1));
     } else {
-        WidgetSupport::SetActive(Btn_Upgrade.get(), true);
-        WidgetSupport::SetActive(NotUpgrade.get(), false);
+        UI_WindowBase::SetShown(Btn_Upgrade.get(), true);
+        UI_WindowBase::SetShown(NotUpgrade.get(), false);
     }
-    WidgetSupport::SetActive(Bg_Material.get(), true);
-    WidgetSupport::SetActive(Text_MaxLevel.get(), false);
+    UI_WindowBase::SetShown(Bg_Material.get(), true);
+    UI_WindowBase::SetShown(Text_MaxLevel.get(), false);
     CheckCoinCount();
     CheckMaterialCount();
 }
@@ -218,7 +219,7 @@ void UI_Plane_Upgrade::CheckMaterialCount() {
 }
 
 void UI_Plane_Upgrade::RefreshHint() {
-    WidgetSupport::SetActive(Mark_Hint_Upgrade.get(), isGoldEnough && isMaterialEnough);
+    UI_WindowBase::SetShown(Mark_Hint_Upgrade.get(), isGoldEnough && isMaterialEnough);
 }
 
 void UI_Plane_Upgrade::OnUpgrade() {
@@ -316,7 +317,7 @@ engine::Routine UI_Plane_Upgrade::OpenOfferAfterDelay(int giftType) {
 void UI_Plane_Upgrade::EnterPurchaseMode() {
     purchaseMode_ = true;
     Text_AXCoin_Need_Text_Bak = WidgetSupport::LabelFormat(Text_AXCoin_Need.get());
-    WidgetSupport::SetActive(Btn_Upgrade.get(), false);
+    UI_WindowBase::SetShown(Btn_Upgrade.get(), false);
     PlanePurchase::ShowButtonOf(Purchase(), *mPlaneData);
     const auto granted = [this] { PlanePurchase::GrantPlane(*mPlaneData); };
     const PlanePurchase::Flow flow{"gem_UpgradePlane", "buy_plane", false, false};
@@ -347,7 +348,7 @@ void UI_Plane_Upgrade::LeavePurchaseModeIfOwned() {
     if (!purchaseMode_ || !mPlaneData || !mPlaneData->mGotTag_) return;
     purchaseMode_ = false;
     PlanePurchase::HideButtons(Purchase());
-    WidgetSupport::SetActive(Btn_Upgrade.get(), true);
+    UI_WindowBase::SetShown(Btn_Upgrade.get(), true);
     CheckIsLocked();
 }
 

@@ -26,6 +26,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -171,9 +172,9 @@ void UI_PlayerInfo::Wire() {
             {Btn_Gender_Male.get(), 0}, {Btn_Gender_Female.get(), 1}, {Btn_Gender_Private.get(), 2}};
         for (const auto& [toggle, value] : toggles)
             if (toggle) toggle->SetIsOnWithoutNotify(value == sex);
-        WidgetSupport::SetActive(Img_Set_Male.get(), sex == 0);
-        WidgetSupport::SetActive(Img_Set_Female.get(), sex == 1);
-        WidgetSupport::SetActive(Img_Set_Private.get(), sex == 2);
+        UI_WindowBase::SetShown(Img_Set_Male.get(), sex == 0);
+        UI_WindowBase::SetShown(Img_Set_Female.get(), sex == 1);
+        UI_WindowBase::SetShown(Img_Set_Private.get(), sex == 2);
         ShowPopUp(Panel_SelectGender ? Panel_SelectGender->gameObject() : nullptr, Popup_SelectGender.get());
     });
     const auto hideGender = [this] {
@@ -215,8 +216,8 @@ void UI_PlayerInfo::Wire() {
 void UI_PlayerInfo::ShowBaseInfo() {
     GameRunningData* model = LiveRunningData();
     const PlayerInfo& info = *mPlayerInfo;
-    WidgetSupport::SetActive(Btn_ChangeAvatar.get(), CanEdit());
-    WidgetSupport::SetActive(Btn_ChangeName.get(), CanEdit());
+    UI_WindowBase::SetShown(Btn_ChangeAvatar.get(), CanEdit());
+    UI_WindowBase::SetShown(Btn_ChangeName.get(), CanEdit());
     if (Select_PlayerGender) Select_PlayerGender->SetInteractable(CanEdit());
     if (PersonalStatus) PersonalStatus->SetInteractable(CanEdit());
     ShowAvatar();
@@ -231,9 +232,9 @@ void UI_PlayerInfo::ShowBaseInfo() {
         }
     }
     const int badge = info.mExclusiveIndex();
-    WidgetSupport::SetActive(Bg_Avatar_Nomal.get(), badge == 0);
-    WidgetSupport::SetActive(Bg_Avatar_Silver.get(), badge == 1);
-    WidgetSupport::SetActive(Bg_Avatar_Gold.get(), badge == 2);
+    UI_WindowBase::SetShown(Bg_Avatar_Nomal.get(), badge == 0);
+    UI_WindowBase::SetShown(Bg_Avatar_Silver.get(), badge == 1);
+    UI_WindowBase::SetShown(Bg_Avatar_Gold.get(), badge == 2);
     if (model)
         WidgetSupport::SetText(Text_PersonalStatus.get(),
                                info.mSignStr_.empty() ? model->GetShowText(kEmptyStatusText) : info.mSignStr_);
@@ -248,9 +249,9 @@ void UI_PlayerInfo::ShowBaseInfo() {
 void UI_PlayerInfo::ShowGender() {
     const int sex =
         mSelfTag && !mRankInfoTag && LiveRunningData() ? LiveRunningData()->mSexIndex_ : mPlayerInfo->mSexIndex_;
-    WidgetSupport::SetActive(Icon_Chat_Gender_Male.get(), sex == 0);
-    WidgetSupport::SetActive(Icon_Chat_Gender_Female.get(), sex == 1);
-    WidgetSupport::SetActive(Icon_Chat_Gender_Private.get(), sex == 2);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Male.get(), sex == 0);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Female.get(), sex == 1);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Private.get(), sex == 2);
 }
 
 void UI_PlayerInfo::ShowStage() {
@@ -264,9 +265,9 @@ void UI_PlayerInfo::ShowStage() {
     WidgetSupport::SetText(Text_Stage_Num.get(), reached ? Format("{0}-{1}", info.mStage_ + 1, info.mWave_)
                                                          : Format("{0}-{1}", stage->mSortId_ + 1, stage->mWaveCount_));
     const StageDifficulty df = stage->mStageDf_;
-    if (df == StageDifficulty::eHell) WidgetSupport::SetActive(Icon_StageHell.get(), true);
-    if (df == StageDifficulty::eHard) WidgetSupport::SetActive(Icon_StageHard.get(), true);
-    if (df == StageDifficulty::eSimple) WidgetSupport::SetActive(Icon_StageSimple.get(), true);
+    if (df == StageDifficulty::eHell) UI_WindowBase::SetShown(Icon_StageHell.get(), true);
+    if (df == StageDifficulty::eHard) UI_WindowBase::SetShown(Icon_StageHard.get(), true);
+    if (df == StageDifficulty::eSimple) UI_WindowBase::SetShown(Icon_StageSimple.get(), true);
 }
 
 void UI_PlayerInfo::ShowAvatar() {
@@ -274,8 +275,8 @@ void UI_PlayerInfo::ShowAvatar() {
     GameManager* gm = LiveGameManager();
     if (!model || !mPlayerInfo) return;
     if (mSelfTag && gm && gm->mFbInformation_ && gm->mFbInformation_->islogin()) {
-        WidgetSupport::SetActive(Btn_ChangeAvatar.get(), false);
-        WidgetSupport::SetActive(Btn_ChangeName.get(), false);
+        UI_WindowBase::SetShown(Btn_ChangeAvatar.get(), false);
+        UI_WindowBase::SetShown(Btn_ChangeName.get(), false);
         if (InputName) InputName->SetText(gm->mFbInformation_->fbname());
         TopMenu::ShowAvatar(Avatar.get());
         return;
@@ -409,9 +410,9 @@ void UI_PlayerInfo::ConfirmRename() {
 void UI_PlayerInfo::PickGender(int sex, bool on) {
     GameRunningData* model = LiveRunningData();
     if (!on || !model || !CanEdit()) return;
-    WidgetSupport::SetActive(Img_Set_Male.get(), sex == 0);
-    WidgetSupport::SetActive(Img_Set_Female.get(), sex == 1);
-    WidgetSupport::SetActive(Img_Set_Private.get(), sex == 2);
+    UI_WindowBase::SetShown(Img_Set_Male.get(), sex == 0);
+    UI_WindowBase::SetShown(Img_Set_Female.get(), sex == 1);
+    UI_WindowBase::SetShown(Img_Set_Private.get(), sex == 2);
     model->mSexIndex_ = sex;
     mBaseInfoChangeTag = true;
     ShowGender();

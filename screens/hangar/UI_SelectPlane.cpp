@@ -25,6 +25,7 @@
 #include "ui/GameProtoObjectsManager.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -61,7 +62,7 @@ void UI_SelectPlane::Start() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     Text_AXCoin_Need_Text_Bak = WidgetSupport::LabelFormat(Text_AXCoin_Need.get());
-    WidgetSupport::SetActive(Btn_Restore.get(), false);
+    UI_WindowBase::SetShown(Btn_Restore.get(), false);
     if (gm) mPlaneObj_Select = gm->GetRegisterGameObject("PlaneObj_select");
     if (auto* view = RI_HeroModelView ? dynamic_cast<engine::RectTransform*>(RI_HeroModelView->transform()) : nullptr) {
         const float height = view->rect().height;
@@ -73,7 +74,7 @@ void UI_SelectPlane::Start() {
     }
     WireButtons();
     upgradeOpen_ = model && model->mAchieveStage_ >= GameRunState::UL_PlaneUpgrade;
-    WidgetSupport::SetActive(Upgrade_Disable.get(), !upgradeOpen_);
+    UI_WindowBase::SetShown(Upgrade_Disable.get(), !upgradeOpen_);
     RegisterEvents();
     RefreshTopStrip();
     if (model) {
@@ -144,9 +145,9 @@ void UI_SelectPlane::RefreshTopStrip() {
     if (Bg_Exp) Bg_Exp->SetValue(needed > 0 ? static_cast<float>(model->mRankExp_) / static_cast<float>(needed) : 1.0f);
     WidgetSupport::SetText(Text_TMP_PlayerLevel.get(),
                            Format(WidgetSupport::LabelFormat(Text_TMP_PlayerLevel.get()), mPlaneMaxLv));
-    WidgetSupport::SetActive(Bg_Level_Normal.get(), gm->IsShowNormalIcon());
-    WidgetSupport::SetActive(Bg_Level_Silver.get(), gm->IsShowSliverIcon());
-    WidgetSupport::SetActive(Bg_Level_Glod.get(), gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(Bg_Level_Normal.get(), gm->IsShowNormalIcon());
+    UI_WindowBase::SetShown(Bg_Level_Silver.get(), gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(Bg_Level_Glod.get(), gm->IsShowGoldIcon());
     if (SelectPlane && NimboSdk::Instance().HasNotch()) {
         engine::Vector3 p = SelectPlane->transform()->localPosition();
         p.y -= gm->mNotchAdaptY_;
@@ -227,27 +228,27 @@ void UI_SelectPlane::OnPlaneItemSelected(int index) {
             if (GameProtoObjectsManager* protos = GameProtoObjectsManager::GetInstance())
                 clip = protos->GetProtoObject<engine::VideoClip>(plane.mVideoName_);
         if (clip) VideoShow->SetClip(engine::Ref<engine::VideoClip>(clip));
-        VideoShow->gameObject()->SetActive(clip != nullptr);
+        UI_WindowBase::SetShown(VideoShow, clip != nullptr);
     }
     GameRunningData* model = LiveRunningData();
     if (!plane.mSkillList_.empty() && model) {
-        WidgetSupport::SetActive(PlaneSkillInfo.get(), true);
+        UI_WindowBase::SetShown(PlaneSkillInfo.get(), true);
         WidgetSupport::SetText(Text_TMP_SkillDesc.get(), plane.mDescription_());
         if (const auto skill = model->CreateBaseItem(ItemTable::kStageSkill, plane.mSkillList_.front(), 1, 1, 0))
             skill->GetIcon(WidgetSupport::IntoImage(Icon_PlaneSkill.get()));
     } else {
-        WidgetSupport::SetActive(PlaneSkillInfo.get(), false);
+        UI_WindowBase::SetShown(PlaneSkillInfo.get(), false);
     }
-    WidgetSupport::SetActive(Text_PlaneSelected.get(), plane.mGotTag_ && IsFlown(plane));
-    WidgetSupport::SetActive(Btn_Select.get(), plane.mGotTag_ && !IsFlown(plane));
+    UI_WindowBase::SetShown(Text_PlaneSelected.get(), plane.mGotTag_ && IsFlown(plane));
+    UI_WindowBase::SetShown(Btn_Select.get(), plane.mGotTag_ && !IsFlown(plane));
     RefreshUpgrade();
     const PlanePurchase::Controls purchase = Purchase();
     if (plane.mGotTag_) {
-        WidgetSupport::SetActive(Btn_View.get(), false);
+        UI_WindowBase::SetShown(Btn_View.get(), false);
         PlanePurchase::HideButtons(purchase);
         return;
     }
-    WidgetSupport::SetActive(Btn_View.get(), true);
+    UI_WindowBase::SetShown(Btn_View.get(), true);
     PlanePurchase::ShowButtonOf(purchase, plane);
 }
 
@@ -259,8 +260,8 @@ PlanePurchase::Controls UI_SelectPlane::Purchase() const {
 
 void UI_SelectPlane::RefreshUpgrade() {
     const bool owned = curSelectedPlane && curSelectedPlane->mGotTag_;
-    WidgetSupport::SetActive(Btn_Upgrade.get(), owned);
-    WidgetSupport::SetActive(Mark_Hint_Upgrade.get(), owned && HangarStage::MaterialHint(*curSelectedPlane));
+    UI_WindowBase::SetShown(Btn_Upgrade.get(), owned);
+    UI_WindowBase::SetShown(Mark_Hint_Upgrade.get(), owned && HangarStage::MaterialHint(*curSelectedPlane));
 }
 
 void UI_SelectPlane::CheckPlaneItemPosAnScroll(int index) {
@@ -282,9 +283,9 @@ void UI_SelectPlane::BuyPlaneSuccess() {
 }
 
 void UI_SelectPlane::RefreshOwnedPlane() {
-    WidgetSupport::SetActive(Btn_View.get(), false);
-    WidgetSupport::SetActive(Btn_Select.get(), !IsFlown(*curSelectedPlane));
-    WidgetSupport::SetActive(Text_PlaneSelected.get(), IsFlown(*curSelectedPlane));
+    UI_WindowBase::SetShown(Btn_View.get(), false);
+    UI_WindowBase::SetShown(Btn_Select.get(), !IsFlown(*curSelectedPlane));
+    UI_WindowBase::SetShown(Text_PlaneSelected.get(), IsFlown(*curSelectedPlane));
     PlanePurchase::HideButtons(Purchase());
     if (const auto it = mAllPlaneItemDic.find(curSelectedPlane->mDataIndex_);
         it != mAllPlaneItemDic.end() && it->second)
@@ -320,19 +321,19 @@ void UI_SelectPlane::OnRefreshPlaneInfoIos() {
         if (item) item->RefreshGotInfo();
     if (GameManager* gm = LiveGameManager()) gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);
     if (!curSelectedPlane || !curSelectedPlane->mGotTag_) return;
-    WidgetSupport::SetActive(Btn_View.get(), false);
-    WidgetSupport::SetActive(Btn_Select.get(), !IsFlown(*curSelectedPlane));
-    WidgetSupport::SetActive(Text_PlaneSelected.get(), IsFlown(*curSelectedPlane));
+    UI_WindowBase::SetShown(Btn_View.get(), false);
+    UI_WindowBase::SetShown(Btn_Select.get(), !IsFlown(*curSelectedPlane));
+    UI_WindowBase::SetShown(Text_PlaneSelected.get(), IsFlown(*curSelectedPlane));
     for (engine::Button* b : {Btn_GoldBuy.get(), Btn_GemBuy.get(), Btn_PayBuy.get(), Btn_DailyReward.get()})
-        if (b) b->gameObject()->SetActive(false);
+        if (b) UI_WindowBase::SetShown(b, false);
 }
 
 void UI_SelectPlane::OnSelect() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (!gm || !model || !curSelectedPlane || !curSelectedPlane->mGotTag_ || IsFlown(*curSelectedPlane)) return;
-    WidgetSupport::SetActive(Btn_Select.get(), false);
-    WidgetSupport::SetActive(Text_PlaneSelected.get(), true);
+    UI_WindowBase::SetShown(Btn_Select.get(), false);
+    UI_WindowBase::SetShown(Text_PlaneSelected.get(), true);
     gm->mCurSelectedPlaneIndex_ = curSelectedPlane->mDataIndex_;
     model->SetPlaneAbUpdateDirty();
     gm->SaveSection("SavePlaneData", gm->mArchiveData_.get(), true, false);

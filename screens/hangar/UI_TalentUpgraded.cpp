@@ -16,6 +16,7 @@
 #include "screens/hangar/Talent_ItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -78,9 +79,9 @@ void UI_TalentUpgraded::Init() {
             RefreshGroups::kUI_TalentUpgraded_Cancel);
     if (GameRunningData* model = LiveRunningData())
         for (const auto& [type, talent] : model->mTalentSkillDataMap_) validIndexList.push_back(static_cast<int>(type));
-    WidgetSupport::SetActive(Btn_Close.get(), false);
-    WidgetSupport::SetActive(Text_TMP_Talent_Name.get(), false);
-    WidgetSupport::SetActive(Text_TMP_Talent_Level.get(), false);
+    UI_WindowBase::SetShown(Btn_Close.get(), false);
+    UI_WindowBase::SetShown(Text_TMP_Talent_Name.get(), false);
+    UI_WindowBase::SetShown(Text_TMP_Talent_Level.get(), false);
     if (Text_TMP_Talent_Desc) Text_TMP_Talent_Desc->transform()->SetLocalScale({0, 0, 0});
     StartCoroutine(ShowEffect());
 }
@@ -121,11 +122,11 @@ engine::Routine UI_TalentUpgraded::ShowEffect() {
         Particle("TalentShowParticle", at, kShowParticleScale);
         mBgParticleObj = Particle("TalentBgParticle", at, kBgParticleScale);
         WidgetSupport::SetText(Text_TMP_Talent_Name.get(), talent->mName_());
-        WidgetSupport::SetActive(Text_TMP_Talent_Name.get(), true);
+        UI_WindowBase::SetShown(Text_TMP_Talent_Name.get(), true);
         strLv = Text_TMP_Talent_Level ? Text_TMP_Talent_Level->text() : std::string();
         WidgetSupport::SetText(Text_TMP_Talent_Level.get(),
                                Talent_ItemSAComponent::LevelText(strLv, talent->mLv_ + 1, talent->mMaxLv_));
-        WidgetSupport::SetActive(Text_TMP_Talent_Level.get(), true);
+        UI_WindowBase::SetShown(Text_TMP_Talent_Level.get(), true);
         const int before = talent->mLv_ < 1 ? 0 : talent->mBaseVal_ + talent->mChangeVal_ * (talent->mLv_ - 1);
         const int after = talent->mBaseVal_ + talent->mChangeVal_ * talent->mLv_;
         const char* format = InPercent(talent->mType_) ? "{0}%" : "{0}";
@@ -137,7 +138,7 @@ engine::Routine UI_TalentUpgraded::ShowEffect() {
         if (values)
             for (engine::Component* c : faded)
                 if (c) {
-                    c->gameObject()->SetActive(true);
+                    UI_WindowBase::SetShown(c, true);
                     if (auto* group = c->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
                 }
         if (Text_TMP_Talent_Desc)
@@ -155,7 +156,7 @@ engine::Routine UI_TalentUpgraded::ShowEffect() {
     } else {
         engine::Log::Warningf("UI_TalentUpgraded: no talent of type {} to show", gm ? gm->mTalentRandResult : -1);
     }
-    WidgetSupport::SetActive(Btn_Close.get(), true);
+    UI_WindowBase::SetShown(Btn_Close.get(), true);
     RegisterBackKey([this] { CloseWindow(); });
 }
 

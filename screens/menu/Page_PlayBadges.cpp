@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/menu/Page_PlaySAComponent.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 
@@ -32,10 +33,10 @@ void Page_PlaySAComponent::CheckTaskTips() {
     if (!gm) return;
     const int active = gm->mDailyTaskActiveValue;
     if (active < 0) {
-        ScreenControls::SetShown(Btn_Task, false);
+        UI_WindowBase::SetShown(Btn_Task, false);
         return;
     }
-    ScreenControls::SetShown(Btn_Task, true);
+    UI_WindowBase::SetShown(Btn_Task, true);
     GameRunningData& model = *gm->GetRunningData();
     const std::vector<int>& taken = gm->GetDailyTaskRewardedIndexes();
     const auto& awards = model.GetDailyExpAwardList();
@@ -49,8 +50,8 @@ void Page_PlaySAComponent::CheckTaskTips() {
         claimable = true;
     else
         claimable = AnyReadyToClaim(model.GetWeekTaskData());
-    ScreenControls::SetShown(Bg_Task_CanClaim, claimable);
-    ScreenControls::SetShown(Mark_Hint_Task, claimable);
+    UI_WindowBase::SetShown(Bg_Task_CanClaim, claimable);
+    UI_WindowBase::SetShown(Mark_Hint_Task, claimable);
 }
 
 void Page_PlaySAComponent::CheckMainTaskTips() {
@@ -74,11 +75,11 @@ void Page_PlaySAComponent::CheckMainTaskTips() {
             break;
         }
     }
-    ScreenControls::SetShown(Mark_Hint_TaskNovice_Reward, badge);
-    ScreenControls::SetShown(Text_StageComplete_TaskNovice, current != nullptr);
-    ScreenControls::SetShown(Text_StageComplete_Over, current == nullptr);
-    ScreenControls::SetShown(BgYellow, current != nullptr);
-    ScreenControls::SetShown(BgComingSoon, current == nullptr);
+    UI_WindowBase::SetShown(Mark_Hint_TaskNovice_Reward, badge);
+    UI_WindowBase::SetShown(Text_StageComplete_TaskNovice, current != nullptr);
+    UI_WindowBase::SetShown(Text_StageComplete_Over, current == nullptr);
+    UI_WindowBase::SetShown(BgYellow, current != nullptr);
+    UI_WindowBase::SetShown(BgComingSoon, current == nullptr);
     if (!current) return;
     if (Text_StageComplete_TaskNovice)
         Text_StageComplete_TaskNovice->SetText(Format(StageCompleteStr, current->mStage_ + 1, current->mWave_));
@@ -122,8 +123,8 @@ void Page_PlaySAComponent::CheckNewComerSign() {
     const int weekday = (engine::Clock::LocalNow().dayOfWeek + 6) % 7;
     const bool signedToday = (gm->mSignBitNum & (1 << weekday)) != 0;
     const bool show = !signedToday || unclaimed;
-    ScreenControls::SetShown(Btn_DailyReward, show);
-    ScreenControls::SetShown(Mark_Hint_DailyReward, show);
+    UI_WindowBase::SetShown(Btn_DailyReward, show);
+    UI_WindowBase::SetShown(Mark_Hint_DailyReward, show);
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ void Track(const std::string& event, const std::string& value = {}) {
 bool OpenWhileRunning(std::uint64_t now, std::uint64_t start, std::uint64_t end,
                       const engine::Ref<engine::Button>& button, const char* window) {
     if (now < start || now >= end) {
-        ScreenControls::SetShown(button, false);
+        UI_WindowBase::SetShown(button, false);
         return false;
     }
     Open(window);
@@ -106,19 +106,19 @@ bool Page_PlaySAComponent::IsFirstMenuVisit() {
 void Page_PlaySAComponent::InitOfferButtons() {
     for (const auto* hidden : {&Btn_Vip, &Btn_LegendReappear, &Btn_WonderfulActivity, &Btn_LevelUpFund, &Btn_YouNeed,
                                &Btn_Material_Equip, &Btn_Material_Plane, &Btn_ComeBack})
-        ScreenControls::SetShown(*hidden, false);
+        UI_WindowBase::SetShown(*hidden, false);
     if (Text_EndTime_Holiday_Christmas) christmasTimeStr = Text_EndTime_Holiday_Christmas->text();
     if (Text_EndTime_Holiday_ChineseNewYear) springFestivalTimeStr = Text_EndTime_Holiday_ChineseNewYear->text();
     BindOfferTaps();
     RegisterOfferGroups();
     GameManager* gm = GM();
     if (gm) {
-        ScreenControls::SetShown(Btn_AllBilling,
-                                 gm->GetRunningData()->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine);
+        UI_WindowBase::SetShown(Btn_AllBilling,
+                                gm->GetRunningData()->mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine);
         IsNeedShowTimingLogin = gm->NoonTimingLoginKAC() && gm->NightTimingLoginKAC();
     }
     // Month card and level fund are not offered in this edition.
-    ScreenControls::SetShown(Btn_LoyaltyCard, false);
+    UI_WindowBase::SetShown(Btn_LoyaltyCard, false);
     CheckGiftShop();
     CheckPacks();
     CheckFirstPayment();
@@ -158,7 +158,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
             const auto& wheel = gm ? gm->GetRunningData()->mGemWheel_ : nullptr;
             if (wheel && OpenWhileRunning(NowMs(), wheel->starttime(), wheel->endtime(), Btn_GemWheel, "UI_GemWheel"))
                 Track("Gemturntable_click");
-            if (!wheel) ScreenControls::SetShown(Btn_GemWheel, false);
+            if (!wheel) UI_WindowBase::SetShown(Btn_GemWheel, false);
         });
     }
     if (Btn_LuckChest) {
@@ -191,7 +191,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
             const auto start = static_cast<std::int64_t>(mDynamicOfferData->starttime());
             const auto end = static_cast<std::int64_t>(mDynamicOfferData->endtime());
             if (now < start || now >= end) {
-                ScreenControls::SetShown(Btn_DynamicOffer, false);
+                UI_WindowBase::SetShown(Btn_DynamicOffer, false);
                 return;
             }
             GameManager* gm = GM();
@@ -284,8 +284,8 @@ void Page_PlaySAComponent::CheckGiftShop() {
         gifts = g.has_giftpack1() || g.has_giftpack2() || g.has_giftpack3() || g.has_giftpack4() || g.has_giftpack5();
     }
     const bool ad = gm->IsHaveDailyAdReward();
-    ScreenControls::SetShown(Btn_GiftShop, !IsFirstPlayBack() && (ad || gifts));
-    ScreenControls::SetShown(Mark_Hint_GiftShop, ad);
+    UI_WindowBase::SetShown(Btn_GiftShop, !IsFirstPlayBack() && (ad || gifts));
+    UI_WindowBase::SetShown(Mark_Hint_GiftShop, ad);
 }
 
 void Page_PlaySAComponent::CheckPacks() {
@@ -294,12 +294,12 @@ void Page_PlaySAComponent::CheckPacks() {
     const bool allOwned =
         Owns(*gm, PlaneType::PlaneGrey) && Owns(*gm, PlaneType::PlaneDarkblade) && Owns(*gm, PlaneType::PlaneLightWing);
     if (!gm->mIsTutorialPlaneDialogPoped || allOwned) {
-        ScreenControls::SetShown(Btn_FighterPack, false);
+        UI_WindowBase::SetShown(Btn_FighterPack, false);
         const auto& gifts = gm->GetRunningData()->mSuperValueGiftsList;
-        ScreenControls::SetShown(Btn_SuperValue, gifts && !gifts->empty());
+        UI_WindowBase::SetShown(Btn_SuperValue, gifts && !gifts->empty());
     } else {
-        ScreenControls::SetShown(Btn_SuperValue, false);
-        ScreenControls::SetShown(Btn_FighterPack, true);
+        UI_WindowBase::SetShown(Btn_SuperValue, false);
+        UI_WindowBase::SetShown(Btn_FighterPack, true);
     }
 }
 
@@ -307,8 +307,8 @@ void Page_PlaySAComponent::CheckFirstPayment() {
     GameManager* gm = GM();
     if (!gm) return;
     const int stage = gm->GetRunningData()->mAchieveStage_;
-    ScreenControls::SetShown(Btn_FirstPayment, stage > 0 && gm->mEquipMenuOpenTag_ && !gm->IsGetFirstPayGift());
-    ScreenControls::SetShown(Mark_Hint_First_Payment, stage > 1 && !gm->mIsShowFirstPaymanetGift_);
+    UI_WindowBase::SetShown(Btn_FirstPayment, stage > 0 && gm->mEquipMenuOpenTag_ && !gm->IsGetFirstPayGift());
+    UI_WindowBase::SetShown(Mark_Hint_First_Payment, stage > 1 && !gm->mIsShowFirstPaymanetGift_);
 }
 
 void Page_PlaySAComponent::OnFirstPaymentClick() {
@@ -316,7 +316,7 @@ void Page_PlaySAComponent::OnFirstPaymentClick() {
     if (!gm) return;
     const auto& kacs = gm->GetRunningData()->mPaymentKAC_;
     if (!kacs || !kacs->has_specialgift()) {
-        ScreenControls::SetShown(Btn_FirstPayment, false);
+        UI_WindowBase::SetShown(Btn_FirstPayment, false);
         return;
     }
     Track("ShowGameGift", "text,discountpack_click");
@@ -327,7 +327,7 @@ void Page_PlaySAComponent::OnFirstPaymentClick() {
     }
     if (!gm->mIsShowFirstPaymanetGift_) {
         gm->mIsShowFirstPaymanetGift_ = true;
-        ScreenControls::SetShown(Mark_Hint_First_Payment, false);
+        UI_WindowBase::SetShown(Mark_Hint_First_Payment, false);
     }
 }
 
@@ -353,20 +353,20 @@ void Page_PlaySAComponent::CheckGemWheel() {
     const auto& wheel = gm->GetRunningData()->mGemWheel_;
     const std::uint64_t now = NowMs();
     IsNeedShowGemWheel = wheel && now >= wheel->starttime() && now <= wheel->endtime();
-    ScreenControls::SetShown(Mark_Hint_GemWheel, IsNeedShowGemWheel && gm->mIsFirstOpenGemWheel_);
-    ScreenControls::SetShown(Btn_GemWheel, false);
+    UI_WindowBase::SetShown(Mark_Hint_GemWheel, IsNeedShowGemWheel && gm->mIsFirstOpenGemWheel_);
+    UI_WindowBase::SetShown(Btn_GemWheel, false);
 }
 
 void Page_PlaySAComponent::CheckLuckyChest(bool canPop) {
     GameManager* gm = GM();
     if (!gm) return;
     const std::int64_t now = NowSeconds();
-    ScreenControls::SetShown(Btn_LuckChest, false);
+    UI_WindowBase::SetShown(Btn_LuckChest, false);
     if (now < gm->mLuckyChestStartTime || now >= gm->mLuckyChestEndTime || IsFirstPlayBack()) {
         IsNeedShowLuckyChest = false;
         return;
     }
-    ScreenControls::SetShown(Mark_Hint_LuckChest, gm->IsShowLuckyChestMark());
+    UI_WindowBase::SetShown(Mark_Hint_LuckChest, gm->IsShowLuckyChestMark());
     IsNeedShowLuckyChest = true;
     const GameRunningData& model = *gm->GetRunningData();
     if (canPop && IsFirstMenuVisit() &&
@@ -390,8 +390,8 @@ void Page_PlaySAComponent::CheckCustomGift() {
     mCustomGiftData = gift;
     const std::uint64_t now = NowMs();
     IsNeedShowCustomGift = gift && !IsFirstPlayBack() && now >= gift->starttime() && now <= gift->endtime();
-    ScreenControls::SetShown(Mark_Hint_CustomGift, IsNeedShowCustomGift && gm->mCustomGiftBtnMarkTag_);
-    ScreenControls::SetShown(Btn_CustomGift, false);
+    UI_WindowBase::SetShown(Mark_Hint_CustomGift, IsNeedShowCustomGift && gm->mCustomGiftBtnMarkTag_);
+    UI_WindowBase::SetShown(Btn_CustomGift, false);
 }
 
 void Page_PlaySAComponent::CheckEpicLotto(bool canPop) {
@@ -399,7 +399,7 @@ void Page_PlaySAComponent::CheckEpicLotto(bool canPop) {
     if (!gm) return;
     const GameRunningData& model = *gm->GetRunningData();
     mEpicLottoData = model.mEpicLotto;
-    ScreenControls::SetShown(Btn_LootEpic, false);
+    UI_WindowBase::SetShown(Btn_LootEpic, false);
     const std::uint64_t now = NowMs();
     const bool running =
         mEpicLottoData && !IsFirstPlayBack() && now >= mEpicLottoData->starttime() && now < mEpicLottoData->endtime();
@@ -415,7 +415,7 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
     const auto& offers = model.mDynamicOfferList;
     const bool examine = model.mPurchaseType_ == GameRunningData::PurchaseType::eIOS_Examine;
     if (!offers || offers->empty() || !(model.mAchieveStage_ >= 2 || examine)) {
-        ScreenControls::SetShown(Btn_DynamicOffer, false);
+        UI_WindowBase::SetShown(Btn_DynamicOffer, false);
         return;
     }
     const std::int64_t now = NowSeconds();
@@ -431,7 +431,7 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
             continue;
         if (now < start || now > static_cast<std::int64_t>(offer.endtime())) continue;
         mDynamicOfferData = std::make_shared<DynamicOffer>(offer);
-        ScreenControls::SetShown(Btn_DynamicOffer, false);
+        UI_WindowBase::SetShown(Btn_DynamicOffer, false);
         if (IsFirstPlayBack()) return;
         if (offer.imageurl().empty()) {
             engine::Log::Info("[Page_Play] dynamic offer " + std::to_string(payId) + " has no ImageUrl");
@@ -442,8 +442,8 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
             gm->DownLoadActivityImg(offer.imageurl());
             return;
         }
-        ScreenControls::SetShown(Mark_Hint_DynamicOffer, gm->mDynamicOfferBtnMarkTag_);
-        ScreenControls::SetShown(Btn_DynamicOffer, true);
+        UI_WindowBase::SetShown(Mark_Hint_DynamicOffer, gm->mDynamicOfferBtnMarkTag_);
+        UI_WindowBase::SetShown(Btn_DynamicOffer, true);
         if (IsFirstMenuVisit()) {
             engine::Ref<Page_PlaySAComponent> self(this);
             DelayPagePopUp({.stillDue =
@@ -467,7 +467,7 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
         }
         return;
     }
-    ScreenControls::SetShown(Btn_DynamicOffer, false);
+    UI_WindowBase::SetShown(Btn_DynamicOffer, false);
 }
 
 void Page_PlaySAComponent::CheckTotalPay(bool canPop) {
@@ -475,7 +475,7 @@ void Page_PlaySAComponent::CheckTotalPay(bool canPop) {
     if (!gm) return;
     const GameRunningData& model = *gm->GetRunningData();
     mTotalPayData = model.mTotalPayData;
-    ScreenControls::SetShown(Btn_TotalPay, false);
+    UI_WindowBase::SetShown(Btn_TotalPay, false);
     const std::uint64_t now = NowMs();
     IsNeedShowTotalPay =
         mTotalPayData && !IsFirstPlayBack() && now >= mTotalPayData->starttime() && now < mTotalPayData->endtime();
@@ -513,7 +513,7 @@ bool Page_PlaySAComponent::CheckTotalPayMark() {
             mark = gm->mTotalPayValue_ >= threshold && std::find(got.begin(), got.end(), i) == got.end();
         }
     }
-    ScreenControls::SetShown(Mark_Hint_TotalPay, mark);
+    UI_WindowBase::SetShown(Mark_Hint_TotalPay, mark);
     if (gm) gm->IsShowTotalPayMark = mark;
     return mark;
 }
@@ -561,7 +561,7 @@ bool Page_PlaySAComponent::CheckChristmasMark() {
     GameManager* gm = GM();
     const bool mark = gm && HolidayMark(kChristmasShopRow, static_cast<int>(ItemType::eChristmasStocking),
                                         gm->mChristmasExchangeTimes_, "SaveChristmasData");
-    ScreenControls::SetShown(Mark_Hint_Christmas, mark);
+    UI_WindowBase::SetShown(Mark_Hint_Christmas, mark);
     return mark;
 }
 
@@ -569,7 +569,7 @@ bool Page_PlaySAComponent::CheckSpringFestivalMark() {
     GameManager* gm = GM();
     const bool mark = gm && HolidayMark(kSpringFestivalShopRow, static_cast<int>(ItemType::eLantern),
                                         gm->mSpringFestivalExchangeTimes_, "SaveSpringFestivalData");
-    ScreenControls::SetShown(Mark_Hint_ChineseNewYear, mark);
+    UI_WindowBase::SetShown(Mark_Hint_ChineseNewYear, mark);
     return mark;
 }
 
@@ -579,33 +579,33 @@ void Page_PlaySAComponent::CheckChristmas(bool canPop) {
     const GameRunningData& model = *gm->GetRunningData();
     mChristmasData = model.mChristmasData;
     if (IsFirstPlayBack() || (model.mAchieveStage_ == 0 && !model.mIsChritmasNoLimit) || !mChristmasData) {
-        ScreenControls::SetShown(Btn_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
         return;
     }
-    ScreenControls::SetShown(Mark_Hint_Christmas, false);
+    UI_WindowBase::SetShown(Mark_Hint_Christmas, false);
     const std::uint64_t now = NowMs();
     if (mChristmasData->endtime() < mChristmasData->starttime()) {
         engine::Log::Warning("[Page_Play] Christmas: EndTime is before StartTime");
-        ScreenControls::SetShown(Btn_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
         return;
     }
     if (now < mChristmasData->starttime()) {
-        ScreenControls::SetShown(Btn_Holiday_Christmas, true);
-        ScreenControls::SetShown(Text_EndTime_Holiday_Christmas, true);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, true);
+        UI_WindowBase::SetShown(Text_EndTime_Holiday_Christmas, true);
         if (Text_EndTime_Holiday_Christmas)
             Text_EndTime_Holiday_Christmas->SetText(Format(
                 christmasTimeStr,
                 ServerClock::GetOneTimeStrAuto(static_cast<std::int64_t>((mChristmasData->starttime() - now) / 1000))));
-        ScreenControls::SetShown(Text_Christmas, false);
+        UI_WindowBase::SetShown(Text_Christmas, false);
         mChristmasUpdateTag = true;
     } else if (now < mChristmasData->endtime()) {
         CheckChristmasMark();
-        ScreenControls::SetShown(Btn_Holiday_Christmas, true);
-        ScreenControls::SetShown(Text_Christmas, true);
-        ScreenControls::SetShown(Text_EndTime_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, true);
+        UI_WindowBase::SetShown(Text_Christmas, true);
+        UI_WindowBase::SetShown(Text_EndTime_Holiday_Christmas, false);
         if (canPop && IsFirstMenuVisit()) DelayPagePopUp({.open = [] { return Open("UI_Holiday_Christmas"); }});
     } else {
-        ScreenControls::SetShown(Btn_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
     }
 }
 
@@ -615,37 +615,37 @@ void Page_PlaySAComponent::CheckSpringFestival(bool canPop) {
     const GameRunningData& model = *gm->GetRunningData();
     mSpringFestivalData = model.mSpringFestivalData;
     if (IsFirstPlayBack() || model.mAchieveStage_ == 0 || !mSpringFestivalData) {
-        ScreenControls::SetShown(Btn_Holiday_ChineseNewYear, false);
+        UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, false);
         return;
     }
-    ScreenControls::SetShown(Mark_Hint_ChineseNewYear, false);
+    UI_WindowBase::SetShown(Mark_Hint_ChineseNewYear, false);
     if (mSpringFestivalData->endtime() < mSpringFestivalData->starttime()) {
         engine::Log::Warning("[Page_Play] SpringFestival: EndTime is before StartTime");
-        ScreenControls::SetShown(Btn_Holiday_ChineseNewYear, false);
+        UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, false);
         return;
     }
     const std::uint64_t now = NowMs();
-    ScreenControls::SetShown(Btn_Holiday_ChineseNewYear, true);
+    UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, true);
     if (now < mSpringFestivalData->starttime()) {
-        ScreenControls::SetShown(Text_EndTime_Holiday_ChineseNewYear, true);
+        UI_WindowBase::SetShown(Text_EndTime_Holiday_ChineseNewYear, true);
         if (Text_EndTime_Holiday_ChineseNewYear)
             Text_EndTime_Holiday_ChineseNewYear->SetText(
                 Format(springFestivalTimeStr, ServerClock::GetOneTimeStrAuto(static_cast<std::int64_t>(
                                                   (mSpringFestivalData->starttime() - now) / 1000))));
-        ScreenControls::SetShown(Text_ChineseNewYear, false);
+        UI_WindowBase::SetShown(Text_ChineseNewYear, false);
         mSpringFestivalUpdateTag = true;
         return;
     }
     CheckSpringFestivalMark();
-    ScreenControls::SetShown(Text_ChineseNewYear, true);
-    ScreenControls::SetShown(Text_EndTime_Holiday_ChineseNewYear, false);
+    UI_WindowBase::SetShown(Text_ChineseNewYear, true);
+    UI_WindowBase::SetShown(Text_EndTime_Holiday_ChineseNewYear, false);
     if (canPop && IsFirstMenuVisit()) DelayPagePopUp({.open = [] { return Open("UI_Holiday_ChineseNewYear"); }});
 }
 
 void Page_PlaySAComponent::OnChristmasClick() {
     GameManager* gm = GM();
     if (!mChristmasData || !gm) {
-        ScreenControls::SetShown(Btn_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
         return;
     }
     const std::uint64_t now = NowMs();
@@ -655,7 +655,7 @@ void Page_PlaySAComponent::OnChristmasClick() {
     } else if (now < mChristmasData->endtime()) {
         Open("UI_Holiday_Christmas");
     } else {
-        ScreenControls::SetShown(Btn_Holiday_Christmas, false);
+        UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
     }
     Track("Christmasclick");
 }
@@ -663,7 +663,7 @@ void Page_PlaySAComponent::OnChristmasClick() {
 void Page_PlaySAComponent::OnSpringFestivalClick() {
     GameManager* gm = GM();
     if (!mSpringFestivalData || !gm) {
-        ScreenControls::SetShown(Btn_Holiday_ChineseNewYear, false);
+        UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, false);
         return;
     }
     const std::uint64_t now = NowMs();
@@ -673,7 +673,7 @@ void Page_PlaySAComponent::OnSpringFestivalClick() {
     } else if (now < mSpringFestivalData->endtime() + kSpringFestivalGraceMs) {
         Open("UI_Holiday_ChineseNewYear");
     } else {
-        ScreenControls::SetShown(Btn_Holiday_ChineseNewYear, false);
+        UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, false);
         mSpringFestivalData = nullptr;
     }
 }
@@ -696,8 +696,8 @@ void Page_PlaySAComponent::UpdateHolidayCountdowns(float dt) {
         const std::int64_t d = static_cast<std::int64_t>(c.start) - static_cast<std::int64_t>(now);
         if (d < 1000) {
             c.tag = false;
-            ScreenControls::SetShown(c.endText, false);
-            ScreenControls::SetShown(c.label, true);
+            UI_WindowBase::SetShown(c.endText, false);
+            UI_WindowBase::SetShown(c.label, true);
             return;
         }
         if (c.endText) c.endText->SetText(Format(c.format, ServerClock::GetOneTimeStrAuto(d / 1000)));
@@ -727,11 +727,11 @@ void Page_PlaySAComponent::UpdateSupplyCountdowns(float dt) {
         const std::int64_t elapsed = now - start;
         if (running && elapsed < kSupplySeconds) {
             if (text) text->SetText(ServerClock::FormatTimeMS(kSupplySeconds - std::max<std::int64_t>(elapsed, 0)));
-            ScreenControls::SetShown(button, true);
+            UI_WindowBase::SetShown(button, true);
             return;
         }
         if (running) expire();
-        ScreenControls::SetShown(button, false);
+        UI_WindowBase::SetShown(button, false);
     };
     tick(mEquipSupplyUpdateInterval_, gm->mEquipSupplyType_ >= 1, gm->mEquipSupplyTime_, Btn_YouNeed, Text_EndTime_Need,
          [gm] {
@@ -774,7 +774,7 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
             break;
         case 1:
             if (gm->mEquipMTSupplyType_ == 0) {
-                ScreenControls::SetShown(Btn_Material_Equip, false);
+                UI_WindowBase::SetShown(Btn_Material_Equip, false);
             } else if (auto* offer = PageLink<IUI_OfferGift_UpgradeMaterial_Equip>(
                            Open("UI_OfferGift_UpgradeMaterial_Equip"), "UI_OfferGift_UpgradeMaterial_Equip.InitData")) {
                 offer->InitData(gm->mEquipMTSupplyType_, gm->mEquipMTSupplyLv_, false);
@@ -782,7 +782,7 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
             break;
         case 2:
             if (gm->mPlaneGiftType_ == kPlaneGiftNone) {
-                ScreenControls::SetShown(Btn_Material_Plane, false);
+                UI_WindowBase::SetShown(Btn_Material_Plane, false);
             } else if (auto* offer = PageLink<IUI_OfferGift_UpgradeMaterial_Plane>(
                            Open("UI_OfferGift_UpgradeMaterial_Plane"), "UI_OfferGift_UpgradeMaterial_Plane.InitData")) {
                 offer->InitData(gm->GetRunningData()->GetPlayerPlaneData(), gm->mPlaneGiftType_);
@@ -816,7 +816,7 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
                 gm->mComeBackSupplyTag_ = 0;
                 gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
             }
-            ScreenControls::SetShown(Btn_ComeBack, false);
+            UI_WindowBase::SetShown(Btn_ComeBack, false);
             break;
     }
 }
@@ -844,7 +844,7 @@ void Page_PlaySAComponent::CheckTimingLoginStatus() {
     const bool mark = (noonOpen && unclaimed(*noon, GameManager::TimingloginType::eNoon)) ||
                       (nightOpen && unclaimed(*night, GameManager::TimingloginType::eNight));
     gm->IsShowTimingLoginMark = mark;
-    ScreenControls::SetShown(Mark_Hint_TimingLogin, mark);
+    UI_WindowBase::SetShown(Mark_Hint_TimingLogin, mark);
 }
 
 void Page_PlaySAComponent::RefreshWonderfulActivityMark() {
@@ -854,7 +854,7 @@ void Page_PlaySAComponent::RefreshWonderfulActivityMark() {
         (IsNeedShowTimingLogin && gm->IsShowTimingLoginMark) || (IsNeedShowGemWheel && gm->mIsFirstOpenGemWheel_) ||
         (IsNeedShowTotalPay && gm->IsShowTotalPayMark) || (IsNeedShowLuckyChest && gm->IsShowLuckyChestMark()) ||
         (IsNeedShowCustomGift && gm->mCustomGiftBtnMarkTag_);
-    ScreenControls::SetShown(Mark_Hint_WonderfulActivity, on);
+    UI_WindowBase::SetShown(Mark_Hint_WonderfulActivity, on);
 }
 
 }  // namespace game

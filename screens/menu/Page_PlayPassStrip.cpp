@@ -7,6 +7,7 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <string>
@@ -49,7 +50,7 @@ void Page_PlaySAComponent::InitPassStrip() {
 void Page_PlaySAComponent::RefreshBattlePass() {
     GameManager* gm = GM();
     const bool running = gm && gm->GetRunningData()->mBattlePassConfig;
-    ScreenControls::SetShown(Bg_Token, running);
+    UI_WindowBase::SetShown(Bg_Token, running);
     if (running) InitPassAwardInfo();
 }
 
@@ -127,8 +128,8 @@ void Page_PlaySAComponent::CheckPassTips() {
             sum += level.mKillCount_;
         }
     }
-    ScreenControls::SetShown(Mark_Hint_Token, claim);
-    ScreenControls::SetShown(Bg_Token_CanClaim, claim);
+    UI_WindowBase::SetShown(Mark_Hint_Token, claim);
+    UI_WindowBase::SetShown(Bg_Token_CanClaim, claim);
 }
 
 void Page_PlaySAComponent::DoAddPassKillCountLogic() {
@@ -147,7 +148,7 @@ void Page_PlaySAComponent::DoAddPassKillCountLogic() {
     const int into = mShownPassKillCount - mLastPassCount;
     ShowPassProgress(mCurPassIndex, std::min(into, need), need);
     if (into >= need) {
-        ScreenControls::SetShown(Mark_Hint_Token, true);
+        UI_WindowBase::SetShown(Mark_Hint_Token, true);
         mLastPassCount += need;
         ++mCurPassIndex;
         if (mCurPassIndex >= levels) mTotalKillCount = 0;
@@ -167,7 +168,7 @@ void Page_PlaySAComponent::SkipAddPassKillCountLogic() {
             mLastPassCount += need;
             ++mCurPassIndex;
         }
-        ScreenControls::SetShown(Mark_Hint_Token, true);
+        UI_WindowBase::SetShown(Mark_Hint_Token, true);
     }
     if (mCurPassIndex < levels) {
         const int need = (*mPassDataList)[static_cast<std::size_t>(mCurPassIndex)].mKillCount_;

@@ -79,12 +79,12 @@ void Page_PlaySAComponent::Start() {
     RefreshEndlessUI();
     RefreshHonorRoadUI();
     // The drop-down starts closed.
-    ScreenControls::SetShown(Bg_SettingMenu, false);
+    UI_WindowBase::SetShown(Bg_SettingMenu, false);
     if (SettingMenu) SettingMenu->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
-    ScreenControls::SetShown(Mark_Hint_TimingLogin, false);
-    ScreenControls::SetShown(Btn_TimingLogin, false);
+    UI_WindowBase::SetShown(Mark_Hint_TimingLogin, false);
+    UI_WindowBase::SetShown(Btn_TimingLogin, false);
     mShowContactUS_ = false;
-    ScreenControls::SetShown(Btn_ContactUs, mShowContactUS_);
+    UI_WindowBase::SetShown(Btn_ContactUs, mShowContactUS_);
     CheckEmailTips();
     CheckTaskTips();
     CheckMainTaskTips();
@@ -138,12 +138,12 @@ void Page_PlaySAComponent::DoCheckChestBoxLogic(float dt) {
     // A remaining time of -1 is no timer at all, not a ready chest.
     const bool ready = gm->GetRunningData()->GetSweepIsHaveAndIsCompleteByType(SweepType::ST_endless) ||
                        gm->RemainingBronzeChestTime() == 0 || gm->RemainingGoldChestTime() == 0;
-    ScreenControls::SetShown(Mark_Hint_Endless, ready && !(Mask_Endless && Mask_Endless->gameObject()->activeSelf()));
+    UI_WindowBase::SetShown(Mark_Hint_Endless, ready && !(Mask_Endless && Mask_Endless->gameObject()->activeSelf()));
 }
 
 void Page_PlaySAComponent::DoCheckSweepingLogic() {
     if (GameManager* gm = GM())
-        ScreenControls::SetShown(Mark_Sweep_Endless, gm->GetRunningData()->IsSweeping(SweepType::ST_endless));
+        UI_WindowBase::SetShown(Mark_Sweep_Endless, gm->GetRunningData()->IsSweeping(SweepType::ST_endless));
 }
 
 void Page_PlaySAComponent::DoBountyMissionRedPointLogic() {
@@ -187,14 +187,14 @@ void Page_PlaySAComponent::InitBtnListener() {
     }
     if (Btn_StartEndless) Btn_StartEndless->onClick().AddListener([this] { StartEndless(); });
     if (Btn_StartGround) Btn_StartGround->onClick().AddListener([this] { StartHonorRoad(); });
-    if (GameManager* gm = GM()) ScreenControls::SetShown(First_DoubleReward, !gm->mEveryDayFirstPlayStage_);
+    if (GameManager* gm = GM()) UI_WindowBase::SetShown(First_DoubleReward, !gm->mEveryDayFirstPlayStage_);
 
     // The drop-down's buttons close it before they open their target.
     if (Btn_Mail) {
         Btn_Mail->onClick().AddListener([this] {
             OprateNormalBtnMenu();
             OpenPopUp("UI_Mail");
-            ScreenControls::SetShown(Btn_Mail, false);
+            UI_WindowBase::SetShown(Btn_Mail, false);
         });
     }
     if (Btn_Set) {
@@ -205,27 +205,27 @@ void Page_PlaySAComponent::InitBtnListener() {
     }
     // The follow buttons of this region: only the social page is offered; its address is a setting without a
     // value here, so the button closes the menu and logs.
-    ScreenControls::SetShown(Btn_FollowTap, false);
-    ScreenControls::SetShown(Btn_FollowFB, true);
-    ScreenControls::SetShown(Icon_FB, true);
-    ScreenControls::SetShown(Icon_TT, false);
+    UI_WindowBase::SetShown(Btn_FollowTap, false);
+    UI_WindowBase::SetShown(Btn_FollowFB, true);
+    UI_WindowBase::SetShown(Icon_FB, true);
+    UI_WindowBase::SetShown(Icon_TT, false);
     if (Btn_FollowFB) {
         Btn_FollowFB->onClick().AddListener([this] {
             OprateNormalBtnMenu();
             engine::Log::Info("[Page_Play] the social page has no address configured");
         });
     }
-    ScreenControls::SetShown(Btn_QQGroup, false);
-    ScreenControls::SetShown(Btn_Discord, false);
+    UI_WindowBase::SetShown(Btn_QQGroup, false);
+    UI_WindowBase::SetShown(Btn_Discord, false);
     if (Btn_Unfold) Btn_Unfold->onClick().AddListener([this] { OprateNormalBtnMenu(); });
     if (Bg_SettingMenu) Bg_SettingMenu->onClick().AddListener([this] { OprateNormalBtnMenu(); });
 
-    ScreenControls::SetShown(Btn_FormationCruise, false);
-    ScreenControls::SetShown(Mark_Hint_FormationCruise, false);
+    UI_WindowBase::SetShown(Btn_FormationCruise, false);
+    UI_WindowBase::SetShown(Mark_Hint_FormationCruise, false);
     if (Btn_FormationCruise) {
         Btn_FormationCruise->onClick().AddListener([this] {
             OpenPopUp("UI_FormationCruise", UI_Manager::UIAddType::eMonopolize);
-            ScreenControls::SetShown(Mark_Hint_FormationCruise, false);
+            UI_WindowBase::SetShown(Mark_Hint_FormationCruise, false);
         });
     }
     CheckBountyGate();
@@ -237,7 +237,7 @@ void Page_PlaySAComponent::RegisterBusGroups() {
     if (!ui) return;
     engine::GameObject* owner = gameObject();
     ui->RegisterRefreshEvent(
-        owner, [this](const std::string&) { ScreenControls::SetShown(Mark_Hint_FormationCruise, true); },
+        owner, [this](const std::string&) { UI_WindowBase::SetShown(Mark_Hint_FormationCruise, true); },
         RefreshGroups::kUI_ShowBountyMissionRedPoint);
     DoBountyMissionRedPointLogic();
     ui->RegisterRefreshEvent(
@@ -422,11 +422,11 @@ void Page_PlaySAComponent::StartEndless() {
 
 void Page_PlaySAComponent::RefreshEndlessUI() {
     GameManager* gm = GM();
-    ScreenControls::SetShown(Btn_StartEndless, true);
-    ScreenControls::SetShown(Mark_Hint_Endless, false);
-    ScreenControls::SetShown(Mask_Endless, true);
+    UI_WindowBase::SetShown(Btn_StartEndless, true);
+    UI_WindowBase::SetShown(Mark_Hint_Endless, false);
+    UI_WindowBase::SetShown(Mask_Endless, true);
     if (gm && gm->GetRunningData()->mAchieveStage_ >= GameManager::UL_Endless)
-        ScreenControls::SetShown(Mask_Endless, false);
+        UI_WindowBase::SetShown(Mask_Endless, false);
 }
 
 void Page_PlaySAComponent::StartHonorRoad() {
@@ -442,11 +442,11 @@ void Page_PlaySAComponent::StartHonorRoad() {
 
 void Page_PlaySAComponent::RefreshHonorRoadUI() {
     GameManager* gm = GM();
-    ScreenControls::SetShown(Btn_StartGround, false);
-    ScreenControls::SetShown(Mark_Hint_Ground, false);
-    ScreenControls::SetShown(Mask_Ground, true);
+    UI_WindowBase::SetShown(Btn_StartGround, false);
+    UI_WindowBase::SetShown(Mark_Hint_Ground, false);
+    UI_WindowBase::SetShown(Mask_Ground, true);
     if (gm && gm->GetRunningData()->mAchieveStage_ >= GameManager::UL_HonorRoad)
-        ScreenControls::SetShown(Mask_Ground, false);
+        UI_WindowBase::SetShown(Mask_Ground, false);
 }
 
 void Page_PlaySAComponent::CheckBountyGate() {
@@ -458,7 +458,7 @@ void Page_PlaySAComponent::CheckBountyGate() {
     const auto enabled = ParseInt(setting.substr(0, comma));
     const auto stage = ParseInt(setting.substr(comma + 1));
     if (enabled != 1 || !stage) return;
-    if (gm->GetRunningData()->mAchieveStage_ >= *stage) ScreenControls::SetShown(Btn_FormationCruise, true);
+    if (gm->GetRunningData()->mAchieveStage_ >= *stage) UI_WindowBase::SetShown(Btn_FormationCruise, true);
 }
 
 void Page_PlaySAComponent::OprateNormalBtnMenu() {
@@ -481,7 +481,7 @@ void Page_PlaySAComponent::OprateNormalBtnMenu() {
         engine::TransformTweens::Scale(panel, 0.0f, 0.2f).SetEase(engine::Ease::InBack).SetLink(panel);
         fadeTo(0.0f, 0.25f).SetLink(bg).OnComplete([self] {
             if (!self) return;
-            ScreenControls::SetShown(self->Bg_SettingMenu, false);
+            UI_WindowBase::SetShown(self->Bg_SettingMenu, false);
             self->isOnMenuActTag = false;
         });
     } else {
@@ -500,9 +500,9 @@ void Page_PlaySAComponent::CheckEmailTips() {
     const auto& mails = gm ? gm->GetRunningData()->mEmails_ : nullptr;
     const int m = mails ? static_cast<int>(mails->size()) : 0;
     const int c = mContactUsUnreadMsgCount_;
-    ScreenControls::SetShown(Mark_HintNum_Mail, m > 0);
-    ScreenControls::SetShown(Mark_HintNum_Unfold, m + c > 0);
-    ScreenControls::SetShown(Mark_HintNum_ContactUs, c > 0);
+    UI_WindowBase::SetShown(Mark_HintNum_Mail, m > 0);
+    UI_WindowBase::SetShown(Mark_HintNum_Unfold, m + c > 0);
+    UI_WindowBase::SetShown(Mark_HintNum_ContactUs, c > 0);
     if (Text_TMP) Text_TMP->SetText(std::to_string(c));
     if (Text_TMP_Num_Mail) Text_TMP_Num_Mail->SetText(std::to_string(m));
     if (Text_TMP_Num_Unfold) Text_TMP_Num_Unfold->SetText(std::to_string(m + c));

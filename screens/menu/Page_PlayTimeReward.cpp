@@ -12,6 +12,7 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <cstdint>
 #include <string>
@@ -73,17 +74,17 @@ void Page_PlaySAComponent::CheckTimeReward() {
     GameManager* gm = GM();
     if (!gm) return;
     if (gm->GetRunningData()->GetTalentChangeVal(TalentType::eTimeCollect) > 0) isTimeRewardOpen = true;
-    ScreenControls::SetShown(Btn_TimeReward, isTimeRewardOpen);
-    ScreenControls::SetShown(SkeloTimeReward, isTimeRewardOpen);
-    ScreenControls::SetShown(Text_TimeRewardTime, isTimeRewardOpen);
-    ScreenControls::SetShown(Mark_Hint_TimeReward, isTimeRewardOpen && gm->IsShowOfflineRewardTip());
+    UI_WindowBase::SetShown(Btn_TimeReward, isTimeRewardOpen);
+    UI_WindowBase::SetShown(SkeloTimeReward, isTimeRewardOpen);
+    UI_WindowBase::SetShown(Text_TimeRewardTime, isTimeRewardOpen);
+    UI_WindowBase::SetShown(Mark_Hint_TimeReward, isTimeRewardOpen && gm->IsShowOfflineRewardTip());
     mIsUpdateTimeReward = true;
 }
 
 void Page_PlaySAComponent::CheckOfflineRewardShow() {
     GameManager* gm = GM();
     if (gm && gm->GetRunningData()->GetTalentChangeVal(TalentType::eTimeCollect) > 0)
-        ScreenControls::SetShown(Btn_TimeReward, ServerClock::NetTimeValid());
+        UI_WindowBase::SetShown(Btn_TimeReward, ServerClock::NetTimeValid());
 }
 
 void Page_PlaySAComponent::DoTimeRewardTipsLogic(float dt) {
@@ -93,7 +94,7 @@ void Page_PlaySAComponent::DoTimeRewardTipsLogic(float dt) {
     if (mTimeRewardUpdateInterval_ <= kRefreshSeconds && !mIsUpdateTimeReward) return;
     mTimeRewardUpdateInterval_ = 0;
     mIsUpdateTimeReward = false;
-    ScreenControls::SetShown(Mark_Hint_TimeReward, gm->IsShowOfflineRewardTip());
+    UI_WindowBase::SetShown(Mark_Hint_TimeReward, gm->IsShowOfflineRewardTip());
 
     const auto now = static_cast<std::int64_t>(ServerClock::GetTimeStamp(false));
     const std::int64_t e = now - gm->mOfflineRewardSeconds_;

@@ -91,8 +91,8 @@ void Page_SettingSAComponent::RefreshQualityControls(GameRunningData* gameRD) {
     const bool high = gameRD->mUseHighQuality_;
     SetOn(Btn_Quality_Normal, !high);
     SetOn(Btn_Quality_High, high);
-    ScreenControls::SetShown(Checkmark_Normal, !high);
-    ScreenControls::SetShown(Checkmark_High, high);
+    UI_WindowBase::SetShown(Checkmark_Normal, !high);
+    UI_WindowBase::SetShown(Checkmark_High, high);
     if (GameManager* gm = LiveGameManager()) gm->ChangeQuality(high, false, false);
 }
 
@@ -111,28 +111,28 @@ void Page_SettingSAComponent::BindQuality() {
 void Page_SettingSAComponent::BindSwitches() {
     if (GameRunningData* m = LiveRunningData()) {
         SetOn(Btn_Shake, m->mVibrateTag_);
-        ScreenControls::SetShown(Checkmark_Shake, m->mVibrateTag_);
+        UI_WindowBase::SetShown(Checkmark_Shake, m->mVibrateTag_);
     }
     Listen(Btn_Shake, [this](bool on) {
         if (GameRunningData* m = LiveRunningData()) m->mVibrateTag_ = on;
         VibrationHelper::sVibrationEnable_ = on;
-        ScreenControls::SetShown(Checkmark_Shake, on);
+        UI_WindowBase::SetShown(Checkmark_Shake, on);
     });
 
     const SoundManager* sound = SoundManager::GetInstance();
     const bool music = !(sound && sound->IsMusicMute());
     const bool effects = !(sound && sound->IsSoundMute());
     SetOn(Btn_Music, music);
-    ScreenControls::SetShown(Checkmark_Music, music);
+    UI_WindowBase::SetShown(Checkmark_Music, music);
     SetOn(Btn_Sound, effects);
-    ScreenControls::SetShown(Checkmark_Sound, effects);
+    UI_WindowBase::SetShown(Checkmark_Sound, effects);
     Listen(Btn_Music, [this](bool on) {
         if (GameManager* gm = LiveGameManager()) SettingsSection::SetMusicMute(*gm, !on);
-        ScreenControls::SetShown(Checkmark_Music, on);
+        UI_WindowBase::SetShown(Checkmark_Music, on);
     });
     Listen(Btn_Sound, [this](bool on) {
         if (GameManager* gm = LiveGameManager()) SettingsSection::SetSoundMute(*gm, !on);
-        ScreenControls::SetShown(Checkmark_Sound, on);
+        UI_WindowBase::SetShown(Checkmark_Sound, on);
     });
 }
 
@@ -153,8 +153,8 @@ void Page_SettingSAComponent::BindControls() {
 }
 
 void Page_SettingSAComponent::BindButtons() {
-    ScreenControls::SetShown(AppleConnect_Object, false);
-    ScreenControls::SetShown(Redeem, true);
+    UI_WindowBase::SetShown(AppleConnect_Object, false);
+    UI_WindowBase::SetShown(Redeem, true);
     Listen(Btn_Redeem, [] {
         FireSignInWithApple(false);
         if (UI_WindowBase* redeem = OpenPopUp("UI_RedeemCode_Popup"))
@@ -167,12 +167,12 @@ void Page_SettingSAComponent::BindButtons() {
     });
     Listen(Btn_DeleteSave, [] { OpenPopUp("UI_DeleteSave"); });
     if (NimboSdk::Instance().GetRemoteConfigBoolean("op_force_show_languagesettings"))
-        ScreenControls::SetShown(Language, true);
+        UI_WindowBase::SetShown(Language, true);
 
     GameManager* gm = LiveGameManager();
     const bool loggedIn = gm && gm->mFbInformation_ && gm->mFbInformation_->islogin();
-    ScreenControls::SetShown(Btn_FbLogin, !loggedIn);
-    ScreenControls::SetShown(Btn_FbLogout, loggedIn);
+    UI_WindowBase::SetShown(Btn_FbLogin, !loggedIn);
+    UI_WindowBase::SetShown(Btn_FbLogout, loggedIn);
     Listen(Btn_FbLogin, [] { NimboSdk::Instance().Login(); });
     Listen(Btn_FbLogout, [this] { Logout(); });
 }
@@ -194,8 +194,8 @@ void Page_SettingSAComponent::LoginCallback(NimboSdk::SnsEventType type, int) {
         return;
     }
     if (type != NimboSdk::SnsEventType::LoginSuccess) return;
-    ScreenControls::SetShown(Btn_FbLogin, false);
-    ScreenControls::SetShown(Btn_FbLogout, true);
+    UI_WindowBase::SetShown(Btn_FbLogin, false);
+    UI_WindowBase::SetShown(Btn_FbLogout, true);
     GameManager* gm = LiveGameManager();
     if (!gm || !NimboSdk::Instance().IsLogin()) return;
     if (!gm->mFbInformation_) gm->mFbInformation_ = std::make_shared<::FbInformation>();
@@ -208,8 +208,8 @@ void Page_SettingSAComponent::LoginCallback(NimboSdk::SnsEventType type, int) {
 
 void Page_SettingSAComponent::Logout() {
     NimboSdk::Instance().Logout();
-    ScreenControls::SetShown(Btn_FbLogin, true);
-    ScreenControls::SetShown(Btn_FbLogout, false);
+    UI_WindowBase::SetShown(Btn_FbLogin, true);
+    UI_WindowBase::SetShown(Btn_FbLogout, false);
     if (GameManager* gm = LiveGameManager()) {
         if (gm->mFbInformation_) gm->mFbInformation_->set_islogin(false);
         gm->SaveSection("SaveFbLoginData", gm->mArchiveData_.get(), true, false);

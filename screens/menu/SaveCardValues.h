@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StringFormat.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ struct SaveCardValues {
         if (card.Text_LastTime_Num) card.Text_LastTime_Num->SetText(time);
         // Only the stage's own difficulty icon is hidden; the others keep what the template gives.
         const auto hide = [](auto& icon) {
-            if (icon) icon->gameObject()->SetActive(false);
+            if (icon) UI_WindowBase::SetShown(icon, false);
         };
         if (difficulty == 0) hide(card.Icon_Simple);
         if (difficulty == 1) hide(card.Icon_Hard);

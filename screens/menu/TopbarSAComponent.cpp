@@ -18,6 +18,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
@@ -152,9 +153,9 @@ void TopbarSAComponent::ChangeGoldOrDiamond(const std::string& args) {
 void TopbarSAComponent::CheckMedalInfo() {
     GameManager* gm = LiveGameManager();
     if (!gm) return;
-    ScreenControls::SetShown(Bg_Level_Normal, gm->IsShowNormalIcon());
-    ScreenControls::SetShown(Bg_Level_Silver, gm->IsShowSliverIcon());
-    ScreenControls::SetShown(Bg_Level_Glod, gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(Bg_Level_Normal, gm->IsShowNormalIcon());
+    UI_WindowBase::SetShown(Bg_Level_Silver, gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(Bg_Level_Glod, gm->IsShowGoldIcon());
 }
 
 void TopbarSAComponent::ReadProfile() {
@@ -247,7 +248,7 @@ void TopbarSAComponent::StaminaPass() {
     }
     const bool recovering = model->mStamina() < model->mMaxStamina_();
     if (recovering && Text_TMP_Time) Text_TMP_Time->SetText(ServerClock::FormatTimeMS(recover - elapsed));
-    ScreenControls::SetShown(Text_TMP_Time, recovering);
+    UI_WindowBase::SetShown(Text_TMP_Time, recovering);
     if (!gm->mStaminaRecoverControl) {
         gm->mStaminaRecoverControl = true;
         // Cancels any planned notice and, below the maximum, plans it again from the values 5 s on.

@@ -4,11 +4,12 @@
 #include "controller/LiveGameManager.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
 void UI_Feedback::Init() {
-    if (Btn_Confirm) Btn_Confirm->gameObject()->SetActive(false);
+    if (Btn_Confirm) UI_WindowBase::SetShown(Btn_Confirm, false);
     if (InputField) InputField->onValueChanged().AddListener([this](const std::string& t) { TextChange(t); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseDialog(); });
     if (Panel) Panel->onClick().AddListener([this] { CloseDialog(); });
@@ -16,7 +17,7 @@ void UI_Feedback::Init() {
 }
 
 void UI_Feedback::TextChange(const std::string& text) {
-    if (Btn_Confirm) Btn_Confirm->gameObject()->SetActive(!text.empty());
+    if (Btn_Confirm) UI_WindowBase::SetShown(Btn_Confirm, !text.empty());
 }
 
 engine::Routine UI_Feedback::PostEmail() {

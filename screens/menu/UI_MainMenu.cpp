@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/InputControl.h"
@@ -199,9 +200,9 @@ void UI_MainMenu::Init() {
             gameObject(),
             [this](const std::string& a) {
                 if (a == "Show")
-                    gameObject()->SetActive(true);
+                    UI_WindowBase::SetShown(gameObject(), true);
                 else if (a == "Hide")
-                    gameObject()->SetActive(false);
+                    UI_WindowBase::SetShown(gameObject(), false);
             },
             RefreshGroups::kRefreshMainMenuActive);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <array>
 #include <utility>
@@ -29,8 +30,8 @@ constexpr float kNoModuleTap = 1.0f;
 }  // namespace
 
 void UI_Main_SkillEquip_Unlock::setUnlockModule(int module) {
-    ScreenControls::SetShown(SkillEquip_Unlock, false);
-    ScreenControls::SetShown(Text_Unlock_Tip1, false);
+    UI_WindowBase::SetShown(SkillEquip_Unlock, false);
+    UI_WindowBase::SetShown(Text_Unlock_Tip1, false);
     mCurrentUnlockModule = nullptr;
     mCurrentText = nullptr;
     const std::array<std::pair<engine::GameObject*, engine::Component*>, 12> modules{{

@@ -5,6 +5,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ void UI_Rating::Init() {
     if (Btn_Later) Btn_Later->onClick().AddListener([this] { Later(); });
     RegisterBackKey([this] { Later(); });
     for (engine::Component* star : {Star_Light_1, Star_Light_2, Star_Light_3, Star_Light_4, Star_Light_5})
-        if (star) star->gameObject()->SetActive(true);
-    if (Img_Hand) Img_Hand->gameObject()->SetActive(false);
+        if (star) UI_WindowBase::SetShown(star, true);
+    if (Img_Hand) UI_WindowBase::SetShown(Img_Hand, false);
 }
 
 void UI_Rating::Rate() {

@@ -16,6 +16,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -62,7 +63,7 @@ void UI_Setting::Awake() {
     UI_Setting_Generated::Awake();
     Page_Setting = Host<Page_SettingSAComponent>(transform(), "Page_Setting");
     Page_Language = Host<Page_LanguageSAComponent>(transform(), "Page_Language");
-    if (Page_Language) Page_Language->gameObject()->SetActive(false);
+    if (Page_Language) UI_WindowBase::SetShown(Page_Language, false);
 }
 
 void UI_Setting::Init() {

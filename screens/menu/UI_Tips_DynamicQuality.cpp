@@ -6,6 +6,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -13,10 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kPauseTween = 0.6f;
-
-void Mark(engine::Component* mark, bool on) {
-    if (mark) mark->gameObject()->SetActive(on);
-}
 
 }  // namespace
 
@@ -47,8 +44,8 @@ void UI_Tips_DynamicQuality::Init() {
 void UI_Tips_DynamicQuality::RefreshQualityControls(GameRunningData* /*gameRD*/) {
     if (Btn_Quality_Normal) Btn_Quality_Normal->SetIsOnWithoutNotify(!mUseHighQuality_);
     if (Btn_Quality_High) Btn_Quality_High->SetIsOnWithoutNotify(mUseHighQuality_);
-    Mark(Checkmark_Normal, !mUseHighQuality_);
-    Mark(Checkmark_High, mUseHighQuality_);
+    UI_WindowBase::SetShown(Checkmark_Normal, !mUseHighQuality_);
+    UI_WindowBase::SetShown(Checkmark_High, mUseHighQuality_);
     if (GameManager* gm = LiveGameManager()) gm->ChangeQuality(mUseHighQuality_, false, false);
 }
 

@@ -97,7 +97,7 @@ void ActivityListEntry<H>::OnDestroy() {
 template <class H>
 void ActivityListEntry<H>::CheckMedalInfo() {
     GameManager* gm = LiveGameManager();
-    ScreenControls::SetShown(this->Vip_Bubble, !(gm && gm->IsGoldVip()));
+    UI_WindowBase::SetShown(this->Vip_Bubble, !(gm && gm->IsGoldVip()));
 }
 
 template <class H>
@@ -110,7 +110,7 @@ void ActivityListEntry<H>::Init(std::shared_ptr<Activity> activity) {
         mUnlockStr_ = TextOf(this->Text_Locked_Tips1);
         mOpenStr_ = TextOf(this->Text_OpenTime);
     }
-    this->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(this, true);
     if (this->ActivityReward_Item) {
         mContainer_ = this->ActivityReward_Item->transform()->parent();
         engine::Object::Destroy(this->ActivityReward_Item.get());
@@ -176,17 +176,17 @@ void ActivityListEntry<H>::Refresh() {
         IsBoss() && tables.GetGameDataList(table, row, VornGameDataId::GD_ID_Activity_Level_ActivityType_List) !=
                         kBossStartsFromEntry;
     if (bossOpensWindow) {
-        ScreenControls::SetShown(this->Text_Atitvity_PlayTime, true);
-        ScreenControls::SetShown(this->Text_Atitvity_CanBuyTime, false);
-        ScreenControls::SetShown(this->Btn_Activity_Start, false);
-        ScreenControls::SetShown(this->Btn_Activity_Buy, false);
-        if constexpr (requires { this->Btn_Activity_Enter; }) ScreenControls::SetShown(this->Btn_Activity_Enter, true);
+        UI_WindowBase::SetShown(this->Text_Atitvity_PlayTime, true);
+        UI_WindowBase::SetShown(this->Text_Atitvity_CanBuyTime, false);
+        UI_WindowBase::SetShown(this->Btn_Activity_Start, false);
+        UI_WindowBase::SetShown(this->Btn_Activity_Buy, false);
+        if constexpr (requires { this->Btn_Activity_Enter; }) UI_WindowBase::SetShown(this->Btn_Activity_Enter, true);
     } else {
         const bool none = tries < 1;
-        ScreenControls::SetShown(this->Text_Atitvity_PlayTime, !none);
-        ScreenControls::SetShown(this->Btn_Activity_Start, !none);
-        ScreenControls::SetShown(this->Text_Atitvity_CanBuyTime, none);
-        ScreenControls::SetShown(this->Btn_Activity_Buy, none);
+        UI_WindowBase::SetShown(this->Text_Atitvity_PlayTime, !none);
+        UI_WindowBase::SetShown(this->Btn_Activity_Start, !none);
+        UI_WindowBase::SetShown(this->Text_Atitvity_CanBuyTime, none);
+        UI_WindowBase::SetShown(this->Btn_Activity_Buy, none);
     }
     SetText(this->Text_Atitvity_CanBuyTime,
             FillFormat(mRemainBuyNumberFormatStr_, std::to_string(gm->GetActivityRemainingBuyEnterTime(*mActivity_))));
@@ -206,8 +206,8 @@ void ActivityListEntry<H>::CheckActivityUnlock(const std::string&) {
     GameManager* gm = LiveGameManager();
     if (mUnlockStr_.empty()) mUnlockStr_ = TextOf(this->Text_Locked_Tips1);
     if (mOpenStr_.empty()) mOpenStr_ = TextOf(this->Text_OpenTime);
-    ScreenControls::SetShown(this->Text_Locked_Tips1, false);
-    ScreenControls::SetShown(this->Text_OpenTime, false);
+    UI_WindowBase::SetShown(this->Text_Locked_Tips1, false);
+    UI_WindowBase::SetShown(this->Text_OpenTime, false);
     const std::uint64_t now = ServerClock::GetTimeStamp(true);
     mIsUnlock = true;
     if (gm && gm->mActivityMenuOpenTag_) {
@@ -217,23 +217,23 @@ void ActivityListEntry<H>::CheckActivityUnlock(const std::string&) {
             std::string text;
             ServerClock::GetRemainingTimeStr(mActivity_->starttime(), text);
             SetText(this->Text_OpenTime, FillFormat(mOpenStr_, text));
-            ScreenControls::SetShown(this->Text_OpenTime, true);
+            UI_WindowBase::SetShown(this->Text_OpenTime, true);
         } else if (mUnlockType_ == static_cast<int>(ActivityUnlockType::eLevel) && model &&
                    model->mAchieveStage_ < mUnlockValue_) {
             mIsUnlock = false;
             SetText(this->Text_Locked_Tips1, FillFormat(mUnlockStr_, std::to_string(mUnlockValue_)));
-            ScreenControls::SetShown(this->Text_Locked_Tips1, true);
+            UI_WindowBase::SetShown(this->Text_Locked_Tips1, true);
         }
     }
     // An ended illegal zone stays until the page rebuilds.
     if (!IsIllegal() && mActivity_->endtime() < now) {
         mIsUnlock = true;
-        this->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(this, false);
     }
-    ScreenControls::SetShown(this->Bg_ActivityLevel_Mask, !mIsUnlock);
-    ScreenControls::SetShown(this->Text_Activity_EndTime, mIsUnlock);
+    UI_WindowBase::SetShown(this->Bg_ActivityLevel_Mask, !mIsUnlock);
+    UI_WindowBase::SetShown(this->Text_Activity_EndTime, mIsUnlock);
     const bool hasTries = gm && ActivityEntrySequence::Tries(*gm, *mActivity_) > 0;
-    ScreenControls::SetShown(this->Text_Atitvity_PlayTime, mIsUnlock && hasTries);
+    UI_WindowBase::SetShown(this->Text_Atitvity_PlayTime, mIsUnlock && hasTries);
 }
 
 template <class H>

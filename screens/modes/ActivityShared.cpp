@@ -161,19 +161,19 @@ std::string MovieTicketCountText(int count) {
 
 void ShowVideoOrTicket(engine::Component* videoIcon, engine::Component* ticketIcon, engine::Text* ticketNum,
                        int count) {
-    if (videoIcon) videoIcon->gameObject()->SetActive(count < 1);
-    if (ticketIcon) ticketIcon->gameObject()->SetActive(count >= 1);
+    if (videoIcon) UI_WindowBase::SetShown(videoIcon, count < 1);
+    if (ticketIcon) UI_WindowBase::SetShown(ticketIcon, count >= 1);
     if (count >= 1 && ticketNum) ticketNum->SetText(std::to_string(count));
 }
 
 bool ShowHeldSweep(bool done, const engine::Ref<engine::Button>& start, const engine::Ref<engine::Button>& buy,
                    const engine::Ref<engine::Button>& sweep, const engine::Ref<engine::Button>& claim,
                    const engine::Ref<engine::Slider>& slider) {
-    ScreenControls::SetShown(start, false);
-    ScreenControls::SetShown(buy, false);
-    ScreenControls::SetShown(sweep, false);
-    ScreenControls::SetShown(claim, done);
-    ScreenControls::SetShown(slider, !done);
+    UI_WindowBase::SetShown(start, false);
+    UI_WindowBase::SetShown(buy, false);
+    UI_WindowBase::SetShown(sweep, false);
+    UI_WindowBase::SetShown(claim, done);
+    UI_WindowBase::SetShown(slider, !done);
     return !done;
 }
 

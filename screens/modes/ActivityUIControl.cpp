@@ -129,11 +129,11 @@ void ActivityUIControl::LoadActivity(const std::string&) {
     Activity* found = model ? FindActivity(*model, mActivityIndexList) : nullptr;
     if (!found) {
         mActivity.reset();
-        gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(gameObject(), false);
         return;
     }
     mActivity = std::shared_ptr<Activity>(model->mActivities_, found);
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     mActivityIndex = static_cast<int>(found->activityid());
     if (mBtn) {
         mBtn->onClick().RemoveAllListeners();
@@ -165,12 +165,12 @@ void ActivityUIControl::Refresh() {
         CheckActivityUnlock(true);
         return;
     }
-    ScreenControls::SetShown(mNameText, false);
-    ScreenControls::SetShown(mLockIcon, false);
-    ScreenControls::SetShown(mUnlockIcon, false);
-    ScreenControls::SetShown(mRewardList, false);
+    UI_WindowBase::SetShown(mNameText, false);
+    UI_WindowBase::SetShown(mLockIcon, false);
+    UI_WindowBase::SetShown(mUnlockIcon, false);
+    UI_WindowBase::SetShown(mRewardList, false);
     mIsUnlock = true;
-    ScreenControls::SetShown(mMark, false);
+    UI_WindowBase::SetShown(mMark, false);
 }
 
 engine::Transform* ActivityUIControl::RewardContainer() {
@@ -234,7 +234,7 @@ void ActivityUIControl::CheckActivityUnlock(bool isInit) {
     }
     if (mActivity->endtime() < now) {
         mIsUnlock = true;
-        gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(gameObject(), false);
     }
     SetUnlock(mIsUnlock);
     bool raised = false;
@@ -252,26 +252,26 @@ void ActivityUIControl::CheckActivityUnlock(bool isInit) {
 void ActivityUIControl::SetOpenTimeStr(const std::string& text) {
     if (Bg_Lock_TipsSAComponent* tip = LockTip()) {
         if (tip->Text_Lock_Tips2) tip->Text_Lock_Tips2->SetText(FillFormat(mOpenStr_, text));
-        ScreenControls::SetShown(tip->Text_Lock_Tips2, true);
-        ScreenControls::SetShown(tip->Text_Lock_Tips, false);
+        UI_WindowBase::SetShown(tip->Text_Lock_Tips2, true);
+        UI_WindowBase::SetShown(tip->Text_Lock_Tips, false);
     }
 }
 
 void ActivityUIControl::SetlockStr(const std::string& text) {
     if (Bg_Lock_TipsSAComponent* tip = LockTip()) {
         if (tip->Text_Lock_Tips) tip->Text_Lock_Tips->SetText(FillFormat(mUnlockStr_, text));
-        ScreenControls::SetShown(tip->Text_Lock_Tips, true);
-        ScreenControls::SetShown(tip->Text_Lock_Tips2, false);
+        UI_WindowBase::SetShown(tip->Text_Lock_Tips, true);
+        UI_WindowBase::SetShown(tip->Text_Lock_Tips2, false);
     }
 }
 
 void ActivityUIControl::SetUnlock(bool isUnlock) {
-    if (Bg_Lock_TipsSAComponent* tip = LockTip()) tip->gameObject()->SetActive(!isUnlock);
-    ScreenControls::SetShown(mLockIcon, !isUnlock);
-    ScreenControls::SetShown(mUnlockIcon, isUnlock);
-    ScreenControls::SetShown(mNameText, true);
+    if (Bg_Lock_TipsSAComponent* tip = LockTip()) UI_WindowBase::SetShown(tip, !isUnlock);
+    UI_WindowBase::SetShown(mLockIcon, !isUnlock);
+    UI_WindowBase::SetShown(mUnlockIcon, isUnlock);
+    UI_WindowBase::SetShown(mNameText, true);
     RewardContainer();
-    ScreenControls::SetShown(mRewardList, isUnlock && mIsHaveReward);
+    UI_WindowBase::SetShown(mRewardList, isUnlock && mIsHaveReward);
     RefreshMarks();
     if (isUnlock && mActivity) mOpenActivityIndexes.insert(static_cast<int>(mActivity->activityid()));
 }
@@ -286,11 +286,11 @@ void ActivityUIControl::RefreshMarks() {
     bool mark = mIsUnlock && model && (IsActivityMarkDue(*model, *mActivity, now) || GetSweepIsComplete()) &&
                 !sweeping && !(id == 5 && now + kWorldBossMarkMs > mActivity->endtime());
     if (id == 8 && mark && CheckExpeditionModeIsOver()) mark = false;
-    ScreenControls::SetShown(mMark, mark);
+    UI_WindowBase::SetShown(mMark, mark);
 }
 
 void ActivityUIControl::CheckActivityEnd() {
-    if (mActivity && mActivity->endtime() < Now()) gameObject()->SetActive(false);
+    if (mActivity && mActivity->endtime() < Now()) UI_WindowBase::SetShown(gameObject(), false);
 }
 
 bool ActivityUIControl::IsHaveSweeping() const {

@@ -5,6 +5,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void Bg_Endless_Skill_ItemSAComponent::InitWith(std::shared_ptr<StageSkill> skil
     ShowSelected(isSelect);
     if (!mSkillData_) return;
     if (Text_TMP_SkillName_I) Text_TMP_SkillName_I->SetText(mSkillData_->mName_());
-    WidgetSupport::SetActive(Bg_SkillPlus.get(), mSkillData_->IsImproved());
+    UI_WindowBase::SetShown(Bg_SkillPlus.get(), mSkillData_->IsImproved());
     mSkillData_->GetIcon(WidgetSupport::IntoImage(Icon_Skill.get()));
 }
 
@@ -39,8 +40,8 @@ void Bg_Endless_Skill_ItemSAComponent::SetSelect(bool isSelect) {
 }
 
 void Bg_Endless_Skill_ItemSAComponent::ShowSelected(bool on) {
-    WidgetSupport::SetActive(Bg_Skill_Box.get(), !on);
-    WidgetSupport::SetActive(Bg_Skill_Box_Selected.get(), on);
+    UI_WindowBase::SetShown(Bg_Skill_Box.get(), !on);
+    UI_WindowBase::SetShown(Bg_Skill_Box_Selected.get(), on);
 }
 
 ENGINE_REGISTER_TYPE(Bg_Endless_Skill_ItemSAComponent);

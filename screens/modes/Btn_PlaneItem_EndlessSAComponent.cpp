@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Toggle.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ void Btn_PlaneItem_EndlessSAComponent::InitWith(std::shared_ptr<PlayerPlaneData>
     IsCanUse = canUse;
     selectAction_ = std::move(selectAction);
     if (mPlaneLvFormatStr.empty()) mPlaneLvFormatStr = WidgetSupport::LabelFormat(Text_Plane_Level.get());
-    WidgetSupport::SetActive(Icon_Death.get(), !IsCanUse);
+    UI_WindowBase::SetShown(Icon_Death.get(), !IsCanUse);
     if (PlaneData) {
         PlaneData->GetQualityIcon(WidgetSupport::IntoImage(Icon_PlaneType.get()));
         PlaneData->GetUnLockedIcon(WidgetSupport::IntoImage(Icon_Plane.get()));

@@ -5,6 +5,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/TaskRows.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace game {
 void DailyTaskItemSAComponent::InitWithData(DailyTaskData* task) {
     mTaskData = task;
     if (!task) return;
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     tasks::FillRow(Text_TaskName.get(), Text_TaskTargetNum.get(), Slider_DailyTask.get(), task->mDescription_(),
                    task->mAchiveCount_, task->mGoalCount_);
     WidgetSupport::SetText(Text_ActivityNum.get(), "x" + std::to_string(task->mExp_));

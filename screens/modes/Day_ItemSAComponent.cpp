@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/SignInActions.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -45,10 +46,10 @@ void Day_ItemSAComponent::RefreshUI(bool animate) {
     if (!gm) return;
     const bool isSigned = signin::IsSigned(gm->mSignBitNum, mIndex);
     const bool today = mIndex == signin::Today();
-    ScreenControls::SetShown(Text_DayX, !today);
-    ScreenControls::SetShown(Text_Today, today);
-    ScreenControls::SetShown(Btn_Today, today && !isSigned);
-    ScreenControls::SetShown(Bg_Got, isSigned);
+    UI_WindowBase::SetShown(Text_DayX, !today);
+    UI_WindowBase::SetShown(Text_Today, today);
+    UI_WindowBase::SetShown(Btn_Today, today && !isSigned);
+    UI_WindowBase::SetShown(Bg_Got, isSigned);
     if (animate && isSigned) signin::PlayStamp(Icon_Got.get());
 }
 

@@ -3,6 +3,7 @@
 #include "model/items/ItemData.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "screens/ScreenControls.h"
+#include "ui/UI_WindowBase.h"
 
 #include <charconv>
 #include <memory>
@@ -25,18 +26,18 @@ void EndlessChestSAComponent::Show(const std::shared_ptr<ItemData>& item, int re
     }
     SetText(Text_ChestNum, std::to_string(item->mCount_()));
     if (item->mCount_() < 1) {
-        ScreenControls::SetShown(Text_NoChest, true);
-        ScreenControls::SetShown(Text_TMP_UnlcokTime, false);
-        ScreenControls::SetShown(Text_Open, false);
-        ScreenControls::SetShown(EndlessChest_Open, false);
+        UI_WindowBase::SetShown(Text_NoChest, true);
+        UI_WindowBase::SetShown(Text_TMP_UnlcokTime, false);
+        UI_WindowBase::SetShown(Text_Open, false);
+        UI_WindowBase::SetShown(EndlessChest_Open, false);
         PlayLoop("stand2");
         return;
     }
     const bool ready = remaining == 0;
-    ScreenControls::SetShown(EndlessChest_Open, ready);
-    ScreenControls::SetShown(Text_Open, ready);
-    ScreenControls::SetShown(Text_TMP_UnlcokTime, !ready);
-    ScreenControls::SetShown(Text_NoChest, false);
+    UI_WindowBase::SetShown(EndlessChest_Open, ready);
+    UI_WindowBase::SetShown(Text_Open, ready);
+    UI_WindowBase::SetShown(Text_TMP_UnlcokTime, !ready);
+    UI_WindowBase::SetShown(Text_NoChest, false);
     PlayLoop(ready ? "stand" : "stand2");
 }
 

@@ -28,6 +28,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -109,7 +110,7 @@ void HolidayExchangeWindow::Init() {
     }
     for (UI_EventExtend* panel : {c.morePanel, c.rulePanel}) {
         if (!panel) continue;
-        panel->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(panel, false);
         if (auto* group = panel->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
     }
     for (engine::Transform* popup : {c.morePopup, c.rulePopup})
@@ -185,7 +186,7 @@ void HolidayExchangeWindow::RefreshTime() {
     if (!model || !KindOf().times(*model, start, end)) return;
     const std::uint64_t now = ServerClock::GetTimeStamp(true);
     const bool grace = KindOf().graceDay && now >= end;
-    if (c.time) c.time->gameObject()->SetActive(!grace);
+    if (c.time) UI_WindowBase::SetShown(c.time, !grace);
     if (c.time && !grace) {
         const std::string format = WidgetSupport::LabelFormat(c.time);
         std::string text = ScreenControls::FormatText(format, LocalDate(start));
@@ -193,7 +194,7 @@ void HolidayExchangeWindow::RefreshTime() {
         c.time->SetText(text);
     }
     if (!c.timeOver) return;
-    c.timeOver->gameObject()->SetActive(grace);
+    UI_WindowBase::SetShown(c.timeOver, grace);
     if (grace) {
         const std::uint64_t until = end + kGraceMs;
         const std::int64_t left = until > now ? static_cast<std::int64_t>((until - now) / 1000) : 0;

@@ -14,6 +14,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/modes/SignInActions.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -61,7 +62,7 @@ void Icon_TotalReward_ChestSAComponent::ShowReward() {
         if (Icon_PlaneType) plane->second->GetQualityIcon(WidgetSupport::IntoImage(Icon_PlaneType.get()));
         return;
     }
-    ScreenControls::SetShown(PlaneBg, false);
+    UI_WindowBase::SetShown(PlaneBg, false);
     const auto item = signin::ItemOf(mData);
     mEquipData = std::dynamic_pointer_cast<BaseEquipmentData>(item);
     mItemData = std::dynamic_pointer_cast<ItemData>(item);
@@ -83,12 +84,12 @@ void Icon_TotalReward_ChestSAComponent::RefreshState() {
     const bool reached = gm->mSignedDays >= mGoalCount;
     const bool claimed = reached && IsClaimed();
     const bool claimable = reached && !claimed;
-    ScreenControls::SetShown(Text_TotalReward_Chest, !reached);
-    ScreenControls::SetShown(Img_Glow, claimable);
-    ScreenControls::SetShown(Text_Claim, claimable);
-    ScreenControls::SetShown(Text_Claimed, claimed);
-    ScreenControls::SetShown(BtnBox, claimable);
-    ScreenControls::SetShown(Mark_Hint_Claim_TotalReward, claimable);
+    UI_WindowBase::SetShown(Text_TotalReward_Chest, !reached);
+    UI_WindowBase::SetShown(Img_Glow, claimable);
+    UI_WindowBase::SetShown(Text_Claim, claimable);
+    UI_WindowBase::SetShown(Text_Claimed, claimed);
+    UI_WindowBase::SetShown(BtnBox, claimable);
+    UI_WindowBase::SetShown(Mark_Hint_Claim_TotalReward, claimable);
 }
 
 void Icon_TotalReward_ChestSAComponent::OnClaim() {

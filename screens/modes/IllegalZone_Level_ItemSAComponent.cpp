@@ -9,6 +9,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/IllegalZoneSweep.h"
 #include "screens/modes/UI_IllegalZone_Ready.h"
+#include "ui/UI_WindowBase.h"
 
 #include <charconv>
 #include <memory>
@@ -50,12 +51,12 @@ void IllegalZone_Level_ItemSAComponent::Start() {
 void IllegalZone_Level_ItemSAComponent::InitUI() {
     const int k = Cleared();
     SetText(Level_Num, std::to_string(mIndex + 1));
-    ScreenControls::SetShown(Level_Locked, k < mIndex);
-    ScreenControls::SetShown(Level_ComingSoon, mAcID == -1);
-    ScreenControls::SetShown(Level_Complete, mIndex < k);
-    ScreenControls::SetShown(Level_Now, mIndex == k);
-    ScreenControls::SetShown(Mark_Hint_IllegalZone_Level, false);
-    ScreenControls::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
+    UI_WindowBase::SetShown(Level_Locked, k < mIndex);
+    UI_WindowBase::SetShown(Level_ComingSoon, mAcID == -1);
+    UI_WindowBase::SetShown(Level_Complete, mIndex < k);
+    UI_WindowBase::SetShown(Level_Now, mIndex == k);
+    UI_WindowBase::SetShown(Mark_Hint_IllegalZone_Level, false);
+    UI_WindowBase::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
 }
 
 void IllegalZone_Level_ItemSAComponent::Update() {
@@ -63,7 +64,7 @@ void IllegalZone_Level_ItemSAComponent::Update() {
     timeInterval += static_cast<float>(engine::Time::deltaTime());
     if (timeInterval <= 1) return;
     timeInterval -= 1;
-    ScreenControls::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
+    UI_WindowBase::SetShown(Mark_Sweep_IllegalZone, SweepWaiting());
 }
 
 void IllegalZone_Level_ItemSAComponent::OnClick() {

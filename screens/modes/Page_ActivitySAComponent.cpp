@@ -14,6 +14,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,19 +69,19 @@ void Page_ActivitySAComponent::CheckHasNotch() {
     if (!AdaptEmpty) return;
     GameManager* gm = LiveGameManager();
     const bool notch = NimboSdk::Instance().HasNotch();
-    AdaptEmpty->gameObject()->SetActive(notch);
+    UI_WindowBase::SetShown(AdaptEmpty, notch);
     if (notch && gm) AdaptEmpty->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
 }
 
 void Page_ActivitySAComponent::CheckActivityOpen() {
     if (GameManager* gm = LiveGameManager()) gm->mActivityMenuOpenTag_ = false;
-    ScreenControls::SetShown(Bg_Locked_Mask, true);
+    UI_WindowBase::SetShown(Bg_Locked_Mask, true);
     if (Text_Locked_Tips)
         Text_Locked_Tips->SetText(ScreenControls::FormatOne(Text_Locked_Tips->text(), GameManager::UL_ActivityLevel()));
     Container();
-    ScreenControls::SetShown(Bg_ActivityLevel_Item, false);
-    ScreenControls::SetShown(Bg_Scroll_ActivityLevel_Item, false);
-    ScreenControls::SetShown(Bg_BossRush_Item, false);
+    UI_WindowBase::SetShown(Bg_ActivityLevel_Item, false);
+    UI_WindowBase::SetShown(Bg_Scroll_ActivityLevel_Item, false);
+    UI_WindowBase::SetShown(Bg_BossRush_Item, false);
     ActivityMenuOpenStatus = kLockedStatus;
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->InvokeRefreshEvent("", RefreshGroups::kCheckActivityItemsUnlock);
@@ -94,7 +95,7 @@ engine::Transform* Page_ActivitySAComponent::Container() {
                                      static_cast<engine::Behaviour*>(Bg_BossRush_Item.get())}) {
             if (!t) continue;
             t->transform()->SetParent(transform(), false);
-            t->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(t, false);
         }
     }
     return mContainer_.get();
@@ -133,7 +134,7 @@ void Page_ActivitySAComponent::LoadActivities(const std::string&) {
                 break;
         }
     }
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
 }
 
 void Page_ActivitySAComponent::LoadRankData() {

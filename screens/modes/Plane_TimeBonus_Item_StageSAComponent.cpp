@@ -13,6 +13,7 @@
 #include "screens/modes/UI_ProvingGround_Main.h"
 #include "screens/modes/UI_TimeReward.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -26,16 +27,16 @@ void Plane_TimeBonus_Item_StageSAComponent::InitData(int type, bool unlock) {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
     const bool tower = type == kProvingGround;
-    WidgetSupport::SetActive(MainStage.get(), !tower);
-    WidgetSupport::SetActive(PGStage.get(), tower);
-    WidgetSupport::SetActive(Bg_Unlocked.get(), unlock);
+    UI_WindowBase::SetShown(MainStage.get(), !tower);
+    UI_WindowBase::SetShown(PGStage.get(), tower);
+    UI_WindowBase::SetShown(Bg_Unlocked.get(), unlock);
     for (engine::Component* c :
          {static_cast<engine::Component*>(Bg_Locked.get()), static_cast<engine::Component*>(Icon_Lock.get()),
           static_cast<engine::Component*>(Text_Locked_Stage.get())})
-        WidgetSupport::SetActive(c, !unlock);
-    WidgetSupport::SetActive(Text_Stage_Level.get(), !tower);
-    WidgetSupport::SetActive(Text_PG_Level.get(), tower);
-    WidgetSupport::SetActive(Icon_Stage_TimeBonus.get(), !tower);
+        UI_WindowBase::SetShown(c, !unlock);
+    UI_WindowBase::SetShown(Text_Stage_Level.get(), !tower);
+    UI_WindowBase::SetShown(Text_PG_Level.get(), tower);
+    UI_WindowBase::SetShown(Icon_Stage_TimeBonus.get(), !tower);
     if (tower)
         ShowProvingGround(*gm, *model);
     else
@@ -49,7 +50,7 @@ void Plane_TimeBonus_Item_StageSAComponent::ShowMainStage(GameRunningData& model
     if (stage > stages) {
         stage = stages;
         wave = 10;
-        WidgetSupport::SetActive(Btn_GoTo.get(), false);
+        UI_WindowBase::SetShown(Btn_GoTo.get(), false);
     }
     std::string format = WidgetSupport::LabelFormat(Text_Stage_Level.get());
     format = ScreenControls::FormatText(format, std::to_string(stage));
@@ -89,7 +90,7 @@ void Plane_TimeBonus_Item_StageSAComponent::ShowProvingGround(GameManager& gm, G
         }
     }
     const bool more = floors <= gm.mHonorRoadAllLevelCount_;
-    WidgetSupport::SetActive(Btn_GoTo.get(), more && mUnlock_);
+    UI_WindowBase::SetShown(Btn_GoTo.get(), more && mUnlock_);
     if (Btn_GoTo)
         Btn_GoTo->onClick().AddListener([] {
             CloseIdleWindow();

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -12,19 +13,19 @@ namespace game {
 
 void ProvingGround_Level_ItemSAComponent::Show(int floor, int current, int floorCount) {
     floor_ = floor;
-    ScreenControls::SetShown(Img_Glow_Now, floor == current);
-    ScreenControls::SetShown(Bg_Level_NowPoint, floor == current);
+    UI_WindowBase::SetShown(Img_Glow_Now, floor == current);
+    UI_WindowBase::SetShown(Bg_Level_NowPoint, floor == current);
     const bool boss = floor % ProvingGround::kBonusEvery == 0;
-    ScreenControls::SetShown(Img_Glow_Boss, boss);
-    ScreenControls::SetShown(Bg_LevelBoss_Num, boss);
-    ScreenControls::SetShown(Bg_LevelNormal_Num, !boss);
-    ScreenControls::SetShown(Bg_Level_Complete, floor < current);
-    ScreenControls::SetShown(Img_Level_Lock, floor > current);
+    UI_WindowBase::SetShown(Img_Glow_Boss, boss);
+    UI_WindowBase::SetShown(Bg_LevelBoss_Num, boss);
+    UI_WindowBase::SetShown(Bg_LevelNormal_Num, !boss);
+    UI_WindowBase::SetShown(Bg_Level_Complete, floor < current);
+    UI_WindowBase::SetShown(Img_Level_Lock, floor > current);
     const bool top = floor == ProvingGround::TowerTop(current);
-    ScreenControls::SetShown(LineL_1, floor % 2 != 0 && !top);
-    ScreenControls::SetShown(LineR_2, floor % 2 == 0 && !top);
+    UI_WindowBase::SetShown(LineL_1, floor % 2 != 0 && !top);
+    UI_WindowBase::SetShown(LineR_2, floor % 2 == 0 && !top);
     if (Text_LevelNormal_Num) Text_LevelNormal_Num->SetText(std::to_string(floor));
-    ScreenControls::SetShown(Text_ComingSoon, floor > floorCount);
+    UI_WindowBase::SetShown(Text_ComingSoon, floor > floorCount);
 }
 
 void ProvingGround_Level_ItemSAComponent::LoadHRIconAsync(const std::string& iconPath) {

@@ -5,6 +5,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "screens/modes/Bg_Endless_Skill_ItemSAComponent.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -12,10 +13,10 @@ namespace game {
 bool Selected_Pos_ItemSAComponent::Select(const Bg_Endless_Skill_ItemSAComponent& item,
                                           std::function<void()> onArrived) {
     mStageSkill_ = item.SkillData();
-    WidgetSupport::SetActive(Bg_Endless_SelectedSkill.get(), true);
+    UI_WindowBase::SetShown(Bg_Endless_SelectedSkill.get(), true);
     if (mStageSkill_) {
         mStageSkill_->GetIcon(WidgetSupport::IntoImage(Icon_Skill.get()));
-        WidgetSupport::SetActive(Bg_SkillPlus.get(), mStageSkill_->IsImproved());
+        UI_WindowBase::SetShown(Bg_SkillPlus.get(), mStageSkill_->IsImproved());
     }
     if (!Bg_Endless_SelectedSkill) {
         if (onArrived) onArrived();
@@ -39,8 +40,8 @@ bool Selected_Pos_ItemSAComponent::UnSelect() {
     if (IsFlying()) return false;
     mStageSkill_ = nullptr;
     mFlyTween_ = {};
-    WidgetSupport::SetActive(Bg_SkillPlus.get(), false);
-    WidgetSupport::SetActive(Bg_Endless_SelectedSkill.get(), false);
+    UI_WindowBase::SetShown(Bg_SkillPlus.get(), false);
+    UI_WindowBase::SetShown(Bg_Endless_SelectedSkill.get(), false);
     return true;
 }
 

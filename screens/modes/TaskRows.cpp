@@ -26,6 +26,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -154,11 +155,11 @@ void GoTo(int skipIndex) {
 }
 
 void ShowState(const RowButtons& b, bool claimed, bool reached, int skipIndex) {
-    WidgetSupport::SetActive(b.claim, !claimed && reached);
-    WidgetSupport::SetActive(b.goTo, !claimed && !reached && skipIndex >= 0);
-    WidgetSupport::SetActive(b.unfinished, !claimed && !reached && skipIndex < 0);
-    WidgetSupport::SetActive(b.completed, claimed);
-    WidgetSupport::SetActive(b.mask, claimed);
+    UI_WindowBase::SetShown(b.claim, !claimed && reached);
+    UI_WindowBase::SetShown(b.goTo, !claimed && !reached && skipIndex >= 0);
+    UI_WindowBase::SetShown(b.unfinished, !claimed && !reached && skipIndex < 0);
+    UI_WindowBase::SetShown(b.completed, claimed);
+    UI_WindowBase::SetShown(b.mask, claimed);
 }
 
 engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {

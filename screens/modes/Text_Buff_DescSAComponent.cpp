@@ -7,6 +7,7 @@
 #include "model/records/HonorRoadEventData.h"
 #include "screens/ScreenControls.h"
 #include "screens/modes/ProvingGroundRules.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -34,11 +35,11 @@ void Text_Buff_DescSAComponent::Show(const HonorRoadEventData& event, int buffTy
         SetText(SrcType, name + " " + word);
     } else {
         SetText(SrcType, name);
-        ScreenControls::SetShown(Text_Buff_Num, false);
+        UI_WindowBase::SetShown(Text_Buff_Num, false);
     }
     if (Text_Buff_Num) Text_Buff_Num->SetColor(buff ? kReachedColour : kShortColour);
-    ScreenControls::SetShown(Icon_Buff, false);
-    ScreenControls::SetShown(Icon_Debuff, false);
+    UI_WindowBase::SetShown(Icon_Buff, false);
+    UI_WindowBase::SetShown(Icon_Debuff, false);
 }
 
 }  // namespace game

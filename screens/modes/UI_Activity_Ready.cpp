@@ -21,6 +21,7 @@
 #include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
@@ -125,32 +126,32 @@ void UI_Activity_Ready::Refresh() {
     const bool clockKnown = ServerClock::GetRemainingTimeStr(mActivity->endtime(), remaining);
     const std::int64_t tries = ActivityEntrySequence::Tries(*gm, *mActivity);
     if (mSweepData_) {
-        ScreenControls::SetShown(Text_Atitvity_PlayTime, tries > 0);
-        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, tries < 1);
-        ScreenControls::SetShown(Btn_Activity_Start, false);
-        ScreenControls::SetShown(Btn_Activity_Buy, false);
-        ScreenControls::SetShown(Btn_Sweep, false);
+        UI_WindowBase::SetShown(Text_Atitvity_PlayTime, tries > 0);
+        UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, tries < 1);
+        UI_WindowBase::SetShown(Btn_Activity_Start, false);
+        UI_WindowBase::SetShown(Btn_Activity_Buy, false);
+        UI_WindowBase::SetShown(Btn_Sweep, false);
         if (mSweepData_->GetIsCompleteSweep()) {
-            ScreenControls::SetShown(Btn_Sweep_ClaimReward, true);
-            ScreenControls::SetShown(Sweep_Countdown, false);
+            UI_WindowBase::SetShown(Btn_Sweep_ClaimReward, true);
+            UI_WindowBase::SetShown(Sweep_Countdown, false);
             mIsNeedSweepTime_ = false;
         } else {
-            ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
-            ScreenControls::SetShown(Sweep_Countdown, true);
+            UI_WindowBase::SetShown(Btn_Sweep_ClaimReward, false);
+            UI_WindowBase::SetShown(Sweep_Countdown, true);
             ShowCountdown();
             mIsNeedSweepTime_ = true;
         }
     } else {
         mIsNeedSweepTime_ = false;
-        ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
-        ScreenControls::SetShown(Sweep_Countdown, false);
+        UI_WindowBase::SetShown(Btn_Sweep_ClaimReward, false);
+        UI_WindowBase::SetShown(Sweep_Countdown, false);
         const bool none = tries < 1;
-        ScreenControls::SetShown(Text_Atitvity_PlayTime, !none);
-        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, none);
-        ScreenControls::SetShown(Btn_Activity_Start, !none);
-        ScreenControls::SetShown(Btn_Activity_Buy, none);
-        ScreenControls::SetShown(Btn_Sweep, !none);
-        if (!none) ScreenControls::SetShown(Bg_Lock, !gm->GetSweepTypeUnlockTag(mSweepType_));
+        UI_WindowBase::SetShown(Text_Atitvity_PlayTime, !none);
+        UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, none);
+        UI_WindowBase::SetShown(Btn_Activity_Start, !none);
+        UI_WindowBase::SetShown(Btn_Activity_Buy, none);
+        UI_WindowBase::SetShown(Btn_Sweep, !none);
+        if (!none) UI_WindowBase::SetShown(Bg_Lock, !gm->GetSweepTypeUnlockTag(mSweepType_));
     }
     SetText(Text_Activity_EndTime, FillFormat(mRemainTimeFormatStr_, remaining));
     SetText(Text_Atitvity_CanBuyTime,
@@ -163,8 +164,8 @@ void UI_Activity_Ready::Refresh() {
                                                           VornGameDataId::GD_ID_Activity_Level_Activity_Name_String));
     SetText(Text_LevelName, Localizer::Get(key));
     if (Btn_Activity_Start) Btn_Activity_Start->SetInteractable(clockKnown);
-    ScreenControls::SetShown(Vip_Bubble, !gm->IsGoldVip());
-    ScreenControls::SetShown(Title_RankInfo, GetRankTypeByActivityID(static_cast<int>(id)) != kNormalRank);
+    UI_WindowBase::SetShown(Vip_Bubble, !gm->IsGoldVip());
+    UI_WindowBase::SetShown(Title_RankInfo, GetRankTypeByActivityID(static_cast<int>(id)) != kNormalRank);
     RefreshRank();
 }
 

@@ -20,6 +20,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/modes/SignInActions.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -87,8 +88,8 @@ void UI_DailyReward::ReadRewards() {
 void UI_DailyReward::CheckDay() {
     dayWeekIndex = signin::Today();
     todaySignTag = mGm && signin::IsSigned(mGm->mSignBitNum, dayWeekIndex);
-    ScreenControls::SetShown(Next_Reward, todaySignTag);
-    ScreenControls::SetShown(Now_Reward, !todaySignTag);
+    UI_WindowBase::SetShown(Next_Reward, todaySignTag);
+    UI_WindowBase::SetShown(Now_Reward, !todaySignTag);
     timeInterval = 1;
 }
 
@@ -138,7 +139,7 @@ void UI_DailyReward::RefreshChests() {
         Slider_TotalReward->SetValue(static_cast<float>(signedDays) / static_cast<float>(signin::kMaxSignedDays));
     WidgetSupport::SetText(Text_TotalReward_Num.get(), ScreenControls::FormatOne(mDesStr1, signedDays));
     const bool below = signedDays < signin::kMaxSignedDays;
-    ScreenControls::SetShown(Text_TotalReward_Tip, below);
+    UI_WindowBase::SetShown(Text_TotalReward_Tip, below);
     if (below) {
         const signin::Chests& chests = mGm->mSignNewComerOverTag ? mNormalSignRewards : mNewcomerSignRewards;
         WidgetSupport::SetText(Text_TotalReward_Tip.get(),
@@ -184,12 +185,12 @@ void UI_DailyReward::RefreshFinalDay(bool animate) {
         Btn_FinalDay->SetInteractable(open);
         if (auto* graphic = Btn_FinalDay->targetGraphic()) graphic->SetRaycastTarget(open);
     }
-    ScreenControls::SetShown(Text_FinalDay, !sunday);
-    ScreenControls::SetShown(Text_FinalToday, sunday);
-    ScreenControls::SetShown(Mark_Hint_Claim_FinalDay, open);
-    ScreenControls::SetShown(Bg_FinalGot, sundaySigned);
+    UI_WindowBase::SetShown(Text_FinalDay, !sunday);
+    UI_WindowBase::SetShown(Text_FinalToday, sunday);
+    UI_WindowBase::SetShown(Mark_Hint_Claim_FinalDay, open);
+    UI_WindowBase::SetShown(Bg_FinalGot, sundaySigned);
     if (animate && sundaySigned) signin::PlayStamp(Icon_FinalGot.get());
-    ScreenControls::SetShown(Text_Tips2, mGm->mSignedDays > 6 || mGm->mSignNewComerOverTag || sundaySigned);
+    UI_WindowBase::SetShown(Text_Tips2, mGm->mSignedDays > 6 || mGm->mSignNewComerOverTag || sundaySigned);
 }
 
 void UI_DailyReward::OnFinalDay() {

@@ -30,6 +30,7 @@
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/TopMenu.h"
@@ -78,7 +79,7 @@ void UI_Endless_Main::Init() {
                 if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(p == "Open");
             },
             RefreshGroups::kShieldAllInput);
-    ScreenControls::SetShown(Text_WarZone, gm->PlayerWarZoneID() != -1);
+    UI_WindowBase::SetShown(Text_WarZone, gm->PlayerWarZoneID() != -1);
     if (gm->PlayerWarZoneID() != -1)
         SetText(Text_WarZone, FillFormat(Localizer::Get("Text_WarZone"), std::to_string(gm->PlayerWarZoneID())));
     if (ui)
@@ -113,13 +114,13 @@ void UI_Endless_Main::CheckEndlessTimes() {
         return;
     }
     mIsNeedSweepTime_ = false;
-    ScreenControls::SetShown(Sweep_Countdown, false);
-    ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
+    UI_WindowBase::SetShown(Sweep_Countdown, false);
+    UI_WindowBase::SetShown(Btn_Sweep_ClaimReward, false);
     const bool buyOnly = r < 1 && b > 0;
-    ScreenControls::SetShown(Btn_Activity_Buy, buyOnly);
-    ScreenControls::SetShown(Btn_StartGame, !buyOnly);
-    ScreenControls::SetShown(Btn_Sweep, !buyOnly);
-    if (!buyOnly) ScreenControls::SetShown(Bg_Lock, !gm->GetSweepTypeUnlockTag(SweepType::ST_endless));
+    UI_WindowBase::SetShown(Btn_Activity_Buy, buyOnly);
+    UI_WindowBase::SetShown(Btn_StartGame, !buyOnly);
+    UI_WindowBase::SetShown(Btn_Sweep, !buyOnly);
+    if (!buyOnly) UI_WindowBase::SetShown(Bg_Lock, !gm->GetSweepTypeUnlockTag(SweepType::ST_endless));
 }
 
 void UI_Endless_Main::ShowSweepCountdown() {
@@ -141,9 +142,9 @@ void UI_Endless_Main::RefreshBoxInfo() {
         }
         if (GoldChestItem) {
             GoldChestItem->SetSkin("chest_2");
-            ScreenControls::SetShown(GoldChestItem->Text_ChestName_Bronze, false);
+            UI_WindowBase::SetShown(GoldChestItem->Text_ChestName_Bronze, false);
         }
-        ScreenControls::SetShown(EndlessChest->Text_ChestName_Golden, false);
+        UI_WindowBase::SetShown(EndlessChest->Text_ChestName_Golden, false);
     }
     ShowChest(EndlessChest.get(), mGm->BronzeChestItemData(), mGm->RemainingBronzeChestTime(), 0, true);
     if (GoldChestItem)
@@ -257,11 +258,11 @@ void UI_Endless_Main::RefreshSelfInfo() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model) return;
-    ScreenControls::SetShown(Text_Name_Gold, gm->IsShowGoldIcon());
-    ScreenControls::SetShown(Bg_Avatar_GoldMe, gm->IsShowGoldIcon());
-    ScreenControls::SetShown(Text_Name_Silver, gm->IsShowSliverIcon());
-    ScreenControls::SetShown(Bg_Avatar_SilverMe, gm->IsShowSliverIcon());
-    ScreenControls::SetShown(Text_Name_Normal, gm->IsShowNormalIcon());
+    UI_WindowBase::SetShown(Text_Name_Gold, gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(Bg_Avatar_GoldMe, gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(Text_Name_Silver, gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(Bg_Avatar_SilverMe, gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(Text_Name_Normal, gm->IsShowNormalIcon());
     const bool social = gm->mFbInformation_ && gm->mFbInformation_->islogin();
     const std::string name = social ? gm->mFbInformation_->fbname() : model->PlayerName();
     for (const auto* label : {&Text_Name_Gold, &Text_Name_Silver, &Text_Name_Normal}) SetText(*label, name);

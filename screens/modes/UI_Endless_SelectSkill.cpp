@@ -16,6 +16,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -63,15 +64,15 @@ void UI_Endless_SelectSkill::Init() {
         Btn_MySkill->onClick().AddListener([this] {
             if (mGm) mGm->CreatePopUp("UI_Tips_MySkill");
         });
-    WidgetSupport::SetActive(Icon_Silver.get(), false);
-    WidgetSupport::SetActive(Icon_Gold.get(), false);
-    WidgetSupport::SetActive(Btn_Video.get(), true);
+    UI_WindowBase::SetShown(Icon_Silver.get(), false);
+    UI_WindowBase::SetShown(Icon_Gold.get(), false);
+    UI_WindowBase::SetShown(Btn_Video.get(), true);
     if (Btn_Video) Btn_Video->onClick().AddListener([this] { OnVideoClicked(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnTicketClicked(); });
 
     posesFrame_ = engine::Time::frameCount();
     if (Selected_Pos_Item) {
-        Selected_Pos_Item->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Selected_Pos_Item, false);
         for (int i = 0; i < mSelectPosCount; ++i)
             if (auto* slot = CloneOf(Selected_Pos_Item.get())) mSkillPoses_.push_back(slot);
     }
@@ -119,7 +120,7 @@ void UI_Endless_SelectSkill::LoadSkillList(int tag) {
     } else {
         mSkillList_ = model->GetAvailableStageSkillInEndless(kOfferSize, mSelectedSkills_, false);
     }
-    if (Bg_Endless_Skill_Item) Bg_Endless_Skill_Item->gameObject()->SetActive(false);
+    if (Bg_Endless_Skill_Item) UI_WindowBase::SetShown(Bg_Endless_Skill_Item, false);
     const bool honor = IsHonorRoad();
     for (std::size_t i = 0; i < mSkillList_.size(); ++i) {
         if (i >= mAllSkillItems_.size()) {
@@ -183,8 +184,8 @@ bool UI_Endless_SelectSkill::OnUnSelect(Bg_Endless_Skill_ItemSAComponent* skillI
     if (isCheckClose_) {
         isCheckClose_ = false;
         EnableRerollButtons(true);
-        WidgetSupport::SetActive(Btn_Video.get(), true);
-        WidgetSupport::SetActive(Btn_VideoTicket.get(), true);
+        UI_WindowBase::SetShown(Btn_Video.get(), true);
+        UI_WindowBase::SetShown(Btn_VideoTicket.get(), true);
     }
     return true;
 }
@@ -193,8 +194,8 @@ void UI_Endless_SelectSkill::SetCheckClose(bool on) {
     isCheckClose_ = on;
     if (!on) return;
     checkCloseTime_ = 0;
-    WidgetSupport::SetActive(Btn_Video.get(), false);
-    WidgetSupport::SetActive(Btn_VideoTicket.get(), false);
+    UI_WindowBase::SetShown(Btn_Video.get(), false);
+    UI_WindowBase::SetShown(Btn_VideoTicket.get(), false);
 }
 
 void UI_Endless_SelectSkill::EnableRerollButtons(bool on) {

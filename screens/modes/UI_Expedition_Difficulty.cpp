@@ -21,6 +21,7 @@
 #include "screens/modes/UI_Expedition_Main.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -37,7 +38,7 @@ using expedition::CloseByPlayer;
 void UI_Expedition_Difficulty::Init() {
     GameManager* gm = LiveGameManager();
     if (!gm) return;
-    WidgetSupport::SetActive(Difficulty_Item.get(), false);
+    UI_WindowBase::SetShown(Difficulty_Item.get(), false);
     mNeedAtk = WidgetSupport::LabelFormat(Text_NeedAtk.get());
     mNeedHp = WidgetSupport::LabelFormat(Text_NeedHp.get());
     mDifficultyCompleteDic = &gm->mdiffDifficultDic_;
@@ -86,7 +87,7 @@ void UI_Expedition_Difficulty::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
     RegisterBackKey([this] { CloseByPlayer(*this); });
     if (gm->IsCompleteAllExpedition()) {
-        WidgetSupport::SetActive(Enter_Disable.get(), true);
+        UI_WindowBase::SetShown(Enter_Disable.get(), true);
         if (Btn_Enter) Btn_Enter->SetInteractable(false);
     }
 }

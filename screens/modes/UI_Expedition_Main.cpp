@@ -29,6 +29,7 @@
 #include "screens/modes/UI_Expedition_Start.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -98,7 +99,7 @@ void UI_Expedition_Main::Init() {
     }
     gm->SetCurrentActivityModeType(expedition::kActivityId, true);
     Refresh("Hide", RefreshGroups::kRefreshMainMenuActive);
-    WidgetSupport::SetActive(Expedition_Level_Item.get(), false);
+    UI_WindowBase::SetShown(Expedition_Level_Item.get(), false);
     mActivityTimeText = WidgetSupport::LabelFormat(Text_Time.get());
     gm->CreateExpeditionModeDataArrayByRule();
 
@@ -145,9 +146,9 @@ void UI_Expedition_Main::Init() {
                 RefreshLevelItems();
             },
             RefreshGroups::kExpeditionModeRefreshUI);
-    WidgetSupport::SetActive(EasyChest.get(), mCurrentDifficultyIndex == 0);
-    WidgetSupport::SetActive(NromalChest.get(), mCurrentDifficultyIndex == 1);
-    WidgetSupport::SetActive(HardChest.get(), mCurrentDifficultyIndex == 2);
+    UI_WindowBase::SetShown(EasyChest.get(), mCurrentDifficultyIndex == 0);
+    UI_WindowBase::SetShown(NromalChest.get(), mCurrentDifficultyIndex == 1);
+    UI_WindowBase::SetShown(HardChest.get(), mCurrentDifficultyIndex == 2);
     if (gm->mIsAllPass_) StartCoroutine(OpenChestLater());
     NimboSdk::Instance().TrackEvent("yzh_start", "");
 }
@@ -224,8 +225,8 @@ void UI_Expedition_Main::LoadModel(engine::Transform* holder, const std::string&
             // A failed load counts too, so one missing model does not hold the entrance back.
             if (self->mIsOpenFadeEffect && name == "Model") ++self->mAysncResCount;
             if (!made) return;
-            WidgetSupport::SetActive(ChildOf(made->transform(), "Bg_Bubble/Icon_Now2"), marker);
-            WidgetSupport::SetActive(ChildOf(made->transform(), "Icon_Flag"), !self->mIsOpenFadeEffect);
+            UI_WindowBase::SetShown(ChildOf(made->transform(), "Bg_Bubble/Icon_Now2"), marker);
+            UI_WindowBase::SetShown(ChildOf(made->transform(), "Icon_Flag"), !self->mIsOpenFadeEffect);
         });
 }
 
@@ -258,9 +259,9 @@ void UI_Expedition_Main::RefreshChests() {
         if (difficulty < 0 || difficulty >= static_cast<int>(icons.size())) continue;
         const auto& row = icons[static_cast<std::size_t>(difficulty)];
         const bool current = difficulty == mCurrentDifficultyIndex;
-        WidgetSupport::SetActive(row[0], !completed && !current);
-        WidgetSupport::SetActive(row[1], !completed && current);
-        WidgetSupport::SetActive(row[2], completed);
+        UI_WindowBase::SetShown(row[0], !completed && !current);
+        UI_WindowBase::SetShown(row[1], !completed && current);
+        UI_WindowBase::SetShown(row[2], completed);
     }
 }
 

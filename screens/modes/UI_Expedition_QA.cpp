@@ -9,6 +9,7 @@
 #include "model/records/ExpeditionEventData.h"
 #include "platform/engine/Log.h"
 #include "screens/modes/ExpeditionShared.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -48,9 +49,9 @@ void UI_Expedition_QA::Answer(bool pressedTrue) {
     mIsClick = true;
     const bool right = pressedTrue == mAnswer;
     if (pressedTrue)
-        WidgetSupport::SetActive((right ? Icon_RightT : Icon_WrongT).get(), true);
+        UI_WindowBase::SetShown((right ? Icon_RightT : Icon_WrongT).get(), true);
     else
-        WidgetSupport::SetActive((right ? Icon_RightR : Icon_WrongR).get(), true);
+        UI_WindowBase::SetShown((right ? Icon_RightR : Icon_WrongR).get(), true);
     if (right) {
         auto diamonds = ItemData::CreateDiamondItem(kRewardDiamonds);
         const std::shared_ptr<IBaseItemData> shown = std::make_shared<ItemDataView>(diamonds);

@@ -23,6 +23,7 @@
 #include "screens/modes/UI_Expedition_QA.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -86,7 +87,7 @@ void UI_Expedition_Start::CreatePicture(ExpeditionEventType type, bool createBas
                 else
                     self->mEventModeObjectDic[type] = made;
                 if (engine::Transform* bubble = made->transform()->Find("Bg_Bubble"))
-                    bubble->gameObject()->SetActive(false);
+                    UI_WindowBase::SetShown(bubble, false);
             });
     };
     if (createBase) load(expedition::BasePicture(*record, type, true), "Model");
@@ -153,8 +154,8 @@ void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
             // The cell is the drawn event from now on, also in the saved map.
             mExpData->mExpeditionEventType_ = drawn;
             gm->SaveExpeditionModeData(gm->mArchiveData_.get(), true, false);
-            WidgetSupport::SetActive(Btn_StartGame.get(), false);
-            WidgetSupport::SetActive(Btn_Close.get(), false);
+            UI_WindowBase::SetShown(Btn_StartGame.get(), false);
+            UI_WindowBase::SetShown(Btn_Close.get(), false);
             StartCoroutine(Roll(drawn));
             Track("yzh_random");
             return;

@@ -11,6 +11,7 @@
 #include "screens/modes/ExpeditionShared.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -52,8 +53,8 @@ void UI_Expedition_WaitResurrection::Init() {
     mCdTime = (static_cast<std::int64_t>(gm->mReviveCount_) + 1) * kHourSeconds;
     WidgetSupport::SetText(Text_VideoTime.get(),
                            FillFormat(WidgetSupport::LabelFormat(Text_VideoTime.get()), kSkipHoursText));
-    WidgetSupport::SetActive(Icon_Silver.get(), false);
-    WidgetSupport::SetActive(Icon_Gold.get(), false);
+    UI_WindowBase::SetShown(Icon_Silver.get(), false);
+    UI_WindowBase::SetShown(Icon_Gold.get(), false);
     NimboSdk::Instance().TrackEvent("yzh_revival_show", "");
 }
 

@@ -20,6 +20,7 @@
 #include "screens/stages/UI_Sweep_SelectPlane.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
@@ -101,27 +102,27 @@ void UI_IllegalZone_Ready::RefreshUI() {
     const std::int64_t n = ActivityEntrySequence::Tries(*gm, *mActivityData);
     mSweepData_ = ZoneSweep();
     if (mSweepData_) {
-        ScreenControls::SetShown(Text_Atitvity_PlayTime, n > 0);
-        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, n < 1);
+        UI_WindowBase::SetShown(Text_Atitvity_PlayTime, n > 0);
+        UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, n < 1);
         mIsNeedSweepTime_ = ShowHeldSweep(mSweepData_->GetIsCompleteSweep(), Btn_Activity_Start, Btn_Activity_Buy,
                                           Btn_Sweep, Btn_Sweep_ClaimReward, Sweep_Countdown);
         if (mIsNeedSweepTime_) CheckSweepTime();
     } else {
-        ScreenControls::SetShown(Btn_Sweep_ClaimReward, false);
-        ScreenControls::SetShown(Sweep_Countdown, false);
+        UI_WindowBase::SetShown(Btn_Sweep_ClaimReward, false);
+        UI_WindowBase::SetShown(Sweep_Countdown, false);
         mIsNeedSweepTime_ = false;
         const bool none = n < 1;
-        ScreenControls::SetShown(Text_Atitvity_PlayTime, !none);
-        ScreenControls::SetShown(Text_Atitvity_CanBuyTime, none);
-        ScreenControls::SetShown(Btn_Activity_Start, !none);
-        ScreenControls::SetShown(Btn_Activity_Buy, none);
-        ScreenControls::SetShown(Btn_Sweep, !none);
-        if (!none) ScreenControls::SetShown(Bg_Lock, mIndex >= Cleared());
+        UI_WindowBase::SetShown(Text_Atitvity_PlayTime, !none);
+        UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, none);
+        UI_WindowBase::SetShown(Btn_Activity_Start, !none);
+        UI_WindowBase::SetShown(Btn_Activity_Buy, none);
+        UI_WindowBase::SetShown(Btn_Sweep, !none);
+        if (!none) UI_WindowBase::SetShown(Bg_Lock, mIndex >= Cleared());
     }
     SetText(Text_Atitvity_PlayTime, FillFormat(mRemainNumberFormatStr_, std::to_string(n)));
     SetText(Text_Atitvity_CanBuyTime, FillFormat(mRemainBuyNumberFormatStr_,
                                                  std::to_string(gm->GetActivityRemainingBuyEnterTime(*mActivityData))));
-    ScreenControls::SetShown(Vip_Bubble, !gm->IsGoldVip());
+    UI_WindowBase::SetShown(Vip_Bubble, !gm->IsGoldVip());
 }
 
 void UI_IllegalZone_Ready::CheckSweepTime() {

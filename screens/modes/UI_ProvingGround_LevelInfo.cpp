@@ -27,6 +27,7 @@
 #include "screens/modes/Text_Buff_DescSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -65,7 +66,7 @@ void UI_ProvingGround_LevelInfo::Init() {
         mCurrentFloors_ = 1;
     }
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OnStart(); });
-    ScreenControls::SetShown(Text_Buff_Desc, false);
+    UI_WindowBase::SetShown(Text_Buff_Desc, false);
     const int attack = model->GetPlayerBaseAttackValue();
     const int hp = model->GetPlayerBaseMaxHp();
     ShowRewards();
@@ -150,7 +151,7 @@ void UI_ProvingGround_LevelInfo::ShowEvents() {
 void UI_ProvingGround_LevelInfo::ShowBonus() {
     const ProvingGround::BonusPreview bonus = ProvingGround::BonusPreviewAt(mCurrentFloors_);
     if (!bonus.shown) return;
-    ScreenControls::SetShown(Bg_TimeReward_Bonus, true);
+    UI_WindowBase::SetShown(Bg_TimeReward_Bonus, true);
     GameRunningData* model = LiveRunningData();
     if (const auto item = model->CreateBaseItem(ItemTable::kItem, bonus.itemRow, 1, 0, 0)) {
         for (const engine::Ref<engine::Image>& image : {Icon_TimeReward_Bonus_Before, Icon_TimeReward_Bonus_After}) {

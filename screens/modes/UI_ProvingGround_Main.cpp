@@ -15,6 +15,7 @@
 #include "screens/modes/ProvingGroundRules.h"
 #include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -40,8 +41,8 @@ void UI_ProvingGround_Main::Init() {
     BuildTower(floorCount);
     if (Text) Text->SetText(ScreenControls::FormatOne(WidgetSupport::LabelFormat(Text.get()), mCurrentFloors_));
     if (mIsExceed_) {
-        ScreenControls::SetShown(Text_ComingSoon2, true);
-        ScreenControls::SetShown(Btn_Start, false);
+        UI_WindowBase::SetShown(Text_ComingSoon2, true);
+        UI_WindowBase::SetShown(Btn_Start, false);
     }
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { OpenBriefing(); });
     RegisterBackKey([this] { CloseWindow(); });

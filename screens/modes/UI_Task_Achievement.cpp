@@ -16,6 +16,7 @@
 #include "screens/modes/TaskRows.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/AchievementDifctCell.h"
@@ -207,7 +208,7 @@ void UI_Task_Achievement::CheckClaimAll() {
             if (award && !award->mGotTag_ &&
                 IsReached(*award, gm->GetRunningData()->mAchieveStage_, gm->GetRunningData()->mAchieveWave_))
                 any = true;
-    WidgetSupport::SetActive(Btn_ClaimAll.get(), any);
+    UI_WindowBase::SetShown(Btn_ClaimAll.get(), any);
 }
 
 void UI_Task_Achievement::ClaimAll() {
@@ -232,7 +233,7 @@ void UI_Task_Achievement::ClaimAll() {
         gm->GoodsChangeByTypeDoDot(static_cast<int>(normal->mItemType_()), "local_main_task_reward", normal->mCount_(),
                                    false);
     }
-    WidgetSupport::SetActive(Btn_ClaimAll.get(), false);
+    UI_WindowBase::SetShown(Btn_ClaimAll.get(), false);
     tasks::Fire(RefreshGroups::kPage_Play_CheckMainTaskTips);
 }
 

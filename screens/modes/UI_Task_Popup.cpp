@@ -28,6 +28,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -66,7 +67,7 @@ void ShowRows(std::vector<Row*>& rows, Row* templ, engine::GameObject* parent, c
         rows[i]->transform()->SetSiblingIndex(static_cast<int>(i) + 1);
         rows[i]->InitWithData(tasks[i]);
     }
-    for (std::size_t i = tasks.size(); i < rows.size(); ++i) rows[i]->gameObject()->SetActive(false);
+    for (std::size_t i = tasks.size(); i < rows.size(); ++i) UI_WindowBase::SetShown(rows[i], false);
 }
 
 std::uint64_t MidnightAfter(std::uint64_t nowMs, int days) {
@@ -103,24 +104,24 @@ void UI_Task_Popup::Init() {
         Btn_DailyTask->onValueChanged().AddListener([this](bool on) {
             HideExpRewardsPop();
             if (!on) return;
-            WidgetSupport::SetActive(Bg_DailyTask.get(), true);
-            WidgetSupport::SetActive(Text_WeeklyOff.get(), true);
-            WidgetSupport::SetActive(Text_DailyOff.get(), false);
-            WidgetSupport::SetActive(Bg_WeeklyTask.get(), false);
+            UI_WindowBase::SetShown(Bg_DailyTask.get(), true);
+            UI_WindowBase::SetShown(Text_WeeklyOff.get(), true);
+            UI_WindowBase::SetShown(Text_DailyOff.get(), false);
+            UI_WindowBase::SetShown(Bg_WeeklyTask.get(), false);
         });
     if (Btn_WeeklyTask)
         Btn_WeeklyTask->onValueChanged().AddListener([this](bool on) {
             HideExpRewardsPop();
             if (!on) return;
-            WidgetSupport::SetActive(Bg_WeeklyTask.get(), true);
-            WidgetSupport::SetActive(Text_DailyOff.get(), true);
-            WidgetSupport::SetActive(Text_WeeklyOff.get(), false);
-            WidgetSupport::SetActive(Bg_DailyTask.get(), false);
+            UI_WindowBase::SetShown(Bg_WeeklyTask.get(), true);
+            UI_WindowBase::SetShown(Text_DailyOff.get(), true);
+            UI_WindowBase::SetShown(Text_WeeklyOff.get(), false);
+            UI_WindowBase::SetShown(Bg_DailyTask.get(), false);
         });
-    WidgetSupport::SetActive(Bg_DailyTask.get(), false);
+    UI_WindowBase::SetShown(Bg_DailyTask.get(), false);
     RegisterEvents();
-    if (DailyTaskItem) DailyTaskItem->gameObject()->SetActive(false);
-    if (WeeklyTaskItem) WeeklyTaskItem->gameObject()->SetActive(false);
+    if (DailyTaskItem) UI_WindowBase::SetShown(DailyTaskItem, false);
+    if (WeeklyTaskItem) UI_WindowBase::SetShown(WeeklyTaskItem, false);
     InitDailyExpInfo();
     InitDailyTaskInfo();
     InitWeekTaskInfo();
@@ -225,10 +226,10 @@ void UI_Task_Popup::InitDailyTaskInfo() {
     bool allClaimed = false;
     ScanChests(ready, allClaimed);
     const bool claimable = !dailyAchivedTaskList.empty() || ready;
-    WidgetSupport::SetActive(Btn_ClaimAll_Daily.get(), claimable);
+    UI_WindowBase::SetShown(Btn_ClaimAll_Daily.get(), claimable);
     if (claimable && Btn_ClaimAll_Daily) Btn_ClaimAll_Daily->SetInteractable(true);
     if (allClaimed) return;
-    WidgetSupport::SetActive(Mark_HintNum_Daily.get(), !dailyAchivedTaskList.empty());
+    UI_WindowBase::SetShown(Mark_HintNum_Daily.get(), !dailyAchivedTaskList.empty());
     WidgetSupport::SetText(Text_TMP_Daily.get(), std::to_string(dailyAchivedTaskList.size()));
 }
 
@@ -258,8 +259,8 @@ void UI_Task_Popup::InitWeekTaskInfo() {
     shown.insert(shown.end(), weekGotTaskList.begin(), weekGotTaskList.end());
     ShowRows(weekTaskItemList, WeeklyTaskItem.get(), WeeklyTask_ItemList.get(), shown);
     const bool claimable = !weekAchivedTaskList.empty();
-    WidgetSupport::SetActive(Mark_HintNum_Weekly.get(), claimable);
-    WidgetSupport::SetActive(Btn_ClaimAll_Weekly.get(), claimable);
+    UI_WindowBase::SetShown(Mark_HintNum_Weekly.get(), claimable);
+    UI_WindowBase::SetShown(Btn_ClaimAll_Weekly.get(), claimable);
     if (claimable && Btn_ClaimAll_Weekly) Btn_ClaimAll_Weekly->SetInteractable(true);
     WidgetSupport::SetText(Text_TMP_Weekly.get(), std::to_string(weekAchivedTaskList.size()));
 }
@@ -269,7 +270,7 @@ void UI_Task_Popup::RefreshWeekCoin() {
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !Text_WeeklyNum) return;
     if (gm->IsPlaneGot(kPlaneStarlight)) {
-        if (engine::Transform* bar = Text_WeeklyNum->transform()->parent()) bar->gameObject()->SetActive(false);
+        if (engine::Transform* bar = Text_WeeklyNum->transform()->parent()) UI_WindowBase::SetShown(bar, false);
         return;
     }
     int count = 0;
@@ -293,7 +294,7 @@ void UI_Task_Popup::ChooseTab() {
         }
     }
     if (daily) {
-        WidgetSupport::SetActive(Bg_DailyTask.get(), true);
+        UI_WindowBase::SetShown(Bg_DailyTask.get(), true);
     } else if (Btn_WeeklyTask) {
         Btn_WeeklyTask->SetIsOn(true);
     }
@@ -405,7 +406,7 @@ void UI_Task_Popup::CheckNextExp() {
                 gap = award.mNeedExp_ - mActiveValue;
                 break;
             }
-    WidgetSupport::SetActive(Bg_ActivityTips.get(), gap > 0);
+    UI_WindowBase::SetShown(Bg_ActivityTips.get(), gap > 0);
     if (gap > 0) WidgetSupport::SetText(Text_ActivityTips.get(), ScreenControls::FormatOne(mExpTipsStr, gap));
 }
 
@@ -489,7 +490,7 @@ void UI_Task_Popup::GetAllDailyRewards() {
 }
 
 void UI_Task_Popup::HideExpRewardsPop() {
-    if (ActivityChest_Reward) ActivityChest_Reward->gameObject()->SetActive(false);
+    if (ActivityChest_Reward) UI_WindowBase::SetShown(ActivityChest_Reward, false);
 }
 
 void UI_Task_Popup::ShowExpRewardsPop(int index) {
@@ -513,7 +514,7 @@ void UI_Task_Popup::ShowExpRewardsPop(int index) {
     popActOver = false;
     bubble->SetPosition(chest->transform()->position());
     bubble->SetLocalScale(engine::Vector3(0, 0, 0));
-    ActivityChest_Reward->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(ActivityChest_Reward, true);
     engine::TransformTweens::Scale(bubble, 1.0f, 0.3f)
         .SetEase(engine::Ease::OutBack)
         .OnComplete([this] { popActOver = true; })

@@ -25,6 +25,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -69,8 +70,8 @@ void UI_TimeReward::Init() {
                            ScreenControls::FormatText(WidgetSupport::LabelFormat(Text_TMP_RewardNum.get()),
                                                       TimeCollect::RateText(mGoldPerSecond)));
     LoadTimeCollectData();
-    WidgetSupport::SetActive(Plane_TimeBonus_Item_Stage.get(), false);
-    WidgetSupport::SetActive(Plane_TimeBonus_Item_Plane.get(), false);
+    UI_WindowBase::SetShown(Plane_TimeBonus_Item_Stage.get(), false);
+    UI_WindowBase::SetShown(Plane_TimeBonus_Item_Plane.get(), false);
     if (Plane_TimeBonus_Item_Stage) {
         engine::GameObject* row = engine::Object::Instantiate(Plane_TimeBonus_Item_Stage->gameObject(),
                                                               Plane_List ? Plane_List->transform() : transform());
@@ -93,8 +94,8 @@ void UI_TimeReward::Init() {
     }
     RefreshMovieTicket();
     RefreshVideoAdShow();
-    WidgetSupport::SetActive(Btn_Video.get(), true);
-    WidgetSupport::SetActive(Btn_VideoTicket.get(), false);
+    UI_WindowBase::SetShown(Btn_Video.get(), true);
+    UI_WindowBase::SetShown(Btn_VideoTicket.get(), false);
     if (Btn_Video) Btn_Video->onClick().AddListener([this] { OnVideo(); });
     const int ticketsAtOpening = model->GetMovieTicketCount();
     if (Btn_VideoTicket)
@@ -109,7 +110,7 @@ void UI_TimeReward::Init() {
             DoubledClaim();
         });
     NimboSdk::Instance().TrackEvent("show_time_reward", "");
-    WidgetSupport::SetActive(Icon_Card_TimeBonus.get(), Card());
+    UI_WindowBase::SetShown(Icon_Card_TimeBonus.get(), Card());
 }
 
 void UI_TimeReward::ShowTime(std::int64_t seconds) {
@@ -131,7 +132,7 @@ bool UI_TimeReward::CheckTimeCollectData(std::int64_t offlineSecondsDiff) {
     mGettedItemDic_.entries[0].second = TimeCollect::GoldDue(e, mGoldPerSecond, card);
     if (mGettedItemDic_.Reconcile(TimeCollect::MaterialsDue(e, card), Draw)) SaveTimeCollectData();
     lastMinute_ = e / 60;
-    WidgetSupport::SetActive(SkeloBox.get(), mGettedItemDic_.Gold() > 0);
+    UI_WindowBase::SetShown(SkeloBox.get(), mGettedItemDic_.Gold() > 0);
     RefreshItemView();
     SetButtons();
     return capped;
@@ -166,10 +167,10 @@ void UI_TimeReward::Tick(float dt) {
             const int due = TimeCollect::MaterialsDue(e, card);
             if (mGettedItemDic_.MaterialSum() < due && mGettedItemDic_.Reconcile(due, Draw)) {
                 SaveTimeCollectData();
-                WidgetSupport::SetActive(SkeloBox.get(), true);
+                UI_WindowBase::SetShown(SkeloBox.get(), true);
                 RefreshItemView();
             } else if (goldChanged) {
-                WidgetSupport::SetActive(SkeloBox.get(), true);
+                UI_WindowBase::SetShown(SkeloBox.get(), true);
                 RefreshItemView();
             }
         }
@@ -209,9 +210,9 @@ void UI_TimeReward::RefreshItemView() {
         } else {
             icon->InitWithData(std::make_shared<ItemDataView>(item));
         }
-        icon->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(icon, true);
     }
-    WidgetSupport::SetActive(Text_NotYet.get(), !any);
+    UI_WindowBase::SetShown(Text_NotYet.get(), !any);
 }
 
 void UI_TimeReward::LoadTimeCollectData() {
@@ -344,10 +345,10 @@ void UI_TimeReward::RefreshMovieTicket() {
 void UI_TimeReward::RefreshVideoAdShow() {
     GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
-    WidgetSupport::SetActive(Icon_VideoTicket.get(), tickets >= 1);
-    WidgetSupport::SetActive(Text_VideoTicket_Num.get(), tickets >= 1);
+    UI_WindowBase::SetShown(Icon_VideoTicket.get(), tickets >= 1);
+    UI_WindowBase::SetShown(Text_VideoTicket_Num.get(), tickets >= 1);
     WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
-    WidgetSupport::SetActive(Icon_Video.get(), tickets < 1);
+    UI_WindowBase::SetShown(Icon_Video.get(), tickets < 1);
 }
 
 void UI_TimeReward::GetRewards() {

@@ -10,6 +10,7 @@
 #include "screens/offers/TimingLogin_SupplySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -56,14 +57,13 @@ void UI_TimingLogin::Init() {
     if (Btn_Info)
         Btn_Info->onClick().AddListener([this] {
             if (!Panel_TimingLogin_Rule) return;
-            WidgetSupport::SetActive(Panel_TimingLogin_Rule.get(), true);
+            UI_WindowBase::SetShown(Panel_TimingLogin_Rule.get(), true);
             auto* rule = Panel_TimingLogin_Rule->gameObject()->GetComponent<engine::Canvas>();
             auto* own = GetComponent<engine::Canvas>();
             if (rule && own) rule->SetSortingOrder(own->sortingOrder() + 1);
         });
     if (Btn_Close_Rule)
-        Btn_Close_Rule->onClick().AddListener(
-            [this] { WidgetSupport::SetActive(Panel_TimingLogin_Rule.get(), false); });
+        Btn_Close_Rule->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_TimingLogin_Rule.get(), false); });
     RefreshUIStatus();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RegisterRefreshEvent(

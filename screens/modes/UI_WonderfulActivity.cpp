@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_Gray.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -93,7 +94,7 @@ engine::Transform* Child(engine::GameObject* entry, const std::string& name) {
 }
 
 void ShowChild(engine::GameObject* entry, const std::string& name, bool shown) {
-    if (engine::Transform* t = Child(entry, name)) t->gameObject()->SetActive(shown);
+    if (engine::Transform* t = Child(entry, name)) UI_WindowBase::SetShown(t, shown);
 }
 
 void Fire(const std::string& group, const std::string& argument) {
@@ -224,7 +225,7 @@ void UI_WonderfulActivity::RefreshEntry(std::size_t i, std::uint64_t now) {
         auto* gray = cover->GetComponent<UI_Gray>();
         if (!gray) gray = cover->gameObject()->AddComponent<UI_Gray>();
         if (gray) gray->SetGray(coming, true);
-        cover->gameObject()->SetActive(coming);
+        UI_WindowBase::SetShown(cover, coming);
     }
     std::string left;
     // While the server clock is unknown the labels keep their text.

@@ -18,6 +18,7 @@
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ bool UI_WorldBoss::IsClosed() const {
 void UI_WorldBoss::OnInit(const Activity& a) {
     activity = std::make_shared<Activity>(a);
     gm = LiveGameManager();
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     bossEndTimeStr = Text_Time ? Text_Time->text() : std::string();
     playTimeStr = Text_Atitvity_PlayTime ? Text_Atitvity_PlayTime->text() : std::string();
     buyTimeStr = Text_Atitvity_CanBuyTime ? Text_Atitvity_CanBuyTime->text() : std::string();
@@ -71,7 +72,7 @@ void UI_WorldBoss::OnInit(const Activity& a) {
     DrawTries();
     DrawTimeAndHealth();
     if (auto* redeem = Panel_Redeem ? Panel_Redeem->GetComponent<IPanel_Redeem>() : nullptr) redeem->Init();
-    ScreenControls::SetShown(Mark_Hint_Redeem, HasConversionItem());
+    UI_WindowBase::SetShown(Mark_Hint_Redeem, HasConversionItem());
     DrawRank();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
@@ -93,9 +94,9 @@ void UI_WorldBoss::Init() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { DrawTries(); }, RefreshGroups::kWordBossRefreshUI);
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    if (Btn_Info) Btn_Info->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule, true); });
-    if (Btn_Redeem) Btn_Redeem->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Redeem, true); });
-    if (Btn_OverRedeem) Btn_OverRedeem->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Redeem, true); });
+    if (Btn_Info) Btn_Info->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Rule, true); });
+    if (Btn_Redeem) Btn_Redeem->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Redeem, true); });
+    if (Btn_OverRedeem) Btn_OverRedeem->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Redeem, true); });
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStart(); });
     if (Btn_BuyTime) Btn_BuyTime->onClick().AddListener([this] { OnBuyTime(); });
     if (Btn_Leaderboard)
@@ -114,7 +115,7 @@ void UI_WorldBoss::Init() {
 
 void UI_WorldBoss::OnBack() {
     if (Panel_Rule && Panel_Rule->gameObject()->activeSelf()) {
-        Panel_Rule->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Panel_Rule, false);
     } else if (Shown(Panel_Redeem)) {
         Panel_Redeem->SetActive(false);
     } else {
@@ -126,7 +127,7 @@ void UI_WorldBoss::OnRedeemMore(const std::string& index) {
     int entry = 0;
     const auto [ptr, ec] = std::from_chars(index.data(), index.data() + index.size(), entry);
     if (ec != std::errc() || ptr != index.data() + index.size()) entry = 0;
-    ScreenControls::SetShown(Panel_Redeem_More, true);
+    UI_WindowBase::SetShown(Panel_Redeem_More, true);
     if (auto* more = Panel_Redeem_More ? Panel_Redeem_More->GetComponent<IPanel_Redeem_More>() : nullptr)
         more->RefreshExchangeMoreUI(entry);
 }
@@ -144,28 +145,28 @@ void UI_WorldBoss::DrawTries() {
         return;
     }
     const std::int64_t tries = ActivityEntrySequence::Tries(*gm, *activity);
-    ScreenControls::SetShown(Text_Atitvity_PlayTime, tries > 0);
+    UI_WindowBase::SetShown(Text_Atitvity_PlayTime, tries > 0);
     SetText(Text_Atitvity_PlayTime, FillFormat(playTimeStr, std::to_string(tries)));
-    ScreenControls::SetShown(Text_Atitvity_CanBuyTime, tries < 1);
+    UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, tries < 1);
     SetText(Text_Atitvity_CanBuyTime,
             FillFormat(buyTimeStr, std::to_string(gm->GetActivityRemainingBuyEnterTime(*activity))));
-    ScreenControls::SetShown(Text_Atitvity_Over, false);
-    ScreenControls::SetShown(Btn_StartGame, tries > 0);
-    ScreenControls::SetShown(Btn_BuyTime, tries < 1);
-    ScreenControls::SetShown(Btn_OverRedeem, false);
+    UI_WindowBase::SetShown(Text_Atitvity_Over, false);
+    UI_WindowBase::SetShown(Btn_StartGame, tries > 0);
+    UI_WindowBase::SetShown(Btn_BuyTime, tries < 1);
+    UI_WindowBase::SetShown(Btn_OverRedeem, false);
 }
 
 void UI_WorldBoss::ShowClosedPhase() {
     if (BossHP_FillArea) BossHP_FillArea->SetValue(0);
     SetText(Text_BossHpNum, "0.00%");
-    ScreenControls::SetShown(RT_WorldBoss, false);
-    ScreenControls::SetShown(RT_WorldBoss_Death, true);
-    ScreenControls::SetShown(Text_Atitvity_PlayTime, false);
-    ScreenControls::SetShown(Text_Atitvity_CanBuyTime, false);
-    ScreenControls::SetShown(Text_Atitvity_Over, true);
-    ScreenControls::SetShown(Btn_StartGame, false);
-    ScreenControls::SetShown(Btn_BuyTime, false);
-    ScreenControls::SetShown(Btn_OverRedeem, true);
+    UI_WindowBase::SetShown(RT_WorldBoss, false);
+    UI_WindowBase::SetShown(RT_WorldBoss_Death, true);
+    UI_WindowBase::SetShown(Text_Atitvity_PlayTime, false);
+    UI_WindowBase::SetShown(Text_Atitvity_CanBuyTime, false);
+    UI_WindowBase::SetShown(Text_Atitvity_Over, true);
+    UI_WindowBase::SetShown(Btn_StartGame, false);
+    UI_WindowBase::SetShown(Btn_BuyTime, false);
+    UI_WindowBase::SetShown(Btn_OverRedeem, true);
 }
 
 void UI_WorldBoss::DrawTimeAndHealth() {
@@ -180,7 +181,7 @@ void UI_WorldBoss::DrawTimeAndHealth() {
     } else if (Shown(RT_WorldBoss)) {
         ShowClosedPhase();
     }
-    ScreenControls::SetShown(Mark_Hint_Redeem, HasConversionItem());
+    UI_WindowBase::SetShown(Mark_Hint_Redeem, HasConversionItem());
 }
 
 void UI_WorldBoss::DrawRank() {

@@ -10,6 +10,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/modes/TaskRows.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -59,7 +60,7 @@ void WeeklyTaskItemSAComponent::ReturnIcons() {
 void WeeklyTaskItemSAComponent::InitWithData(WeekTaskData* task) {
     mTaskData = task;
     if (!task) return;
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     tasks::FillRow(Text_TaskName.get(), Text_MainTargetNum.get(), Slider_MainTask.get(), task->mDescription_(),
                    task->mAchiveCount_, task->mGoalCount_);
     ReturnIcons();

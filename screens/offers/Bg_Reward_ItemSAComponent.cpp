@@ -28,6 +28,7 @@
 #include "screens/offers/UI_TokenBuy_Popup.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -95,8 +96,8 @@ void Bg_Reward_ItemSAComponent::InitWithData(const PassAward& data, int index, b
     GameRunningData* model = LiveRunningData();
     const bool hasFree = BattlePass::HasReward(data.mNormalAward_);
     const bool hasToken = BattlePass::HasReward(data.mTokenAward_);
-    ScreenControls::SetShown(Reward_Free, hasFree);
-    ScreenControls::SetShown(Reward_Token, hasToken);
+    UI_WindowBase::SetShown(Reward_Free, hasFree);
+    UI_WindowBase::SetShown(Reward_Token, hasToken);
     mNormalItemData = hasFree && model ? BattlePass::MakeReward(*model, data.mNormalAward_) : nullptr;
     mTokenItemData = hasToken && model ? BattlePass::MakeReward(*model, data.mTokenAward_) : nullptr;
     if (hasFree)
@@ -124,15 +125,15 @@ void Bg_Reward_ItemSAComponent::RefreshState() {
     if (mNormalItemData) {
         const bool claimable = mActive && !freeClaimed;
         pointer(Reward_Free.get(), claimable);
-        ScreenControls::SetShown(Img_Canlaim_Free, claimable);
-        ScreenControls::SetShown(Img_GotRewoard_Free, freeClaimed);
-        ScreenControls::SetShown(LockMask_Free, !mActive);
+        UI_WindowBase::SetShown(Img_Canlaim_Free, claimable);
+        UI_WindowBase::SetShown(Img_GotRewoard_Free, freeClaimed);
+        UI_WindowBase::SetShown(LockMask_Free, !mActive);
     }
     if (mTokenItemData) {
         pointer(Reward_Token.get(), !pass || (mActive && !tokenClaimed));
-        ScreenControls::SetShown(CanClaim_Token, pass && mActive && !tokenClaimed);
-        ScreenControls::SetShown(GotRewoard_Token, tokenClaimed);
-        ScreenControls::SetShown(LockMask_Token, !mActive || !pass);
+        UI_WindowBase::SetShown(CanClaim_Token, pass && mActive && !tokenClaimed);
+        UI_WindowBase::SetShown(GotRewoard_Token, tokenClaimed);
+        UI_WindowBase::SetShown(LockMask_Token, !mActive || !pass);
     }
     // The top bar and the menu pages redraw; the argument names what changed.
     FireRefreshEvent(RefreshGroups::kDefault, RefreshGroups::kRefreshBattlePass);

@@ -30,6 +30,7 @@
 #include "screens/offers/UI_OfferGift_TotalPay.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -97,18 +98,18 @@ void Bg_TotalPay_UnclaimedSAComponent::PlayBox(const char* name, bool loop, cons
 void Bg_TotalPay_UnclaimedSAComponent::RefreshStatus(bool animate) {
     engine::Transform* root = transform();
     if (!IsReached()) {
-        ScreenControls::SetShown(root, "Btn_Claim", false);
-        ScreenControls::SetShown(root, "Btn_Unclaimed", true);
+        UI_WindowBase::SetShown(root, "Btn_Claim", false);
+        UI_WindowBase::SetShown(root, "Btn_Unclaimed", true);
         PlayBox("bx1", true, nullptr);
     } else if (!IsClaimed()) {
-        ScreenControls::SetShown(root, "Btn_Unclaimed", false);
-        ScreenControls::SetShown(root, "Btn_Claim", true);
-        ScreenControls::SetShown(root, "Bg_TotalPay_Claim", true);
+        UI_WindowBase::SetShown(root, "Btn_Unclaimed", false);
+        UI_WindowBase::SetShown(root, "Btn_Claim", true);
+        UI_WindowBase::SetShown(root, "Bg_TotalPay_Claim", true);
         PlayBox("bx3", true, nullptr);
     } else {
-        ScreenControls::SetShown(root, "Btn_Unclaimed", false);
-        ScreenControls::SetShown(root, "Btn_Claim", false);
-        ScreenControls::SetShown(root, "Bg_TotalPay_Claimed", true);
+        UI_WindowBase::SetShown(root, "Btn_Unclaimed", false);
+        UI_WindowBase::SetShown(root, "Btn_Claim", false);
+        UI_WindowBase::SetShown(root, "Bg_TotalPay_Claimed", true);
         if (animate)
             PlayBox("bx4", false, "bx5");
         else

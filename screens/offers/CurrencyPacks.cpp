@@ -19,6 +19,7 @@
 #include "screens/offers/Btn_BuyGemSAComponent.h"
 #include "screens/offers/CloneRow.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -112,8 +113,8 @@ void CurrencyPacks::DiamondRows::Build(Btn_BuyGemSAComponent* rowTemplate, const
         WidgetSupport::SetText(w->Text_Extra.get(), ScreenControls::FormatOne(extraFormat, row.mCount));
         WidgetSupport::SetText(w->Text_Price.get(),
                                ScreenControls::FormatOne(priceFormat, PlaceholderPrice(static_cast<int>(i))));
-        ScreenControls::SetShown(w->Text_Video, false);
-        ScreenControls::SetShown(w->Bg_Extra2, i > 2);
+        UI_WindowBase::SetShown(w->Text_Video, false);
+        UI_WindowBase::SetShown(w->Bg_Extra2, i > 2);
         if (w->Btn) {
             w->Btn->onClick().RemoveAllListeners();
             const int index = static_cast<int>(i);
@@ -124,7 +125,7 @@ void CurrencyPacks::DiamondRows::Build(Btn_BuyGemSAComponent* rowTemplate, const
         widgets.emplace_back(w);
     }
     // Row 0 is never sold for money here: the template that carries it is hidden.
-    rowTemplate->gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(rowTemplate, false);
     RefreshBadges();
     RefreshPrices();
     if (!onVideo) return;
@@ -132,13 +133,13 @@ void CurrencyPacks::DiamondRows::Build(Btn_BuyGemSAComponent* rowTemplate, const
     if (!v) return;
     v->transform()->SetAsFirstSibling();
     if (!rows.empty() && v->Icon_Gem) rows.front().GetIcon(WidgetSupport::IntoImage(v->Icon_Gem.get()));
-    ScreenControls::SetShown(v->Bg_Extra, false);
-    ScreenControls::SetShown(v->Bg_Extra2, false);
+    UI_WindowBase::SetShown(v->Bg_Extra, false);
+    UI_WindowBase::SetShown(v->Bg_Extra2, false);
     WidgetSupport::SetText(v->Text_Desc.get(), "");
     WidgetSupport::SetText(v->Text_Extra.get(), "");
     WidgetSupport::SetText(v->Text_Price.get(), "");
     WidgetSupport::SetText(v->Text_Num.get(), std::to_string(kVideoDiamondCount));
-    ScreenControls::SetShown(v->Text_Video, true);
+    UI_WindowBase::SetShown(v->Text_Video, true);
     if (v->Btn) {
         v->Btn->onClick().RemoveAllListeners();
         v->Btn->onClick().AddListener([onVideo] { onVideo(); });
@@ -150,7 +151,7 @@ void CurrencyPacks::DiamondRows::RefreshBadges() const {
     const GameManager* gm = LiveGameManager();
     const bool bought = gm && gm->mBoughtDiamondTag_;
     for (const auto& w : widgets)
-        if (w) ScreenControls::SetShown(w->Bg_Extra, !bought);
+        if (w) UI_WindowBase::SetShown(w->Bg_Extra, !bought);
 }
 
 void CurrencyPacks::DiamondRows::RefreshPrices() const {

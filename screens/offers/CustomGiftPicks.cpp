@@ -31,6 +31,7 @@
 #include "screens/offers/CustomGiftCells.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -94,19 +95,19 @@ bool CustomGiftPicks::Draw(engine::Transform* root, const NewComerSign* pick) {
     auto* icon = ScreenControls::Find<engine::Image>(root, "Img_Icon");
     auto* count = ScreenControls::Find<engine::Text>(root, "Text_Count");
     const auto show = [](auto* control, bool shown) {
-        if (control) WidgetSupport::SetActive(control, shown);
+        if (control) UI_WindowBase::SetShown(control, shown);
     };
     const auto showPlane = [&](bool shown) {
-        if (plane) plane->gameObject()->SetActive(shown);
+        if (plane) UI_WindowBase::SetShown(plane, shown);
     };
     if (!pick) {
-        ScreenControls::SetShown(root, "Img_Add", true);
+        UI_WindowBase::SetShown(root, "Img_Add", true);
         show(frame, false), show(icon, false), showPlane(false);
         if (count) count->SetText("");
         return true;
     }
     if (pick->mRewardTypeIndex_ == kPlaneTable) {
-        ScreenControls::SetShown(root, "Img_Add", false);
+        UI_WindowBase::SetShown(root, "Img_Add", false);
         show(frame, false), show(icon, false);
         const auto data = CustomGiftCells::PlaneOf(pick->mRewardDataIndex_);
         showPlane(data != nullptr);
@@ -116,7 +117,7 @@ bool CustomGiftPicks::Draw(engine::Transform* root, const NewComerSign* pick) {
     }
     const auto item = CustomGiftCells::ItemOf(*pick);
     if (!item) return false;
-    ScreenControls::SetShown(root, "Img_Add", false);
+    UI_WindowBase::SetShown(root, "Img_Add", false);
     showPlane(false);
     show(icon, true);
     if (icon) item->GetIcon(WidgetSupport::IntoImage(icon));

@@ -37,6 +37,7 @@
 #include "screens/offers/UI_OfferGift_Custom_Selected.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -84,7 +85,7 @@ void CustomGiftSAComponent::Start() {
             RefreshGroups::kRefreshItemDataShow);
     engine::Transform* root = transform();
     engine::Transform* slotTemplate = root->Find("Slots/Item_Select");
-    if (slotTemplate) slotTemplate->gameObject()->SetActive(false);
+    if (slotTemplate) UI_WindowBase::SetShown(slotTemplate, false);
     if (auto* buy = ScreenControls::Find<engine::Button>(root, "Btn_Buy"))
         buy->onClick().AddListener([this] { Buy(); });
     GameManager* gm = LiveGameManager();
@@ -117,8 +118,8 @@ void CustomGiftSAComponent::Start() {
 }
 
 void CustomGiftSAComponent::ShowBuy(bool enabled) {
-    ScreenControls::SetShown(transform(), "Btn_Buy", enabled);
-    ScreenControls::SetShown(transform(), "Btn_Buy_Dis", !enabled);
+    UI_WindowBase::SetShown(transform(), "Btn_Buy", enabled);
+    UI_WindowBase::SetShown(transform(), "Btn_Buy_Dis", !enabled);
 }
 
 void CustomGiftSAComponent::RefreshUI(bool isInit) {

@@ -29,6 +29,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,7 @@ void DailyGiftSAComponent::InitUI() {
     const int kind = mProduct->index;
     const std::array<std::pair<engine::GameObject*, int>, 5> boxes = {
         {{Box1.get(), 72}, {Box2.get(), 73}, {Box3.get(), 74}, {Box4.get(), 75}, {Box5.get(), 71}}};
-    for (const auto& [box, boxKind] : boxes) WidgetSupport::SetActive(box, kind == boxKind);
+    for (const auto& [box, boxKind] : boxes) UI_WindowBase::SetShown(box, kind == boxKind);
     mRewards = DailySupply::RewardsOf(*mData);
     engine::Transform* cell = Gift_Content ? Gift_Content->transform()->Find("Cell") : nullptr;
     GiftStrip::FillCopies(cell ? cell->gameObject() : nullptr, nullptr, mRewards, GiftItemCell::CountRule::Always,
@@ -90,7 +91,7 @@ void DailyGiftSAComponent::Buy() {
 
 void DailyGiftSAComponent::OnPaymentResult(const std::string& argument) {
     if (!mData || OfferPayment::PayIdOf(argument) != static_cast<int>(mData->payid())) return;
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
     FireRefreshEvent(RefreshGroups::kCheckDailyGift_Refresh);
 }
 

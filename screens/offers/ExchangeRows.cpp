@@ -17,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -61,9 +62,9 @@ engine::GameObject* IconUnder(engine::Ref<engine::GameObject>& icon, const std::
 }
 
 void ShowButtons(engine::Transform* root, bool redeem, bool redeemNot, bool redeemed) {
-    ScreenControls::SetShown(root, "Btn_Redeem", redeem);
-    ScreenControls::SetShown(root, "Btn_RedeemNot", redeemNot);
-    ScreenControls::SetShown(root, "Btn_Redeemed", redeemed);
+    UI_WindowBase::SetShown(root, "Btn_Redeem", redeem);
+    UI_WindowBase::SetShown(root, "Btn_RedeemNot", redeemNot);
+    UI_WindowBase::SetShown(root, "Btn_Redeemed", redeemed);
 }
 
 }  // namespace ExchangeRows

@@ -20,6 +20,7 @@
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ScrollRectScaleCenter.h"
 
 namespace game {
@@ -32,9 +33,9 @@ void FighterPackWindow<Holder>::Init() {
     if (cell) cell->SetActive(false);
     const bool comeBack = mComeBackTag && look.comeBack >= 0;
     fightPackChargePoint = OfferPayment::ProductOfType(comeBack ? look.comeBack : look.normal);
-    ScreenControls::SetShown(this->Text50, !look.isNew && !mComeBackTag);
-    ScreenControls::SetShown(this->Text75, !look.isNew && mComeBackTag);
-    ScreenControls::SetShown(this->TextNew, look.isNew);
+    UI_WindowBase::SetShown(this->Text50, !look.isNew && !mComeBackTag);
+    UI_WindowBase::SetShown(this->Text75, !look.isNew && mComeBackTag);
+    UI_WindowBase::SetShown(this->TextNew, look.isNew);
     if (fightPackChargePoint) {
         const auto& rewards = fightPackChargePoint->rewards;
         GiftStrip::FillCopies(cell, nullptr, rewards, GiftItemCell::CountRule::OrdinaryAboveOne, true);
@@ -46,7 +47,7 @@ void FighterPackWindow<Holder>::Init() {
         if (comeBack && this->Text_Origin)
             if (const auto normal = OfferPayment::ProductOfType(look.normal)) {
                 this->Text_Origin->SetText(normal->price_origin);
-                this->Text_Origin->gameObject()->SetActive(true);
+                UI_WindowBase::SetShown(this->Text_Origin, true);
             }
         if (this->PriceGroup) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(this->PriceGroup.get());
     }

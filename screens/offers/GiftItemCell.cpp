@@ -52,7 +52,7 @@ void GiftItemCell::InitWithItemData(const std::shared_ptr<BaseItemData>& item, C
         const bool counted =
             rule == CountRule::Always ||
             (item->mCount_() > 1 && (rule == CountRule::AboveOne || std::dynamic_pointer_cast<ItemData>(item)));
-        Text_Count->gameObject()->SetActive(counted);
+        UI_WindowBase::SetShown(Text_Count, counted);
     }
     UI_WindowBase::SetShown(Img_Green.get(), mStageIndex >= 0 && mStageIndex % 3 == 1);
     UI_WindowBase::SetShown(Img_Purple.get(), mStageIndex >= 0 && mStageIndex % 3 == 2);

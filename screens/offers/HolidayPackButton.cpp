@@ -24,6 +24,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -51,7 +52,7 @@ void HolidayPackButton::Start() {
         mCount = mChargeInfo->rewards.front()->mCount_();
         WidgetSupport::SetText(ScreenControls::Find<engine::Text>(root, "Text_Count"), fmt::format("x{}", mCount));
     }
-    ScreenControls::SetShown(root, "Bg_5th", mChargeInfo->index == FifthPack());
+    UI_WindowBase::SetShown(root, "Bg_5th", mChargeInfo->index == FifthPack());
     if (TracksPurchase())
         ExchangeRows::Listen(gameObject(), RefreshGroups::kPaymentResultWithPayload,
                              [this](const std::string& argument) {

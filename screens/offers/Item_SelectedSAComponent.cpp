@@ -11,6 +11,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/CustomGiftPicks.h"
 #include "screens/offers/UI_OfferGift_Custom_Selected.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void Item_SelectedSAComponent::SetShowUIState(const NewComerSign* pick) {
 }
 
 void Item_SelectedSAComponent::SetIsChoose(bool chosen) {
-    ScreenControls::SetShown(transform(), "Img_Box", chosen);
+    UI_WindowBase::SetShown(transform(), "Img_Box", chosen);
 }
 
 ENGINE_REGISTER_TYPE(Item_SelectedSAComponent);

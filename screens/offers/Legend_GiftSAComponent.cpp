@@ -28,6 +28,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_OfferGift_LegendReappear.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -46,12 +47,12 @@ void Legend_GiftSAComponent::InitWith(int chargeType, int box, UI_OfferGift_Lege
     engine::Transform* root = transform();
     mFatherWindow_ = window;
     mProduct = OfferPayment::ProductOfType(chargeType);
-    for (int i = 0; i < 3; ++i) ScreenControls::SetShown(root, fmt::format("Img_Box{}", i + 1), i == box);
+    for (int i = 0; i < 3; ++i) UI_WindowBase::SetShown(root, fmt::format("Img_Box{}", i + 1), i == box);
     mRewardsList_ = mProduct ? mProduct->rewards : std::vector<std::shared_ptr<BaseItemData>>{};
     auto* buy = ScreenControls::Find<engine::Button>(root, "Btn_Buy");
     auto* buyOffer = ScreenControls::Find<engine::Button>(root, "Btn_BuyOffer");
-    WidgetSupport::SetActive(buy, !comeBack);
-    WidgetSupport::SetActive(buyOffer, comeBack);
+    UI_WindowBase::SetShown(buy, !comeBack);
+    UI_WindowBase::SetShown(buyOffer, comeBack);
     if (comeBack) {
         CheckName(chargeType);
         if (mProduct) {

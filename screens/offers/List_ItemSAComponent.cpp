@@ -27,6 +27,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -125,7 +126,7 @@ void List_ItemSAComponent::init(int chargeType) {
     }
     if (chargeType == 0 || chargeType == 24) {
         // The fixed pieces of the list, so that opening it leaves the player's pending supply as it is.
-        WidgetSupport::SetActive(Cell(), false);
+        UI_WindowBase::SetShown(Cell(), false);
         auto piece = chargeType == 0 ? BaseItemData::CreateBaseItem<BaseEquipmentData>(kWeaponTable, 2)
                                      : BaseItemData::CreateBaseItem<BaseEquipmentData>(kArmorTable, 3);
         if (piece) {
@@ -142,7 +143,7 @@ void List_ItemSAComponent::init(int chargeType) {
         return;
     }
     engine::GameObject* cell = Cell();
-    WidgetSupport::SetActive(cell, false);
+    UI_WindowBase::SetShown(cell, false);
     for (const auto& reward : mProduct->rewards) {
         if (!cell || !reward) continue;
         engine::GameObject* copy = engine::Object::Instantiate(cell, cell->transform()->parent());
@@ -161,7 +162,7 @@ void List_ItemSAComponent::init(int chargeType) {
 }
 
 void List_ItemSAComponent::InitWithData(const KAC& kac, int number) {
-    WidgetSupport::SetActive(Cell(), false);
+    UI_WindowBase::SetShown(Cell(), false);
     mData = std::make_shared<KAC>(kac);
     mIndex_ = number;
     pay_ = Pay::Pack;

@@ -22,6 +22,7 @@
 #include "screens/offers/CustomGiftPicks.h"
 #include "screens/offers/UI_OfferGift_Custom_Selected.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void Mask_SelectedSAComponent::InitUIInfo(const NewComerSign& candidate, bool ch
     engine::Transform* plane = root->Find("Plane");
     const bool isPlane = candidate.mRewardTypeIndex_ == CustomGiftPicks::kPlaneTable;
     const auto planeData = isPlane ? CustomGiftCells::PlaneOf(candidate.mRewardDataIndex_) : nullptr;
-    if (plane) plane->gameObject()->SetActive(planeData != nullptr);
+    if (plane) UI_WindowBase::SetShown(plane, planeData != nullptr);
     if (planeData) {
         CustomGiftCells::DrawPlaneArt(plane, *planeData);
     } else if (!isPlane) {
@@ -60,7 +61,7 @@ void Mask_SelectedSAComponent::InitUIInfo(const NewComerSign& candidate, bool ch
 }
 
 void Mask_SelectedSAComponent::SetMaskUIShow(bool shown) {
-    ScreenControls::SetShown(transform(), "Img_mask", shown);
+    UI_WindowBase::SetShown(transform(), "Img_mask", shown);
 }
 
 bool Mask_SelectedSAComponent::MaskShown() const {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
+#include "ui/UI_WindowBase.h"
 
 #include <exception>
 
@@ -34,7 +35,7 @@ void OfferPayment::ShowPrices(const ChargePointInfo* product, engine::Text* pric
     if (price) price->SetText(product->price_real);
     if (origin) {
         origin->SetText(product->price_origin);
-        origin->gameObject()->SetActive(!product->price_origin.empty());
+        UI_WindowBase::SetShown(origin, !product->price_origin.empty());
     }
     if (group) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
 }

@@ -18,6 +18,7 @@
 #include "screens/offers/Redeem_ItemSAComponent.h"
 #include "screens/offers/WorldBossExchange.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -27,10 +28,10 @@ namespace game {
 
 void Panel_RedeemSAComponent::Start() {
     if (auto* close = ScreenControls::Find<engine::Button>(transform(), "Btn_Close_Redeem"))
-        close->onClick().AddListener([this] { gameObject()->SetActive(false); });
+        close->onClick().AddListener([this] { UI_WindowBase::SetShown(gameObject(), false); });
     if (auto* panel = GetComponent<UI_EventExtend>())
-        panel->OnClick = [this](engine::PointerEventData&) { gameObject()->SetActive(false); };
-    ScreenControls::SetShown(transform(), "List/Redeem_Item", false);
+        panel->OnClick = [this](engine::PointerEventData&) { UI_WindowBase::SetShown(gameObject(), false); };
+    UI_WindowBase::SetShown(transform(), "List/Redeem_Item", false);
 }
 
 void Panel_RedeemSAComponent::Init() {

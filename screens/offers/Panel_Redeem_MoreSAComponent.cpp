@@ -24,6 +24,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WorldBossExchange.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -37,7 +38,8 @@ namespace game {
 void Panel_Redeem_MoreSAComponent::Start() {
     engine::Transform* root = transform();
     const auto button = [root](const char* name) { return ScreenControls::Find<engine::Button>(root, name); };
-    if (auto* close = button("Btn_Close")) close->onClick().AddListener([this] { gameObject()->SetActive(false); });
+    if (auto* close = button("Btn_Close"))
+        close->onClick().AddListener([this] { UI_WindowBase::SetShown(gameObject(), false); });
     if (auto* minus = button("Btn_Minus"))
         minus->onClick().AddListener([this] {
             if (mMoreCount > 1) SetCount(mMoreCount - 1);
@@ -79,7 +81,7 @@ void Panel_Redeem_MoreSAComponent::RefreshExchangeMoreUI(int index) {
 
 bool Panel_Redeem_MoreSAComponent::Redeem() {
     if (!mWorldData || !WorldBossExchange::Redeem(*mWorldData, mMoreCount)) return false;
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
     return true;
 }
 

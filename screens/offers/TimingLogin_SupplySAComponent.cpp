@@ -28,6 +28,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -69,9 +70,9 @@ void TimingLogin_SupplySAComponent::Init(const KAC& kac, int type) {
     const std::int64_t last = gm ? gm->GetLastTimingLoginTimestamp(kind) : 0;
     const bool claimed = last > 0 && Within(last, kac.starttime(), kac.endtime());
     const bool open = Within(DailySupply::NowMs(), kac.starttime(), kac.endtime());
-    ScreenControls::SetShown(Btn_Claim, !claimed && open);
-    ScreenControls::SetShown(Btn_Unclaimed, !claimed && !open);
-    ScreenControls::SetShown(Claimed, claimed);
+    UI_WindowBase::SetShown(Btn_Claim, !claimed && open);
+    UI_WindowBase::SetShown(Btn_Unclaimed, !claimed && !open);
+    UI_WindowBase::SetShown(Claimed, claimed);
     mRewards = DailySupply::RewardsOf(kac);
     GiftStrip::FillCopies(mRewardBase.get(), nullptr, mRewards, GiftItemCell::CountRule::Always, false);
     if (Btn_Claim) {

@@ -22,6 +22,7 @@
 #include "screens/offers/UI_Tips_VideoTicket_Lack.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -78,8 +79,8 @@ void UI_BuyEnergy_Popup::Init() {
 void UI_BuyEnergy_Popup::RefreshVideoIcon() {
     const GameRunningData* model = LiveRunningData();
     const int tickets = model ? model->GetMovieTicketCount() : 0;
-    ScreenControls::SetShown(Icon_VideoTicket, tickets > 0);
-    ScreenControls::SetShown(Icon_Video, tickets <= 0);
+    UI_WindowBase::SetShown(Icon_VideoTicket, tickets > 0);
+    UI_WindowBase::SetShown(Icon_Video, tickets <= 0);
     if (tickets > 0) WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
 }
 
@@ -87,12 +88,12 @@ void UI_BuyEnergy_Popup::RefreshFreeCount() {
     const GameRunningData* model = LiveRunningData();
     const int free = model ? model->mGetStaminaFreeTimes_ : 0;
     WidgetSupport::SetText(Text_TMP_Time.get(), ScreenControls::FormatOne(textStr, free));
-    ScreenControls::SetShown(Text_TMP_Time, false);
+    UI_WindowBase::SetShown(Text_TMP_Time, false);
     if (Btn_VideoBuy) Btn_VideoBuy->SetInteractable(free > 0);
-    ScreenControls::SetShown(Img_Mask, free < 1);
-    ScreenControls::SetShown(VideoTicket, false);
-    ScreenControls::SetShown(Icon_Silver, false);
-    ScreenControls::SetShown(Icon_Gold, false);
+    UI_WindowBase::SetShown(Img_Mask, free < 1);
+    UI_WindowBase::SetShown(VideoTicket, false);
+    UI_WindowBase::SetShown(Icon_Silver, false);
+    UI_WindowBase::SetShown(Icon_Gold, false);
 }
 
 void UI_BuyEnergy_Popup::RefreshGemCount() {
@@ -102,9 +103,9 @@ void UI_BuyEnergy_Popup::RefreshGemCount() {
     const int left = gm->mGemBuyEnergyLeftTimes_;
     WidgetSupport::SetText(Text_TMP_Time_Gem.get(),
                            ScreenControls::FormatOne(WidgetSupport::LabelFormat(Text_TMP_Time_Gem.get()), left));
-    ScreenControls::SetShown(Text_TMP_Time_Gem, false);
+    UI_WindowBase::SetShown(Text_TMP_Time_Gem, false);
     if (Btn_GemBuy) Btn_GemBuy->SetInteractable(left > 0);
-    ScreenControls::SetShown(Img_Mask_Gem, left < 1);
+    UI_WindowBase::SetShown(Img_Mask_Gem, left < 1);
 }
 
 void UI_BuyEnergy_Popup::RefreshTicketCount() {

@@ -22,6 +22,7 @@
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftStrip.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -72,7 +73,7 @@ void UI_ComeBack_Fighter::OnPlaneItemSelected(int index) {
     if (Text_Hp) Text_Hp->SetText(std::to_string(plane.GetHpValue()));
     if (Text_Atk) Text_Atk->SetText(std::to_string(plane.GetAtkValue()));
     const bool skills = !plane.mSkillList_.empty();
-    ScreenControls::SetShown(Bg_Skill, skills);
+    UI_WindowBase::SetShown(Bg_Skill, skills);
     if (skills) {
         if (Text_SkillDesc) Text_SkillDesc->SetText(plane.mDescription_());
         if (auto skill = BaseItemData::CreateBaseItem<StageSkill>(kStageSkillTable, plane.mSkillList_.front()))

@@ -23,6 +23,7 @@
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -42,7 +43,7 @@ void UI_ComeBack_GlodFighter::Init() {
     RegisterBackKey(leave);
     if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
     mChargeInfo = OfferPayment::ProductOfType(kGoldFighterPack);
-    ScreenControls::SetShown(ComeBack_GlodFighter_ItemSAComponent, false);
+    UI_WindowBase::SetShown(ComeBack_GlodFighter_ItemSAComponent, false);
     if (!mChargeInfo) return;
     if (Btn_Buy)
         Btn_Buy->onClick().AddListener([this] {

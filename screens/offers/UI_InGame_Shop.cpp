@@ -18,6 +18,7 @@
 #include "screens/offers/OfferSections.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -63,11 +64,11 @@ void UI_InGame_Shop::Init() {
             AdaptUI->SetAnchoredPosition(p);
         }
         if (AdaptEmpty) {
-            AdaptEmpty->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(AdaptEmpty, true);
             AdaptEmpty->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
         }
     } else {
-        ScreenControls::SetShown(AdaptEmpty, false);
+        UI_WindowBase::SetShown(AdaptEmpty, false);
     }
     if (model) {
         const int needed = model->GetRankUpgradeExp(model->mRankLevel_);
@@ -91,9 +92,9 @@ void UI_InGame_Shop::RefreshTopInfo() {
 }
 
 void UI_InGame_Shop::InitStageGiftInfo() {
-    ScreenControls::SetShown(StageGiftGroup, true);
-    ScreenControls::SetShown(StageGift_Game, false);
-    ScreenControls::SetShown(SpecialGift_Game, false);
+    UI_WindowBase::SetShown(StageGiftGroup, true);
+    UI_WindowBase::SetShown(StageGift_Game, false);
+    UI_WindowBase::SetShown(SpecialGift_Game, false);
     if (StageGiftContent)
         for (int i = StageGiftContent->childCount() - 1; i >= 0; --i)
             engine::Object::Destroy(StageGiftContent->GetChild(i)->gameObject());
@@ -129,7 +130,7 @@ void UI_InGame_Shop::InitStageGiftInfo() {
         }
     }
     if (giftCells == 0) {
-        ScreenControls::SetShown(StageGiftGroup, false);
+        UI_WindowBase::SetShown(StageGiftGroup, false);
         return;
     }
     if (StageGiftGroup) StageGiftGroup->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
@@ -142,8 +143,8 @@ void UI_InGame_Shop::InitStageGiftInfo() {
     engine::Ref<engine::Button> r(Btn_StageGift_R.get());
     const auto arrows = [c, l, r](int index) {
         const int cells = c ? c->cellCount : 0;
-        ScreenControls::SetShown(l, cells >= 3 && index != 0);
-        ScreenControls::SetShown(r, cells >= 3 && index != cells - 1);
+        UI_WindowBase::SetShown(l, cells >= 3 && index != 0);
+        UI_WindowBase::SetShown(r, cells >= 3 && index != cells - 1);
     };
     center->SetOnIndexChanged([arrows](int, int index) { arrows(index); });
     arrows(std::max(0, center->CurIndex()));
@@ -164,7 +165,7 @@ void UI_InGame_Shop::InitRows() {
     if (Btn_BuyGem_Game) {
         Btn_BuyGem_Game->BindUIComponents();
         mDiamondPriceStr = WidgetSupport::LabelFormat(Btn_BuyGem_Game->Text_Price.get());
-        Btn_BuyGem_Game->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Btn_BuyGem_Game, false);
         for (std::size_t i = 0; i < diamondSellDataList.size(); ++i) {
             Btn_BuyGem_GameSAComponent* w = CloneRow(*Btn_BuyGem_Game);
             if (!w) continue;
@@ -184,15 +185,15 @@ void UI_InGame_Shop::InitRows() {
             DiamondSellItemList.emplace_back(w);
         }
     }
-    ScreenControls::SetShown(Title_Gem_Activity, true);
-    ScreenControls::SetShown(Title_Gem_NoActivity, false);
+    UI_WindowBase::SetShown(Title_Gem_Activity, true);
+    UI_WindowBase::SetShown(Title_Gem_NoActivity, false);
     for (std::size_t k = 0; k < DiamondSellItemList.size(); ++k)
         if (const auto product =
                 OfferPayment::ProductOfType(CurrencyPacks::kFirstDiamondChargeType + static_cast<int>(k)))
             WidgetSupport::SetText(DiamondSellItemList[k]->Text_Price.get(), product->price_real);
     if (!Btn_BuyCoin_Game) return;
     Btn_BuyCoin_Game->BindUIComponents();
-    Btn_BuyCoin_Game->gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(Btn_BuyCoin_Game, false);
     engine::Ref<UI_InGame_Shop> self(this);
     for (std::size_t i = 0; i < goldSellDataList.size(); ++i) {
         Btn_BuyCoin_GameSAComponent* w = CloneRow(*Btn_BuyCoin_Game);
@@ -226,8 +227,8 @@ void UI_InGame_Shop::OnPaymentResult(int chargeType, int /*payId*/) {
     } else if ((chargeType >= 7 && chargeType <= 13) || chargeType == 26 || chargeType == 28 || chargeType == 29) {
         InitStageGiftInfo();
     }
-    ScreenControls::SetShown(Title_Gem_Activity, true);
-    ScreenControls::SetShown(Title_Gem_NoActivity, false);
+    UI_WindowBase::SetShown(Title_Gem_Activity, true);
+    UI_WindowBase::SetShown(Title_Gem_NoActivity, false);
 }
 
 void UI_InGame_Shop::Leave() {

@@ -20,6 +20,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -45,7 +46,7 @@ void UI_LackShop_Coin::Init() {
     if (!model || model->mGoldSellDataList_.empty() || !templ) return;
     goldSellDataList = model->mGoldSellDataList_;
     templ->BindUIComponents();
-    templ->gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(templ, false);
     mAddValue_ = 1;
     const int tickets = model->GetMovieTicketCount();
     engine::Ref<UI_LackShop_Coin> self(this);
@@ -58,14 +59,14 @@ void UI_LackShop_Coin::Init() {
         if (w->Icon_Coin) row.GetIcon(WidgetSupport::IntoImage(w->Icon_Coin.get()));
         WidgetSupport::SetText(w->Text_Desc.get(), row.mDescription());
         WidgetSupport::SetText(w->Text_Num.get(), std::to_string(GetGoldCount(index)));
-        ScreenControls::SetShown(w->Text_VideoFree, p == 0);
-        ScreenControls::SetShown(w->Text_VideoTicket_Count, false);
+        UI_WindowBase::SetShown(w->Text_VideoFree, p == 0);
+        UI_WindowBase::SetShown(w->Text_VideoTicket_Count, false);
         WidgetSupport::SetText(w->Text_VideoTicket_Count.get(), TicketLabel(tickets));
-        ScreenControls::SetShown(w->Text_Price, p >= mAddValue_);
+        UI_WindowBase::SetShown(w->Text_Price, p >= mAddValue_);
         WidgetSupport::SetText(w->Text_Price.get(), std::to_string(row.mCost));
-        ScreenControls::SetShown(w->Img_Offer, p > mAddValue_);
-        ScreenControls::SetShown(w->Text_Offer10, index == 1);
-        ScreenControls::SetShown(w->Text_Offer20, index == 2);
+        UI_WindowBase::SetShown(w->Img_Offer, p > mAddValue_);
+        UI_WindowBase::SetShown(w->Text_Offer10, index == 1);
+        UI_WindowBase::SetShown(w->Text_Offer20, index == 2);
         if (w->Btn) {
             engine::Ref<Btn_BuyCoin_LackShop_VideoSAComponent> widget(w);
             w->Btn->onClick().RemoveAllListeners();
@@ -118,7 +119,7 @@ void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* w
     if (gm->mAdGetCoinTimesByLackCoin > 0) --gm->mAdGetCoinTimesByLackCoin;
     if (gm->mAdGetCoinTimesByLackCoin < 1)
         for (std::size_t p = 0; p < goldSellItemList.size() && p < 2; ++p)
-            if (goldSellItemList[p]) goldSellItemList[p]->gameObject()->SetActive(false);
+            if (goldSellItemList[p]) UI_WindowBase::SetShown(goldSellItemList[p], false);
     CurrencyPacks::BuyGoldRow(0, "", false);
 }
 

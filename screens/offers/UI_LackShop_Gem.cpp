@@ -19,6 +19,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <string>
@@ -42,9 +43,9 @@ void UI_LackShop_Gem::Init() {
     if (GameRunningData* model = LiveRunningData()) diamondSellDataList = model->mDiamondSellDataList_;
     for (std::size_t i = 0; i < diamondSellDataList.size(); ++i)
         indexToPayIdDict_[static_cast<int>(i)] = diamondSellDataList[i].mFeeIndex;
-    ScreenControls::SetShown(Btn_BuyLoyaltyCard_LackShop, false);
-    ScreenControls::SetShown(Title_Gem_Activity, true);
-    ScreenControls::SetShown(Title_Gem_NoActivity, false);
+    UI_WindowBase::SetShown(Btn_BuyLoyaltyCard_LackShop, false);
+    UI_WindowBase::SetShown(Title_Gem_Activity, true);
+    UI_WindowBase::SetShown(Title_Gem_NoActivity, false);
     engine::Ref<UI_LackShop_Gem> self(this);
     rows.Build(
         Btn_BuyGem_LackShop.get(), diamondSellDataList,
@@ -61,7 +62,7 @@ void UI_LackShop_Gem::Init() {
             gameObject(), [this](const std::string&) { rows.RefreshBadges(); },
             RefreshGroups::kPaymentResultWithPayload);
         ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { ScreenControls::SetShown(Btn_BuyLoyaltyCard_LackShop, false); },
+            gameObject(), [this](const std::string&) { UI_WindowBase::SetShown(Btn_BuyLoyaltyCard_LackShop, false); },
             RefreshGroups::kRefreshMonthCard);
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });

@@ -13,6 +13,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/PayMonthCard.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -25,20 +26,20 @@ void UI_LoyaltyCard::Init() {
         WidgetSupport::SetText(Text_OriginalPrice.get(), product->price_origin);
     }
     // The normal card never counts as bought, so its end time stays hidden and it can be bought again.
-    ScreenControls::SetShown(Text_EndTime, false);
-    ScreenControls::SetShown(Text_Desc_5_CN, false);
-    ScreenControls::SetShown(Text_Desc_6_CN, false);
+    UI_WindowBase::SetShown(Text_EndTime, false);
+    UI_WindowBase::SetShown(Text_Desc_5_CN, false);
+    UI_WindowBase::SetShown(Text_Desc_6_CN, false);
     if (mComeBackTag) {
-        ScreenControls::SetShown(Btn_Free, true);
-        ScreenControls::SetShown(Btn_Buy, false);
-        ScreenControls::SetShown(Btn_Close, false);
+        UI_WindowBase::SetShown(Btn_Free, true);
+        UI_WindowBase::SetShown(Btn_Buy, false);
+        UI_WindowBase::SetShown(Btn_Close, false);
         if (Panel) Panel->OnClick = nullptr;
         if (Btn_Free) Btn_Free->onClick().AddListener([this] { FreeClaim(); });
         return;
     }
-    ScreenControls::SetShown(Btn_Free, false);
-    ScreenControls::SetShown(Btn_Buy, product != nullptr);
-    ScreenControls::SetShown(Btn_Close, true);
+    UI_WindowBase::SetShown(Btn_Free, false);
+    UI_WindowBase::SetShown(Btn_Buy, product != nullptr);
+    UI_WindowBase::SetShown(Btn_Close, true);
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };

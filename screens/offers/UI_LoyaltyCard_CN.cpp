@@ -18,6 +18,7 @@
 #include "screens/offers/PayMonthCard.h"
 #include "screens/offers/UI_LoyaltyCard.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void FillOwn(engine::Text* label, const std::string& value) {
 
 void ShowParent(engine::Text* label, bool shown) {
     if (!label) return;
-    if (engine::Transform* parent = label->transform()->parent()) parent->gameObject()->SetActive(shown);
+    if (engine::Transform* parent = label->transform()->parent()) UI_WindowBase::SetShown(parent, shown);
 }
 
 }  // namespace
@@ -63,9 +64,9 @@ void UI_LoyaltyCard_CN::Init() {
     for (engine::Text* t : {Text_RemainingTime_LitFront.get(), Text_RemainingTime_LitBack.get(),
                             Text_RemainingTime_ProFront.get(), Text_RemainingTime_ProBack.get()})
         WidgetSupport::SetText(t, none);
-    ScreenControls::SetShown(LoyaltyCard_Lit ? LoyaltyCard_Lit->transform() : nullptr, "Card_Back", true);
-    ScreenControls::SetShown(LoyaltyCard_Pro ? LoyaltyCard_Pro->transform() : nullptr, "Card_Back", true);
-    ScreenControls::SetShown(Tutorial_Finger_up, gm && !gm->IsTutorMonthCard);
+    UI_WindowBase::SetShown(LoyaltyCard_Lit ? LoyaltyCard_Lit->transform() : nullptr, "Card_Back", true);
+    UI_WindowBase::SetShown(LoyaltyCard_Pro ? LoyaltyCard_Pro->transform() : nullptr, "Card_Back", true);
+    UI_WindowBase::SetShown(Tutorial_Finger_up, gm && !gm->IsTutorMonthCard);
     NimboSdk::Instance().TrackEvent("show_month_card", "");
 }
 
@@ -81,8 +82,8 @@ void UI_LoyaltyCard_CN::Redraw() {
     if (!gm) return;
     const auto side = [this](bool bought, const std::string& remaining, engine::Button* buy,
                              const engine::Ref<engine::GameObject>& mark, engine::Text* front, engine::Text* back) {
-        ScreenControls::SetShown(mark, bought);
-        if (buy) buy->gameObject()->SetActive(!bought);
+        UI_WindowBase::SetShown(mark, bought);
+        if (buy) UI_WindowBase::SetShown(buy, !bought);
         const std::string text = engine::StringFormat::Format(mRemainigFormatText, bought ? remaining : "--");
         WidgetSupport::SetText(front, text);
         WidgetSupport::SetText(back, text);
@@ -106,7 +107,7 @@ void UI_LoyaltyCard_CN::Flip(bool distinguished) {
     if (distinguished && gm && !gm->IsTutorMonthCard) {
         gm->IsTutorMonthCard = true;
         gm->SaveArchiveData(false);
-        ScreenControls::SetShown(Tutorial_Finger_up, false);
+        UI_WindowBase::SetShown(Tutorial_Finger_up, false);
     }
     NimboSdk::Instance().TrackEvent(distinguished ? "flip_noble_card" : "flip_affordable_card", "");
     NimboSdk::Instance().TrackEvent("sum_flip", "");

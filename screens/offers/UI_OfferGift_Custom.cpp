@@ -30,6 +30,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -60,8 +61,8 @@ void UI_OfferGift_Custom::Init() {
     RegisterBackKey([this] { Leave(); });
     GameRunningData* model = LiveRunningData();
     mEndTime_ = model && model->mCustomGift_ ? model->mCustomGift_->endtime() : 0;
-    ScreenControls::SetShown(CustomGift, false);
-    ScreenControls::SetShown(Bg_Black, true);
+    UI_WindowBase::SetShown(CustomGift, false);
+    UI_WindowBase::SetShown(Bg_Black, true);
     mTimeStr_ = Localizer::Get(WidgetSupport::LabelFormat(Text_Chest_Activity.get()));
     if (CustomGift)
         for (int row = 0; row < 3; ++row) {

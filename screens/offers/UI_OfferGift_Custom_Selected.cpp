@@ -21,6 +21,7 @@
 #include "screens/offers/Mask_SelectedSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ constexpr int kNoPickText = 74;
 }  // namespace
 
 void UI_OfferGift_Custom_Selected::Init() {
-    ScreenControls::SetShown(Item_Selected, false);
-    ScreenControls::SetShown(Mask_Selected, false);
+    UI_WindowBase::SetShown(Item_Selected, false);
+    UI_WindowBase::SetShown(Mask_Selected, false);
     if (Btn_Cancel) Btn_Cancel->onClick().AddListener([this] { Close(true); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
     if (Btn_Next) Btn_Next->onClick().AddListener([this] { Next(); });
@@ -58,14 +59,14 @@ void UI_OfferGift_Custom_Selected::SetShowUIByIndex(int slot, CustomGiftSACompon
         mItemSelect_.emplace_back(view);
     }
     const std::size_t picks = row->mSelectNewData_.size();
-    ScreenControls::SetShown(Btn_Confirm, picks >= 2);
-    ScreenControls::SetShown(Btn_Confirm_Dis, picks == 0);
-    ScreenControls::SetShown(Btn_Next, picks == 1);
+    UI_WindowBase::SetShown(Btn_Confirm, picks >= 2);
+    UI_WindowBase::SetShown(Btn_Confirm_Dis, picks == 0);
+    UI_WindowBase::SetShown(Btn_Next, picks == 1);
     std::string title;
     std::string description;
     const NewComerSign* edited = CustomGiftCells::Find(row->mSelectNewData_, slot);
     if (edited && CustomGiftPicks::Describe(*edited, title, description)) {
-        ScreenControls::SetShown(Text_Title, true);
+        UI_WindowBase::SetShown(Text_Title, true);
         if (Text_Title) Text_Title->SetText(title);
         if (Text_Desc) Text_Desc->SetText(description);
     } else {
@@ -76,14 +77,14 @@ void UI_OfferGift_Custom_Selected::SetShowUIByIndex(int slot, CustomGiftSACompon
 }
 
 void UI_OfferGift_Custom_Selected::ShowNoPick() {
-    ScreenControls::SetShown(Text_Title, false);
+    UI_WindowBase::SetShown(Text_Title, false);
     GameRunningData* model = LiveRunningData();
     if (Text_Desc) Text_Desc->SetText(model ? model->GetShowText(kNoPickText) : std::string());
 }
 
 void UI_OfferGift_Custom_Selected::ShowArrows() {
-    ScreenControls::SetShown(Arrow_L, mIndex_ == 0);
-    ScreenControls::SetShown(Arrow_R, mIndex_ == 1);
+    UI_WindowBase::SetShown(Arrow_L, mIndex_ == 0);
+    UI_WindowBase::SetShown(Arrow_R, mIndex_ == 1);
 }
 
 void UI_OfferGift_Custom_Selected::SetShowIndex(int slot) {
@@ -143,15 +144,15 @@ void UI_OfferGift_Custom_Selected::RefreshUI(const NewComerSign* pick) {
     std::string title;
     std::string description;
     if (CustomGiftPicks::Describe(chosen, title, description)) {
-        ScreenControls::SetShown(Text_Title, true);
+        UI_WindowBase::SetShown(Text_Title, true);
         if (Text_Title) Text_Title->SetText(title);
         if (Text_Desc) Text_Desc->SetText(description);
     }
     const bool all = !mItemSelect_.empty() && std::all_of(mItemSelect_.begin(), mItemSelect_.end(),
                                                           [](const auto& v) { return v && v->mIsHaveData_; });
-    ScreenControls::SetShown(Btn_Confirm, all);
-    ScreenControls::SetShown(Btn_Confirm_Dis, !all);
-    ScreenControls::SetShown(Btn_Next, !all);
+    UI_WindowBase::SetShown(Btn_Confirm, all);
+    UI_WindowBase::SetShown(Btn_Confirm_Dis, !all);
+    UI_WindowBase::SetShown(Btn_Next, !all);
 }
 
 void UI_OfferGift_Custom_Selected::RefreshMaskUIAndSelectUI(Mask_SelectedSAComponent* cell) {

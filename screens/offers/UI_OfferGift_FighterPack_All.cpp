@@ -19,6 +19,7 @@
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ScrollRectScaleCenter.h"
 
 #include <algorithm>
@@ -86,8 +87,8 @@ void UI_OfferGift_FighterPack_All::OnIndexChanged(int newIndex) {
     mIndex = newIndex;
     RefreshRewardsAndPrice();
     const int count = static_cast<int>(mChargeInfos.size());
-    ScreenControls::SetShown(Btn_Left, count > 1 && newIndex != 0);
-    ScreenControls::SetShown(Btn_Right, count > 1 && newIndex != count - 1);
+    UI_WindowBase::SetShown(Btn_Left, count > 1 && newIndex != 0);
+    UI_WindowBase::SetShown(Btn_Right, count > 1 && newIndex != count - 1);
 }
 
 void UI_OfferGift_FighterPack_All::RefreshRewardsAndPrice() {
@@ -100,10 +101,10 @@ void UI_OfferGift_FighterPack_All::RefreshRewardsAndPrice() {
             cell->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
             mItems.push_back(GiftItemCell::On(*cell));
         }
-        mItems[i]->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(mItems[i], true);
         mItems[i]->InitWithItemData(product.rewards[i], GiftItemCell::CountRule::OrdinaryAboveOne, true);
     }
-    for (std::size_t i = product.rewards.size(); i < mItems.size(); ++i) mItems[i]->gameObject()->SetActive(false);
+    for (std::size_t i = product.rewards.size(); i < mItems.size(); ++i) UI_WindowBase::SetShown(mItems[i], false);
     if (Text_Desc_1) Text_Desc_1->SetText(GiftStrip::DescribeCounted(product.rewards, ","));
     if (Text_OriginalPrice) Text_OriginalPrice->SetText(product.price_origin);
     if (Price) Price->SetText(product.price_real);

@@ -24,6 +24,7 @@
 #include "screens/offers/Legend_GiftSAComponent.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -35,8 +36,8 @@ void UI_OfferGift_LegendReappear::Init() {
     InitItem(mComeBackTag ? 64 : 46, 1);
     InitItem(mComeBackTag ? 65 : 47, 2);
     InitItem(mComeBackTag ? 63 : 45, 0);
-    ScreenControls::SetShown(Img_Offer, mComeBackTag);
-    ScreenControls::SetShown(Panel_Info, false);
+    UI_WindowBase::SetShown(Img_Offer, mComeBackTag);
+    UI_WindowBase::SetShown(Panel_Info, false);
     mRewardsInfoTextsList_.clear();
     if (Text_Info) mRewardsInfoTextsList_.emplace_back(Text_Info.get());
     const auto leave = [this] { Close(true); };
@@ -73,20 +74,20 @@ void UI_OfferGift_LegendReappear::ShowRewardsInfoPanel(const std::vector<std::sh
         engine::Text* text = mRewardsInfoTextsList_[i].get();
         if (!text) continue;
         const bool shown = i < rewards->size() && (*rewards)[i];
-        text->gameObject()->SetActive(shown);
+        UI_WindowBase::SetShown(text, shown);
         if (shown) text->SetText(fmt::format("{} x{}", (*rewards)[i]->mName_(), (*rewards)[i]->mCount_()));
     }
     if (anchor && Popup_Info) {
         Popup_Info->SetParent(anchor, false);
         Popup_Info->SetLocalPosition({0, 0, 0});
     }
-    if (Popup_Info) Popup_Info->gameObject()->SetActive(true);
-    ScreenControls::SetShown(Panel_Info, true);
+    if (Popup_Info) UI_WindowBase::SetShown(Popup_Info, true);
+    UI_WindowBase::SetShown(Panel_Info, true);
 }
 
 void UI_OfferGift_LegendReappear::HideInfo() {
-    ScreenControls::SetShown(Panel_Info, false);
-    if (Popup_Info) Popup_Info->gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(Panel_Info, false);
+    if (Popup_Info) UI_WindowBase::SetShown(Popup_Info, false);
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_LegendReappear);

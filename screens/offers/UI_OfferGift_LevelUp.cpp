@@ -22,6 +22,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/LevelFundCell.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -90,7 +91,7 @@ void UI_OfferGift_LevelUp::Init() {
         ui->RegisterRefreshEvent(
             gameObject(),
             [this](const std::string&) {
-                ScreenControls::SetShown(Btn_Buy, false);
+                UI_WindowBase::SetShown(Btn_Buy, false);
                 FireRefreshEvent(RefreshGroups::kRefreshLevelFundMark);
             },
             RefreshGroups::kPayedLevelFund);
@@ -114,7 +115,7 @@ void UI_OfferGift_LevelUp::InitPayInfo() {
             engine::StringFormat::Format(WidgetSupport::LabelFormat(Text_Title1.get()), product_->price_real));
     const bool sell = product_ && gm && !gm->mBuyLevelFundTag_;
     if (sell) WidgetSupport::SetText(Text_Price.get(), product_->price_real);
-    ScreenControls::SetShown(Btn_Buy, sell);
+    UI_WindowBase::SetShown(Btn_Buy, sell);
 }
 
 void UI_OfferGift_LevelUp::Buy() {

@@ -14,6 +14,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 
@@ -57,8 +58,8 @@ void UI_OfferGift_PerfectEpic::Init() {
 void UI_OfferGift_PerfectEpic::Draw() {
     const bool perfect = mGiftType_ == GTE_perfectEpic;
     mInfo_ = OfferPayment::ProductOfType(perfect ? kPerfectEpicGift : kEpicGift);
-    ScreenControls::SetShown(Perfect_Epic, perfect);
-    ScreenControls::SetShown(Epic, !perfect);
+    UI_WindowBase::SetShown(Perfect_Epic, perfect);
+    UI_WindowBase::SetShown(Epic, !perfect);
     if (mInfo_) {
         if (perfect)
             OfferPayment::ShowPrices(mInfo_.get(), Text_Price1.get(), Text_Origin1.get(), PriceGroup1.get());

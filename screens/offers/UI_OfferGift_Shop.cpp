@@ -34,6 +34,7 @@
 #include "screens/offers/UI_Vip.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -102,9 +103,9 @@ void UI_OfferGift_Shop::UpdateDailySupplyUI() {
     if (mDailyRewardCountDownFormatStr.empty())
         mDailyRewardCountDownFormatStr = WidgetSupport::LabelFormat(Text_Claimed.get());
     UpdateVideoSupplyItem();
-    ScreenControls::SetShown(Video_Vip, false);
-    ScreenControls::SetShown(Icon_Silver, false);
-    ScreenControls::SetShown(Icon_Gold, false);
+    UI_WindowBase::SetShown(Video_Vip, false);
+    UI_WindowBase::SetShown(Icon_Silver, false);
+    UI_WindowBase::SetShown(Icon_Gold, false);
     if (DailyGift_Video)
         if (auto* rect = dynamic_cast<engine::RectTransform*>(DailyGift_Video->transform()))
             rect->SetSizeDelta(engine::Vector2(647, 310));
@@ -112,11 +113,11 @@ void UI_OfferGift_Shop::UpdateDailySupplyUI() {
 
 void UI_OfferGift_Shop::UpdateVideoSupplyItem() {
     const bool ready = DailySupply::IsReady();
-    ScreenControls::SetShown(Bg_BoughtMask_Video, !ready);
-    ScreenControls::SetShown(Btn_VideoBuy, ready);
+    UI_WindowBase::SetShown(Bg_BoughtMask_Video, !ready);
+    UI_WindowBase::SetShown(Btn_VideoBuy, ready);
     if (Btn_VideoBuy && ready) Btn_VideoBuy->SetInteractable(true);
-    ScreenControls::SetShown(Btn_VideoTicket, false);
-    ScreenControls::SetShown(Mark_Hint_Daily, ready);
+    UI_WindowBase::SetShown(Btn_VideoTicket, false);
+    UI_WindowBase::SetShown(Mark_Hint_Daily, ready);
     shownWait_.clear();
 }
 
@@ -133,14 +134,14 @@ void UI_OfferGift_Shop::Update() {
     if (text == shownWait_) return;
     shownWait_ = std::move(text);
     WidgetSupport::SetText(Text_Claimed.get(), shownWait_);
-    ScreenControls::SetShown(Text_Claimed, true);
+    UI_WindowBase::SetShown(Text_Claimed, true);
 }
 
 void UI_OfferGift_Shop::RefreshVideoAdShow() {
     const GameManager* gm = LiveGameManager();
     const int tickets = gm && gm->GetRunningData() ? gm->GetRunningData()->GetMovieTicketCount() : 0;
-    ScreenControls::SetShown(Icon_VideoTicketNew, tickets > 0);
-    ScreenControls::SetShown(Icon_Video, tickets <= 0);
+    UI_WindowBase::SetShown(Icon_VideoTicketNew, tickets > 0);
+    UI_WindowBase::SetShown(Icon_Video, tickets <= 0);
     if (tickets > 0) WidgetSupport::SetText(Text_VideoTicket_Num.get(), std::to_string(tickets));
 }
 
@@ -191,7 +192,7 @@ void UI_OfferGift_Shop::GetVideoRewards() {
 }
 
 void UI_OfferGift_Shop::InitDailyGift() {
-    ScreenControls::SetShown(DailyGift, false);
+    UI_WindowBase::SetShown(DailyGift, false);
     const GameManager* gm = LiveGameManager();
     const GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const DailyGifts* gifts = model ? GiftPacks::GetDailyGifts(*model) : nullptr;

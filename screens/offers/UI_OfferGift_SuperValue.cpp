@@ -23,6 +23,7 @@
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -55,9 +56,9 @@ void UI_OfferGift_SuperValue::Init() {
     WireOfferWindow(
         *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
         [this](const std::string& argument) { OnPaymentResult(argument); });
-    ScreenControls::SetShown(Img_Show, mIsPopByMainMenu_);
-    ScreenControls::SetShown(Img_Show1, !mIsPopByMainMenu_ && mType_ == 1);
-    ScreenControls::SetShown(Img_Show2, !mIsPopByMainMenu_ && mType_ == 2);
+    UI_WindowBase::SetShown(Img_Show, mIsPopByMainMenu_);
+    UI_WindowBase::SetShown(Img_Show1, !mIsPopByMainMenu_ && mType_ == 1);
+    UI_WindowBase::SetShown(Img_Show2, !mIsPopByMainMenu_ && mType_ == 2);
 }
 
 void UI_OfferGift_SuperValue::Draw() {

@@ -38,6 +38,7 @@
 #include "screens/offers/TotalPayTier.h"
 #include "screens/offers/UI_OfferGift_Custom.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -65,7 +66,7 @@ void UI_OfferGift_TotalPay::Init() {
     if (notch) {
         for (engine::RectTransform* moved : {TitleGroup.get(), TotalPay_GiftList.get()})
             if (moved) moved->SetAnchoredPosition(moved->anchoredPosition() - engine::Vector2(0, gm->mNotchAdaptY_));
-        ScreenControls::SetShown(EmptyItem, true);
+        UI_WindowBase::SetShown(EmptyItem, true);
         if (EmptyItem) EmptyItem->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
     }
     NimboSdk::Instance().TrackEvent("Recharge_show", "");
@@ -73,11 +74,11 @@ void UI_OfferGift_TotalPay::Init() {
     if (Panel_TotalPay_Rule)
         if (auto* group = Panel_TotalPay_Rule->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
     if (Popup_Rule) Popup_Rule->SetLocalScale({0, 0, 0});
-    ScreenControls::SetShown(Panel_TotalPay_Rule, false);
-    ScreenControls::SetShown(Bg_TotalPay_Unclaimed, false);
+    UI_WindowBase::SetShown(Panel_TotalPay_Rule, false);
+    UI_WindowBase::SetShown(Bg_TotalPay_Unclaimed, false);
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     mEndTime = model && model->mTotalPayData ? static_cast<std::int64_t>(model->mTotalPayData->endtime() / 1000) : 0;
-    ScreenControls::SetShown(Text_TotalPay_NextNum, false);
+    UI_WindowBase::SetShown(Text_TotalPay_NextNum, false);
     InitBtnListener();
     InitRewardsData();
     InitPayItems();
@@ -139,8 +140,8 @@ void UI_OfferGift_TotalPay::InitRewardsData() {
     int next = -1;
     const float fill = TotalPayRules::Fill(tiers, segments, sum, &next);
     if (next >= 0) {
-        ScreenControls::SetShown(Text_Desc, false);
-        ScreenControls::SetShown(Text_TotalPay_NextNum, true);
+        UI_WindowBase::SetShown(Text_Desc, false);
+        UI_WindowBase::SetShown(Text_TotalPay_NextNum, true);
         const std::int64_t left = tiers[static_cast<std::size_t>(next)].thresholdCents - sum;
         if (Text_TotalPay_NextNum)
             Text_TotalPay_NextNum->SetText(

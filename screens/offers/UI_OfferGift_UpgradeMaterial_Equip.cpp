@@ -22,6 +22,7 @@
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -69,11 +70,11 @@ void UI_OfferGift_UpgradeMaterial_Equip::Init() {
             if (Img_MaterialIcon) mMtData->GetIcon(WidgetSupport::IntoImage(Img_MaterialIcon.get()));
         }
     }
-    ScreenControls::SetShown(Material_Weapon, mType == 1);
-    ScreenControls::SetShown(Material_Armor, mType == 2);
-    ScreenControls::SetShown(Material_Chip, mType == 3);
-    ScreenControls::SetShown(Material_Wingman, mType == 4);
-    ScreenControls::SetShown(Material_Skill, mType == 5);
+    UI_WindowBase::SetShown(Material_Weapon, mType == 1);
+    UI_WindowBase::SetShown(Material_Armor, mType == 2);
+    UI_WindowBase::SetShown(Material_Chip, mType == 3);
+    UI_WindowBase::SetShown(Material_Wingman, mType == 4);
+    UI_WindowBase::SetShown(Material_Skill, mType == 5);
     if (mIsPopWithEquipPage_) NimboSdk::Instance().TrackEvent(fmt::format("blocksupply{}_show", kind - 49), "");
     if (Btn_Buy)
         Btn_Buy->onClick().AddListener([this] {

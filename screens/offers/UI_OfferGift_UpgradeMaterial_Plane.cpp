@@ -22,6 +22,7 @@
 #include "screens/offers/WireOfferWindow.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -51,12 +52,12 @@ void UI_OfferGift_UpgradeMaterial_Plane::Init() {
         if (Text_UnlockLevel)
             Text_UnlockLevel->SetText(ScreenControls::FormatOne(
                 Localizer::Get(WidgetSupport::LabelFormat(Text_UnlockLevel.get())), ability.mActiveLv_));
-        ScreenControls::SetShown(Bg_Type, ability.mEffectAllTag_);
+        UI_WindowBase::SetShown(Bg_Type, ability.mEffectAllTag_);
         break;
     }
     if (mGt_ >= 0 && mGt_ <= 5) {
         mChargeInfo_ = OfferPayment::ProductOfType(54 + mGt_);
-        if (mGt_ >= 4) ScreenControls::SetShown(Bg_Status, false);
+        if (mGt_ >= 4) UI_WindowBase::SetShown(Bg_Status, false);
     }
     if (mChargeInfo_ && !mChargeInfo_->rewards.empty()) {
         if (Text_MaterialCount && mChargeInfo_->rewards.front())

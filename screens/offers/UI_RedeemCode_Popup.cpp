@@ -8,6 +8,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Selectable.h"
 #include "screens/ScreenControls.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -18,11 +19,11 @@ void UI_RedeemCode_Popup::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener(leave);
     if (Panel) Panel->OnClick = [leave](engine::PointerEventData&) { leave(); };
     RegisterBackKey(leave);
-    ScreenControls::SetShown(Btn_Claim, false);
+    UI_WindowBase::SetShown(Btn_Claim, false);
     // The code is never checked or sent here: there is no backend to verify it.
     if (Input_Code)
         Input_Code->onValueChanged().AddListener(
-            [this](const std::string& text) { ScreenControls::SetShown(Btn_Claim, !text.empty()); });
+            [this](const std::string& text) { UI_WindowBase::SetShown(Btn_Claim, !text.empty()); });
 }
 
 void UI_RedeemCode_Popup::Leave() {

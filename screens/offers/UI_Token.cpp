@@ -40,6 +40,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -115,7 +116,7 @@ void UI_Token::InitUI() {
         before += need;
     }
     WidgetSupport::SetText(Text_TMP_Level.get(), std::to_string(reached));
-    ScreenControls::SetShown(Text_TMP_KillTips, reached < static_cast<int>(passDataList->size()));
+    UI_WindowBase::SetShown(Text_TMP_KillTips, reached < static_cast<int>(passDataList->size()));
     if (Token_Level_FillArea) Token_Level_FillArea->SetFillAmount(bar);
     WidgetSupport::SetText(Text_TMP_MedalPrice.get(), mChargeInfo ? mChargeInfo->price_real : std::string());
     RefreshUI();
@@ -133,11 +134,11 @@ void UI_Token::RefreshUI() {
         const bool free = BattlePass::HasReward(level.mNormalAward_) && !BattlePass::HasBit(model->mNormalPassBit_, i);
         if (token || free) claimable = i;
     }
-    ScreenControls::SetShown(Btn_ClaimAll, claimable >= 0);
-    ScreenControls::SetShown(Btn_ClaimAll_Dis, claimable < 0);
+    UI_WindowBase::SetShown(Btn_ClaimAll, claimable >= 0);
+    UI_WindowBase::SetShown(Btn_ClaimAll_Dis, claimable < 0);
     if (claimable >= 0 && mAutoScrollIndex == -1) mAutoScrollIndex = claimable;
-    ScreenControls::SetShown(Btn_BuyToken, !model->mHasPassToken_);
-    ScreenControls::SetShown(Text_TMP_Holder, model->mHasPassToken_);
+    UI_WindowBase::SetShown(Btn_BuyToken, !model->mHasPassToken_);
+    UI_WindowBase::SetShown(Text_TMP_Holder, model->mHasPassToken_);
     if (BtnGroup)
         if (auto* rect = dynamic_cast<engine::RectTransform*>(BtnGroup->transform()))
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);

@@ -22,6 +22,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -41,15 +42,15 @@ void UI_TokenBuy_Popup::Init() {
                 if (BattlePass::IsPassResult(a)) CloseWindow();
             },
             RefreshGroups::kPaymentResultWithPayload);
-    ScreenControls::SetShown(Text_Unlock, !mLastTag);
-    ScreenControls::SetShown(Text_MaxLevel, mLastTag);
+    UI_WindowBase::SetShown(Text_Unlock, !mLastTag);
+    UI_WindowBase::SetShown(Text_MaxLevel, mLastTag);
     mChargeInfo = OfferPayment::ProductOfType(BattlePass::kChargeType);
     WidgetSupport::SetText(Text_Price.get(), mChargeInfo ? mChargeInfo->price_real : std::string());
     // A pass without a product cannot be bought here.
-    if (!mChargeInfo) ScreenControls::SetShown(Btn_YellowFull, false);
+    if (!mChargeInfo) UI_WindowBase::SetShown(Btn_YellowFull, false);
     const GameRunningData* model = LiveRunningData();
     const BattlePassConfig* season = model ? model->mBattlePassConfig.get() : nullptr;
-    ScreenControls::SetShown(Text_Event_Time, season != nullptr);
+    UI_WindowBase::SetShown(Text_Event_Time, season != nullptr);
     if (season)
         WidgetSupport::SetText(Text_Event_Time.get(),
                                engine::StringFormat::Format(WidgetSupport::LabelFormat(Text_Event_Time.get()),

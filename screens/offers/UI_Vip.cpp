@@ -21,6 +21,7 @@
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <exception>
@@ -78,19 +79,19 @@ void UI_Vip::Init() {
     const OnlineSettings& settings = OnlineSettings::Get();
     if (Btn_Term) Btn_Term->onClick().AddListener([] { OpenAddress(OnlineSettings::Get().termsUrl, "terms"); });
     if (Btn_Policy) Btn_Policy->onClick().AddListener([] { OpenAddress(OnlineSettings::Get().privacyUrl, "privacy"); });
-    ScreenControls::SetShown(Btn_Term, IsWebAddress(settings.termsUrl));
-    ScreenControls::SetShown(Btn_Policy, IsWebAddress(settings.privacyUrl));
+    UI_WindowBase::SetShown(Btn_Term, IsWebAddress(settings.termsUrl));
+    UI_WindowBase::SetShown(Btn_Policy, IsWebAddress(settings.privacyUrl));
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Back(); });
     CheckMedalInfo();
     if (Text_Terms_Content) {
-        ScreenControls::SetShown(Text_Terms_Content, true);
+        UI_WindowBase::SetShown(Text_Terms_Content, true);
         const std::string format = WidgetSupport::LabelFormat(Text_Terms_Content.get());
         const std::string price = goldChargeInfo ? goldChargeInfo->price_real : std::string();
         // Without the gold product there is no price to state: the terms stay, without one.
         Text_Terms_Content->SetText(engine::StringFormat::Format(format, std::string(), price));
     }
-    ScreenControls::SetShown(Text_Terms_Content_iOS, false);
-    ScreenControls::SetShown(Btn_Restore, false);
+    UI_WindowBase::SetShown(Text_Terms_Content_iOS, false);
+    UI_WindowBase::SetShown(Btn_Restore, false);
     RegisterBackKey([this] { Back(); });
 }
 
@@ -109,18 +110,18 @@ void UI_Vip::CheckMedalInfo() {
     const bool hasSilver = silverChargeInfo != nullptr;
     const bool hasGold = goldChargeInfo != nullptr;
 
-    ScreenControls::SetShown(Bg_SilverMedal, silver);
-    ScreenControls::SetShown(Bg_GoldMedal, silver);
-    ScreenControls::SetShown(Bg_VipMedal, !silver);
+    UI_WindowBase::SetShown(Bg_SilverMedal, silver);
+    UI_WindowBase::SetShown(Bg_GoldMedal, silver);
+    UI_WindowBase::SetShown(Bg_VipMedal, !silver);
     // A silver subscriber moves up through the store's change, never by a second subscription.
-    ScreenControls::SetShown(Btn_SubVip, !gold && !silver && hasGold);
-    ScreenControls::SetShown(Text_VipSubscribed, gold);
-    ScreenControls::SetShown(Btn_SubSilver, none && trial && hasSilver);
-    ScreenControls::SetShown(Btn_SubTrial, none && !trial && hasSilver);
-    ScreenControls::SetShown(Text_SilverSubscribed, silver);
-    ScreenControls::SetShown(Btn_SubGold, none && hasGold);
-    ScreenControls::SetShown(Btn_UpgradeGold, silver && hasSilver && hasGold);
-    ScreenControls::SetShown(Text_GoldSubscribed, gold);
+    UI_WindowBase::SetShown(Btn_SubVip, !gold && !silver && hasGold);
+    UI_WindowBase::SetShown(Text_VipSubscribed, gold);
+    UI_WindowBase::SetShown(Btn_SubSilver, none && trial && hasSilver);
+    UI_WindowBase::SetShown(Btn_SubTrial, none && !trial && hasSilver);
+    UI_WindowBase::SetShown(Text_SilverSubscribed, silver);
+    UI_WindowBase::SetShown(Btn_SubGold, none && hasGold);
+    UI_WindowBase::SetShown(Btn_UpgradeGold, silver && hasSilver && hasGold);
+    UI_WindowBase::SetShown(Text_GoldSubscribed, gold);
 
     if (!formatsRead_) {
         formatsRead_ = true;

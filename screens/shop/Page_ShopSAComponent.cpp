@@ -28,6 +28,7 @@
 #include "screens/shop/Daily_ItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -82,7 +83,7 @@ void Page_ShopSAComponent::Start() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (AdaptEmpty) {
-        AdaptEmpty->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(AdaptEmpty, true);
         if (NimboSdk::Instance().HasNotch() && gm) AdaptEmpty->SetSizeDelta(engine::Vector2(100, gm->mNotchAdaptY_));
     }
     if (ShopContent)
@@ -94,10 +95,10 @@ void Page_ShopSAComponent::Start() {
     }
     for (std::size_t i = 0; i < diamondSellDataList.size(); ++i)
         indexToPayIdDict_[static_cast<int>(i)] = diamondSellDataList[i].mFeeIndex;
-    ScreenControls::SetShown(TreasureGroup, false);
+    UI_WindowBase::SetShown(TreasureGroup, false);
     CheckTreasureBlock();
     if (model && model->mPaymentKAC_) netGiftData = std::make_shared<PaymentKAC>(*model->mPaymentKAC_);
-    ScreenControls::SetShown(Btn_BuyLoyaltyCard, false);
+    UI_WindowBase::SetShown(Btn_BuyLoyaltyCard, false);
     InitDiamondSellInfo();
     InitGoldSellInfo();
     InitStageGiftInfo();
@@ -110,8 +111,8 @@ void Page_ShopSAComponent::Start() {
     RegisterEvents();
     if (TreasureGroup && sections_) sections_->RefreshShowAd(*TreasureGroup);
     // The chest-rate pop-ups belong to the chest block; until it is built they stay hidden.
-    ScreenControls::SetShown(Btn_ChestRate_Gold, false);
-    ScreenControls::SetShown(Btn_ChestRate_Legend, false);
+    UI_WindowBase::SetShown(Btn_ChestRate_Gold, false);
+    UI_WindowBase::SetShown(Btn_ChestRate_Legend, false);
 }
 
 void Page_ShopSAComponent::RegisterEvents() {
@@ -149,7 +150,7 @@ void Page_ShopSAComponent::RegisterEvents() {
     on(RefreshGroups::kRefreshFighterPackAndSuperValuePack,
        [this](const std::string&) { RefreshFighterPackAndSuperValuePack(); });
     on(RefreshGroups::kRefreshMonthCard,
-       [this](const std::string&) { ScreenControls::SetShown(Btn_BuyLoyaltyCard, false); });
+       [this](const std::string&) { UI_WindowBase::SetShown(Btn_BuyLoyaltyCard, false); });
     on(RefreshGroups::kCheckSuperValueGift_Refresh, [this](const std::string&) { CheckSuperValuePack(); });
     on(RefreshGroups::kCheckLuckyEpicBoxData, [this](const std::string&) {
         if (TreasureGroup && sections_) sections_->CheckCountEpicBox(*TreasureGroup);
@@ -236,8 +237,8 @@ void Page_ShopSAComponent::OnBuyDiamondRow(int index) {
 }
 
 void Page_ShopSAComponent::RefreshDiamondFirstBuyInfo() {
-    ScreenControls::SetShown(Title_Gem_Activity, true);
-    ScreenControls::SetShown(Title_Gem_NoActivity, false);
+    UI_WindowBase::SetShown(Title_Gem_Activity, true);
+    UI_WindowBase::SetShown(Title_Gem_NoActivity, false);
     diamondRows.RefreshBadges();
 }
 
@@ -273,12 +274,12 @@ void Page_ShopSAComponent::InitGoldSellInfo() {
         WidgetSupport::SetText(w->Text_Desc.get(), row.mDescription());
         WidgetSupport::SetText(w->Text_Num.get(), std::to_string(GetGoldCount(index)));
         const bool video = i == 0;
-        ScreenControls::SetShown(w->Text_Price, !video);
-        ScreenControls::SetShown(w->Img_Offer, !video);
-        ScreenControls::SetShown(w->Img_Gem, !video);
-        ScreenControls::SetShown(w->Text_Video, video);
-        ScreenControls::SetShown(w->Text_Offer10, i == 1);
-        ScreenControls::SetShown(w->Text_Offer20, i == 2);
+        UI_WindowBase::SetShown(w->Text_Price, !video);
+        UI_WindowBase::SetShown(w->Img_Offer, !video);
+        UI_WindowBase::SetShown(w->Img_Gem, !video);
+        UI_WindowBase::SetShown(w->Text_Video, video);
+        UI_WindowBase::SetShown(w->Text_Offer10, i == 1);
+        UI_WindowBase::SetShown(w->Text_Offer20, i == 2);
         if (!video) WidgetSupport::SetText(w->Text_Price.get(), std::to_string(row.mCost));
         if (w->Btn) {
             w->Btn->onClick().RemoveAllListeners();
@@ -313,9 +314,9 @@ void Page_ShopSAComponent::GoldSellBtnEvent(int index, int goldCount) {
 void Page_ShopSAComponent::InitStageGiftInfo() {
     if (!StageGiftGroup) return;
     StageGiftGroup->SetActive(true);
-    ScreenControls::SetShown(StageGift, false);
-    ScreenControls::SetShown(SpecialGift, false);
-    ScreenControls::SetShown(SpecialGift_Comet, false);
+    UI_WindowBase::SetShown(StageGift, false);
+    UI_WindowBase::SetShown(SpecialGift, false);
+    UI_WindowBase::SetShown(SpecialGift_Comet, false);
     DestroyChildren(StageGiftContent.get());
     bool filled = false;
     std::vector<engine::GameObject*> cells;
@@ -373,8 +374,8 @@ void Page_ShopSAComponent::WireStrip(engine::ScrollRect* strip, engine::Button* 
     const auto arrows = [c, l, r](int index) {
         if (!c) return;
         const int cells = c->cellCount;
-        ScreenControls::SetShown(l, cells > 1 && index != 0);
-        ScreenControls::SetShown(r, cells > 1 && index != cells - 1);
+        UI_WindowBase::SetShown(l, cells > 1 && index != 0);
+        UI_WindowBase::SetShown(r, cells > 1 && index != cells - 1);
     };
     center->SetOnIndexChanged([arrows](int, int index) { arrows(index); });
     arrows(std::max(0, center->CurIndex()));
@@ -464,7 +465,7 @@ void Page_ShopSAComponent::InitLoginGiftInfo() {
 void Page_ShopSAComponent::CheckLoginGiftInfo() {
     GameRunningData* model = LiveRunningData();
     if (!netGiftData) {
-        ScreenControls::SetShown(DailyGroup, false);
+        UI_WindowBase::SetShown(DailyGroup, false);
         return;
     }
     if (model && model->mPaymentKAC_ && model->mPaymentKAC_->has_logingift())
@@ -472,17 +473,17 @@ void Page_ShopSAComponent::CheckLoginGiftInfo() {
     else
         netGiftData->clear_logingift();
     if (!netGiftData->has_logingift()) {
-        ScreenControls::SetShown(DailyGroup, false);
+        UI_WindowBase::SetShown(DailyGroup, false);
         return;
     }
-    ScreenControls::SetShown(DailyGroup, true);
+    UI_WindowBase::SetShown(DailyGroup, true);
     const std::uint64_t start = netGiftData->logingift().starttime();
     const bool claimable = start == 0 || !ServerClock::IsOneDay(start * 1000, 0, true);
     if (Btn_Daily) Btn_Daily->SetInteractable(claimable);
-    ScreenControls::SetShown(Obj_DailyMask, !claimable);
-    ScreenControls::SetShown(Text_DailyEndTime, !claimable);
-    ScreenControls::SetShown(Text_DailyClaim, claimable);
-    ScreenControls::SetShown(Mark_Hint_Daily, claimable);
+    UI_WindowBase::SetShown(Obj_DailyMask, !claimable);
+    UI_WindowBase::SetShown(Text_DailyEndTime, !claimable);
+    UI_WindowBase::SetShown(Text_DailyClaim, claimable);
+    UI_WindowBase::SetShown(Mark_Hint_Daily, claimable);
     updateLoginGiftTag = !claimable;
     loginGiftShownSeconds_ = -1;
     if (!claimable) UpdateLoginGiftTime();
@@ -542,14 +543,14 @@ void Page_ShopSAComponent::CheckCustomGift() {
     mCustomGift_ = model ? model->mCustomGift_ : nullptr;
     const auto now = ServerClock::GetTimeStamp(true);
     const bool open = mCustomGift_ && now >= mCustomGift_->starttime() && now <= mCustomGift_->endtime();
-    ScreenControls::SetShown(Btn_CustomGift, open);
+    UI_WindowBase::SetShown(Btn_CustomGift, open);
     mUpdateCustomGiftTag_ = open;
     ForceLayout();
 }
 
 void Page_ShopSAComponent::InitFighterPack() {
-    ScreenControls::SetShown(FighterGroup, false);
-    ScreenControls::SetShown(FighterPack, false);
+    UI_WindowBase::SetShown(FighterGroup, false);
+    UI_WindowBase::SetShown(FighterPack, false);
     if (sections_ && FighterPack && FighterPackContent) {
         for (const FighterOffer& pack : kFighterPacks) {
             const auto product = OfferPayment::ProductOfType(pack.chargeType);
@@ -567,7 +568,7 @@ void Page_ShopSAComponent::InitFighterPack() {
 }
 
 void Page_ShopSAComponent::CheckSuperValuePack() {
-    ScreenControls::SetShown(SuperValueGroup, false);
+    UI_WindowBase::SetShown(SuperValueGroup, false);
     if (SuperValueGroup && sections_ && sections_->FillSuperValuePack(*SuperValueGroup)) isSuperValueGiftInit = true;
     RefreshFighterPackAndSuperValuePack();
 }
@@ -579,7 +580,7 @@ void Page_ShopSAComponent::RefreshFighterPackAndSuperValuePack() {
     const bool dark = got(PlaneType::PlaneDarkblade);
     const bool light = got(PlaneType::PlaneLightWing);
     const bool all = grey && dark && light;
-    if (isSuperValueGiftInit) ScreenControls::SetShown(SuperValueGroup, all);
+    if (isSuperValueGiftInit) UI_WindowBase::SetShown(SuperValueGroup, all);
     bool moved = false;
     const auto place = [&](engine::Ref<engine::GameObject>& cell, bool owned, bool& shownTag) {
         if (!cell) return;
@@ -603,11 +604,11 @@ void Page_ShopSAComponent::RefreshFighterPackAndSuperValuePack() {
             WireStrip(FighterPack_ScrollView.get(), Btn_Fighter_L.get(), Btn_Fighter_R.get());
             center->ScrollToIndex(0);
         } else {
-            ScreenControls::SetShown(FighterGroup, false);
+            UI_WindowBase::SetShown(FighterGroup, false);
         }
     }
     const bool anyCell = PlanePack_Grey || PlanePack_Dark || PlanePack_Light;
-    ScreenControls::SetShown(FighterGroup, anyCell && !all);
+    UI_WindowBase::SetShown(FighterGroup, anyCell && !all);
 }
 
 // ---- scrolling and the purchase result ----

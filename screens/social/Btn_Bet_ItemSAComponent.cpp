@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/UI_PvpFriendlyMatch.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ void Btn_Bet_ItemSAComponent::SetStake(int index) {
     const auto& stakes = UI_PvpFriendlyMatch::kStakes;
     if (index < 0 || index >= static_cast<int>(stakes.size())) return;
     const bool diamonds = index == UI_PvpFriendlyMatch::kDiamondStake;
-    ScreenControls::SetShown(Icon_Gem, diamonds);
-    ScreenControls::SetShown(Icon_Coin, !diamonds);
+    UI_WindowBase::SetShown(Icon_Gem, diamonds);
+    UI_WindowBase::SetShown(Icon_Coin, !diamonds);
     if (Text_Bet_Num) Text_Bet_Num->SetText(std::to_string(stakes[static_cast<std::size_t>(index)]));
 }
 

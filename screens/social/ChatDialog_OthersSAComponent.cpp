@@ -23,45 +23,45 @@ constexpr const char* kGmAvatar = "Assets/Resources_moved/Textures/Avatar/tx_gm.
 
 void ChatDialog_OthersSAComponent::Init(const AerixMqttMsg& msg) {
     const SimpleUserInfo& card = msg.simpleUserInfo;
-    Show(Text_Name, true);
-    Show(Text_Name_GM, false);
+    UI_WindowBase::SetShown(Text_Name, true);
+    UI_WindowBase::SetShown(Text_Name_GM, false);
     if (Text_Name_GM) Text_Name_GM->SetText(OnlineSettings::Get().chatAdminDisplayName);
     ShowCard(*this, card, false);
     const std::string shown = CheckHasChatGift(msg.content);
     if (Text_Dialog) Text_Dialog->SetText(shown);
     if (Bg_Avatar) Bg_Avatar->onClick().RemoveAllListeners();
     // Translation has no service: the button shows for a text and does nothing.
-    Show(Btn_Translation, !shown.empty());
+    UI_WindowBase::SetShown(Btn_Translation, !shown.empty());
     if (card.isAdmin) {
         if (Bg_Avatar) Bg_Avatar->SetInteractable(false);
         KeyedAssetLoader::GetAssetAsync<engine::Sprite>(
             kGmAvatar, [icon = engine::Ref<engine::Image>(Icon_Avatar)](engine::Sprite* s) {
                 if (icon) icon->SetSprite(s);
             });
-        Show(Icon_GM, true);
-        Show(Icon_Flag, false);
-        Show(Icon_Chat_Gender_Male, false);
-        Show(Icon_Chat_Gender_Female, false);
-        Show(Icon_Chat_Gender_Private, false);
-        Show(Text_Name, false);
-        Show(Text_Name_GM, true);
+        UI_WindowBase::SetShown(Icon_GM, true);
+        UI_WindowBase::SetShown(Icon_Flag, false);
+        UI_WindowBase::SetShown(Icon_Chat_Gender_Male, false);
+        UI_WindowBase::SetShown(Icon_Chat_Gender_Female, false);
+        UI_WindowBase::SetShown(Icon_Chat_Gender_Private, false);
+        UI_WindowBase::SetShown(Text_Name, false);
+        UI_WindowBase::SetShown(Text_Name_GM, true);
     } else {
         if (Bg_Avatar) Bg_Avatar->SetInteractable(true);
-        Show(Icon_GM, false);
+        UI_WindowBase::SetShown(Icon_GM, false);
     }
 }
 
 std::string ChatDialog_OthersSAComponent::CheckHasChatGift(const std::string& content) {
     if (Btn_Pvp) Btn_Pvp->onClick().RemoveAllListeners();
-    Show(Btn_Pvp, false);
+    UI_WindowBase::SetShown(Btn_Pvp, false);
     return ShowContent(*this, content, [this](const ChatContent::Invitation& invite) {
         mRoomId = invite.roomId;
         mCostType_ = invite.costType;
         mCostNum_ = invite.costNum;
-        Show(Icon_Gem, invite.costType == 1);
-        Show(Icon_Coin, invite.costType == 0);
+        UI_WindowBase::SetShown(Icon_Gem, invite.costType == 1);
+        UI_WindowBase::SetShown(Icon_Coin, invite.costType == 0);
         if (Text_Bet_Num) Text_Bet_Num->SetText(std::to_string(invite.costNum));
-        Show(Btn_Pvp, true);
+        UI_WindowBase::SetShown(Btn_Pvp, true);
         if (Btn_Pvp) Btn_Pvp->onClick().AddListener([this] { Join(); });
     });
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/RankBoard.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -25,11 +26,6 @@
 // The steps the own and the other players' message rows share: the sender's card, then the text, a gift bubble or
 // a PvP invitation.
 namespace game::chat_rows {
-
-template <class C>
-void Show(const engine::Ref<C>& c, bool shown) {
-    ScreenControls::SetShown(c, shown);
-}
 
 // Name, time, avatar, flag and gender: what both message rows show of the sender's card.
 template <class Row>
@@ -44,29 +40,29 @@ void ShowCard(Row& row, const SimpleUserInfo& card, bool own) {
         if (avatar) avatar->GetIcon(WidgetSupport::IntoImage(row.Icon_Avatar.get()));
     }
     if (GameManager::GAME_CN == 1) {
-        Show(row.Icon_Flag, false);
+        UI_WindowBase::SetShown(row.Icon_Flag, false);
     } else if (!card.country.empty() && row.Icon_Flag) {
-        Show(row.Icon_Flag, true);
+        UI_WindowBase::SetShown(row.Icon_Flag, true);
         // The path comes from the packaged flag list, never from the sender's text.
         if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(card.country)))
             row.Icon_Flag->SetSprite(flag);
     }
-    Show(row.Icon_Chat_Gender_Male, card.sexIndex == 0);
-    Show(row.Icon_Chat_Gender_Female, card.sexIndex == 1);
-    Show(row.Icon_Chat_Gender_Private, card.sexIndex == 2);
+    UI_WindowBase::SetShown(row.Icon_Chat_Gender_Male, card.sexIndex == 0);
+    UI_WindowBase::SetShown(row.Icon_Chat_Gender_Female, card.sexIndex == 1);
+    UI_WindowBase::SetShown(row.Icon_Chat_Gender_Private, card.sexIndex == 2);
 }
 
 // The bubble of the content: text, a gift or an invitation (handed to `invite`); answers the text to show.
 template <class Row, class Invite>
 std::string ShowContent(Row& row, const std::string& content, Invite&& invite) {
-    Show(row.Bg_ChatGift, false);
-    Show(row.Text_ChatGift, false);
-    Show(row.Text_ChatGift_OuHuang, false);
-    Show(row.Text_ChatGift_HaoQi, false);
-    Show(row.Bg_Dialog, true);
-    Show(row.Text_Dialog, true);
-    Show(row.Bg_Pvp, false);
-    Show(row.Text_Pvp, false);
+    UI_WindowBase::SetShown(row.Bg_ChatGift, false);
+    UI_WindowBase::SetShown(row.Text_ChatGift, false);
+    UI_WindowBase::SetShown(row.Text_ChatGift_OuHuang, false);
+    UI_WindowBase::SetShown(row.Text_ChatGift_HaoQi, false);
+    UI_WindowBase::SetShown(row.Bg_Dialog, true);
+    UI_WindowBase::SetShown(row.Text_Dialog, true);
+    UI_WindowBase::SetShown(row.Bg_Pvp, false);
+    UI_WindowBase::SetShown(row.Text_Pvp, false);
     if (row.Bg_ChatGift) row.Bg_ChatGift->onClick().RemoveAllListeners();
     ChatContent::Read read = ChatContent::ReadContent(content);
     row.mMessageTag_ = std::move(read.pieces);
@@ -76,20 +72,20 @@ std::string ShowContent(Row& row, const std::string& content, Invite&& invite) {
             const bool lucky = read.kind == ChatContent::Kind::eLuckyGift;
             row.mChatGiftType_ = static_cast<int>(lucky ? IAXChatManager::ChatGiftType::eLuckyGift
                                                         : IAXChatManager::ChatGiftType::ePayMoneyGift);
-            Show(row.Bg_ChatGift, true);
-            Show(row.Text_ChatGift, true);
-            Show(lucky ? row.Text_ChatGift_OuHuang : row.Text_ChatGift_HaoQi, true);
-            Show(row.Bg_Dialog, false);
-            Show(row.Text_Dialog, false);
+            UI_WindowBase::SetShown(row.Bg_ChatGift, true);
+            UI_WindowBase::SetShown(row.Text_ChatGift, true);
+            UI_WindowBase::SetShown(lucky ? row.Text_ChatGift_OuHuang : row.Text_ChatGift_HaoQi, true);
+            UI_WindowBase::SetShown(row.Bg_Dialog, false);
+            UI_WindowBase::SetShown(row.Text_Dialog, false);
             // Grabbing needs the chat service: the bubble only locks itself.
             if (row.Bg_ChatGift) row.Bg_ChatGift->onClick().AddListener([&row] { row.mBtnLock_ = true; });
             return {};
         }
         case ChatContent::Kind::ePvpInvite:
-            Show(row.Bg_Dialog, false);
-            Show(row.Text_Dialog, false);
-            Show(row.Bg_Pvp, true);
-            Show(row.Text_Pvp, true);
+            UI_WindowBase::SetShown(row.Bg_Dialog, false);
+            UI_WindowBase::SetShown(row.Text_Dialog, false);
+            UI_WindowBase::SetShown(row.Bg_Pvp, true);
+            UI_WindowBase::SetShown(row.Text_Pvp, true);
             invite(read.invitation);
             return {};
         case ChatContent::Kind::eBadInvite:

@@ -1,11 +1,12 @@
 #include "screens/social/LadderPass_HollowBlockSAComponent.h"
 
 #include "screens/ScreenControls.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
 void LadderPass_HollowBlockSAComponent::SetShow(bool solid) {
-    ScreenControls::SetShown(LadderPass_SolidBlock, solid);
+    UI_WindowBase::SetShown(LadderPass_SolidBlock, solid);
 }
 
 bool LadderPass_HollowBlockSAComponent::IsSolid() const {

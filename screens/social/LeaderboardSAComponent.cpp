@@ -8,6 +8,7 @@
 #include "screens/social/Btn_RankBg_IllegalZoneSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void LeaderboardSAComponent::Start() {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshSelfRank(); }, RefreshGroups::kRefreshSelfRank);
     if (Bg_RankMe) Bg_RankMe->onClick().AddListener([] { RankBoardView::OpenOwnProfile(0); });
-    ScreenControls::SetShown(Btn_RankBg_IllegalZone, false);
+    UI_WindowBase::SetShown(Btn_RankBg_IllegalZone, false);
     RankBoardView::ShowWarZone(Text_WarZone, true);
     // The rank source answers at once with failure: the own row comes from the local best.
     mBoard_.refreshSelfInfo(-1, nullptr);

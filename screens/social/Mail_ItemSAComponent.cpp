@@ -10,6 +10,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/social/UI_Mail.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -26,11 +27,11 @@ void Mail_ItemSAComponent::Load() {
     if (Text_TMP_Desc)
         Text_TMP_Desc->SetText(
             engine::DateFormat::Format(ServerClock::TimestampToDateTime(mEmail_->endtime(), true), "g"));
-    ScreenControls::SetShown(Text_TMP_Desc, !HidesExpiry(mEmail_->id()));
+    UI_WindowBase::SetShown(Text_TMP_Desc, !HidesExpiry(mEmail_->id()));
     if (Text_TMP_MailTitle) Text_TMP_MailTitle->SetText(mEmail_->title());
     const bool attachment = BackEnd::IsHaveAttachment(*mEmail_);
-    ScreenControls::SetShown(Icon_Notice_Text, !attachment);
-    ScreenControls::SetShown(Icon_Notice_Reward, attachment);
+    UI_WindowBase::SetShown(Icon_Notice_Text, !attachment);
+    UI_WindowBase::SetShown(Icon_Notice_Reward, attachment);
     if (!Btn_Check || wired_) return;
     wired_ = true;
     Btn_Check->onClick().AddListener([this] {

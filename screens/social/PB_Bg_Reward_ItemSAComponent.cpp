@@ -17,6 +17,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/Bg_Reward_ItemSAComponent.h"
 #include "screens/social/PvpPass.h"
+#include "ui/UI_WindowBase.h"
 
 #include <array>
 #include <optional>
@@ -40,7 +41,7 @@ engine::SkeletonGraphic* Skeleton(const engine::Ref<engine::GameObject>& go) {
 std::shared_ptr<BaseItemData> ShowAward(const std::optional<std::array<int, 3>>& award,
                                         const engine::Ref<engine::Button>& button, engine::Image* icon,
                                         engine::Text* label, const engine::Ref<engine::GameObject>& skelo) {
-    ScreenControls::SetShown(button, award.has_value());
+    UI_WindowBase::SetShown(button, award.has_value());
     GameRunningData* model = LiveRunningData();
     if (!award || !model) return nullptr;
     auto item = model->CreateBaseItem((*award)[0], (*award)[1], (*award)[2], 1, 0);
@@ -112,15 +113,15 @@ void PB_Bg_Reward_ItemSAComponent::RefreshState() {
     const bool holder = m->mHasPvpPassToken_;
     if (level.mNormalAward_) {
         if (Reward_Free) Reward_Free->SetInteractable(mActive && !a);
-        ScreenControls::SetShown(Img_Canlaim_Free, mActive && !a);
-        ScreenControls::SetShown(Img_GotRewoard_Free, a);
-        ScreenControls::SetShown(LockMask_Free, !mActive);
+        UI_WindowBase::SetShown(Img_Canlaim_Free, mActive && !a);
+        UI_WindowBase::SetShown(Img_GotRewoard_Free, a);
+        UI_WindowBase::SetShown(LockMask_Free, !mActive);
     }
     if (level.mTokenAward_) {
         if (Reward_Token) Reward_Token->SetInteractable(!holder || (mActive && !b));
-        ScreenControls::SetShown(CanClaim_Token, mActive && !b && holder);
-        ScreenControls::SetShown(GotRewoard_Token, b);
-        ScreenControls::SetShown(LockMask_Token, !mActive || !holder);
+        UI_WindowBase::SetShown(CanClaim_Token, mActive && !b && holder);
+        UI_WindowBase::SetShown(GotRewoard_Token, b);
+        UI_WindowBase::SetShown(LockMask_Token, !mActive || !holder);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "screens/social/Mail_ItemSAComponent.h"
 #include "screens/social/UI_Mail.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +25,7 @@ void Panel_Mail_InboxSAComponent::Start() {
     if (Mail_Item) {
         root = Mail_Item->transform()->parent();
         // Kept beside the list, so clearing the list keeps the template.
-        Mail_Item->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(Mail_Item, false);
         Mail_Item->transform()->SetParent(transform(), false);
     }
     InitScrollView();
@@ -39,15 +40,15 @@ void Panel_Mail_InboxSAComponent::Start() {
 void Panel_Mail_InboxSAComponent::InitScrollView() {
     if (root)
         for (int i = root->childCount() - 1; i >= 0; --i) engine::Object::Destroy(root->GetChild(i)->gameObject());
-    ScreenControls::SetShown(Btn_DeleteAll, false);
+    UI_WindowBase::SetShown(Btn_DeleteAll, false);
     const std::vector<Email>& mails = Mailbox::Emails();
     if (mails.empty()) {
-        ScreenControls::SetShown(Text_NoMail, true);
-        ScreenControls::SetShown(Btn_ClaimAll, false);
+        UI_WindowBase::SetShown(Text_NoMail, true);
+        UI_WindowBase::SetShown(Btn_ClaimAll, false);
         return;
     }
     // Mails that arrive while the list shows its empty line take its place.
-    ScreenControls::SetShown(Text_NoMail, false);
+    UI_WindowBase::SetShown(Text_NoMail, false);
     for (const Email& mail : mails) {
         if (!Mail_Item || !root) break;
         engine::GameObject* row = engine::Object::Instantiate(Mail_Item->gameObject(), root.get(), false);
@@ -56,7 +57,7 @@ void Panel_Mail_InboxSAComponent::InitScrollView() {
         row->transform()->SetLocalPosition({0, 0, 0});
         row->transform()->SetLocalScale({1, 1, 1});
     }
-    ScreenControls::SetShown(Btn_ClaimAll, std::any_of(mails.begin(), mails.end(), BackEnd::IsHaveAttachment));
+    UI_WindowBase::SetShown(Btn_ClaimAll, std::any_of(mails.begin(), mails.end(), BackEnd::IsHaveAttachment));
 }
 
 void Panel_Mail_InboxSAComponent::GetAllMailRewards() {

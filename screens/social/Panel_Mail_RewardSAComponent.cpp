@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/social/UI_Mail.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -33,7 +34,7 @@ void Panel_Mail_RewardSAComponent::ClearIcons() {
 
 void Panel_Mail_RewardSAComponent::ShowMail(const Email& mail) {
     mMail_ = std::make_shared<Email>(mail);
-    gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(gameObject(), true);
     ClearIcons();
     mRewards_ = BackEnd::ConvertFrom(mail.rewards());
     for (const auto& reward : mRewards_) {
@@ -46,7 +47,7 @@ void Panel_Mail_RewardSAComponent::ShowMail(const Email& mail) {
 }
 
 void Panel_Mail_RewardSAComponent::CloseThis() {
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
     mMail_.reset();
 }
 

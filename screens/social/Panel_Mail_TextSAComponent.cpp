@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/social/UI_Mail.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void Panel_Mail_TextSAComponent::ShowMail(const Email& mail) {
 }
 
 void Panel_Mail_TextSAComponent::Close() {
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
     UI_Mail::Fire(UI_Mail::kRefreshViewedEmails);
     if (!curShowMail_) return;
     const std::shared_ptr<Email> shown = std::move(curShowMail_);

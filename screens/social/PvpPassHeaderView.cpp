@@ -6,14 +6,11 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/LadderPass_HollowBlockSAComponent.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(engine::Text* text, bool shown) {
-    if (text) text->gameObject()->SetActive(shown);
-}
 
 std::string FormatTwo(const std::string& pattern, int a, int b) {
     std::string out = ScreenControls::FormatOne(pattern, a);
@@ -30,8 +27,8 @@ void PvpPassHeaderView::Show(const PvpPass::Header& h, const Controls& c) {
         if (c.winTimes) winTimesFormat_ = c.winTimes->text();
     }
     if (c.level) c.level->SetText(std::to_string(h.levelNumber));
-    SetShown(c.passNum, !h.allReached);
-    SetShown(c.winTimes, !h.allReached);
+    UI_WindowBase::SetShown(c.passNum, !h.allReached);
+    UI_WindowBase::SetShown(c.winTimes, !h.allReached);
     if (!h.allReached) {
         if (c.passNum) c.passNum->SetText(FormatTwo(passNumFormat_, h.progress, h.need));
         if (c.winTimes) c.winTimes->SetText(ScreenControls::FormatOne(winTimesFormat_, h.need - h.progress));

@@ -20,6 +20,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityShared.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/TopMenu.h"
@@ -35,9 +36,9 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 void ShowMedals(const RankOwnRow& row, int rank) {
-    ScreenControls::SetShown(row.medal1, rank == 1);
-    ScreenControls::SetShown(row.medal2, rank == 2);
-    ScreenControls::SetShown(row.medal3, rank == 3);
+    UI_WindowBase::SetShown(row.medal1, rank == 1);
+    UI_WindowBase::SetShown(row.medal2, rank == 2);
+    UI_WindowBase::SetShown(row.medal3, rank == 3);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void RankBoardView::OpenOwnProfile(int rankTag) {
 void RankBoardView::ShowWarZone(const engine::Ref<engine::Text>& label, bool allowed) {
     GameManager* gm = LiveGameManager();
     const int warZone = gm ? gm->PlayerWarZoneID() : -1;
-    ScreenControls::SetShown(label, allowed && warZone != -1);
+    UI_WindowBase::SetShown(label, allowed && warZone != -1);
     if (label && warZone != -1)
         label->SetText(ScreenControls::FormatOne(Localizer::Get("Text_WarZone") + " {0}", warZone));
 }
@@ -65,9 +66,9 @@ void RankBoardView::RefreshSelfRank() {
     if (record) {
         if (mIsCheckAndAdd_) return;
         if (mWaves_) {
-            ScreenControls::SetShown(own_.scoreBg, false);
-            ScreenControls::SetShown(own_.waveBg, true);
-            ScreenControls::SetShown(own_.trophy, false);
+            UI_WindowBase::SetShown(own_.scoreBg, false);
+            UI_WindowBase::SetShown(own_.waveBg, true);
+            UI_WindowBase::SetShown(own_.trophy, false);
             if (own_.waveNum) {
                 if (mWaveNumStr.empty()) mWaveNumStr = Localizer::Get(own_.waveNum->text());
                 own_.waveNum->SetText(
@@ -94,11 +95,11 @@ void RankBoardView::refreshSelfInfo(int rank, const RankingShowData* entry) {
     GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     if (rank != -1) isHaveSelfRank = true;
-    ScreenControls::SetShown(own_.nameGold, gm->IsShowGoldIcon());
-    ScreenControls::SetShown(own_.frameGold, gm->IsShowGoldIcon());
-    ScreenControls::SetShown(own_.nameSilver, gm->IsShowSliverIcon());
-    ScreenControls::SetShown(own_.frameSilver, gm->IsShowSliverIcon());
-    ScreenControls::SetShown(own_.nameNormal, gm->IsShowNormalIcon());
+    UI_WindowBase::SetShown(own_.nameGold, gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(own_.frameGold, gm->IsShowGoldIcon());
+    UI_WindowBase::SetShown(own_.nameSilver, gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(own_.frameSilver, gm->IsShowSliverIcon());
+    UI_WindowBase::SetShown(own_.nameNormal, gm->IsShowNormalIcon());
     std::string name = model->mNameStr_;
     if (entry) {
         SetText(own_.rankNum, std::to_string(rank));

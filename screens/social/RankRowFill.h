@@ -15,6 +15,7 @@
 #include "screens/social/RankBoard.h"
 #include "screens/social/RankBoardView.h"
 #include "screens/social/RankRowState.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/TopMenu.h"
 
@@ -41,7 +42,7 @@ inline void SetLabel(engine::Text* label, const std::string& text) {
 
 template <class T>
 void Show(const engine::Ref<T>& c, bool shown) {
-    if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
+    if (c && c->gameObject()->activeSelf() != shown) UI_WindowBase::SetShown(c, shown);
 }
 
 // The name the social sign-in knows the player by, or null when not signed in there.

@@ -32,6 +32,7 @@
 #include "screens/startup/UI_Tips_StartGame_Download.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 
 #include <fmt/format.h>
@@ -105,8 +106,8 @@ void UI_Chat_Channel::InitUI() {
     }
     if (Btn_Reconnect)
         Btn_Reconnect->onClick().AddListener([this] {
-            ScreenControls::SetShown(Offline, false);
-            ScreenControls::SetShown(Network_Connect, true);
+            UI_WindowBase::SetShown(Offline, false);
+            UI_WindowBase::SetShown(Network_Connect, true);
             NewMessageList();
             joined_ = ChatTransport().Join(kTopic);
         });
@@ -158,7 +159,7 @@ void UI_Chat_Channel::OnSend() {
 
 void UI_Chat_Channel::InitEmojiPage() {
     if (!Btn_Emoji_Item) return;
-    ScreenControls::SetShown(Btn_Emoji_Item, false);
+    UI_WindowBase::SetShown(Btn_Emoji_Item, false);
     // The registry is built from table 76 the first time the chat opens.
     AXChatManager* chat = AXChatManager::GetInstance();
     if (!chat) return;
@@ -172,7 +173,7 @@ void UI_Chat_Channel::InitEmojiPage() {
     }
     if (Btn_Tab_Emoji)
         Btn_Tab_Emoji->onValueChanged().AddListener(
-            [this](bool on) { ScreenControls::SetShown(Scroll_View_Emoji, on); });
+            [this](bool on) { UI_WindowBase::SetShown(Scroll_View_Emoji, on); });
 }
 
 void UI_Chat_Channel::InitEquipPage() {
@@ -187,18 +188,18 @@ void UI_Chat_Channel::InitEquipPage() {
         }
     if (Btn_Tab_Equip)
         Btn_Tab_Equip->onValueChanged().AddListener(
-            [this](bool on) { ScreenControls::SetShown(Scroll_View_Equip, on); });
+            [this](bool on) { UI_WindowBase::SetShown(Scroll_View_Equip, on); });
 }
 
 void UI_Chat_Channel::InitPvpPage() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->IsPvpVaild()) {
-        ScreenControls::SetShown(Btn_Tab_Pvp, false);
+        UI_WindowBase::SetShown(Btn_Tab_Pvp, false);
         return;
     }
-    ScreenControls::SetShown(Btn_Tab_Pvp, true);
+    UI_WindowBase::SetShown(Btn_Tab_Pvp, true);
     if (Btn_Bet_Item) {
-        ScreenControls::SetShown(Btn_Bet_Item, false);
+        UI_WindowBase::SetShown(Btn_Bet_Item, false);
         engine::Transform* parent = Btn_Bet_Item->transform()->parent();
         for (int i = 0; i < static_cast<int>(kStakes.size()); ++i) {
             engine::GameObject* copy = engine::Object::Instantiate(Btn_Bet_Item.get(), parent, false);
@@ -212,7 +213,7 @@ void UI_Chat_Channel::InitPvpPage() {
         }
     }
     if (Btn_Tab_Pvp)
-        Btn_Tab_Pvp->onValueChanged().AddListener([this](bool on) { ScreenControls::SetShown(Scroll_View_Pvp, on); });
+        Btn_Tab_Pvp->onValueChanged().AddListener([this](bool on) { UI_WindowBase::SetShown(Scroll_View_Pvp, on); });
 }
 
 void UI_Chat_Channel::Bet(int index) {
@@ -252,8 +253,8 @@ bool UI_Chat_Channel::CheckPvpStageBundle(std::function<void()> action) {
 }
 
 void UI_Chat_Channel::ShowPvpMatchBtn() {
-    ScreenControls::SetShown(Btn_Cancel, false);
-    ScreenControls::SetShown(Bg_Pvp_Match, true);
+    UI_WindowBase::SetShown(Btn_Cancel, false);
+    UI_WindowBase::SetShown(Bg_Pvp_Match, true);
     mPvpMatchTime_ = 0;
     mIsStartPvpMatch_ = true;
     if (Btn_Cancel) {
@@ -263,7 +264,7 @@ void UI_Chat_Channel::ShowPvpMatchBtn() {
 }
 
 void UI_Chat_Channel::HidePvpMatchBtn() {
-    ScreenControls::SetShown(Bg_Pvp_Match, false);
+    UI_WindowBase::SetShown(Bg_Pvp_Match, false);
     mIsStartPvpMatch_ = false;
     if (Btn_Tab_Pvp) Btn_Tab_Pvp->SetInteractable(true);
 }
@@ -272,14 +273,14 @@ void UI_Chat_Channel::Update() {
     if (!mIsStartPvpMatch_ || engine::Time::frameCount() % 60 != 0) return;
     ++mPvpMatchTime_;
     if (mPvpMatchTime_ > kCancelAfterSeconds && Btn_Cancel && !Shown(Btn_Cancel))
-        ScreenControls::SetShown(Btn_Cancel, true);
+        UI_WindowBase::SetShown(Btn_Cancel, true);
     if (Text_Wait_Time)
         Text_Wait_Time->SetText(
             fmt::format("{:02}:{:02}:{:02}", mPvpMatchTime_ / 3600, mPvpMatchTime_ / 60 % 60, mPvpMatchTime_ % 60));
 }
 
 void UI_Chat_Channel::ShowMore(bool shown) {
-    ScreenControls::SetShown(Bg_Chat_More, shown);
+    UI_WindowBase::SetShown(Bg_Chat_More, shown);
 }
 
 void UI_Chat_Channel::NewMessageList() {

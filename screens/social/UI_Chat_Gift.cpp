@@ -9,6 +9,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/social/Bg_ChatGift_ItemSAComponent.h"
+#include "ui/UI_WindowBase.h"
 
 #include <string>
 
@@ -35,15 +36,15 @@ void UI_Chat_Gift::InitData(int type, int getDiamondNum,
 }
 
 void UI_Chat_Gift::Init() {
-    ScreenControls::SetShown(Text_Title_OuHuang, mChatGiftType_ == 0);
-    ScreenControls::SetShown(Text_Title_HaoQi, mChatGiftType_ == 1);
+    UI_WindowBase::SetShown(Text_Title_OuHuang, mChatGiftType_ == 0);
+    UI_WindowBase::SetShown(Text_Title_HaoQi, mChatGiftType_ == 1);
     if (!mIsGeted && mGetDiamondNumber_ > 0)
         GameManager::ShowGotItemPop({ItemData::CreateDiamondItem(mGetDiamondNumber_)}, kGiftReason);
     if (Text_ClaimedNum)
         Text_ClaimedNum->SetText(std::to_string(mRedEnvelopeInfo_->draw()) + "/" +
                                  std::to_string(mRedEnvelopeInfo_->length()));
     if (!Bg_ChatGift_Item) return;
-    ScreenControls::SetShown(Bg_ChatGift_Item, false);
+    UI_WindowBase::SetShown(Bg_ChatGift_Item, false);
     const std::string self = GameManager::LoginUuid();
     engine::Transform* parent = Bg_ChatGift_Item->transform()->parent();
     for (const RedEnvelopePlayerInfo& grabber : mRedEnvelopePlayerInfoList_) {

@@ -10,6 +10,7 @@
 #include "screens/social/Panel_Mail_RewardSAComponent.h"
 #include "screens/social/Panel_Mail_TextSAComponent.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void UI_Mail::ShowEmail(const Email& mail, bool isHaveAttachment) {
     Mailbox::AddEmailToViewed(mail);
     if (!Panel_Mail_Text) return;
     // Shown first: the panel binds its children when it first wakes.
-    Panel_Mail_Text->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(Panel_Mail_Text, true);
     Panel_Mail_Text->ShowMail(mail);
 }
 

@@ -23,6 +23,7 @@
 #include "screens/social/PvpPass.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -113,9 +114,9 @@ void UI_PvpBattlePass::RefreshUI() {
     if (!m) return;
     const int first = PvpPass::FirstClaimable(*m, Wins());
     if (first >= 0 && mAutoScrollIndex < 0) mAutoScrollIndex = first;
-    ScreenControls::SetShown(Btn_ClaimAll, first >= 0);
-    ScreenControls::SetShown(Btn_BuyToken, !m->mHasPvpPassToken_);
-    ScreenControls::SetShown(Text_TMP_Holder, m->mHasPvpPassToken_);
+    UI_WindowBase::SetShown(Btn_ClaimAll, first >= 0);
+    UI_WindowBase::SetShown(Btn_BuyToken, !m->mHasPvpPassToken_);
+    UI_WindowBase::SetShown(Text_TMP_Holder, m->mHasPvpPassToken_);
 }
 
 void UI_PvpBattlePass::RefreshItemState() {

@@ -17,6 +17,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -62,14 +63,14 @@ void UI_PvpEnd::OnInit(bool isWin, std::vector<std::pair<std::string, PvpInfo>> 
         MoveLadder(*gm, *chat, trusted);
         GrantPrize(*gm, *chat, trusted);
     }
-    ScreenControls::SetShown(Clearance_1p, false);
-    ScreenControls::SetShown(Clearance_2p, false);
+    UI_WindowBase::SetShown(Clearance_1p, false);
+    UI_WindowBase::SetShown(Clearance_2p, false);
     const std::string self = chat ? chat->SelfUuid() : std::string();
     for (const auto& [uuid, info] : infos) {
         if (uuid == self) {
             mMaxWave_1p_ = info.mCurWave_;
             if (Text_PlayerID_1) Text_PlayerID_1->SetText(info.mName);
-            ScreenControls::SetShown(Icon_Ladder, false);
+            UI_WindowBase::SetShown(Icon_Ladder, false);
             if (Text_Ladder_Num) Text_Ladder_Num->SetText(std::string(isWin ? "+" : "-") + std::to_string(kLadderStep));
             StartCoroutine(CountUp(mMaxWave_1p_, Text_TMP_WaveNum_1p));
         } else {
@@ -108,7 +109,7 @@ void UI_PvpEnd::MoveLadder(GameManager& gm, AXChatManager& chat, bool trusted) {
             gm.ReducePvpRankScore(kLadderStep);
         }
     } else {
-        ScreenControls::SetShown(Text_Ladder_Num, false);
+        UI_WindowBase::SetShown(Text_Ladder_Num, false);
     }
     chat.mPvpModeType_ = PvpModeType::eNormal;
 }
@@ -165,26 +166,26 @@ engine::Routine UI_PvpEnd::DelaySkelo() {
     Play(Skelo_pvpend, mIsWin_ ? "gameover_3" : "gameover_2", false);
     if (Skelo_pvpend)
         if (engine::Transform* fx = ScreenControls::Find<engine::Transform>(Skelo_pvpend->transform(), "FX_baodian"))
-            fx->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(fx, false);
     const auto clearance = [](const engine::Ref<engine::GameObject>& holder,
                               const engine::Ref<engine::GameObject>& skelo) {
-        ScreenControls::SetShown(holder, true);
+        UI_WindowBase::SetShown(holder, true);
         Play(skelo, "show", false);
         if (auto* s = Skeleton(skelo); s && s->animationState()) s->animationState()->AddAnimation(0, "js2", true, 0);
     };
     if (mIsWin_) clearance(Clearance_1p, SkeloClearance_1p);
-    ScreenControls::SetShown(Icon_Ladder, true);
+    UI_WindowBase::SetShown(Icon_Ladder, true);
     if (!mIsWin_) clearance(Clearance_2p, SkeloClearance_2p);
-    ScreenControls::SetShown(Bg_win, mIsWin_);
-    ScreenControls::SetShown(Bg_Loss, !mIsWin_);
-    ScreenControls::SetShown(Level_Normal, true);
+    UI_WindowBase::SetShown(Bg_win, mIsWin_);
+    UI_WindowBase::SetShown(Bg_Loss, !mIsWin_);
+    UI_WindowBase::SetShown(Level_Normal, true);
     OnInitRewardItem();
 }
 
 void UI_PvpEnd::OnInitRewardItem() {
     // The prize itself was granted when the window opened; this only shows it.
     if (mPrize_ <= 0) return;
-    ScreenControls::SetShown(Title, true);
+    UI_WindowBase::SetShown(Title, true);
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     if (!model || !Content_Nromal) return;

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +63,7 @@ void UI_PvpFriendlyMatch::ChooseStake(int index) {
         gm->CreatePopUp(diamonds ? "UI_LackShop_Gem" : "UI_LackShop_Coin");
         return;
     }
-    ScreenControls::SetShown(Mask1, true);
+    UI_WindowBase::SetShown(Mask1, true);
     const int costType = diamonds ? 1 : 0;
     mLevelDataType_ = diamonds ? PvpLevelDataType::eDiamondLevel : PvpLevelDataType::eCoinLevel;
     mFriendlyType_ = AXChatManager::GetPvpFriendlyTypeByCostTypeAndCostNum(costType, stake);
@@ -78,11 +79,11 @@ void UI_PvpFriendlyMatch::OnInitButtonListener() {
 
 void UI_PvpFriendlyMatch::OnBackKey() {
     if (Active(Mask2)) {
-        ScreenControls::SetShown(Mask2, false);
+        UI_WindowBase::SetShown(Mask2, false);
     } else if (Active(Mask1)) {
-        ScreenControls::SetShown(Mask1, false);
+        UI_WindowBase::SetShown(Mask1, false);
     } else if (Active(Panel_Rule_Friendly)) {
-        ScreenControls::SetShown(Panel_Rule_Friendly, false);
+        UI_WindowBase::SetShown(Panel_Rule_Friendly, false);
     } else {
         CloseRoom();
     }
@@ -91,20 +92,20 @@ void UI_PvpFriendlyMatch::OnBackKey() {
 void UI_PvpFriendlyMatch::OnInitClickPopForm() {
     if (Btn_Close_Mask1)
         Btn_Close_Mask1->onClick().AddListener([this] {
-            if (Active(Mask1)) ScreenControls::SetShown(Mask1, false);
+            if (Active(Mask1)) UI_WindowBase::SetShown(Mask1, false);
         });
     if (Btn_QuickStart) Btn_QuickStart->onClick().AddListener([this] { OnQuickStart(); });
     if (Btn_CreateRoom) Btn_CreateRoom->onClick().AddListener([this] { OnCreateRoom(); });
-    if (Btn_JoinRoom) Btn_JoinRoom->onClick().AddListener([this] { ScreenControls::SetShown(Mask2, true); });
+    if (Btn_JoinRoom) Btn_JoinRoom->onClick().AddListener([this] { UI_WindowBase::SetShown(Mask2, true); });
     if (Btn_Close_Mask2)
         Btn_Close_Mask2->onClick().AddListener([this] {
-            if (Active(Mask2)) ScreenControls::SetShown(Mask2, false);
+            if (Active(Mask2)) UI_WindowBase::SetShown(Mask2, false);
         });
     if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { OnEnterRoom(); });
 }
 
 void UI_PvpFriendlyMatch::OnInitRule() {
-    if (Btn_Help) Btn_Help->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule_Friendly, true); });
+    if (Btn_Help) Btn_Help->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Rule_Friendly, true); });
 }
 
 void UI_PvpFriendlyMatch::OnEnterRoom() {

@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/ItemEquip.h"
 
@@ -39,7 +40,7 @@ constexpr int kRobotChance = 20;  // draws up to this find nobody
 }  // namespace
 
 void UI_PvpMatch::Init() {
-    ScreenControls::SetShown(Bg_PlayerInfo, false);
+    UI_WindowBase::SetShown(Bg_PlayerInfo, false);
     mStage.Open();
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(); });
     RegisterBackKey([this] {
@@ -66,7 +67,7 @@ void UI_PvpMatch::OnInit(const std::string& roomId, PvpModeType type, PvpLevelDa
     if (Text_Room_Num) Text_Room_Num->SetText(roomId);
     if (isCreateRoomMode) {
         if (Text_Room_Num_1) Text_Room_Num_1->SetText(roomId);
-        ScreenControls::SetShown(Bg_Room_Num_1, true);
+        UI_WindowBase::SetShown(Bg_Room_Num_1, true);
     }
     mStartUpdate_ = !isEnterGame;
     mRoomId_ = roomId;
@@ -78,7 +79,7 @@ void UI_PvpMatch::OnInitByMatch(PvpModeType type, PvpLevelDataType levelType) {
     mPvpModeType_ = type;
     if (AXChatManager* chat = AXChatManager::GetInstance()) chat->mPvpModeType_ = type;
     mPvpLevelDataType_ = levelType;
-    ScreenControls::SetShown(Bg_Room_Num, false);
+    UI_WindowBase::SetShown(Bg_Room_Num, false);
     mStartUpdate_ = true;
 }
 
@@ -97,8 +98,8 @@ void UI_PvpMatch::WaitingTick() {
     if (mWaitingTime_ < mMaxWaitingTime_) {
         ++mWaitingTime_;
         if (mPvpModeType_ != PvpModeType::e1v1 || chat->mPvpMatchPlayerList_.size() < 2) return;
-        ScreenControls::SetShown(Text_Join_1, false);
-        ScreenControls::SetShown(Text_Join_2, true);
+        UI_WindowBase::SetShown(Text_Join_1, false);
+        UI_WindowBase::SetShown(Text_Join_2, true);
         mStartUpdate_ = false;
         const std::string self = chat->SelfUuid();
         for (const std::string& uuid : chat->mPvpMatchPlayerList_)
@@ -106,16 +107,16 @@ void UI_PvpMatch::WaitingTick() {
         return;
     }
     if (!mIsAddRobbot_) {
-        ScreenControls::SetShown(Btn_Back, true);
+        UI_WindowBase::SetShown(Btn_Back, true);
         return;
     }
     mStartUpdate_ = false;
     if (chat->mDraw_ && chat->mDraw_(0, 99) <= kRobotChance) {
-        ScreenControls::SetShown(Btn_Back, true);
+        UI_WindowBase::SetShown(Btn_Back, true);
         return;
     }
-    ScreenControls::SetShown(Text_Join_1, false);
-    ScreenControls::SetShown(Text_Join_2, true);
+    UI_WindowBase::SetShown(Text_Join_1, false);
+    UI_WindowBase::SetShown(Text_Join_2, true);
     UpdatePlayerInfo({}, true);
 }
 
@@ -131,10 +132,10 @@ void UI_PvpMatch::UpdatePlayerInfo(const std::string& uuid, bool isRobbot) {
 }
 
 void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
-    ScreenControls::SetShown(Btn_Back, false);
-    ScreenControls::SetShown(Bg_GameMatch, false);
-    ScreenControls::SetShown(Bg_Room_Num_1, false);
-    ScreenControls::SetShown(Bg_PlayerInfo, true);
+    UI_WindowBase::SetShown(Btn_Back, false);
+    UI_WindowBase::SetShown(Bg_GameMatch, false);
+    UI_WindowBase::SetShown(Bg_Room_Num_1, false);
+    UI_WindowBase::SetShown(Bg_PlayerInfo, true);
     InitExtraAB(p);
     InitPlaneAB(p);
     GameManager* gm = LiveGameManager();
@@ -146,9 +147,9 @@ void UI_PvpMatch::ShowCard(const PlayerInfo& p) {
         });
         if (InputName) InputName->SetTextWithoutNotify(p.mNameStr_);
     }
-    ScreenControls::SetShown(Icon_Chat_Gender_Male, p.mSexIndex_ == 0);
-    ScreenControls::SetShown(Icon_Chat_Gender_Female, p.mSexIndex_ == 1);
-    ScreenControls::SetShown(Icon_Chat_Gender_Private, p.mSexIndex_ == 2);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Male, p.mSexIndex_ == 0);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Female, p.mSexIndex_ == 1);
+    UI_WindowBase::SetShown(Icon_Chat_Gender_Private, p.mSexIndex_ == 2);
     if (Text_Level) Text_Level->SetText(ScreenControls::FormatOne(Text_Level->text(), p.mLevel_ + 1));
     if (Country && !p.mCountryCode_.empty())
         if (auto flag = engine::Resources::Load<engine::Sprite>(FlagSpritePath(p.mCountryCode_)))

@@ -17,6 +17,7 @@
 #include "screens/social/PvpPass.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ void UI_PvpMenu::OnButtonListener() {
         });
     if (Btn_Help)
         Btn_Help->onClick().AddListener([this] {
-            if (!mIsClickMatch_) ScreenControls::SetShown(Panel_Rule_PvpMenu, true);
+            if (!mIsClickMatch_) UI_WindowBase::SetShown(Panel_Rule_PvpMenu, true);
         });
 }
 
@@ -99,7 +100,7 @@ void UI_PvpMenu::On1v1() {
 void UI_PvpMenu::OnBackKey() {
     if (mIsClickMatch_) return;
     if (Panel_Rule_PvpMenu && Panel_Rule_PvpMenu->gameObject()->activeSelf())
-        ScreenControls::SetShown(Panel_Rule_PvpMenu, false);
+        UI_WindowBase::SetShown(Panel_Rule_PvpMenu, false);
     else
         CloseMenu();
 }
@@ -116,8 +117,8 @@ void UI_PvpMenu::CheckPassTips() {
     GameManager* gm = LiveGameManager();
     GameRunningData* model = gm ? gm->GetRunningData() : nullptr;
     const bool claimable = model && PvpPass::FirstClaimable(*model, gm->mPvpWins_) >= 0;
-    ScreenControls::SetShown(Mark_Hint_LadderPass, claimable);
-    ScreenControls::SetShown(Bg_LadderPass_CanClaim, claimable);
+    UI_WindowBase::SetShown(Mark_Hint_LadderPass, claimable);
+    UI_WindowBase::SetShown(Bg_LadderPass_CanClaim, claimable);
 }
 
 void UI_PvpMenu::OnDestroy() {

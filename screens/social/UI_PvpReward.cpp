@@ -17,6 +17,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
 #include "ui/widgets/PvpRankRewardScrollController.h"
@@ -158,7 +159,7 @@ void UI_PvpReward::CheckClaimAllBtn() {
     const bool any = std::any_of(mAchievementDataList.begin(), mAchievementDataList.end(), [this](const auto& tier) {
         return !tier->GetGotTag() && tier->GetNeedScore() <= mCurScore;
     });
-    ScreenControls::SetShown(Btn_ClaimAll, any);
+    UI_WindowBase::SetShown(Btn_ClaimAll, any);
 }
 
 void UI_PvpReward::GetAllRewards() {

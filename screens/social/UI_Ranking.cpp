@@ -15,6 +15,7 @@
 #include "screens/social/Btn_RankBgSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void UI_Ranking::Init() {
     if (Panel) Panel->onClick().AddListener([this] { CloseBoard(); });
     if (Bg_RankMe) Bg_RankMe->onClick().AddListener([] { RankBoardView::OpenOwnProfile(0); });
     RegisterBackKey([this] { CloseBoard(); });
-    ScreenControls::SetShown(Btn_RankBg, false);
+    UI_WindowBase::SetShown(Btn_RankBg, false);
 }
 
 void UI_Ranking::InitRankIndex(int index) {

@@ -7,6 +7,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 
 #include <utility>
 
@@ -18,8 +19,8 @@ void UI_SwitchLogin_Notice::Init() {
 }
 
 void UI_SwitchLogin_Notice::SetConfirmCallBack(bool isSplashLogin, std::function<void()> action) {
-    ScreenControls::SetShown(Text_Splash, isSplashLogin);
-    ScreenControls::SetShown(Text_Setting, !isSplashLogin);
+    UI_WindowBase::SetShown(Text_Splash, isSplashLogin);
+    UI_WindowBase::SetShown(Text_Setting, !isSplashLogin);
     if (!Btn_Confirm) return;
     Btn_Confirm->onClick().RemoveAllListeners();
     Btn_Confirm->onClick().AddListener([this, action = std::move(action)] {

@@ -10,6 +10,7 @@
 #include "screens/equipment/EquipmentSprites.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -74,8 +75,8 @@ void Btn_PlaneItem_SweepSAComponent::Init(std::shared_ptr<PlayerPlaneData> plane
 
 void Btn_PlaneItem_SweepSAComponent::RefreshState() {
     const bool running = mSweepData_ && !mSweepData_->GetIsCompleteSweep();
-    ScreenControls::SetShown(Bg_Sweeping, running);
-    ScreenControls::SetShown(Bg_SweepComplete, Finished(mSweepData_));
+    UI_WindowBase::SetShown(Bg_Sweeping, running);
+    UI_WindowBase::SetShown(Bg_SweepComplete, Finished(mSweepData_));
     mIsNeedSweepTime_ = running;
     if (running && Sweep_Countdown) Sweep_Countdown->SetValue(mSweepData_->GetProgressValue());
 }
@@ -96,8 +97,8 @@ void Btn_PlaneItem_SweepSAComponent::Tick(float dt) {
                 fmt::format("{0}%", static_cast<int>(std::round(std::round(progress * 100.0) / 100.0 * 100.0))));
         if (mSweepData_->GetIsCompleteSweep()) {
             mIsNeedSweepTime_ = false;
-            ScreenControls::SetShown(Bg_Sweeping, false);
-            ScreenControls::SetShown(Bg_SweepComplete, true);
+            UI_WindowBase::SetShown(Bg_Sweeping, false);
+            UI_WindowBase::SetShown(Bg_SweepComplete, true);
             if (mClickAction) mClickAction(this, true);
             return;
         }

@@ -23,6 +23,7 @@
 #include "screens/stages/UI_FormationCruise.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <fmt/format.h>
@@ -103,8 +104,8 @@ void DelegateItemSAComponent::InitWith(BountyMissionRuntime* mission, UI_Formati
     mSelectItemArray_.assign(static_cast<std::size_t>(std::max(0, mBountyMission_->mNeedAllPlanesCount_)), {});
     const int q = mBountyMission_->mQuality_;
     for (std::size_t i = 0; i < kQualities.size(); ++i) {
-        ScreenControls::SetShown(Skin_Lv[i], static_cast<int>(i) == q);
-        ScreenControls::SetShown(Mission[i], static_cast<int>(i) == q);
+        UI_WindowBase::SetShown(Skin_Lv[i], static_cast<int>(i) == q);
+        UI_WindowBase::SetShown(Mission[i], static_cast<int>(i) == q);
     }
     if (engine::Transform* templ = transform()->Find("MaybeRewardList/MaybeRewardItem")) {
         // A card set up again keeps its reward cells and fills them anew.
@@ -128,7 +129,7 @@ void DelegateItemSAComponent::InitWith(BountyMissionRuntime* mission, UI_Formati
         }
         for (std::size_t i = used; i < mRewardCells_.size(); ++i)
             if (mRewardCells_[i]) mRewardCells_[i]->SetActive(false);
-        templ->gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(templ, false);
     }
     if (Text_Mission_Name) Text_Mission_Name->SetText(Localizer::Get(mBountyMission_->mName_));
     if (Text_Send_Time) Text_Send_Time->SetText(DurationText(mBountyMission_->mCompleteTimes_));
@@ -148,10 +149,10 @@ void DelegateItemSAComponent::DrawState(bool force) {
     const auto state = UI_FormationCruise::StateOf(*mBountyMissionRuntime_, gm->GetRunningData()->GetBountyBaseConfig(),
                                                    static_cast<std::int64_t>(gm->GetTimeStamp(false)));
     using S = UI_FormationCruise::MissionState;
-    ScreenControls::SetShown(Send_Troops, state == S::eWaiting);
-    ScreenControls::SetShown(Cruiseing, state == S::eRunning);
-    ScreenControls::SetShown(PlaneObj, state != S::eWaiting);
-    ScreenControls::SetShown(Reward, state == S::eFinished);
+    UI_WindowBase::SetShown(Send_Troops, state == S::eWaiting);
+    UI_WindowBase::SetShown(Cruiseing, state == S::eRunning);
+    UI_WindowBase::SetShown(PlaneObj, state != S::eWaiting);
+    UI_WindowBase::SetShown(Reward, state == S::eFinished);
 }
 
 void DelegateItemSAComponent::Update() {
@@ -179,7 +180,7 @@ void DelegateItemSAComponent::Tick() {
 void DelegateItemSAComponent::DrawSentPlanes() {
     if (!Started() || !PlaneObj) return;
     engine::Transform* templ = PlaneObj->transform()->Find("CruiseingPlaneItem");
-    if (templ) templ->gameObject()->SetActive(false);
+    if (templ) UI_WindowBase::SetShown(templ, false);
     for (auto& go : mAddedPlaneItemList_)
         if (go) engine::Object::Destroy(go.get());
     mAddedPlaneItemList_.clear();
@@ -228,9 +229,9 @@ void DelegateItemSAComponent::Claim() {
 void DelegateItemSAComponent::Stop() {
     UI_FormationCruise* board = mFatherUI_.get();
     if (!board || !board->Panel_SureStop) return;
-    board->Panel_SureStop->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(board->Panel_SureStop, true);
     engine::Ref<DelegateItemSAComponent> self(this);
-    Rebind(board->Btn_Cancel.get(), [board] { board->Panel_SureStop->gameObject()->SetActive(false); });
+    Rebind(board->Btn_Cancel.get(), [board] { UI_WindowBase::SetShown(board->Panel_SureStop, false); });
     Rebind(board->Btn_Confirm.get(), [self] {
         if (self) self->ConfirmStop();
     });
@@ -238,7 +239,7 @@ void DelegateItemSAComponent::Stop() {
 
 void DelegateItemSAComponent::ConfirmStop() {
     GameManager* gm = LiveGameManager();
-    if (mFatherUI_ && mFatherUI_->Panel_SureStop) mFatherUI_->Panel_SureStop->gameObject()->SetActive(false);
+    if (mFatherUI_ && mFatherUI_->Panel_SureStop) UI_WindowBase::SetShown(mFatherUI_->Panel_SureStop, false);
     if (!gm || !mBountyMissionRuntime_) return;
     mBountyMissionRuntime_->mStartTime_ = -1;
     for (int plane : mBountyMissionRuntime_->mSelectPlaneIndexList_) gm->RemovePlaneUsedInBounty(plane);
@@ -256,7 +257,7 @@ void DelegateItemSAComponent::Send() {
     if (!board || !gm || !mBountyMission_ || !board->PlaneMission) return;
     board->PlaneMission->SetActive(true);
     mWillShowPlaneIndexList_.clear();
-    ScreenControls::SetShown(board->Btn_ConfirmSend, false);
+    UI_WindowBase::SetShown(board->Btn_ConfirmSend, false);
     if (board->Str_NeedTime_.empty() && board->Text_NeedTime) board->Str_NeedTime_ = board->Text_NeedTime->text();
     if (board->Text_MissionName) board->Text_MissionName->SetText(Localizer::Get(mBountyMission_->mName_));
     if (board->Text_NeedTime)
@@ -270,8 +271,8 @@ void DelegateItemSAComponent::Send() {
     board->mPlaneItemList_.clear();
     engine::Transform* slotTempl = board->transform()->Find("PlaneMission/Slots/Bg_Plane_1");
     engine::Transform* cellTempl = board->transform()->Find("PlaneMission/Planes/DelegatePlaneItem");
-    if (slotTempl) slotTempl->gameObject()->SetActive(false);
-    if (cellTempl) cellTempl->gameObject()->SetActive(false);
+    if (slotTempl) UI_WindowBase::SetShown(slotTempl, false);
+    if (cellTempl) UI_WindowBase::SetShown(cellTempl, false);
     if (!slotTempl || !cellTempl) return;
     engine::Ref<DelegateItemSAComponent> self(this);
     for (std::size_t k = 0; k < mSelectItemArray_.size(); ++k) {
@@ -288,14 +289,14 @@ void DelegateItemSAComponent::Send() {
         if (static_cast<int>(k) < mBountyMission_->mNeedMinQualityPlaneCount_) {
             const int q = mBountyMission_->mNeedPlaneMinQuality_;
             mSelectItemArray_[k].mMinQuality_ = q;
-            ScreenControls::SetShown(slot->Image_Plus[0], false);
-            ScreenControls::SetShown(slot->Image_Board[0], false);
+            UI_WindowBase::SetShown(slot->Image_Plus[0], false);
+            UI_WindowBase::SetShown(slot->Image_Board[0], false);
             if (q >= 0 && q < 6) {
-                ScreenControls::SetShown(slot->Image_Board[static_cast<std::size_t>(q)], true);
-                if (q > 0) ScreenControls::SetShown(slot->Image_Plus[static_cast<std::size_t>(q)], true);
+                UI_WindowBase::SetShown(slot->Image_Board[static_cast<std::size_t>(q)], true);
+                if (q > 0) UI_WindowBase::SetShown(slot->Image_Plus[static_cast<std::size_t>(q)], true);
             }
         } else {
-            ScreenControls::SetShown(slot->Image_Plus[0], false);
+            UI_WindowBase::SetShown(slot->Image_Plus[0], false);
         }
     }
     auto& planes = gm->GetRunningData()->GetAllPlaneDataDic();
@@ -312,7 +313,7 @@ void DelegateItemSAComponent::Send() {
         if (!cell) continue;
         const bool busy = gm->IsPlaneUsedInBounty(index);
         anyFree = anyFree || !busy;
-        ScreenControls::SetShown(cell->Bg_Cruiseing, busy);
+        UI_WindowBase::SetShown(cell->Bg_Cruiseing, busy);
         cell->Show(*planes.at(index));
         engine::Ref<DelegatePlaneItemSAComponent> c(cell);
         if (cell->button)
@@ -346,10 +347,10 @@ void DelegateItemSAComponent::Assign(std::size_t slot, DelegatePlaneItemSACompon
     const int planeIndex = mWillShowPlaneIndexList_[cellIndex];
     entry.mSelectPlaneIndex_ = planeIndex;
     entry.mCurItemComponent_ = cell;
-    ScreenControls::SetShown(cell->Bg_Cruiseing, true);
+    UI_WindowBase::SetShown(cell->Bg_Cruiseing, true);
     if (entry.mSlot_ && entry.mSlot_->PlaneShowItem) {
         PlaneShowItemSAComponent* picture = entry.mSlot_->PlaneShowItem.get();
-        picture->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(picture, true);
         engine::Transform* t = picture->transform();
         const engine::Vector3 place = t->localPosition();
         t->SetPosition(cell->transform()->position());
@@ -381,10 +382,10 @@ void DelegateItemSAComponent::Release(std::size_t slot) {
     if (slot >= mSelectItemArray_.size()) return;
     BountySelectPlaneData& entry = mSelectItemArray_[slot];
     if (entry.mSelectPlaneIndex_ >= 0) {
-        if (entry.mCurItemComponent_) ScreenControls::SetShown(entry.mCurItemComponent_->Bg_Cruiseing, false);
+        if (entry.mCurItemComponent_) UI_WindowBase::SetShown(entry.mCurItemComponent_->Bg_Cruiseing, false);
         entry.mCurItemComponent_ = nullptr;
         entry.mSelectPlaneIndex_ = -1;
-        if (entry.mSlot_ && entry.mSlot_->PlaneShowItem) entry.mSlot_->PlaneShowItem->gameObject()->SetActive(false);
+        if (entry.mSlot_ && entry.mSlot_->PlaneShowItem) UI_WindowBase::SetShown(entry.mSlot_->PlaneShowItem, false);
     }
     SendCheck();
 }
@@ -412,7 +413,7 @@ void DelegateItemSAComponent::SendCheck() {
     if (!mFatherUI_) return;
     const bool full = std::all_of(mSelectItemArray_.begin(), mSelectItemArray_.end(),
                                   [](const BountySelectPlaneData& e) { return e.mSelectPlaneIndex_ >= 0; });
-    ScreenControls::SetShown(mFatherUI_->Btn_ConfirmSend, full);
+    UI_WindowBase::SetShown(mFatherUI_->Btn_ConfirmSend, full);
 }
 
 void DelegateItemSAComponent::ConfirmSend() {
@@ -421,7 +422,7 @@ void DelegateItemSAComponent::ConfirmSend() {
     if (!std::all_of(mSelectItemArray_.begin(), mSelectItemArray_.end(),
                      [](const BountySelectPlaneData& e) { return e.mSelectPlaneIndex_ >= 0; }))
         return;
-    ScreenControls::SetShown(mFatherUI_->PlaneMission, false);
+    UI_WindowBase::SetShown(mFatherUI_->PlaneMission, false);
     mBountyMissionRuntime_->mStartTime_ = static_cast<std::int64_t>(gm->GetTimeStamp(false));
     mBountyMissionRuntime_->mSelectPlaneIndexList_.clear();
     for (const auto& e : mSelectItemArray_) {

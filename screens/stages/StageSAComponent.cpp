@@ -11,6 +11,7 @@
 #include "screens/stages/UI_SelectStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -143,9 +144,9 @@ void StageSAComponent::Redraw() {
     const StageData* stage = model->GetStageData(gm->mCurrentStageIndex_);
     if (!stage) return;
     const int df = static_cast<int>(stage->mStageDf_);
-    ScreenControls::SetShown(Icon_StageSimple, IsOpenHard && df == 0);
-    ScreenControls::SetShown(Icon_StageHard, IsOpenHard && df == 1);
-    ScreenControls::SetShown(Icon_StageHell, IsOpenHard && df == 2);
+    UI_WindowBase::SetShown(Icon_StageSimple, IsOpenHard && df == 0);
+    UI_WindowBase::SetShown(Icon_StageHard, IsOpenHard && df == 1);
+    UI_WindowBase::SetShown(Icon_StageHell, IsOpenHard && df == 2);
     for (std::size_t i = 0; i < mModelList_.size(); ++i) {
         engine::GameObject* m = mModelList_[i].get();
         if (!m) continue;

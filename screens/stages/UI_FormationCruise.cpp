@@ -12,6 +12,7 @@
 #include "screens/stages/DelegateItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,7 @@ int QualityOf(BountyMissionRuntime* m, const BountyConfig* config) {
 }
 
 void HidePanel(const engine::Ref<engine::GameObject>& panel) {
-    ScreenControls::SetShown(panel, false);
+    UI_WindowBase::SetShown(panel, false);
 }
 
 }  // namespace
@@ -51,13 +52,13 @@ void UI_FormationCruise::Init() {
     mGm_->CheckBountyMissions();
     if (Text_Num_of_Tasks) Str_HadSendMission_ = Text_Num_of_Tasks->text();
     BuildCards();
-    if (Btn_Info) Btn_Info->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule, true); });
-    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener([this] { ScreenControls::SetShown(Panel_Rule, false); });
+    if (Btn_Info) Btn_Info->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Rule, true); });
+    if (Btn_Close_Rule) Btn_Close_Rule->onClick().AddListener([this] { UI_WindowBase::SetShown(Panel_Rule, false); });
     if (Btn_Close_Delete) Btn_Close_Delete->onClick().AddListener([this] { HidePanel(DeleteMission); });
     if (Btn_Close_Misson) Btn_Close_Misson->onClick().AddListener([this] { HidePanel(PlaneMission); });
     if (Btn_RefreshAllMission)
         Btn_RefreshAllMission->onClick().AddListener([this] {
-            ScreenControls::SetShown(DeleteMission, true);
+            UI_WindowBase::SetShown(DeleteMission, true);
             PrepareRefreshPanel();
         });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
@@ -97,7 +98,7 @@ void UI_FormationCruise::BuildCards() {
     mRunningMissionList_.clear();
     mUnrunningMissionList_.clear();
     engine::Transform* templ = transform()->Find("MissionList/DelegateItem");
-    if (templ) templ->gameObject()->SetActive(false);
+    if (templ) UI_WindowBase::SetShown(templ, false);
     if (!mGm_) return;
     const BountyConfig* config = mGm_->GetRunningData()->GetBountyBaseConfig();
     const auto now = static_cast<std::int64_t>(mGm_->GetTimeStamp(false));
@@ -153,14 +154,14 @@ void UI_FormationCruise::PrepareRefreshPanel() {
     int best = 0;
     for (BountyMissionRuntime* m : mUnrunningMissionList_) best = std::max(best, QualityOf(m, config));
     const bool warn = best >= kWarnFromQuality;
-    ScreenControls::SetShown(Text_MissionQuanlityHint, warn);
-    ScreenControls::SetShown(Text_DeleteMission, !warn);
+    UI_WindowBase::SetShown(Text_MissionQuanlityHint, warn);
+    UI_WindowBase::SetShown(Text_DeleteMission, !warn);
     if (warn && Text_MissionQuanlityHint)
         Text_MissionQuanlityHint->SetText(fmt::format(fmt::runtime(Str_RefreshAllMissionByQualityHint_),
                                                       BountyConfig::GetMissionQualityColorStr(best)));
     const bool free = config && config->mRefreshMissionTimesForFree_ < config->mRefreshMissionMaxTimesForFree_;
-    ScreenControls::SetShown(Btn_Refresh, free);
-    ScreenControls::SetShown(Btn_Refresh_Gem, !free);
+    UI_WindowBase::SetShown(Btn_Refresh, free);
+    UI_WindowBase::SetShown(Btn_Refresh_Gem, !free);
     if (config && Text_Refresh_Num)
         Text_Refresh_Num->SetText(
             fmt::format("{0}/{1}", config->mRefreshMissionTimesForFree_, config->mRefreshMissionMaxTimesForFree_));

@@ -19,6 +19,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -197,16 +198,16 @@ void UI_SelectStage::RefreshInfo() {
     const int last = static_cast<int>(mShowDataList_.size()) - 1;
     const bool isLast = mCurIndex == last;
     const int df = static_cast<int>(stage.mStageDf_);
-    ScreenControls::SetShown(Text_Stage_NewDifficulty, isLast && stage.mStageDf_ != StageDifficulty::eHell);
+    UI_WindowBase::SetShown(Text_Stage_NewDifficulty, isLast && stage.mStageDf_ != StageDifficulty::eHell);
     if (df != mLastStageDF) {
         mLastStageDF = df;
         FadeTo(Bg_StageHard.get(), df == 1 ? 1.0f : 0.0f, this);
         FadeTo(Bg_StageHell.get(), df == 2 ? 1.0f : 0.0f, this);
     }
     if (IsOpenHard) {
-        ScreenControls::SetShown(Icon_StageSimple, !isLast && df == 0);
-        ScreenControls::SetShown(Icon_StageHard, !isLast && df == 1);
-        ScreenControls::SetShown(Icon_StageHell, !isLast && df == 2);
+        UI_WindowBase::SetShown(Icon_StageSimple, !isLast && df == 0);
+        UI_WindowBase::SetShown(Icon_StageHard, !isLast && df == 1);
+        UI_WindowBase::SetShown(Icon_StageHell, !isLast && df == 2);
     }
     const int achieved = model->mAchieveStage_;
     if (Text_TMP_Stage) Text_TMP_Stage->SetText(stage.mName_());
@@ -215,24 +216,24 @@ void UI_SelectStage::RefreshInfo() {
     if (Text_TMP_StageComplete)
         Text_TMP_StageComplete->SetText(fmt::format(fmt::runtime(mStageProgressFormatStr), done, stage.mWaveCount_));
     const bool selectable = mCurIndex <= achieved && mCurIndex < last;
-    ScreenControls::SetShown(Btn_Select, selectable);
-    ScreenControls::SetShown(Text_TMP_StageComplete, selectable);
+    UI_WindowBase::SetShown(Btn_Select, selectable);
+    UI_WindowBase::SetShown(Text_TMP_StageComplete, selectable);
 
     if (mCurIndex < achieved) {
-        ScreenControls::SetShown(FirstReward_List, false);
+        UI_WindowBase::SetShown(FirstReward_List, false);
         if (Text_Unlocked && !Text_Unlocked->gameObject()->activeSelf()) {
-            Text_Unlocked->gameObject()->SetActive(true);
+            UI_WindowBase::SetShown(Text_Unlocked, true);
             RunEnter(Text_Unlocked->gameObject());
         }
     } else {
-        ScreenControls::SetShown(FirstReward_List, true);
-        ScreenControls::SetShown(Text_Unlocked, false);
+        UI_WindowBase::SetShown(FirstReward_List, true);
+        UI_WindowBase::SetShown(Text_Unlocked, false);
         unlockStageSkill = mGm_->getUnluckStageSkills(mCurIndex + 1);
         engine::Transform* templ =
             FirstReward_List ? FirstReward_List->transform()->Find("SkillList/Bg_SkillUnlocked_Item") : nullptr;
         if (templ) {
             mStageSkillContainer_ = templ->parent();
-            templ->gameObject()->SetActive(false);
+            UI_WindowBase::SetShown(templ, false);
             templ->SetParent(transform(), false);
         }
         if (engine::Transform* container = mStageSkillContainer_.get()) {
@@ -241,7 +242,7 @@ void UI_SelectStage::RefreshInfo() {
                 if (child->gameObject()->name() == kSkillCellName)
                     engine::Object::DestroyImmediate(child->gameObject());
             }
-            container->gameObject()->SetActive(!unlockStageSkill.empty());
+            UI_WindowBase::SetShown(container, !unlockStageSkill.empty());
             engine::Transform* source = transform()->Find("Bg_SkillUnlocked_Item");
             for (std::size_t k = 0; source && k < unlockStageSkill.size(); ++k) {
                 engine::GameObject* go = engine::Object::Instantiate(source->gameObject(), container);
@@ -256,9 +257,9 @@ void UI_SelectStage::RefreshInfo() {
             }
         }
         mStageEquip = stage.mUnlockWeapon;
-        ScreenControls::SetShown(Equip_ItemList, mStageEquip != nullptr);
-        ScreenControls::SetShown(Background1, mStageEquip != nullptr);
-        ScreenControls::SetShown(Background2, mStageEquip == nullptr);
+        UI_WindowBase::SetShown(Equip_ItemList, mStageEquip != nullptr);
+        UI_WindowBase::SetShown(Background1, mStageEquip != nullptr);
+        UI_WindowBase::SetShown(Background2, mStageEquip == nullptr);
         if (mStageEquip) {
             if (EquipIcon) mStageEquip->GetIcon(equipmentsprites::Into(EquipIcon.get(), false));
             if (auto* frame =
@@ -277,8 +278,8 @@ void UI_SelectStage::RefreshInfo() {
         }
     }
     if (isLast) {
-        ScreenControls::SetShown(FirstReward_List, false);
-        ScreenControls::SetShown(Text_Unlocked, false);
+        UI_WindowBase::SetShown(FirstReward_List, false);
+        UI_WindowBase::SetShown(Text_Unlocked, false);
     }
 }
 
@@ -290,7 +291,7 @@ void UI_SelectStage::OnSkillInfoEvent(const std::string& argument) {
     const auto& skill = unlockStageSkill[static_cast<std::size_t>(index)];
     if (!skill || !mGm_) return;
     ShowSkillDetail(transform(), *skill, *mGm_->GetRunningData(), "SelectStage_Item_Desc");
-    if (SelectStage_Item_Desc) ScreenControls::SetShown(SelectStage_Item_Desc->transform(), "Bg_Skill_Box", true);
+    if (SelectStage_Item_Desc) UI_WindowBase::SetShown(SelectStage_Item_Desc->transform(), "Bg_Skill_Box", true);
 }
 
 void UI_SelectStage::ShowDescription(const std::string& name, const std::string& type, const std::string& desc,
@@ -300,9 +301,9 @@ void UI_SelectStage::ShowDescription(const std::string& name, const std::string&
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Name")) t->SetText(name);
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Type")) t->SetText(type);
     if (auto* t = ScreenControls::Find<engine::Text>(p, "Text_Desc")) t->SetText(desc);
-    ScreenControls::SetShown(p, "Bg_Skill_Box", skill);
-    ScreenControls::SetShown(p, "Bg_SkillPlus", skill && improved);
-    SelectStage_Item_Desc->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(p, "Bg_Skill_Box", skill);
+    UI_WindowBase::SetShown(p, "Bg_SkillPlus", skill && improved);
+    UI_WindowBase::SetShown(SelectStage_Item_Desc, true);
     p->SetLocalScale({1, 1, 1});
     SelectStage_Item_Desc->SetInteractable(true);
     RunEnter(SelectStage_Item_Desc->gameObject());

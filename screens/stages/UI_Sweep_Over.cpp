@@ -19,6 +19,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -165,7 +166,7 @@ engine::Routine UI_Sweep_Over::ShowRoutine(UI_Sweep_Over* self) {
     GameManager* gm = self->mGm_;
     GameRunningData* model = gm->GetRunningData();
     if (self->LevelExp_FillArea) {
-        self->LevelExp_FillArea->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(self->LevelExp_FillArea, true);
         RunEnter(self->LevelExp_FillArea->gameObject());
     }
     co_await self->Hold(kBarWait);
@@ -220,7 +221,7 @@ engine::Routine UI_Sweep_Over::ShowRoutine(UI_Sweep_Over* self) {
     }
     co_await self->Hold(kOkWait);
     if (self->Btn_Ok) {
-        self->Btn_Ok->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(self->Btn_Ok, true);
         RunEnter(self->Btn_Ok->gameObject());
     }
     self->mCanQuit_ = true;

@@ -15,6 +15,7 @@
 #include "screens/stages/Btn_PlaneItem_SweepSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -77,8 +78,8 @@ bool UI_Sweep_SelectPlane::MonthCard() const {
 void UI_Sweep_SelectPlane::Init() {
     mGm_ = LiveGameManager();
     RegisterBackKey([this] { CloseWindow(); });
-    ScreenControls::SetShown(Btn_Select, false);
-    ScreenControls::SetShown(Btn_ClaimReward, false);
+    UI_WindowBase::SetShown(Btn_Select, false);
+    UI_WindowBase::SetShown(Btn_ClaimReward, false);
     mSweepingStr_ = FormatOf(Text_Dialog_Sweeping);
     mSweepCompleteStr_ = FormatOf(Text_Dialog_Complete);
     mComfirm_ = FormatOf(Text_Dialog_Comfirm);
@@ -86,7 +87,7 @@ void UI_Sweep_SelectPlane::Init() {
     if (Btn_Select) Btn_Select->onClick().AddListener([this] { StartSweep(); });
     if (Btn_ClaimReward) Btn_ClaimReward->onClick().AddListener([this] { ClaimReward(); });
     engine::Transform* templ = transform()->Find("PlaneList/Btn_PlaneItem_Sweep");
-    if (templ) templ->gameObject()->SetActive(false);
+    if (templ) UI_WindowBase::SetShown(templ, false);
     if (!mGm_ || !templ) return;
     GameRunningData* model = mGm_->GetRunningData();
     mAllPlaneData_ = model->GetAllUnLockPlaneDataDic();
@@ -117,9 +118,9 @@ void UI_Sweep_SelectPlane::OnSelect(Btn_PlaneItem_SweepSAComponent* row, bool fr
     if (fromTimer) {
         if (!row || row->mPlaneData_ != mCurPlaneData_) return;
         mCurSweepData_ = row->mSweepData_;
-        ScreenControls::SetShown(Btn_ClaimReward, true);
-        ScreenControls::SetShown(Btn_Select, false);
-        ScreenControls::SetShown(Text_NoPlane, false);
+        UI_WindowBase::SetShown(Btn_ClaimReward, true);
+        UI_WindowBase::SetShown(Btn_Select, false);
+        UI_WindowBase::SetShown(Text_NoPlane, false);
         RedrawDialog();
         return;
     }
@@ -128,18 +129,18 @@ void UI_Sweep_SelectPlane::OnSelect(Btn_PlaneItem_SweepSAComponent* row, bool fr
         mCurSweepData_ = row->mSweepData_;
     }
     if (mCurSweepData_ && !mCurSweepData_->GetIsCompleteSweep()) {
-        ScreenControls::SetShown(Btn_Select, false);
-        ScreenControls::SetShown(Btn_ClaimReward, false);
+        UI_WindowBase::SetShown(Btn_Select, false);
+        UI_WindowBase::SetShown(Btn_ClaimReward, false);
         if (mGm_ && static_cast<int>(mAllPlaneData_.size()) == mGm_->GetRunningData()->GetSweepDataCount())
-            ScreenControls::SetShown(Text_NoPlane, true);
+            UI_WindowBase::SetShown(Text_NoPlane, true);
     } else if (mCurSweepData_) {
-        ScreenControls::SetShown(Btn_Select, false);
-        ScreenControls::SetShown(Btn_ClaimReward, true);
-        ScreenControls::SetShown(Text_NoPlane, false);
+        UI_WindowBase::SetShown(Btn_Select, false);
+        UI_WindowBase::SetShown(Btn_ClaimReward, true);
+        UI_WindowBase::SetShown(Text_NoPlane, false);
     } else {
-        ScreenControls::SetShown(Btn_Select, true);
-        ScreenControls::SetShown(Btn_ClaimReward, false);
-        ScreenControls::SetShown(Text_NoPlane, false);
+        UI_WindowBase::SetShown(Btn_Select, true);
+        UI_WindowBase::SetShown(Btn_ClaimReward, false);
+        UI_WindowBase::SetShown(Text_NoPlane, false);
     }
     RedrawDialog();
 }
@@ -148,7 +149,7 @@ void UI_Sweep_SelectPlane::RedrawDialog() {
     if (!mCurPlaneData_) return;
     const std::string name = mCurPlaneData_->mName_();
     const auto put = [](const engine::Ref<engine::Text>& label, bool shown, const std::string& text) {
-        ScreenControls::SetShown(label, shown);
+        UI_WindowBase::SetShown(label, shown);
         if (shown && label) label->SetText(text);
     };
     if (mCurSweepData_) {

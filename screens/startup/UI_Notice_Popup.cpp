@@ -10,6 +10,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <utility>
 
@@ -59,8 +60,8 @@ void UI_Notice_Popup::Init(const Notice& notice) {
 
 void UI_Notice_Popup::Init(const std::string& text, bool isCanClose) {
     SetBody(text);
-    ScreenControls::SetShown(Btn_Close, isCanClose);
-    ScreenControls::SetShown(Bg_Update, false);
+    UI_WindowBase::SetShown(Btn_Close, isCanClose);
+    UI_WindowBase::SetShown(Bg_Update, false);
     isRegisterBackKeyControl = isCanClose;
 }
 
@@ -68,9 +69,9 @@ void UI_Notice_Popup::Init(const std::string& text, std::function<void()> callba
     SetBody(text);
     isRegisterBackKeyControl = false;
     isShowConfirm = true;
-    ScreenControls::SetShown(Btn_Close, false);
-    ScreenControls::SetShown(Bg_Update, true);
-    ScreenControls::SetShown(Btn_Confirm, true);
+    UI_WindowBase::SetShown(Btn_Close, false);
+    UI_WindowBase::SetShown(Bg_Update, true);
+    UI_WindowBase::SetShown(Btn_Confirm, true);
     if (Btn_Confirm) {
         Btn_Confirm->onClick().RemoveAllListeners();
         Btn_Confirm->onClick().AddListener([callback = std::move(callback)] {
@@ -83,15 +84,15 @@ void UI_Notice_Popup::SetShowID(const std::string& uid) {
     mWillShowID_ = uid;
     if (uid.empty()) return;
     if (Text_UID) Text_UID->SetText(uid);
-    ScreenControls::SetShown(Text_UID, true);
-    ScreenControls::SetShown(Btn_Copy, true);
+    UI_WindowBase::SetShown(Text_UID, true);
+    UI_WindowBase::SetShown(Btn_Copy, true);
 }
 
 void UI_Notice_Popup::Init() {
     Listen(Btn_Close, [this] { CloseNotice(); });
     if (isRegisterBackKeyControl) RegisterBackKey([this] { CloseNotice(); });
-    ScreenControls::SetShown(Btn_Copy, isShowUid);
-    ScreenControls::SetShown(Text_UID, isShowUid);
+    UI_WindowBase::SetShown(Btn_Copy, isShowUid);
+    UI_WindowBase::SetShown(Text_UID, isShowUid);
     if (Text_Version)
         if (GameManager* gm = LiveGameManager()) Text_Version->SetText(gm->AppVersion());
     Listen(Btn_Copy, [this] {
@@ -102,19 +103,19 @@ void UI_Notice_Popup::Init() {
     });
     if (!mWillShowID_.empty()) {
         if (Text_UID) Text_UID->SetText(mWillShowID_);
-        ScreenControls::SetShown(Text_UID, true);
-        ScreenControls::SetShown(Btn_Copy, true);
+        UI_WindowBase::SetShown(Text_UID, true);
+        UI_WindowBase::SetShown(Btn_Copy, true);
     }
-    ScreenControls::SetShown(Bg_Update, isShowConfirm);
-    ScreenControls::SetShown(Btn_Confirm, isShowConfirm);
-    ScreenControls::SetShown(Btn_Refresh, isShowRefresh);
+    UI_WindowBase::SetShown(Bg_Update, isShowConfirm);
+    UI_WindowBase::SetShown(Btn_Confirm, isShowConfirm);
+    UI_WindowBase::SetShown(Btn_Refresh, isShowRefresh);
     Listen(Btn_Refresh, [this] { RefreshAction(); });
     if (!mNotice) return;
     const std::uint32_t type = mNotice->type();
-    ScreenControls::SetShown(Btn_Close, type == 0 || type == 3);
-    ScreenControls::SetShown(Bg_Update, type >= 1 && type <= 3);
-    ScreenControls::SetShown(Btn_Confirm, type == 2 || type == 3);
-    ScreenControls::SetShown(Btn_Refresh, type == 1);
+    UI_WindowBase::SetShown(Btn_Close, type == 0 || type == 3);
+    UI_WindowBase::SetShown(Bg_Update, type >= 1 && type <= 3);
+    UI_WindowBase::SetShown(Btn_Confirm, type == 2 || type == 3);
+    UI_WindowBase::SetShown(Btn_Refresh, type == 1);
 }
 
 void UI_Notice_Popup::CloseNotice() {

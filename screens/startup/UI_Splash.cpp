@@ -23,6 +23,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,14 +32,7 @@
 
 namespace game {
 
-namespace {
-
-template <class T>
-void SetActive(const engine::Ref<T>& control, bool on) {
-    if (control) control->gameObject()->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Splash::Init() {
     engine::Log::Info("Screen: splash");
@@ -51,10 +45,10 @@ void UI_Splash::Init() {
     engine::Input::SetMultiTouchEnabled(false);
     mGm_ = GameManager::LoadNewInstance();
     if (!GameManager::IsCanPlay) {
-        SetActive(Btn_Login, false);
-        SetActive(Btn_Login_Normal, false);
-        SetActive(Btn_Start, false);
-        SetActive(PB_Preload, false);
+        UI_WindowBase::SetShown(Btn_Login, false);
+        UI_WindowBase::SetShown(Btn_Login_Normal, false);
+        UI_WindowBase::SetShown(Btn_Start, false);
+        UI_WindowBase::SetShown(PB_Preload, false);
         return;
     }
     if (PB_Preload) PB_Preload->SetValue(0);
@@ -109,14 +103,14 @@ void UI_Splash::StartPreload() {
 engine::Routine UI_Splash::DoPreloadLogic() {
     mHadDoPreloadLogic_ = true;
     if (PB_Preload) {
-        PB_Preload->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(PB_Preload, true);
         if (UI_Base* base = PB_Preload->gameObject()->GetComponent<UI_Base>()) base->RunEnterAction(false);
     }
-    SetActive(Btn_Login, false);
-    SetActive(Btn_Login_Normal, false);
-    SetActive(Btn_Start, false);
-    SetActive(Text_Downloaded, false);
-    SetActive(Text_Download, false);
+    UI_WindowBase::SetShown(Btn_Login, false);
+    UI_WindowBase::SetShown(Btn_Login_Normal, false);
+    UI_WindowBase::SetShown(Btn_Start, false);
+    UI_WindowBase::SetShown(Text_Downloaded, false);
+    UI_WindowBase::SetShown(Text_Download, false);
     if (PoolManager* pools = PoolManager::GetInstance())
         pools->ExceptionUploadCallBack = [](const std::string& usage) { engine::Log::Error(PoolExceptionText(usage)); };
     // The content server's prefix, once: a return to the splash keeps it rather than nesting it in itself.
@@ -138,15 +132,15 @@ engine::Routine UI_Splash::LoadWaveData() {
         std::make_shared<std::vector<std::string>>(bundles->BundleOfStage(std::to_string(mGm_->mCurrentStageIndex_)));
     if (pending->empty()) co_return;
     BWavedataLoaded = false;
-    SetActive(Text_Download, true);
-    SetActive(Text_Downloaded, true);
+    UI_WindowBase::SetShown(Text_Download, true);
+    UI_WindowBase::SetShown(Text_Downloaded, true);
     DefaultListenerInstance::TrackEvent(5, "", "");
     engine::Ref<UI_Splash> self(this);
     const auto finish = [self](bool ok) {
         if (ok)
             if (VelkDownloadManager* downloader = VelkDownloadManager::GetInstance()) downloader->WriteStatusCache();
         if (!self) return;
-        SetActive(self->Text_Download, false);
+        UI_WindowBase::SetShown(self->Text_Download, false);
         self->BWavedataLoaded = true;
     };
     DefaultListenerInstance::ProgressAction = [self](const std::string& url, float progress, std::int64_t size,
@@ -182,7 +176,7 @@ std::string UI_Splash::PoolExceptionText(const std::string& usage) {
 
 void UI_Splash::ShowGameTips() {
     if (!Text_TMP_Tips) return;
-    Text_TMP_Tips->gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(Text_TMP_Tips, true);
     const int n = engine::Random::Range(1, kTipCount + 1);
     Text_TMP_Tips->SetText(Localizer::Get("Splash_Tips_" + std::to_string(n)));
 }
@@ -215,7 +209,7 @@ void UI_Splash::ShowArchiveErrorOnce() {
     // The unreadable copy was kept aside by the save files; the player goes on from what could be read.
     engine::Log::Error("UI_Splash: the save could not be read whole; going on from the backup or a fresh save");
     if (Text_TMP_Tips) {
-        Text_TMP_Tips->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(Text_TMP_Tips, true);
         Text_TMP_Tips->SetText(Localizer::Get("Splash_SaveLoadError"));
     }
 }

@@ -18,6 +18,7 @@
 #include "screens/startup/UI_SLTS_12Plus.h"
 #include "screens/startup/UI_Splash.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,13 +93,13 @@ void UI_Splash::OnDisable() {
 
 void UI_Splash::StartSignInPath() {
     // Nothing starts before the player has signed in: the start button comes with the sign-in screen.
-    ScreenControls::SetShown(Btn_Start, false);
-    ScreenControls::SetShown(Btn_Login, false);
-    ScreenControls::SetShown(Btn_Login_Normal, false);
-    ScreenControls::SetShown(PB_Preload, false);
-    for (const auto* terms : {&Btn_User, &Btn_Policy, &Btn_12Plus}) ScreenControls::SetShown(*terms, true);
-    ScreenControls::SetShown(Btn_Terms, true);
-    ScreenControls::SetShown(Text_Terms, true);
+    UI_WindowBase::SetShown(Btn_Start, false);
+    UI_WindowBase::SetShown(Btn_Login, false);
+    UI_WindowBase::SetShown(Btn_Login_Normal, false);
+    UI_WindowBase::SetShown(PB_Preload, false);
+    for (const auto* terms : {&Btn_User, &Btn_Policy, &Btn_12Plus}) UI_WindowBase::SetShown(*terms, true);
+    UI_WindowBase::SetShown(Btn_Terms, true);
+    UI_WindowBase::SetShown(Text_Terms, true);
     StartCoroutine(DOFirstWaitPreloadLogic());
 }
 
@@ -118,9 +119,9 @@ engine::Routine UI_Splash::DOFirstWaitPreloadLogic() {
 }
 
 void UI_Splash::LoadLoginInfo() {
-    ScreenControls::SetShown(Panel_CN, false);
-    ScreenControls::SetShown(Btn_Start, false);
-    ScreenControls::SetShown(PB_Preload, false);
+    UI_WindowBase::SetShown(Panel_CN, false);
+    UI_WindowBase::SetShown(Btn_Start, false);
+    UI_WindowBase::SetShown(PB_Preload, false);
     std::string platform, openId;
     mIsLogin_ = ReadSdkAccount(platform, openId);
     if (!mIsLogin_) {
@@ -135,9 +136,9 @@ void UI_Splash::LoadLoginInfo() {
         else
             NimboSdk::Instance().LoginNoAnonymous();
     }
-    ScreenControls::SetShown(Panel_CN, mIsLogin_);
-    ScreenControls::SetShown(Btn_Start, true);
-    ScreenControls::SetShown(Btn_Login_Switch, mGm_ && mGm_->ShowLoginSwitch());
+    UI_WindowBase::SetShown(Panel_CN, mIsLogin_);
+    UI_WindowBase::SetShown(Btn_Start, true);
+    UI_WindowBase::SetShown(Btn_Login_Switch, mGm_ && mGm_->ShowLoginSwitch());
     Rewire(Btn_Start, [this] { OnSignInStartClick(); });
     Rewire(Btn_Login_Switch, [this] { OnSwitchClick(); });
     Rewire(Btn_User, [] { NimboSdk::Instance().ShowUserAgreementDialog(); });
@@ -162,7 +163,7 @@ void UI_Splash::OnSignInStartClick() {
     }
     Btn_Terms->SetInteractable(false);
     StartPreload();
-    ScreenControls::SetShown(Btn_Login_Switch, false);
+    UI_WindowBase::SetShown(Btn_Login_Switch, false);
     engine::PlayerPrefs::SetString("terms_checked", "true");
     engine::PlayerPrefs::Save();
 }
@@ -214,7 +215,7 @@ void UI_Splash::LoginCallback(NimboSdk::SnsEventType type, int) {
     const engine::Ref<UI_Splash> self(this);
     if (mGm_)
         mGm_->PushActionNextFrame([self] {
-            if (self) ScreenControls::SetShown(self->Panel_CN, true);
+            if (self) UI_WindowBase::SetShown(self->Panel_CN, true);
         });
 }
 
@@ -225,7 +226,7 @@ void UI_Splash::SignInFailed(const char* why) {
     if (NimboSdk::Instance().GetRemoteConfigBoolean("not_force_login")) {
         if (mGm_)
             mGm_->PushActionNextFrame([self] {
-                if (self) ScreenControls::SetShown(self->Panel_CN, true);
+                if (self) UI_WindowBase::SetShown(self->Panel_CN, true);
             });
         return;
     }

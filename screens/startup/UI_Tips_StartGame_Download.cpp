@@ -6,6 +6,7 @@
 #include "screens/startup/BundleDownloadSteps.h"
 #include "screens/startup/UI_Tips_Download_Error.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,11 +47,11 @@ void UI_Tips_StartGame_Download::Init() {
     IsExist = true;
     // The connectivity query always answers connected here, so the offline tip never shows.
     Track(kAsk);
-    if (!k64Bit && Text_Downloaded) Text_Downloaded->gameObject()->SetActive(false);
+    if (!k64Bit && Text_Downloaded) UI_WindowBase::SetShown(Text_Downloaded, false);
     if (Text_Download)
         Text_Download->SetText(
             Format(Text_Download->text(), AssetBundleManager::GetSizeString(TotalSize(bundleNames))));
-    if (Download_Fill) Download_Fill->gameObject()->SetActive(false);
+    if (Download_Fill) UI_WindowBase::SetShown(Download_Fill, false);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseDialog(); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Confirm(); });
 }
@@ -70,10 +71,10 @@ void UI_Tips_StartGame_Download::CloseDialog() {
 void UI_Tips_StartGame_Download::Confirm() {
     Track(kAskYes);
     if (Download_Fill) {
-        Download_Fill->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(Download_Fill, true);
         Download_Fill->SetValueWithoutNotify(0);
     }
-    if (Btn_Confirm) Btn_Confirm->gameObject()->SetActive(false);
+    if (Btn_Confirm) UI_WindowBase::SetShown(Btn_Confirm, false);
     currentDownloadIndex = 0;
     if (bundleNames.empty()) {
         // Nothing left to fetch: the run is complete as it starts.

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 
 #include <array>
 #include <string_view>
@@ -36,7 +37,7 @@ void UI_VersionPrompt::Init() {
 
 void UI_VersionPrompt::InitWithUrl(const std::string& url, bool isForceUpdate) {
     mUpdateUrl = url;
-    ScreenControls::SetShown(Btn_Close, !isForceUpdate);
+    UI_WindowBase::SetShown(Btn_Close, !isForceUpdate);
     ShowUpdate();
 }
 
@@ -44,7 +45,7 @@ void UI_VersionPrompt::ShowUpdate() {
     const bool openable = IsOpenableUrl(mUpdateUrl);
     if (!openable && !mUpdateUrl.empty())
         engine::Log::Warning("UI_VersionPrompt: the update address is neither https nor a store page; not offered");
-    ScreenControls::SetShown(Btn_Update, openable);
+    UI_WindowBase::SetShown(Btn_Update, openable);
 }
 
 void UI_VersionPrompt::Reflect(engine::TypeBuilder<UI_VersionPrompt>& t) {

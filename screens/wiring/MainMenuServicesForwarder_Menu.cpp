@@ -122,7 +122,7 @@ void MainMenuServicesForwarder::RefreshTalentUpgradeTip(UI_MainMenu& menu) {
     const TalentUpgradeData& talent = model->GetTalentUpgradeData();
     const bool buyable = model->mRankLevel_ + 1 >= talent.mLvLimit_ &&
                          model->mMaxTalentLevel_ + 1 >= talent.mLvLimit_ && model->GoldCount() >= talent.mCostGold_;
-    ScreenControls::SetShown(menu.Mark_Upgrade_Talent, buyable);
+    UI_WindowBase::SetShown(menu.Mark_Upgrade_Talent, buyable);
     if (!buyable) return;
     const bool free = !menu.isHavePopUI && !gm->mNotCallForceTudor_ && WindowCount() <= 1 && !TutorRunning();
     if (!gm->mTalentTimeCollectTeachTag_ && talent.mNextLv_ == 1 && free) RunTutorAFK();
@@ -141,12 +141,12 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
     const bool anyNew = gm->mSignedPlaneTipsTag_ == 1 ||
                         std::any_of(all.begin(), all.end(), [](const auto& e) { return e && e->mNew_; });
     if (anyNew) {
-        ScreenControls::SetShown(menu.Mark_New_Equip, true);
-        ScreenControls::SetShown(menu.Mark_UpgradeNum_Equip, false);
-        ScreenControls::SetShown(menu.Mark_Can_Equip, false);
+        UI_WindowBase::SetShown(menu.Mark_New_Equip, true);
+        UI_WindowBase::SetShown(menu.Mark_UpgradeNum_Equip, false);
+        UI_WindowBase::SetShown(menu.Mark_Can_Equip, false);
         return;
     }
-    ScreenControls::SetShown(menu.Mark_New_Equip, false);
+    UI_WindowBase::SetShown(menu.Mark_New_Equip, false);
     const int stage = model->mAchieveStage_;
     const int openSlots = stage >= 8 ? 8 : stage >= 4 ? 7 : 6;
     const auto empty = [&](EquipGoodPos pos) { return !model->GetEquipmentByPos<BaseEquipmentData>(pos); };
@@ -177,9 +177,9 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
             if (canEquip) break;
         }
     }
-    ScreenControls::SetShown(menu.Mark_Can_Equip, canEquip);
+    UI_WindowBase::SetShown(menu.Mark_Can_Equip, canEquip);
     if (canEquip) {
-        ScreenControls::SetShown(menu.Mark_UpgradeNum_Equip, false);
+        UI_WindowBase::SetShown(menu.Mark_UpgradeNum_Equip, false);
         return;
     }
     const KeshGameData kesh = BaseItemData::GetKeshData();
@@ -205,7 +205,7 @@ void MainMenuServicesForwarder::RefreshAssemblyNewTip(UI_MainMenu& menu) {
             menu.mGoldNum >= gold)
             ++count;
     }
-    ScreenControls::SetShown(menu.Mark_UpgradeNum_Equip, count > 0);
+    UI_WindowBase::SetShown(menu.Mark_UpgradeNum_Equip, count > 0);
     if (count > 0 && menu.Text_TMP_Num_Equip) menu.Text_TMP_Num_Equip->SetText(std::to_string(count));
 }
 
@@ -217,7 +217,7 @@ void MainMenuServicesForwarder::CheckLuckyEpicBox(UI_MainMenu& menu) {
         const std::uint64_t now = gm->GetTimeStamp(true);
         on = model->mLuckyEpicBoxData->starttime() <= now && now < model->mLuckyEpicBoxData->endtime();
     }
-    ScreenControls::SetShown(menu.Mark_Hint_EpicUp, on);
+    UI_WindowBase::SetShown(menu.Mark_Hint_EpicUp, on);
 }
 
 void MainMenuServicesForwarder::RefreshActivityUnlockMark(UI_MainMenu& menu) {
@@ -225,7 +225,7 @@ void MainMenuServicesForwarder::RefreshActivityUnlockMark(UI_MainMenu& menu) {
     GameRunningData* model = LiveRunningData();
     const bool on = ActivityUIControl::IsShowNewUnlockMark || ActivityUIControl::IsShowActivityMark() ||
                     (model && model->GetAllSweepIsHaveOneComplete());
-    ScreenControls::SetShown(menu.Mark_Hint_Activity, on);
+    UI_WindowBase::SetShown(menu.Mark_Hint_Activity, on);
 }
 
 void MainMenuServicesForwarder::HideActivityNewUnlockMark() {
@@ -237,8 +237,8 @@ void MainMenuServicesForwarder::RefreshBgShow(UI_MainMenu& menu) {
     GameRunningData* model = LiveRunningData();
     const StageData* stage = gm && model ? model->GetStageData(gm->mCurrentStageIndex_) : nullptr;
     if (!stage) return;
-    ScreenControls::SetShown(menu.Bg_StageHard, stage->mStageDf_ == StageDifficulty::eHard);
-    ScreenControls::SetShown(menu.Bg_StageHell, stage->mStageDf_ == StageDifficulty::eHell);
+    UI_WindowBase::SetShown(menu.Bg_StageHard, stage->mStageDf_ == StageDifficulty::eHard);
+    UI_WindowBase::SetShown(menu.Bg_StageHell, stage->mStageDf_ == StageDifficulty::eHell);
 }
 
 // ---- tutorials, timing, shake ----
@@ -346,7 +346,7 @@ void MainMenuServicesForwarder::PollShopBadge(UI_MainMenu& menu) {
     } else if (!on) {
         on = gm->CanEpicBoxRewardGet();
     }
-    ScreenControls::SetShown(menu.Mark_Hint_Shop, on && model->mAchieveStage_ > 1);
+    UI_WindowBase::SetShown(menu.Mark_Hint_Shop, on && model->mAchieveStage_ > 1);
 }
 
 // ---- entry offers ----

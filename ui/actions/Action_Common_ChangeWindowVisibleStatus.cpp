@@ -2,6 +2,7 @@
 
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ engine::TweenHandle Action_Common_ChangeWindowVisibleStatus::GetAndLinkTween(eng
             engine::Ref<UI_Window> target = taken;
             if (!target && !layer.empty() && !window.empty())
                 if (UI_Manager* ui = UI_Manager::GetInstance()) target = ui->GetWindow<UI_Window>(window, layer);
-            if (target) target->gameObject()->SetActive(active);
+            if (target) UI_WindowBase::SetShown(target, active);
         },
         false);
     return {};

@@ -1,11 +1,12 @@
 #include "ui/extenders/UI_ReferenceImage.h"
 
 #include "platform/engine/GameObject.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
 void UI_ReferenceImage::Start() {
-    gameObject()->SetActive(false);
+    UI_WindowBase::SetShown(gameObject(), false);
 }
 
 void UI_ReferenceImage::Reflect(engine::TypeBuilder<UI_ReferenceImage>& t) {

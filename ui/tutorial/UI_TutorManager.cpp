@@ -7,6 +7,7 @@
 #include "platform/engine/StringFormat.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/UI_WindowBase.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void UI_TutorManager::Update() {
 }
 
 void UI_TutorManager::ShowLayer(bool show) {
-    if (UI_TutorLayer_) UI_TutorLayer_->gameObject()->SetActive(show);
+    if (UI_TutorLayer_) UI_WindowBase::SetShown(UI_TutorLayer_, show);
 }
 
 void UI_TutorManager::ClearData() {

@@ -1,5 +1,6 @@
 #include "ui/widgets/AchievementDifctCell.h"
 
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -16,9 +17,9 @@ void AchievementDifctCell::Start() {
 
 void AchievementDifctCell::InitUI() {
     if (!mData) return;
-    WidgetSupport::SetActive(Obj_Simple.get(), mData->GetStage() == -10);
-    WidgetSupport::SetActive(Obj_Hard.get(), mData->GetStage() == -11);
-    WidgetSupport::SetActive(Obj_Hell.get(), mData->GetStage() == -12);
+    UI_WindowBase::SetShown(Obj_Simple.get(), mData->GetStage() == -10);
+    UI_WindowBase::SetShown(Obj_Hard.get(), mData->GetStage() == -11);
+    UI_WindowBase::SetShown(Obj_Hell.get(), mData->GetStage() == -12);
 }
 
 ENGINE_REGISTER_TYPE(AchievementDifctCell);

@@ -1,6 +1,7 @@
 #include "ui/widgets/AchievementLockCell.h"
 
 #include "framework/Format.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void AchievementLockCell::InitUI() {
     else
         WidgetSupport::SetText(LockTitle.get(), Format(LockTitle_str, 2, 1));
     for (std::size_t i = 0; i < LockItemList.size(); ++i)
-        WidgetSupport::SetActive(LockItemList[i].get(), static_cast<int>(i) == lock);
+        UI_WindowBase::SetShown(LockItemList[i].get(), static_cast<int>(i) == lock);
 }
 
 void AchievementLockCell::Reflect(engine::TypeBuilder<AchievementLockCell>& t) {

@@ -4,6 +4,7 @@
 #include "framework/sdk/NimboSdk.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -50,7 +51,7 @@ void AchievementTaskCell::RefreshTaskUI() {
     const bool claimed = mData->GetGotTag();
     const bool reached = IsReached();
     ShowClaimState(*this, claimed, reached);
-    WidgetSupport::SetActive(Bg_Complete.get(), claimed || reached);
+    UI_WindowBase::SetShown(Bg_Complete.get(), claimed || reached);
 }
 
 void AchievementTaskCell::OnClaim() {

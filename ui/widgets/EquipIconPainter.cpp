@@ -1,6 +1,7 @@
 #include "ui/widgets/EquipIconPainter.h"
 
 #include "framework/Format.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -23,15 +24,15 @@ void EquipIconPainter::Paint(const Parts& p, const std::shared_ptr<IBaseEquipmen
     if (p.typeBack) model.GetTypeBackIconByType(data->GetQualityType(), into(p.typeBack));
     if (p.typeIcon)
         model.GetTypeIconByType(data->GetGoodType(), into(p.typeIcon, [](engine::Image& i) { i.SetNativeSize(); }));
-    WidgetSupport::SetActive(p.edgeEffect, data->GetQualityType() > kEdgeAbove);
+    UI_WindowBase::SetShown(p.edgeEffect, data->GetQualityType() > kEdgeAbove);
     if (!p.iconGate) return;
-    auto show = [](engine::Image& i) { i.gameObject()->SetActive(true); };
+    auto show = [](engine::Image& i) { UI_WindowBase::SetShown(&i, true); };
     if (data->GetGoodType() == GoodType::eSkillEq) {
-        WidgetSupport::SetActive(p.icon, false);
+        UI_WindowBase::SetShown(p.icon, false);
         if (p.skillIcon) data->GetIcon(into(p.skillIcon));
         if (p.skillBg) data->GetSkillBack(into(p.skillBg, show));
     } else {
-        WidgetSupport::SetActive(p.skillBg, false);
+        UI_WindowBase::SetShown(p.skillBg, false);
         if (p.icon) data->GetIcon(into(p.icon, show));
     }
 }

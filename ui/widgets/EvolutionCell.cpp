@@ -3,6 +3,7 @@
 #include "platform/engine/Transform.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -49,7 +50,7 @@ void EvolutionCell::InitUI() {
     }
     if (auto m = mData->GetMtEquip1()) ShowIcon(mEquip1, m, Equip_Legendary_Pos1.get());
     if (auto m = mData->GetMtEquip2()) ShowIcon(mEquip2, m, Equip_Legendary_Pos2.get());
-    WidgetSupport::SetActive(Mark_EvolutionMake.get(), mData->GetMakeTag());
+    UI_WindowBase::SetShown(Mark_EvolutionMake.get(), mData->GetMakeTag());
 }
 
 void EvolutionCell::OnMake() {

@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "platform/ui/Button.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/EmojiText.h"
@@ -31,14 +32,14 @@ void ItemEquip::InitWithData(const std::shared_ptr<IBaseEquipmentData>& data) {
     mChatInputField_ = nullptr;
     mJustShowTag = false;
     mShowDecribtion = false;
-    WidgetSupport::SetActive(mTypeBackIcon.get(), true);
-    WidgetSupport::SetActive(mLvTxt.get(), true);
+    UI_WindowBase::SetShown(mTypeBackIcon.get(), true);
+    UI_WindowBase::SetShown(mLvTxt.get(), true);
 }
 
 void ItemEquip::SetEquipState(EquipState state) {
-    WidgetSupport::SetActive(mTipsNew.get(), state == EquipState::eNew);
-    WidgetSupport::SetActive(mTipsEquip.get(), state == EquipState::eEquip);
-    WidgetSupport::SetActive(mTipsUpgrade.get(), state == EquipState::eUpgrade);
+    UI_WindowBase::SetShown(mTipsNew.get(), state == EquipState::eNew);
+    UI_WindowBase::SetShown(mTipsEquip.get(), state == EquipState::eEquip);
+    UI_WindowBase::SetShown(mTipsUpgrade.get(), state == EquipState::eUpgrade);
 }
 
 void ItemEquip::SetLevel(int level) {
@@ -47,8 +48,8 @@ void ItemEquip::SetLevel(int level) {
 
 void ItemEquip::SetShowDescribtion() {
     mShowDecribtion = true;
-    WidgetSupport::SetActive(mTypeBackIcon.get(), false);
-    WidgetSupport::SetActive(mLvTxt.get(), false);
+    UI_WindowBase::SetShown(mTypeBackIcon.get(), false);
+    UI_WindowBase::SetShown(mLvTxt.get(), false);
 }
 
 std::string ItemEquip::CreateEquipJson() const {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -19,11 +20,11 @@ void ItemEquipForge::InitWithData(const std::shared_ptr<IBaseEquipmentData>& dat
     WidgetSupport::ResetPooledIcon(gameObject());
     SetForgeState(ForgeItemState::eNormal);
     mSameCount = sameCount;
-    WidgetSupport::SetActive(mTipsForge.get(), sameCount > 2);
+    UI_WindowBase::SetShown(mTipsForge.get(), sameCount > 2);
     mData = data;
     if (!data) {
         ForgetPaint();
-        gameObject()->SetActive(false);
+        UI_WindowBase::SetShown(gameObject(), false);
         return;
     }
     if (lvStr.empty() && mLvTxt) lvStr = mLvTxt->text();
@@ -36,8 +37,8 @@ void ItemEquipForge::SetForgeState(ForgeItemState state) {
 }
 
 void ItemEquipForge::ShowForgeState(ForgeItemState state, engine::Image* lock, engine::Image* selected) {
-    WidgetSupport::SetActive(lock, state == ForgeItemState::eLocked);
-    WidgetSupport::SetActive(selected, state == ForgeItemState::eSelected);
+    UI_WindowBase::SetShown(lock, state == ForgeItemState::eLocked);
+    UI_WindowBase::SetShown(selected, state == ForgeItemState::eSelected);
 }
 
 void ItemEquipForge::SetClickEnable(bool enable) {

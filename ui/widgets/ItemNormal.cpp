@@ -4,6 +4,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -20,7 +21,7 @@ ItemNormal* ItemNormal::CreateItemFromPool(const std::shared_ptr<IItemData>& dat
 void ItemNormal::LoadIcon(engine::Image* image, const std::shared_ptr<IItemData>& data, bool show) {
     if (!image || !data) return;
     data->GetIcon(WidgetSupport::Guarded(drawToken_, WidgetSupport::IntoImage(image, [show](engine::Image& i) {
-                                             if (show) i.gameObject()->SetActive(true);
+                                             if (show) UI_WindowBase::SetShown(&i, true);
                                          })));
 }
 
@@ -28,11 +29,11 @@ void ItemNormal::InitWithData(const std::shared_ptr<IItemData>& data) {
     mData = data;
     *drawToken_ += 1;
     if (data) {
-        WidgetSupport::SetActive(mIcon.get(), false);
+        UI_WindowBase::SetShown(mIcon.get(), false);
         LoadIcon(mIcon.get(), data, true);
         WidgetSupport::SetText(mNumTxt.get(), Format("x{0}", data->GetCount()));
     }
-    WidgetSupport::SetActive(mNumTxt.get(), true);
+    UI_WindowBase::SetShown(mNumTxt.get(), true);
     mIsShowCount_ = true;
     WidgetSupport::ResetPooledIcon(gameObject());
     SetClickEnable(true);
@@ -51,13 +52,13 @@ void ItemNormal::ReloadWithData(const std::shared_ptr<IItemData>& newData, float
         mIconBak = copy;
     }
     if (mIcon) {
-        mIcon->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(mIcon, true);
         engine::TransformTweens::Scale(mIcon->transform(), 0.0f, duration).SetUpdate(true);
     }
     std::swap(mIcon, mIconBak);
     *drawToken_ += 1;
     if (mIcon) {
-        mIcon->gameObject()->SetActive(true);
+        UI_WindowBase::SetShown(mIcon, true);
         LoadIcon(mIcon.get(), newData, false);
         mIcon->transform()->SetLocalScale(engine::Vector3::zero());
         engine::TransformTweens::Scale(mIcon->transform(), 1.0f, duration).SetUpdate(true);
@@ -80,11 +81,11 @@ void ItemNormal::ReloadWithData(const std::shared_ptr<IItemData>& newData, float
 void ItemNormal::SetCountShow(bool show) {
     if (show == mIsShowCount_) return;
     mIsShowCount_ = show;
-    WidgetSupport::SetActive(mNumTxt.get(), show);
+    UI_WindowBase::SetShown(mNumTxt.get(), show);
 }
 
 void ItemNormal::HideCountText(bool hide) {
-    WidgetSupport::SetActive(mNumTxt.get(), !hide);
+    UI_WindowBase::SetShown(mNumTxt.get(), !hide);
 }
 
 void ItemNormal::SetClickEnable(bool enable) {

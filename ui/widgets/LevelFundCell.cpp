@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -35,15 +36,15 @@ void LevelFundCell::RefreshState() {
     WidgetSupport::SetText(TextLevel.get(), Format(levelStr, mData->GetLevel()));
     WidgetSupport::SetText(TextGemCount.get(), Format("x{0}", mData->GetGenCount()));
     if (mData->GetGotTag()) {
-        WidgetSupport::SetActive(BtnClaim.get(), false);
-        WidgetSupport::SetActive(BtnClaimNo.get(), false);
-        WidgetSupport::SetActive(TextClaimed.get(), true);
+        UI_WindowBase::SetShown(BtnClaim.get(), false);
+        UI_WindowBase::SetShown(BtnClaimNo.get(), false);
+        UI_WindowBase::SetShown(TextClaimed.get(), true);
         return;
     }
-    WidgetSupport::SetActive(TextClaimed.get(), false);
+    UI_WindowBase::SetShown(TextClaimed.get(), false);
     const bool reached = RunningData().mRankLevel() >= mData->GetLevel() - 1;
-    WidgetSupport::SetActive(BtnClaim.get(), reached);
-    WidgetSupport::SetActive(BtnClaimNo.get(), !reached);
+    UI_WindowBase::SetShown(BtnClaim.get(), reached);
+    UI_WindowBase::SetShown(BtnClaimNo.get(), !reached);
 }
 
 void LevelFundCell::OnClaim() {
@@ -65,8 +66,8 @@ void LevelFundCell::OnClaim() {
     GameController().GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond),
                                             "gem_LevelFund" + std::to_string(mData->GetIndex()), mData->GetGenCount(),
                                             false);
-    WidgetSupport::SetActive(BtnClaim.get(), false);
-    WidgetSupport::SetActive(TextClaimed.get(), true);
+    UI_WindowBase::SetShown(BtnClaim.get(), false);
+    UI_WindowBase::SetShown(TextClaimed.get(), true);
     mData->SetGotTag(true);
     GameController().SaveLevelFundData(true, false);
     GameController().Sync();

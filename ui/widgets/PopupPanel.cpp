@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void TogglePopupPanel(UI_EventExtend& panel, engine::Transform& popup, engine::B
     const bool opening = !panel.gameObject()->activeSelf();
     if (close) close->SetInteractable(false);
     panel.SetEnabled(false);
-    panel.gameObject()->SetActive(true);
+    UI_WindowBase::SetShown(&panel, true);
     if (auto* group = panel.GetComponent<engine::CanvasGroup>())
         engine::UiTweens::Fade(group, opening ? 1.0f : 0.0f, opening ? kFadeIn : kFadeOut);
     engine::TransformTweens::Scale(&popup, opening ? 1.0f : 0.0f, kScale)
@@ -40,7 +41,7 @@ void TogglePopupPanel(UI_EventExtend& panel, engine::Transform& popup, engine::B
         [self, panelRef, closeRef, opening, done = std::move(done)] {
             if (!self) return;
             if (panelRef) {
-                if (!opening) panelRef->gameObject()->SetActive(false);
+                if (!opening) UI_WindowBase::SetShown(panelRef, false);
                 panelRef->SetEnabled(true);
             }
             if (closeRef) closeRef->SetInteractable(true);

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RecyclingScroller.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/IBaseItemData.h"
 #include "ui/links/ModelRecords.h"
 
@@ -33,19 +34,19 @@ public:
     // The claimed look of the four children both cells carry.
     template <class Cell>
     static void ChangeUIAfterGetRewards(Cell& cell) {
-        SetShown(cell.Text_Claimed.get(), true);
-        SetShown(cell.Btn_Claim.get(), false);
-        SetShown(cell.Bg_Achievement_Claimed.get(), true);
-        SetShown(cell.Bg_Achievement_Claim.get(), false);
+        UI_WindowBase::SetShown(cell.Text_Claimed.get(), true);
+        UI_WindowBase::SetShown(cell.Btn_Claim.get(), false);
+        UI_WindowBase::SetShown(cell.Bg_Achievement_Claimed.get(), true);
+        UI_WindowBase::SetShown(cell.Bg_Achievement_Claim.get(), false);
     }
     // The children of a claimed, a reached or an unreached record.
     template <class Cell>
     static void ShowClaimState(Cell& cell, bool claimed, bool reached) {
-        SetShown(cell.Text_Claimed.get(), claimed);
-        SetShown(cell.Btn_Claim.get(), !claimed && reached);
-        SetShown(cell.Btn_Unclaimed.get(), !claimed && !reached);
-        SetShown(cell.Bg_Achievement_Claimed.get(), claimed);
-        SetShown(cell.Bg_Achievement_Claim.get(), !claimed && reached);
+        UI_WindowBase::SetShown(cell.Text_Claimed.get(), claimed);
+        UI_WindowBase::SetShown(cell.Btn_Claim.get(), !claimed && reached);
+        UI_WindowBase::SetShown(cell.Btn_Unclaimed.get(), !claimed && !reached);
+        UI_WindowBase::SetShown(cell.Bg_Achievement_Claimed.get(), claimed);
+        UI_WindowBase::SetShown(cell.Bg_Achievement_Claim.get(), !claimed && reached);
     }
 
 protected:
@@ -55,9 +56,6 @@ protected:
     void OnDestroy() override { ClearRewards(); }
 
 private:
-    static void SetShown(engine::Component* c, bool shown) {
-        if (c) c->gameObject()->SetActive(shown);
-    }
 };
 
 }  // namespace game

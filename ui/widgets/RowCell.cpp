@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -50,8 +51,8 @@ void RowCell::SetData(const std::shared_ptr<IBaseItemData>& data) {
     mData = data;
     if (kind == BaseItemType::eItem) {
         painter_.Invalidate();
-        WidgetSupport::SetActive(EquipItem.get(), false);
-        WidgetSupport::SetActive(MaterialItem.get(), true);
+        UI_WindowBase::SetShown(EquipItem.get(), false);
+        UI_WindowBase::SetShown(MaterialItem.get(), true);
         WidgetSupport::SetText(TextMaterialNum.get(), Format("x{0}", data->GetCount()));
         *materialToken_ += 1;
         if (IconMaterial)
@@ -60,8 +61,8 @@ void RowCell::SetData(const std::shared_ptr<IBaseItemData>& data) {
     }
     auto equipment = RecordAs<IBaseEquipmentData>(data);
     if (!equipment) return;
-    WidgetSupport::SetActive(EquipItem.get(), true);
-    WidgetSupport::SetActive(MaterialItem.get(), false);
+    UI_WindowBase::SetShown(EquipItem.get(), true);
+    UI_WindowBase::SetShown(MaterialItem.get(), false);
     engine::Image* frame = EquipItem ? EquipItem->GetComponent<engine::Image>() : nullptr;
     painter_.Paint({frame, BgEquipType.get(), IconEquipType.get(), BgSkill.get(), IconSkill.get(), IconEquip.get(),
                     mEdgeEffect.get(), TextEquipLv.get(), IconEquip.get()},
@@ -71,18 +72,18 @@ void RowCell::SetData(const std::shared_ptr<IBaseItemData>& data) {
 
 void RowCell::ShowHints(IBaseEquipmentData& equipment) {
     if (equipment.IsNew()) {
-        WidgetSupport::SetActive(MarkNew.get(), true);
-        WidgetSupport::SetActive(MarkEquip.get(), false);
+        UI_WindowBase::SetShown(MarkNew.get(), true);
+        UI_WindowBase::SetShown(MarkEquip.get(), false);
         equipment.SetNew(false);  // new only to the first bag slot that draws it
         return;
     }
-    WidgetSupport::SetActive(MarkNew.get(), false);
-    WidgetSupport::SetActive(MarkEquip.get(), CanEquip(equipment.GetGoodType()));
+    UI_WindowBase::SetShown(MarkNew.get(), false);
+    UI_WindowBase::SetShown(MarkEquip.get(), CanEquip(equipment.GetGoodType()));
 }
 
 void RowCell::Hide() {
-    WidgetSupport::SetActive(EquipItem.get(), false);
-    WidgetSupport::SetActive(MaterialItem.get(), false);
+    UI_WindowBase::SetShown(EquipItem.get(), false);
+    UI_WindowBase::SetShown(MaterialItem.get(), false);
 }
 
 void RowCell::SetTutorTransform() {
@@ -106,7 +107,7 @@ void RowCell::OnEquipClick() {
     }
     if (GameController().mIsStartEquipment())
         NimboSdk::Instance().TrackEvent("First_Level20", "teach,Lead7_Heavyshell");
-    WidgetSupport::SetActive(MarkNew.get(), false);
+    UI_WindowBase::SetShown(MarkNew.get(), false);
 }
 
 void RowCell::OnMaterialClick() {

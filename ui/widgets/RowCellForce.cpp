@@ -3,6 +3,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/IGameManager.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -23,19 +24,19 @@ void RowCellForce::Awake() {
 void RowCellForce::SetData(const std::shared_ptr<IBaseEquipmentData>& data) {
     mData = data;
     if (!data) return Hide();
-    WidgetSupport::SetActive(mBackIcon.get(), true);
+    UI_WindowBase::SetShown(mBackIcon.get(), true);
     WidgetSupport::ResetPooledIcon(gameObject());
     SetForgeState(static_cast<ForgeItemState>(data->GetForceState()));
     mSameCount = GetSameCount();
     auto* forge = WidgetSupport::FindPopUp<IUI_Equip_Forge>(ItemEquipForge::kForgeWindow);
-    WidgetSupport::SetActive(mTipsForge.get(), forge && forge->IsShowItemMark() && mSameCount > 2);
+    UI_WindowBase::SetShown(mTipsForge.get(), forge && forge->IsShowItemMark() && mSameCount > 2);
     if (lvStr.empty() && mLvTxt) lvStr = mLvTxt->text();
     PaintEquipment(mIcon.get());
 }
 
 void RowCellForce::Hide() {
     ForgetPaint();
-    WidgetSupport::SetActive(mBackIcon.get(), false);
+    UI_WindowBase::SetShown(mBackIcon.get(), false);
 }
 
 int RowCellForce::GetSameCount() const {

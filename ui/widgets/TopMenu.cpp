@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/UI_WindowBase.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/IGameManager.h"
@@ -78,9 +79,9 @@ void TopMenu::InitUI() {
 
 void TopMenu::ShowMedal() {
     IGameManager& gm = GameController();
-    WidgetSupport::SetActive(Img_Gold.get(), gm.IsShowGoldIcon());
-    WidgetSupport::SetActive(Img_Silver.get(), gm.IsShowSliverIcon());
-    WidgetSupport::SetActive(Img_Normal.get(), gm.IsShowNormalIcon());
+    UI_WindowBase::SetShown(Img_Gold.get(), gm.IsShowGoldIcon());
+    UI_WindowBase::SetShown(Img_Silver.get(), gm.IsShowSliverIcon());
+    UI_WindowBase::SetShown(Img_Normal.get(), gm.IsShowNormalIcon());
 }
 
 void TopMenu::RefreshAvatar() {

@@ -59,8 +59,6 @@ public:
     static void SetText(engine::Text* label, const std::string& text) {
         if (label) label->SetText(text);
     }
-    static void SetActive(engine::GameObject* go, bool active) { UI_WindowBase::SetShown(go, active); }
-    static void SetActive(engine::Component* c, bool active) { UI_WindowBase::SetShown(c, active); }
 
     // The name of the tutorial that runs now; "" when none does.
     static std::string RunningTutorialName();

@@ -166,7 +166,7 @@ TEST_F(LootEpicTest, APanelClosesOnATapBesideItsBodyNotOnIt) {
         ASSERT_TRUE(c.body) << c.what;
         // The won prizes' icons open their details: off, so the tap lands on the body itself.
         for (const char* rows : {"Popup/GetReward_List_0", "Popup/GetReward_List_1"})
-            ScreenControls::SetShown(w->Panel_GetReward->transform(), rows, false);
+            UI_WindowBase::SetShown(w->Panel_GetReward->transform(), rows, false);
         engine::UiPointer::Tap(c.body);
         RunSeconds(1);
         EXPECT_TRUE(c.shown()) << c.what << ": a tap on the body";

@@ -59,7 +59,7 @@ TEST_F(PvpFriendlyMatchTest, StakesNeedTheirFullAmountAndShowTheirWinnings) {
     for (const Case& c : cases) {
         Model().SetGoldValue(c.gold);
         Model().SetDiamondValue(c.diamonds);
-        ScreenControls::SetShown(room->Mask1, false);
+        UI_WindowBase::SetShown(room->Mask1, false);
         room->ChooseStake(c.index);
         RunFrames(1);
         if (c.lackShop) {

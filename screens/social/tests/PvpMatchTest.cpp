@@ -92,7 +92,7 @@ TEST_F(PvpMatchTest, TheWaitTimesOutIntoBackOrTheRobot) {
     EXPECT_TRUE(match->mStartUpdate_) << "and the wait goes on";
 
     match->mIsAddRobbot_ = true;
-    ScreenControls::SetShown(match->Btn_Back, false);
+    UI_WindowBase::SetShown(match->Btn_Back, false);
     draws = {20};
     match->WaitingTick();
     EXPECT_TRUE(Shown(match->Btn_Back));
@@ -177,7 +177,7 @@ TEST_F(PvpMatchTest, TheRobotsPlaneStandsInTheShowroomUntilBack) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("idle"));
 
     const engine::Ref<engine::GameObject> kept(plane);
-    ScreenControls::SetShown(match->Btn_Back, true);
+    UI_WindowBase::SetShown(match->Btn_Back, true);
     match->Btn_Back->onClick().Invoke();
     RunFrames(2);
     EXPECT_FALSE(Window("UI_PvpMatch"));
