@@ -20,6 +20,7 @@
 #include "screens/battle/UI_InGame_Shop_Exp.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -185,7 +186,8 @@ void Panel_Shop_ExpSAComponent::Close() {
         if (gm->IsExpeditionLevel()) gm->DoPassLevelLogicByExpeditionMode();
         gm->IsClickResponse = false;
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName("PopUp", WindowNames::kUI_InGame_Shop_Exp, true);
 }
 
 void Panel_Shop_ExpSAComponent::OnDestroy() {

@@ -21,6 +21,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,7 +394,7 @@ bool UI_GameOver::IsNewBest() const {
 void UI_GameOver::ExitAndBackToMainMenu() {
     if (mIsExit || !gm_) return;
     mIsExit = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_GameOver", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", WindowNames::kUI_GameOver, true);
     gm_->SetmGameState_(GameManager::GameState::eEndPlay);
     gm_->ShowCurtain(false);
     AdvertisementHelper::ShowInterLevelEnd();

@@ -17,6 +17,7 @@
 #include "screens/offers/UI_Vip.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -128,7 +129,7 @@ void UI_Revive::CloseAndShowResults(bool fromBackKey) {
     if (!fromBackKey) totalTime = 0;
     gm_->BattleHooks().doLevelSuccessDot(false);
     Leave();
-    gm_->CreatePopUp("UI_GameOver");
+    gm_->CreatePopUp(WindowNames::kUI_GameOver);
 }
 
 void UI_Revive::OnGemRevive() {
@@ -139,7 +140,7 @@ void UI_Revive::OnGemRevive() {
     }
     // The toast alone: the shop is opened here so that its close can be waited on.
     gm_->GetRunningData()->ShowTips(kTipNoDiamonds, false, "");
-    engine::GameObject* shop = gm_->CreatePopUp("UI_LackShop_Gem");
+    engine::GameObject* shop = gm_->CreatePopUp(WindowNames::kUI_LackShop_Gem);
     if (!shop) return;
     pauseTiming = true;
     StartCoroutine(WaitShop(this, engine::Ref<engine::GameObject>(shop)));
@@ -278,7 +279,7 @@ void UI_Revive::Leave() {
     for (engine::Button* b : {Btn_Close.get(), Btn_GemRevive.get(), Btn_VideoRevive.get(), Btn_VideoTicket.get(),
                               Btn_FreeRevive.get(), Btn_Vip.get()})
         if (b) b->SetInteractable(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_Revive", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", WindowNames::kUI_Revive, true);
     gm_->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
 }
 

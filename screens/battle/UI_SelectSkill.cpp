@@ -25,6 +25,7 @@
 #include "screens/battle/Skill_DescSAComponent.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -155,7 +156,7 @@ void UI_SelectSkill::Init() {
     ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
     if (IPlayer* player = gm_->mPlayer_.get()) player->SetPlayerCanControl(false);
     if (Btn_MySkill) {
-        Btn_MySkill->onClick().AddListener([this] { gm_->CreatePopUp("UI_Tips_MySkill"); });
+        Btn_MySkill->onClick().AddListener([this] { gm_->CreatePopUp(WindowNames::kUI_Tips_MySkill); });
         Btn_MySkill->gameObject()->SetActive(false);
     }
     if (Btn_Skill_Desc)

@@ -9,6 +9,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -60,7 +61,7 @@ void ChestPanel::Exit() {
 }
 
 void ChestPanel::OpenPass() {
-    OpenWindow("UI_Token", "PopUp");
+    OpenWindow(WindowNames::kUI_Token, "PopUp");
 }
 
 bool ChestPanel::SpendDiamonds(int price) {

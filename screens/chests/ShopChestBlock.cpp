@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/UI_OpenChest.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
@@ -125,7 +126,8 @@ void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
     for (const TreasureType type : {TreasureType::eTreasureGold, TreasureType::eTreasureLegend,
                                     TreasureType::eTreasureSuperLegend, TreasureType::eTreasureSuperGold})
         Wire(type);
-    for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip}) Rewire(*b, [] { OpenWindow("UI_Vip", "PopUp"); });
+    for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip})
+        Rewire(*b, [] { OpenWindow(WindowNames::kUI_Vip, "PopUp"); });
     mEpicTipStr_ = WidgetSupport::LabelFormat(v->Text_Epic_Tips1.get());
     RefreshKeyCount(block);
     mEpicBox_.Attach(*v, block);

@@ -17,6 +17,7 @@
 #include "screens/chests/ShopChestBlock.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -157,7 +158,7 @@ void UI_GemWheel::Step(float dt) {
                                static_cast<float>(engine::Time::unscaledDeltaTime()), gameObject());
         if (!spin_->Turning()) EndTurn();
     }
-    if (waitingDialog_ && !WidgetSupport::IsPopUpOpen("UI_GotItem")) {
+    if (waitingDialog_ && !WidgetSupport::IsPopUpOpen(WindowNames::kUI_GotItem)) {
         waitingDialog_ = false;
         ScreenControls::SetShown(Btn_Start, true);
         ScreenControls::SetShown(Text_PlayTimes, true);
@@ -183,7 +184,7 @@ void UI_GemWheel::EndTurn() {
     mIsUpdate_ = false;
     GameManager* gm = LiveGameManager();
     if (auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>(
-            "UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+            WindowNames::kUI_GotItem, "PopUp", UI_Manager::UIAddType::eSuperposition)) {
         // Already in the balance: the dialog only shows it.
         const std::vector<std::shared_ptr<BaseItemData>> won = {ItemData::CreateDiamondItem(mGetGemCount_)};
         got->InitWithData(BaseItemView::Of(won), false, false, "");

@@ -26,6 +26,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -575,7 +576,7 @@ engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
     SetBoxesEnabled(true);
     mStage = Stage::eBoard;
     const std::vector<std::shared_ptr<BaseItemData>> won = {mRewardDic[reward]};
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&won](UI_GotItem& d) {
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [&won](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(won), false, false, kReward);
         // Above the chest window, whose order is capped.
         if (auto* canvas = d.GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() < kDialogOrder) {

@@ -17,6 +17,7 @@
 #include "screens/chests/ChestOpening.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -103,7 +104,7 @@ void UI_LuckyWheel::Init() {
     if (Btn_Vip)
         Btn_Vip->onClick().AddListener([] {
             if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<engine::GameObject>("UI_Vip", "PopUp",
+                ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Vip, "PopUp",
                                                                  UI_Manager::UIAddType::eSuperposition);
         });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {

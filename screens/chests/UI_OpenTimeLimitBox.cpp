@@ -15,6 +15,7 @@
 #include "screens/chests/ChestSlot.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -137,7 +138,7 @@ void UI_OpenTimeLimitBox::CloseWindow() {
     closed_ = true;
     GameManager* gm = LiveGameManager();
     // Shown only: the rewards are in storage since the chest left its slot.
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [this](UI_GotItem& d) {
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [this](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(mGotDataList), false, false, kReason);
     });
     if (gm)

@@ -23,6 +23,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -169,7 +170,7 @@ void UI_Equip_Popup::InitBtnListener() {
     if (Material_Item)
         Material_Item->onClick().AddListener([this] {
             if (!mMaterialData) return;
-            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup"))
+            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
                 popup->InitWithData(std::dynamic_pointer_cast<IItemData>(BaseItemView::Of(mMaterialData)));
         });
     UI_Manager* ui = UI_Manager::GetInstance();

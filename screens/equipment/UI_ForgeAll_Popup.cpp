@@ -11,6 +11,7 @@
 #include "screens/equipment/UI_Equip_Forge.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <algorithm>
@@ -103,8 +104,8 @@ void UI_ForgeAll_Popup::ForgeAll() {
     }
     gm->Sync();
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (auto* got =
-            ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+                                                             UI_Manager::UIAddType::eSuperposition)) {
         // The fuses granted all of it already: the dialog only shows.
         got->InitWithData(BaseItemView::Of(shown), false, false, "");
         got->ShowItems();

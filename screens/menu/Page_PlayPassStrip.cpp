@@ -7,6 +7,7 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <string>
@@ -33,7 +34,7 @@ void Page_PlaySAComponent::InitPassStrip() {
         Bg_Token->onClick().AddListener([this] {
             SkipAddPassKillCountLogic();
             if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<engine::GameObject>("UI_Token", "PopUp",
+                ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Token, "PopUp",
                                                                  UI_Manager::UIAddType::eSuperposition);
         });
     }

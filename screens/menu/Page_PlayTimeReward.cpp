@@ -12,6 +12,7 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <string>
@@ -163,7 +164,7 @@ void Page_PlaySAComponent::OnTimeRewardClick() {
         mTimeRewardGetTips_ = nullptr;
     }
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_TimeReward", "PopUp",
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_TimeReward, "PopUp",
                                                          UI_Manager::UIAddType::eSuperposition);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
 
 #include <memory>
@@ -157,7 +158,7 @@ void Page_SettingSAComponent::BindButtons() {
     ScreenControls::SetShown(Redeem, true);
     Listen(Btn_Redeem, [] {
         FireSignInWithApple(false);
-        if (UI_WindowBase* redeem = OpenPopUp("UI_RedeemCode_Popup"))
+        if (UI_WindowBase* redeem = OpenPopUp(WindowNames::kUI_RedeemCode_Popup))
             redeem->OnDestroyCallBack = [] { FireSignInWithApple(true); };
     });
     // The uuid is an account id, not a credential: shown and copied, never logged.
@@ -165,7 +166,7 @@ void Page_SettingSAComponent::BindButtons() {
         engine::Application::SetClipboard(GameManager::LoginUuid());
         if (GameRunningData* m = LiveRunningData()) m->ShowTips(kCopiedTip, true, "");
     });
-    Listen(Btn_DeleteSave, [] { OpenPopUp("UI_DeleteSave"); });
+    Listen(Btn_DeleteSave, [] { OpenPopUp(WindowNames::kUI_DeleteSave); });
     if (NimboSdk::Instance().GetRemoteConfigBoolean("op_force_show_languagesettings"))
         ScreenControls::SetShown(Language, true);
 

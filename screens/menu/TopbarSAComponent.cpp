@@ -18,6 +18,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
@@ -194,12 +195,12 @@ void TopbarSAComponent::RefreshAvatar(const std::string& source) {
 }
 
 void TopbarSAComponent::OpenPlayerInfo() {
-    engine::GameObject* window = OpenPopUp("UI_PlayerInfo");
+    engine::GameObject* window = OpenPopUp(WindowNames::kUI_PlayerInfo);
     if (auto* info = WindowLink<IUI_PlayerInfo>(window, "TopbarSAComponent", "ShowSelfInfo")) info->ShowSelfInfo(false);
 }
 
 void TopbarSAComponent::OpenBuyEnergy() {
-    OpenPopUp("UI_BuyEnergy_Popup");
+    OpenPopUp(WindowNames::kUI_BuyEnergy_Popup);
 }
 
 void TopbarSAComponent::RefreshRankInfo() {

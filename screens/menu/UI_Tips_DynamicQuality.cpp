@@ -6,6 +6,7 @@
 #include "model/GameRunningData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -55,7 +56,8 @@ void UI_Tips_DynamicQuality::RefreshQualityControls(GameRunningData* /*gameRD*/)
 void UI_Tips_DynamicQuality::CloseDialog() {
     if (Btn_Confirm) Btn_Confirm->SetEnabled(false);
     if (Panel) Panel->SetEnabled(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", "UI_Tips_DynamicQuality", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName("TopMost", WindowNames::kUI_Tips_DynamicQuality, true);
 }
 
 void UI_Tips_DynamicQuality::Update() {

@@ -9,6 +9,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/IllegalZoneSweep.h"
 #include "screens/modes/UI_IllegalZone_Ready.h"
+#include "ui/WindowNames.h"
 
 #include <charconv>
 #include <memory>
@@ -82,7 +83,7 @@ void IllegalZone_Level_ItemSAComponent::OnClick() {
         InitUI();
         return;
     }
-    if (auto* w = dynamic_cast<UI_IllegalZone_Ready*>(OpenActivityPopUp("UI_IllegalZone_Ready")))
+    if (auto* w = dynamic_cast<UI_IllegalZone_Ready*>(OpenActivityPopUp(WindowNames::kUI_IllegalZone_Ready)))
         w->InitWithData(mActivityData, mAcID, mIndex);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <memory>
@@ -161,7 +162,7 @@ void Page_ActivitySAComponent::LoadRankData() {
             BackEnd::GetSelfRankInfo(rankType, [index](bool ok, const GameRunningData::ExRankData& record) {
                 GameManager* g = LiveGameManager();
                 UI_Manager* ui = UI_Manager::GetInstance();
-                if (!ok || !g || !ui || !ui->IsWindowExist("UI_MainMenu")) return;
+                if (!ok || !g || !ui || !ui->IsWindowExist(WindowNames::kUI_MainMenu)) return;
                 g->GetRunningData()->mAllSelfRankInfo[index] = record;
             });
         }

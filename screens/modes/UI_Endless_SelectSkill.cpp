@@ -16,6 +16,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void UI_Endless_SelectSkill::Init() {
             gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
     if (Btn_MySkill)
         Btn_MySkill->onClick().AddListener([this] {
-            if (mGm) mGm->CreatePopUp("UI_Tips_MySkill");
+            if (mGm) mGm->CreatePopUp(WindowNames::kUI_Tips_MySkill);
         });
     WidgetSupport::SetActive(Icon_Silver.get(), false);
     WidgetSupport::SetActive(Icon_Gold.get(), false);

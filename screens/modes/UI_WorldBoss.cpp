@@ -18,6 +18,7 @@
 #include "screens/offers/UI_Activity_BuyPlayTime.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -101,7 +102,8 @@ void UI_WorldBoss::Init() {
     if (Btn_Leaderboard)
         Btn_Leaderboard->onClick().AddListener([this] {
             if (!activity) return;
-            if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp("UI_Ranking"), "UI_WorldBoss", "InitRankIndex"))
+            if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp(WindowNames::kUI_Ranking),
+                                                  WindowNames::kUI_WorldBoss, "InitRankIndex"))
                 w->InitRankIndex(static_cast<int>(activity->activityid()));
         });
     RegisterBackKey([this] { OnBack(); });
@@ -213,7 +215,7 @@ void UI_WorldBoss::OnBuyTime() {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime)))
         w->InitByActivity(activity);
 }
 

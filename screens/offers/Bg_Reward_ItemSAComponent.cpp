@@ -28,6 +28,7 @@
 #include "screens/offers/UI_TokenBuy_Popup.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -151,7 +152,7 @@ void Bg_Reward_ItemSAComponent::ClaimFree() {
     FireRefreshEvent(RefreshGroups::kUI_Token_RefreshUI);
     const auto granted = gm->GrantItems({mNormalItemData}, "gem_BattlePass", true);
     UI_Manager* ui = UI_Manager::GetInstance();
-    gm->CheckShowTokenBuy(ui ? ui->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
+    gm->CheckShowTokenBuy(ui ? ui->GetWindow<engine::GameObject>(WindowNames::kUI_GotItem) : nullptr);
     for (const auto& item : granted)
         if (item) BattlePass::TrackReward(*item, true, false);
     // The next claim's display gets an item of its own.

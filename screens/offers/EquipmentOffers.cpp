@@ -6,6 +6,7 @@
 #include "persistence/config/GiftPacks.h"
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
 #include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ bool EquipmentOffers::HasSuperValueGift() {
 }
 
 void EquipmentOffers::OpenSuperValue() {
-    OpenWindow("UI_OfferGift_SuperValue", "PopUp");
+    OpenWindow(WindowNames::kUI_OfferGift_SuperValue, "PopUp");
 }
 
 bool EquipmentOffers::OpenMaterialOffer(GoodType kind, int level) {

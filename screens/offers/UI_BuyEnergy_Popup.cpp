@@ -22,6 +22,7 @@
 #include "screens/offers/UI_Tips_VideoTicket_Lack.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -66,7 +67,7 @@ void UI_BuyEnergy_Popup::Init() {
     RefreshVideoIcon();
     if (Btn_VideoBuy) Btn_VideoBuy->onClick().AddListener([this] { OnVideoBuy(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
-    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow("UI_Vip", "PopUp"); });
+    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(WindowNames::kUI_Vip, "PopUp"); });
     textStr = WidgetSupport::LabelFormat(Text_TMP_Time.get());
     RefreshFreeCount();
     RefreshGemCount();

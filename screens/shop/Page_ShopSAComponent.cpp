@@ -28,6 +28,7 @@
 #include "screens/shop/Daily_ItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -102,7 +103,8 @@ void Page_ShopSAComponent::Start() {
     InitGoldSellInfo();
     InitStageGiftInfo();
     InitLoginGiftInfo();
-    if (Btn_CustomGift) Btn_CustomGift->onClick().AddListener([] { OpenWindow("UI_OfferGift_Custom", "PopUp"); });
+    if (Btn_CustomGift)
+        Btn_CustomGift->onClick().AddListener([] { OpenWindow(WindowNames::kUI_OfferGift_Custom, "PopUp"); });
     CheckCustomGift();
     InitFighterPack();
     CheckSuperValuePack();

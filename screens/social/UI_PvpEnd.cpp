@@ -17,6 +17,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -26,7 +27,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpEnd";
+constexpr const char* kWindowName = WindowNames::kUI_PvpEnd;
 constexpr const char* kPrizeReason = "gem_PvpWin2";
 
 engine::SkeletonGraphic* Skeleton(const engine::Ref<engine::GameObject>& go) {

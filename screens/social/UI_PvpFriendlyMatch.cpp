@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpFriendlyMatch";
+constexpr const char* kWindowName = WindowNames::kUI_PvpFriendlyMatch;
 
 template <class C>
 bool Active(const engine::Ref<C>& c) {
@@ -59,7 +60,7 @@ void UI_PvpFriendlyMatch::ChooseStake(int index) {
     const int stake = kStakes[static_cast<std::size_t>(index)];
     const bool diamonds = index == kDiamondStake;
     if ((diamonds ? model->DiamondCount() : model->GoldCount()) < stake) {
-        gm->CreatePopUp(diamonds ? "UI_LackShop_Gem" : "UI_LackShop_Coin");
+        gm->CreatePopUp(diamonds ? WindowNames::kUI_LackShop_Gem : WindowNames::kUI_LackShop_Coin);
         return;
     }
     ScreenControls::SetShown(Mask1, true);

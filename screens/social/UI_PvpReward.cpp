@@ -17,6 +17,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
 #include "ui/widgets/PvpRankRewardScrollController.h"
@@ -29,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpReward";
+constexpr const char* kWindowName = WindowNames::kUI_PvpReward;
 constexpr const char* kCellTemplate = "UI/Widgets/PvpRankRewardCell";
 constexpr const char* kClaimAllReason = "gem_PvpReward";
 

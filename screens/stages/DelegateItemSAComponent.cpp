@@ -23,6 +23,7 @@
 #include "screens/stages/UI_FormationCruise.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 
 #include <fmt/format.h>
@@ -217,8 +218,8 @@ void DelegateItemSAComponent::Claim() {
     mBountyMissionRuntime_ = nullptr;
     const BaseItemList list = BaseItemView::Of(granted);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        if (auto* got =
-                ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+                                                                 UI_Manager::UIAddType::eSuperposition))
             got->InitWithData(list, false, false, "");
     // The board's other cards point into the list that just lost an entry: the board builds them again.
     if (mFatherUI_) mFatherUI_->BuildCards();

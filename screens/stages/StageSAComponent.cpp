@@ -11,6 +11,7 @@
 #include "screens/stages/UI_SelectStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -172,7 +173,7 @@ void StageSAComponent::OpenSelectStage() {
         m->SetActive(true);
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    auto* window = ui ? ui->CreateAndAddWindowByName<UI_SelectStage>("UI_SelectStage", "PopUp",
+    auto* window = ui ? ui->CreateAndAddWindowByName<UI_SelectStage>(WindowNames::kUI_SelectStage, "PopUp",
                                                                      UI_Manager::UIAddType::eSuperposition)
                       : nullptr;
     if (window) window->SetModelObj(mAllStageModelObj_.get(), mModelList_, mShowDataList_);

@@ -12,6 +12,7 @@
 #include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <charconv>
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_StageUnlocked";
+constexpr const char* kWindowName = WindowNames::kUI_StageUnlocked;
 constexpr const char* kSkillGroup = RefreshGroups::kStageUnlocked_Skill_Info_Show;
 constexpr const char* kDetailPanel = "StageUnlocked_Item_Desc";
 

@@ -15,6 +15,7 @@
 #include "screens/stages/Btn_PlaneItem_SweepSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -203,7 +204,7 @@ void UI_Sweep_SelectPlane::StartSweep() {
 engine::Routine UI_Sweep_SelectPlane::OpenBuyEnergy() {
     co_await engine::WaitForSeconds(kBuyEnergyDelay);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<UI_WindowBase>("UI_BuyEnergy_Popup", "PopUp",
+        ui->CreateAndAddWindowByName<UI_WindowBase>(WindowNames::kUI_BuyEnergy_Popup, "PopUp",
                                                     UI_Manager::UIAddType::eSuperposition);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <memory>
@@ -97,7 +98,7 @@ void UI_Splash::OnStartClick() {
 
 IUI_SwitchLogin_Notice* UI_Splash::OpenSwitchNotice() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<IUI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
+    return ui ? ui->CreateAndAddWindowByName<IUI_SwitchLogin_Notice>(WindowNames::kUI_SwitchLogin_Notice, "PopUp",
                                                                      UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "screens/startup/BundleDownloadSteps.h"
 #include "screens/startup/UI_Tips_Download_Error.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,7 +20,7 @@ namespace {
 constexpr bool k64Bit = sizeof(void*) == 8;
 
 void OpenDownloadDialog() {
-    OpenWindow("UI_Tips_StartGame_Download", "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_StartGame_Download, "PopUp");
 }
 
 std::int64_t TotalSize(const std::vector<std::string>& names) {
@@ -97,7 +98,7 @@ void UI_Tips_StartGame_Download::Confirm() {
 }
 
 void UI_Tips_StartGame_Download::OnComplete(const std::string& url) {
-    if (exited_ || !TakeBundle(bundleNames, url, "UI_Tips_StartGame_Download")) return;
+    if (exited_ || !TakeBundle(bundleNames, url, WindowNames::kUI_Tips_StartGame_Download)) return;
     ++currentDownloadIndex;
     Track(kAskSuccess, url);
     if (!bundleNames.empty()) return;
@@ -111,7 +112,7 @@ void UI_Tips_StartGame_Download::OnFailure(const std::string& url, const std::st
     Track(kAskFail, url, error);
     ExitWindow(true);
     // Every process gets the retry, so a failure never closes the dialog silently.
-    OpenWindow("UI_Tips_Download_Error", "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_Download_Error, "PopUp");
 }
 
 void UI_Tips_StartGame_Download::ExitWindow(bool failed) {
@@ -119,7 +120,8 @@ void UI_Tips_StartGame_Download::ExitWindow(bool failed) {
     exited_ = true;
     AssetDelivery::Get().StopAll();
     if (!failed) UI_Tips_Download_Error::ComfirmAction = nullptr;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_StartGame_Download", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WindowNames::kUI_Tips_StartGame_Download, true, 0);
     AssetDelivery::Get().StartPreDownload(false);
 }
 
