@@ -34,6 +34,7 @@
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <string>
 
@@ -55,7 +56,7 @@ void GrantOnExpeditionMap(GameManager& gm, const std::shared_ptr<BaseItemData>& 
     if (expshop::IsSkill(*data)) {
         gm.AddSkillToPlayerWithOutGameScene(data->mDataIndex_);
     } else if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
                                                                  UI_Manager::UIAddType::eSuperposition))
             got->InitWithData(BaseItemView::Of(data), true, kExpeditionReason);
         auto item = std::dynamic_pointer_cast<ItemData>(data);

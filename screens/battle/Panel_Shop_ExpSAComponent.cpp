@@ -21,6 +21,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -187,7 +188,7 @@ void Panel_Shop_ExpSAComponent::Close() {
         gm->IsClickResponse = false;
     }
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RemoveWindowByName("PopUp", WindowNames::kUI_InGame_Shop_Exp, true);
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_InGame_Shop_Exp, true);
 }
 
 void Panel_Shop_ExpSAComponent::OnDestroy() {

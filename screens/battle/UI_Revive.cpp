@@ -18,6 +18,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -224,7 +225,7 @@ void UI_Revive::OnVideoRevive() {
 void UI_Revive::OnVip() {
     if (closed_ || !gm_) return;
     bool opened = false;
-    OpenWindow<UI_Vip>(UI_Vip::kName, "PopUp", [this, &opened](UI_Vip& vip) {
+    OpenWindow<UI_Vip>(UI_Vip::kName, WidgetSupport::kPopUp, [this, &opened](UI_Vip& vip) {
         opened = true;
         // The battle may end this window while the VIP window is open.
         engine::Ref<UI_Revive> self(this);
@@ -279,7 +280,8 @@ void UI_Revive::Leave() {
     for (engine::Button* b : {Btn_Close.get(), Btn_GemRevive.get(), Btn_VideoRevive.get(), Btn_VideoTicket.get(),
                               Btn_FreeRevive.get(), Btn_Vip.get()})
         if (b) b->SetInteractable(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", WindowNames::kUI_Revive, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_Revive, true);
     gm_->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
 }
 

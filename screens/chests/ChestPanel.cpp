@@ -61,7 +61,7 @@ void ChestPanel::Exit() {
 }
 
 void ChestPanel::OpenPass() {
-    OpenWindow(WindowNames::kUI_Token, "PopUp");
+    OpenWindow(WindowNames::kUI_Token, WidgetSupport::kPopUp);
 }
 
 bool ChestPanel::SpendDiamonds(int price) {

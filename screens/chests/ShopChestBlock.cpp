@@ -127,7 +127,7 @@ void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
                                     TreasureType::eTreasureSuperLegend, TreasureType::eTreasureSuperGold})
         Wire(type);
     for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip})
-        Rewire(*b, [] { OpenWindow(WindowNames::kUI_Vip, "PopUp"); });
+        Rewire(*b, [] { OpenWindow(WindowNames::kUI_Vip, WidgetSupport::kPopUp); });
     mEpicTipStr_ = WidgetSupport::LabelFormat(v->Text_Epic_Tips1.get());
     RefreshKeyCount(block);
     mEpicBox_.Attach(*v, block);
@@ -184,7 +184,7 @@ void ShopChestBlock::Wire(TreasureType type) {
 }
 
 void ShopChestBlock::OpenChest(TreasureType type, bool keyOpen, ChestPayment paid, std::function<void()> end) {
-    OpenWindow<UI_OpenChest>(UI_OpenChest::kName, "PopUp", [&](UI_OpenChest& w) {
+    OpenWindow<UI_OpenChest>(UI_OpenChest::kName, WidgetSupport::kPopUp, [&](UI_OpenChest& w) {
         w.SetOpenType(type, keyOpen, paid);
         if (end) w.SetCallback(std::move(end));
     });

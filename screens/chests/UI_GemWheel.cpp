@@ -184,7 +184,7 @@ void UI_GemWheel::EndTurn() {
     mIsUpdate_ = false;
     GameManager* gm = LiveGameManager();
     if (auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>(
-            WindowNames::kUI_GotItem, "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+            WindowNames::kUI_GotItem, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)) {
         // Already in the balance: the dialog only shows it.
         const std::vector<std::shared_ptr<BaseItemData>> won = {ItemData::CreateDiamondItem(mGetGemCount_)};
         got->InitWithData(BaseItemView::Of(won), false, false, "");
@@ -203,7 +203,7 @@ void UI_GemWheel::EndTurn() {
 void UI_GemWheel::Leave() {
     if (left_) return;
     left_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_GemWheel::OnDestroy() {

@@ -566,7 +566,7 @@ void Page_EquipSAComponent::PlayShow() {
 
 engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {
     UI_Manager* ui = Ui();
-    if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_SelectPlane, "PopUp")) co_return;
+    if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_SelectPlane, WidgetSupport::kPopUp)) co_return;
     if (mPlaneObj_Equip && !mPlaneObj_Equip->activeSelf()) {
         mPlaneObj_Equip->SetActive(true);
         PlayShow();

@@ -301,9 +301,9 @@ void UI_Equip_Forge_Pop::CloseWindow(bool next) {
         mForgeItemList.clear();
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    ui->RemoveWindowByName("PopUp", kName, true);
+    ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
     if (!next || mReturnItems.empty()) return;
-    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
                                                              UI_Manager::UIAddType::eSuperposition))
         got->InitWithData(BaseItemView::Of(mReturnItems), true, false, "");  // already stored by the model
     if (mOpType_ != OperationType::eForge || !gm) return;

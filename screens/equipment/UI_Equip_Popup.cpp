@@ -160,7 +160,7 @@ void UI_Equip_Popup::InitBtnListener() {
                 return;
             }
             if (auto* popup = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Dismantle_Popup>(
-                    UI_Equip_Dismantle_Popup::kName, "PopUp", UI_Manager::UIAddType::eSuperposition))
+                    UI_Equip_Dismantle_Popup::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition))
                 popup->InitWithData(mData);
         });
     if (Btn_Equip_Upgrade)

@@ -13,6 +13,7 @@
 #include "ui/UI_Window.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void UI_ForgeAll_Popup::ForgeAll() {
     }
     gm->Sync();
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
                                                              UI_Manager::UIAddType::eSuperposition)) {
         // The fuses granted all of it already: the dialog only shows.
         got->InitWithData(BaseItemView::Of(shown), false, false, "");
@@ -119,7 +120,7 @@ void UI_ForgeAll_Popup::ForgeAll() {
     left_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
-    ui->RemoveWindowByName("PopUp", kName, true);
+    ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_ForgeAll_Popup::StoreRows() {

@@ -35,7 +35,7 @@ void UI_GetNewPlane::Start() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     RegisterBackKey([this] { CloseWindow(); });
     mPlaneUpgradeWindow = UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->GetWindow<engine::GameObject>(
-                                                              WindowNames::kUI_Plane_Upgrade, "PopUp");
+                                                              WindowNames::kUI_Plane_Upgrade, WidgetSupport::kPopUp);
     if (mPlaneData) {
         mStage.Open();
         StartCoroutine(ModelRoutine());

@@ -28,6 +28,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,7 +57,8 @@ bool Owns(const GameManager& gm, PlaneType plane) {
 
 UI_WindowBase* Open(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 
@@ -375,15 +377,16 @@ void Page_PlaySAComponent::CheckLuckyChest(bool canPop) {
     if (canPop && IsFirstMenuVisit() &&
         (model.mAchieveStage_ > 1 || (model.mAchieveStage_ == 1 && model.mAchieveWave_ >= 50))) {
         engine::Ref<Page_PlaySAComponent> self(this);
-        DelayPagePopUp({.stillDue = {}, .open = [self]() -> UI_WindowBase* {
-                            if (!self || self->isLuckyChestPoped) return nullptr;
-                            UI_Manager* ui = UI_Manager::GetInstance();
-                            if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_ComeBack_Fighter, "PopUp"))
-                                return nullptr;
-                            UI_WindowBase* window = Open(WindowNames::kUI_LuckyChest);
-                            if (window) self->isLuckyChestPoped = true;
-                            return window;
-                        }});
+        DelayPagePopUp(
+            {.stillDue = {}, .open = [self]() -> UI_WindowBase* {
+                 if (!self || self->isLuckyChestPoped) return nullptr;
+                 UI_Manager* ui = UI_Manager::GetInstance();
+                 if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_ComeBack_Fighter, WidgetSupport::kPopUp))
+                     return nullptr;
+                 UI_WindowBase* window = Open(WindowNames::kUI_LuckyChest);
+                 if (window) self->isLuckyChestPoped = true;
+                 return window;
+             }});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <string>
 #include <utility>
@@ -37,12 +38,13 @@ bool Tutoring() {
 
 bool OnPopUp(const char* window) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui && ui->GetWindow<engine::GameObject>(window, "PopUp") != nullptr;
+    return ui && ui->GetWindow<engine::GameObject>(window, WidgetSupport::kPopUp) != nullptr;
 }
 
 UI_WindowBase* Open(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

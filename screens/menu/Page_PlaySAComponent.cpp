@@ -27,6 +27,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
 #include <optional>
@@ -48,7 +49,7 @@ constexpr const char* kShieldGroup = RefreshGroups::kShieldAllInput;
 
 UI_WindowBase* OpenPopUp(const std::string& name, UI_Manager::UIAddType type = UI_Manager::UIAddType::eSuperposition) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", type) : nullptr;
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp, type) : nullptr;
 }
 
 bool IsTutoring() {

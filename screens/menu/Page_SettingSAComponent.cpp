@@ -22,6 +22,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
 #include <string>
@@ -43,7 +44,8 @@ void FireSignInWithApple(bool show) {
 
 UI_WindowBase* OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
 #include <cstdint>
@@ -37,7 +38,8 @@ constexpr float kStaminaPassSeconds = 1.0f;
 
 engine::GameObject* OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, WidgetSupport::kPopUp,
+                                                                 UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

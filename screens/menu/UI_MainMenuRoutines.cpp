@@ -105,9 +105,9 @@ UI_MainMenu::ModuleRow UI_MainMenu::ModuleTable(UnlockMenuModule module) {
 
 engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    engine::GameObject* window =
-        ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
-           : nullptr;
+    engine::GameObject* window = ui ? ui->CreateAndAddWindowByName<engine::GameObject>(
+                                          name, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)
+                                    : nullptr;
     engine::Log::Info(window ? "Screen: " + name : "UI_MainMenu: window \"" + name + "\" did not open");
     return window;
 }

@@ -9,12 +9,13 @@
 #include "platform/engine/Log.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kLayer = "PopUp";
+constexpr const char* kLayer = WidgetSupport::kPopUp;
 constexpr const char* kWindowName = WindowNames::kUI_Tips_ExitGame;
 
 void CloseExitDialog() {

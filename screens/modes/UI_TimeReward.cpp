@@ -103,7 +103,7 @@ void UI_TimeReward::Init() {
             GameManager* g = LiveGameManager();
             if (!g || closed_) return;
             if (ticketsAtOpening < 1) {
-                OpenWindow(WindowNames::kUI_Tips_VideoTicket_Lack, "PopUp");
+                OpenWindow(WindowNames::kUI_Tips_VideoTicket_Lack, WidgetSupport::kPopUp);
                 return;
             }
             g->GetRunningData()->ConsumeMovieTicket(1, "consume_MovieTicket");

@@ -174,7 +174,7 @@ void Bg_Reward_ItemSAComponent::ClaimToken() {
                 ++claimed;
         }
         const bool lastTag = claimed != 2 && claimed + withoutFree >= static_cast<int>(levels->size());
-        OpenWindow<UI_TokenBuy_Popup>(UI_TokenBuy_Popup::kName, "PopUp",
+        OpenWindow<UI_TokenBuy_Popup>(UI_TokenBuy_Popup::kName, WidgetSupport::kPopUp,
                                       [lastTag](UI_TokenBuy_Popup& popup) { popup.SetmLastTag(lastTag); });
         return;
     }

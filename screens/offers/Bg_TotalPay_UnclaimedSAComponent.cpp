@@ -142,7 +142,7 @@ bool Bg_TotalPay_UnclaimedSAComponent::Claim() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckTotalPayMark);
     BackEnd::PushActionDelay(
         [granted] {
-            OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp", [&](UI_GotItem& dialog) {
+            OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp, [&](UI_GotItem& dialog) {
                 dialog.InitWithData(BaseItemView::Of(granted), true, false, kReason);
             });
         },

@@ -104,7 +104,8 @@ void Page_ShopSAComponent::Start() {
     InitStageGiftInfo();
     InitLoginGiftInfo();
     if (Btn_CustomGift)
-        Btn_CustomGift->onClick().AddListener([] { OpenWindow(WindowNames::kUI_OfferGift_Custom, "PopUp"); });
+        Btn_CustomGift->onClick().AddListener(
+            [] { OpenWindow(WindowNames::kUI_OfferGift_Custom, WidgetSupport::kPopUp); });
     CheckCustomGift();
     InitFighterPack();
     CheckSuperValuePack();
@@ -291,7 +292,7 @@ void Page_ShopSAComponent::InitGoldSellInfo() {
             } else {
                 const int cost = row.mCost;
                 w->Btn->onClick().AddListener([self, index, cost] {
-                    OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, "PopUp",
+                    OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, WidgetSupport::kPopUp,
                                                  [self, index, cost](UI_Tips_SpendGem& tip) {
                                                      tip.mSpendGem_ = cost;
                                                      tip.mConfirmCallBack_ = [self, index] {

@@ -24,6 +24,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -216,7 +217,7 @@ void UI_PvpBattlePass::CloseWindow() {
         if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->InvokeRefreshEvent("", RefreshGroups::kPvpMenu_RefreshPassTips);
-        ui->RemoveWindowByName("PopUp", kWindowName, true);
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
     }
     AdvertisementHelper::ShowInterBattlePass();
 }

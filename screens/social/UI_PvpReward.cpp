@@ -21,6 +21,7 @@
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
 #include "ui/widgets/PvpRankRewardScrollController.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,7 +191,7 @@ void UI_PvpReward::GetAllRewards() {
 
 void UI_PvpReward::CloseWindow() {
     RefuseClicksUntilDestroyed();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
 }
 
 void UI_PvpReward::OnDestroy() {

@@ -25,6 +25,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -218,7 +219,7 @@ void DelegateItemSAComponent::Claim() {
     mBountyMissionRuntime_ = nullptr;
     const BaseItemList list = BaseItemView::Of(granted);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, "PopUp",
+        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
                                                                  UI_Manager::UIAddType::eSuperposition))
             got->InitWithData(list, false, false, "");
     // The board's other cards point into the list that just lost an entry: the board builds them again.

@@ -13,6 +13,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <array>
 #include <charconv>
@@ -92,7 +93,7 @@ void UI_StageUnlocked::CloseWindow() {
         RefuseClicksUntilDestroyed();
         if (mIndex_ == 2 || mIndex_ == 3) mGm_->mReadyShowEquipSupplyTag = true;
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
 }
 
 void UI_StageUnlocked::Reflect(engine::TypeBuilder<UI_StageUnlocked>& t) {

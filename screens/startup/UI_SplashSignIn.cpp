@@ -19,6 +19,7 @@
 #include "screens/startup/UI_Splash.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,7 +111,7 @@ engine::Routine UI_Splash::DOFirstWaitPreloadLogic() {
     co_await accepted;
     UI_Manager* ui = UI_Manager::GetInstance();
     const engine::Ref<UI_SLTS_12Plus> notice(
-        ui ? ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, "PopUp",
+        ui ? ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, WidgetSupport::kPopUp,
                                                           UI_Manager::UIAddType::eSuperposition)
            : nullptr);
     if (!notice) engine::Log::Warning("UI_Splash: the age notice did not open; going on to the sign-in");
@@ -146,7 +147,7 @@ void UI_Splash::LoadLoginInfo() {
     Rewire(Btn_Policy, [] { NimboSdk::Instance().ShowPrivacyDialog(); });
     Rewire(Btn_12Plus, [] {
         if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, "PopUp",
+            ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, WidgetSupport::kPopUp,
                                                          UI_Manager::UIAddType::eSuperposition);
     });
 }

@@ -7,6 +7,7 @@
 #include "screens/startup/UI_Tips_Download_Error.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,7 @@ namespace {
 constexpr bool k64Bit = sizeof(void*) == 8;
 
 void OpenDownloadDialog() {
-    OpenWindow(WindowNames::kUI_Tips_StartGame_Download, "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_StartGame_Download, WidgetSupport::kPopUp);
 }
 
 std::int64_t TotalSize(const std::vector<std::string>& names) {
@@ -112,7 +113,7 @@ void UI_Tips_StartGame_Download::OnFailure(const std::string& url, const std::st
     Track(kAskFail, url, error);
     ExitWindow(true);
     // Every process gets the retry, so a failure never closes the dialog silently.
-    OpenWindow(WindowNames::kUI_Tips_Download_Error, "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_Download_Error, WidgetSupport::kPopUp);
 }
 
 void UI_Tips_StartGame_Download::ExitWindow(bool failed) {
