@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/BattleLinks.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -98,14 +99,15 @@ void BackKeyControl::Update() {
     const std::string name = only->name();
     UI_Manager* manager = UI_Manager::GetInstance();
     if (!manager) return;
-    if (name == "UI_MainMenu") {
-        manager->CreateAndAddWindowByName<GameObject>("UI_Tips_ExitGame", "PopUp",
+    if (name == WindowNames::kUI_MainMenu) {
+        manager->CreateAndAddWindowByName<GameObject>(WindowNames::kUI_Tips_ExitGame, "PopUp",
                                                       UI_Manager::UIAddType::eSuperposition);
-    } else if (BattleScreen() && name == "UI_InGame" && IsClickResponse()) {
+    } else if (BattleScreen() && name == WindowNames::kUI_InGame && IsClickResponse()) {
         const auto stage = RunningData().GetCurrentStageData();
         const bool pvp = stage && stage->mActivityType == kPvpActivity;
         if (!pvp)
-            manager->CreateAndAddWindowByName<GameObject>("UI_Pause", "TopMost", UI_Manager::UIAddType::eSuperposition);
+            manager->CreateAndAddWindowByName<GameObject>(WindowNames::kUI_Pause, "TopMost",
+                                                          UI_Manager::UIAddType::eSuperposition);
     }
 }
 

@@ -40,6 +40,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 
 #include <algorithm>
 #include <array>
@@ -227,7 +228,7 @@ void Enemy::DoDeadLogic() {
                 static_cast<int>(std::floor(factor * mBaseScore_ * (1 + 0.1f * static_cast<float>(combo))));
             gm->AddLevelScore(points);
             gm->AddLevelCombo(1);
-            EnemySupport::Refresh("RefreshScore", "");
+            EnemySupport::Refresh(RefreshGroups::kRefreshScore, "");
         }
         // 4.2
         PoolStoreHpBar();

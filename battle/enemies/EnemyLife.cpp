@@ -33,6 +33,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
 
@@ -68,7 +69,7 @@ int OtherOfPair(int t) {
 // The one action every enemy's ignore timer runs when it ends: the first of a wave announces the wave.
 void OnEnemyIgnoreAttackFinished() {
     ++Enemy::EnemyIgnoreAtkFinishedCounter;
-    if (Enemy::EnemyIgnoreAtkFinishedCounter == 1) EnemySupport::Refresh("PlayerEvent", "NewWaveStart");
+    if (Enemy::EnemyIgnoreAtkFinishedCounter == 1) EnemySupport::Refresh(RefreshGroups::kPlayerEvent, "NewWaveStart");
 }
 
 // A switch value: 1 on, 0 off, anything else no change.
@@ -251,7 +252,7 @@ void Enemy::InitWhenBossInScrollMap() {
     GameManager* gm = LiveGameManager();
     const StageData* s = gm && gm->GetRunningData() ? gm->GetRunningData()->GetCurrentStageData() : nullptr;
     if (s && s->mStageType_ == GameManager::StageType::eScrollMap)
-        EnemySupport::Refresh("UpdateBattleUI_ShowOrHideBossHP", "Show");
+        EnemySupport::Refresh(RefreshGroups::kUpdateBattleUI_ShowOrHideBossHP, "Show");
 }
 
 void Enemy::FirstPauseAllBulletEmittersAndGroup(bool enable) {
@@ -414,7 +415,7 @@ void Enemy::ChangeHp(int v, HpChangeTag) {
                            ? static_cast<float>(sumHp) / static_cast<float>(gm->GetMoreBossTotalMaxHp)
                            : 0;
         }
-        EnemySupport::Refresh("UpdateBattleUI_BoosHP", engine::StringFormat::ToString(fraction));
+        EnemySupport::Refresh(RefreshGroups::kUpdateBattleUI_BoosHP, engine::StringFormat::ToString(fraction));
     } else if (GetHp() >= 1) {
         ShowEnemyHpBar(GetHp(), GetMaxHp());
     }
@@ -485,7 +486,8 @@ void Enemy::Update() {
     if (mUpdateLiveTime_) {
         mLiveTime_ += dt;
         if (mIsBoss())
-            EnemySupport::Refresh("RefreshBossScore", engine::StringFormat::Format("{0:000000}", GetRemainScore()));
+            EnemySupport::Refresh(RefreshGroups::kRefreshBossScore,
+                                  engine::StringFormat::Format("{0:000000}", GetRemainScore()));
     }
     if (DoCheckYPosDestoryLogic()) return;
     CheckSceneCanDestoryObjectLogic(dt);
@@ -541,7 +543,7 @@ void Enemy::ForceDestoryEnemy(bool clearCombo) {
         if (GameManager* gm = LiveGameManager()) {
             gm->SetLevelCombo(0);
             gm->mLevelPerfectKill_ = false;
-            EnemySupport::Refresh("RefreshScore", "");
+            EnemySupport::Refresh(RefreshGroups::kRefreshScore, "");
         }
     engine::Object::Destroy(gameObject());
 }

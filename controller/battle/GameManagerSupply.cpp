@@ -13,6 +13,7 @@
 #include "model/records/StageData.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
 
@@ -89,24 +90,24 @@ engine::Routine GameManager::DoShowAngleLogic() {
     Invincible(*this, true);
     if (IsNormalModeType()) mBattleHooks_->TrackWavePassEvent(mCurrentStageIndex_, mCurrentWave_ - 2);
     SetmGameState_(GameState::ePlayingNotControl);
-    Refresh("UpdateBattleUI_Wave", "");
+    Refresh(RefreshGroups::kUpdateBattleUI_Wave, "");
     // The angel takes the place of this wave: its record is never played.
     IncreaseWaveIndex();
     TakeControl(*this);
-    Refresh("Active_Btn", "");
+    Refresh(RefreshGroups::kActive_Btn, "");
     LiftPlane(*this);
     co_await engine::WaitForSecondsRealtime(kEventWait);
     mTLOverTag = false;
     const std::string timeline = "Angel";
     TimelineControl().SetControlValue("loopangel", 0);
     PlayTimeLine(timeline);
-    Refresh("ShowOrHideInGameSkip", "show");
+    Refresh(RefreshGroups::kShowOrHideInGameSkip, "show");
     co_await engine::WaitForSecondsRealtime(kTimelineSettle);
     if (IPlayer* player = mPlayer_.get()) player->SetIsCanTimeLineSpeedUp(true);
     co_await WaitTimelineOver(timeline);
     SetmGameState_(GameState::ePlaying);
     Invincible(*this, false);
-    Refresh("Active_Btn", "Active");
+    Refresh(RefreshGroups::kActive_Btn, "Active");
     if (mGameModeType_ != Mode::eActivityMode && mCurrentWaveSecondStep_ == 0)
         NimboSdk::Instance().TrackEvent("success",
                                         fmt::format("level,{0}-{1}", mCurrentStageIndex_, GetCurrentWaveIndex() + 1));
@@ -147,19 +148,19 @@ engine::Routine GameManager::DoShowDevilOrTurnTableLogic() {
         }
     } else {
         LiftPlane(*this);
-        Refresh("Active_Btn", "");
+        Refresh(RefreshGroups::kActive_Btn, "");
         co_await engine::WaitForSeconds(kEventWait);
         mTLOverTag = false;
         const std::string timeline = "Devil";
         TimelineControl().SetControlValue("loopdevil", 0);
         PlayTimeLine(timeline);
-        Refresh("ShowOrHideInGameSkip", "show");
+        Refresh(RefreshGroups::kShowOrHideInGameSkip, "show");
         co_await engine::WaitForSecondsRealtime(kTimelineSettle);
         if (IPlayer* player = mPlayer_.get()) player->SetIsCanTimeLineSpeedUp(true);
         co_await WaitTimelineOver(timeline);
     }
     Invincible(*this, false);
-    Refresh("Active_Btn", "Active");
+    Refresh(RefreshGroups::kActive_Btn, "Active");
     if (PoolManager* pool = PoolManager::GetInstance()) StartCoroutine(pool->ClearUnused(true));
     co_await engine::WaitForSecondsRealtime(kEventEnd);
     SetmGameState_(GameState::ePlaying);

@@ -4,6 +4,7 @@
 #include "model/GameRunningData.h"
 #include "model/items/ItemData.h"
 #include "platform/engine/Log.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/DebugTool.h"
 
@@ -31,7 +32,7 @@ void GameManager::TestFlyItem() {
     for (const ItemType row : kRows)
         mRunningData_->AddBaseItemToStorage(
             mRunningData_->CreateBaseItem(ItemTable::kItem, static_cast<int>(row), 30, 1, 0), true, "");
-    Fire("default");
+    Fire(RefreshGroups::kDefault);
 }
 
 void GameManager::AddNewItem(int typeIndex, int dataIndex, int count) {
@@ -40,7 +41,7 @@ void GameManager::AddNewItem(int typeIndex, int dataIndex, int count) {
     if (!item) return;
     item->SetmCount_(count);
     mRunningData_->AddBaseItemToStorage(item, true, "");
-    Fire("UpdateEquipUI");
+    Fire(RefreshGroups::kUpdateEquipUI);
 }
 
 void GameManager::AddGoldOrDiamond(int type, int cout) {
@@ -48,7 +49,7 @@ void GameManager::AddGoldOrDiamond(int type, int cout) {
     const auto itemType = static_cast<ItemType>(type);
     if (itemType != ItemType::eGold && itemType != ItemType::eDiamond) return;
     mRunningData_->ChangeGoldOrDiamondWithEventName(itemType, cout, false, "none");
-    Fire("default");
+    Fire(RefreshGroups::kDefault);
 }
 
 void GameManager::ModifyDropRate(int rate, int count) {
@@ -73,7 +74,7 @@ void GameManager::ShowErrorMsg(const std::string& text) {
 }
 
 void GameManager::CheckOpen() {
-    Fire("CheckOpen");
+    Fire(RefreshGroups::kCheckOpen);
 }
 
 }  // namespace game

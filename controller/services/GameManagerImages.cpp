@@ -8,6 +8,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/net/HttpRequest.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <filesystem>
@@ -82,7 +83,7 @@ engine::Routine GameManager::DownImg(std::string url, std::string savePath, std:
         engine::Log::Warning("DownImg: the picture could not be written: " + engine::Files::LastError());
         co_return;
     }
-    Fire("CheckDynamicOffers");
+    Fire(RefreshGroups::kCheckDynamicOffers);
     if (!eventStr.empty()) Fire(eventStr);
 }
 
@@ -102,7 +103,7 @@ void GameManager::DownLoadFbImage(const std::string& url, const std::string& sav
         return;
     }
     engine::Files::CreateDirectory(engine::FileRoot::Persistent, kFbFolder);
-    StartCoroutine(DownImg(url, std::string(kFbFolder) + "/" + name, "RefreshFbLogin"));
+    StartCoroutine(DownImg(url, std::string(kFbFolder) + "/" + name, RefreshGroups::kRefreshFbLogin));
 }
 
 engine::Ref<engine::Sprite> GameManager::GetDownLoadSprite(const std::string& filePath) {

@@ -153,7 +153,7 @@ const Window<EpicLotto>& EpicLottoWindow() {
                                      "EpicLottoData",
                                      "epic_lotto",
                                      "SaveGrandTotalData",
-                                     "CheckEpicLotto",
+                                     RefreshGroups::kCheckEpicLotto,
                                      "NotAutoPop"};
     return w;
 }
@@ -171,7 +171,7 @@ const Window<TotalPay>& TotalPayWindow() {
                                     "TotalPayData",
                                     "total_pay",
                                     "SaveTotalPayData",
-                                    "CheckmTotalPayData",
+                                    RefreshGroups::kCheckmTotalPayData,
                                     "noPop"};
     return w;
 }
@@ -193,7 +193,7 @@ const Window<LuckyEpicBox>& LuckyEpicBoxWindow() {
                                         "LuckyEpicBoxData",
                                         "lucky_epicbox",
                                         "SaveLuckyEpicBoxData",
-                                        "CheckLuckyEpicBoxData",
+                                        RefreshGroups::kCheckLuckyEpicBoxData,
                                         "noPop"};
     return w;
 }
@@ -502,15 +502,16 @@ void ServerConfig::CheckLuckyEpicBoxData(const std::shared_ptr<LuckyEpicBox>& da
 void ServerConfig::CheckChristmasData(const std::shared_ptr<Christmas>& data, bool autoPop, bool keepProgress) {
     static const auto w = ExchangeWindow(&GameRunningData::mChristmasData, &GameManager::mChristmasId_,
                                          &GameManager::mChristmasExchangeTimes_, 50, "ChristmasData", "christmas",
-                                         "SaveChristmasData", "CheckChristmasData");
+                                         "SaveChristmasData", RefreshGroups::kCheckChristmasData);
     CheckWindow(w, data, autoPop, keepProgress);
 }
 
 void ServerConfig::CheckSpringFestivalData(const std::shared_ptr<SpringFestival>& data, bool autoPop,
                                            bool keepProgress) {
-    static const auto w = ExchangeWindow(&GameRunningData::mSpringFestivalData, &GameManager::mSpringFestivalId_,
-                                         &GameManager::mSpringFestivalExchangeTimes_, 61, "SpringFestivalData",
-                                         "spring_festival", "SaveSpringFestivalData", "CheckSpringFestivalData");
+    static const auto w =
+        ExchangeWindow(&GameRunningData::mSpringFestivalData, &GameManager::mSpringFestivalId_,
+                       &GameManager::mSpringFestivalExchangeTimes_, 61, "SpringFestivalData", "spring_festival",
+                       "SaveSpringFestivalData", RefreshGroups::kCheckSpringFestivalData);
     CheckWindow(w, data, autoPop, keepProgress);
 }
 

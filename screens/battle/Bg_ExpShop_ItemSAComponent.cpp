@@ -31,9 +31,11 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <string>
 
@@ -55,8 +57,8 @@ void GrantOnExpeditionMap(GameManager& gm, const std::shared_ptr<BaseItemData>& 
     if (expshop::IsSkill(*data)) {
         gm.AddSkillToPlayerWithOutGameScene(data->mDataIndex_);
     } else if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        if (auto* got =
-                ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+                                                                 UI_Manager::UIAddType::eSuperposition))
             got->InitWithData(BaseItemView::Of(data), true, kExpeditionReason);
         auto item = std::dynamic_pointer_cast<ItemData>(data);
         if (item && item->mItemType_() == ItemType::eGold)
@@ -125,7 +127,7 @@ void Bg_ExpShop_ItemSAComponent::Buy() {
         Purchase();
         return;
     }
-    engine::GameObject* window = gm->CreatePopUp("UI_ExpLack_Popup");
+    engine::GameObject* window = gm->CreatePopUp(WindowNames::kUI_ExpLack_Popup);
     auto* popup = window ? window->GetComponent<UI_ExpLack_Popup>() : nullptr;
     if (!popup) return;
     engine::Ref<Bg_ExpShop_ItemSAComponent> self = this;

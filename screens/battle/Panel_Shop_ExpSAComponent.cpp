@@ -21,6 +21,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -186,7 +188,8 @@ void Panel_Shop_ExpSAComponent::Close() {
         if (gm->IsExpeditionLevel()) gm->DoPassLevelLogicByExpeditionMode();
         gm->IsClickResponse = false;
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_InGame_Shop_Exp", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_InGame_Shop_Exp, true);
 }
 
 void Panel_Shop_ExpSAComponent::OnDestroy() {

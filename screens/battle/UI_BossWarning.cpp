@@ -6,6 +6,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Log.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ engine::Routine UI_BossWarning::WarningSound() {
 void UI_BossWarning::Remove() {
     if (removed_) return;
     removed_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 }  // namespace game

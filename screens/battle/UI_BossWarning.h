@@ -5,6 +5,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 // itself when the animation completes (the controller waits for that before the boss wave goes on).
 class UI_BossWarning : public UI_BossWarning_Generated {
 public:
-    static constexpr const char* kName = "UI_BossWarning";
+    static constexpr const char* kName = WindowNames::kUI_BossWarning;
 
     static void Reflect(engine::TypeBuilder<UI_BossWarning>&) {}
 

@@ -16,6 +16,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/TopMenu.h"
 
 #include <fmt/format.h>
@@ -179,7 +180,8 @@ engine::Routine UI_CollectItem::Fly(UI_CollectItem* self, float delay) {
                 .SetLink(self);
         co_await engine::WaitForSecondsRealtime(kTopSlide);
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByName("TopMost", "UI_CollectItem", true))
+    if (UI_Manager* ui = UI_Manager::GetInstance();
+        !ui || !ui->RemoveWindowByName("TopMost", WindowNames::kUI_CollectItem, true))
         engine::Object::Destroy(self->gameObject());
 }
 
@@ -208,7 +210,7 @@ void UI_CollectItem::Arrive(int amount) {
         model->AddRankExp(amount);
         // One window for the final rank; the model granted each rank's diamonds as it was reached.
         if (model->mRankLevel_ > before)
-            if (engine::GameObject* w = gm->CreatePopUp("UI_LevelUp_Reward"))
+            if (engine::GameObject* w = gm->CreatePopUp(WindowNames::kUI_LevelUp_Reward))
                 if (auto* reward = w->GetComponent<UI_LevelUp_Reward>()) reward->InitWithData(model->mRankLevel_ + 1);
         if (UI_Manager* ui = UI_Manager::GetInstance())
             ui->InvokeRefreshEvent("", RefreshGroups::kTopBar_RefreshRankInfo);

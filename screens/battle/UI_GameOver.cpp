@@ -22,6 +22,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -394,7 +396,8 @@ bool UI_GameOver::IsNewBest() const {
 void UI_GameOver::ExitAndBackToMainMenu() {
     if (mIsExit || !gm_) return;
     mIsExit = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_GameOver", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_GameOver, true);
     gm_->SetmGameState_(GameManager::GameState::eEndPlay);
     gm_->ShowCurtain(false);
     AdvertisementHelper::ShowInterLevelEnd();

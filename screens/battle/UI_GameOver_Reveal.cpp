@@ -29,6 +29,7 @@
 #include "screens/offers/TicketLabel.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -353,7 +354,7 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
             self->curExp -= self->rankExp;
             self->rankExp = model->GetRankUpgradeExp(shownRank - 1);
             if (self->Text_TMP_Level) self->Text_TMP_Level->SetText(std::to_string(shownRank));
-            if (engine::GameObject* w = gm->CreatePopUp("UI_LevelUp_Reward")) {
+            if (engine::GameObject* w = gm->CreatePopUp(WindowNames::kUI_LevelUp_Reward)) {
                 ++self->mRankUpWindows_;
                 if (auto* reward = w->GetComponent<UI_LevelUp_Reward>()) reward->InitWithData(shownRank);
                 co_await GameManager::WaitWindowGone(w);
@@ -575,7 +576,7 @@ engine::Routine UI_GameOver::ShowEffect(UI_GameOver* self) {
     if (gm->mIsCanPopUpRate_ && self->isNewPass && mode != Mode::eFirstPlayMode && maxWave >= waveCount) {
         if (UI_Manager* ui = UI_Manager::GetInstance())
             if (engine::GameObject* rating = ui->CreateAndAddWindowByName<engine::GameObject>(
-                    "UI_Rating", "TopMost", UI_Manager::UIAddType::eSuperposition))
+                    WindowNames::kUI_Rating, "TopMost", UI_Manager::UIAddType::eSuperposition))
                 co_await GameManager::WaitWindowGone(rating);
     }
 

@@ -24,6 +24,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ChatLinks.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ void UI_InGame::Init() {
         BtnPause->SetInteractable(false);
         BtnPause->onClick().AddListener([] {
             if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<engine::GameObject>("UI_Pause", "TopMost",
+                ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Pause, "TopMost",
                                                                  UI_Manager::UIAddType::eSuperposition);
             NimboSdk::Instance().TrackEvent("click_stopbutton", "");
         });

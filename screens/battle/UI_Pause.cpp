@@ -20,6 +20,7 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <charconv>
 #include <memory>
@@ -61,7 +62,7 @@ void UI_Pause::Init() {
     if (Btn_Menu)
         Btn_Menu->onClick().AddListener([this] {
             GameManager* gm = gm_;
-            OnDestroyCallBack = [gm] { gm->CreatePopUp("UI_Tips_QuitStage"); };
+            OnDestroyCallBack = [gm] { gm->CreatePopUp(WindowNames::kUI_Tips_QuitStage); };
             Leave();
         });
     WireSkillDetailClose(transform());

@@ -18,6 +18,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -129,7 +131,7 @@ void UI_Revive::CloseAndShowResults(bool fromBackKey) {
     if (!fromBackKey) totalTime = 0;
     gm_->BattleHooks().doLevelSuccessDot(false);
     Leave();
-    gm_->CreatePopUp("UI_GameOver");
+    gm_->CreatePopUp(WindowNames::kUI_GameOver);
 }
 
 void UI_Revive::OnGemRevive() {
@@ -140,7 +142,7 @@ void UI_Revive::OnGemRevive() {
     }
     // The toast alone: the shop is opened here so that its close can be waited on.
     gm_->GetRunningData()->ShowTips(kTipNoDiamonds, false, "");
-    engine::GameObject* shop = gm_->CreatePopUp("UI_LackShop_Gem");
+    engine::GameObject* shop = gm_->CreatePopUp(WindowNames::kUI_LackShop_Gem);
     if (!shop) return;
     pauseTiming = true;
     StartCoroutine(WaitShop(this, engine::Ref<engine::GameObject>(shop)));
@@ -224,7 +226,7 @@ void UI_Revive::OnVideoRevive() {
 void UI_Revive::OnVip() {
     if (closed_ || !gm_) return;
     bool opened = false;
-    OpenWindow<UI_Vip>(UI_Vip::kName, "PopUp", [this, &opened](UI_Vip& vip) {
+    OpenWindow<UI_Vip>(UI_Vip::kName, WidgetSupport::kPopUp, [this, &opened](UI_Vip& vip) {
         opened = true;
         // The battle may end this window while the VIP window is open.
         engine::Ref<UI_Revive> self(this);
@@ -279,7 +281,8 @@ void UI_Revive::Leave() {
     for (engine::Button* b : {Btn_Close.get(), Btn_GemRevive.get(), Btn_VideoRevive.get(), Btn_VideoTicket.get(),
                               Btn_FreeRevive.get(), Btn_Vip.get()})
         if (b) b->SetInteractable(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", "UI_Revive", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_Revive, true);
     gm_->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
 }
 

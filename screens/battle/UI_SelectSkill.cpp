@@ -26,6 +26,7 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -156,7 +157,7 @@ void UI_SelectSkill::Init() {
     ChangeResolutionByCheckFPSLink::mCheckActived_ = false;
     if (IPlayer* player = gm_->mPlayer_.get()) player->SetPlayerCanControl(false);
     if (Btn_MySkill) {
-        Btn_MySkill->onClick().AddListener([this] { gm_->CreatePopUp("UI_Tips_MySkill"); });
+        Btn_MySkill->onClick().AddListener([this] { gm_->CreatePopUp(WindowNames::kUI_Tips_MySkill); });
         UI_WindowBase::SetShown(Btn_MySkill, false);
     }
     if (Btn_Skill_Desc)

@@ -18,6 +18,7 @@
 #include "screens/battle/VideoSupplySAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +38,7 @@ void Continue(GameManager& gm, const char* loop) {
 
 engine::Routine OpenShopLater(GameManager* gm, int row, float delay) {
     co_await engine::WaitForSeconds(delay);
-    engine::GameObject* shop = gm->CreatePopUp("UI_InGame_Shop_Exp");
+    engine::GameObject* shop = gm->CreatePopUp(WindowNames::kUI_InGame_Shop_Exp);
     if (auto* panel = shop ? shop->GetComponent<IUI_InGame_Shop_Exp>() : nullptr) panel->InitUIInfo(row, true);
     co_await GameManager::WaitWindowGone(engine::Ref<engine::GameObject>(shop));
     Continue(*gm, "loopdevil");
@@ -126,7 +127,7 @@ void UI_Supply::AngelClosed(GameManager& gm) {
         gm.GetCurrentStageIndex() < firstStage) {
         Continue(gm, "loopangel");
     } else {
-        engine::GameObject* window = gm.CreatePopUp("UI_Supply");
+        engine::GameObject* window = gm.CreatePopUp(WindowNames::kUI_Supply);
         if (auto* supply = window ? window->GetComponent<UI_Supply>() : nullptr) {
             supply->ShowMaster();
         } else {

@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/tween/Ease.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -57,7 +58,7 @@ void UI_Tips_QuitStage::QuitSteps(GameManager& gm) {
         NimboSdk::Instance().TrackEvent("quitnumber", fmt::format("level,{}-{}", stage, gm.mCurrentWave_ - 1));
     }
     gm.StopAllCoroutines();
-    gm.CreatePopUp("UI_GameOver");
+    gm.CreatePopUp(WindowNames::kUI_GameOver);
 }
 
 void UI_Tips_QuitStage::OnDestroy() {

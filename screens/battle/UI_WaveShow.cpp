@@ -9,6 +9,8 @@
 #include "platform/tween/TransformTweens.h"
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -39,7 +41,8 @@ void UI_WaveShow::Init() {
 
 engine::Routine UI_WaveShow::RemoveAfter(UI_WaveShow* self, double seconds) {
     co_await engine::WaitForSeconds(seconds);
-    if (UI_Manager* ui = UI_Manager::GetInstance(); !ui || !ui->RemoveWindowByName("PopUp", "UI_WaveShow", true))
+    if (UI_Manager* ui = UI_Manager::GetInstance();
+        !ui || !ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_WaveShow, true))
         engine::Object::Destroy(self->gameObject());
 }
 

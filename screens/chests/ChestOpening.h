@@ -3,6 +3,7 @@
 #include "model/records/TreasureBox.h"
 #include "platform/engine/Vector3.h"
 #include "screens/chests/WheelSpin.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ constexpr int kSoundEquipMove = 28;
 constexpr int kSoundOpenTen = 34;
 constexpr int kSoundItemFly = 47;
 constexpr int kTipNoDiamonds = 7;
-constexpr const char* kWindowName = "UI_OpenChest";
+constexpr const char* kWindowName = WindowNames::kUI_OpenChest;
 
 bool IsLegend(TreasureType type);
 ItemType KeyOf(TreasureType type);

@@ -10,6 +10,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -61,7 +62,7 @@ void ChestPanel::Exit() {
 }
 
 void ChestPanel::OpenPass() {
-    OpenWindow("UI_Token", "PopUp");
+    OpenWindow(WindowNames::kUI_Token, WidgetSupport::kPopUp);
 }
 
 bool ChestPanel::SpendDiamonds(int price) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "screens/chests/ChestSlot.h"
 #include "screens/chests/UI_UnlockChest.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void ChestSlotButton::OnTap() {
     if (!box) return;
     const TimeLimitBox copy = *box;
     const int slot = mPosIndex;
-    OpenWindow<UI_UnlockChest>(UI_UnlockChest::kName, "PopUp",
+    OpenWindow<UI_UnlockChest>(UI_UnlockChest::kName, WidgetSupport::kPopUp,
                                [&copy, slot](UI_UnlockChest& w) { w.InitWithData(copy, slot); });
 }
 

@@ -12,6 +12,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void ChestSlotsSAComponent::Start() {
                 // One notice, however many slot views hear the chest go.
                 UI_Manager* manager = UI_Manager::GetInstance();
                 if (manager && !manager->IsWindowExist(UI_Tips_ChestSlotFilled::kName))
-                    OpenWindow(UI_Tips_ChestSlotFilled::kName, "PopUp");
+                    OpenWindow(UI_Tips_ChestSlotFilled::kName, WidgetSupport::kPopUp);
             },
             RefreshGroups::kChestBox_BoxFlyToEmail);
     }

@@ -133,11 +133,12 @@ void CountEpicBox::InitEipcBoxUI() {
             auto data = curEpicEquipData;
             const int index = curEpicBoxIndex;
             OpenWindow<UI_MainShop_ChestEquip_Claim>(
-                UI_MainShop_ChestEquip_Claim::kName, "PopUp",
+                UI_MainShop_ChestEquip_Claim::kName, WidgetSupport::kPopUp,
                 [&](UI_MainShop_ChestEquip_Claim& w) { w.InitWithData(data, index); });
         });
     if (v->Btn_EpicBoxInfo)
-        v->Btn_EpicBoxInfo->onClick().AddListener([] { OpenWindow(UI_MainShop_Epicbox_Rule::kName, "PopUp"); });
+        v->Btn_EpicBoxInfo->onClick().AddListener(
+            [] { OpenWindow(UI_MainShop_Epicbox_Rule::kName, WidgetSupport::kPopUp); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         engine::GameObject* owner = v->gameObject();
         ui->RegisterRefreshEvent(

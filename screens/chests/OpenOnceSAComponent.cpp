@@ -249,7 +249,8 @@ void OpenOnceSAComponent::Leave(bool byBackKey) {
         }
         if (gm && WidgetSupport::RunningTutorialName() == "Equip") gm->DoFirstTimeDotLogic("FirstTime101_return");
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", chests::kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, chests::kWindowName, true);
 }
 
 ENGINE_REGISTER_TYPE(OpenOnceSAComponent);

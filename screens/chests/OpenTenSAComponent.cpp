@@ -316,7 +316,8 @@ void OpenTenSAComponent::Leave() {
         if (icon) WidgetSupport::ReturnToPool(icon->gameObject());
         icon = nullptr;
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", chests::kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, chests::kWindowName, true);
 }
 
 ENGINE_REGISTER_TYPE(OpenTenSAComponent);

@@ -20,6 +20,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/chests/UI_OpenChest.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
@@ -126,7 +127,8 @@ void ShopChestBlock::initTreasureBoxInfo(engine::GameObject& block) {
     for (const TreasureType type : {TreasureType::eTreasureGold, TreasureType::eTreasureLegend,
                                     TreasureType::eTreasureSuperLegend, TreasureType::eTreasureSuperGold})
         Wire(type);
-    for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip}) Rewire(*b, [] { OpenWindow("UI_Vip", "PopUp"); });
+    for (const auto* b : {&v->Btn_GoldVip, &v->Btn_LegendVip})
+        Rewire(*b, [] { OpenWindow(WindowNames::kUI_Vip, WidgetSupport::kPopUp); });
     mEpicTipStr_ = WidgetSupport::LabelFormat(v->Text_Epic_Tips1.get());
     RefreshKeyCount(block);
     mEpicBox_.Attach(*v, block);
@@ -183,7 +185,7 @@ void ShopChestBlock::Wire(TreasureType type) {
 }
 
 void ShopChestBlock::OpenChest(TreasureType type, bool keyOpen, ChestPayment paid, std::function<void()> end) {
-    OpenWindow<UI_OpenChest>(UI_OpenChest::kName, "PopUp", [&](UI_OpenChest& w) {
+    OpenWindow<UI_OpenChest>(UI_OpenChest::kName, WidgetSupport::kPopUp, [&](UI_OpenChest& w) {
         w.SetOpenType(type, keyOpen, paid);
         if (end) w.SetCallback(std::move(end));
     });

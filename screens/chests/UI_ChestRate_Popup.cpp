@@ -4,6 +4,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void UI_ChestRate_Popup::Init(int op) {
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(); };
     const auto closeByName = [this] {
         RefuseClicksUntilDestroyed();
-        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+        if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
     };
     for (engine::Image* panel : {GoldenChestRate.get(), ObsidianChestRate.get()})
         if (auto* close = ScreenControls::Find<engine::Button>(panel ? panel->transform() : nullptr, "Btn_Close"))

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_ChestRate_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -13,7 +14,7 @@ namespace game {
 // The drop rates of the two chest kinds, as the template has them.
 class UI_ChestRate_Popup : public UI_ChestRate_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_ChestRate_Popup";
+    static constexpr const char* kName = WindowNames::kUI_ChestRate_Popup;
 
     // 0 or 1 the legend rates, any other value the gold rates.
     void Init(int op);

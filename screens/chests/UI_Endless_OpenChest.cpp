@@ -22,6 +22,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -76,7 +77,7 @@ void UI_Endless_OpenChest::Init() {
     if (Vip_Bubble_CD)
         if (auto* bubble = Vip_Bubble_CD->GetComponent<engine::Button>())
             bubble->onClick().AddListener([this] {
-                OpenWindow("UI_Vip", "PopUp");
+                OpenWindow(WindowNames::kUI_Vip, WidgetSupport::kPopUp);
                 CloseWindow(false);
             });
     RegisterBackKey([this] {
@@ -120,7 +121,7 @@ void UI_Endless_OpenChest::RefreshVipBlock() {
     if (Btn_BuyToken) {
         Btn_BuyToken->onClick().RemoveAllListeners();
         Btn_BuyToken->onClick().AddListener([this] {
-            engine::GameObject* vip = OpenWindow("UI_Vip", "PopUp");
+            engine::GameObject* vip = OpenWindow(WindowNames::kUI_Vip, WidgetSupport::kPopUp);
             if (vip) StartCoroutine(RefreshVipBlockAfter(this, engine::Ref<engine::GameObject>(vip)));
         });
     }
@@ -251,7 +252,7 @@ void UI_Endless_OpenChest::OpenWindowAfter(const std::vector<std::shared_ptr<Bas
 engine::Routine UI_Endless_OpenChest::RemoveAfterOpen(UI_Endless_OpenChest* self) {
     co_await engine::WaitForSeconds(kOpenSeconds);
     const auto awards = self->mAwardsShown;
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&awards](UI_GotItem& d) {
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp, [&awards](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(awards), true, false, "gem_EndlessChest");
     });
     self->CloseWindow(false);
@@ -293,7 +294,7 @@ void UI_Endless_OpenChest::TicketCut() {
     GameRunningData* model = mGm ? mGm->GetRunningData() : nullptr;
     if (!model || opened_) return;
     if (model->GetMovieTicketCount() < 1) {
-        OpenWindow("UI_Tips_VideoTicket_Lack", "PopUp");
+        OpenWindow(WindowNames::kUI_Tips_VideoTicket_Lack, WidgetSupport::kPopUp);
         return;
     }
     model->ConsumeMovieTicket(1, "consume_MovieTicket");

@@ -6,6 +6,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_Endless_OpenChest.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ class GameManager;
 // started minute, and the hour cuts for a video or a movie ticket.
 class UI_Endless_OpenChest : public UI_Endless_OpenChest_Generated, public IUI_Endless_OpenChest {
 public:
-    static constexpr const char* kName = "UI_Endless_OpenChest";
+    static constexpr const char* kName = WindowNames::kUI_Endless_OpenChest;
     static constexpr int kHourCut = 3600;
 
     int mChestType = 0;

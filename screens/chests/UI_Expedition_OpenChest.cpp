@@ -15,6 +15,7 @@
 #include "platform/engine/StringFormat.h"
 #include "screens/chests/ChestOpening.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -85,13 +86,13 @@ engine::Routine UI_Expedition_OpenChest::ShowRewards(UI_Expedition_OpenChest* se
     co_await engine::WaitForSeconds(kOpenSeconds);
     chests::Play(chests::SkeletonUnder(self->Chest_Opened.get()), nullptr, "box3", true);
     const auto rewards = self->mRewards;
-    engine::GameObject* dialog = OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&rewards](UI_GotItem& d) {
-        d.InitWithData(BaseItemView::Of(rewards), true, false, "");
-    });
+    engine::GameObject* dialog = OpenWindow<UI_GotItem>(
+        WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+        [&rewards](UI_GotItem& d) { d.InitWithData(BaseItemView::Of(rewards), true, false, ""); });
     const auto closeBoth = [] {
         if (UI_Manager* ui = UI_Manager::GetInstance()) {
-            ui->RemoveWindowByName("PopUp", kName, true);
-            ui->RemoveWindowByName("PopUp", "UI_Expedition_Main", true);
+            ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
+            ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_Expedition_Main, true);
         }
     };
     if (dialog) co_await GameManager::WaitWindowGone(engine::Ref<engine::GameObject>(dialog));

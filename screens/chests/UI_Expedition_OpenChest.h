@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class BaseItemData;
 // The chest at the end of an expedition: its rewards by the chosen difficulty, the gold by the idle-gold rate.
 class UI_Expedition_OpenChest : public UI_Expedition_OpenChest_Generated {
 public:
-    static constexpr const char* kName = "UI_Expedition_OpenChest";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_OpenChest;
 
     std::vector<std::shared_ptr<BaseItemData>> mRewards;
 

@@ -18,6 +18,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -158,7 +159,7 @@ void UI_GemWheel::Step(float dt) {
                                static_cast<float>(engine::Time::unscaledDeltaTime()), gameObject());
         if (!spin_->Turning()) EndTurn();
     }
-    if (waitingDialog_ && !WidgetSupport::IsPopUpOpen("UI_GotItem")) {
+    if (waitingDialog_ && !WidgetSupport::IsPopUpOpen(WindowNames::kUI_GotItem)) {
         waitingDialog_ = false;
         UI_WindowBase::SetShown(Btn_Start, true);
         UI_WindowBase::SetShown(Text_PlayTimes, true);
@@ -184,7 +185,7 @@ void UI_GemWheel::EndTurn() {
     mIsUpdate_ = false;
     GameManager* gm = LiveGameManager();
     if (auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>(
-            "UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+            WindowNames::kUI_GotItem, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)) {
         // Already in the balance: the dialog only shows it.
         const std::vector<std::shared_ptr<BaseItemData>> won = {ItemData::CreateDiamondItem(mGetGemCount_)};
         got->InitWithData(BaseItemView::Of(won), false, false, "");
@@ -203,7 +204,7 @@ void UI_GemWheel::EndTurn() {
 void UI_GemWheel::Leave() {
     if (left_) return;
     left_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_GemWheel::OnDestroy() {

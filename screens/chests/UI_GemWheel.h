@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/chests/GemWheelRules.h"
 #include "screens/chests/WheelSpin.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ namespace game {
 // the drawn slot and the items-obtained dialog shows what was won.
 class UI_GemWheel : public UI_GemWheel_Generated {
 public:
-    static constexpr const char* kName = "UI_GemWheel";
+    static constexpr const char* kName = WindowNames::kUI_GemWheel;
 
     GemWheelRules::RateSets mRates_;
     int mRateIndex_ = 0;

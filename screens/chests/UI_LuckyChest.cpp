@@ -27,6 +27,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -180,14 +181,14 @@ void UI_LuckyChest::Init() {
     if (Btn_Select) Btn_Select->onClick().AddListener([this] { ConfirmSelect(); });
     if (Btn_Reset)
         Btn_Reset->onClick().AddListener([] {
-            OpenWindow<UI_LuckyChest_Reset_Hint>(UI_LuckyChest_Reset_Hint::kName, "PopUp",
+            OpenWindow<UI_LuckyChest_Reset_Hint>(UI_LuckyChest_Reset_Hint::kName, WidgetSupport::kPopUp,
                                                  [](UI_LuckyChest_Reset_Hint&) {});
         });
     if (Btn_RewardContent)
         Btn_RewardContent->onClick().AddListener([this] {
             auto rewards = mRewardDic;
             OpenWindow<UI_LuckyChest_RewardContent>(
-                UI_LuckyChest_RewardContent::kName, "PopUp",
+                UI_LuckyChest_RewardContent::kName, WidgetSupport::kPopUp,
                 [rewards](UI_LuckyChest_RewardContent& w) { w.SetRewards(rewards); });
         });
     const auto tabs = Tabs();
@@ -576,7 +577,7 @@ engine::Routine UI_LuckyChest::OpenBox(int position, int reward) {
     SetBoxesEnabled(true);
     mStage = Stage::eBoard;
     const std::vector<std::shared_ptr<BaseItemData>> won = {mRewardDic[reward]};
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&won](UI_GotItem& d) {
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp, [&won](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(won), false, false, kReward);
         // Above the chest window, whose order is capped.
         if (auto* canvas = d.GetComponent<engine::Canvas>(); canvas && canvas->sortingOrder() < kDialogOrder) {
@@ -655,7 +656,7 @@ void UI_LuckyChest::Step(float dt) {
 void UI_LuckyChest::Leave() {
     if (left_) return;
     left_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_LuckyChest::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "screens/chests/EquipItemSAComponent.h"
 #include "screens/chests/RewardItemSAComponent.h"
 #include "ui/RefreshGroups.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,7 @@ struct LuckyChestTable {
 // the set-up and the openings only show what is kept.
 class UI_LuckyChest : public UI_LuckyChest_Generated {
 public:
-    static constexpr const char* kName = "UI_LuckyChest";
+    static constexpr const char* kName = WindowNames::kUI_LuckyChest;
     static constexpr int kBoxes = 9;
     static constexpr int kGemCost = 400;
     static constexpr int kModelLayer = 31;

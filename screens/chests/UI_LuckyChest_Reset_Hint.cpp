@@ -6,6 +6,7 @@
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/UI_LuckyChest.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void UI_LuckyChest_Reset_Hint::Leave() {
     for (auto* b : {Btn_Close.get(), Btn_Reset.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_LuckyChest_Reset_Hint::OnDestroy() {
@@ -44,15 +45,15 @@ void UI_LuckyChest_Reset_Hint::OnDestroy() {
         gm->mLuckyChestIndex = -1;
         gm->Sync();
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui && ui->GetWindow<UI_WindowBase>(UI_LuckyChest::kName, "PopUp")) {
+        if (ui && ui->GetWindow<UI_WindowBase>(UI_LuckyChest::kName, WidgetSupport::kPopUp)) {
             ui->AddPopUiAction(
                 100000,
                 [] {
                     return UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_WindowBase>(
-                        UI_LuckyChest::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+                        UI_LuckyChest::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
                 },
                 0);
-            ui->RemoveWindowByName("PopUp", UI_LuckyChest::kName, true);
+            ui->RemoveWindowByName(WidgetSupport::kPopUp, UI_LuckyChest::kName, true);
         }
         Track("TechnologyBoxStart_again");
     }

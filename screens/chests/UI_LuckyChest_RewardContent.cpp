@@ -45,7 +45,7 @@ void UI_LuckyChest_RewardContent::Leave() {
     for (auto* b : {Btn_Close.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_LuckyChest_RewardContent::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_LuckyChest_RewardContent_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <memory>
@@ -15,7 +16,7 @@ class BaseItemData;
 // The board's rewards, shown in a random order.
 class UI_LuckyChest_RewardContent : public UI_LuckyChest_RewardContent_Generated {
 public:
-    static constexpr const char* kName = "UI_LuckyChest_RewardContent";
+    static constexpr const char* kName = WindowNames::kUI_LuckyChest_RewardContent;
     std::map<int, std::shared_ptr<BaseItemData>> mRewards;
 
     void Init() override;

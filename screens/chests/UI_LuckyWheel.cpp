@@ -18,6 +18,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -104,7 +105,7 @@ void UI_LuckyWheel::Init() {
     if (Btn_Vip)
         Btn_Vip->onClick().AddListener([] {
             if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<engine::GameObject>("UI_Vip", "PopUp",
+                ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Vip, WidgetSupport::kPopUp,
                                                                  UI_Manager::UIAddType::eSuperposition);
         });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
@@ -294,7 +295,7 @@ void UI_LuckyWheel::EndTurn() {
 void UI_LuckyWheel::Leave() {
     if (left_) return;
     left_ = true;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_LuckyWheel::OnDestroy() {

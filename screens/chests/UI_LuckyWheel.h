@@ -6,6 +6,7 @@
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/chests/WheelSpin.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ class BaseItemData;
 // drawn when the type is set; the game stands still (time scale 0) while the window is open.
 class UI_LuckyWheel : public UI_LuckyWheel_Generated, public IUI_LuckyWheel {
 public:
-    static constexpr const char* kName = "UI_LuckyWheel";
+    static constexpr const char* kName = WindowNames::kUI_LuckyWheel;
 
     LuckyWheelType mWheelType = LuckyWheelType::TTT_passLevel;
     std::vector<std::shared_ptr<BaseItemData>> tableItems;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_MainShop_ChestEquip_Claim_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class ItemEquip;
 // so a confirm claims at most once.
 class UI_MainShop_ChestEquip_Claim : public UI_MainShop_ChestEquip_Claim_Generated {
 public:
-    static constexpr const char* kName = "UI_MainShop_ChestEquip_Claim";
+    static constexpr const char* kName = WindowNames::kUI_MainShop_ChestEquip_Claim;
 
     std::shared_ptr<BaseEquipmentData> mData;
     int mIndex = -1;

@@ -578,7 +578,7 @@ void UI_OfferGift_LootEpic::Leave() {
     if (left_) return;
     left_ = true;
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_OfferGift_LootEpic::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/chests/Panel_GetRewardSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ class BaseItemData;
 // counted and granted in one step, when its result is known.
 class UI_OfferGift_LootEpic : public UI_OfferGift_LootEpic_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_LootEpic";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_LootEpic;
     enum class CostType { eOneTicket = 0, eOneGem = 1, eFiveTicket = 2, eFiveGem = 3 };
     using AgainButton = Panel_GetRewardSAComponent::AgainButton;
 

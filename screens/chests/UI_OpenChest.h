@@ -4,6 +4,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ namespace game {
 // after the opener paid; `paid` is what that payment was, given back should the draw fail.
 class UI_OpenChest : public UI_OpenChest_Generated {
 public:
-    static constexpr const char* kName = "UI_OpenChest";
+    static constexpr const char* kName = WindowNames::kUI_OpenChest;
 
     bool mIsEquipTeach_ = false;
 

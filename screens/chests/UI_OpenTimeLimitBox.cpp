@@ -16,6 +16,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -138,7 +139,7 @@ void UI_OpenTimeLimitBox::CloseWindow() {
     closed_ = true;
     GameManager* gm = LiveGameManager();
     // Shown only: the rewards are in storage since the chest left its slot.
-    OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [this](UI_GotItem& d) {
+    OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp, [this](UI_GotItem& d) {
         d.InitWithData(BaseItemView::Of(mGotDataList), false, false, kReason);
     });
     if (gm)
@@ -146,7 +147,7 @@ void UI_OpenTimeLimitBox::CloseWindow() {
             if (const auto* plain = dynamic_cast<const ItemData*>(item.get()))
                 gm->GoodsChangeByTypeDoDot(static_cast<int>(plain->mItemType_()), "openTimeLimitBox", plain->mCount_(),
                                            false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_OpenTimeLimitBox::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ class BaseEquipmentData;
 // the chest leaves its slot; the reveal only shows them.
 class UI_OpenTimeLimitBox : public UI_OpenTimeLimitBox_Generated, public IUI_OpenTimeLimitBox {
 public:
-    static constexpr const char* kName = "UI_OpenTimeLimitBox";
+    static constexpr const char* kName = WindowNames::kUI_OpenTimeLimitBox;
     static constexpr const char* kReason = "gem_TimeLimitBoxRewards";
 
     std::optional<TimeLimitBox> mBoxData;

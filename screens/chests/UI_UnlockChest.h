@@ -4,6 +4,7 @@
 
 #include "model/records/TimeLimitBox.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <optional>
 
@@ -12,7 +13,7 @@ namespace game {
 // The chooser of a locked or unlocking chest: the plain or pass unlock, the queue, or finishing now.
 class UI_UnlockChest : public UI_UnlockChest_Generated {
 public:
-    static constexpr const char* kName = "UI_UnlockChest";
+    static constexpr const char* kName = WindowNames::kUI_UnlockChest;
 
     std::optional<TimeLimitBox> mBoxData;
     int mPosIndex = -1;

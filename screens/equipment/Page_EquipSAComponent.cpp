@@ -29,6 +29,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemRow.h"
@@ -173,7 +174,8 @@ void Page_EquipSAComponent::RegisterEvent() {
 }
 
 void Page_EquipSAComponent::InitBtnListener() {
-    if (Btn_AllStats) Btn_AllStats->onClick().AddListener([] { WidgetSupport::OpenPopUpObject("UI_AllStats"); });
+    if (Btn_AllStats)
+        Btn_AllStats->onClick().AddListener([] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_AllStats); });
     if (Btn_Replace)
         Btn_Replace->onClick().AddListener([this] {
             GameManager* gm = LiveGameManager();
@@ -182,11 +184,12 @@ void Page_EquipSAComponent::InitBtnListener() {
                 UI_WindowBase::SetShown(Mark_Hint_PlaneReplace.get(), false);
                 if (UI_Manager* ui = Ui()) ui->InvokeRefreshEvent("", RefreshGroups::kEquipmentDataChangeTip);
             }
-            if (WidgetSupport::OpenPopUpObject("UI_SelectPlane") && mPlaneObj_Equip) mPlaneObj_Equip->SetActive(false);
+            if (WidgetSupport::OpenPopUpObject(WindowNames::kUI_SelectPlane) && mPlaneObj_Equip)
+                mPlaneObj_Equip->SetActive(false);
         });
     if (Btn_Merge)
         Btn_Merge->onClick().AddListener([] {
-            WidgetSupport::OpenPopUpObject("UI_Equip_Forge");
+            WidgetSupport::OpenPopUpObject(WindowNames::kUI_Equip_Forge);
             const std::string tutor = WidgetSupport::RunningTutorialName();
             if (tutor == "Fuse" || tutor == "Fuse1")
                 if (GameManager* gm = LiveGameManager()) gm->DoFirstTimeDotLogic("FirstTime105_ClickFuse");
@@ -199,7 +202,7 @@ void Page_EquipSAComponent::InitBtnListener() {
                 model->ShowTips(Format(model->GetShowText(kLockedTip), GameRunState::UL_PlaneUpgrade), true);
                 return;
             }
-            if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>("UI_Plane_Upgrade"))
+            if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>(WindowNames::kUI_Plane_Upgrade))
                 window->InitWithData(model->GetPlayerPlaneData());
         });
     if (ExcahngePanel) {
@@ -564,7 +567,7 @@ void Page_EquipSAComponent::PlayShow() {
 
 engine::Routine Page_EquipSAComponent::PlaneModelRoutine() {
     UI_Manager* ui = Ui();
-    if (ui && ui->GetWindow<engine::GameObject>("UI_SelectPlane", "PopUp")) co_return;
+    if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_SelectPlane, WidgetSupport::kPopUp)) co_return;
     if (mPlaneObj_Equip && !mPlaneObj_Equip->activeSelf()) {
         mPlaneObj_Equip->SetActive(true);
         PlayShow();

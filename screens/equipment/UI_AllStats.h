@@ -3,6 +3,7 @@
 #include "ui_holders/UI_AllStats_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace game {
 // The player's battle numbers for the loadout and plane flown now, with the special abilities beneath them.
 class UI_AllStats : public UI_AllStats_Generated {
 public:
-    static constexpr const char* kName = "UI_AllStats";
+    static constexpr const char* kName = WindowNames::kUI_AllStats;
 
     void Init() override;
     // The whole percent rounded up: 0.051 is "6%".

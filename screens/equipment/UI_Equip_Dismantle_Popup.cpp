@@ -13,6 +13,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -70,8 +71,8 @@ void UI_Equip_Dismantle_Popup::Confirm() {
     }
     mGetItemDataList = *refund;
     std::vector<std::shared_ptr<BaseItemData>> shown(mGetItemDataList.begin(), mGetItemDataList.end());
-    auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp",
-                                                                                UI_Manager::UIAddType::eSuperposition);
+    auto* got = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_GotItem>(
+        WindowNames::kUI_GotItem, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
     if (got) {
         // Already stored by the model: the dialog only shows the refund.
         got->InitWithData(BaseItemView::Of(shown), false, false, "gem_Dismantle");
@@ -84,7 +85,7 @@ void UI_Equip_Dismantle_Popup::Confirm() {
     doDot();
     left_ = true;
     if (auto* window = GetComponent<UI_Window>()) window->RunOutAction();
-    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", "UI_Equip_Popup", true);
+    UI_Manager::GetInstance()->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_Equip_Popup, true);
 }
 
 void UI_Equip_Dismantle_Popup::CloseWindow() {

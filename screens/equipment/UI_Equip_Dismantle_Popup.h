@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Equip_Dismantle_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class ItemNormal;
 // only shows it, and the detail window behind goes too.
 class UI_Equip_Dismantle_Popup : public UI_Equip_Dismantle_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_Equip_Dismantle_Popup";
+    static constexpr const char* kName = WindowNames::kUI_Equip_Dismantle_Popup;
 
     std::shared_ptr<BaseEquipmentData> mEquipData;
     engine::Ref<ItemEquip> mEquipItem;

@@ -144,7 +144,7 @@ void UI_Equip_Forge::Init() {
     if (Btn_ForgeAll)
         Btn_ForgeAll->onClick().AddListener([this] {
             auto* all = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_ForgeAll_Popup>(
-                UI_ForgeAll_Popup::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+                UI_ForgeAll_Popup::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
             if (all)
                 all->mRerreshForgeCall = [this] {
                     mEquipChangedTag = true;
@@ -532,7 +532,7 @@ void UI_Equip_Forge::Recast() {
 engine::Routine UI_Equip_Forge::RecastRoutine(bool success) {
     const auto pieces = SelectedPieces(Op::eRecast);
     auto* pop = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Forge_Pop>(
-        UI_Equip_Forge_Pop::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+        UI_Equip_Forge_Pop::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
     if (pop) pop->InitWithData(pieces, OperationType::eRecast, success);
     static constexpr const char* kRemodel[] = {"Remodel_Common", "Remodel_Uncommon", "Remodel_Rare", "Remodel_Epic",
                                                "Remodel_Mythical"};
@@ -673,7 +673,7 @@ void UI_Equip_Forge::Evolve() {
     evolving_ = true;
     if (Btn_Evolution_Part2) Btn_Evolution_Part2->SetInteractable(false);
     auto* pop = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Forge_Pop>(
-        UI_Equip_Forge_Pop::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+        UI_Equip_Forge_Pop::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
     if (!pop) {
         engine::Log::Error("Evolution: the result window could not be opened; nothing spent");
         evolving_ = false;
@@ -821,7 +821,7 @@ engine::Routine UI_Equip_Forge::Fuse() {
     if (pieces.size() != static_cast<std::size_t>(kFuseInputs)) co_return;
     UI_WindowBase::SetShown(Btn_Forge.get(), false);
     auto* pop = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Forge_Pop>(
-        UI_Equip_Forge_Pop::kName, "PopUp", UI_Manager::UIAddType::eSuperposition);
+        UI_Equip_Forge_Pop::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition);
     if (pop) pop->InitWithData(pieces, OperationType::eForge, true);
     auto gone = [] { return !UI_Manager::GetInstance()->IsWindowExist(UI_Equip_Forge_Pop::kName); };
     co_await engine::WaitUntil(gone);
@@ -902,7 +902,7 @@ void UI_Equip_Forge::CloseWindow() {
     if (mEvolutionGoalItem) mEvolutionGoalItem->PoolStore();
     mEvolutionGoalItem = nullptr;
     if (mEquipChangedTag) UI_Manager::GetInstance()->InvokeRefreshEvent("", RefreshGroups::kUpdateEquipUI);
-    UI_Manager::GetInstance()->RemoveWindowByName("PopUp", kName, true);
+    UI_Manager::GetInstance()->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_Equip_Forge::OnDestroy() {

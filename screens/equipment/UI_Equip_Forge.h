@@ -6,6 +6,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/equipment/UI_Equip_Forge_Pop.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/ItemEnums.h"
 
@@ -27,7 +28,7 @@ class ItemEquipForge;
 // the result window carries the operation out.
 class UI_Equip_Forge : public UI_Equip_Forge_Generated, public IUI_Equip_Forge {
 public:
-    static constexpr const char* kName = "UI_Equip_Forge";
+    static constexpr const char* kName = WindowNames::kUI_Equip_Forge;
     using OperationType = UI_Equip_Forge_Pop::OperationType;
     using EquipPtr = std::shared_ptr<BaseEquipmentData>;
 

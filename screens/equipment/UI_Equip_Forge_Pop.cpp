@@ -21,6 +21,7 @@
 #include "screens/equipment/Info_Item_Fail_NewSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -301,10 +302,10 @@ void UI_Equip_Forge_Pop::CloseWindow(bool next) {
         mForgeItemList.clear();
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    ui->RemoveWindowByName("PopUp", kName, true);
+    ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
     if (!next || mReturnItems.empty()) return;
-    if (auto* got =
-            ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+                                                             UI_Manager::UIAddType::eSuperposition))
         got->InitWithData(BaseItemView::Of(mReturnItems), true, false, "");  // already stored by the model
     if (mOpType_ != OperationType::eForge || !gm) return;
     for (const auto& item : mReturnItems) {

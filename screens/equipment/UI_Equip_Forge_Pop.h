@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class ItemEquip;
 // the result is revealed, and "Next" closes the window and shows the refund, which the model already stored.
 class UI_Equip_Forge_Pop : public UI_Equip_Forge_Pop_Generated {
 public:
-    static constexpr const char* kName = "UI_Equip_Forge_Pop";
+    static constexpr const char* kName = WindowNames::kUI_Equip_Forge_Pop;
     // The forge window's tabs, as its operations.
     enum class OperationType : std::int32_t { eForge = 0, eRecast = 1, eEvolution = 2, eNone = 3 };
 

@@ -24,6 +24,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -160,7 +161,7 @@ void UI_Equip_Popup::InitBtnListener() {
                 return;
             }
             if (auto* popup = UI_Manager::GetInstance()->CreateAndAddWindowByName<UI_Equip_Dismantle_Popup>(
-                    UI_Equip_Dismantle_Popup::kName, "PopUp", UI_Manager::UIAddType::eSuperposition))
+                    UI_Equip_Dismantle_Popup::kName, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition))
                 popup->InitWithData(mData);
         });
     if (Btn_Equip_Upgrade)
@@ -170,7 +171,7 @@ void UI_Equip_Popup::InitBtnListener() {
     if (Material_Item)
         Material_Item->onClick().AddListener([this] {
             if (!mMaterialData) return;
-            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup"))
+            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
                 popup->InitWithData(std::dynamic_pointer_cast<IItemData>(BaseItemView::Of(mMaterialData)));
         });
     UI_Manager* ui = UI_Manager::GetInstance();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ class ItemData;
 // panel), unequip it, raise it one level for gold and its kind's material, dismantle it or look at its material.
 class UI_Equip_Popup : public UI_Equip_Popup_Generated, public IUI_Equip_Popup {
 public:
-    static constexpr const char* kName = "UI_Equip_Popup";
+    static constexpr const char* kName = WindowNames::kUI_Equip_Popup;
 
     std::shared_ptr<BaseEquipmentData> mData;
     int mEquipedPos = -1;

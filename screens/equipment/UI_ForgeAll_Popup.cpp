@@ -12,7 +12,9 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 
@@ -104,8 +106,8 @@ void UI_ForgeAll_Popup::ForgeAll() {
     }
     gm->Sync();
     UI_Manager* ui = UI_Manager::GetInstance();
-    if (auto* got =
-            ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition)) {
+    if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+                                                             UI_Manager::UIAddType::eSuperposition)) {
         // The fuses granted all of it already: the dialog only shows.
         got->InitWithData(BaseItemView::Of(shown), false, false, "");
         got->ShowItems();
@@ -119,7 +121,7 @@ void UI_ForgeAll_Popup::ForgeAll() {
     left_ = true;
     if (Btn_Close) Btn_Close->SetInteractable(false);
     if (Btn_Confirm) Btn_Confirm->SetInteractable(false);
-    ui->RemoveWindowByName("PopUp", kName, true);
+    ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_ForgeAll_Popup::StoreRows() {

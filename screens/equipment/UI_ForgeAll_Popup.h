@@ -3,6 +3,7 @@
 #include "ui_holders/UI_ForgeAll_Popup_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ class ForgeAll_ItemSAComponent;
 // and lists what is left, or goes when nothing is.
 class UI_ForgeAll_Popup : public UI_ForgeAll_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_ForgeAll_Popup";
+    static constexpr const char* kName = WindowNames::kUI_ForgeAll_Popup;
     using EquipPtr = std::shared_ptr<BaseEquipmentData>;
 
     std::vector<std::vector<EquipPtr>> mForgeDatasList;

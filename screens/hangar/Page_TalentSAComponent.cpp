@@ -227,7 +227,7 @@ void Page_TalentSAComponent::OnUpgradePress() {
 engine::Routine Page_TalentSAComponent::UpgrandTalent() {
     engine::Ref<engine::GameObject> roulette;
     if (UI_Manager* ui = Ui())
-        roulette = ui->CreateAndAddWindowByName<engine::GameObject>(UI_TalentUpgraded::kName, "PopUp",
+        roulette = ui->CreateAndAddWindowByName<engine::GameObject>(UI_TalentUpgraded::kName, WidgetSupport::kPopUp,
                                                                     UI_Manager::UIAddType::eSuperposition);
     while (roulette) co_await engine::NextFrame();
     GameManager* gm = LiveGameManager();

@@ -12,6 +12,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 namespace game {
@@ -33,8 +34,8 @@ void UI_GetNewPlane::Start() {
     HangarStage::CapSortingOrder(gameObject(), kSortingCap);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     RegisterBackKey([this] { CloseWindow(); });
-    mPlaneUpgradeWindow = UI_Manager::IsInstantiated() &&
-                          UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_Plane_Upgrade", "PopUp");
+    mPlaneUpgradeWindow = UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->GetWindow<engine::GameObject>(
+                                                              WindowNames::kUI_Plane_Upgrade, WidgetSupport::kPopUp);
     if (mPlaneData) {
         mStage.Open();
         StartCoroutine(ModelRoutine());

@@ -6,13 +6,14 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
 // The celebration of a plane just obtained: its model's entry on the hangar stage, its name, the unlock events.
 class UI_GetNewPlane : public UI_GetNewPlane_Generated, public IUI_GetNewPlane {
 public:
-    static constexpr const char* kName = "UI_GetNewPlane";
+    static constexpr const char* kName = WindowNames::kUI_GetNewPlane;
     static constexpr int kSortingCap = 90;
 
     PlayerPlaneData* mPlaneData = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class StageSkill;
 // shows an entry's description beside it, masked for what the player does not own.
 class UI_Handbook : public UI_Handbook_Generated {
 public:
-    static constexpr const char* kName = "UI_Handbook";
+    static constexpr const char* kName = WindowNames::kUI_Handbook;
     static constexpr const char* kCellName = "AABB";
     static constexpr float kCell = 150;
     static constexpr int kColumns = 4;

@@ -22,6 +22,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -79,7 +80,7 @@ void UI_Plane_Upgrade::Start() {
     if (Material_Item)
         Material_Item->onClick().AddListener([this] {
             if (!mMaterialData) return;
-            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup"))
+            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
                 popup->InitWithData(std::make_shared<ItemDataView>(mMaterialData));
         });
     UI_Manager* ui = Ui();
@@ -310,7 +311,7 @@ engine::Routine UI_Plane_Upgrade::OpenOfferAfterDelay(int giftType) {
     const std::shared_ptr<PlayerPlaneData> plane = mPlaneData;
     co_await engine::WaitForSeconds(kOfferDelay);
     if (auto* offer = WindowLink<IUI_OfferGift_UpgradeMaterial_Plane>(
-            WidgetSupport::OpenPopUpObject("UI_OfferGift_UpgradeMaterial_Plane"), kName, "InitData"))
+            WidgetSupport::OpenPopUpObject(WindowNames::kUI_OfferGift_UpgradeMaterial_Plane), kName, "InitData"))
         offer->InitData(plane, giftType);
 }
 
@@ -335,7 +336,7 @@ void UI_Plane_Upgrade::EnterPurchaseMode() {
             [this, flow, granted, after] { after(PlanePurchase::BuyWithWeekCoins(*mPlaneData, flow, granted)); });
     if (Btn_PayBuy) Btn_PayBuy->onClick().AddListener([this] { PlanePurchase::BuyInStore(*mPlaneData); });
     if (Btn_DailyReward)
-        Btn_DailyReward->onClick().AddListener([] { WidgetSupport::OpenPopUpObject("UI_DailyReward"); });
+        Btn_DailyReward->onClick().AddListener([] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_DailyReward); });
 }
 
 void UI_Plane_Upgrade::BuyPlaneSuccess() {

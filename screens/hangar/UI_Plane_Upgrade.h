@@ -7,6 +7,7 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/hangar/PlanePurchase.h"
 #include "screens/links/IUI_Plane_Upgrade.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ class Bg_StatusSAComponent;
 // One plane's detail and level-up window; for a plane not owned, its purchase.
 class UI_Plane_Upgrade : public UI_Plane_Upgrade_Generated, public IUI_Plane_Upgrade {
 public:
-    static constexpr const char* kName = "UI_Plane_Upgrade";
+    static constexpr const char* kName = WindowNames::kUI_Plane_Upgrade;
     static constexpr int kSortingCap = 80;
     static constexpr float kOfferDelay = 0.4f;
 

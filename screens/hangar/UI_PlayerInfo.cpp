@@ -27,6 +27,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -154,7 +155,7 @@ void UI_PlayerInfo::Wire() {
     RegisterBackKey([this] { OnBackKey(); });
     click(Btn_Close, [this] { CloseWindow(); });
     tap(Panel_PlayerInfo, [this] { CloseWindow(); });
-    click(Btn_ChangeAvatar, [] { WidgetSupport::OpenPopUpObject("UI_SelectAvatar"); });
+    click(Btn_ChangeAvatar, [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_SelectAvatar); });
     click(Btn_ChangeName, [this] {
         if (InputName_Rename && InputName) InputName_Rename->SetText(InputName->text());
         ShowPopUp(Panel_Rename ? Panel_Rename->gameObject() : nullptr, Popup_Rename.get());

@@ -6,6 +6,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/HangarStage.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ class RankingShowData;
 // and avatar.
 class UI_PlayerInfo : public UI_PlayerInfo_Generated, public IUI_PlayerInfo {
 public:
-    static constexpr const char* kName = "UI_PlayerInfo";
+    static constexpr const char* kName = WindowNames::kUI_PlayerInfo;
     static constexpr float mCellWidth = 99;
     static constexpr float kStripTime = 0.3f;
     static constexpr float kPopUpFade = 0.2f;

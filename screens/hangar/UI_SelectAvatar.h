@@ -3,6 +3,7 @@
 #include "ui_holders/UI_SelectAvatar_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class AvatarItemSAComponent;
 // The avatar chooser of the profile card: the pick stays here until the window closes, which applies it.
 class UI_SelectAvatar : public UI_SelectAvatar_Generated {
 public:
-    static constexpr const char* kName = "UI_SelectAvatar";
+    static constexpr const char* kName = WindowNames::kUI_SelectAvatar;
     static constexpr float kCell = 140;
     static constexpr int kColumns = 4;
 

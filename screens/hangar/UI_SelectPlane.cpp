@@ -26,6 +26,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -112,7 +113,7 @@ void UI_SelectPlane::WireButtons() {
     OnClick(Btn_PayBuy.get(), [this] {
         if (curSelectedPlane) PlanePurchase::BuyInStore(*curSelectedPlane);
     });
-    OnClick(Btn_DailyReward.get(), [] { WidgetSupport::OpenPopUpObject("UI_DailyReward"); });
+    OnClick(Btn_DailyReward.get(), [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_DailyReward); });
 }
 
 void UI_SelectPlane::RegisterEvents() {
@@ -137,7 +138,7 @@ void UI_SelectPlane::RefreshTopStrip() {
     GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
     OnClick(Bg_Level.get(), [] {
-        if (auto* info = WidgetSupport::OpenPopUp<IUI_PlayerInfo>("UI_PlayerInfo")) info->ShowSelfInfo(0);
+        if (auto* info = WidgetSupport::OpenPopUp<IUI_PlayerInfo>(WindowNames::kUI_PlayerInfo)) info->ShowSelfInfo(0);
     });
     mPlaneMaxLv = model->mRankLevel_ + 1;
     mPlaneLvStr = WidgetSupport::LabelFormat(Text_TMP_PlaneLevel.get());
@@ -342,7 +343,7 @@ void UI_SelectPlane::OnSelect() {
 
 void UI_SelectPlane::OpenUpgradeWindow() {
     if (!curSelectedPlane) return;
-    if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>("UI_Plane_Upgrade"))
+    if (auto* window = WidgetSupport::OpenPopUp<IUI_Plane_Upgrade>(WindowNames::kUI_Plane_Upgrade))
         window->InitWithData(curSelectedPlane);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/hangar/PlanePurchase.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <memory>
@@ -20,7 +21,7 @@ class Btn_PlaneItemSAComponent;
 // and buying one that is not owned.
 class UI_SelectPlane : public UI_SelectPlane_Generated {
 public:
-    static constexpr const char* kName = "UI_SelectPlane";
+    static constexpr const char* kName = WindowNames::kUI_SelectPlane;
     static constexpr int kSortingCap = 50;
     static constexpr float scrollViewHight = 376;
     static constexpr float cellHight = 160;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ namespace game {
 // next level, its value before and after and its description. It changes no player data.
 class UI_TalentUpgraded : public UI_TalentUpgraded_Generated {
 public:
-    static constexpr const char* kName = "UI_TalentUpgraded";
+    static constexpr const char* kName = WindowNames::kUI_TalentUpgraded;
     static constexpr int kSortingCap = 50;
     static constexpr int kSteps = 10;
     static constexpr float kFirstWait = 0.2f;

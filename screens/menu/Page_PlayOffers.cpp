@@ -26,7 +26,9 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,7 +57,8 @@ bool Owns(const GameManager& gm, PlaneType plane) {
 
 UI_WindowBase* Open(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 
@@ -134,13 +137,13 @@ void Page_PlaySAComponent::InitOfferButtons() {
 
 void Page_PlaySAComponent::BindOfferTaps() {
     const std::pair<engine::Ref<engine::Button>*, const char*> opens[] = {
-        {&Btn_GiftShop, "UI_OfferGift_Shop"},
-        {&Btn_Vip, "UI_Vip"},
-        {&Btn_SuperValue, "UI_OfferGift_SuperValue"},
-        {&Btn_FighterPack, "UI_OfferGift_FighterPack_All"},
-        {&Btn_LegendReappear, "UI_OfferGift_LegendReappear"},
-        {&Btn_AllBilling, "UI_AllBilling_iOS"},
-        {&Btn_LoyaltyCard, "UI_LoyaltyCard"},
+        {&Btn_GiftShop, WindowNames::kUI_OfferGift_Shop},
+        {&Btn_Vip, WindowNames::kUI_Vip},
+        {&Btn_SuperValue, WindowNames::kUI_OfferGift_SuperValue},
+        {&Btn_FighterPack, WindowNames::kUI_OfferGift_FighterPack_All},
+        {&Btn_LegendReappear, WindowNames::kUI_OfferGift_LegendReappear},
+        {&Btn_AllBilling, WindowNames::kUI_AllBilling_iOS},
+        {&Btn_LoyaltyCard, WindowNames::kUI_LoyaltyCard},
     };
     for (const auto& [button, window] : opens)
         if (*button) (*button)->onClick().AddListener([name = std::string(window)] { Open(name); });
@@ -148,7 +151,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
     if (Btn_WonderfulActivity) {
         Btn_WonderfulActivity->onClick().AddListener([] {
             UI_Manager::ResetWindowsSortingOder(0);
-            Open("UI_WonderfulActivity");
+            Open(WindowNames::kUI_WonderfulActivity);
             Track("click_activity_button");
         });
     }
@@ -156,7 +159,8 @@ void Page_PlaySAComponent::BindOfferTaps() {
         Btn_GemWheel->onClick().AddListener([this] {
             GameManager* gm = GM();
             const auto& wheel = gm ? gm->GetRunningData()->mGemWheel_ : nullptr;
-            if (wheel && OpenWhileRunning(NowMs(), wheel->starttime(), wheel->endtime(), Btn_GemWheel, "UI_GemWheel"))
+            if (wheel && OpenWhileRunning(NowMs(), wheel->starttime(), wheel->endtime(), Btn_GemWheel,
+                                          WindowNames::kUI_GemWheel))
                 Track("Gemturntable_click");
             if (!wheel) UI_WindowBase::SetShown(Btn_GemWheel, false);
         });
@@ -164,17 +168,17 @@ void Page_PlaySAComponent::BindOfferTaps() {
     if (Btn_LuckChest) {
         Btn_LuckChest->onClick().AddListener([this] {
             GameManager* gm = GM();
-            if (gm &&
-                OpenWhileRunning(static_cast<std::uint64_t>(NowSeconds()),
-                                 static_cast<std::uint64_t>(gm->mLuckyChestStartTime),
-                                 static_cast<std::uint64_t>(gm->mLuckyChestEndTime), Btn_LuckChest, "UI_LuckyChest"))
+            if (gm && OpenWhileRunning(static_cast<std::uint64_t>(NowSeconds()),
+                                       static_cast<std::uint64_t>(gm->mLuckyChestStartTime),
+                                       static_cast<std::uint64_t>(gm->mLuckyChestEndTime), Btn_LuckChest,
+                                       WindowNames::kUI_LuckyChest))
                 Track("TechnologyBox_click");
         });
     }
     if (Btn_CustomGift) {
         Btn_CustomGift->onClick().AddListener([this] {
             if (!mCustomGiftData || !OpenWhileRunning(NowMs(), mCustomGiftData->starttime(), mCustomGiftData->endtime(),
-                                                      Btn_CustomGift, "UI_OfferGift_Custom"))
+                                                      Btn_CustomGift, WindowNames::kUI_OfferGift_Custom))
                 return;
             GameManager* gm = GM();
             if (gm && (gm->mCustomGiftBtnMarkTag_ ||
@@ -198,7 +202,8 @@ void Page_PlaySAComponent::BindOfferTaps() {
             if (!gm) return;
             const auto& products = gm->GetRunningData()->mChargePointInfos_;
             if (products.count(static_cast<int>(mDynamicOfferData->payid()))) {
-                if (auto* offer = PageLink<IUI_DynamicOffer>(Open("UI_DynamicOffer"), "UI_DynamicOffer.InitWithData"))
+                if (auto* offer =
+                        PageLink<IUI_DynamicOffer>(Open(WindowNames::kUI_DynamicOffer), "UI_DynamicOffer.InitWithData"))
                     offer->InitWithData(*mDynamicOfferData);
                 hasPopUpDynamicOffer = true;
             }
@@ -211,7 +216,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
     if (Btn_LootEpic) {
         Btn_LootEpic->onClick().AddListener([this] {
             if (mEpicLottoData && OpenWhileRunning(NowMs(), mEpicLottoData->starttime(), mEpicLottoData->endtime(),
-                                                   Btn_LootEpic, "UI_OfferGift_LootEpic"))
+                                                   Btn_LootEpic, WindowNames::kUI_OfferGift_LootEpic))
                 Track("Epictreasure_click");
         });
     }
@@ -219,7 +224,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
         Btn_TotalPay->onClick().AddListener([this] {
             if (mTotalPayData)
                 OpenWhileRunning(NowMs(), mTotalPayData->starttime(), mTotalPayData->endtime(), Btn_TotalPay,
-                                 "UI_OfferGift_TotalPay");
+                                 WindowNames::kUI_OfferGift_TotalPay);
         });
     }
     if (Btn_Holiday_Christmas) Btn_Holiday_Christmas->onClick().AddListener([this] { OnChristmasClick(); });
@@ -228,7 +233,7 @@ void Page_PlaySAComponent::BindOfferTaps() {
     if (Btn_LevelUpFund) {
         Btn_LevelUpFund->onClick().AddListener([] {
             Track("show_growth_fund");
-            Open("UI_OfferGift_LevelUp");
+            Open(WindowNames::kUI_OfferGift_LevelUp);
         });
     }
     const std::pair<engine::Ref<engine::Button>*, int> supplies[] = {
@@ -321,7 +326,7 @@ void Page_PlaySAComponent::OnFirstPaymentClick() {
     }
     Track("ShowGameGift", "text,discountpack_click");
     if (!Owns(*gm, PlaneType::PlaneComet)) {
-        if (auto* gift = PageLink<IUI_OfferGift_SpecialGift>(Open("UI_OfferGift_SpecialGift_Comet"),
+        if (auto* gift = PageLink<IUI_OfferGift_SpecialGift>(Open(WindowNames::kUI_OfferGift_SpecialGift_Comet),
                                                              "UI_OfferGift_SpecialGift_Comet.InitWithKAC"))
             gift->InitWithKAC(kacs->specialgift(), true);
     }
@@ -372,14 +377,16 @@ void Page_PlaySAComponent::CheckLuckyChest(bool canPop) {
     if (canPop && IsFirstMenuVisit() &&
         (model.mAchieveStage_ > 1 || (model.mAchieveStage_ == 1 && model.mAchieveWave_ >= 50))) {
         engine::Ref<Page_PlaySAComponent> self(this);
-        DelayPagePopUp({.stillDue = {}, .open = [self]() -> UI_WindowBase* {
-                            if (!self || self->isLuckyChestPoped) return nullptr;
-                            UI_Manager* ui = UI_Manager::GetInstance();
-                            if (ui && ui->GetWindow<engine::GameObject>("UI_ComeBack_Fighter", "PopUp")) return nullptr;
-                            UI_WindowBase* window = Open("UI_LuckyChest");
-                            if (window) self->isLuckyChestPoped = true;
-                            return window;
-                        }});
+        DelayPagePopUp(
+            {.stillDue = {}, .open = [self]() -> UI_WindowBase* {
+                 if (!self || self->isLuckyChestPoped) return nullptr;
+                 UI_Manager* ui = UI_Manager::GetInstance();
+                 if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_ComeBack_Fighter, WidgetSupport::kPopUp))
+                     return nullptr;
+                 UI_WindowBase* window = Open(WindowNames::kUI_LuckyChest);
+                 if (window) self->isLuckyChestPoped = true;
+                 return window;
+             }});
     }
 }
 
@@ -405,7 +412,7 @@ void Page_PlaySAComponent::CheckEpicLotto(bool canPop) {
         mEpicLottoData && !IsFirstPlayBack() && now >= mEpicLottoData->starttime() && now < mEpicLottoData->endtime();
     if (running && canPop && IsFirstMenuVisit() &&
         (model.mAchieveStage_ > 1 || (model.mAchieveStage_ == 1 && model.mAchieveWave_ > 30)))
-        DelayPagePopUp({.open = [] { return Open("UI_OfferGift_LootEpic"); }});
+        DelayPagePopUp({.open = [] { return Open(WindowNames::kUI_OfferGift_LootEpic); }});
 }
 
 void Page_PlaySAComponent::CheckDynamicOffer() {
@@ -455,7 +462,7 @@ void Page_PlaySAComponent::CheckDynamicOffer() {
                             .open = [self]() -> UI_WindowBase* {
                                 GameManager* g = LiveGameManager();
                                 if (!self || !g || !self->mDynamicOfferData) return nullptr;
-                                UI_WindowBase* window = Open("UI_DynamicOffer");
+                                UI_WindowBase* window = Open(WindowNames::kUI_DynamicOffer);
                                 if (!window) return nullptr;
                                 if (auto* link = PageLink<IUI_DynamicOffer>(window, "UI_DynamicOffer.InitWithData"))
                                     link->InitWithData(*self->mDynamicOfferData);
@@ -483,7 +490,7 @@ void Page_PlaySAComponent::CheckTotalPay(bool canPop) {
     const bool mark = CheckTotalPayMark();
     if (canPop && IsFirstMenuVisit() && (mark || (!gm->mAutoPopTotalPayTag_ && model.mAchieveStage_ > 0))) {
         DelayPagePopUp({.open = [] {
-            UI_WindowBase* window = Open("UI_OfferGift_TotalPay");
+            UI_WindowBase* window = Open(WindowNames::kUI_OfferGift_TotalPay);
             GameManager* g = LiveGameManager();
             if (window && g && !g->mAutoPopTotalPayTag_) {
                 g->mAutoPopTotalPayTag_ = true;
@@ -603,7 +610,8 @@ void Page_PlaySAComponent::CheckChristmas(bool canPop) {
         UI_WindowBase::SetShown(Btn_Holiday_Christmas, true);
         UI_WindowBase::SetShown(Text_Christmas, true);
         UI_WindowBase::SetShown(Text_EndTime_Holiday_Christmas, false);
-        if (canPop && IsFirstMenuVisit()) DelayPagePopUp({.open = [] { return Open("UI_Holiday_Christmas"); }});
+        if (canPop && IsFirstMenuVisit())
+            DelayPagePopUp({.open = [] { return Open(WindowNames::kUI_Holiday_Christmas); }});
     } else {
         UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
     }
@@ -639,7 +647,8 @@ void Page_PlaySAComponent::CheckSpringFestival(bool canPop) {
     CheckSpringFestivalMark();
     UI_WindowBase::SetShown(Text_ChineseNewYear, true);
     UI_WindowBase::SetShown(Text_EndTime_Holiday_ChineseNewYear, false);
-    if (canPop && IsFirstMenuVisit()) DelayPagePopUp({.open = [] { return Open("UI_Holiday_ChineseNewYear"); }});
+    if (canPop && IsFirstMenuVisit())
+        DelayPagePopUp({.open = [] { return Open(WindowNames::kUI_Holiday_ChineseNewYear); }});
 }
 
 void Page_PlaySAComponent::OnChristmasClick() {
@@ -653,7 +662,7 @@ void Page_PlaySAComponent::OnChristmasClick() {
         gm->GetRunningData()->ShowTips(kNotStartedTip, true, "");
         if (!mChristmasUpdateTag) CheckChristmas(false);
     } else if (now < mChristmasData->endtime()) {
-        Open("UI_Holiday_Christmas");
+        Open(WindowNames::kUI_Holiday_Christmas);
     } else {
         UI_WindowBase::SetShown(Btn_Holiday_Christmas, false);
     }
@@ -671,7 +680,7 @@ void Page_PlaySAComponent::OnSpringFestivalClick() {
         gm->GetRunningData()->ShowTips(kNotStartedTip, true, "");
         if (!mSpringFestivalUpdateTag) CheckSpringFestival(false);
     } else if (now < mSpringFestivalData->endtime() + kSpringFestivalGraceMs) {
-        Open("UI_Holiday_ChineseNewYear");
+        Open(WindowNames::kUI_Holiday_ChineseNewYear);
     } else {
         UI_WindowBase::SetShown(Btn_Holiday_ChineseNewYear, false);
         mSpringFestivalData = nullptr;
@@ -762,7 +771,7 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
     switch (which) {
         case 0:
             if (gm->mEquipSupplyType_ >= 1 && !gm->mSupplyEquipments_.empty()) {
-                if (auto* offer = PageLink<IUI_OfferGift_YouNeed>(Open("UI_OfferGift_YouNeed"),
+                if (auto* offer = PageLink<IUI_OfferGift_YouNeed>(Open(WindowNames::kUI_OfferGift_YouNeed),
                                                                   "UI_OfferGift_YouNeed.ShowEquipSupply")) {
                     if (gm->mEquipSupplyType_ == 1) {
                         offer->ShowBlueEquipSupply();
@@ -776,7 +785,8 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
             if (gm->mEquipMTSupplyType_ == 0) {
                 UI_WindowBase::SetShown(Btn_Material_Equip, false);
             } else if (auto* offer = PageLink<IUI_OfferGift_UpgradeMaterial_Equip>(
-                           Open("UI_OfferGift_UpgradeMaterial_Equip"), "UI_OfferGift_UpgradeMaterial_Equip.InitData")) {
+                           Open(WindowNames::kUI_OfferGift_UpgradeMaterial_Equip),
+                           "UI_OfferGift_UpgradeMaterial_Equip.InitData")) {
                 offer->InitData(gm->mEquipMTSupplyType_, gm->mEquipMTSupplyLv_, false);
             }
             break;
@@ -784,29 +794,31 @@ void Page_PlaySAComponent::OnSupplyClick(int which) {
             if (gm->mPlaneGiftType_ == kPlaneGiftNone) {
                 UI_WindowBase::SetShown(Btn_Material_Plane, false);
             } else if (auto* offer = PageLink<IUI_OfferGift_UpgradeMaterial_Plane>(
-                           Open("UI_OfferGift_UpgradeMaterial_Plane"), "UI_OfferGift_UpgradeMaterial_Plane.InitData")) {
+                           Open(WindowNames::kUI_OfferGift_UpgradeMaterial_Plane),
+                           "UI_OfferGift_UpgradeMaterial_Plane.InitData")) {
                 offer->InitData(gm->GetRunningData()->GetPlayerPlaneData(), gm->mPlaneGiftType_);
             }
             break;
         default:
             if (gm->mComeBackSupplyTag_ == 2) {
-                const char* window = !Owns(*gm, PlaneType::PlaneDarkblade) ? "UI_OfferGift_FighterPack_Dark"
-                                     : Owns(*gm, PlaneType::PlaneGrey)     ? "UI_OfferGift_LegendReappear"
-                                                                           : "UI_OfferGift_FighterPack";
+                const char* window = !Owns(*gm, PlaneType::PlaneDarkblade) ? WindowNames::kUI_OfferGift_FighterPack_Dark
+                                     : Owns(*gm, PlaneType::PlaneGrey)     ? WindowNames::kUI_OfferGift_LegendReappear
+                                                                           : WindowNames::kUI_OfferGift_FighterPack;
                 if (auto* offer = PageLink<IComeBackOffer>(Open(window), "SetComeBackTag")) offer->SetComeBackTag();
                 return;
             }
             if (gm->mComeBackSupplyTag_ == 1) {
                 if (!Owns(*gm, PlaneType::PlaneGold)) {
-                    Open("UI_ComeBack_GlodFighter");
+                    Open(WindowNames::kUI_ComeBack_GlodFighter);
                     return;
                 }
                 const auto& kacs = gm->GetRunningData()->mPaymentKAC_;
                 if (!Owns(*gm, PlaneType::PlaneComet)) {
                     if (kacs && kacs->has_specialgift() && kacs->specialgift().planeindexes() == 2) {
                         gm->SetIsHaveShowSpecialKAC(true);
-                        if (auto* gift = PageLink<IUI_OfferGift_SpecialGift>(
-                                Open("UI_OfferGift_SpecialGift_Comet"), "UI_OfferGift_SpecialGift_Comet.InitWithKAC"))
+                        if (auto* gift =
+                                PageLink<IUI_OfferGift_SpecialGift>(Open(WindowNames::kUI_OfferGift_SpecialGift_Comet),
+                                                                    "UI_OfferGift_SpecialGift_Comet.InitWithKAC"))
                             gift->InitWithKAC(kacs->specialgift(), false);
                     }
                     return;

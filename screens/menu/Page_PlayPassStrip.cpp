@@ -8,6 +8,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <string>
@@ -34,7 +36,7 @@ void Page_PlaySAComponent::InitPassStrip() {
         Bg_Token->onClick().AddListener([this] {
             SkipAddPassKillCountLogic();
             if (UI_Manager* ui = UI_Manager::GetInstance())
-                ui->CreateAndAddWindowByName<engine::GameObject>("UI_Token", "PopUp",
+                ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_Token, WidgetSupport::kPopUp,
                                                                  UI_Manager::UIAddType::eSuperposition);
         });
     }

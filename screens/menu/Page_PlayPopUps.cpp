@@ -15,7 +15,9 @@
 #include "screens/menu/Page_PlaySAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <string>
 #include <utility>
@@ -36,12 +38,13 @@ bool Tutoring() {
 
 bool OnPopUp(const char* window) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui && ui->GetWindow<engine::GameObject>(window, "PopUp") != nullptr;
+    return ui && ui->GetWindow<engine::GameObject>(window, WidgetSupport::kPopUp) != nullptr;
 }
 
 UI_WindowBase* Open(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 
@@ -84,7 +87,8 @@ void Page_PlaySAComponent::QueuePagePopUp(const PagePopUp& popUp) {
     ui->AddPopUiAction(
         popUp.priority,
         [self, open = popUp.open]() -> UI_WindowBase* {
-            if (!self || Tutoring() || OnPopUp("UI_GotItem") || OnPopUp("UI_GetNewPlane")) return nullptr;
+            if (!self || Tutoring() || OnPopUp(WindowNames::kUI_GotItem) || OnPopUp(WindowNames::kUI_GetNewPlane))
+                return nullptr;
             return open ? open() : nullptr;
         },
         kQueueDelay);
@@ -112,14 +116,14 @@ UI_WindowBase* Page_PlaySAComponent::OpenComeBackOffer() {
     UI_WindowBase* window = nullptr;
     if (gm->mIsPayPlayer_) {
         if (step == 0) {
-            window = OpenMarked("UI_LoyaltyCard", "back_monthlycard");
+            window = OpenMarked(WindowNames::kUI_LoyaltyCard, "back_monthlycard");
         } else if (step == 2) {
             if (!Owns(*gm, PlaneType::PlaneDarkblade)) {
-                window = OpenMarked("UI_OfferGift_FighterPack_Dark", "back_darkblade");
+                window = OpenMarked(WindowNames::kUI_OfferGift_FighterPack_Dark, "back_darkblade");
             } else if (Owns(*gm, PlaneType::PlaneGrey)) {
-                window = OpenMarked("UI_OfferGift_LegendReappear", "back_airdrop");
+                window = OpenMarked(WindowNames::kUI_OfferGift_LegendReappear, "back_airdrop");
             } else {
-                window = OpenMarked("UI_OfferGift_FighterPack", "back_grey");
+                window = OpenMarked(WindowNames::kUI_OfferGift_FighterPack, "back_grey");
             }
             SaveComeBackSupply(2);
         }
@@ -127,26 +131,26 @@ UI_WindowBase* Page_PlaySAComponent::OpenComeBackOffer() {
         if (step == 2) {
             const auto& kacs = model.mPaymentKAC_;
             if (!Owns(*gm, PlaneType::PlaneGold)) {
-                window = Open("UI_ComeBack_GlodFighter");
+                window = Open(WindowNames::kUI_ComeBack_GlodFighter);
                 NimboSdk::Instance().TrackEvent("bcak_goldgift", "");
                 SaveComeBackSupply(1);
             } else if (!Owns(*gm, PlaneType::PlaneComet) && kacs && kacs->has_specialgift() &&
                        kacs->specialgift().planeindexes() == 2) {
                 gm->SetIsHaveShowSpecialKAC(true);
-                window = Open("UI_OfferGift_SpecialGift_Comet");
+                window = Open(WindowNames::kUI_OfferGift_SpecialGift_Comet);
                 if (auto* gift = WindowLink<IUI_OfferGift_SpecialGift>(window, "Page_Play", "InitWithKAC"))
                     gift->InitWithKAC(kacs->specialgift(), false);
                 SaveComeBackSupply(1);
             }
         } else if (step == 0) {
-            window = Open("UI_ComeBack_ChestKey");
+            window = Open(WindowNames::kUI_ComeBack_ChestKey);
             NimboSdk::Instance().TrackEvent("back_keysgift", "");
         }
     } else {
         const auto& planes = gm->GetRunningData()->mAllPlaneDataDic_;
         for (const int index : {2, 3, 4, 5}) {
             if (planes.count(index) && !gm->IsPlaneGot(index)) {
-                window = Open("UI_ComeBack_Fighter");
+                window = Open(WindowNames::kUI_ComeBack_Fighter);
                 NimboSdk::Instance().TrackEvent("back_planegift", "");
                 break;
             }
@@ -175,7 +179,7 @@ void Page_PlaySAComponent::CheckDailyGiftPopUp() {
     DelayPagePopUp({.priority = kDailyGiftPriority, .open = []() -> UI_WindowBase* {
                         GameManager* g = LiveGameManager();
                         if (!g || g->mAutoPopDailyGiftTag_) return nullptr;
-                        UI_WindowBase* window = Open("UI_OfferGift_Shop");
+                        UI_WindowBase* window = Open(WindowNames::kUI_OfferGift_Shop);
                         if (!window) return nullptr;
                         g->mAutoPopDailyGiftTag_ = true;
                         g->SaveOtherInfo(g->mArchiveData_.get(), true, false);
@@ -195,7 +199,7 @@ bool Page_PlaySAComponent::AutoPopNewComerSign() {
     ui->AddPopUiAction(
         kOfferPriority,
         [self]() -> UI_WindowBase* {
-            UI_WindowBase* window = Open("UI_DailyReward");
+            UI_WindowBase* window = Open(WindowNames::kUI_DailyReward);
             if (!window) return nullptr;
             auto previous = std::move(window->OnDestroyCallBack);
             window->OnDestroyCallBack = [self, previous] {
@@ -216,7 +220,7 @@ void Page_PlaySAComponent::RunTutorialsAfterSignIn() {
     const TalentUpgradeData& next = model.mTalentUpgradeData;
     const bool gold = model.GoldCount() >= next.mCostGold_;
     // The sign-in window is on its way out: only the others count.
-    const bool busy = ui->GetUIWindowCountExcept({"UI_DailyReward"}) > 1;
+    const bool busy = ui->GetUIWindowCountExcept({WindowNames::kUI_DailyReward}) > 1;
     const bool forced = !gm->mNotCallForceTudor_;
     if (gold && !gm->mTalentTimeCollectTeachTag_ && !busy && next.mNextLv_ == 1 && forced) gm->RunTutorAFK();
     bool started = false;
@@ -245,9 +249,9 @@ void Page_PlaySAComponent::CheckLuckyEpicBoxPopUp() {
     const auto& box = model.mLuckyEpicBoxData;
     const std::uint64_t now = NowMs();
     if (model.mAchieveStage_ < 2 || !box || now < box->starttime() || now >= box->endtime()) return;
-    DelayPagePopUp({.stillDue = [] { return !OnPopUp("UI_StageUnlocked"); },
+    DelayPagePopUp({.stillDue = [] { return !OnPopUp(WindowNames::kUI_StageUnlocked); },
                     .open = []() -> UI_WindowBase* {
-                        UI_WindowBase* window = Open("UI_Tips_MainShop_EpicChest");
+                        UI_WindowBase* window = Open(WindowNames::kUI_Tips_MainShop_EpicChest);
                         if (GameManager* g = LiveGameManager(); g && window) g->mAutoPopLuckyEpicBoxTag = true;
                         return window;
                     }});
@@ -272,7 +276,7 @@ void Page_PlaySAComponent::CheckEquipSupply() {
             gm->mEquipSupplyTime_ = now;
             gm->mEquipSupplyType_ = 1;
             gm->SetBlueEquipSupplyData();
-            if (auto* offer = WindowLink<IUI_OfferGift_YouNeed>(Open("UI_OfferGift_YouNeed"), "Page_Play",
+            if (auto* offer = WindowLink<IUI_OfferGift_YouNeed>(Open(WindowNames::kUI_OfferGift_YouNeed), "Page_Play",
                                                                 "UI_OfferGift_YouNeed.ShowBlueEquipSupply"))
                 offer->ShowBlueEquipSupply();
         }
@@ -283,7 +287,7 @@ void Page_PlaySAComponent::CheckEquipSupply() {
         if (gm->mEquipSupplyType_ < 1 && gm->SetPurpleEquipSupplyData()) {
             gm->mEquipSupplyTime_ = now;
             gm->mEquipSupplyType_ = 2;
-            if (auto* offer = WindowLink<IUI_OfferGift_YouNeed>(Open("UI_OfferGift_YouNeed"), "Page_Play",
+            if (auto* offer = WindowLink<IUI_OfferGift_YouNeed>(Open(WindowNames::kUI_OfferGift_YouNeed), "Page_Play",
                                                                 "UI_OfferGift_YouNeed.ShowPurpleEquipSupply"))
                 offer->ShowPurpleEquipSupply();
         }

@@ -25,7 +25,9 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
 #include <optional>
@@ -47,7 +49,7 @@ constexpr const char* kShieldGroup = RefreshGroups::kShieldAllInput;
 
 UI_WindowBase* OpenPopUp(const std::string& name, UI_Manager::UIAddType type = UI_Manager::UIAddType::eSuperposition) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", type) : nullptr;
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp, type) : nullptr;
 }
 
 bool IsTutoring() {
@@ -169,11 +171,11 @@ void Page_PlaySAComponent::OnDestroy() {
 void Page_PlaySAComponent::InitBtnListener() {
     // Buttons that only open their window.
     const std::pair<engine::Ref<engine::Button>*, const char*> opens[] = {
-        {&Btn_Handbook, "UI_Handbook"},
-        {&Btn_TimingLogin, "UI_TimingLogin"},
-        {&Btn_Task, "UI_Task_Popup"},
-        {&Btn_DailyReward, "UI_DailyReward"},
-        {&Btn_TaskNovice_Reward, "UI_Task_Achievement"},
+        {&Btn_Handbook, WindowNames::kUI_Handbook},
+        {&Btn_TimingLogin, WindowNames::kUI_TimingLogin},
+        {&Btn_Task, WindowNames::kUI_Task_Popup},
+        {&Btn_DailyReward, WindowNames::kUI_DailyReward},
+        {&Btn_TaskNovice_Reward, WindowNames::kUI_Task_Achievement},
     };
     for (const auto& [button, window] : opens) {
         if (*button) (*button)->onClick().AddListener([name = std::string(window)] { OpenPopUp(name); });
@@ -193,14 +195,14 @@ void Page_PlaySAComponent::InitBtnListener() {
     if (Btn_Mail) {
         Btn_Mail->onClick().AddListener([this] {
             OprateNormalBtnMenu();
-            OpenPopUp("UI_Mail");
+            OpenPopUp(WindowNames::kUI_Mail);
             UI_WindowBase::SetShown(Btn_Mail, false);
         });
     }
     if (Btn_Set) {
         Btn_Set->onClick().AddListener([this] {
             OprateNormalBtnMenu();
-            OpenPopUp("UI_Setting");
+            OpenPopUp(WindowNames::kUI_Setting);
         });
     }
     // The follow buttons of this region: only the social page is offered; its address is a setting without a
@@ -224,7 +226,7 @@ void Page_PlaySAComponent::InitBtnListener() {
     UI_WindowBase::SetShown(Mark_Hint_FormationCruise, false);
     if (Btn_FormationCruise) {
         Btn_FormationCruise->onClick().AddListener([this] {
-            OpenPopUp("UI_FormationCruise", UI_Manager::UIAddType::eMonopolize);
+            OpenPopUp(WindowNames::kUI_FormationCruise, UI_Manager::UIAddType::eMonopolize);
             UI_WindowBase::SetShown(Mark_Hint_FormationCruise, false);
         });
     }
@@ -336,7 +338,7 @@ void Page_PlaySAComponent::ScheduleStaminaNotification() {
 
 engine::Routine Page_PlaySAComponent::WaitToOpenBuyEnergy() {
     co_await engine::WaitForSeconds(0.8);
-    OpenPopUp("UI_BuyEnergy_Popup");
+    OpenPopUp(WindowNames::kUI_BuyEnergy_Popup);
 }
 
 engine::Routine Page_PlaySAComponent::WaitToBattle() {
@@ -379,7 +381,7 @@ void Page_PlaySAComponent::DelayToPopResume() {
                 if (self) self->isResumeWindowExist = false;
                 return nullptr;
             }
-            UI_WindowBase* window = OpenPopUp("UI_ResumeGame");
+            UI_WindowBase* window = OpenPopUp(WindowNames::kUI_ResumeGame);
             if (!window) {
                 if (gm) gm->ResetBattleData(true);
                 self->isResumeWindowExist = false;
@@ -413,7 +415,7 @@ void Page_PlaySAComponent::StartEndless() {
             gm->GetSweepRewardsByType(SweepType::ST_endless, 0, sweep->mUsePlaneIndex == 3);
             return;
         }
-        OpenPopUp("UI_Endless_Main");
+        OpenPopUp(WindowNames::kUI_Endless_Main);
         return;
     }
     ShowLockToast(GameManager::UL_Endless);
@@ -433,7 +435,7 @@ void Page_PlaySAComponent::StartHonorRoad() {
     GameManager* gm = GM();
     if (!gm) return;
     if (gm->GetRunningData()->mAchieveStage_ >= GameManager::UL_HonorRoad) {
-        OpenPopUp("UI_ProvingGround_Main");
+        OpenPopUp(WindowNames::kUI_ProvingGround_Main);
         return;
     }
     ShowLockToast(GameManager::UL_HonorRoad);

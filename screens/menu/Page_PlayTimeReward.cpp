@@ -13,6 +13,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <cstdint>
 #include <string>
@@ -164,7 +166,7 @@ void Page_PlaySAComponent::OnTimeRewardClick() {
         mTimeRewardGetTips_ = nullptr;
     }
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<engine::GameObject>("UI_TimeReward", "PopUp",
+        ui->CreateAndAddWindowByName<engine::GameObject>(WindowNames::kUI_TimeReward, WidgetSupport::kPopUp,
                                                          UI_Manager::UIAddType::eSuperposition);
 }
 

@@ -20,7 +20,9 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +44,8 @@ void FireSignInWithApple(bool show) {
 
 UI_WindowBase* OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 
@@ -157,7 +160,7 @@ void Page_SettingSAComponent::BindButtons() {
     UI_WindowBase::SetShown(Redeem, true);
     Listen(Btn_Redeem, [] {
         FireSignInWithApple(false);
-        if (UI_WindowBase* redeem = OpenPopUp("UI_RedeemCode_Popup"))
+        if (UI_WindowBase* redeem = OpenPopUp(WindowNames::kUI_RedeemCode_Popup))
             redeem->OnDestroyCallBack = [] { FireSignInWithApple(true); };
     });
     // The uuid is an account id, not a credential: shown and copied, never logged.
@@ -165,7 +168,7 @@ void Page_SettingSAComponent::BindButtons() {
         engine::Application::SetClipboard(GameManager::LoginUuid());
         if (GameRunningData* m = LiveRunningData()) m->ShowTips(kCopiedTip, true, "");
     });
-    Listen(Btn_DeleteSave, [] { OpenPopUp("UI_DeleteSave"); });
+    Listen(Btn_DeleteSave, [] { OpenPopUp(WindowNames::kUI_DeleteSave); });
     if (NimboSdk::Instance().GetRemoteConfigBoolean("op_force_show_languagesettings"))
         UI_WindowBase::SetShown(Language, true);
 

@@ -19,9 +19,11 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/TopMenu.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
 #include <cstdint>
@@ -37,7 +39,8 @@ constexpr float kStaminaPassSeconds = 1.0f;
 
 engine::GameObject* OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, WidgetSupport::kPopUp,
+                                                                 UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 
@@ -195,12 +198,12 @@ void TopbarSAComponent::RefreshAvatar(const std::string& source) {
 }
 
 void TopbarSAComponent::OpenPlayerInfo() {
-    engine::GameObject* window = OpenPopUp("UI_PlayerInfo");
+    engine::GameObject* window = OpenPopUp(WindowNames::kUI_PlayerInfo);
     if (auto* info = WindowLink<IUI_PlayerInfo>(window, "TopbarSAComponent", "ShowSelfInfo")) info->ShowSelfInfo(false);
 }
 
 void TopbarSAComponent::OpenBuyEnergy() {
-    OpenPopUp("UI_BuyEnergy_Popup");
+    OpenPopUp(WindowNames::kUI_BuyEnergy_Popup);
 }
 
 void TopbarSAComponent::RefreshRankInfo() {

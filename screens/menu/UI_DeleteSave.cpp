@@ -2,6 +2,7 @@
 
 #include "framework/Format.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 #include <openssl/rand.h>
 
@@ -12,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_DeleteSave";
+constexpr const char* kWindowName = WindowNames::kUI_DeleteSave;
 
 std::uint32_t RandomSeed() {
     unsigned char bytes[4] = {};

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ engine::Routine UI_Feedback::PostEmail() {
 
 void UI_Feedback::CloseDialog() {
     RefuseClicksUntilDestroyed();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Feedback", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WindowNames::kUI_Feedback, true, 0);
 }
 
 void UI_Feedback::Reflect(engine::TypeBuilder<UI_Feedback>& t) {

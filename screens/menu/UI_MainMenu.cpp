@@ -14,6 +14,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/InputControl.h"
@@ -348,7 +349,7 @@ engine::ScrollRect* UI_MainMenu::OnPageChange(int page, bool) {
 
 void UI_MainMenu::OnPageLock() {
     UI_Manager* ui = Ui();
-    auto* toast = ui ? ui->CreateAndAddWindowByName<UI_Tips_Common>("UI_Tips_Common", "TopMost",
+    auto* toast = ui ? ui->CreateAndAddWindowByName<UI_Tips_Common>(WindowNames::kUI_Tips_Common, "TopMost",
                                                                     UI_Manager::UIAddType::eSuperposition)
                      : nullptr;
     if (toast) toast->SetTipsText(Localizer::Get("Text_ComingSoon"));

@@ -9,6 +9,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
 #include "screens/menu/IMainMenuServices.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <map>
@@ -36,7 +37,7 @@ class HVPageView;
 // module table) in UI_MainMenuRoutines.cpp.
 class UI_MainMenu : public UI_MainMenu_Generated, public IUI_MainMenu {
 public:
-    static constexpr const char* kWindowName = "UI_MainMenu";
+    static constexpr const char* kWindowName = WindowNames::kUI_MainMenu;
     static constexpr int kPlayPage = 2;
 
     // Modules announced when the achieved stage reaches their unlock stage.

@@ -19,6 +19,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -55,7 +56,7 @@ bool TutorRunning() {
 bool Busy(bool curtain = true) {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return false;
-    const int others = curtain || !ui->IsWindowExist("UI_LoadingSkelo") ? 0 : 1;
+    const int others = curtain || !ui->IsWindowExist(WindowNames::kUI_LoadingSkelo) ? 0 : 1;
     return ui->GetAllUIWindowCount() - others > 1;
 }
 
@@ -69,7 +70,7 @@ const Activity* FindActivity(const GameRunningData& model, std::uint32_t id) {
 // The window's own interface, or null (logged) when its screen is not built yet and the window opened alone.
 template <class Link>
 Link* WindowLink(engine::GameObject* window, const char* call) {
-    return game::WindowLink<Link>(window, "UI_MainMenu", call);
+    return game::WindowLink<Link>(window, WindowNames::kUI_MainMenu, call);
 }
 
 }  // namespace
@@ -104,9 +105,9 @@ UI_MainMenu::ModuleRow UI_MainMenu::ModuleTable(UnlockMenuModule module) {
 
 engine::GameObject* UI_MainMenu::OpenPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    engine::GameObject* window =
-        ui ? ui->CreateAndAddWindowByName<engine::GameObject>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
-           : nullptr;
+    engine::GameObject* window = ui ? ui->CreateAndAddWindowByName<engine::GameObject>(
+                                          name, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)
+                                    : nullptr;
     engine::Log::Info(window ? "Screen: " + name : "UI_MainMenu: window \"" + name + "\" did not open");
     return window;
 }
@@ -128,14 +129,14 @@ engine::Routine UI_MainMenu::ShowActivityPageAndPopupLeaderBoard() {
         GameRunningData* model = gm->GetRunningData();
         if (model && model->mActivities_) {
             UI_Manager::ResetWindowsSortingOder(0);
-            engine::GameObject* window = OpenPopUp("UI_WorldBoss");
+            engine::GameObject* window = OpenPopUp(WindowNames::kUI_WorldBoss);
             if (const Activity* boss = FindActivity(*model, 5))
                 if (auto* hub = WindowLink<IUI_WorldBoss>(window, "UI_WorldBoss.OnInit")) hub->OnInit(*boss);
         }
         co_await engine::WaitForSeconds(0.1);
         if (!(gm = GameManager::GetInstance())) co_return;
     }
-    if (auto* ranking = WindowLink<IUI_Ranking>(OpenPopUp("UI_Ranking"), "UI_Ranking.InitRankIndex"))
+    if (auto* ranking = WindowLink<IUI_Ranking>(OpenPopUp(WindowNames::kUI_Ranking), "UI_Ranking.InitRankIndex"))
         ranking->InitRankIndex(index);
     gm->mWillShowLeaderBoardIndex_ = -1;
 }
@@ -154,12 +155,12 @@ engine::Routine UI_MainMenu::ShowPageThenWindow(int page, std::string window, st
 }
 
 engine::Routine UI_MainMenu::ShowEndlessPage() {
-    return ShowPageThenWindow(kPlayPage, "UI_Endless_Main",
+    return ShowPageThenWindow(kPlayPage, WindowNames::kUI_Endless_Main,
                               [](GameManager& gm) { gm.IsNeedShowMainEndlessUI = false; });
 }
 
 engine::Routine UI_MainMenu::ShowHonorRoadPage() {
-    return ShowPageThenWindow(kPlayPage, "UI_ProvingGround_Main",
+    return ShowPageThenWindow(kPlayPage, WindowNames::kUI_ProvingGround_Main,
                               [](GameManager& gm) { gm.IsNeedShowMainHonorRoadUI = false; });
 }
 
@@ -173,7 +174,7 @@ engine::Routine UI_MainMenu::ShowUpgradePage(int op) {
     if (upgrade != Op::eUpgradePlane) co_return;
     co_await engine::WaitForSeconds(0.4);
     // The equipment page's showroom shows the holder again once plane selection is gone.
-    if (OpenPopUp("UI_SelectPlane"))
+    if (OpenPopUp(WindowNames::kUI_SelectPlane))
         if (GameManager* gm = GameManager::GetInstance())
             if (engine::GameObject* plane = gm->GetRegisterGameObject("PlaneObj_equip")) plane->SetActive(false);
 }
@@ -186,8 +187,8 @@ engine::Routine UI_MainMenu::ShowExpeditionPage() {
     if (!model) co_return;
     // Without the server configuration's activity list the hub stays shut; the flag is cleared either way.
     if (model->mActivities_) {
-        auto* hub =
-            WindowLink<IUI_Expedition_Main>(OpenPopUp("UI_Expedition_Main"), "UI_Expedition_Main.SetActivityEndTime");
+        auto* hub = WindowLink<IUI_Expedition_Main>(OpenPopUp(WindowNames::kUI_Expedition_Main),
+                                                    "UI_Expedition_Main.SetActivityEndTime");
         const Activity* expedition = FindActivity(*model, 8);
         if (hub && expedition) hub->SetActivityEndTime(expedition->endtime(), false);
     }
@@ -195,11 +196,12 @@ engine::Routine UI_MainMenu::ShowExpeditionPage() {
 }
 
 engine::Routine UI_MainMenu::ShowChatChannelPage() {
-    return ShowPageThenWindow(kPlayPage, "UI_Chat_Channel", [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
+    return ShowPageThenWindow(kPlayPage, WindowNames::kUI_Chat_Channel,
+                              [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
 }
 
 engine::Routine UI_MainMenu::ShowPvpActivityPage() {
-    return ShowPageThenWindow(4, "UI_PvpMenu", [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
+    return ShowPageThenWindow(4, WindowNames::kUI_PvpMenu, [](GameManager& gm) { gm.mShowChatPvpMainUIByTag_ = -1; });
 }
 
 engine::Routine UI_MainMenu::WaitHvPageAction(int index, std::function<void()> action, float delay) {
@@ -232,7 +234,7 @@ void UI_MainMenu::QueueModuleAnnouncement(int module, std::function<void()> call
     ui->AddPopUiAction(
         kAnnouncementPriority,
         [module, callback, self]() -> UI_WindowBase* {
-            engine::GameObject* window = OpenPopUp("UI_Main_SkillEquip_Unlock");
+            engine::GameObject* window = OpenPopUp(WindowNames::kUI_Main_SkillEquip_Unlock);
             UI_WindowBase* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
             if (!base) return nullptr;
             if (auto* unlock = WindowLink<IUI_Main_SkillEquip_Unlock>(window, "setUnlockModule")) {
@@ -296,7 +298,7 @@ void UI_MainMenu::RunStartUpChain() {
             ui->AddPopUiAction(
                 kAnnouncementPriority,
                 [menu]() -> UI_WindowBase* {
-                    engine::GameObject* window = OpenPopUp("UI_StageUnlocked");
+                    engine::GameObject* window = OpenPopUp(WindowNames::kUI_StageUnlocked);
                     UI_WindowBase* base = window ? window->GetComponent<UI_WindowBase>() : nullptr;
                     if (!base) return nullptr;
                     base->OnDestroyCallBack = [menu] {

@@ -6,12 +6,13 @@
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_Rating";
+constexpr const char* kWindowName = WindowNames::kUI_Rating;
 
 void CloseRating() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);

@@ -12,12 +12,13 @@
 #include "screens/menu/Panel_SaveWarning_SuccessSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_SaveGame";
+constexpr const char* kWindowName = WindowNames::kUI_SaveGame;
 
 // The cards and panels are templates of their own, seated under the window's slots.
 template <class T>
@@ -106,8 +107,8 @@ void UI_SaveGame::OnSaveCallback(const std::string& which) {
 
 void UI_SaveGame::OnSaveFinish() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RemoveWindowByName("UI_DailyReward", true, 0);
-        ui->RemoveWindowByName("UI_SpecialGift_Popup", true, 0);
+        ui->RemoveWindowByName(WindowNames::kUI_DailyReward, true, 0);
+        ui->RemoveWindowByName(WindowNames::kUI_SpecialGift_Popup, true, 0);
         ui->RemoveWindowByName(kWindowName, true, 0);
     }
 }

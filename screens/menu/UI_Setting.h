@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class Page_LanguageSAComponent;
 // language stores it and rebuilds the menu in it behind the curtain.
 class UI_Setting : public UI_Setting_Generated {
 public:
-    static constexpr const char* kWindowName = "UI_Setting";
+    static constexpr const char* kWindowName = WindowNames::kUI_Setting;
 
     engine::Ref<Page_SettingSAComponent> Page_Setting;
     engine::Ref<Page_LanguageSAComponent> Page_Language;

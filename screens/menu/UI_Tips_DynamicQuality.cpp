@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
@@ -52,7 +53,8 @@ void UI_Tips_DynamicQuality::RefreshQualityControls(GameRunningData* /*gameRD*/)
 void UI_Tips_DynamicQuality::CloseDialog() {
     if (Btn_Confirm) Btn_Confirm->SetEnabled(false);
     if (Panel) Panel->SetEnabled(false);
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", "UI_Tips_DynamicQuality", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName("TopMost", WindowNames::kUI_Tips_DynamicQuality, true);
 }
 
 void UI_Tips_DynamicQuality::Update() {

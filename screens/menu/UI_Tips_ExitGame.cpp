@@ -8,13 +8,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kLayer = "PopUp";
-constexpr const char* kWindowName = "UI_Tips_ExitGame";
+constexpr const char* kLayer = WidgetSupport::kPopUp;
+constexpr const char* kWindowName = WindowNames::kUI_Tips_ExitGame;
 
 void CloseExitDialog() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kLayer, kWindowName, true);

@@ -15,6 +15,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -213,7 +214,7 @@ bool ActivityEntrySequence::Start(ActivityEntryPoint point, Activity& activity, 
 
 engine::Routine ActivityEntrySequence::WaitShowBuyEnegy() {
     co_await engine::WaitForSeconds(0.8);
-    OpenActivityPopUp("UI_BuyEnergy_Popup");
+    OpenActivityPopUp(WindowNames::kUI_BuyEnergy_Popup);
 }
 
 engine::Routine ActivityEntrySequence::WaitToBattle(float pause) {

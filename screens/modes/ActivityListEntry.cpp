@@ -24,6 +24,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -123,13 +124,13 @@ void ActivityListEntry<H>::Init(std::shared_ptr<Activity> activity) {
             this->gameObject(), [this](const std::string&) { Refresh(); }, RefreshGroups::kRefreshActivityLevelItem);
     if (this->Btn_Activity_Start) this->Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (this->Btn_Activity_Buy) this->Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
-    if (this->Vip_Bubble) this->Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
+    if (this->Vip_Bubble) this->Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp(WindowNames::kUI_Vip); });
     if constexpr (requires { this->Btn_Leaderboard; }) {
         if (this->Btn_Leaderboard)
             this->Btn_Leaderboard->onClick().AddListener([this] {
                 if (!mActivity_) return;
-                if (auto* w =
-                        WindowLink<IUI_Ranking>(OpenActivityPopUp("UI_Ranking"), "ActivityEntry", "InitRankIndex"))
+                if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp(WindowNames::kUI_Ranking), "ActivityEntry",
+                                                      "InitRankIndex"))
                     w->InitRankIndex(static_cast<int>(mActivity_->activityid()));
             });
     }
@@ -138,7 +139,8 @@ void ActivityListEntry<H>::Init(std::shared_ptr<Activity> activity) {
             this->Btn_Activity_Enter->onClick().AddListener([this] {
                 if (!mActivity_) return;
                 UI_Manager::ResetWindowsSortingOder(0);
-                if (auto* w = WindowLink<IUI_WorldBoss>(OpenActivityPopUp("UI_WorldBoss"), "ActivityEntry", "OnInit"))
+                if (auto* w = WindowLink<IUI_WorldBoss>(OpenActivityPopUp(WindowNames::kUI_WorldBoss), "ActivityEntry",
+                                                        "OnInit"))
                     w->OnInit(*mActivity_);
             });
     }
@@ -272,7 +274,7 @@ void ActivityListEntry<H>::OnBuy() {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime)))
         w->InitByActivity(mActivity_);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -83,7 +84,8 @@ std::string FillFormat(const std::string& format, const std::string& value) {
 
 UI_WindowBase* OpenActivityPopUp(const std::string& name) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, "PopUp", UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<UI_WindowBase>(name, WidgetSupport::kPopUp,
+                                                            UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "screens/modes/SignInActions.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -123,7 +124,7 @@ void Icon_TotalReward_ChestSAComponent::ClaimPlane() {
     signin::Fire(signin::kSigned);
     plane->mGotTag_ = true;
     signin::Fire(RefreshGroups::kSignedGotPlane);
-    if (WidgetSupport::IsPopUpOpen("UI_SelectPlane")) {
+    if (WidgetSupport::IsPopUpOpen(WindowNames::kUI_SelectPlane)) {
         gm->mSignedPlaneTipsTag_ = 3;
     } else {
         IUI_GetNewPlane::Open(*plane);

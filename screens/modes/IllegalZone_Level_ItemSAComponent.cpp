@@ -10,6 +10,7 @@
 #include "screens/modes/IllegalZoneSweep.h"
 #include "screens/modes/UI_IllegalZone_Ready.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <charconv>
 #include <memory>
@@ -83,7 +84,7 @@ void IllegalZone_Level_ItemSAComponent::OnClick() {
         InitUI();
         return;
     }
-    if (auto* w = dynamic_cast<UI_IllegalZone_Ready*>(OpenActivityPopUp("UI_IllegalZone_Ready")))
+    if (auto* w = dynamic_cast<UI_IllegalZone_Ready*>(OpenActivityPopUp(WindowNames::kUI_IllegalZone_Ready)))
         w->InitWithData(mActivityData, mAcID, mIndex);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <memory>
@@ -162,7 +163,7 @@ void Page_ActivitySAComponent::LoadRankData() {
             BackEnd::GetSelfRankInfo(rankType, [index](bool ok, const GameRunningData::ExRankData& record) {
                 GameManager* g = LiveGameManager();
                 UI_Manager* ui = UI_Manager::GetInstance();
-                if (!ok || !g || !ui || !ui->IsWindowExist("UI_MainMenu")) return;
+                if (!ok || !g || !ui || !ui->IsWindowExist(WindowNames::kUI_MainMenu)) return;
                 g->GetRunningData()->mAllSelfRankInfo[index] = record;
             });
         }

@@ -94,12 +94,13 @@ void Plane_TimeBonus_Item_StageSAComponent::ShowProvingGround(GameManager& gm, G
     if (Btn_GoTo)
         Btn_GoTo->onClick().AddListener([] {
             CloseIdleWindow();
-            OpenWindow(UI_ProvingGround_Main::kName, "PopUp");
+            OpenWindow(UI_ProvingGround_Main::kName, WidgetSupport::kPopUp);
         });
 }
 
 void Plane_TimeBonus_Item_StageSAComponent::CloseIdleWindow() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", UI_TimeReward::kName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, UI_TimeReward::kName, true);
 }
 
 ENGINE_REGISTER_TYPE(Plane_TimeBonus_Item_StageSAComponent);

@@ -27,6 +27,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -147,7 +148,7 @@ void GoTo(int skipIndex) {
     }
     const auto sweep = model->GetSweepDataByType(SweepType::ST_endless);
     if (!sweep || !sweep->GetIsCompleteSweep()) {
-        OpenWindow("UI_Endless_Main", "PopUp");
+        OpenWindow(WindowNames::kUI_Endless_Main, WidgetSupport::kPopUp);
         return;
     }
     gm->GetSweepRewardsByType(SweepType::ST_endless, 0, sweep->mUsePlaneIndex == kGoldPlane);
@@ -164,14 +165,15 @@ void ShowState(const RowButtons& b, bool claimed, bool reached, int skipIndex) {
 
 engine::Routine TicketRoutine(std::shared_ptr<IItemData> ticket) {
     const auto itemsDialogOpen = [] {
-        return UI_Manager::IsInstantiated() &&
-               UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem", "PopUp") != nullptr;
+        return UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->GetWindow<engine::GameObject>(
+                                                   WindowNames::kUI_GotItem, WidgetSupport::kPopUp) != nullptr;
     };
     co_await engine::WaitWhile(itemsDialogOpen);
-    OpenWindow<UI_GotItem_HaveDesc>("UI_GotItem_HaveDesc", "PopUp", [ticket](UI_GotItem_HaveDesc& d) {
-        d.InitWithData(ticket);
-        d.mStored = true;
-    });
+    OpenWindow<UI_GotItem_HaveDesc>(WindowNames::kUI_GotItem_HaveDesc, WidgetSupport::kPopUp,
+                                    [ticket](UI_GotItem_HaveDesc& d) {
+                                        d.InitWithData(ticket);
+                                        d.mStored = true;
+                                    });
     Fire(RefreshGroups::kTask_OpenEvent);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
@@ -65,7 +66,7 @@ void UI_Activity_Ready::InitWith(std::shared_ptr<Activity> activity) {
     mRemainTimeFormatStr_ = Text_Activity_EndTime ? Text_Activity_EndTime->text() : std::string();
     SetText(Text_LevelName, mActivity->title());
     const std::uint32_t id = mActivity->activityid();
-    if (HasActivityRow(id, "UI_Activity_Ready")) {
+    if (HasActivityRow(id, WindowNames::kUI_Activity_Ready)) {
         const VornGameData tables = BaseItemData::GetVornData();
         if (const auto sprite = tables.GetGameDataSprite(VornGameDataId::GD_TYPE_Activity_Level, static_cast<int>(id),
                                                          VornGameDataId::GD_ID_Activity_Level_Bg_Show_Sprite);
@@ -95,12 +96,12 @@ void UI_Activity_Ready::Init() {
     RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
-    if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
+    if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp(WindowNames::kUI_Vip); });
     if (Btn_Leaderboard)
         Btn_Leaderboard->onClick().AddListener([this] {
             if (!mActivity) return;
-            if (auto* w =
-                    WindowLink<IUI_Ranking>(OpenActivityPopUp("UI_Ranking"), "UI_Activity_Ready", "InitRankIndex"))
+            if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp(WindowNames::kUI_Ranking),
+                                                  WindowNames::kUI_Activity_Ready, "InitRankIndex"))
                 w->InitRankIndex(static_cast<int>(mActivity->activityid()));
         });
     InitSweepBtnListener();
@@ -158,7 +159,7 @@ void UI_Activity_Ready::Refresh() {
             FillFormat(mRemainBuyNumberFormatStr_, std::to_string(gm->GetActivityRemainingBuyEnterTime(*mActivity))));
     SetText(Text_Atitvity_PlayTime, FillFormat(mRemainNumberFormatStr_, std::to_string(tries)));
     std::string key = mActivity->title();
-    if (key.empty() && HasActivityRow(id, "UI_Activity_Ready"))
+    if (key.empty() && HasActivityRow(id, WindowNames::kUI_Activity_Ready))
         key = std::string(
             BaseItemData::GetVornData().GetGameDataString(VornGameDataId::GD_TYPE_Activity_Level, static_cast<int>(id),
                                                           VornGameDataId::GD_ID_Activity_Level_Activity_Name_String));
@@ -214,7 +215,7 @@ void UI_Activity_Ready::OnBuy() {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime)))
         w->InitByActivity(mActivity);
 }
 
@@ -225,7 +226,7 @@ void UI_Activity_Ready::OnSweep() {
         gm->GetRunningData()->ShowTips(kNoSweepTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp("UI_Sweep_SelectPlane")))
+    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp(WindowNames::kUI_Sweep_SelectPlane)))
         w->SetSweepType(mSweepType_, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/modes/Day_ItemSAComponent.h"
 #include "screens/modes/Icon_TotalReward_ChestSAComponent.h"
 #include "screens/modes/SignInWeek.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <memory>
@@ -20,7 +21,7 @@ class ItemData;
 // The weekly sign-in: Monday to Saturday as day cells, Sunday as the final day, and the signed-days chests.
 class UI_DailyReward : public UI_DailyReward_Generated {
 public:
-    static constexpr const char* kName = "UI_DailyReward";
+    static constexpr const char* kName = WindowNames::kUI_DailyReward;
 
     signin::Chests mNewcomerSignRewards;
     signin::Chests mNormalSignRewards;

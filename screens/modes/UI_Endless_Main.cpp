@@ -31,6 +31,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/TopMenu.h"
@@ -54,8 +55,8 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
 }
 
 void OpenChestWindow(int type) {
-    if (auto* w = WindowLink<IUI_Endless_OpenChest>(OpenActivityPopUp("UI_Endless_OpenChest"), "UI_Endless_Main",
-                                                    "SetChestType"))
+    if (auto* w = WindowLink<IUI_Endless_OpenChest>(OpenActivityPopUp(WindowNames::kUI_Endless_OpenChest),
+                                                    WindowNames::kUI_Endless_Main, "SetChestType"))
         w->SetChestType(type);
 }
 
@@ -237,7 +238,7 @@ void UI_Endless_Main::OnSweep() {
         model.ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp("UI_Sweep_SelectPlane")))
+    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp(WindowNames::kUI_Sweep_SelectPlane)))
         w->SetSweepType(SweepType::ST_endless, 0);
 }
 
@@ -344,7 +345,7 @@ engine::Routine UI_Endless_Main::WaitToBattle() {
 }
 
 void UI_Endless_Main::BuyEndlessTimes() {
-    auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime"));
+    auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime));
     if (!w) return;
     w->InitByEndless(kTriesPrice);
     const engine::Ref<UI_Endless_Main> hub(this);

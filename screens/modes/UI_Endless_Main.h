@@ -5,6 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/EndlessChestSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class SweepData;
 // The endless hub: tries and the buy, the start, the endless sweep, the two chests and the player's weekly best.
 class UI_Endless_Main : public UI_Endless_Main_Generated {
 public:
-    static constexpr const char* NAME = "UI_Endless_Main";
+    static constexpr const char* NAME = WindowNames::kUI_Endless_Main;
     static constexpr int kStaminaCost = 10;
     static constexpr int kTriesPrice = 50;
     static constexpr int kSweepLockedText = 107;

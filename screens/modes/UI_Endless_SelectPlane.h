@@ -5,6 +5,7 @@
 #include "controller/links/IUI_Endless_SelectPlane.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/Btn_PlaneItem_EndlessSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,7 @@ namespace game {
 // the pick goes to the controller's callback just before the window goes.
 class UI_Endless_SelectPlane : public UI_Endless_SelectPlane_Generated, public IUI_Endless_SelectPlane {
 public:
-    static constexpr const char* kName = "UI_Endless_SelectPlane";
+    static constexpr const char* kName = WindowNames::kUI_Endless_SelectPlane;
 
     void SetSelectCallback(std::function<void(int)> callback) override { mSelectCallback_ = std::move(callback); }
     void Init() override;

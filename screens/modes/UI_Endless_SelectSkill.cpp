@@ -17,6 +17,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void UI_Endless_SelectSkill::Init() {
             gameObject(), [this](const std::string&) { RefreshMovieTicket(); }, RefreshGroups::kRefreshMovieTicket);
     if (Btn_MySkill)
         Btn_MySkill->onClick().AddListener([this] {
-            if (mGm) mGm->CreatePopUp("UI_Tips_MySkill");
+            if (mGm) mGm->CreatePopUp(WindowNames::kUI_Tips_MySkill);
         });
     UI_WindowBase::SetShown(Icon_Silver.get(), false);
     UI_WindowBase::SetShown(Icon_Gold.get(), false);

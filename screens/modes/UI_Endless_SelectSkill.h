@@ -9,6 +9,7 @@
 #include "platform/engine/Vector3.h"
 #include "screens/modes/Bg_Endless_Skill_ItemSAComponent.h"
 #include "screens/modes/Selected_Pos_ItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ class StageSkill;
 // the skills fly into the plane in the order chosen.
 class UI_Endless_SelectSkill : public UI_Endless_SelectSkill_Generated, public IUI_Endless_SelectSkill {
 public:
-    static constexpr const char* kName = "UI_Endless_SelectSkill";
+    static constexpr const char* kName = WindowNames::kUI_Endless_SelectSkill;
     static constexpr int kOfferSize = 6;
     static constexpr int kNoRerollTip = 50;
     static constexpr int kNoTicketTip = 90;

@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_Expedition_Difficulty.h"
 #include "screens/modes/Difficulty_ItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace game {
 // starts the run and opens the map.
 class UI_Expedition_Difficulty : public UI_Expedition_Difficulty_Generated, public IUI_Expedition_Difficulty {
 public:
-    static constexpr const char* kName = "UI_Expedition_Difficulty";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_Difficulty;
     // The power added to the period's reference for the recommendation (and the battles' strength) of each.
     static constexpr std::array<int, 3> kPowerOffsets{0, 1000, 2000};
     static constexpr std::array<const char*, 3> kStartEvents{"yzh_start_simple", "yzh_start_common",

@@ -30,6 +30,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -127,7 +128,8 @@ void UI_Expedition_Main::Init() {
         GameManager* g = LiveGameManager();
         if (!g) return;
         g->LoadBattleExpeditionData(g->mArchiveData_.get());
-        if (auto* tips = WidgetSupport::OpenPopUp<UI_Tips_MySkill>("UI_Tips_MySkill")) tips->SetExpeditionType();
+        if (auto* tips = WidgetSupport::OpenPopUp<UI_Tips_MySkill>(WindowNames::kUI_Tips_MySkill))
+            tips->SetExpeditionType();
     });
     Bind(Btn_Reset, [] { WidgetSupport::OpenPopUpObject(UI_Expedition_RestTips::kName); });
     Bind(Btn_Box, [this] { OpenReward(mCurrentDifficultyIndex); });
@@ -155,7 +157,7 @@ void UI_Expedition_Main::Init() {
 
 engine::Routine UI_Expedition_Main::OpenChestLater() {
     co_await engine::WaitForSeconds(kOpenChestDelay);
-    WidgetSupport::OpenPopUpObject("UI_Expedition_OpenChest");
+    WidgetSupport::OpenPopUpObject(WindowNames::kUI_Expedition_OpenChest);
 }
 
 void UI_Expedition_Main::RefreshLevelItems() {
@@ -347,7 +349,7 @@ void UI_Expedition_Main::OnCellClicked(int col, int row) {
     const std::shared_ptr<ExpeditionModeData> cell = CellData(col, row);
     if (!cell->mIsUnlock_ || cell->mIsPass_) return;
     if (gm->mIsNeedRevive_) {
-        WidgetSupport::OpenPopUpObject("UI_Expedition_WaitResurrection");
+        WidgetSupport::OpenPopUpObject(WindowNames::kUI_Expedition_WaitResurrection);
         return;
     }
     gm->mCurrentExpeditionModeData_ = cell;

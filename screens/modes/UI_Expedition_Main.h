@@ -8,6 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_Expedition_Main.h"
 #include "screens/modes/Expedition_Level_ItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace game {
 // left. An open cell hands itself to the cell event window, or to the revive wait while the run waits for one.
 class UI_Expedition_Main : public UI_Expedition_Main_Generated, public IUI_Expedition_Main {
 public:
-    static constexpr const char* kName = "UI_Expedition_Main";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_Main;
     static constexpr std::array<int, 5> kCellArray{8, 9, 10, 9, 8};
     static constexpr int kCellCount = 44;
     // Scrolling starts once the now cell lies more than this above the map's bottom.

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "screens/modes/ExpeditionShared.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -55,7 +56,7 @@ void UI_Expedition_QA::Answer(bool pressedTrue) {
     if (right) {
         auto diamonds = ItemData::CreateDiamondItem(kRewardDiamonds);
         const std::shared_ptr<IBaseItemData> shown = std::make_shared<ItemDataView>(diamonds);
-        if (auto* dialog = WidgetSupport::OpenPopUp<UI_GotItem>("UI_GotItem"))
+        if (auto* dialog = WidgetSupport::OpenPopUp<UI_GotItem>(WindowNames::kUI_GotItem))
             dialog->InitWithData(shown, true, "gem_ExpeditionQA");
         gm->DoPassLevelLogicByExpeditionMode();
         gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eDiamond), "expedition_QA", kRewardDiamonds, false);

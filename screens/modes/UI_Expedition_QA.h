@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace game {
 // wrong plays the cell as an elite battle.
 class UI_Expedition_QA : public UI_Expedition_QA_Generated {
 public:
-    static constexpr const char* kName = "UI_Expedition_QA";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_QA;
     static constexpr int kRewardDiamonds = 10;
     static constexpr float kCloseDelay = 1.5f;
 

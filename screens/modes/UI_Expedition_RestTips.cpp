@@ -8,6 +8,7 @@
 #include "screens/modes/ExpeditionShared.h"
 #include "screens/modes/UI_Expedition_Main.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ void UI_Expedition_RestTips::Confirm() {
     done_ = true;
     gm->CheckExpeditionActivityReset(nullptr, true);
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RemoveWindowByName("PopUp", kName, true);
-        ui->RemoveWindowByName("PopUp", UI_Expedition_Main::kName, true);
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, UI_Expedition_Main::kName, true);
     }
     NimboSdk::Instance().TrackEvent("yzh_Reset", "");
 }

@@ -24,6 +24,7 @@
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -130,7 +131,7 @@ void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
             return;
         case Event::eAngel:
         case Event::eDemon:
-            if (auto* supply = WidgetSupport::OpenPopUp<IUI_Supply>("UI_Supply")) {
+            if (auto* supply = WidgetSupport::OpenPopUp<IUI_Supply>(WindowNames::kUI_Supply)) {
                 if (type == Event::eAngel)
                     supply->ShowAngel();
                 else
@@ -139,7 +140,7 @@ void UI_Expedition_Start::RunEvent(ExpeditionEventType type) {
             Track(type == Event::eAngel ? "yzh_supply" : "yzh_dealers");
             break;
         case Event::eBusinessman:
-            if (auto* shop = WidgetSupport::OpenPopUp<UI_InGame_Shop_Exp>("UI_InGame_Shop_Exp")) {
+            if (auto* shop = WidgetSupport::OpenPopUp<UI_InGame_Shop_Exp>(WindowNames::kUI_InGame_Shop_Exp)) {
                 if (Panel_Shop_ExpSAComponent* panel = shop->Shop()) panel->LoadExpeditionBattleData();
                 shop->InitUIInfo(kShopRowBase + gm->mCurrentDifficult_, false);
             }

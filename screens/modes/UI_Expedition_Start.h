@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <map>
@@ -21,7 +22,7 @@ struct ExpeditionDifficultyData;
 // event (a battle, a supply, the shop, the quiz, or the roll of a random cell).
 class UI_Expedition_Start : public UI_Expedition_Start_Generated {
 public:
-    static constexpr const char* kName = "UI_Expedition_Start";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_Start;
     static constexpr int kRollSteps = 31;
     static constexpr float kRollStepSeconds = 0.1f;
     static constexpr float kRollEndWait = 1.5f;

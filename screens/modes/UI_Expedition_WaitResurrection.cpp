@@ -12,6 +12,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -108,7 +109,7 @@ void UI_Expedition_WaitResurrection::OnTicketClicked() {
     GameRunningData* model = LiveRunningData();
     if (!model || closed_) return;
     if (model->GetMovieTicketCount() < 1) {
-        WidgetSupport::OpenPopUpObject("UI_Tips_VideoTicket_Lack");
+        WidgetSupport::OpenPopUpObject(WindowNames::kUI_Tips_VideoTicket_Lack);
         return;
     }
     SpendTicket();
@@ -133,7 +134,7 @@ void UI_Expedition_WaitResurrection::OnGemClicked() {
     if (!model || closed_) return;
     const int cost = mCostGemCount;
     if (model->DiamondCount() < cost) {
-        WidgetSupport::OpenPopUpObject("UI_LackShop_Gem");
+        WidgetSupport::OpenPopUpObject(WindowNames::kUI_LackShop_Gem);
         return;
     }
     model->ConsumeStorageItem(ItemType::eDiamond, cost, true, "gem_ExpeditionRevive");

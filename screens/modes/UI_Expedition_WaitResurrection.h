@@ -4,6 +4,7 @@
 
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ namespace game {
 // or ended for one diamond per whole minute left. When it runs out the run goes on from the map.
 class UI_Expedition_WaitResurrection : public UI_Expedition_WaitResurrection_Generated {
 public:
-    static constexpr const char* kName = "UI_Expedition_WaitResurrection";
+    static constexpr const char* kName = WindowNames::kUI_Expedition_WaitResurrection;
     static constexpr std::int64_t kHourSeconds = 3600;
     static constexpr std::int64_t kSkipSeconds = 1800;
     static constexpr const char* kSkipHoursText = "0.5";

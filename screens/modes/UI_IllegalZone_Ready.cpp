@@ -21,6 +21,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <charconv>
@@ -55,7 +56,7 @@ void UI_IllegalZone_Ready::Init() {
     RegisterBackKey([this] { CloseWindow(); });
     if (Btn_Activity_Start) Btn_Activity_Start->onClick().AddListener([this] { OnStart(); });
     if (Btn_Activity_Buy) Btn_Activity_Buy->onClick().AddListener([this] { OnBuy(); });
-    if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp("UI_Vip"); });
+    if (Vip_Bubble) Vip_Bubble->onClick().AddListener([] { OpenActivityPopUp(WindowNames::kUI_Vip); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kRefreshActivityLevelItem);
@@ -81,7 +82,7 @@ void UI_IllegalZone_Ready::InitUI() {
         if (icon) WidgetSupport::ReturnToPool(icon.get());
     mDropList.clear();
     if (ActivityReward_ItemList) FillActivityRewards(ActivityReward_ItemList.get(), mAcID, 0.8f, "", &mDropList);
-    if (mAcID >= 0 && HasActivityRow(static_cast<std::uint32_t>(mAcID), "UI_IllegalZone_Ready")) {
+    if (mAcID >= 0 && HasActivityRow(static_cast<std::uint32_t>(mAcID), WindowNames::kUI_IllegalZone_Ready)) {
         const VornGameData tables = BaseItemData::GetVornData();
         if (const auto sprite = tables.GetGameDataSprite(VornGameDataId::GD_TYPE_Activity_Level, mAcID,
                                                          VornGameDataId::GD_ID_Activity_Level_Bg_Show_Sprite);
@@ -182,7 +183,7 @@ void UI_IllegalZone_Ready::OnBuy() {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime)))
         w->InitByActivity(mActivityData);
 }
 
@@ -193,7 +194,7 @@ void UI_IllegalZone_Ready::OnSweep() {
         gm->GetRunningData()->ShowTips(kNoSweepTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp("UI_Sweep_SelectPlane")))
+    if (auto* w = dynamic_cast<UI_Sweep_SelectPlane*>(OpenActivityPopUp(WindowNames::kUI_Sweep_SelectPlane)))
         w->SetSweepType(SweepType::ST_illegalZone, mIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/Text_Buff_DescSAComponent.h"
 #include "ui/RefreshGroups.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <vector>
@@ -18,7 +19,7 @@ class BattleWaveData;
 // stands for, and the start, which spends one stamina.
 class UI_ProvingGround_LevelInfo : public UI_ProvingGround_LevelInfo_Generated {
 public:
-    static constexpr const char* kName = "UI_ProvingGround_LevelInfo";
+    static constexpr const char* kName = WindowNames::kUI_ProvingGround_LevelInfo;
     static constexpr int kStaminaCost = 1;
     static constexpr int kDownloadStageIndex = 2000;
     static constexpr float kStartPause = 1.0f;

@@ -73,7 +73,8 @@ void UI_ProvingGround_Main::OpenBriefing() {
     UI_Manager* ui = UI_Manager::GetInstance();
     // A second tap before the briefing covers the tower opens no second one.
     if (mIsExceed_ || !ui || ui->IsWindowExist(kBriefing)) return;
-    ui->CreateAndAddWindowByName<UI_WindowBase>(kBriefing, "PopUp", UI_Manager::UIAddType::eSuperposition);
+    ui->CreateAndAddWindowByName<UI_WindowBase>(kBriefing, WidgetSupport::kPopUp,
+                                                UI_Manager::UIAddType::eSuperposition);
 }
 
 void UI_ProvingGround_Main::CloseWindow() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/ProvingGround_Level_ItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace game {
 // the next floor's briefing (hidden once every floor is done).
 class UI_ProvingGround_Main : public UI_ProvingGround_Main_Generated {
 public:
-    static constexpr const char* kName = "UI_ProvingGround_Main";
-    static constexpr const char* kBriefing = "UI_ProvingGround_LevelInfo";
+    static constexpr const char* kName = WindowNames::kUI_ProvingGround_Main;
+    static constexpr const char* kBriefing = WindowNames::kUI_ProvingGround_LevelInfo;
 
     int mCurrentFloors_ = 1;
     bool mIsExceed_ = false;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Task_Achievement_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <utility>
@@ -16,7 +17,7 @@ class StageAward;
 // where the player's progress lies, and a claim-all.
 class UI_Task_Achievement : public UI_Task_Achievement_Generated {
 public:
-    static constexpr const char* kName = "UI_Task_Achievement";
+    static constexpr const char* kName = WindowNames::kUI_Task_Achievement;
     static constexpr int kNormalHeader = -10;
     static constexpr int kHardHeader = -11;
     static constexpr int kHardStage = 14;

@@ -195,7 +195,7 @@ void UI_Task_Popup::Reopen() {
     closing_ = true;
     GameManager* gm = LiveGameManager();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByObj(gameObject(), true);
-    if (gm) gm->PushActionNextFrame([] { OpenWindow(kName, "PopUp"); });
+    if (gm) gm->PushActionNextFrame([] { OpenWindow(kName, WidgetSupport::kPopUp); });
 }
 
 void UI_Task_Popup::InitDailyTaskInfo() {

@@ -6,6 +6,7 @@
 #include "screens/modes/DailyTaskItemSAComponent.h"
 #include "screens/modes/Icon_ActivityChestSAComponent.h"
 #include "screens/modes/WeeklyTaskItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ class WeekTaskData;
 // The daily and weekly tasks on two tabs, the day's activity bar with its chests and the points that fly into it.
 class UI_Task_Popup : public UI_Task_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_Task_Popup";
+    static constexpr const char* kName = WindowNames::kUI_Task_Popup;
     static constexpr int kWeekCoinGoal = 50;
     static constexpr int kPlaneStarlight = 9;
     static constexpr int kDailyPointsSound = 39;

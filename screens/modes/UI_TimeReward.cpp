@@ -26,6 +26,7 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -103,7 +104,7 @@ void UI_TimeReward::Init() {
             GameManager* g = LiveGameManager();
             if (!g || closed_) return;
             if (ticketsAtOpening < 1) {
-                OpenWindow("UI_Tips_VideoTicket_Lack", "PopUp");
+                OpenWindow(WindowNames::kUI_Tips_VideoTicket_Lack, WidgetSupport::kPopUp);
                 return;
             }
             g->GetRunningData()->ConsumeMovieTicket(1, "consume_MovieTicket");

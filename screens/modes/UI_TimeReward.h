@@ -5,6 +5,7 @@
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/modes/TimeCollect.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ class ItemNormal;
 // 8 hours, taken plain or doubled by a movie ticket or a video.
 class UI_TimeReward : public UI_TimeReward_Generated {
 public:
-    static constexpr const char* kName = "UI_TimeReward";
+    static constexpr const char* kName = WindowNames::kUI_TimeReward;
     static constexpr int kTipNoNetwork = 39;
     static constexpr int kTipNoVideo = 41;
     static constexpr int kNotificationTitle = 55;

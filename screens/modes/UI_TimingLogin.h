@@ -3,6 +3,7 @@
 #include "ui_holders/UI_TimingLogin_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class TimingLogin_SupplySAComponent;
 // The timed login supply: the noon row of the template and a copy of it for the night gift.
 class UI_TimingLogin : public UI_TimingLogin_Generated {
 public:
-    static constexpr const char* kName = "UI_TimingLogin";
+    static constexpr const char* kName = WindowNames::kUI_TimingLogin;
 
     GameManager* mGm = nullptr;
     TimingLogin_SupplySAComponent* mNoonRewardSupply = nullptr;

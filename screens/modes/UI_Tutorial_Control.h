@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Tutorial_Control_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 // than 30 screen pixels sideways from where it came down.
 class UI_Tutorial_Control : public UI_Tutorial_Control_Generated {
 public:
-    static constexpr const char* kName = "UI_Tutorial_Control";
+    static constexpr const char* kName = WindowNames::kUI_Tutorial_Control;
     static constexpr float kSwipeDistance = 30.0f;
     static constexpr float kSettleTime = 0.1f;
 

@@ -16,6 +16,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_Gray.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -55,16 +56,16 @@ const GameRunningData& ModelOf(const GameManager& gm) {
 
 const std::array<UI_WonderfulActivity::Entry, 6>& Entries() {
     static const std::array<UI_WonderfulActivity::Entry, 6> entries{{
-        {"LootEpic", RefreshGroups::kCheckEpicLotto, "UI_OfferGift_LootEpic", "Epictreasure_click",
+        {"LootEpic", RefreshGroups::kCheckEpicLotto, WindowNames::kUI_OfferGift_LootEpic, "Epictreasure_click",
          [](const GameManager& gm) { return Times(ModelOf(gm).mEpicLotto); }, nullptr, true, false},
-        {"GemWheel", RefreshGroups::kCheckGemWheel, "UI_GemWheel", "Gemturntable_click",
+        {"GemWheel", RefreshGroups::kCheckGemWheel, WindowNames::kUI_GemWheel, "Gemturntable_click",
          [](const GameManager& gm) { return Times(ModelOf(gm).mGemWheel_); },
          [](const GameManager& gm) { return gm.mIsFirstOpenGemWheel_; }, false, false},
-        {"TotalPay", RefreshGroups::kCheckmTotalPayData, "UI_OfferGift_TotalPay", nullptr,
+        {"TotalPay", RefreshGroups::kCheckmTotalPayData, WindowNames::kUI_OfferGift_TotalPay, nullptr,
          [](const GameManager& gm) { return Times(ModelOf(gm).mTotalPayData); },
          [](const GameManager& gm) { return gm.IsShowTotalPayMark; }, false, false},
         // The lucky chest's times are the controller's seconds.
-        {"LuckyChest", RefreshGroups::kCheckLuckyChest, "UI_LuckyChest", "TechnologyBox_click",
+        {"LuckyChest", RefreshGroups::kCheckLuckyChest, WindowNames::kUI_LuckyChest, "TechnologyBox_click",
          [](const GameManager& gm) {
              if (!ModelOf(gm).mLuckChestConfig_) return EventData{};
              return EventData{true,
@@ -72,7 +73,7 @@ const std::array<UI_WonderfulActivity::Entry, 6>& Entries() {
                               static_cast<std::uint64_t>(std::max<std::int64_t>(0, gm.mLuckyChestEndTime)) * 1000};
          },
          [](const GameManager& gm) { return gm.IsShowLuckyChestMark(); }, false, false},
-        {"CustomGift", RefreshGroups::kCheckCustomGift, "UI_OfferGift_Custom", nullptr,
+        {"CustomGift", RefreshGroups::kCheckCustomGift, WindowNames::kUI_OfferGift_Custom, nullptr,
          [](const GameManager& gm) { return Times(ModelOf(gm).mCustomGift_); },
          [](const GameManager& gm) { return gm.mCustomGiftBtnMarkTag_; }, false, true},
         {"BigBox", RefreshGroups::kCheckLuckyEpicBoxData, nullptr, nullptr,
@@ -153,14 +154,14 @@ void UI_WonderfulActivity::Init() {
         if (auto* button = login->GetComponent<engine::Button>())
             button->onClick().AddListener([this] {
                 if (mGm && mGm->NoonTimingLoginKAC() && mGm->NightTimingLoginKAC())
-                    WidgetSupport::OpenPopUpObject("UI_TimingLogin");
+                    WidgetSupport::OpenPopUpObject(WindowNames::kUI_TimingLogin);
             });
         ShowChild(login, std::string("Text_RemainingTime_") + kTimingLogin, false);
     }
     // The novice tasks are wired and never shown.
     if (engine::GameObject* novice = EntryObject(kTaskNovice)) {
         if (auto* button = novice->GetComponent<engine::Button>())
-            button->onClick().AddListener([] { WidgetSupport::OpenPopUpObject("UI_TaskNovice"); });
+            button->onClick().AddListener([] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_TaskNovice); });
         novice->SetActive(false);
     }
     if (mGm) mGm->ShowOrHideMainMenu(false);

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_WonderfulActivity_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ class GameManager;
 // running (time to the end), re-sorted every 60 frames so that the soonest end stands first.
 class UI_WonderfulActivity : public UI_WonderfulActivity_Generated {
 public:
-    static constexpr const char* kName = "UI_WonderfulActivity";
+    static constexpr const char* kName = WindowNames::kUI_WonderfulActivity;
     static constexpr int kRefreshFrames = 60;
 
     // One timed entry's data, read at opening and again on its bus group.

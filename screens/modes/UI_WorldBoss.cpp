@@ -19,6 +19,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <fmt/format.h>
 
@@ -102,7 +103,8 @@ void UI_WorldBoss::Init() {
     if (Btn_Leaderboard)
         Btn_Leaderboard->onClick().AddListener([this] {
             if (!activity) return;
-            if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp("UI_Ranking"), "UI_WorldBoss", "InitRankIndex"))
+            if (auto* w = WindowLink<IUI_Ranking>(OpenActivityPopUp(WindowNames::kUI_Ranking),
+                                                  WindowNames::kUI_WorldBoss, "InitRankIndex"))
                 w->InitRankIndex(static_cast<int>(activity->activityid()));
         });
     RegisterBackKey([this] { OnBack(); });
@@ -214,7 +216,7 @@ void UI_WorldBoss::OnBuyTime() {
         gm->GetRunningData()->ShowTips(ActivityEntrySequence::kNoTryTip, true, "");
         return;
     }
-    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp("UI_Activity_BuyPlayTime")))
+    if (auto* w = dynamic_cast<UI_Activity_BuyPlayTime*>(OpenActivityPopUp(WindowNames::kUI_Activity_BuyPlayTime)))
         w->InitByActivity(activity);
 }
 

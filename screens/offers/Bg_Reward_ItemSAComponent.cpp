@@ -29,6 +29,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -152,7 +153,7 @@ void Bg_Reward_ItemSAComponent::ClaimFree() {
     FireRefreshEvent(RefreshGroups::kUI_Token_RefreshUI);
     const auto granted = gm->GrantItems({mNormalItemData}, "gem_BattlePass", true);
     UI_Manager* ui = UI_Manager::GetInstance();
-    gm->CheckShowTokenBuy(ui ? ui->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
+    gm->CheckShowTokenBuy(ui ? ui->GetWindow<engine::GameObject>(WindowNames::kUI_GotItem) : nullptr);
     for (const auto& item : granted)
         if (item) BattlePass::TrackReward(*item, true, false);
     // The next claim's display gets an item of its own.
@@ -174,7 +175,7 @@ void Bg_Reward_ItemSAComponent::ClaimToken() {
                 ++claimed;
         }
         const bool lastTag = claimed != 2 && claimed + withoutFree >= static_cast<int>(levels->size());
-        OpenWindow<UI_TokenBuy_Popup>(UI_TokenBuy_Popup::kName, "PopUp",
+        OpenWindow<UI_TokenBuy_Popup>(UI_TokenBuy_Popup::kName, WidgetSupport::kPopUp,
                                       [lastTag](UI_TokenBuy_Popup& popup) { popup.SetmLastTag(lastTag); });
         return;
     }

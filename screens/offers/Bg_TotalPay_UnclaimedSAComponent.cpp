@@ -31,6 +31,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/PopupPanel.h"
 #include "ui/widgets/UI_GotItem.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -142,7 +143,7 @@ bool Bg_TotalPay_UnclaimedSAComponent::Claim() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckTotalPayMark);
     BackEnd::PushActionDelay(
         [granted] {
-            OpenWindow<UI_GotItem>("UI_GotItem", "PopUp", [&](UI_GotItem& dialog) {
+            OpenWindow<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp, [&](UI_GotItem& dialog) {
                 dialog.InitWithData(BaseItemView::Of(granted), true, false, kReason);
             });
         },

@@ -199,7 +199,7 @@ bool CustomGiftSAComponent::Buy() {
 
 void CustomGiftSAComponent::OpenPicker(int slot) {
     engine::Ref<CustomGiftSAComponent> self(this);
-    OpenWindow<UI_OfferGift_Custom_Selected>(UI_OfferGift_Custom_Selected::kName, "PopUp",
+    OpenWindow<UI_OfferGift_Custom_Selected>(UI_OfferGift_Custom_Selected::kName, WidgetSupport::kPopUp,
                                              [&](UI_OfferGift_Custom_Selected& picker) {
                                                  picker.SetShowUIByIndex(slot, this);
                                                  picker.OnDestroyCallBack = [self] {

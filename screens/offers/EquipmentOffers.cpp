@@ -6,6 +6,8 @@
 #include "persistence/config/GiftPacks.h"
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
 #include "screens/offers/UI_OfferGift_UpgradeMaterial_Equip.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -16,12 +18,12 @@ bool EquipmentOffers::HasSuperValueGift() {
 }
 
 void EquipmentOffers::OpenSuperValue() {
-    OpenWindow("UI_OfferGift_SuperValue", "PopUp");
+    OpenWindow(WindowNames::kUI_OfferGift_SuperValue, WidgetSupport::kPopUp);
 }
 
 bool EquipmentOffers::OpenMaterialOffer(GoodType kind, int level) {
     bool made = false;
-    OpenWindow<IUI_OfferGift_UpgradeMaterial_Equip>(UI_OfferGift_UpgradeMaterial_Equip::kName, "PopUp",
+    OpenWindow<IUI_OfferGift_UpgradeMaterial_Equip>(UI_OfferGift_UpgradeMaterial_Equip::kName, WidgetSupport::kPopUp,
                                                     [&](IUI_OfferGift_UpgradeMaterial_Equip& offer) {
                                                         offer.InitData(static_cast<int>(kind), level, true);
                                                         made = true;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_Activity_BuyPlayTime_Generated.h"
 
+#include "ui/WindowNames.h"
+
 #include <memory>
 
 class Activity;
@@ -11,7 +13,7 @@ namespace game {
 // One more entry to a server activity, or one more endless run, for diamonds.
 class UI_Activity_BuyPlayTime : public UI_Activity_BuyPlayTime_Generated {
 public:
-    static constexpr const char* kName = "UI_Activity_BuyPlayTime";
+    static constexpr const char* kName = WindowNames::kUI_Activity_BuyPlayTime;
     static constexpr int kTipNoEndlessPurchase = 50;
 
     std::shared_ptr<Activity> mActivity_;

@@ -23,6 +23,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
@@ -67,7 +68,7 @@ void UI_BuyEnergy_Popup::Init() {
     RefreshVideoIcon();
     if (Btn_VideoBuy) Btn_VideoBuy->onClick().AddListener([this] { OnVideoBuy(); });
     if (Btn_VideoTicket) Btn_VideoTicket->onClick().AddListener([this] { OnVideoTicket(); });
-    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow("UI_Vip", "PopUp"); });
+    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(WindowNames::kUI_Vip, WidgetSupport::kPopUp); });
     textStr = WidgetSupport::LabelFormat(Text_TMP_Time.get());
     RefreshFreeCount();
     RefreshGemCount();
@@ -167,7 +168,7 @@ void UI_BuyEnergy_Popup::OnVideoTicket() {
     const GameRunningData* model = LiveRunningData();
     if (closed_ || !model) return;
     if (model->GetMovieTicketCount() < 1) {
-        OpenWindow(UI_Tips_VideoTicket_Lack::kName, "PopUp");
+        OpenWindow(UI_Tips_VideoTicket_Lack::kName, WidgetSupport::kPopUp);
         return;
     }
     TicketGrant();

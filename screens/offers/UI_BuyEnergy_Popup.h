@@ -4,6 +4,7 @@
 
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace game {
 // Stamina for 100 diamonds (20) or for a rewarded video or a movie ticket (5).
 class UI_BuyEnergy_Popup : public UI_BuyEnergy_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_BuyEnergy_Popup";
+    static constexpr const char* kName = WindowNames::kUI_BuyEnergy_Popup;
     static constexpr int kGemPrice = 100;
     static constexpr int kGemStamina = 20;
     static constexpr int kFreeStamina = 5;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_CoinLack_Popup_Generated.h"
 
 #include "model/links/IUI_CoinLack_Popup.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace game {
 // Buys exactly the missing gold for diamonds, then runs the caller's action.
 class UI_CoinLack_Popup : public UI_CoinLack_Popup_Generated, public IUI_CoinLack_Popup {
 public:
-    static constexpr const char* kName = "UI_CoinLack_Popup";
+    static constexpr const char* kName = WindowNames::kUI_CoinLack_Popup;
 
     int mGoldCount_ = 0;
     int mDiamondCount_ = 0;

@@ -4,6 +4,7 @@
 
 #include "screens/hangar/HangarStage.h"
 #include "screens/offers/Btn_PlaneItem_ComeBackSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@ class PlayerPlaneData;
 // The returning player's free plane of choice, shown turning on the hangar's stage.
 class UI_ComeBack_Fighter : public UI_ComeBack_Fighter_Generated {
 public:
-    static constexpr const char* kName = "UI_ComeBack_Fighter";
+    static constexpr const char* kName = WindowNames::kUI_ComeBack_Fighter;
 
     int mSelectedIndex = 0;
     std::map<int, std::shared_ptr<PlayerPlaneData>> mAllPlaneDataDic;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_ComeBack_GlodFighter_Generated.h"
 
+#include "ui/WindowNames.h"
+
 #include <memory>
 
 namespace game {
@@ -11,7 +13,7 @@ class ChargePointInfo;
 // The come-back gold-fighter pack (product 60); the controller closes it after the purchase.
 class UI_ComeBack_GlodFighter : public UI_ComeBack_GlodFighter_Generated {
 public:
-    static constexpr const char* kName = "UI_ComeBack_GlodFighter";
+    static constexpr const char* kName = WindowNames::kUI_ComeBack_GlodFighter;
     std::shared_ptr<ChargePointInfo> mChargeInfo;
 
     void Init() override;

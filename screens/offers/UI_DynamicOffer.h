@@ -4,6 +4,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_DynamicOffer.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class ChargePointInfo;
 // The server's timed pack: its downloaded picture, the product of its pay id and its goods and equipment.
 class UI_DynamicOffer : public UI_DynamicOffer_Generated, public IUI_DynamicOffer {
 public:
-    static constexpr const char* kName = "UI_DynamicOffer";
+    static constexpr const char* kName = WindowNames::kUI_DynamicOffer;
 
     std::shared_ptr<DynamicOffer> mOfferData;
     // The picture's file in the download folder; empty for an address that is not https or ends in "/".

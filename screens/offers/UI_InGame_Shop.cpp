@@ -19,6 +19,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/TopMenu.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -36,7 +37,7 @@ constexpr int kUnlockedGiftsWithoutPurchaseType = 8;
 
 bool UI_InGame_Shop::CheckCollectUIExist() {
     return UI_Manager::IsInstantiated() &&
-           UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_CollectItem", "TopMost") != nullptr;
+           UI_Manager::GetInstance()->GetWindow<engine::GameObject>(WindowNames::kUI_CollectItem, "TopMost") != nullptr;
 }
 
 int UI_InGame_Shop::GetGoldCount(int index) const {

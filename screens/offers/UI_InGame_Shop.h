@@ -3,6 +3,7 @@
 #include "ui_holders/UI_InGame_Shop_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +24,7 @@ class IShopSections;
 // and every gold pack for diamonds, without video rows or badges.
 class UI_InGame_Shop : public UI_InGame_Shop_Generated {
 public:
-    static constexpr const char* kName = "UI_InGame_Shop";
+    static constexpr const char* kName = WindowNames::kUI_InGame_Shop;
 
     std::function<void()> ExitAc;
     std::shared_ptr<PaymentKAC> netGiftData;

@@ -98,10 +98,11 @@ void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* w
     if (!gm || !model || index < 0 || index >= static_cast<int>(goldSellDataList.size())) return;
     if (position >= mAddValue_) {
         const int cost = goldSellDataList[static_cast<std::size_t>(index)].mCost;
-        OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, "PopUp", [index, cost](UI_Tips_SpendGem& tip) {
-            tip.mSpendGem_ = cost;
-            tip.mConfirmCallBack_ = [index] { CurrencyPacks::BuyGoldRow(index, ""); };
-        });
+        OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, WidgetSupport::kPopUp,
+                                     [index, cost](UI_Tips_SpendGem& tip) {
+                                         tip.mSpendGem_ = cost;
+                                         tip.mConfirmCallBack_ = [index] { CurrencyPacks::BuyGoldRow(index, ""); };
+                                     });
         return;
     }
     if (model->GetMovieTicketCount() < 1) {

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_LackShop_Coin_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
+#include "ui/WindowNames.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class GoldSellInfo;
 // The gold lack shop: one free row (video or movie ticket) above the gold packs for diamonds.
 class UI_LackShop_Coin : public UI_LackShop_Coin_Generated {
 public:
-    static constexpr const char* kName = "UI_LackShop_Coin";
+    static constexpr const char* kName = WindowNames::kUI_LackShop_Coin;
 
     std::vector<GoldSellInfo> goldSellDataList;
     std::vector<engine::Ref<Btn_BuyCoin_LackShop_VideoSAComponent>> goldSellItemList;

@@ -5,6 +5,7 @@
 #include "controller/services/RewardedVideo.h"
 #include "model/links/IUI_LackShop_Gem.h"
 #include "screens/offers/CurrencyPacks.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ class DiamondSellInfo;
 // The diamond lack shop: the shop page's diamond packs and its video row in a window of their own.
 class UI_LackShop_Gem : public UI_LackShop_Gem_Generated, public IUI_LackShop_Gem {
 public:
-    static constexpr const char* kName = "UI_LackShop_Gem";
+    static constexpr const char* kName = WindowNames::kUI_LackShop_Gem;
 
     std::vector<DiamondSellInfo> diamondSellDataList;
     CurrencyPacks::DiamondRows rows;

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_LoyaltyCard_Generated.h"
 
+#include "ui/WindowNames.h"
+
 #include <string>
 
 namespace game {
@@ -9,7 +11,7 @@ namespace game {
 // The normal month card: sold, or in come-back mode given once (the only way out).
 class UI_LoyaltyCard : public UI_LoyaltyCard_Generated {
 public:
-    static constexpr const char* kName = "UI_LoyaltyCard";
+    static constexpr const char* kName = WindowNames::kUI_LoyaltyCard;
     static constexpr int kNormalType = 33;
     static constexpr int kNormalDiamonds = 300;
 

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_LoyaltyCard_CN_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class ChargePointInfo;
 // Both cards on two flip cards with their remaining time (the region edition's; nothing opens it here).
 class UI_LoyaltyCard_CN : public UI_LoyaltyCard_CN_Generated {
 public:
-    static constexpr const char* kName = "UI_LoyaltyCard_CN";
+    static constexpr const char* kName = WindowNames::kUI_LoyaltyCard_CN;
     static constexpr int kDistinguishedType = 83;
     static constexpr int kDistinguishedDiamonds = 1500;
 

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_Custom_Generated.h"
 
 #include "screens/offers/CustomGiftSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@ namespace game {
 // The custom gift offer: three rows and the countdown to the offer's end.
 class UI_OfferGift_Custom : public UI_OfferGift_Custom_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_Custom";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_Custom;
 
     std::uint64_t mEndTime_ = 0;
     std::string mTimeStr_;

@@ -5,6 +5,7 @@
 #include "screens/offers/CustomGiftSAComponent.h"
 #include "screens/offers/Item_SelectedSAComponent.h"
 #include "screens/offers/Mask_SelectedSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <map>
 #include <vector>
@@ -14,7 +15,7 @@ namespace game {
 // The picker of one row's two slots; Confirm hands its working copy to the row.
 class UI_OfferGift_Custom_Selected : public UI_OfferGift_Custom_Selected_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_Custom_Selected";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_Custom_Selected;
 
     engine::Ref<CustomGiftSAComponent> mCostomGift;
     CustomGiftGroups mAllNewData_;

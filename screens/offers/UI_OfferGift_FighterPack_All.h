@@ -4,6 +4,7 @@
 
 #include "screens/links/IUI_OfferGift_FighterPack_All.h"
 #include "screens/offers/GiftItemCell.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class ChargePointInfo;
 class UI_OfferGift_FighterPack_All final : public UI_OfferGift_FighterPack_All_Generated,
                                            public IUI_OfferGift_FighterPack_All {
 public:
-    static constexpr const char* kName = "UI_OfferGift_FighterPack_All";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_FighterPack_All;
 
     std::vector<std::shared_ptr<ChargePointInfo>> mChargeInfos;
     std::vector<engine::Ref<engine::Image>> mFighterImgs;

@@ -4,6 +4,7 @@
 
 #include "screens/links/IComeBackOffer.h"
 #include "screens/offers/Legend_GiftSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class BaseItemData;
 // The three legend packs, at their normal price or, with the come-back tag, as the come-back products.
 class UI_OfferGift_LegendReappear : public UI_OfferGift_LegendReappear_Generated, public IComeBackOffer {
 public:
-    static constexpr const char* kName = "UI_OfferGift_LegendReappear";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_LegendReappear;
 
     bool mComeBackTag = false;
     std::vector<engine::Ref<engine::Text>> mRewardsInfoTextsList_;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class ChargePointInfo;
 // level-fund list; this window sells the fund, marks the day's visit and scrolls to the first claimable rung.
 class UI_OfferGift_LevelUp : public UI_OfferGift_LevelUp_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_LevelUp";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_LevelUp;
     static constexpr int kChargeType = 80;
 
     int jumpIndex = 0;

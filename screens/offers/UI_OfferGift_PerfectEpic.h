@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_OfferGift_PerfectEpic.h"
 #include "screens/offers/PooledEquipIcons.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class ChargePointInfo;
 // The epic equipment packs after a lost stage: the perfect epic (1, kind 91) or the epic suit (2, kind 90).
 class UI_OfferGift_PerfectEpic : public UI_OfferGift_PerfectEpic_Generated, public IUI_OfferGift_PerfectEpic {
 public:
-    static constexpr const char* kName = "UI_OfferGift_PerfectEpic";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_PerfectEpic;
     static constexpr int GTE_none = 0;
     static constexpr int GTE_perfectEpic = 1;
     static constexpr int GTE_epicSuit = 2;

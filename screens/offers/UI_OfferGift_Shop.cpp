@@ -90,7 +90,7 @@ void UI_OfferGift_Shop::InitDailySupply() {
             },
             RefreshGroups::kPaymentResultWithPayload);
     if (Btn_VideoBuy) Btn_VideoBuy->onClick().AddListener([this] { Claim(); });
-    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(UI_Vip::kName, "PopUp"); });
+    if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(UI_Vip::kName, WidgetSupport::kPopUp); });
     UpdateDailySupplyUI();
     // The supply panel stands first in the gift list.
     if (DailyGift_Video && DailyGift) {

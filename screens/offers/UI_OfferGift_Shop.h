@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_Shop_Generated.h"
 
 #include "controller/services/RewardedVideo.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class BaseItemData;
 // The daily supply (30 diamonds and the day's item, for a video or a movie ticket) and the day's gift packs.
 class UI_OfferGift_Shop : public UI_OfferGift_Shop_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_Shop";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_Shop;
     static constexpr int kMaxSortingOrder = 50;
     static constexpr int kNextSortingOrder = 62;
 

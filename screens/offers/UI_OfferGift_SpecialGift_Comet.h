@@ -5,6 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "screens/links/IUI_OfferGift_SpecialGift.h"
 #include "screens/offers/GiftRewardList.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class ChargePointInfo;
 class UI_OfferGift_SpecialGift_Comet : public UI_OfferGift_SpecialGift_Comet_Generated,
                                        public IUI_OfferGift_SpecialGift {
 public:
-    static constexpr const char* kName = "UI_OfferGift_SpecialGift_Comet";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_SpecialGift_Comet;
 
     std::shared_ptr<KAC> mKac_;
     std::shared_ptr<ChargePointInfo> mChargeData;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_SuperValue_Generated.h"
 
 #include "screens/links/IUI_OfferGift_SuperValue.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ namespace game {
 // The super-value offer window: the normal (1) or small (2) pack for the player's progress.
 class UI_OfferGift_SuperValue : public UI_OfferGift_SuperValue_Generated, public IUI_OfferGift_SuperValue {
 public:
-    static constexpr const char* kName = "UI_OfferGift_SuperValue";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_SuperValue;
 
     int mType_ = 1;
     bool mIsPopByMainMenu_ = true;

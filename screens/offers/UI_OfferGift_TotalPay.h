@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_TotalPay_Generated.h"
 
 #include "screens/offers/Bg_TotalPay_UnclaimedSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ namespace game {
 // The cumulative-spending window: the sum, the bar over the tiers, the next amount, the countdown and the rules.
 class UI_OfferGift_TotalPay : public UI_OfferGift_TotalPay_Generated {
 public:
-    static constexpr const char* kName = "UI_OfferGift_TotalPay";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_TotalPay;
     static constexpr float kRewardDialogDelay = 1.5f;
 
     std::vector<std::shared_ptr<TotalPayTier>> mPayRewardDataList;

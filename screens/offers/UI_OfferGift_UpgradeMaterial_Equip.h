@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_UpgradeMaterial_Equip_Generated.h"
 
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Equip.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class ItemData;
 class UI_OfferGift_UpgradeMaterial_Equip : public UI_OfferGift_UpgradeMaterial_Equip_Generated,
                                            public IUI_OfferGift_UpgradeMaterial_Equip {
 public:
-    static constexpr const char* kName = "UI_OfferGift_UpgradeMaterial_Equip";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_UpgradeMaterial_Equip;
 
     int mType = 0;
     int mLevel = 0;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_OfferGift_UpgradeMaterial_Plane_Generated.h"
 
 #include "screens/links/IUI_OfferGift_UpgradeMaterial_Plane.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class PlayerPlaneData;
 class UI_OfferGift_UpgradeMaterial_Plane : public UI_OfferGift_UpgradeMaterial_Plane_Generated,
                                            public IUI_OfferGift_UpgradeMaterial_Plane {
 public:
-    static constexpr const char* kName = "UI_OfferGift_UpgradeMaterial_Plane";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_UpgradeMaterial_Plane;
 
     std::shared_ptr<PlayerPlaneData> mPlaneData_;
     int mGt_ = 6;

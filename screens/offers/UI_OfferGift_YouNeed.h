@@ -4,6 +4,7 @@
 
 #include "controller/links/IUI_OfferGift_YouNeed.h"
 #include "screens/offers/PooledEquipIcons.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class ChargePointInfo;
 // (kind 24); one panel shows.
 class UI_OfferGift_YouNeed : public UI_OfferGift_YouNeed_Generated, public IUI_OfferGift_YouNeed {
 public:
-    static constexpr const char* kName = "UI_OfferGift_YouNeed";
+    static constexpr const char* kName = WindowNames::kUI_OfferGift_YouNeed;
 
     int supplyGoldCount = 0;
     std::vector<std::shared_ptr<BaseEquipmentData>> mEquipDataList;

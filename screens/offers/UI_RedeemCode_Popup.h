@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_RedeemCode_Popup_Generated.h"
 
+#include "ui/WindowNames.h"
+
 #include <string>
 
 namespace game {
@@ -9,7 +11,7 @@ namespace game {
 // The redeem-code pop-up: the claim shows only with a code typed; codes are not checked on the device.
 class UI_RedeemCode_Popup : public UI_RedeemCode_Popup_Generated {
 public:
-    static constexpr const char* kName = "UI_RedeemCode_Popup";
+    static constexpr const char* kName = WindowNames::kUI_RedeemCode_Popup;
     static bool IsValidCDKey(const std::string& text) { return !text.empty(); }
     void Init() override;
     void Leave();

@@ -4,6 +4,7 @@
 
 #include "screens/links/IUI_SpecialGift_Popup.h"
 #include "screens/offers/GiftRewardList.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ class ChargePointInfo;
 // The special gift's pop-up: the pack or the store product, its rewards, one purchase; closes on kinds 25 and 26.
 class UI_SpecialGift_Popup : public UI_SpecialGift_Popup_Generated, public IUI_SpecialGift_Popup {
 public:
-    static constexpr const char* kName = "UI_SpecialGift_Popup";
+    static constexpr const char* kName = WindowNames::kUI_SpecialGift_Popup;
 
     std::shared_ptr<KAC> mKac_;
     std::shared_ptr<ChargePointInfo> mChargeData;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Tips_SpendGem_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ namespace game {
 // runs the action; cancel only closes. It stays off the back-key stack.
 class UI_Tips_SpendGem : public UI_Tips_SpendGem_Generated {
 public:
-    static constexpr const char* kName = "UI_Tips_SpendGem";
+    static constexpr const char* kName = WindowNames::kUI_Tips_SpendGem;
 
     int mSpendGem_ = 0;
     std::function<void()> mConfirmCallBack_;

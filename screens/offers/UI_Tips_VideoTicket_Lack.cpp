@@ -41,7 +41,7 @@ void UI_Tips_VideoTicket_Lack::OnDestroy() {
     UI_Tips_VideoTicket_Lack_Generated::OnDestroy();
     if (!mIsGoTo_ || !UI_Manager::IsInstantiated()) return;
     UI_Manager* ui = UI_Manager::GetInstance();
-    ui->RemoveAllWindowByLayerName("PopUp");
+    ui->RemoveAllWindowByLayerName(WidgetSupport::kPopUp);
     ui->InvokeRefreshEvent("0", RefreshGroups::kTopbar_SkipToPage);
 }
 

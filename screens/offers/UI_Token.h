@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/offers/Bg_Reward_ItemSAComponent.h"
+#include "ui/WindowNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,7 @@ class PassAward;
 // The season's window: its level, the kills to the next, a row per level, claim all and the pass's purchase.
 class UI_Token : public UI_Token_Generated {
 public:
-    static constexpr const char* kName = "UI_Token";
+    static constexpr const char* kName = WindowNames::kUI_Token;
     static constexpr float kRowHeight = 195.0f;
     static constexpr int kMaxSortingOrder = 50;
     static constexpr int kNextSortingOrder = 62;

@@ -3,6 +3,7 @@
 #include "ui_holders/UI_TokenBuy_Popup_Generated.h"
 
 #include "controller/links/IUI_TokenBuy_Popup.h"
+#include "ui/WindowNames.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class ChargePointInfo;
 // The pass's offer: the unlock text, or the max-level text once the free rewards are used up.
 class UI_TokenBuy_Popup : public UI_TokenBuy_Popup_Generated, public IUI_TokenBuy_Popup {
 public:
-    static constexpr const char* kName = "UI_TokenBuy_Popup";
+    static constexpr const char* kName = WindowNames::kUI_TokenBuy_Popup;
 
     std::shared_ptr<ChargePointInfo> mChargeInfo;
     bool mLastTag = false;

@@ -72,7 +72,7 @@ void UI_Video_AdOrTickets::OnVideoTicket() {
         if (gm && gm->IsInFightScene)
             gm->ShowTips(kTipNoTicketInBattle);
         else
-            OpenWindow(UI_Tips_VideoTicket_Lack::kName, "PopUp");
+            OpenWindow(UI_Tips_VideoTicket_Lack::kName, WidgetSupport::kPopUp);
     }
     if (closed_) return;
     RefreshTickCount();

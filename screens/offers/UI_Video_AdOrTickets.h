@@ -5,6 +5,7 @@
 #include "controller/links/IUI_Video_AdOrTickets.h"
 #include "controller/services/RewardedVideo.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace game {
 // Pays a video reward by a rewarded video or one movie ticket and tells the caller which; the caller grants.
 class UI_Video_AdOrTickets : public UI_Video_AdOrTickets_Generated, public IUI_Video_AdOrTickets {
 public:
-    static constexpr const char* kName = "UI_Video_AdOrTickets";
+    static constexpr const char* kName = WindowNames::kUI_Video_AdOrTickets;
     static constexpr int kTipNoVideo = 41;
     static constexpr int kTipNoTicketInBattle = 90;
 

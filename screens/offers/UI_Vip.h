@@ -3,6 +3,7 @@
 #include "ui_holders/UI_Vip_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class ChargePointInfo;
 // are the controller's; this window only reads them and starts purchases.
 class UI_Vip : public UI_Vip_Generated {
 public:
-    static constexpr const char* kName = "UI_Vip";
+    static constexpr const char* kName = WindowNames::kUI_Vip;
     static constexpr int kSilverType = 42;
     static constexpr int kGoldType = 43;
     static constexpr float kWaitSeconds = 10.0f;

@@ -40,7 +40,7 @@ void UI_Vip_RemoveVideo::Init() {
 void UI_Vip_RemoveVideo::OpenVip() {
     if (closed_) return;
     bool opened = false;
-    OpenWindow<UI_Vip>(UI_Vip::kName, "PopUp", [this, &opened](UI_Vip& vip) {
+    OpenWindow<UI_Vip>(UI_Vip::kName, WidgetSupport::kPopUp, [this, &opened](UI_Vip& vip) {
         opened = true;
         vip.SetCallBack(exitAc, vipAc);
     });

@@ -2,6 +2,8 @@
 
 #include "ui_holders/UI_Vip_RemoveVideo_Generated.h"
 
+#include "ui/WindowNames.h"
+
 #include <functional>
 
 namespace game {
@@ -9,7 +11,7 @@ namespace game {
 // A small offer that leads to the VIP window, handing it its own callbacks.
 class UI_Vip_RemoveVideo : public UI_Vip_RemoveVideo_Generated {
 public:
-    static constexpr const char* kName = "UI_Vip_RemoveVideo";
+    static constexpr const char* kName = WindowNames::kUI_Vip_RemoveVideo;
 
     std::function<void()> exitAc;
     std::function<void()> vipAc;

@@ -18,6 +18,7 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/road/TapTargets.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/HVPageView.h"
 
 #include <fmt/format.h>
@@ -41,18 +42,21 @@ bool Window(UI_Manager& ui, const char* name) {
 
 // In the order the road meets them, so two that come up in one frame are listed as the player sees them.
 const Screen kScreens[] = {
-    {"first scene", [](UI_Manager& ui) { return Window(ui, "UI_SplashPre") || Window(ui, "UI_SplashPre_CN"); }},
-    {"splash", [](UI_Manager& ui) { return Window(ui, "UI_Splash"); }},
-    {"main menu", [](UI_Manager& ui) { return Window(ui, "UI_MainMenu"); }},
+    {"first scene",
+     [](UI_Manager& ui) {
+         return Window(ui, WindowNames::kUI_SplashPre) || Window(ui, WindowNames::kUI_SplashPre_CN);
+     }},
+    {"splash", [](UI_Manager& ui) { return Window(ui, WindowNames::kUI_Splash); }},
+    {"main menu", [](UI_Manager& ui) { return Window(ui, WindowNames::kUI_MainMenu); }},
     {"play page",
      [](UI_Manager& ui) {
-         auto* menu = ui.GetWindow<UI_MainMenu>("UI_MainMenu");
+         auto* menu = ui.GetWindow<UI_MainMenu>(WindowNames::kUI_MainMenu);
          HVPageView* pager = menu ? menu->PageView() : nullptr;
          return pager && pager->CurrentPage() == UI_MainMenu::kPlayPage;
      }},
-    {"loading", [](UI_Manager& ui) { return Window(ui, "UI_Loading"); }},
-    {"battle", [](UI_Manager& ui) { return Window(ui, "UI_InGame"); }},
-    {"results", [](UI_Manager& ui) { return Window(ui, "UI_GameOver"); }},
+    {"loading", [](UI_Manager& ui) { return Window(ui, WindowNames::kUI_Loading); }},
+    {"battle", [](UI_Manager& ui) { return Window(ui, WindowNames::kUI_InGame); }},
+    {"results", [](UI_Manager& ui) { return Window(ui, WindowNames::kUI_GameOver); }},
 };
 
 constexpr std::size_t kBattle = 5;
@@ -125,7 +129,7 @@ struct RoadLog::Grants {
     void Heard(const BaseItemData& item, const std::string& reason) {
         GameManager* gm = LiveGameManager();
         if (!gm || !gm->ArchiveIsLoad() || gm->IsInFightScene) return;
-        if (UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->IsWindowExist("UI_GameOver")) return;
+        if (UI_Manager::IsInstantiated() && UI_Manager::GetInstance()->IsWindowExist(WindowNames::kUI_GameOver)) return;
         const long long frame = engine::Time::frameCount();
         if (list.empty() || frame != lastFrame || reason != lastReason) {
             list.push_back(RoadGrant{.source = GrantSource(reason)});
@@ -197,7 +201,7 @@ void RoadLog::Observe() {
     }
     // The results book their rewards when they start, which for a window opened late in a frame is the next one.
     if (resultsToBook_) {
-        const UI_GameOver* results = ui->GetWindow<UI_GameOver>("UI_GameOver");
+        const UI_GameOver* results = ui->GetWindow<UI_GameOver>(WindowNames::kUI_GameOver);
         if (!results) {
             resultsToBook_ = false;
         } else if (results->HasStarted()) {
@@ -216,7 +220,7 @@ void RoadLog::Reached(const std::string& name) {
 
 void RoadLog::BookResults() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    const UI_GameOver* results = ui ? ui->GetWindow<UI_GameOver>("UI_GameOver") : nullptr;
+    const UI_GameOver* results = ui ? ui->GetWindow<UI_GameOver>(WindowNames::kUI_GameOver) : nullptr;
     GameManager* gm = LiveGameManager();
     if (!results || !gm || !gm->GetRunningData()) return;
     Booking b;

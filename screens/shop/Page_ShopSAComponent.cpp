@@ -29,6 +29,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/ScrollRectCenter.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -103,7 +104,9 @@ void Page_ShopSAComponent::Start() {
     InitGoldSellInfo();
     InitStageGiftInfo();
     InitLoginGiftInfo();
-    if (Btn_CustomGift) Btn_CustomGift->onClick().AddListener([] { OpenWindow("UI_OfferGift_Custom", "PopUp"); });
+    if (Btn_CustomGift)
+        Btn_CustomGift->onClick().AddListener(
+            [] { OpenWindow(WindowNames::kUI_OfferGift_Custom, WidgetSupport::kPopUp); });
     CheckCustomGift();
     InitFighterPack();
     CheckSuperValuePack();
@@ -290,7 +293,7 @@ void Page_ShopSAComponent::InitGoldSellInfo() {
             } else {
                 const int cost = row.mCost;
                 w->Btn->onClick().AddListener([self, index, cost] {
-                    OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, "PopUp",
+                    OpenWindow<UI_Tips_SpendGem>(UI_Tips_SpendGem::kName, WidgetSupport::kPopUp,
                                                  [self, index, cost](UI_Tips_SpendGem& tip) {
                                                      tip.mSpendGem_ = cost;
                                                      tip.mConfirmCallBack_ = [self, index] {

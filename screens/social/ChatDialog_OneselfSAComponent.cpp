@@ -4,6 +4,7 @@
 #include "controller/LiveGameManager.h"
 #include "screens/links/WindowLink.h"
 #include "screens/social/ChatMessageSteps.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 
 namespace game {
@@ -17,8 +18,8 @@ void ChatDialog_OneselfSAComponent::Init(const AerixMqttMsg& msg) {
         Bg_Avatar->onClick().RemoveAllListeners();
         Bg_Avatar->onClick().AddListener([] {
             if (GameManager* gm = LiveGameManager())
-                if (auto* info = WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "ChatDialog_Oneself",
-                                                            "UI_PlayerInfo.ShowSelfInfo"))
+                if (auto* info = WindowLink<IUI_PlayerInfo>(gm->CreatePopUp(WindowNames::kUI_PlayerInfo),
+                                                            "ChatDialog_Oneself", "UI_PlayerInfo.ShowSelfInfo"))
                     info->ShowSelfInfo(0);
         });
     }

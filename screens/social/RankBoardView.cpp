@@ -21,6 +21,7 @@
 #include "screens/links/WindowLink.h"
 #include "screens/modes/ActivityShared.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/TopMenu.h"
@@ -46,8 +47,8 @@ void ShowMedals(const RankOwnRow& row, int rank) {
 void RankBoardView::OpenOwnProfile(int rankTag) {
     GameManager* gm = LiveGameManager();
     if (!gm) return;
-    if (auto* info =
-            WindowLink<IUI_PlayerInfo>(gm->CreatePopUp("UI_PlayerInfo"), "RankBoard", "UI_PlayerInfo.ShowSelfInfo"))
+    if (auto* info = WindowLink<IUI_PlayerInfo>(gm->CreatePopUp(WindowNames::kUI_PlayerInfo), "RankBoard",
+                                                "UI_PlayerInfo.ShowSelfInfo"))
         info->ShowSelfInfo(rankTag);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_Chat_Channel";
+constexpr const char* kWindowName = WindowNames::kUI_Chat_Channel;
 constexpr int kPvpActivity = 11;
 constexpr int kActivityStageIndex = 2000;
 // The search panel's cancel button shows after this many seconds.
@@ -238,7 +239,7 @@ bool UI_Chat_Channel::CheckStakeMoney(int costType, int cost) {
     if (!gm || !model) return false;
     const bool diamonds = costType == 1;
     if ((diamonds ? model->DiamondCount() : model->GoldCount()) >= cost) return true;
-    gm->CreatePopUp(diamonds ? "UI_LackShop_Gem" : "UI_LackShop_Coin");
+    gm->CreatePopUp(diamonds ? WindowNames::kUI_LackShop_Gem : WindowNames::kUI_LackShop_Coin);
     return false;
 }
 

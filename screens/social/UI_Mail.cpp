@@ -11,6 +11,7 @@
 #include "screens/social/Panel_Mail_TextSAComponent.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ void UI_Mail::Fire(const std::string& group) {
 
 void UI_Mail::CloseMailbox() {
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", std::string(NAME), true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, std::string(NAME), true);
 }
 
 void UI_Mail::ShowTexts(const engine::Ref<engine::Text>& title, const engine::Ref<engine::Text>& body,

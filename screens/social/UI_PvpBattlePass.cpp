@@ -24,12 +24,14 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpBattlePass";
+constexpr const char* kWindowName = WindowNames::kUI_PvpBattlePass;
 constexpr int kBattlePassCharge = 22;
 constexpr const char* kClaimReason = "gem_PvpBattlePass";
 constexpr const char* kClaimAllReason = "gem_PvpBattlePassAll";
@@ -166,8 +168,9 @@ void UI_PvpBattlePass::ClaimFree(int level) {
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->InvokeRefreshEvent("", RefreshGroups::kUI_PvpBattlePass_RefreshUI);
     if (auto item = Make(*m, *pass->mNormalAward_)) gm->GrantItems({item}, kClaimReason, true);
-    gm->CheckShowTokenBuy(
-        UI_Manager::GetInstance() ? UI_Manager::GetInstance()->GetWindow<engine::GameObject>("UI_GotItem") : nullptr);
+    gm->CheckShowTokenBuy(UI_Manager::GetInstance()
+                              ? UI_Manager::GetInstance()->GetWindow<engine::GameObject>(WindowNames::kUI_GotItem)
+                              : nullptr);
 }
 
 bool UI_PvpBattlePass::LastChance(const GameRunningData& m) {
@@ -187,7 +190,7 @@ void UI_PvpBattlePass::ClaimToken(int level) {
     const PvpBattlePass* pass = LevelOf(m, level);
     if (!gm || !pass || !pass->mTokenAward_) return;
     if (!m->mHasPvpPassToken_) {
-        if (auto* offer = WindowLink<IUI_TokenBuy_Popup>(gm->CreatePopUp("UI_TokenBuy_Popup"), kWindowName,
+        if (auto* offer = WindowLink<IUI_TokenBuy_Popup>(gm->CreatePopUp(WindowNames::kUI_TokenBuy_Popup), kWindowName,
                                                          "UI_TokenBuy_Popup.SetmLastTag"))
             offer->SetmLastTag(LastChance(*m));
         return;
@@ -215,7 +218,7 @@ void UI_PvpBattlePass::CloseWindow() {
         if (row) row->ReturnTokenParticle();
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
         ui->InvokeRefreshEvent("", RefreshGroups::kPvpMenu_RefreshPassTips);
-        ui->RemoveWindowByName("PopUp", kWindowName, true);
+        ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
     }
     AdvertisementHelper::ShowInterBattlePass();
 }

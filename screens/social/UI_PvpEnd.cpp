@@ -18,6 +18,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ItemEnums.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -27,7 +28,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpEnd";
+constexpr const char* kWindowName = WindowNames::kUI_PvpEnd;
 constexpr const char* kPrizeReason = "gem_PvpWin2";
 
 engine::SkeletonGraphic* Skeleton(const engine::Ref<engine::GameObject>& go) {

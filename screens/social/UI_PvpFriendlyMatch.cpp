@@ -12,6 +12,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpFriendlyMatch";
+constexpr const char* kWindowName = WindowNames::kUI_PvpFriendlyMatch;
 
 template <class C>
 bool Active(const engine::Ref<C>& c) {
@@ -60,7 +61,7 @@ void UI_PvpFriendlyMatch::ChooseStake(int index) {
     const int stake = kStakes[static_cast<std::size_t>(index)];
     const bool diamonds = index == kDiamondStake;
     if ((diamonds ? model->DiamondCount() : model->GoldCount()) < stake) {
-        gm->CreatePopUp(diamonds ? "UI_LackShop_Gem" : "UI_LackShop_Coin");
+        gm->CreatePopUp(diamonds ? WindowNames::kUI_LackShop_Gem : WindowNames::kUI_LackShop_Coin);
         return;
     }
     UI_WindowBase::SetShown(Mask1, true);

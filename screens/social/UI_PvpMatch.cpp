@@ -22,6 +22,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/FlagSpritePath.h"
 #include "ui/widgets/ItemEquip.h"
 
@@ -33,7 +34,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpMatch";
+constexpr const char* kWindowName = WindowNames::kUI_PvpMatch;
 constexpr int kPvpActivity = 11;
 constexpr int kRobotChance = 20;  // draws up to this find nobody
 
@@ -315,7 +316,7 @@ bool UI_PvpMatch::CostFee(GameManager& gm, AXChatManager& chat, PvpFriendlyType 
     if (balance < stake.amount) {
         engine::Log::Warning(fmt::format("UI_PvpMatch: the stake of {} is short ({} of {}); the match is called off",
                                          static_cast<int>(type), balance, stake.amount));
-        gm.CreatePopUp(gold ? "UI_LackShop_Coin" : "UI_LackShop_Gem");
+        gm.CreatePopUp(gold ? WindowNames::kUI_LackShop_Coin : WindowNames::kUI_LackShop_Gem);
         return false;
     }
     model->ConsumeStorageItem(stake.currency, stake.amount, true, "gem_Pvp");

@@ -18,12 +18,13 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpMenu";
+constexpr const char* kWindowName = WindowNames::kUI_PvpMenu;
 
 void CloseMenu() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(kWindowName, true, 0);
@@ -75,11 +76,11 @@ void UI_PvpMenu::OnButtonListener() {
     if (Btn_1v1) Btn_1v1->onClick().AddListener([this] { On1v1(); });
     if (Btn_Friendly_Match)
         Btn_Friendly_Match->onClick().AddListener([] {
-            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpFriendlyMatch");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp(WindowNames::kUI_PvpFriendlyMatch);
         });
     if (Bg_LadderPass)
         Bg_LadderPass->onClick().AddListener([] {
-            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp("UI_PvpBattlePass");
+            if (GameManager* gm = LiveGameManager()) gm->CreatePopUp(WindowNames::kUI_PvpBattlePass);
         });
     if (Btn_Help)
         Btn_Help->onClick().AddListener([this] {

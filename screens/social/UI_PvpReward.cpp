@@ -18,9 +18,11 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ModelRecords.h"
 #include "ui/widgets/PvpRankRewardCell.h"
 #include "ui/widgets/PvpRankRewardScrollController.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_PvpReward";
+constexpr const char* kWindowName = WindowNames::kUI_PvpReward;
 constexpr const char* kCellTemplate = "UI/Widgets/PvpRankRewardCell";
 constexpr const char* kClaimAllReason = "gem_PvpReward";
 
@@ -190,7 +192,7 @@ void UI_PvpReward::GetAllRewards() {
 
 void UI_PvpReward::CloseWindow() {
     RefuseClicksUntilDestroyed();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
 }
 
 void UI_PvpReward::OnDestroy() {

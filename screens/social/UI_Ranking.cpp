@@ -16,13 +16,14 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_Ranking";
+constexpr const char* kWindowName = WindowNames::kUI_Ranking;
 
 }  // namespace
 

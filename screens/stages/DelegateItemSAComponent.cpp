@@ -24,7 +24,9 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UI_GotItem.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -218,8 +220,8 @@ void DelegateItemSAComponent::Claim() {
     mBountyMissionRuntime_ = nullptr;
     const BaseItemList list = BaseItemView::Of(granted);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        if (auto* got =
-                ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", "PopUp", UI_Manager::UIAddType::eSuperposition))
+        if (auto* got = ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+                                                                 UI_Manager::UIAddType::eSuperposition))
             got->InitWithData(list, false, false, "");
     // The board's other cards point into the list that just lost an entry: the board builds them again.
     if (mFatherUI_) mFatherUI_->BuildCards();

@@ -12,6 +12,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -173,8 +175,8 @@ void StageSAComponent::OpenSelectStage() {
         m->SetActive(true);
     }
     UI_Manager* ui = UI_Manager::GetInstance();
-    auto* window = ui ? ui->CreateAndAddWindowByName<UI_SelectStage>("UI_SelectStage", "PopUp",
-                                                                     UI_Manager::UIAddType::eSuperposition)
+    auto* window = ui ? ui->CreateAndAddWindowByName<UI_SelectStage>(
+                            WindowNames::kUI_SelectStage, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)
                       : nullptr;
     if (window) window->SetModelObj(mAllStageModelObj_.get(), mModelList_, mShowDataList_);
 }

@@ -12,6 +12,8 @@
 #include "screens/stages/Bg_NewSkill_ItemSAComponent.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <array>
 #include <charconv>
@@ -20,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kWindowName = "UI_StageUnlocked";
+constexpr const char* kWindowName = WindowNames::kUI_StageUnlocked;
 constexpr const char* kSkillGroup = RefreshGroups::kStageUnlocked_Skill_Info_Show;
 constexpr const char* kDetailPanel = "StageUnlocked_Item_Desc";
 
@@ -91,7 +93,7 @@ void UI_StageUnlocked::CloseWindow() {
         RefuseClicksUntilDestroyed();
         if (mIndex_ == 2 || mIndex_ == 3) mGm_->mReadyShowEquipSupplyTag = true;
     }
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
 }
 
 void UI_StageUnlocked::Reflect(engine::TypeBuilder<UI_StageUnlocked>& t) {

@@ -20,6 +20,7 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
 
@@ -188,7 +189,7 @@ engine::Routine UI_Sweep_Over::ShowRoutine(UI_Sweep_Over* self) {
             self->mCurExp_ -= self->mRankExp_;
             self->mRankExp_ = model->GetRankUpgradeExp(self->mRankLevel_ - 1);
             if (self->Text_TMP_Level) self->Text_TMP_Level->SetText(std::to_string(self->mRankLevel_));
-            if (engine::GameObject* w = gm->CreatePopUp("UI_LevelUp_Reward")) {
+            if (engine::GameObject* w = gm->CreatePopUp(WindowNames::kUI_LevelUp_Reward)) {
                 if (auto* reward = w->GetComponent<UI_LevelUp_Reward>()) reward->InitWithData(self->mRankLevel_);
                 co_await GameManager::WaitWindowGone(w);
             }

@@ -16,6 +16,8 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <fmt/format.h>
 
@@ -204,7 +206,7 @@ void UI_Sweep_SelectPlane::StartSweep() {
 engine::Routine UI_Sweep_SelectPlane::OpenBuyEnergy() {
     co_await engine::WaitForSeconds(kBuyEnergyDelay);
     if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->CreateAndAddWindowByName<UI_WindowBase>("UI_BuyEnergy_Popup", "PopUp",
+        ui->CreateAndAddWindowByName<UI_WindowBase>(WindowNames::kUI_BuyEnergy_Popup, WidgetSupport::kPopUp,
                                                     UI_Manager::UIAddType::eSuperposition);
 }
 

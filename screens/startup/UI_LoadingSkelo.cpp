@@ -10,6 +10,7 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/startup/LoadingTips.h"
 #include "ui/UI_Manager.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <exception>
 #include <string>
@@ -107,7 +108,7 @@ void UI_LoadingSkelo::GoToLoadingScene() {
 }
 
 void UI_LoadingSkelo::RemoveCurtain() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("PopUp", kWindowName, true);
+    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kWindowName, true);
 }
 
 void UI_LoadingSkelo::ShowTip() {

@@ -5,6 +5,7 @@
 #include "controller/links/IUI_LoadingSkelo.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/WindowNames.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ namespace game {
 // black instead. Each curtain acts once.
 class UI_LoadingSkelo : public UI_LoadingSkelo_Generated, public IUI_LoadingSkelo {
 public:
-    static constexpr const char* kWindowName = "UI_LoadingSkelo";
+    static constexpr const char* kWindowName = WindowNames::kUI_LoadingSkelo;
     static constexpr const char* kCloseState = "Loading_Close";
     static constexpr const char* kOpenState = "Loading_Open";
     static constexpr int kLoadingSound = 7;

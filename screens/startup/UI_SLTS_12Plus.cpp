@@ -1,13 +1,15 @@
 #include "screens/startup/UI_SLTS_12Plus.h"
 
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
 void UI_SLTS_12Plus::Init() {
     if (Btn_Close) {
         Btn_Close->onClick().AddListener([] {
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_SLTS_12Plus", true, 0);
+            if (UI_Manager* ui = UI_Manager::GetInstance())
+                ui->RemoveWindowByName(WindowNames::kUI_SLTS_12Plus, true, 0);
         });
     }
 }

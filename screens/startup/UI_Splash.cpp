@@ -24,6 +24,8 @@
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -91,8 +93,8 @@ void UI_Splash::OnStartClick() {
 
 IUI_SwitchLogin_Notice* UI_Splash::OpenSwitchNotice() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<IUI_SwitchLogin_Notice>("UI_SwitchLogin_Notice", "PopUp",
-                                                                     UI_Manager::UIAddType::eSuperposition)
+    return ui ? ui->CreateAndAddWindowByName<IUI_SwitchLogin_Notice>(
+                    WindowNames::kUI_SwitchLogin_Notice, WidgetSupport::kPopUp, UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }
 

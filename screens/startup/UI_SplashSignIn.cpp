@@ -19,6 +19,8 @@
 #include "screens/startup/UI_Splash.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,9 +111,10 @@ engine::Routine UI_Splash::DOFirstWaitPreloadLogic() {
     engine::WaitUntil accepted([this] { return mGoLogin_; });
     co_await accepted;
     UI_Manager* ui = UI_Manager::GetInstance();
-    const engine::Ref<UI_SLTS_12Plus> notice(ui ? ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(
-                                                      "UI_SLTS_12Plus", "PopUp", UI_Manager::UIAddType::eSuperposition)
-                                                : nullptr);
+    const engine::Ref<UI_SLTS_12Plus> notice(
+        ui ? ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, WidgetSupport::kPopUp,
+                                                          UI_Manager::UIAddType::eSuperposition)
+           : nullptr);
     if (!notice) engine::Log::Warning("UI_Splash: the age notice did not open; going on to the sign-in");
     engine::WaitUntil closed([notice] { return !notice; });
     co_await closed;
@@ -145,7 +148,7 @@ void UI_Splash::LoadLoginInfo() {
     Rewire(Btn_Policy, [] { NimboSdk::Instance().ShowPrivacyDialog(); });
     Rewire(Btn_12Plus, [] {
         if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->CreateAndAddWindowByName<UI_SLTS_12Plus>("UI_SLTS_12Plus", "PopUp",
+            ui->CreateAndAddWindowByName<UI_SLTS_12Plus>(WindowNames::kUI_SLTS_12Plus, WidgetSupport::kPopUp,
                                                          UI_Manager::UIAddType::eSuperposition);
     });
 }

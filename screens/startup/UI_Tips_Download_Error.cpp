@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Tips_Download_Error.h"
 
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ void UI_Tips_Download_Error::Init() {
 
 void UI_Tips_Download_Error::ExitWindow() {
     StopAllCoroutines();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_Download_Error", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WindowNames::kUI_Tips_Download_Error, true, 0);
 }
 
 void UI_Tips_Download_Error::Reflect(engine::TypeBuilder<UI_Tips_Download_Error>& t) {

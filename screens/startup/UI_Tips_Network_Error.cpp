@@ -1,6 +1,7 @@
 #include "screens/startup/UI_Tips_Network_Error.h"
 
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -16,7 +17,8 @@ void UI_Tips_Network_Error::SetErrorMsg(const std::string& msg) {
 
 void UI_Tips_Network_Error::CloseNotice() {
     RefuseClicksUntilDestroyed();
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("TopMost", "UI_Tips_Network_Error", true);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName("TopMost", WindowNames::kUI_Tips_Network_Error, true);
 }
 
 void UI_Tips_Network_Error::Reflect(engine::TypeBuilder<UI_Tips_Network_Error>& t) {

@@ -5,6 +5,7 @@
 #include "model/GameRunningData.h"
 #include "screens/links/AssetDelivery.h"
 #include "screens/startup/BundleDownloadSteps.h"
+#include "ui/WindowNames.h"
 
 #include <utility>
 
@@ -22,7 +23,7 @@ engine::Routine UI_Tips_PreDownloading::StartPreLoadTip(int stageIndex) {
         StageName = AssetBundleManager::GetBundleName(stageIndex + 1);
         bundleList = std::move(list);
         if (needOpen) {
-            if (engine::GameObject* w = OpenWindow("UI_Tips_PreDownloading", "TopMost"))
+            if (engine::GameObject* w = OpenWindow(WindowNames::kUI_Tips_PreDownloading, "TopMost"))
                 _wind = w->GetComponent<UI_Tips_PreDownloading>();
         }
     }
@@ -32,7 +33,8 @@ engine::Routine UI_Tips_PreDownloading::StartPreLoadTip(int stageIndex) {
 }
 
 void UI_Tips_PreDownloading::Exit() {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_PreDownloading", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WindowNames::kUI_Tips_PreDownloading, true, 0);
     _wind = nullptr;
 }
 
@@ -53,7 +55,7 @@ void UI_Tips_PreDownloading::Init() {
     };
     hooks.failure = [](const std::string& url, const std::string& error) { Track(kPreFail, url, error); };
     hooks.complete = [](const std::string& url) {
-        if (!TakeBundle(bundleList, url, "UI_Tips_PreDownloading")) return;
+        if (!TakeBundle(bundleList, url, WindowNames::kUI_Tips_PreDownloading)) return;
         Track(kPreSuccess, url);
         if (!bundleList.empty()) return;
         Exit();

@@ -7,6 +7,8 @@
 #include "screens/startup/UI_Tips_Download_Error.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +22,7 @@ namespace {
 constexpr bool k64Bit = sizeof(void*) == 8;
 
 void OpenDownloadDialog() {
-    OpenWindow("UI_Tips_StartGame_Download", "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_StartGame_Download, WidgetSupport::kPopUp);
 }
 
 std::int64_t TotalSize(const std::vector<std::string>& names) {
@@ -98,7 +100,7 @@ void UI_Tips_StartGame_Download::Confirm() {
 }
 
 void UI_Tips_StartGame_Download::OnComplete(const std::string& url) {
-    if (exited_ || !TakeBundle(bundleNames, url, "UI_Tips_StartGame_Download")) return;
+    if (exited_ || !TakeBundle(bundleNames, url, WindowNames::kUI_Tips_StartGame_Download)) return;
     ++currentDownloadIndex;
     Track(kAskSuccess, url);
     if (!bundleNames.empty()) return;
@@ -112,7 +114,7 @@ void UI_Tips_StartGame_Download::OnFailure(const std::string& url, const std::st
     Track(kAskFail, url, error);
     ExitWindow(true);
     // Every process gets the retry, so a failure never closes the dialog silently.
-    OpenWindow("UI_Tips_Download_Error", "PopUp");
+    OpenWindow(WindowNames::kUI_Tips_Download_Error, WidgetSupport::kPopUp);
 }
 
 void UI_Tips_StartGame_Download::ExitWindow(bool failed) {
@@ -120,7 +122,8 @@ void UI_Tips_StartGame_Download::ExitWindow(bool failed) {
     exited_ = true;
     AssetDelivery::Get().StopAll();
     if (!failed) UI_Tips_Download_Error::ComfirmAction = nullptr;
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_StartGame_Download", true, 0);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->RemoveWindowByName(WindowNames::kUI_Tips_StartGame_Download, true, 0);
     AssetDelivery::Get().StartPreDownload(false);
 }
 

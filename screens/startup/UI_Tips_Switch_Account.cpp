@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void UI_Tips_Switch_Account::Init() {
     if (Btn_Confirm) {
         Btn_Confirm->onClick().AddListener([this] {
             RestoreTime();
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_Tips_Switch_Account", true, 0);
+            if (UI_Manager* ui = UI_Manager::GetInstance())
+                ui->RemoveWindowByName(WindowNames::kUI_Tips_Switch_Account, true, 0);
         });
     }
 }

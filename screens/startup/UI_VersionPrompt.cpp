@@ -6,6 +6,7 @@
 #include "screens/ScreenControls.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 
 #include <array>
 #include <string_view>
@@ -24,7 +25,8 @@ void UI_VersionPrompt::Init() {
     mUpdateUrl = GameManager::UpdateAppUrl.value_or("");
     if (Btn_Close) {
         Btn_Close->onClick().AddListener([] {
-            if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName("UI_VersionPrompt", true, 0);
+            if (UI_Manager* ui = UI_Manager::GetInstance())
+                ui->RemoveWindowByName(WindowNames::kUI_VersionPrompt, true, 0);
         });
     }
     if (Btn_Update) {

@@ -8,6 +8,8 @@
 #include "persistence/config/DailyResets.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/wiring/MainMenuServicesForwarder.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 
@@ -83,7 +85,7 @@ void MainMenuServicesForwarder::OnPageEnterEvents(UI_MainMenu&, int page, int la
             gm->mEquipSupplyType_ = 1;
             gm->SetBlueEquipSupplyData();
             gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
-            OpenWindow<IUI_OfferGift_YouNeed>("UI_OfferGift_YouNeed", "PopUp",
+            OpenWindow<IUI_OfferGift_YouNeed>(WindowNames::kUI_OfferGift_YouNeed, WidgetSupport::kPopUp,
                                               [](IUI_OfferGift_YouNeed& offer) { offer.ShowBlueEquipSupply(); });
         } else {
             gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);

@@ -30,8 +30,10 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/tutorial/UI_TutorManager.h"
 #include "ui/widgets/HVPageView.h"
+#include "ui/widgets/WidgetSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +69,7 @@ int WindowCount() {
 
 int WindowCountBesidesCurtain() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->GetUIWindowCountExcept({"UI_LoadingSkelo"}) : 0;
+    return ui ? ui->GetUIWindowCountExcept({WindowNames::kUI_LoadingSkelo}) : 0;
 }
 
 int FirstPack() {
@@ -103,10 +105,11 @@ void QueueKacOffer(const KAC& record, int priority, float gap) {
             if (TutorRunning()) return nullptr;
             if (kac->planeindexes() == 2)
                 return BaseOf(OpenWindow<IUI_OfferGift_SpecialGift>(
-                    "UI_OfferGift_SpecialGift_Comet", "PopUp",
+                    WindowNames::kUI_OfferGift_SpecialGift_Comet, WidgetSupport::kPopUp,
                     [&](IUI_OfferGift_SpecialGift& offer) { offer.InitWithKAC(*kac, false); }));
-            return BaseOf(OpenWindow<IUI_SpecialGift_Popup>(
-                "UI_SpecialGift_Popup", "PopUp", [&](IUI_SpecialGift_Popup& offer) { offer.InitWithKAC(*kac); }));
+            return BaseOf(
+                OpenWindow<IUI_SpecialGift_Popup>(WindowNames::kUI_SpecialGift_Popup, WidgetSupport::kPopUp,
+                                                  [&](IUI_SpecialGift_Popup& offer) { offer.InitWithKAC(*kac); }));
         },
         gap);
 }
@@ -378,7 +381,7 @@ void MainMenuServicesForwarder::PopSpecialGift(UI_MainMenu& menu) {
             [product]() -> UI_WindowBase* {
                 if (TutorRunning()) return nullptr;
                 return BaseOf(OpenWindow<IUI_SpecialGift_Popup>(
-                    "UI_SpecialGift_Popup", "PopUp",
+                    WindowNames::kUI_SpecialGift_Popup, WidgetSupport::kPopUp,
                     [&](IUI_SpecialGift_Popup& offer) { offer.InitWithChargeInfo(*product); }));
             },
             kOfferGap);
@@ -413,7 +416,7 @@ void MainMenuServicesForwarder::DoPopGiftUIByLevelFail(UI_MainMenu&) {
         const int giftType = kind == 3 ? 1 : 2;
         producer = [giftType]() -> UI_WindowBase* {
             return BaseOf(OpenWindow<IUI_OfferGift_PerfectEpic>(
-                "UI_OfferGift_PerfectEpic", "PopUp",
+                WindowNames::kUI_OfferGift_PerfectEpic, WidgetSupport::kPopUp,
                 [&](IUI_OfferGift_PerfectEpic& offer) { offer.SetGiftType(giftType); }));
         };
     } else if (kind == 1) {
@@ -421,20 +424,20 @@ void MainMenuServicesForwarder::DoPopGiftUIByLevelFail(UI_MainMenu&) {
         if ((cycle == 1 || cycle == 2) && GiftPacks::GetSuperValueGift(*model, cycle == 2)) {
             producer = [cycle]() -> UI_WindowBase* {
                 return BaseOf(OpenWindow<IUI_OfferGift_SuperValue>(
-                    "UI_OfferGift_SuperValue", "PopUp",
+                    WindowNames::kUI_OfferGift_SuperValue, WidgetSupport::kPopUp,
                     [&](IUI_OfferGift_SuperValue& offer) { offer.SetSuperGiftType(cycle); }));
             };
         } else if (cycle == 3) {
             producer = []() -> UI_WindowBase* {
                 return BaseOf(OpenWindow<IUI_OfferGift_FighterPack_All>(
-                    "UI_OfferGift_FighterPack_All", "PopUp",
+                    WindowNames::kUI_OfferGift_FighterPack_All, WidgetSupport::kPopUp,
                     [](IUI_OfferGift_FighterPack_All& offer) { offer.SetPopByLevelFail(true); }));
             };
         } else if (const KAC* kac = SpecialGiftKac(*model); cycle == 4 && kac && kac->planeindexes() == 2) {
             auto record = std::make_shared<KAC>(*kac);
             producer = [record]() -> UI_WindowBase* {
                 return BaseOf(OpenWindow<IUI_OfferGift_SpecialGift>(
-                    "UI_OfferGift_SpecialGift_Comet", "PopUp",
+                    WindowNames::kUI_OfferGift_SpecialGift_Comet, WidgetSupport::kPopUp,
                     [&](IUI_OfferGift_SpecialGift& offer) { offer.InitWithKAC(*record, false); }));
             };
         }

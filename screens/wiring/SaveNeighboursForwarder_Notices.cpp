@@ -3,13 +3,15 @@
 #include "screens/startup/UI_Notice_Popup.h"
 #include "screens/wiring/SaveNeighboursForwarder.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/WidgetSupport.h"
 
 namespace game {
 namespace {
 
 UI_Notice_Popup* OpenNoticePopup() {
     UI_Manager* ui = UI_Manager::GetInstance();
-    return ui ? ui->CreateAndAddWindowByName<UI_Notice_Popup>("UI_Notice_Popup", "PopUp",
+    return ui ? ui->CreateAndAddWindowByName<UI_Notice_Popup>(WindowNames::kUI_Notice_Popup, WidgetSupport::kPopUp,
                                                               UI_Manager::UIAddType::eSuperposition)
               : nullptr;
 }

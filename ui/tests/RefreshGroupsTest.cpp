@@ -1,3 +1,4 @@
+#include "tests/support/SourceScan.h"
 #include "tests/support/TestData.h"
 #include "ui/RefreshGroups.h"
 
@@ -22,38 +23,6 @@ std::string Ident(std::string_view name) {
     return id;
 }
 
-// The arguments of the call whose opening parenthesis is at `open`, split at the top-level commas.
-std::vector<std::string> Arguments(const std::string& text, std::size_t open) {
-    std::vector<std::string> args(1);
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = open + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            args.back() += c;
-            if (c == '\\' && i + 1 < text.size()) args.back() += text[++i];
-            if (c == '"') quoted = false;
-            continue;
-        }
-        if (c == '"') quoted = true;
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        if (c == ')' || c == ']' || c == '}') {
-            if (depth-- == 0) break;
-        }
-        if (c == ',' && depth == 0) {
-            args.emplace_back();
-            continue;
-        }
-        args.back() += c;
-    }
-    for (auto& a : args) {
-        const auto first = a.find_first_not_of(" \t\n");
-        const auto last = a.find_last_not_of(" \t\n");
-        a = first == std::string::npos ? std::string() : a.substr(first, last - first + 1);
-    }
-    return args;
-}
-
 // The group a call names outright (a text or one of the constants); empty when it is passed on.
 std::string NamedGroup(const std::string& arg, const std::map<std::string, std::string>& byIdent) {
     if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"' && arg.find('"', 1) == arg.size() - 1)
@@ -67,13 +36,14 @@ std::string NamedGroup(const std::string& arg, const std::map<std::string, std::
 }
 
 struct Sites {
-    std::map<std::string, std::string> raised;      // group -> first place
-    std::map<std::string, std::string> registered;  // group -> first place
-    std::map<std::string, std::string> byText;      // group -> first place naming it by a text, not a constant
+    std::map<std::string, std::string> raised;        // group -> first place
+    std::map<std::string, std::string> registered;    // group -> first place
+    std::map<std::string, std::string> byText;        // group -> first place naming it by a text, not a constant
+    std::map<std::string, std::string> passedAsText;  // group -> first place giving its text to any call
     std::string allText;
 };
 
-Sites Scan(const std::map<std::string, std::string>& byIdent) {
+Sites Scan(const std::map<std::string, std::string>& byIdent, const std::set<std::string>& byGroup) {
     struct Verb {
         std::string_view call;
         bool registers;
@@ -99,10 +69,15 @@ Sites Scan(const std::map<std::string, std::string>& byIdent) {
         if (where == "ui/RefreshGroups.h") continue;
         const std::string text = testsupport::ReadTextFile(it->path());
         sites.allText += text;
+        // A wrapper of the bus (`tasks::Fire`, `signin::Fire`) takes the group as an argument too.
+        const std::string code = testsupport::WithoutComments(text);
+        for (const auto& [at, literal] : testsupport::LiteralArguments(code))
+            if (byGroup.count(literal))
+                sites.passedAsText.emplace(literal, where + ":" + std::to_string(testsupport::LineAt(code, at)));
         for (const Verb& verb : verbs) {
             for (auto at = text.find(verb.call); at != std::string::npos; at = text.find(verb.call, at + 1)) {
                 if (at >= 2 && text.compare(at - 2, 2, "Un") == 0) continue;
-                const auto args = Arguments(text, at + verb.call.size() - 1);
+                const auto args = testsupport::CallArguments(text, at + verb.call.size() - 1);
                 const std::size_t index = verb.arg < 0 ? args.size() - 1 : static_cast<std::size_t>(verb.arg);
                 if (index >= args.size()) continue;
                 const std::string group = NamedGroup(args[index], byIdent);
@@ -126,13 +101,19 @@ TEST(RefreshGroupsTest, TheSourcesUseListedGroupsAsMarked) {
         EXPECT_TRUE(byIdent.emplace(Ident(g.name), std::string(g.name)).second) << g.name << " listed twice";
         uses.emplace(std::string(g.name), g.use);
     }
-    const Sites sites = Scan(byIdent);
+    std::set<std::string> groups;
+    for (const auto& [ident, group] : byIdent) groups.insert(group);
+    const Sites sites = Scan(byIdent, groups);
     ASSERT_FALSE(sites.allText.empty()) << "no sources under " << testsupport::SourceRoot();
     for (const auto* side : {&sites.raised, &sites.registered})
         for (const auto& [group, where] : *side)
             EXPECT_TRUE(uses.count(group)) << where << ": group \"" << group << "\" is not in RefreshGroups";
     for (const auto& [group, where] : sites.byText)
         ADD_FAILURE() << where << ": group \"" << group << "\" is named by its text, not by its RefreshGroups constant";
+    for (const auto& [group, where] : sites.passedAsText)
+        if (!sites.byText.count(group))
+            ADD_FAILURE() << where << ": group \"" << group
+                          << "\" is passed as a text, not by its RefreshGroups constant";
     for (const auto& [group, use] : uses) {
         if (use == Use::eRaisedOnly && sites.registered.count(group))
             ADD_FAILURE() << sites.registered.at(group) << ": \"" << group << "\" is marked raised only";

@@ -221,10 +221,11 @@ TEST_F(UI_ManagerTest, AMisspeltComponentTypeIsNamedAndTheWindowOpensWithTheRest
         << log.Text();
 }
 
-// Names the game's code passes to the window manager's by-name calls, read from the sources outside tests.
+// Names the game's code passes to the window manager's by-name calls (as texts or constants), read from the
+// sources outside tests.
 std::set<std::string> WindowNamesInTheCode(const std::filesystem::path& root) {
     static const std::regex call(
-        R"re((CreateAndAddWindowByName|RemoveWindowByName|GetWindow)\s*(<[^>]*>)?\s*\(\s*"(UI_\w+)")re");
+        R"re((CreateAndAddWindowByName|RemoveWindowByName|GetWindow)\s*(<[^>]*>)?\s*\(\s*("|WindowNames::k)(UI_\w+))re");
     std::set<std::string> names;
     for (const char* folder :
          {"app", "controller", "model", "ui", "persistence", "battle", "bullets", "online", "screens"}) {
@@ -236,7 +237,7 @@ std::set<std::string> WindowNamesInTheCode(const std::filesystem::path& root) {
             if (it->path().extension() != ".cpp" && it->path().extension() != ".h") continue;
             std::ifstream in(it->path());
             const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            for (std::sregex_iterator m(text.begin(), text.end(), call), none; m != none; ++m) names.insert((*m)[3]);
+            for (std::sregex_iterator m(text.begin(), text.end(), call), none; m != none; ++m) names.insert((*m)[4]);
         }
     }
     return names;

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/EquipLink.h"
@@ -220,8 +221,8 @@ void EmojiText::OnPointerClick(engine::PointerEventData& e) {
     for (const HrefInfo& link : mHrefs_) {
         for (const engine::Rect& box : link.mBoxesList_) {
             if (!box.Contains(local)) continue;
-            if (WidgetSupport::IsPopUpOpen("UI_Equip_Popup")) return;
-            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>("UI_Equip_Popup")) {
+            if (WidgetSupport::IsPopUpOpen(WindowNames::kUI_Equip_Popup)) return;
+            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>(WindowNames::kUI_Equip_Popup)) {
                 popup->SetIsChatShow(true);
                 popup->InitWithData(link.mEquipData_, -1);
             }

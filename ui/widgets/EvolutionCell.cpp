@@ -4,6 +4,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -61,7 +62,7 @@ void EvolutionCell::OnMake() {
 
 void EvolutionCell::OnGoalInfo() {
     if (!mData) return;
-    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>("UI_Equip_Popup")) {
+    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>(WindowNames::kUI_Equip_Popup)) {
         popup->SetIsChatShow(true);
         popup->InitWithData(mData->GetGoalEquip(), -1);
     }

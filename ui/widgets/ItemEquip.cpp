@@ -3,6 +3,7 @@
 #include "framework/Format.h"
 #include "platform/ui/Button.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/ChatLinks.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/EmojiText.h"
@@ -82,12 +83,12 @@ void ItemEquip::OnClick() {
     if (!mData) return;
     if (!mChatInputField_) {
         if (mShowDecribtion) {
-            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup"))
+            if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
                 popup->InitWithEquipData(mData);
             return;
         }
-        if (WidgetSupport::IsPopUpOpen("UI_Equip_Popup")) return;
-        if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>("UI_Equip_Popup")) {
+        if (WidgetSupport::IsPopUpOpen(WindowNames::kUI_Equip_Popup)) return;
+        if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>(WindowNames::kUI_Equip_Popup)) {
             popup->SetIsChatShow(mJustShowTag);
             popup->InitWithData(mData, mEquipedPos);
         }

@@ -5,6 +5,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/WindowNames.h"
 #include "ui/links/IBaseItemData.h"
 #include "ui/widgets/EquipIconBase.h"
 
@@ -20,7 +21,7 @@ class ItemEquipForge : public EquipIconBase {
 public:
     enum class ForgeItemState : std::int32_t { eNormal = 0, eSelected = 1, eLocked = 2 };
     static constexpr const char* kPrototypeName = "Item_EquipForge";
-    static constexpr const char* kForgeWindow = "UI_Equip_Forge";
+    static constexpr const char* kForgeWindow = WindowNames::kUI_Equip_Forge;
 
     engine::Ref<engine::Image> mTipsForge;
     engine::Ref<engine::Image> mImgLock;

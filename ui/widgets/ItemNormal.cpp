@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -112,7 +113,8 @@ void ItemNormal::Start() {
 
 void ItemNormal::OnClick() {
     if (!mData) return;
-    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup")) popup->InitWithData(mData);
+    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
+        popup->InitWithData(mData);
 }
 
 void ItemNormal::Reflect(engine::TypeBuilder<ItemNormal>& t) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/KeyBoardManager.h"
 
+#include "ui/WindowNames.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/DebugTool.h"
@@ -39,12 +40,12 @@ const std::map<std::string, std::function<void()>>& KeyBoardManager::Commands() 
          [] {
              GameController().SetCurrentActivityModeType(2, true);
              GameController().SetGameState(kReadyPlay);
-             WidgetSupport::OpenPopUpObject("UI_LoadingSkelo");
+             WidgetSupport::OpenPopUpObject(WindowNames::kUI_LoadingSkelo);
          }},
-        {"pop", [] { WidgetSupport::OpenPopUpObject("UI_Dialog"); }},
-        {"time", [] { WidgetSupport::OpenPopUpObject("UI_TimingLogin"); }},
-        {"stageunlock", [] { WidgetSupport::OpenPopUpObject("UI_StageUnlocked"); }},
-        {"test", [] { WidgetSupport::OpenPopUpObject("UI_LoyaltyCard"); }},
+        {"pop", [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_Dialog); }},
+        {"time", [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_TimingLogin); }},
+        {"stageunlock", [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_StageUnlocked); }},
+        {"test", [] { WidgetSupport::OpenPopUpObject(WindowNames::kUI_LoyaltyCard); }},
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/UI_GotItem.h"
@@ -55,9 +56,10 @@ void LevelFundCell::OnClaim() {
     if (!mData) return;
     auto diamonds = RunningData().CreateBaseItem(ConfigTable::kItem, kDiamondRow, mData->GetGenCount(), true, 0);
     UI_Manager* ui = UI_Manager::GetInstance();
-    auto* dialog = diamonds && ui ? ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", WidgetSupport::kPopUp,
-                                                                             UI_Manager::UIAddType::eSuperposition)
-                                  : nullptr;
+    auto* dialog = diamonds && ui
+                       ? ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
+                                                                  UI_Manager::UIAddType::eSuperposition)
+                       : nullptr;
     if (!dialog) {
         engine::Log::Warning("[LevelFundCell] the diamonds could not be granted; the tier stays claimable");
         return;

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/ItemEquip.h"
 #include "ui/widgets/ItemNormal.h"
@@ -44,7 +45,7 @@ void RewardCellBase::RefreshTaskRewards(const std::vector<AwardEntry>& awards, e
 
 bool RewardCellBase::GrantAwards(const std::string& label) {
     UI_Manager* ui = UI_Manager::GetInstance();
-    auto* dialog = ui ? ui->CreateAndAddWindowByName<UI_GotItem>("UI_GotItem", WidgetSupport::kPopUp,
+    auto* dialog = ui ? ui->CreateAndAddWindowByName<UI_GotItem>(WindowNames::kUI_GotItem, WidgetSupport::kPopUp,
                                                                  UI_Manager::UIAddType::eSuperposition)
                       : nullptr;
     if (!dialog) {

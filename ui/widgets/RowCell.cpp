@@ -3,6 +3,7 @@
 #include "framework/Format.h"
 #include "framework/sdk/NimboSdk.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
@@ -98,8 +99,8 @@ void RowCell::Start() {
 void RowCell::OnEquipClick() {
     auto equipment = RecordAs<IBaseEquipmentData>(mData);
     if (!equipment) return;
-    if (!WidgetSupport::IsPopUpOpen("UI_Equip_Popup")) {
-        if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>("UI_Equip_Popup"))
+    if (!WidgetSupport::IsPopUpOpen(WindowNames::kUI_Equip_Popup)) {
+        if (auto* popup = WidgetSupport::OpenPopUp<IUI_Equip_Popup>(WindowNames::kUI_Equip_Popup))
             popup->InitWithData(equipment, -1);
         RunningData().SetLastOpenedEquipCell(this);
         if (WidgetSupport::RunningTutorialName() == "Equip")
@@ -113,7 +114,8 @@ void RowCell::OnEquipClick() {
 void RowCell::OnMaterialClick() {
     auto item = RecordAs<IItemData>(mData);
     if (!item) return;
-    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>("UI_Material_Popup")) popup->InitWithData(item);
+    if (auto* popup = WidgetSupport::OpenPopUp<IUI_Material_Popup>(WindowNames::kUI_Material_Popup))
+        popup->InitWithData(item);
 }
 
 void RowCell::Reflect(engine::TypeBuilder<RowCell>& t) {

@@ -7,6 +7,7 @@
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/extenders/UI_EventExtend.h"
 #include "ui/links/EquipmentWindows.h"
 #include "ui/links/IGameManager.h"
@@ -41,7 +42,8 @@ void TopMenu::Start() {
         Btn_PlayerInfo->SetEnabled(PopPlayerInfo);
         if (auto* extend = Btn_PlayerInfo->GetComponent<UI_EventExtend>()) extend->SetEnabled(PopPlayerInfo);
         Btn_PlayerInfo->onClick().AddListener([] {
-            if (auto* info = WidgetSupport::OpenPopUp<IUI_PlayerInfo>("UI_PlayerInfo")) info->ShowSelfInfo(0);
+            if (auto* info = WidgetSupport::OpenPopUp<IUI_PlayerInfo>(WindowNames::kUI_PlayerInfo))
+                info->ShowSelfInfo(0);
         });
     }
     if (UI_Manager* ui = UI_Manager::GetInstance()) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
+#include "ui/WindowNames.h"
 #include "ui/links/IGameManager.h"
 #include "ui/links/IGameRunningData.h"
 #include "ui/widgets/ItemNormal.h"
@@ -35,12 +36,12 @@ void UI_GotItem_HaveDesc::BuildView() {
 void UI_GotItem_HaveDesc::OnGoToUse() {
     if (mData && mData->GetItemType() == ItemType::eLottoTicket) {
         UI_Manager* ui = UI_Manager::GetInstance();
-        if (ui && ui->GetWindow<engine::GameObject>("UI_Task_Popup", WidgetSupport::kPopUp))
-            ui->RemoveWindowByName(WidgetSupport::kPopUp, "UI_Task_Popup", true);
+        if (ui && ui->GetWindow<engine::GameObject>(WindowNames::kUI_Task_Popup, WidgetSupport::kPopUp))
+            ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_Task_Popup, true);
         if (auto lotto = RunningData().mEpicLotto()) {
             const std::uint64_t now = GameController().GetTimeStamp(true);
             if (now >= lotto->startTime && now < lotto->endTime)
-                WidgetSupport::OpenPopUpObject("UI_OfferGift_LootEpic");
+                WidgetSupport::OpenPopUpObject(WindowNames::kUI_OfferGift_LootEpic);
             NimboSdk::Instance().TrackEvent("Epictreasure_click", "");
         }
         NimboSdk::Instance().TrackEvent("join_ticket", "");
