@@ -34,6 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void CloseWindow();
     void TicketGrant();
     static void ReplanStaminaNotice();
