@@ -59,7 +59,7 @@ void OpenOnceSAComponent::Start() {
         });
     if (Btn_BuyAgain_Key) Btn_BuyAgain_Key->onClick().AddListener([this] { BuyWithKey(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(false); });
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     GameRunningData* model = LiveRunningData();
     if (const TreasureBox* box = model ? model->GetTreasureBoxDataByType(mBoxType) : nullptr)
         mOriginCostCount = box->mCostCount;
@@ -84,7 +84,7 @@ void OpenOnceSAComponent::StartOpenBox() {
     ScreenControls::SetShown(Text_Epic_Tips2, false);
     ScreenControls::SetShown(EquipItem_Pos, false);
     ScreenControls::SetShown(flash_, false);
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
@@ -208,7 +208,7 @@ void OpenOnceSAComponent::ShowSummary() {
         WidgetSupport::SetText(Text_Epic_Tips1.get(), ScreenControls::FormatOne(mEpicTipStr_, last - n));
     ScreenControls::SetShown(Btn_Back, true);
     ScreenControls::SetShown(skeleton_, false);
-    chests::RegisterBack(gameObject(), [this] { Leave(true); });
+    RejoinBackKey([this] { Leave(true); });
     if (mDoTeach_ && !gm->mNotCallForceTudor_) gm->RunTutorEquip();
 }
 
@@ -235,7 +235,7 @@ void OpenOnceSAComponent::BuyWithKey() {
 void OpenOnceSAComponent::Leave(bool byBackKey) {
     if (!FirstLeave()) return;
     GameManager* gm = LiveGameManager();
-    if (gm) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (mEquipItem) WidgetSupport::ReturnToPool(mEquipItem->gameObject());
     mEquipItem = nullptr;
     chests::ReturnEffect(mBgParticleObj);

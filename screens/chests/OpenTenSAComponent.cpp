@@ -61,7 +61,7 @@ void OpenTenSAComponent::Start() {
         Btn_Back->onClick().AddListener([this] {
             if (backClickCallFunc) backClickCallFunc();
         });
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     mItemList.assign(kCards, nullptr);
     if (ItemNo) {
         engine::Transform* parent = ItemNo->parent();
@@ -97,7 +97,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
         ScreenControls::SetShown(*b, false);
     ScreenControls::SetShown(Text_TMP_Again, false);
     ScreenControls::SetShown(flash_, false);
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     for (const auto& card : mItemNoList) {
         if (!card) continue;
         card->SetLocalScale({0, 0, 0});
@@ -274,7 +274,7 @@ engine::Routine OpenTenSAComponent::WaitToShowAll() {
     }
     ScreenControls::SetShown(Btn_Back, true);
     ScreenControls::SetShown(skeleton_, false);
-    chests::RegisterBack(gameObject(), backClickCallFunc);
+    RejoinBackKey(backClickCallFunc);
     summary_ = true;
     CallOpenEndCallback();
 }
@@ -307,7 +307,7 @@ void OpenTenSAComponent::BuyWithKeys() {
 
 void OpenTenSAComponent::Leave() {
     if (!FirstLeave()) return;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     chests::ReturnEffect(mBgParticleObj);
     for (auto*& glow : mEquipBgPtcList) chests::ReturnEffect(glow);
     for (auto*& glow : mItemBgPtcList) chests::ReturnEffect(glow);

@@ -44,10 +44,10 @@ void UI_LuckyWheel::setTableType(LuckyWheelType type) {
     mWheelType = type;
     const bool video = type == LuckyWheelType::TTT_ad;
     if (video) {
-        chests::RegisterBack(gameObject(), [this] { OnBack(); });
+        RejoinBackKey([this] { OnBack(); });
         NimboSdk::Instance().TrackEvent("wheelvideo_show", "");
     } else {
-        chests::RegisterBack(gameObject(), {});
+        RejoinBackKey({});
     }
     ScreenControls::SetShown(Btn_Start, !video);
     ScreenControls::SetShown(Text_Times, video);
@@ -120,15 +120,7 @@ void UI_LuckyWheel::Init() {
             fmt::format(fmt::runtime(pattern), fmt::format("{}/{}", gm->mAdTurntableTimes, gm->mAdTurntableMaxTimes)));
         ScreenControls::SetShown(Img_SilverVip, false);
         ScreenControls::SetShown(Img_GoldVip, false);
-        if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->RegisterRefreshEvent(
-                gameObject(),
-                [this](const std::string& payId) {
-                    GameRunningData* m = LiveRunningData();
-                    const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
-                    if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
-                },
-                RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
     }
 }
 
@@ -184,7 +176,7 @@ void UI_LuckyWheel::OnVideoStart() {
 void UI_LuckyWheel::StartVideoSpin() {
     GameManager* gm = LiveGameManager();
     if (isUpdate || ended_) return;
-    chests::RegisterBack(gameObject(), {});
+    RejoinBackKey({});
     ScreenControls::SetShown(Btn_VideoStart, false);
     ScreenControls::SetShown(Img_TicketGroup, false);
     ScreenControls::SetShown(Btn_Back, false);
@@ -199,7 +191,7 @@ void UI_LuckyWheel::StartVideoSpin() {
 
 void UI_LuckyWheel::OnBack() {
     if (isUpdate || ended_ || mWheelType != LuckyWheelType::TTT_ad) return;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     ScreenControls::SetShown(Btn_VideoStart, false);
     ScreenControls::SetShown(Img_TicketGroup, false);
     ScreenControls::SetShown(Btn_Back, false);
@@ -299,8 +291,14 @@ void UI_LuckyWheel::Leave() {
 void UI_LuckyWheel::OnDestroy() {
     video_.Cancel();
     if (GameManager* gm = LiveGameManager(); gm && paused_) gm->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_LuckyWheel_Generated::OnDestroy();
+}
+
+void UI_LuckyWheel::OnPaymentPayload(const std::string& payId) {
+    GameRunningData* m = LiveRunningData();
+    const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
+    if (IsVipMedal(type)) ScreenControls::SetShown(Text_Times, true);
 }
 
 ENGINE_REGISTER_TYPE(UI_LuckyWheel);

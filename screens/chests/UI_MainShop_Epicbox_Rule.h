@@ -12,9 +12,6 @@ public:
     static constexpr const char* kName = "UI_MainShop_Epicbox_Rule";
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_MainShop_Epicbox_Rule>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game
