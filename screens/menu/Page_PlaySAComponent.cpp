@@ -163,6 +163,7 @@ void Page_PlaySAComponent::DoBountyMissionRedPointLogic() {
 }
 
 void Page_PlaySAComponent::OnDestroy() {
+    payments_.OwnerDestroyed();
     SkipAddPassKillCountLogic();
 }
 
