@@ -25,6 +25,7 @@
 #include "screens/battle/Bg_Skill_Item1_1pSAComponent.h"
 #include "screens/battle/Bg_Skill_Item1_2pSAComponent.h"
 #include "screens/battle/UI_InGame.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
@@ -69,7 +70,7 @@ void TweenBack(engine::Transform* t, const engine::Vector3& back, float seconds)
 }  // namespace
 
 void PvpOverlay::Build() {
-    gm_.IsClickResponse = false;
+    ClickRefusal::Refuse();
     ScreenControls::SetShown(hud_.Wave, false);
     ScreenControls::SetShown(hud_.Coin, false);
     ScreenControls::SetShown(hud_.Exp, false);

@@ -18,7 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/ActivityNames.h"
-#include "ui/BackKeyControl.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
@@ -85,7 +85,7 @@ void UI_GameOver::Init() {
     if (Btn_Ok)
         Btn_Ok->onClick().AddListener([this] {
             Btn_Ok->SetInteractable(false);
-            gm_->IsClickResponse = false;
+            ClickRefusal::Refuse();
             ExitAndBackToMainMenu();
         });
     using Op = GameManager::BackMainMenuUpgradeOp;
@@ -102,11 +102,9 @@ void UI_GameOver::Init() {
     ScreenControls::SetShown(Btn_Video, false);
     ScreenControls::SetShown(Btn_VideoTicket, false);
     if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { mIsSkipStatAnim = true; });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) {
-        back->registUIWindow(gameObject(), [this] {
-            if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
-        });
-    }
+    RegisterBackKey([this] {
+        if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
+    });
     ScreenControls::SetShown(UpgradeControl, false);
     ScreenControls::SetShown(Btn_PlaneUpgrade, true);
     ScreenControls::SetShown(Btn_TalentUpgrade, true);
@@ -411,7 +409,7 @@ void UI_GameOver::OnDestroy() {
     mEquipList.clear();
     mItemList.clear();
     if (gm_ && LiveGameManager() == gm_) gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    LeaveBackKeyNow();  // before the records, which the base's own leaving would follow
     if (gm_ && LiveGameManager() == gm_) SettlementRecords();
     UI_GameOver_Generated::OnDestroy();
 }
