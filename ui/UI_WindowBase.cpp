@@ -2,12 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StringFormat.h"
 #include "platform/engine/Transform.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
-#include "ui/links/IGameManager.h"
-#include "ui/links/IGameRunningData.h"
 
 #include <utility>
 
@@ -15,7 +11,6 @@ namespace game {
 
 namespace {
 constexpr const char* kShieldGroup = "ShieldAllInput";
-constexpr const char* kPaymentGroup = "PaymentResultWithPayload";
 }  // namespace
 
 engine::Transform* UI_WindowBase::Transform() {
@@ -61,15 +56,15 @@ void UI_WindowBase::SetShown(engine::Transform* root, std::string_view path, boo
 }
 
 void UI_WindowBase::RegisterBackKey(std::function<void()> closeAction) {
-    leavesBackKey_ = true;
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), std::move(closeAction));
+    backKey_.Join(gameObject(), std::move(closeAction));
+}
+
+void UI_WindowBase::RejoinBackKey(std::function<void()> closeAction) {
+    backKey_.Rejoin(gameObject(), std::move(closeAction));
 }
 
 void UI_WindowBase::RefuseClicksUntilDestroyed() {
-    if (!Link<IGameManager>::IsBound()) return;
-    refusedClicks_ = true;
-    GameController().SetIsClickResponse(false);
+    clicks_.RefuseUntilDestroyed();
 }
 
 void UI_WindowBase::CloseRefusingClicks() {
@@ -78,34 +73,21 @@ void UI_WindowBase::CloseRefusingClicks() {
 }
 
 void UI_WindowBase::ListenForPaymentResults() {
-    UI_Manager* manager = UI_Manager::GetInstance();
-    if (!manager) return;
-    hearsPayments_ = true;
-    manager->RegisterRefreshEvent(
-        gameObject(),
-        [this](const std::string& argument) {
-            int payId = 0;
-            if (!engine::StringFormat::TryParseInt(argument, payId)) {
-                engine::Log::Warning(gameObject()->name() + ": payment result \"" + argument + "\" names no pay id");
-                payId = 0;
-            }
-            const int chargeType =
-                Link<IGameRunningData>::IsBound() ? RunningData().GetChargeInfoTypeFromPayId(payId) : -1;
-            OnPaymentResult(chargeType, payId);
-        },
-        kPaymentGroup);
+    payments_.Listen(gameObject(), PaymentListener::KindHandler(
+                                       [this](int chargeType, int payId) { OnPaymentResult(chargeType, payId); }));
+}
+
+void UI_WindowBase::ListenForPaymentPayloads() {
+    payments_.Listen(gameObject(), PaymentListener::PayloadHandler(
+                                       [this](const std::string& payload) { OnPaymentPayload(payload); }));
 }
 
 // The teardown half of the helpers above; the window manager is asked for only when it exists.
 void UI_WindowBase::LeaveOnDestroy() {
-    if (hearsPayments_ && Link<IGameManager>::IsBound() && GameController().IsPurchaseInFlight())
-        engine::Log::Info(gameObject()->name() + ": destroyed with a payment in flight; its result is not delivered");
-    hearsPayments_ = false;
+    payments_.OwnerDestroyed();
     // The flag the close cleared is set again here; leaving the back-key stack sets it too.
-    if (std::exchange(refusedClicks_, false) && Link<IGameManager>::IsBound())
-        GameController().SetIsClickResponse(true);
-    if (std::exchange(leavesBackKey_, false) && BackKeyControl::IsInstantiated())
-        BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    clicks_.OwnerDestroyed();
+    backKey_.OwnerDestroyed();
 }
 
 void UI_WindowBase::OnDestroy() {

@@ -3,7 +3,10 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/BackKeyEntry.h"
+#include "ui/ClickRefusal.h"
 #include "ui/IWindow.h"
+#include "ui/PaymentListener.h"
 
 #include <functional>
 #include <string>
@@ -49,9 +52,13 @@ protected:
     // The back key runs `closeAction` while this window is on top (none: the key does nothing then). The window
     // leaves the stack when it is destroyed.
     void RegisterBackKey(std::function<void()> closeAction);
+    // The same, leaving the stack first (which lets clicks through): the window comes back on top.
+    void RejoinBackKey(std::function<void()> closeAction);
     // For a window that joins the stack only sometimes, or later: it leaves it when destroyed all the same, which
     // lets clicks through again.
-    void LeaveBackKeyWhenDestroyed() { leavesBackKey_ = true; }
+    void LeaveBackKeyWhenDestroyed() { backKey_.LeaveWhenDestroyed(gameObject()); }
+    // For a teardown that must leave the stack before its own later steps: the base does not leave again.
+    void LeaveBackKeyNow() { backKey_.LeaveForGood(); }
     // A close the player asked for: clicks are refused while the exit plays and until this window is destroyed,
     // which lets them through again.
     void RefuseClicksUntilDestroyed();
@@ -63,6 +70,10 @@ protected:
     void ListenForPaymentResults();
     // `chargeType` is the kind of the product paid for (-1 when its pay id is unknown).
     virtual void OnPaymentResult(int chargeType, int payId) { (void)chargeType, (void)payId; }
+    // The same results as raised, for a window that reads the payload itself (nothing is warned of):
+    // they reach OnPaymentPayload.
+    void ListenForPaymentPayloads();
+    virtual void OnPaymentPayload(const std::string& payload) { (void)payload; }
 
     void Start() override;
     void OnDestroy() override;
@@ -75,9 +86,9 @@ private:
     void LeaveOnDestroy();
 
     bool shieldRaised_ = false;  // "Open" is owed only after a "Close"
-    bool leavesBackKey_ = false;
-    bool refusedClicks_ = false;
-    bool hearsPayments_ = false;
+    BackKeyEntry backKey_;
+    ClickRefusal clicks_;
+    PaymentListener payments_;
 };
 
 }  // namespace game

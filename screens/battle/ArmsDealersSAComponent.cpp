@@ -14,7 +14,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/SupplyShared.h"
 #include "screens/battle/UI_Supply.h"
-#include "ui/BackKeyControl.h"
 
 #include <cmath>
 
@@ -33,7 +32,7 @@ void ArmsDealersSAComponent::Start() {
         deal->onClick().AddListener([this] { Deal(); });
     if (auto* refuse = ScreenControls::Find<engine::Button>(transform(), "Btn_Refuse"))
         refuse->onClick().AddListener([this] { Refuse(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Refuse(); });
+    backKey_.Join(gameObject(), [this] { Refuse(); });
     if (!devilSkill) engine::Log::Warning("UI_Supply: no devil skill offered; only the refusal is left");
 }
 
@@ -63,7 +62,7 @@ void ArmsDealersSAComponent::Refuse() {
 }
 
 void ArmsDealersSAComponent::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.OwnerDestroyed(gameObject());
 }
 
 ENGINE_REGISTER_TYPE(ArmsDealersSAComponent);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/BackKeyEntry.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    BackKeyEntry backKey_;
     std::shared_ptr<StageSkill> devilSkill;
     bool mIsDeal_ = false;
     bool done_ = false;

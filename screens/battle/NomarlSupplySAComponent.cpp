@@ -25,7 +25,7 @@ void NomarlSupplySAComponent::Start() {
     GameManager* gm = LiveGameManager();
     if (!gm || !gm->GetRunningData()) return;
     mSkillList = gm->GetRunningData()->GetShowAngleUISkillsData();
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), nullptr);
+    backKey_.Join(gameObject(), nullptr);
     engine::Transform* templ = transform()->Find("Cards/Bg_Skill_Item_N");
     if (mSkillList.size() < 2 || !templ) {
         // Without two offers there is nothing to pick and the cut scene would wait for ever.
@@ -83,7 +83,7 @@ void NomarlSupplySAComponent::Pick(int card) {
 }
 
 void NomarlSupplySAComponent::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.OwnerDestroyed(gameObject());
 }
 
 ENGINE_REGISTER_TYPE(NomarlSupplySAComponent);

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "ui/BackKeyEntry.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    BackKeyEntry backKey_;
     std::vector<std::shared_ptr<StageSkill>> mSkillList;
     std::vector<engine::Ref<engine::Button>> cards_;
     std::function<void()> exit_;

@@ -18,6 +18,7 @@
 #include "screens/battle/Bg_ExpShop_ItemSAComponent.h"
 #include "screens/battle/ExpShopShared.h"
 #include "screens/battle/UI_InGame_Shop_Exp.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -186,7 +187,7 @@ void Panel_Shop_ExpSAComponent::LoadExpeditionBattleData() {
 void Panel_Shop_ExpSAComponent::Close() {
     if (GameManager* gm = LiveGameManager()) {
         if (gm->IsExpeditionLevel()) gm->DoPassLevelLogicByExpeditionMode();
-        gm->IsClickResponse = false;
+        ClickRefusal::Refuse();
     }
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RemoveWindowByName(WidgetSupport::kPopUp, WindowNames::kUI_InGame_Shop_Exp, true);

@@ -25,6 +25,7 @@
 #include "screens/battle/Bg_Skill_Item1_1pSAComponent.h"
 #include "screens/battle/Bg_Skill_Item1_2pSAComponent.h"
 #include "screens/battle/UI_InGame.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
@@ -70,7 +71,7 @@ void TweenBack(engine::Transform* t, const engine::Vector3& back, float seconds)
 }  // namespace
 
 void PvpOverlay::Build() {
-    gm_.IsClickResponse = false;
+    ClickRefusal::Refuse();
     UI_WindowBase::SetShown(hud_.Wave, false);
     UI_WindowBase::SetShown(hud_.Coin, false);
     UI_WindowBase::SetShown(hud_.Exp, false);

@@ -18,7 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
 #include "screens/battle/ActivityNames.h"
-#include "ui/BackKeyControl.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -88,7 +88,7 @@ void UI_GameOver::Init() {
     if (Btn_Ok)
         Btn_Ok->onClick().AddListener([this] {
             Btn_Ok->SetInteractable(false);
-            gm_->IsClickResponse = false;
+            ClickRefusal::Refuse();
             ExitAndBackToMainMenu();
         });
     using Op = GameManager::BackMainMenuUpgradeOp;
@@ -105,11 +105,9 @@ void UI_GameOver::Init() {
     UI_WindowBase::SetShown(Btn_Video, false);
     UI_WindowBase::SetShown(Btn_VideoTicket, false);
     if (Panel_CanTap) Panel_CanTap->onClick().AddListener([this] { mIsSkipStatAnim = true; });
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) {
-        back->registUIWindow(gameObject(), [this] {
-            if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
-        });
-    }
+    RegisterBackKey([this] {
+        if (Btn_Ok && Btn_Ok->gameObject()->activeInHierarchy()) ExitAndBackToMainMenu();
+    });
     UI_WindowBase::SetShown(UpgradeControl, false);
     UI_WindowBase::SetShown(Btn_PlaneUpgrade, true);
     UI_WindowBase::SetShown(Btn_TalentUpgrade, true);
@@ -415,7 +413,7 @@ void UI_GameOver::OnDestroy() {
     mEquipList.clear();
     mItemList.clear();
     if (gm_ && LiveGameManager() == gm_) gm_->PauseGame(false, 0.01f, engine::Ease::Unset);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    LeaveBackKeyNow();  // before the records, which the base's own leaving would follow
     if (gm_ && LiveGameManager() == gm_) SettlementRecords();
     UI_GameOver_Generated::OnDestroy();
 }

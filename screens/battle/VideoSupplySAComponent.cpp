@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenControls.h"
-#include "ui/BackKeyControl.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -73,7 +73,7 @@ void VideoSupplySAComponent::Start() {
         if (auto* t = ScreenControls::Find<engine::Text>(transform(), "Bg_Atk_Item/Text_TMP_AtkDesc"))
             t->SetText(ScreenControls::FormatOne(t->text(), model.GetMasterAtk()));
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [this] { Decline(); });
+    backKey_.Join(gameObject(), [this] { Decline(); });
 }
 
 void VideoSupplySAComponent::RefreshTickets() {
@@ -162,13 +162,13 @@ void VideoSupplySAComponent::OnVideo() {
 void VideoSupplySAComponent::Decline() {
     GameManager* gm = LiveGameManager();
     if (done_ || !gm) return;
-    gm->IsClickResponse = false;
+    ClickRefusal::Refuse();
     if (gm->GetRunningData()) gm->GetRunningData()->mMasterOption_ = -1;
     Exit();
 }
 
 void VideoSupplySAComponent::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.OwnerDestroyed(gameObject());
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/BackKeyEntry.h"
 
 #include <functional>
 
@@ -22,6 +23,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    BackKeyEntry backKey_;
     void Grant();
     void Exit();
     void RefreshTickets();

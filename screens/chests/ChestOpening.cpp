@@ -13,7 +13,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -127,23 +126,7 @@ void Refund(const ChestPayment& paid) {
     if (GameManager* gm = LiveGameManager()) gm->Sync();
 }
 
-void RegisterBack(engine::GameObject* panel, std::function<void()> close) {
-    BackKeyControl* back = BackKeyControl::IsInstantiated() ? BackKeyControl::GetInstance() : nullptr;
-    if (!back || !panel) return;
-    back->removeUIWindow(panel);
-    back->registUIWindow(panel, std::move(close));
-}
-
-void ClearClickResponse() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-}
-
-void LeaveBackKey(engine::GameObject* window) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(window);
-}
-
-void PanelDestroyed(engine::GameObject* panel) {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(panel);
+void PanelDestroyed() {
     if (GameManager* gm = LiveGameManager()) gm->Sync();
 }
 

@@ -56,14 +56,8 @@ bool SpendKeys(TreasureType box, int count);
 // Gives back what a failed opening was paid with; logged.
 void Refund(const ChestPayment& paid);
 
-// The panel on the back-key stack anew: with `close`, or inert (an empty action) while an opening runs.
-void RegisterBack(engine::GameObject* panel, std::function<void()> close);
-// A window going away: off the back-key stack.
-void LeaveBackKey(engine::GameObject* window);
-// Clicks answered again.
-void ClearClickResponse();
-// A panel going away: off the back-key stack, and the save marked.
-void PanelDestroyed(engine::GameObject* panel);
+// A panel going away: the save marked.
+void PanelDestroyed();
 // A window opened over other pop-ups: its canvas order capped at `cap`, the next window's order set to `next`.
 void CapSorting(engine::GameObject* window, int cap, int next);
 // Runs the action once and clears it.

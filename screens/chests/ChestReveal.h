@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestOpening.h"
+#include "ui/BackKeyEntry.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_WindowBase.h"
 
 #include <functional>
@@ -35,9 +37,16 @@ public:
 
 protected:
     void OnDestroy() override {
-        chests::PanelDestroyed(this->gameObject());
+        backKey_.OwnerDestroyed(this->gameObject());
+        clicks_.OwnerDestroyed();
+        chests::PanelDestroyed();
         Holder::OnDestroy();
     }
+
+    // The panel on the back-key stack anew: with `close`, or inert (no action) while an opening runs.
+    void RejoinBackKey(std::function<void()> close) { backKey_.Rejoin(this->gameObject(), std::move(close)); }
+    // A way out taken: clicks are refused until the panel is gone.
+    void RefuseClicksUntilDestroyed() { clicks_.RefuseUntilDestroyed(); }
 
     void Hold(engine::SkeletonGraphic* skeleton, engine::Image* flash) {
         skeleton_ = skeleton;
@@ -69,7 +78,7 @@ protected:
         mPaid_ = {};
         failed_ = true;
         UI_WindowBase::SetShown(this->Btn_Back, true);
-        chests::RegisterBack(this->gameObject(), std::move(back));
+        RejoinBackKey(std::move(back));
     }
 
     static void Track(const std::string& event, const std::string& value) {
@@ -87,6 +96,8 @@ protected:
     engine::Ref<engine::Image> flash_;
 
 private:
+    BackKeyEntry backKey_;
+    ClickRefusal clicks_;
     bool failed_ = false;
     bool left_ = false;
 };

@@ -60,7 +60,7 @@ void OpenOnceSAComponent::Start() {
         });
     if (Btn_BuyAgain_Key) Btn_BuyAgain_Key->onClick().AddListener([this] { BuyWithKey(); });
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { Leave(false); });
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     GameRunningData* model = LiveRunningData();
     if (const TreasureBox* box = model ? model->GetTreasureBoxDataByType(mBoxType) : nullptr)
         mOriginCostCount = box->mCostCount;
@@ -85,7 +85,7 @@ void OpenOnceSAComponent::StartOpenBox() {
     UI_WindowBase::SetShown(Text_Epic_Tips2, false);
     UI_WindowBase::SetShown(EquipItem_Pos, false);
     UI_WindowBase::SetShown(flash_, false);
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (!gm || !model) return;
@@ -209,7 +209,7 @@ void OpenOnceSAComponent::ShowSummary() {
         WidgetSupport::SetText(Text_Epic_Tips1.get(), ScreenControls::FormatOne(mEpicTipStr_, last - n));
     UI_WindowBase::SetShown(Btn_Back, true);
     UI_WindowBase::SetShown(skeleton_, false);
-    chests::RegisterBack(gameObject(), [this] { Leave(true); });
+    RejoinBackKey([this] { Leave(true); });
     if (mDoTeach_ && !gm->mNotCallForceTudor_) gm->RunTutorEquip();
 }
 
@@ -236,7 +236,7 @@ void OpenOnceSAComponent::BuyWithKey() {
 void OpenOnceSAComponent::Leave(bool byBackKey) {
     if (!FirstLeave()) return;
     GameManager* gm = LiveGameManager();
-    if (gm) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (mEquipItem) WidgetSupport::ReturnToPool(mEquipItem->gameObject());
     mEquipItem = nullptr;
     chests::ReturnEffect(mBgParticleObj);

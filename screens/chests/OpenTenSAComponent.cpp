@@ -62,7 +62,7 @@ void OpenTenSAComponent::Start() {
         Btn_Back->onClick().AddListener([this] {
             if (backClickCallFunc) backClickCallFunc();
         });
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     mItemList.assign(kCards, nullptr);
     if (ItemNo) {
         engine::Transform* parent = ItemNo->parent();
@@ -98,7 +98,7 @@ void OpenTenSAComponent::StartOpenBox(bool skipOp) {
         UI_WindowBase::SetShown(*b, false);
     UI_WindowBase::SetShown(Text_TMP_Again, false);
     UI_WindowBase::SetShown(flash_, false);
-    chests::RegisterBack(gameObject(), nullptr);
+    RejoinBackKey(nullptr);
     for (const auto& card : mItemNoList) {
         if (!card) continue;
         card->SetLocalScale({0, 0, 0});
@@ -275,7 +275,7 @@ engine::Routine OpenTenSAComponent::WaitToShowAll() {
     }
     UI_WindowBase::SetShown(Btn_Back, true);
     UI_WindowBase::SetShown(skeleton_, false);
-    chests::RegisterBack(gameObject(), backClickCallFunc);
+    RejoinBackKey(backClickCallFunc);
     summary_ = true;
     CallOpenEndCallback();
 }
@@ -308,7 +308,7 @@ void OpenTenSAComponent::BuyWithKeys() {
 
 void OpenTenSAComponent::Leave() {
     if (!FirstLeave()) return;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     chests::ReturnEffect(mBgParticleObj);
     for (auto*& glow : mEquipBgPtcList) chests::ReturnEffect(glow);
     for (auto*& glow : mItemBgPtcList) chests::ReturnEffect(glow);

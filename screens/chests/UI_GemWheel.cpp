@@ -69,9 +69,9 @@ void UI_GemWheel::Init() {
         Btn_Back->onClick().AddListener([this] {
             if (!mIsUpdate_) Leave();
         });
-    chests::RegisterBack(gameObject(), [this] {
+    RejoinBackKey([this] {
         if (mIsUpdate_) return;
-        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
     });
     if (Btn_Start) Btn_Start->onClick().AddListener([this] { StartSpin(); });
@@ -173,7 +173,7 @@ void UI_GemWheel::Step(float dt) {
     const std::int64_t left = mEndTime - static_cast<std::int64_t>(gm ? gm->GetTimeStamp(true) : 0);
     if (left < 1000) {
         mEndTime = 0;
-        if (gm) gm->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
         return;
     }
@@ -208,7 +208,7 @@ void UI_GemWheel::Leave() {
 }
 
 void UI_GemWheel::OnDestroy() {
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_GemWheel_Generated::OnDestroy();
 }
 

@@ -173,11 +173,11 @@ void UI_LuckyChest::Init() {
         if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent("", RefreshGroups::kCheckLuckyChest);
     }
     const auto back = [this] {
-        if (GameManager* g = LiveGameManager()) g->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
     };
     if (Btn_Back) Btn_Back->onClick().AddListener(back);
-    chests::RegisterBack(gameObject(), back);
+    RejoinBackKey(back);
     if (Btn_Select) Btn_Select->onClick().AddListener([this] { ConfirmSelect(); });
     if (Btn_Reset)
         Btn_Reset->onClick().AddListener([] {
@@ -638,7 +638,7 @@ void UI_LuckyChest::Step(float dt) {
     const std::int64_t left = mEndTime - static_cast<std::int64_t>(gm ? gm->GetTimeStamp(false) : 0);
     if (left < 1) {
         mEndTime = 0;
-        if (gm) gm->IsClickResponse = false;
+        RefuseClicksUntilDestroyed();
         Leave();
         return;
     }
@@ -665,7 +665,7 @@ void UI_LuckyChest::OnDestroy() {
     RestorePreview();
     ShowMainMenuObject(true);
     if (GameManager* gm = LiveGameManager()) gm->ShowOrHideMainMenu(true);
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_LuckyChest_Generated::OnDestroy();
 }
 

@@ -26,7 +26,7 @@ void UI_LuckyChest_Reset_Hint::Init() {
             reset = true;
             Leave();
         });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
+    RejoinBackKey([this] { Leave(); });
 }
 
 void UI_LuckyChest_Reset_Hint::Leave() {
@@ -34,7 +34,7 @@ void UI_LuckyChest_Reset_Hint::Leave() {
     closed_ = true;
     for (auto* b : {Btn_Close.get(), Btn_Reset.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
@@ -57,7 +57,7 @@ void UI_LuckyChest_Reset_Hint::OnDestroy() {
         }
         Track("TechnologyBoxStart_again");
     }
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_LuckyChest_Reset_Hint_Generated::OnDestroy();
 }
 

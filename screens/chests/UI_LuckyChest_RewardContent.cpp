@@ -19,7 +19,7 @@ void UI_LuckyChest_RewardContent::Init() {
     UI_WindowBase::SetShown(Text_Odds, false);
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     if (Img_Panel) Img_Panel->onClick().AddListener([this] { Leave(); });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
+    RejoinBackKey([this] { Leave(); });
 }
 
 void UI_LuckyChest_RewardContent::SetRewards(std::map<int, std::shared_ptr<BaseItemData>> rewards) {
@@ -44,14 +44,14 @@ void UI_LuckyChest_RewardContent::Leave() {
     closed_ = true;
     for (auto* b : {Btn_Close.get(), Img_Panel.get()})
         if (b) b->SetInteractable(false);
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_LuckyChest_RewardContent::OnDestroy() {
     for (engine::GameObject* icon : mIcons) WidgetSupport::ResetPooledIcon(icon);
     mIcons.clear();
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_LuckyChest_RewardContent_Generated::OnDestroy();
 }
 

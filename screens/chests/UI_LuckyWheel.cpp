@@ -46,10 +46,10 @@ void UI_LuckyWheel::setTableType(LuckyWheelType type) {
     mWheelType = type;
     const bool video = type == LuckyWheelType::TTT_ad;
     if (video) {
-        chests::RegisterBack(gameObject(), [this] { OnBack(); });
+        RejoinBackKey([this] { OnBack(); });
         NimboSdk::Instance().TrackEvent("wheelvideo_show", "");
     } else {
-        chests::RegisterBack(gameObject(), {});
+        RejoinBackKey({});
     }
     UI_WindowBase::SetShown(Btn_Start, !video);
     UI_WindowBase::SetShown(Text_Times, video);
@@ -122,15 +122,7 @@ void UI_LuckyWheel::Init() {
             fmt::format(fmt::runtime(pattern), fmt::format("{}/{}", gm->mAdTurntableTimes, gm->mAdTurntableMaxTimes)));
         UI_WindowBase::SetShown(Img_SilverVip, false);
         UI_WindowBase::SetShown(Img_GoldVip, false);
-        if (UI_Manager* ui = UI_Manager::GetInstance())
-            ui->RegisterRefreshEvent(
-                gameObject(),
-                [this](const std::string& payId) {
-                    GameRunningData* m = LiveRunningData();
-                    const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
-                    if (IsVipMedal(type)) UI_WindowBase::SetShown(Text_Times, true);
-                },
-                RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
     }
 }
 
@@ -186,7 +178,7 @@ void UI_LuckyWheel::OnVideoStart() {
 void UI_LuckyWheel::StartVideoSpin() {
     GameManager* gm = LiveGameManager();
     if (isUpdate || ended_) return;
-    chests::RegisterBack(gameObject(), {});
+    RejoinBackKey({});
     UI_WindowBase::SetShown(Btn_VideoStart, false);
     UI_WindowBase::SetShown(Img_TicketGroup, false);
     UI_WindowBase::SetShown(Btn_Back, false);
@@ -201,7 +193,7 @@ void UI_LuckyWheel::StartVideoSpin() {
 
 void UI_LuckyWheel::OnBack() {
     if (isUpdate || ended_ || mWheelType != LuckyWheelType::TTT_ad) return;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     UI_WindowBase::SetShown(Btn_VideoStart, false);
     UI_WindowBase::SetShown(Img_TicketGroup, false);
     UI_WindowBase::SetShown(Btn_Back, false);
@@ -301,8 +293,14 @@ void UI_LuckyWheel::Leave() {
 void UI_LuckyWheel::OnDestroy() {
     video_.Cancel();
     if (GameManager* gm = LiveGameManager(); gm && paused_) gm->PauseGame(false, kPauseSeconds, engine::Ease::OutSine);
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_LuckyWheel_Generated::OnDestroy();
+}
+
+void UI_LuckyWheel::OnPaymentPayload(const std::string& payId) {
+    GameRunningData* m = LiveRunningData();
+    const int type = m ? m->GetChargeInfoTypeFromPayId(std::atoi(payId.c_str())) : 0;
+    if (IsVipMedal(type)) UI_WindowBase::SetShown(Text_Times, true);
 }
 
 ENGINE_REGISTER_TYPE(UI_LuckyWheel);

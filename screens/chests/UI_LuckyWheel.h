@@ -45,6 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void FillCell(engine::GameObject* cell, const std::shared_ptr<BaseItemData>& prize);
     void RefreshTicket();
     void EndTurn();

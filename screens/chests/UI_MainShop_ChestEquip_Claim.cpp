@@ -8,7 +8,6 @@
 #include "model/links/EquipmentView.h"
 #include "screens/chests/ChestOpening.h"
 #include "screens/chests/EpicBoxProgress.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -47,7 +46,7 @@ void UI_MainShop_ChestEquip_Claim::Init() {
     if (Btn_Reselect) Btn_Reselect->onClick().AddListener([this] { Leave(false); });
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { Leave(true); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { Leave(false); };
-    chests::RegisterBack(gameObject(), [this] { Leave(false); });
+    RejoinBackKey([this] { Leave(false); });
 }
 
 void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
@@ -57,7 +56,7 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
     for (const auto* b : {&Btn_Reselect, &Btn_Confirm})
         if (*b) (*b)->SetInteractable(false);
     if (Panel) Panel->OnClick = nullptr;
-    chests::LeaveBackKey(gameObject());
+    LeaveBackKeyNow();
     GameManager* gm = LiveGameManager();
     GameRunningData* model = LiveRunningData();
     if (claim && gm && model && mData && EpicBoxProgress::Claim(*gm, Goals(), mIndex)) {
@@ -69,12 +68,10 @@ void UI_MainShop_ChestEquip_Claim::Leave(bool claim) {
         if (auto award = model->CreateBaseItem(mData->mDataTypeIndex_, mData->mDataIndex_, 1, 1, 0))
             gm->GrantItems({award}, "LuckyEpicBox", true);
     }
-    chests::ClearClickResponse();
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_MainShop_ChestEquip_Claim::OnDestroy() {
-    chests::LeaveBackKey(gameObject());
     if (mItem) WidgetSupport::ReturnToPool(mItem->gameObject());
     mItem = nullptr;
     UI_MainShop_ChestEquip_Claim_Generated::OnDestroy();

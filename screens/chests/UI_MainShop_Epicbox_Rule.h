@@ -13,9 +13,6 @@ public:
     static constexpr const char* kName = WindowNames::kUI_MainShop_Epicbox_Rule;
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_MainShop_Epicbox_Rule>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

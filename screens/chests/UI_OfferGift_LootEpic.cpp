@@ -151,7 +151,7 @@ void UI_OfferGift_LootEpic::InitBtnListener() {
     on(Btn_Back, [this] {
         if (!isTurning) Leave();
     });
-    chests::RegisterBack(gameObject(), [this] {
+    RejoinBackKey([this] {
         const bool ruleOpen = Panel_Rule_LootEpic && Panel_Rule_LootEpic->gameObject()->activeSelf();
         const bool ticketsOpen = Panel_LootTicket && Panel_LootTicket->gameObject()->activeSelf();
         if (isRuleAct || isLootTickestAct || isTurning || (Panel_GetReward && Panel_GetReward->Open())) return;
@@ -577,13 +577,13 @@ void UI_OfferGift_LootEpic::Step(float dt) {
 void UI_OfferGift_LootEpic::Leave() {
     if (left_) return;
     left_ = true;
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    RefuseClicksUntilDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->RemoveWindowByName(WidgetSupport::kPopUp, kName, true);
 }
 
 void UI_OfferGift_LootEpic::OnDestroy() {
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    chests::PanelDestroyed(gameObject());
+    chests::PanelDestroyed();
     UI_OfferGift_LootEpic_Generated::OnDestroy();
 }
 

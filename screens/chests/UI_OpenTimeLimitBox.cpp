@@ -13,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "screens/ScreenControls.h"
 #include "screens/chests/ChestSlot.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
@@ -114,13 +113,10 @@ void UI_OpenTimeLimitBox::Ready(bool closable) {
     closable_ = closable;
     if (Panel) Panel->SetInteractable(true);
     if (closable)
-        if (BackKeyControl* back = BackKeyControl::GetInstance()) {
-            back->removeUIWindow(gameObject());
-            back->registUIWindow(gameObject(), [this] {
-                RefuseClicksUntilDestroyed();
-                CloseWindow();
-            });
-        }
+        RejoinBackKey([this] {
+            RefuseClicksUntilDestroyed();
+            CloseWindow();
+        });
 }
 
 void UI_OpenTimeLimitBox::OnTap() {

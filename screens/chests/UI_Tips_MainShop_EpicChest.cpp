@@ -17,19 +17,13 @@ void UI_Tips_MainShop_EpicChest::Init() {
             }
             Leave();
         });
-    chests::RegisterBack(gameObject(), [this] { Leave(); });
+    RejoinBackKey([this] { Leave(); });
 }
 
 void UI_Tips_MainShop_EpicChest::Leave() {
     if (left_) return;
     left_ = true;
-    chests::ClearClickResponse();
-    Close(true);
-}
-
-void UI_Tips_MainShop_EpicChest::OnDestroy() {
-    chests::LeaveBackKey(gameObject());
-    UI_Tips_MainShop_EpicChest_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_Tips_MainShop_EpicChest);

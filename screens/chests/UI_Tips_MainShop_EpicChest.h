@@ -14,9 +14,6 @@ public:
     void Init() override;
     static void Reflect(engine::TypeBuilder<UI_Tips_MainShop_EpicChest>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Leave();
     bool left_ = false;

@@ -25,7 +25,6 @@
 #include "platform/ui/UiTweens.h"
 #include "screens/hangar/HangarStage.h"
 #include "screens/links/IUI_Plane_Upgrade.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -128,7 +127,7 @@ void Page_EquipSAComponent::Start() {
 
 void Page_EquipSAComponent::OnDestroy() {
     if (UI_Manager* ui = Ui()) ui->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.OwnerDestroyed(gameObject());
     Page_EquipSAComponent_Generated::OnDestroy();
 }
 
@@ -506,8 +505,7 @@ void Page_EquipSAComponent::ExchangeEquipment() {
         mExchangeActItem->transform()->SetLocalPosition({0, 0, 0});
         mExchangeActItem->SetClickEnable(false);
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { HideExchangePanel(); });
+    backKey_.Join(gameObject(), [this] { HideExchangePanel(); });
 }
 
 void Page_EquipSAComponent::OnArrow(bool right) {
@@ -536,7 +534,7 @@ void Page_EquipSAComponent::ShowExchangeAct() {
     if (!mExchangeActItem) return;
     GameRunningData* model = LiveRunningData();
     const int p = model ? model->GetLastEquipPos() : -1;
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.Leave();
     engine::Transform* anchor = p >= 0 && p < kSlots ? mEquipedTransList[static_cast<std::size_t>(p)].get() : nullptr;
     if (ShowActObj) mExchangeActItem->transform()->SetParent(ShowActObj.get(), true);
     UI_WindowBase::SetShown(ExcahngePanel.get(), false);
@@ -544,7 +542,7 @@ void Page_EquipSAComponent::ShowExchangeAct() {
 }
 
 void Page_EquipSAComponent::HideExchangePanel() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.Leave();
     if (mExchangeActItem) WidgetSupport::ReturnToPool(mExchangeActItem->gameObject());
     mExchangeActItem = nullptr;
     UI_WindowBase::SetShown(ExcahngePanel.get(), false);

@@ -7,6 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "ui/BackKeyEntry.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    BackKeyEntry backKey_;  // while the exchange panel is open
     void ShowChange(engine::Text* label, engine::Sequence& tween, const std::string& format, int delta, float startY,
                     float endY);
     void OnArrow(bool right);

@@ -18,7 +18,6 @@
 #include "screens/hangar/HangarStage.h"
 #include "screens/hangar/Talent_ItemSAComponent.h"
 #include "screens/hangar/UI_TalentUpgraded.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -73,7 +72,7 @@ void Page_TalentSAComponent::Start() {
 
 void Page_TalentSAComponent::OnDestroy() {
     if (UI_Manager* ui = Ui()) ui->UnRegisterRefreshEvent(gameObject());
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
+    backKey_.OwnerDestroyed(gameObject());
     Page_TalentSAComponent_Generated::OnDestroy();
 }
 
@@ -248,7 +247,7 @@ engine::Routine Page_TalentSAComponent::UpgrandTalent() {
     NimboSdk::Instance().TrackEvent("talent_coins", "value," + std::to_string(price));
     gm->GoodsChangeByTypeDoDot(static_cast<int>(ItemType::eGold), "upgrade_talent", -price, false);
     Raise("Close", RefreshGroups::kShieldAllInput);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(gameObject(), [] {});
+    backKey_.Join(gameObject(), [] {});  // the back key waits while the upgrade plays
     if (Talent_Act) UI_WindowBase::SetShown(Talent_Act, true);
     gm->Sync();
     gm->UpLoadUserData(false);
@@ -316,7 +315,7 @@ void Page_TalentSAComponent::Land(const std::shared_ptr<TalentSkill>& talent) {
     };
     if (next == 2) flag(gm->mTalentTimeCollectTeachTag_);
     if (next == 3) flag(gm->mTalentMenuTipsTag_);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeUIWindow(gameObject());
+    backKey_.Leave();
 }
 
 ENGINE_REGISTER_TYPE(Page_TalentSAComponent);

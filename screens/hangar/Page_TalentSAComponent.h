@@ -5,6 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Vector3.h"
+#include "ui/BackKeyEntry.h"
 
 #include <map>
 #include <memory>
@@ -47,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    BackKeyEntry backKey_;
     void BuildCells();
     void OnUpgradePress();
     void Land(const std::shared_ptr<TalentSkill>& talent);

@@ -254,9 +254,7 @@ void Page_PlaySAComponent::RegisterOfferGroups() {
     on(RefreshGroups::kCheckSuperValueGift_Refresh, [this] { CheckPacks(); });
     on(RefreshGroups::kRefreshFighterPackAndSuperValuePack, [this] { CheckPacks(); });
     on(RefreshGroups::kPagePlay_CheckFirstPayMarkHint, [this] { CheckFirstPayment(); });
-    ui->RegisterRefreshEvent(
-        owner, [this](const std::string& payload) { OnPaymentResult(payload); },
-        RefreshGroups::kPaymentResultWithPayload);
+    payments_.Listen(owner, [this](const std::string& payload) { OnPaymentResult(payload); });
     on(RefreshGroups::kCheckGemWheel, [this] { CheckGemWheel(); });
     on(RefreshGroups::kCheckLuckyChest, [this] { CheckLuckyChest(true); });
     on(RefreshGroups::kCheckCustomGift, [this] { CheckCustomGift(); });

@@ -165,6 +165,7 @@ void Page_PlaySAComponent::DoBountyMissionRedPointLogic() {
 }
 
 void Page_PlaySAComponent::OnDestroy() {
+    payments_.OwnerDestroyed();
     SkipAddPassKillCountLogic();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/PaymentListener.h"
 #include "ui/RefreshGroups.h"
 
 #include <cstdint>
@@ -184,6 +185,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     GameManager* GM();
     void InitBtnListener();
     void HostStageCarousel();

@@ -16,6 +16,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/menu/SocialProfile.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
@@ -83,7 +84,7 @@ void Page_SettingSAComponent::Start() {
 }
 
 void Page_SettingSAComponent::Close() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    ClickRefusal::Refuse();
     if (auto* base = gameObject()->GetComponent<UI_Base>()) base->RunOutAction(true);
     FireSignInWithApple(false);
 }

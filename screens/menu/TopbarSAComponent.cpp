@@ -74,8 +74,7 @@ void TopbarSAComponent::Start() {
                 if (auto* action = ConsumeSp->GetComponent<UI_Base>()) action->RunEnterAction(false);
             },
             RefreshGroups::kConsume_Stamina);
-        ui->RegisterRefreshEvent(
-            self, [this](const std::string&) { CheckMedalInfo(); }, RefreshGroups::kPaymentResultWithPayload);
+        payments_.Listen(self, [this](const std::string&) { CheckMedalInfo(); });
         ui->RegisterRefreshEvent(
             self, [this](const std::string& page) { SkipToPage(page); }, RefreshGroups::kTopbar_SkipToPage);
         ui->RegisterRefreshEvent(
@@ -260,6 +259,10 @@ void TopbarSAComponent::StaminaPass() {
 }
 
 void TopbarSAComponent::Reflect(engine::TypeBuilder<TopbarSAComponent>&) {}
+
+void TopbarSAComponent::OnDestroy() {
+    payments_.OwnerDestroyed();
+}
 
 ENGINE_REGISTER_TYPE(TopbarSAComponent);
 

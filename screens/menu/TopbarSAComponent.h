@@ -3,6 +3,7 @@
 #include "ui_holders/TopbarSAComponent_Generated.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/PaymentListener.h"
 #include "ui/RefreshGroups.h"
 
 #include <string>
@@ -36,8 +37,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     void StaminaPass();
     void ReadProfile();
     HVPageView* PageView() const;

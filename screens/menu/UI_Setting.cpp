@@ -12,7 +12,6 @@
 #include "screens/menu/Page_LanguageSAComponent.h"
 #include "screens/menu/Page_SettingSAComponent.h"
 #include "screens/startup/UI_SplashPre.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
@@ -84,7 +83,7 @@ void UI_Setting::OpenLanguage() {
     list->SetActive(true);
     languageClosing_ = false;
     FireSignInWithApple(false);
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->registUIWindow(list, [this] { CloseLanguage(); });
+    languageBackKey_.Join(list, [this] { CloseLanguage(); });
     if (auto* group = list->GetComponent<engine::CanvasGroup>()) {
         group->SetAlpha(0);
         FadeTo(group, 1, kListFadeIn).SetLink(list);
@@ -116,7 +115,7 @@ void UI_Setting::OnLanguageClosed() {
     engine::GameObject* list = Page_Language ? Page_Language->gameObject() : nullptr;
     if (!list) return;
     list->SetActive(false);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(list);
+    languageBackKey_.Leave();
     GameManager* gm = LiveGameManager();
     const int chosen = static_cast<int>(Page_Language->GetSelectedLanguage());
     if (!gm || chosen == gm->mLocalLanguage_()) {
@@ -132,8 +131,7 @@ void UI_Setting::OnLanguageClosed() {
 }
 
 void UI_Setting::OnDestroy() {
-    if (BackKeyControl::IsInstantiated() && Page_Language)
-        BackKeyControl::GetInstance()->removeUIWindow(Page_Language->gameObject());
+    if (Page_Language) languageBackKey_.OwnerDestroyed(Page_Language->gameObject());
     if (GameManager* gm = LiveGameManager()) gm->SaveSection("SaveSettingInfo", gm->mArchiveData_.get(), true, false);
     UI_Setting_Generated::OnDestroy();
 }

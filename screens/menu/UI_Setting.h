@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/WindowNames.h"
+#include "ui/BackKeyEntry.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ protected:
 private:
     void OnLanguageClosed();
     bool languageClosing_ = false;
+    BackKeyEntry languageBackKey_;  // the open list's own place on the stack, above the window's
 };
 
 }  // namespace game

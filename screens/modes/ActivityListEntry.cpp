@@ -68,18 +68,14 @@ void ActivityListEntry<H>::Awake() {
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
     engine::GameObject* go = this->gameObject();
-    ui->RegisterRefreshEvent(
-        go,
-        [this](const std::string& payId) {
-            int id = 0;
-            std::from_chars(payId.data(), payId.data() + payId.size(), id);
-            GameManager* gm = LiveGameManager();
-            const int type = gm && gm->GetRunningData() ? gm->GetRunningData()->GetChargeInfoTypeFromPayId(id) : -1;
-            if (std::find(std::begin(kMedalChargeTypes), std::end(kMedalChargeTypes), type) !=
-                std::end(kMedalChargeTypes))
-                CheckMedalInfo();
-        },
-        RefreshGroups::kPaymentResultWithPayload);
+    payments_.Listen(go, [this](const std::string& payId) {
+        int id = 0;
+        std::from_chars(payId.data(), payId.data() + payId.size(), id);
+        GameManager* gm = LiveGameManager();
+        const int type = gm && gm->GetRunningData() ? gm->GetRunningData()->GetChargeInfoTypeFromPayId(id) : -1;
+        if (std::find(std::begin(kMedalChargeTypes), std::end(kMedalChargeTypes), type) != std::end(kMedalChargeTypes))
+            CheckMedalInfo();
+    });
     ui->RegisterRefreshEvent(
         go, [this](const std::string&) { CheckMedalInfo(); }, RefreshGroups::kCheckOpen);
     ui->RegisterRefreshEvent(
@@ -92,6 +88,7 @@ void ActivityListEntry<H>::Awake() {
 
 template <class H>
 void ActivityListEntry<H>::OnDestroy() {
+    payments_.OwnerDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(this->gameObject());
 }
 

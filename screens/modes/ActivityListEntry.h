@@ -2,6 +2,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/PaymentListener.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     bool IsBoss() const;
     bool IsIllegal() const;
     bool HasRank() const { return IsBoss() || IsIllegal(); }

@@ -12,7 +12,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "screens/modes/ActivityEntrySequence.h"
-#include "ui/UI_WindowBase.h"
 
 #include <fmt/format.h>
 
@@ -24,11 +23,6 @@ using Event = ExpeditionEventType;
 constexpr float kBattlePause = 1.0f;
 
 }  // namespace
-
-void CloseByPlayer(UI_WindowBase& window) {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    window.Close(true);
-}
 
 const char* ChestSkin(int difficulty) {
     if (difficulty == 1) return "zise";

@@ -14,7 +14,6 @@ namespace game {
 
 class ExpeditionEventData;
 class GameManager;
-class UI_WindowBase;
 
 // What the expedition windows share: the activity, the chest skins, the pictures of a cell and the level-base
 // effect, and the start of a cell's battle.
@@ -22,9 +21,6 @@ namespace expedition {
 
 inline constexpr int kActivityId = 8;
 inline constexpr const char* kLevelEffectPath = "UI/Expedition/Expedition_LevelEffect";
-
-// A close by the player: the click-response flag cleared first, then the window closed.
-void CloseByPlayer(UI_WindowBase& window);
 
 // "pt", "zise", "js" for difficulty 0, 1, 2 (the simple skin for any other value).
 const char* ChestSkin(int difficulty);

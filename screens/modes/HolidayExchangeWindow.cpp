@@ -25,7 +25,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WorldBossExchange.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -98,13 +97,7 @@ void HolidayExchangeWindow::Init() {
                     RefreshExchangeMoreUI(index);
             },
             kind.redeemMore);
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [kind = &kind](const std::string& argument) {
-                const int type = OfferPayment::ChargeTypeOf(argument);
-                if (type >= kind->firstPack && type < kind->firstPack + kPacks) Fire(kind->refreshState);
-            },
-            RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshTokens(); }, kind.refreshState);
     }
@@ -336,8 +329,13 @@ void HolidayExchangeWindow::Leave() {
     const Controls c = Bound();
     if (c.close) c.close->SetInteractable(false);
     if (c.panel) c.panel->SetEnabled(false);
-    if (mGm) mGm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
+}
+
+void HolidayExchangeWindow::OnPaymentPayload(const std::string& argument) {
+    const HolidayKind& kind = KindOf();
+    const int type = OfferPayment::ChargeTypeOf(argument);
+    if (type >= kind.firstPack && type < kind.firstPack + kPacks) Fire(kind.refreshState);
 }
 
 void HolidayExchangeWindow::OnDestroy() {

@@ -117,6 +117,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& argument) override;
     void Leave();
     void OnBack();
     void RefreshTokens();

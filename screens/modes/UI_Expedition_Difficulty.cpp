@@ -19,7 +19,6 @@
 #include "screens/modes/Difficulty_ItemSAComponent.h"
 #include "screens/modes/ExpeditionShared.h"
 #include "screens/modes/UI_Expedition_Main.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemNormal.h"
@@ -29,11 +28,7 @@
 
 namespace game {
 
-namespace {
-
-using expedition::CloseByPlayer;
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Expedition_Difficulty::Init() {
     GameManager* gm = LiveGameManager();
@@ -84,8 +79,8 @@ void UI_Expedition_Difficulty::Init() {
     }
 
     if (Btn_Enter) Btn_Enter->onClick().AddListener([this] { Enter(); });
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    RegisterBackKey([this] { CloseByPlayer(*this); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseRefusingClicks(); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
     if (gm->IsCompleteAllExpedition()) {
         UI_WindowBase::SetShown(Enter_Disable.get(), true);
         if (Btn_Enter) Btn_Enter->SetInteractable(false);

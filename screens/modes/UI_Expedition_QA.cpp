@@ -29,7 +29,7 @@ void UI_Expedition_QA::Init() {
     GameRunningData* model = LiveRunningData();
     const ExpeditionEventData* quiz = model ? model->GetExpeditionEventData(static_cast<int>(Event::eFAQ)) : nullptr;
     const ExpeditionModeFAQData* question = quiz ? quiz->GetRandomExpeditionModeFAQData() : nullptr;
-    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
     if (!question) {
         // Without a question the cell is still played: as the elite battle a wrong answer would give.
         engine::Log::Warning("UI_Expedition_QA: the quiz has no questions; the cell plays as an elite battle");

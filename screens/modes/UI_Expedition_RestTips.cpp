@@ -22,9 +22,9 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 
 void UI_Expedition_RestTips::Init() {
     Bind(Btn_Confirm, [this] { Confirm(); });
-    Bind(Btn_Cancel, [this] { expedition::CloseByPlayer(*this); });
-    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
+    Bind(Btn_Cancel, [this] { CloseRefusingClicks(); });
+    Bind(Btn_Close, [this] { CloseRefusingClicks(); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
 }
 
 void UI_Expedition_RestTips::Confirm() {

@@ -15,15 +15,11 @@
 
 namespace game {
 
-namespace {
-
-using expedition::CloseByPlayer;
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Expedition_Reward::Init() {
-    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseByPlayer(*this); });
-    RegisterBackKey([this] { CloseByPlayer(*this); });
+    if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseRefusingClicks(); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
 }
 
 void UI_Expedition_Reward::OnInit(int difficultyIndex) {

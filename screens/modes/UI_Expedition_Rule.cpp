@@ -15,8 +15,8 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 }  // namespace
 
 void UI_Expedition_Rule::Init() {
-    Bind(Btn_Close, [this] { expedition::CloseByPlayer(*this); });
-    RegisterBackKey([this] { expedition::CloseByPlayer(*this); });
+    Bind(Btn_Close, [this] { CloseRefusingClicks(); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
 }
 
 ENGINE_REGISTER_TYPE(UI_Expedition_Rule);

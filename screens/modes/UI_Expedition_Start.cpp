@@ -21,7 +21,6 @@
 #include "screens/modes/ActivityShared.h"
 #include "screens/modes/ExpeditionShared.h"
 #include "screens/modes/UI_Expedition_QA.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/WindowNames.h"
@@ -35,8 +34,6 @@ namespace game {
 namespace {
 
 using Event = ExpeditionEventType;
-
-using expedition::CloseByPlayer;
 
 void Track(const std::string& event, const std::string& data = "") {
     NimboSdk::Instance().TrackEvent(event, data);
@@ -58,8 +55,8 @@ void UI_Expedition_Start::Init() {
         CreatePicture(mExpData->mExpeditionEventType_, true, true);
     }
     if (Btn_StartGame) Btn_StartGame->onClick().AddListener([this] { OnStartClicked(); });
-    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseByPlayer(*this); });
-    RegisterBackKey([this] { CloseByPlayer(*this); });
+    if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseRefusingClicks(); });
+    RegisterBackKey([this] { CloseRefusingClicks(); });
     WidgetSupport::SetText(Text_SpNum.get(),
                            FillFormat(mSpText, std::to_string(mDiffiData ? mDiffiData->mEnergy_ : 0)));
 }

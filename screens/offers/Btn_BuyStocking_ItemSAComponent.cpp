@@ -14,6 +14,7 @@
 namespace game {
 
 void Btn_BuyStocking_ItemSAComponent::OnDestroy() {
+    HolidayPackButton::OnDestroy();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
 }
 

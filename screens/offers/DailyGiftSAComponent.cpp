@@ -60,10 +60,7 @@ void DailyGiftSAComponent::InitWithData(const KAC& kac) {
 void DailyGiftSAComponent::Start() {
     started_ = true;
     BindUIComponents();
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); },
-            RefreshGroups::kPaymentResultWithPayload);
+    payments_.Listen(gameObject(), [this](const std::string& a) { OnPaymentResult(a); });
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     InitUI();
 }
@@ -96,6 +93,7 @@ void DailyGiftSAComponent::OnPaymentResult(const std::string& argument) {
 }
 
 void DailyGiftSAComponent::OnDestroy() {
+    payments_.OwnerDestroyed();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "screens/offers/GiftItemCell.h"
 #include "screens/offers/GiftRewardList.h"
+#include "ui/PaymentListener.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     void OnPaymentResult(const std::string& argument);
     bool started_ = false;
 };

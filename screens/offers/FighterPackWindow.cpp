@@ -18,7 +18,6 @@
 #include "screens/offers/UI_OfferGift_FighterPack_Dark.h"
 #include "screens/offers/UI_OfferGift_FighterPack_Light.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ScrollRectScaleCenter.h"
@@ -51,21 +50,13 @@ void FighterPackWindow<Holder>::Init() {
             }
         if (this->PriceGroup) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(this->PriceGroup.get());
     }
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(this->gameObject(), [this] { Leave(); });
+    this->RegisterBackKey([this] { Leave(); });
 }
 
 template <class Holder>
 void FighterPackWindow<Holder>::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    this->Close(true);
+    this->CloseRefusingClicks();
     if (GetLook().interstitial) AdvertisementHelper::ShowInterPanelClose();
-}
-
-template <class Holder>
-void FighterPackWindow<Holder>::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(this->gameObject());
-    Holder::OnDestroy();
 }
 
 template class FighterPackWindow<UI_OfferGift_FighterPack_Generated>;

@@ -31,7 +31,6 @@ public:
 
 protected:
     virtual FighterPackLook GetLook() const = 0;
-    void OnDestroy() override;
 };
 
 }  // namespace game

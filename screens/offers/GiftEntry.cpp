@@ -25,7 +25,6 @@
 #include "screens/offers/GiftRewardList.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -94,9 +93,7 @@ void GiftEntry::Start() {
     if (look.inGame) return;
     UI_Manager* ui = UI_Manager::GetInstance();
     if (!ui) return;
-    ui->RegisterRefreshEvent(
-        gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
-        RefreshGroups::kPaymentResultWithPayload);
+    payments_.Listen(gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); });
     ui->RegisterRefreshEvent(
         gameObject(),
         [this](const std::string&) {
@@ -106,6 +103,7 @@ void GiftEntry::Start() {
 }
 
 void GiftEntry::OnDestroy() {
+    payments_.OwnerDestroyed();
     if (UI_Manager* ui = UI_Manager::GetInstance()) ui->UnRegisterRefreshEvent(gameObject());
 }
 

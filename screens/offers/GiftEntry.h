@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/offers/GiftRewardList.h"
+#include "ui/PaymentListener.h"
 
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     void Bind();
     void Draw();
     void RelayoutPrices();

@@ -20,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
-#include "screens/offers/ExchangeRows.h"
 #include "screens/offers/OfferPayment.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
@@ -54,11 +53,14 @@ void HolidayPackButton::Start() {
     }
     UI_WindowBase::SetShown(root, "Bg_5th", mChargeInfo->index == FifthPack());
     if (TracksPurchase())
-        ExchangeRows::Listen(gameObject(), RefreshGroups::kPaymentResultWithPayload,
-                             [this](const std::string& argument) {
-                                 if (mChargeInfo && OfferPayment::PayIdOf(argument) == mChargeInfo->payID)
-                                     NimboSdk::Instance().TrackEvent("ChristmasBuy", fmt::format("value,{}", mCount));
-                             });
+        payments_.Listen(gameObject(), [this](const std::string& argument) {
+            if (mChargeInfo && OfferPayment::PayIdOf(argument) == mChargeInfo->payID)
+                NimboSdk::Instance().TrackEvent("ChristmasBuy", fmt::format("value,{}", mCount));
+        });
+}
+
+void HolidayPackButton::OnDestroy() {
+    payments_.OwnerDestroyed();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "ui/PaymentListener.h"
 
 #include <memory>
 
@@ -20,6 +21,10 @@ protected:
     virtual int FifthPack() const = 0;
     virtual bool TracksPurchase() const { return false; }
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    PaymentListener payments_;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/ScreenControls.h"
 #include "screens/offers/OfferPayment.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -182,7 +183,7 @@ bool List_ItemSAComponent::Buy() {
             return false;
         case Pay::Goods: {
             if (!mProduct || mRewards.empty()) return false;
-            if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+            ClickRefusal::Refuse();
             PaymentItems payload = BackEnd::NewPaymentItems();
             GoodsItem* goods = payload.add_goods();
             goods->set_itemid(ItemTable::kItem * 10000);

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/engine/TypeRegistry.h"
-
-#include <functional>
-#include <string>
-
 namespace game {
 
 namespace SpecialGiftRules {
 
 bool IsSpecialGiftOneOrTwo(int kind);
-
-void OnPayment(engine::GameObject* owner, std::function<void(const std::string&)> handler);
 
 }  // namespace SpecialGiftRules
 

@@ -44,10 +44,7 @@ constexpr const char* kTemplateName = "test1";
 
 void UI_AllBilling_iOS::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(true); });
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); },
-            RefreshGroups::kPaymentResultWithPayload);
+    ListenForPaymentPayloads();
     LoadUI();
 }
 
@@ -111,7 +108,7 @@ void UI_AllBilling_iOS::LoadUI() {
         if (auto* row = NewRow()) row->InitWithData(*small, 94);
 }
 
-void UI_AllBilling_iOS::OnPaymentResult(const std::string& argument) {
+void UI_AllBilling_iOS::OnPaymentPayload(const std::string& argument) {
     if (mScrollRect) v = mScrollRect->verticalNormalizedPosition();
     LoadUI();
     if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(v);

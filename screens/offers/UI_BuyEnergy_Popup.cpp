@@ -47,16 +47,7 @@ bool IsVipProduct(int chargeType) {
 
 void UI_BuyEnergy_Popup::Init() {
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [this](const std::string& a) {
-                const GameRunningData* model = LiveRunningData();
-                int payId = 0;
-                if (model && engine::StringFormat::TryParseInt(a, payId) &&
-                    IsVipProduct(model->GetChargeInfoTypeFromPayId(payId)))
-                    RefreshFreeCount();
-            },
-            RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshTicketCount(); }, RefreshGroups::kRefreshMovieTicket);
         ui->RegisterRefreshEvent(
@@ -215,6 +206,13 @@ void UI_BuyEnergy_Popup::OnDestroy() {
     closed_ = true;
     video_.Cancel();
     UI_BuyEnergy_Popup_Generated::OnDestroy();
+}
+
+void UI_BuyEnergy_Popup::OnPaymentPayload(const std::string& a) {
+    const GameRunningData* model = LiveRunningData();
+    int payId = 0;
+    if (model && engine::StringFormat::TryParseInt(a, payId) && IsVipProduct(model->GetChargeInfoTypeFromPayId(payId)))
+        RefreshFreeCount();
 }
 
 ENGINE_REGISTER_TYPE(UI_BuyEnergy_Popup);

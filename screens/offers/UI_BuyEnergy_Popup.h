@@ -35,6 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void CloseWindow();
     void TicketGrant();
     static void ReplanStaminaNotice();

@@ -10,7 +10,6 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/Btn_BuyCoin_LackShop_VideoSAComponent.h"
 #include "screens/offers/CurrencyPacks.h"
-#include "screens/offers/LackShopExits.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
 #include "ui/widgets/WidgetSupport.h"
 
@@ -33,7 +32,7 @@ void UI_CoinLack_Popup::Init() {
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { Buy(); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseWindow(); });
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
-    LackShopExits::RegisterBack(*this, [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_CoinLack_Popup::Init(int missingGold, std::function<void()> actionAfterSuccess) {
@@ -62,12 +61,7 @@ void UI_CoinLack_Popup::Buy() {
 }
 
 void UI_CoinLack_Popup::CloseWindow() {
-    LackShopExits::CloseByGate(*this);
-}
-
-void UI_CoinLack_Popup::OnDestroy() {
-    LackShopExits::LeaveBack(*this);
-    UI_CoinLack_Popup_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_CoinLack_Popup);

@@ -25,8 +25,6 @@ public:
     static void Reflect(engine::TypeBuilder<UI_CoinLack_Popup>& t) { t.Base<UI_WindowBase>(); }
 
 protected:
-    void OnDestroy() override;
-
 private:
     void CloseWindow();
 

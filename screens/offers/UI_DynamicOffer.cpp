@@ -14,7 +14,6 @@
 #include "protocol/Plane.pb.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
@@ -47,9 +46,9 @@ void UI_DynamicOffer::InitWithData(const DynamicOffer& offer) {
 }
 
 void UI_DynamicOffer::Init() {
-    WireOfferWindow(
-        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
-        [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close.get(), Panel.get(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
+    ListenForPaymentPayloads();
     if (!mOfferData || !mChargeInfo || mImgName.empty()) {
         Leave();
         return;
@@ -81,7 +80,7 @@ void UI_DynamicOffer::LoadByIo(const std::string& path) {
     Popup->SetNativeSize();
 }
 
-void UI_DynamicOffer::OnPaymentResult(const std::string& argument) {
+void UI_DynamicOffer::OnPaymentPayload(const std::string& argument) {
     if (!mChargeInfo || OfferPayment::PayIdOf(argument) != mChargeInfo->payID) return;
     if (GameManager* gm = LiveGameManager()) {
         gm->mDynamicOfferPayIdLocalSaveDic_[mChargeInfo->payID] =
@@ -93,13 +92,7 @@ void UI_DynamicOffer::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_DynamicOffer::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_DynamicOffer::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_DynamicOffer_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_DynamicOffer);

@@ -14,10 +14,8 @@
 #include "screens/offers/Btn_BuyCoin_LackShop_VideoSAComponent.h"
 #include "screens/offers/CloneRow.h"
 #include "screens/offers/CurrencyPacks.h"
-#include "screens/offers/LackShopExits.h"
 #include "screens/offers/TicketLabel.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -40,7 +38,7 @@ int UI_LackShop_Coin::GetGoldCount(int index) const {
 
 void UI_LackShop_Coin::Init() {
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    LackShopExits::RegisterBack(*this, [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
     GameRunningData* model = LiveRunningData();
     Btn_BuyCoin_LackShop_VideoSAComponent* templ = Btn_BuyCoin_LackShop_Video.get();
     if (!model || model->mGoldSellDataList_.empty() || !templ) return;
@@ -125,12 +123,11 @@ void UI_LackShop_Coin::GoldSellBtnEvent(Btn_BuyCoin_LackShop_VideoSAComponent* w
 }
 
 void UI_LackShop_Coin::CloseWindow() {
-    LackShopExits::CloseByGate(*this);
+    CloseRefusingClicks();
 }
 
 void UI_LackShop_Coin::OnDestroy() {
     video_.Cancel();
-    LackShopExits::LeaveBack(*this);
     UI_LackShop_Coin_Generated::OnDestroy();
 }
 

@@ -13,10 +13,8 @@
 #include "screens/offers/Btn_BuyCoin_LackShop_VideoSAComponent.h"
 #include "screens/offers/CloneRow.h"
 #include "screens/offers/CurrencyPacks.h"
-#include "screens/offers/LackShopExits.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/UI_Tips_SpendGem.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -58,15 +56,13 @@ void UI_LackShop_Gem::Init() {
             self->video_.Show([count] { CurrencyPacks::GrantVideoReward(true, count, "shop_getDiamond_byAd", ""); });
         });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string&) { rows.RefreshBadges(); },
-            RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { UI_WindowBase::SetShown(Btn_BuyLoyaltyCard_LackShop, false); },
             RefreshGroups::kRefreshMonthCard);
     }
     if (Btn_Back) Btn_Back->onClick().AddListener([this] { CloseWindow(); });
-    LackShopExits::RegisterBack(*this, [this] { CloseWindow(); });
+    RegisterBackKey([this] { CloseWindow(); });
 }
 
 void UI_LackShop_Gem::OnBuy(int index) {
@@ -77,7 +73,7 @@ void UI_LackShop_Gem::OnBuy(int index) {
 }
 
 void UI_LackShop_Gem::CloseWindow() {
-    LackShopExits::CloseByGate(*this);
+    CloseRefusingClicks();
 }
 
 void UI_LackShop_Gem::OnDestroy() {
@@ -86,8 +82,11 @@ void UI_LackShop_Gem::OnDestroy() {
         if (mComeFrom_ == "fromLuckyOnce") gm->mShowLuckyOnceShopTag_ = false;
         if (mComeFrom_ == "fromLuckyTen") gm->mShowLuckyTenShopTag_ = false;
     }
-    LackShopExits::LeaveBack(*this);
     UI_LackShop_Gem_Generated::OnDestroy();
+}
+
+void UI_LackShop_Gem::OnPaymentPayload(const std::string& /*payload*/) {
+    rows.RefreshBadges();
 }
 
 ENGINE_REGISTER_TYPE(UI_LackShop_Gem);

@@ -36,6 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void CloseWindow();
     void OnBuy(int index);
 

@@ -72,19 +72,7 @@ void UI_OfferGift_Custom::Init() {
             component->InitInfoData(row);
             mList.emplace_back(component);
         }
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [this](const std::string& argument) {
-                int payId = 0;
-                const auto* end = argument.data() + argument.size();
-                if (argument.empty() || std::from_chars(argument.data(), end, payId).ptr != end) return;
-                GameRunningData* m = LiveRunningData();
-                const int kind = m ? m->GetChargeInfoTypeFromPayId(payId) : -1;
-                for (auto& row : mList)
-                    if (row) row->Reload(kind);
-            },
-            RefreshGroups::kPaymentResultWithPayload);
+    ListenForPaymentPayloads();
 }
 
 void UI_OfferGift_Custom::Update() {
@@ -106,6 +94,16 @@ void UI_OfferGift_Custom::Update() {
 
 void UI_OfferGift_Custom::Leave() {
     CloseRefusingClicks();
+}
+
+void UI_OfferGift_Custom::OnPaymentPayload(const std::string& argument) {
+    int payId = 0;
+    const auto* end = argument.data() + argument.size();
+    if (argument.empty() || std::from_chars(argument.data(), end, payId).ptr != end) return;
+    GameRunningData* m = LiveRunningData();
+    const int kind = m ? m->GetChargeInfoTypeFromPayId(payId) : -1;
+    for (auto& row : mList)
+        if (row) row->Reload(kind);
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_Custom);

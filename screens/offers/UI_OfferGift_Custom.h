@@ -29,6 +29,7 @@ public:
     static void Reflect(engine::TypeBuilder<UI_OfferGift_Custom>& t) { t.Base<UI_WindowBase>(); }
 
 protected:
+    void OnPaymentPayload(const std::string& payload) override;
     void Update() override;
 };
 

@@ -17,7 +17,6 @@
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ScrollRectScaleCenter.h"
@@ -27,9 +26,9 @@
 namespace game {
 
 void UI_OfferGift_FighterPack_All::Init() {
-    WireOfferWindow(
-        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
-        [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close.get(), Panel.get(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
+    ListenForPaymentPayloads();
     if (Btn_Buy)
         Btn_Buy->onClick().AddListener([this] {
             if (mIndex >= 0 && mIndex < static_cast<int>(mChargeInfos.size()))
@@ -110,7 +109,7 @@ void UI_OfferGift_FighterPack_All::RefreshRewardsAndPrice() {
     if (Price) Price->SetText(product.price_real);
 }
 
-void UI_OfferGift_FighterPack_All::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_FighterPack_All::OnPaymentPayload(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != 34 && kind != 38 && kind != 82) return;
     GameManager* gm = LiveGameManager();
@@ -122,19 +121,13 @@ void UI_OfferGift_FighterPack_All::OnPaymentResult(const std::string& argument) 
 }
 
 void UI_OfferGift_FighterPack_All::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 engine::Routine UI_OfferGift_FighterPack_All::EnableScrollLater() {
     const engine::WaitForSeconds wait(0.2);
     co_await wait;
     if (FighterPack_ScrollView) FighterPack_ScrollView->SetEnabled(true);
-}
-
-void UI_OfferGift_FighterPack_All::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_OfferGift_FighterPack_All_Generated::OnDestroy();
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_FighterPack_All);

@@ -33,14 +33,10 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_OfferGift_FighterPack_All>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void InitFighterPacks();
     void OnIndexChanged(int newIndex);
-    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentPayload(const std::string& argument) override;
     engine::Routine EnableScrollLater();
 };
 

@@ -47,8 +47,9 @@ bool UI_OfferGift_PerfectEpic::GetPlayerIsHaveSpecificEquip() {
 
 void UI_OfferGift_PerfectEpic::Init() {
     const auto leave = [this] { Leave(); };
-    WireOfferWindow(*gameObject(), Btn_Close1.get(), Panel.get(), leave,
-                    [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close1.get(), Panel.get(), leave);
+    RegisterBackKey(leave);
+    ListenForPaymentPayloads();
     if (Btn_Close2) Btn_Close2->onClick().AddListener(leave);
     for (engine::Button* buy : {Btn_Buy1.get(), Btn_Buy2.get()})
         if (buy) buy->onClick().AddListener([this] { Buy(); });
@@ -83,7 +84,7 @@ void UI_OfferGift_PerfectEpic::Buy() {
     OfferPayment::Pay(mInfo_->payID, BackEnd::ConstructNewPaymentItems(mInfo_->rewards));
 }
 
-void UI_OfferGift_PerfectEpic::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_PerfectEpic::OnPaymentPayload(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != kEpicGift && kind != kPerfectEpicGift) return;
     if (GameManager* gm = LiveGameManager()) {
@@ -95,13 +96,11 @@ void UI_OfferGift_PerfectEpic::OnPaymentResult(const std::string& argument) {
 }
 
 void UI_OfferGift_PerfectEpic::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_PerfectEpic::OnDestroy() {
     mRewardEquips.Return();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_PerfectEpic_Generated::OnDestroy();
 }
 

@@ -44,8 +44,7 @@ protected:
 private:
     void Draw();
     void Buy();
-    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentPayload(const std::string& argument) override;
 };
 
 }  // namespace game

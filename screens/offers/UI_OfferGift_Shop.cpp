@@ -82,13 +82,7 @@ void UI_OfferGift_Shop::InitDailySupply() {
     if (mVariableDailySupplyData) shown.push_back(mVariableDailySupplyData);
     engine::Transform* cell = Gift_Content_Video ? Gift_Content_Video->transform()->Find("Cell") : nullptr;
     GiftStrip::FillCopies(cell ? cell->gameObject() : nullptr, nullptr, shown, GiftItemCell::CountRule::Always, false);
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [this](const std::string& a) {
-                if (UI_Vip::IsVipType(OfferPayment::ChargeTypeOf(a))) UpdateDailySupplyUI();
-            },
-            RefreshGroups::kPaymentResultWithPayload);
+    ListenForPaymentPayloads();
     if (Btn_VideoBuy) Btn_VideoBuy->onClick().AddListener([this] { Claim(); });
     if (Btn_Vip) Btn_Vip->onClick().AddListener([] { OpenWindow(UI_Vip::kName, WidgetSupport::kPopUp); });
     UpdateDailySupplyUI();
@@ -226,6 +220,10 @@ void UI_OfferGift_Shop::OnDestroy() {
     if (GameManager* gm = LiveGameManager(); gm && built_) gm->ShowOrHideMainMenu(true);
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_OfferGift_Shop_Generated::OnDestroy();
+}
+
+void UI_OfferGift_Shop::OnPaymentPayload(const std::string& a) {
+    if (UI_Vip::IsVipType(OfferPayment::ChargeTypeOf(a))) UpdateDailySupplyUI();
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_Shop);

@@ -39,6 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void CloseWindow();
     RewardedVideo video_;
     std::string shownWait_;

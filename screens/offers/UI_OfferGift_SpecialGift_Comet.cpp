@@ -13,7 +13,6 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/SpecialGiftRules.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
@@ -34,12 +33,12 @@ void UI_OfferGift_SpecialGift_Comet::Init() {
     if (Text_Desc_1) Text_Desc_1->SetText(desc);
     OfferPayment::ShowPrices(mChargeData.get(), Text_Price.get(), Text_Origin.get(), PriceGroup.get());
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { GiftPackRewards::Buy(mChargeData.get(), mRewardList); });
-    WireOfferWindow(
-        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
-        [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close.get(), Panel.get(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
+    ListenForPaymentPayloads();
 }
 
-void UI_OfferGift_SpecialGift_Comet::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_SpecialGift_Comet::OnPaymentPayload(const std::string& argument) {
     NimboSdk::Instance().TrackEvent(
         "ShowGameGift", IsClickOpen ? "text,discountpack_buy_interface" : "text,discountpack_buy_initiative");
     if (!SpecialGiftRules::IsSpecialGiftOneOrTwo(OfferPayment::ChargeTypeOf(argument))) return;
@@ -48,13 +47,11 @@ void UI_OfferGift_SpecialGift_Comet::OnPaymentResult(const std::string& argument
         gm->mComeBackSupplyTag_ = 0;
         gm->SaveSupplyInfo(gm->mArchiveData_.get(), true);
     }
-    if (gm) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_SpecialGift_Comet::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
     AdvertisementHelper::ShowInterPanelClose();
 }
 
@@ -62,7 +59,6 @@ void UI_OfferGift_SpecialGift_Comet::OnDestroy() {
     if (GameManager* gm = LiveGameManager()) gm->mIsShowFirstPaymanetGift_ = true;
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->InvokeRefreshEvent("", RefreshGroups::kPagePlay_CheckFirstPayMarkHint);
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
     UI_OfferGift_SpecialGift_Comet_Generated::OnDestroy();
 }
 

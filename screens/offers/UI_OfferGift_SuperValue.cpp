@@ -21,7 +21,6 @@
 #include "screens/offers/SuperValuePacks.h"
 #include "screens/offers/SuperValueStrip.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 
@@ -53,9 +52,9 @@ void UI_OfferGift_SuperValue::Init() {
         Draw();
         NimboSdk::Instance().TrackEvent("show_valuepack", "");
     }
-    WireOfferWindow(
-        *gameObject(), Btn_Close.get(), Panel.get(), [this] { Leave(); },
-        [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close.get(), Panel.get(), [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
+    ListenForPaymentPayloads();
     UI_WindowBase::SetShown(Img_Show, mIsPopByMainMenu_);
     UI_WindowBase::SetShown(Img_Show1, !mIsPopByMainMenu_ && mType_ == 1);
     UI_WindowBase::SetShown(Img_Show2, !mIsPopByMainMenu_ && mType_ == 2);
@@ -74,7 +73,7 @@ void UI_OfferGift_SuperValue::Draw() {
     OfferPayment::ShowPrices(product.get(), Text_Price.get(), Text_Origin.get(), PriceGroup.get());
 }
 
-void UI_OfferGift_SuperValue::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_SuperValue::OnPaymentPayload(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind != kSuperValueSmall && kind != kSuperValueNew) return;
     GameManager* gm = LiveGameManager();
@@ -83,18 +82,11 @@ void UI_OfferGift_SuperValue::OnPaymentResult(const std::string& argument) {
         gm->SaveOtherInfo(gm->mArchiveData_.get(), true, false);
     }
     if (kind != kSuperValueSmall) return;
-    if (gm) gm->IsClickResponse = false;
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_OfferGift_SuperValue::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_OfferGift_SuperValue::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_OfferGift_SuperValue_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_SuperValue);

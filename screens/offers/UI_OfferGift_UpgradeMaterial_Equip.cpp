@@ -20,7 +20,6 @@
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
@@ -51,9 +50,9 @@ void UI_OfferGift_UpgradeMaterial_Equip::InitData(int type, int level, bool isEq
 }
 
 void UI_OfferGift_UpgradeMaterial_Equip::Init() {
-    WireOfferWindow(
-        *gameObject(), Btn_Close.get(), nullptr, [this] { Leave(); },
-        [this](const std::string& argument) { OnPaymentResult(argument); });
+    WireOfferWindow(Btn_Close.get(), nullptr, [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
+    ListenForPaymentPayloads();
     const int kind = KindOfLevel(mLevel);
     mChargeInfo = OfferPayment::ProductOfType(kind);
     if (mChargeInfo) {
@@ -87,7 +86,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::Init() {
         });
 }
 
-void UI_OfferGift_UpgradeMaterial_Equip::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_UpgradeMaterial_Equip::OnPaymentPayload(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind < 50 || kind > 53) return;
     if (GameManager* gm = LiveGameManager()) {
@@ -99,13 +98,7 @@ void UI_OfferGift_UpgradeMaterial_Equip::OnPaymentResult(const std::string& argu
 }
 
 void UI_OfferGift_UpgradeMaterial_Equip::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_OfferGift_UpgradeMaterial_Equip::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_OfferGift_UpgradeMaterial_Equip_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_UpgradeMaterial_Equip);

@@ -35,12 +35,8 @@ public:
 
     static void Reflect(engine::TypeBuilder<UI_OfferGift_UpgradeMaterial_Equip>& t) { t.Base<UI_WindowBase>(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
-    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentPayload(const std::string& argument) override;
 };
 
 }  // namespace game

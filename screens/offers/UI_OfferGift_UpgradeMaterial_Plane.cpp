@@ -20,7 +20,6 @@
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/ItemEquip.h"
@@ -38,7 +37,8 @@ void UI_OfferGift_UpgradeMaterial_Plane::InitData(const std::shared_ptr<PlayerPl
 }
 
 void UI_OfferGift_UpgradeMaterial_Plane::Init() {
-    WireOfferWindow(*gameObject(), Btn_Close.get(), nullptr, [this] { Leave(); }, {});
+    WireOfferWindow(Btn_Close.get(), nullptr, [this] { Leave(); });
+    RegisterBackKey([this] { Leave(); });
     if (Btn_Buy)
         Btn_Buy->onClick().AddListener([this] {
             if (mChargeInfo_)
@@ -67,13 +67,7 @@ void UI_OfferGift_UpgradeMaterial_Plane::Init() {
 }
 
 void UI_OfferGift_UpgradeMaterial_Plane::Leave() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
-    Close(true);
-}
-
-void UI_OfferGift_UpgradeMaterial_Plane::OnDestroy() {
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
-    UI_OfferGift_UpgradeMaterial_Plane_Generated::OnDestroy();
+    CloseRefusingClicks();
 }
 
 ENGINE_REGISTER_TYPE(UI_OfferGift_UpgradeMaterial_Plane);

@@ -27,9 +27,6 @@ public:
     void Leave();
 
     static void Reflect(engine::TypeBuilder<UI_OfferGift_UpgradeMaterial_Plane>& t) { t.Base<UI_WindowBase>(); }
-
-protected:
-    void OnDestroy() override;
 };
 
 }  // namespace game

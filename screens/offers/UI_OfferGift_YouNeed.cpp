@@ -25,7 +25,6 @@
 #include "screens/offers/CurrencyPacks.h"
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/widgets/ItemEquip.h"
@@ -63,11 +62,6 @@ PanelControls ControlsOf(engine::Transform* panel) {
     return c;
 }
 
-void RegisterResult(engine::GameObject* owner, std::function<void(const std::string&)> handler) {
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(owner, std::move(handler), RefreshGroups::kPaymentResultWithPayload);
-}
-
 }  // namespace
 
 int UI_OfferGift_YouNeed::RoundGold(int amount) {
@@ -85,7 +79,7 @@ engine::Transform* UI_OfferGift_YouNeed::ShowPanel(engine::GameObject* panel, in
     if (!wired_) {
         wired_ = true;
         RegisterBackKey([this] { ExitWindow(); });
-        RegisterResult(gameObject(), [this](const std::string& argument) { OnPaymentResult(argument); });
+        ListenForPaymentPayloads();
     }
     if (!panel) return nullptr;
     engine::Transform* root = panel->transform();
@@ -157,7 +151,7 @@ void UI_OfferGift_YouNeed::BuyEquipment() {
     OfferPayment::Pay(mChargeInfo->payID, payload);
 }
 
-void UI_OfferGift_YouNeed::OnPaymentResult(const std::string& argument) {
+void UI_OfferGift_YouNeed::OnPaymentPayload(const std::string& argument) {
     const int kind = OfferPayment::ChargeTypeOf(argument);
     if (kind == kSupplyEquipBlue || kind == kSupplyEquipPurple) {
         if (GameManager* gm = LiveGameManager()) {

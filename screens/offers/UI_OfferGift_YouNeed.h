@@ -43,8 +43,7 @@ private:
     void FillEquipment(engine::Transform* panel, std::size_t expected, const char* errorLine);
     void BuyGold();
     void BuyEquipment();
-    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentPayload(const std::string& argument) override;
     void Remove();
     bool wired_ = false;
 };

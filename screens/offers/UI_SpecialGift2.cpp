@@ -7,9 +7,7 @@
 #include "platform/engine/Vector3.h"
 #include "screens/offers/GiftStrip.h"
 #include "screens/offers/OfferPayment.h"
-#include "screens/offers/SpecialGiftRules.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -22,9 +20,11 @@ void UI_SpecialGift2::Add(engine::GameObject* obj) {
 
 void UI_SpecialGift2::Init() {
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Close(true); });
-    SpecialGiftRules::OnPayment(gameObject(), [this](const std::string& argument) {
-        if (OfferPayment::ChargeTypeOf(argument) == 26) Close(true);
-    });
+    ListenForPaymentPayloads();
+}
+
+void UI_SpecialGift2::OnPaymentPayload(const std::string& argument) {
+    if (OfferPayment::ChargeTypeOf(argument) == 26) Close(true);
 }
 
 ENGINE_REGISTER_TYPE(UI_SpecialGift2);

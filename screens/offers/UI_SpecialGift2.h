@@ -15,6 +15,9 @@ public:
     void Init() override;
 
     static void Reflect(engine::TypeBuilder<UI_SpecialGift2>& t) { t.Base<UI_WindowBase>(); }
+
+private:
+    void OnPaymentPayload(const std::string& payload) override;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "screens/offers/OfferPayment.h"
 #include "screens/offers/SpecialGiftRules.h"
 #include "screens/offers/WireOfferWindow.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 
 namespace game {
@@ -41,9 +40,11 @@ void UI_SpecialGift_Popup::Init() {
     if (Btn_Buy) Btn_Buy->onClick().AddListener([this] { GiftPackRewards::Buy(mChargeData.get(), mRewardList); });
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { Leave(); });
     RegisterBackKey([this] { Leave(); });
-    SpecialGiftRules::OnPayment(gameObject(), [this](const std::string& argument) {
-        if (SpecialGiftRules::IsSpecialGiftOneOrTwo(OfferPayment::ChargeTypeOf(argument))) Leave();
-    });
+    ListenForPaymentPayloads();
+}
+
+void UI_SpecialGift_Popup::OnPaymentPayload(const std::string& argument) {
+    if (SpecialGiftRules::IsSpecialGiftOneOrTwo(OfferPayment::ChargeTypeOf(argument))) Leave();
 }
 
 void UI_SpecialGift_Popup::Leave() {

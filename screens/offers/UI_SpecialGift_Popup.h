@@ -29,6 +29,9 @@ public:
     void Leave();
 
     static void Reflect(engine::TypeBuilder<UI_SpecialGift_Popup>& t) { t.Base<UI_WindowBase>(); }
+
+private:
+    void OnPaymentPayload(const std::string& payload) override;
 };
 
 }  // namespace game

@@ -71,9 +71,7 @@ void UI_Token::Init() {
     if (Btn_BuyToken) Btn_BuyToken->onClick().AddListener([] { BattlePass::BuyPass(); });
     RegisterBackKey([this] { Back(); });
     if (UI_Manager* ui = UI_Manager::GetInstance()) {
-        ui->RegisterRefreshEvent(
-            gameObject(), [this](const std::string& a) { OnPaymentResult(a); },
-            RefreshGroups::kPaymentResultWithPayload);
+        ListenForPaymentPayloads();
         ui->RegisterRefreshEvent(
             gameObject(), [this](const std::string&) { RefreshUI(); }, RefreshGroups::kUI_Token_RefreshUI);
     }
@@ -221,7 +219,7 @@ void UI_Token::CheckSeason() {
     WidgetSupport::SetText(Text_Event_Time.get(), engine::StringFormat::Format(mRemainingText, shownTime_));
 }
 
-void UI_Token::OnPaymentResult(const std::string& argument) {
+void UI_Token::OnPaymentPayload(const std::string& argument) {
     if (closed_ || !BattlePass::IsPassResult(argument)) return;
     RefreshUI();
     for (Bg_Reward_ItemSAComponent* row : passItemList)

@@ -54,8 +54,7 @@ protected:
 private:
     void InitScrollView();
     void AutoScrollToWillGetItem();
-    using UI_WindowBase::OnPaymentResult;  // the base's result by kind; this one takes the raw text
-    void OnPaymentResult(const std::string& argument);
+    void OnPaymentPayload(const std::string& argument) override;
     void Back();
     void CloseWindow();
     std::string nameFormat_;

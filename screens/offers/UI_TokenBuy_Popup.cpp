@@ -35,13 +35,7 @@ void UI_TokenBuy_Popup::Init() {
     if (Panel) Panel->OnClick = [this](engine::PointerEventData&) { CloseWindow(); };
     if (Btn_YellowFull) Btn_YellowFull->onClick().AddListener([] { BattlePass::BuyPass(); });
     RegisterBackKey([this] { CloseWindow(); });
-    if (UI_Manager* ui = UI_Manager::GetInstance())
-        ui->RegisterRefreshEvent(
-            gameObject(),
-            [this](const std::string& a) {
-                if (BattlePass::IsPassResult(a)) CloseWindow();
-            },
-            RefreshGroups::kPaymentResultWithPayload);
+    ListenForPaymentPayloads();
     UI_WindowBase::SetShown(Text_Unlock, !mLastTag);
     UI_WindowBase::SetShown(Text_MaxLevel, mLastTag);
     mChargeInfo = OfferPayment::ProductOfType(BattlePass::kChargeType);
@@ -69,6 +63,10 @@ void UI_TokenBuy_Popup::OnDestroy() {
     closed_ = true;
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     UI_TokenBuy_Popup_Generated::OnDestroy();
+}
+
+void UI_TokenBuy_Popup::OnPaymentPayload(const std::string& a) {
+    if (BattlePass::IsPassResult(a)) CloseWindow();
 }
 
 ENGINE_REGISTER_TYPE(UI_TokenBuy_Popup);

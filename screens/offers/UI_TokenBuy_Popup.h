@@ -28,6 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnPaymentPayload(const std::string& payload) override;
     void CloseWindow();
     bool closed_ = false;
 };

@@ -3,15 +3,13 @@
 #include "platform/ui/Button.h"
 
 #include <functional>
-#include <string>
 
 namespace game {
 
 class UI_EventExtend;
 
-// An offer window's ways out: its close button, a tap on the dimmed panel outside and the back key all run
-// `leave`; `onResult` (when set) hears the purchase results while the window lives.
-void WireOfferWindow(engine::GameObject& window, engine::Button* close, UI_EventExtend* panel,
-                     std::function<void()> leave, std::function<void(const std::string&)> onResult);
+// An offer window's ways out: its close button and a tap on the dimmed panel outside run `leave`. The window
+// gives the back key the same `leave` (RegisterBackKey).
+void WireOfferWindow(engine::Button* close, UI_EventExtend* panel, const std::function<void()>& leave);
 
 }  // namespace game

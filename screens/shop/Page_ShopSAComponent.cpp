@@ -137,7 +137,7 @@ void Page_ShopSAComponent::RegisterEvents() {
     });
     on(RefreshGroups::kCheckOpen, [this](const std::string&) { OnCheckOpen(false); });
     on(RefreshGroups::kRefreshPageShop, [this](const std::string&) { OnCheckOpen(true); });
-    on(RefreshGroups::kPaymentResultWithPayload, [this](const std::string& a) { OnPaymentResult(a); });
+    payments_.Listen(owner, [this](const std::string& a) { OnPaymentResult(a); });
     on(RefreshGroups::kPaymentResultFailed, [this](const std::string&) { RefreshBuyButtons(); });
     on(RefreshGroups::kNimboSdk_RefreshChargePriceInfo, [this](const std::string&) { RefreshDiamondChargeInfo(); });
     on(RefreshGroups::kShopDodot, [this](const std::string&) {
@@ -655,6 +655,7 @@ void Page_ShopSAComponent::OnPaymentResult(const std::string& argument) {
 
 void Page_ShopSAComponent::OnDestroy() {
     mIsDestory_ = true;
+    payments_.OwnerDestroyed();
     video_.Cancel();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
     if (UI_TutorManager::IsInstantiated()) UI_TutorManager::GetInstance()->RemoveAssignCallback("_Roll");

@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "screens/offers/CurrencyPacks.h"
+#include "ui/PaymentListener.h"
 
 #include <cstdint>
 #include <map>
@@ -94,6 +95,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PaymentListener payments_;
     void RegisterEvents();
     void OnCheckOpen(bool chestsFirst);
     void CheckTreasureBlock();

@@ -9,6 +9,7 @@
 #include "protocol/Plane.pb.h"
 #include "screens/social/Panel_Mail_RewardSAComponent.h"
 #include "screens/social/Panel_Mail_TextSAComponent.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/widgets/WidgetSupport.h"
@@ -20,7 +21,7 @@ void UI_Mail::Fire(const std::string& group) {
 }
 
 void UI_Mail::CloseMailbox() {
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = false;
+    ClickRefusal::Refuse();
     if (UI_Manager* ui = UI_Manager::GetInstance())
         ui->RemoveWindowByName(WidgetSupport::kPopUp, std::string(NAME), true);
 }

@@ -6,7 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
 #include "screens/startup/LoadingTips.h"
-#include "ui/BackKeyControl.h"
+#include "ui/BackKeyEntry.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void UI_Loading::Init() {
     if (Loading)
         if (auto* anim = Loading->GetComponent<engine::Animator>()) anim->Play("Loading_Idle", 0);
     if (Text_TMP_Tips) Text_TMP_Tips->SetText(LoadingTips::GetGameTipsText());
-    if (BackKeyControl* back = BackKeyControl::GetInstance()) back->removeAllUIWindow();
+    BackKeyEntry::EveryoneLeaves();
 }
 
 void UI_Loading::Reflect(engine::TypeBuilder<UI_Loading>& t) {

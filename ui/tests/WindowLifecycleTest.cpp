@@ -6,6 +6,9 @@
 #include "tests/support/GameStandIns.h"
 #include "tests/support/UiTest.h"
 #include "ui/BackKeyControl.h"
+#include "ui/BackKeyEntry.h"
+#include "ui/ClickRefusal.h"
+#include "ui/PaymentListener.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_Window.h"
@@ -37,15 +40,23 @@ public:
         ListenForPaymentResults();
     }
     void CloseByPlayer() { CloseRefusingClicks(); }
+    void Rejoin() {
+        RejoinBackKey([this] { ++backPresses; });
+    }
+    void LeaveNow() { LeaveBackKeyNow(); }
+    void HearPayloads() { ListenForPaymentPayloads(); }
     static void Reflect(engine::TypeBuilder<TestPopup>& t) { t.Base<UI_WindowBase>(); }
 
     std::vector<std::pair<int, int>> payments;
+    std::vector<std::string> payloads;
+    int backPresses = 0;
 
 protected:
     void OnShow() override { Note("OnShow"); }
     void OnHide() override { Note("OnHide"); }
     void OnClose() override { Note("OnClose"); }
     void OnPaymentResult(int chargeType, int payId) override { payments.emplace_back(chargeType, payId); }
+    void OnPaymentPayload(const std::string& payload) override { payloads.push_back(payload); }
 
 private:
     void Note(const char* hook) {
@@ -53,6 +64,28 @@ private:
     }
 };
 ENGINE_REGISTER_TYPE(TestPopup);
+
+// A holder that is not a window: it joins the stack, refuses clicks and hears payments through the same parts.
+class TestHolder : public engine::Behaviour {
+public:
+    void Join() {
+        backKey.Join(gameObject(), [this] { ++backPresses; });
+        clicks.RefuseUntilDestroyed();
+        payments.Listen(gameObject(), [this](const std::string& payload) { payloads.push_back(payload); });
+    }
+    BackKeyEntry backKey;
+    ClickRefusal clicks;
+    PaymentListener payments;
+    int backPresses = 0;
+    std::vector<std::string> payloads;
+
+protected:
+    void OnDestroy() override {
+        payments.OwnerDestroyed();
+        clicks.OwnerDestroyed();
+        backKey.OwnerDestroyed();
+    }
+};
 
 constexpr const char* kLayers = R"({"$type": "UI_LayerRegisterData", "dataList_": [
   {"registName_": "Common"}, {"registName_": "PopUp"}, {"registName_": "TopMost"}]})";
@@ -218,6 +251,67 @@ TEST_F(WindowLifecycleTest, PaymentResultsArriveAsTheProductKindWhileTheWindowLi
     ui->InvokeRefreshEvent("12", "PaymentResultWithPayload");  // the late result reaches nothing
     EXPECT_EQ(log.Count("Popup: destroyed with a payment in flight"), 1u) << log.Text();
     EXPECT_FALSE(ui->HasRefreshEvent("PaymentResultWithPayload"));
+}
+
+TEST_F(WindowLifecycleTest, AWindowCanRejoinTheBackKeyOnTopAndLeaveItBeforeItsOwnTeardown) {
+    BackKeyControl* keys = BackKeyControl::GetInstance();
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    auto* window = popup->GetComponent<TestPopup>();
+    GameObject* above = Make("Above");
+    keys->registUIWindow(above, [] {});
+
+    // Rejoining leaves first, which lets clicks through, and puts the window back on top.
+    game.clickResponse = false;
+    window->Rejoin();
+    EXPECT_TRUE(game.clickResponse);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);
+    engine::InputInjector::PressKey(engine::KeyCode::Escape);
+    RunFrames(1);
+    EXPECT_EQ(window->backPresses, 1);
+
+    // Left now: the base does not leave again at destruction, which would let clicks through once more.
+    window->LeaveNow();
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 1);
+    game.clickResponse = false;
+    engine::Object::Destroy(popup);
+    RunFrames(1);
+    EXPECT_FALSE(game.clickResponse);
+}
+
+TEST_F(WindowLifecycleTest, RawPaymentPayloadsArriveUnreadAndUnwarned) {
+    GameObject* popup = Open("Popup");
+    RunFrames(1);
+    auto* window = popup->GetComponent<TestPopup>();
+    window->HearPayloads();
+    ui->InvokeRefreshEvent("not a number", "PaymentResultWithPayload");
+    EXPECT_EQ(window->payloads, (std::vector<std::string>{"not a number"}));
+    EXPECT_EQ(log.Count("names no pay id", engine::LogLevel::Warning), 1u);  // the kind listener's, not this one
+}
+
+TEST_F(WindowLifecycleTest, AHolderDestroyedOnTheBackKeyLeavesItLetsClicksThroughAndHearsNoLatePayment) {
+    BackKeyControl* keys = BackKeyControl::GetInstance();
+    keys->registUIWindow(Make("Below"), [] {});
+    keys->registUIWindow(Make("Other"), [] {});
+    GameObject* owner = Make("Holder");
+    auto* holder = owner->AddComponent<TestHolder>();
+    holder->Join();
+    EXPECT_FALSE(game.clickResponse);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 3);
+    ui->InvokeRefreshEvent("7", "PaymentResultWithPayload");
+    EXPECT_EQ(holder->payloads, (std::vector<std::string>{"7"}));
+
+    game.purchaseInFlight = true;
+    engine::Object::Destroy(owner);
+    RunFrames(1);
+    EXPECT_TRUE(game.clickResponse);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);
+    EXPECT_EQ(log.Count("Holder: destroyed with a payment in flight"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("never left the back-key stack", engine::LogLevel::Warning), 0u);
+    ui->InvokeRefreshEvent("8", "PaymentResultWithPayload");  // reaches nothing
+    engine::InputInjector::PressKey(engine::KeyCode::Escape);
+    RunFrames(1);
+    EXPECT_EQ(keys->GetRegistUIWindowCount(), 2);
 }
 
 TEST_F(WindowLifecycleTest, ShowingAMissingControlIsSkipped) {

@@ -53,7 +53,7 @@ void TopMenu::Start() {
         ui->RegisterRefreshEvent(gameObject(), top, RefreshGroups::kChangeGoldOrDiamond);
         ui->RegisterRefreshEvent(gameObject(), avatar, RefreshGroups::kRefresh_Avatar_Icon);
         ui->RegisterRefreshEvent(gameObject(), avatar, RefreshGroups::kRefreshFbLogin);
-        ui->RegisterRefreshEvent(gameObject(), top, RefreshGroups::kPaymentResultWithPayload);
+        payments_.Listen(gameObject(), top);
     }
     InitUI();
     RefreshAvatar();
@@ -61,6 +61,7 @@ void TopMenu::Start() {
 }
 
 void TopMenu::OnDestroy() {
+    payments_.OwnerDestroyed();
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/sdk/DownloadedImageFile.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/PaymentListener.h"
 
 #include <cstddef>
 #include <string>
@@ -38,6 +39,7 @@ protected:
 private:
     void ShowMedal();
     std::string levelFormat_;
+    PaymentListener payments_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "ui/BackKeyControl.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/links/IGameManager.h"
@@ -199,7 +199,7 @@ engine::Routine UI_GotItem::WaitToShowBgParticles() {
 }
 
 void UI_GotItem::CloseAction() {
-    GameController().SetIsClickResponse(false);
+    ClickRefusal::Refuse();
     for (const auto& icon : mItemList)
         if (icon) icon->PoolStore();
     mItemList.clear();
@@ -232,14 +232,12 @@ void UI_GotItem::Init() {
         }
     }
     if (Btn_Close) Btn_Close->onClick().AddListener([this] { CloseAction(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { CloseAction(); });
+    RegisterBackKey([this] { CloseAction(); });
 }
 
 void UI_GotItem::OnDestroy() {
     StopAllCoroutines();
     UI_GotItem_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 void UI_GotItem::Reflect(engine::TypeBuilder<UI_GotItem>& t) {

@@ -2,7 +2,6 @@
 
 #include "framework/sdk/NimboSdk.h"
 #include "platform/ui/Button.h"
-#include "ui/BackKeyControl.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
 #include "ui/links/IGameManager.h"
@@ -16,8 +15,7 @@ namespace game {
 void UI_GotItem_HaveDesc::Init() {
     if (Btn_GoToUse) Btn_GoToUse->onClick().AddListener([this] { OnGoToUse(); });
     if (Btn_Cancel) Btn_Cancel->onClick().AddListener([this] { OnCancel(); });
-    if (BackKeyControl* back = BackKeyControl::GetInstance())
-        back->registUIWindow(gameObject(), [this] { OnCancel(); });
+    RegisterBackKey([this] { OnCancel(); });
     BuildView();
     NimboSdk::Instance().TrackEvent("get_daily_4chest", "");
 }
@@ -46,13 +44,11 @@ void UI_GotItem_HaveDesc::OnGoToUse() {
         }
         NimboSdk::Instance().TrackEvent("join_ticket", "");
     }
-    GameController().SetIsClickResponse(false);
-    Close(true);
+    CloseRefusingClicks();
 }
 
 void UI_GotItem_HaveDesc::OnCancel() {
-    GameController().SetIsClickResponse(false);
-    Close(true);
+    CloseRefusingClicks();
     NimboSdk::Instance().TrackEvent("close_ticket", "");
 }
 
@@ -60,7 +56,6 @@ void UI_GotItem_HaveDesc::OnDestroy() {
     if (mItem) mItem->PoolStore();
     GameController().Sync();
     UI_GotItem_HaveDesc_Generated::OnDestroy();
-    if (BackKeyControl::IsInstantiated()) BackKeyControl::GetInstance()->removeUIWindow(gameObject());
 }
 
 void UI_GotItem_HaveDesc::Reflect(engine::TypeBuilder<UI_GotItem_HaveDesc>& t) {
