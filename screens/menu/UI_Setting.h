@@ -4,8 +4,8 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeRegistry.h"
-#include "ui/WindowNames.h"
 #include "ui/BackKeyEntry.h"
+#include "ui/WindowNames.h"
 
 namespace game {
 
