@@ -357,9 +357,7 @@ void ObjectStore::FileNewObjects() {
         for (const TypeList::Member& m : list.in)
             s.indexes[m.index].found.push_back({o, reinterpret_cast<char*>(o) + m.offset, e.first});
     }
-    // Emptied, not freed: objects are made every frame, and a fresh list grew again from nothing each time.
-    s.unfiled.entries.clear();
-    s.unfiled.dead = 0;
+    s.unfiled = {};
 }
 
 std::span<const detail::Found> ObjectStore::Indexed(detail::SearchedType& searched) {
