@@ -65,7 +65,7 @@ public:
         }
     }
     void insert(const Object* p) {
-        if ((used_ + 1) * 2 > slots_.size()) Rebuild();
+        if ((used_ + 1) * 10 > slots_.size() * 7) Rebuild();
         std::size_t free = npos;
         std::size_t i = Home(p);
         for (;; i = (i + 1) & mask_) {
@@ -103,10 +103,11 @@ private:
     std::size_t Home(const Object* p) const {
         return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p) >> 4) & mask_;
     }
-    // Doubles while more than a third is live, else clears the emptied marks at the same size.
+    // Rebuilt when live and emptied slots fill seven tenths: doubled while more than half is live, else the
+    // emptied marks are cleared at the same size.
     void Rebuild() {
         std::size_t capacity = slots_.empty() ? 1024 : slots_.size();
-        while ((size_ + 1) * 3 > capacity) capacity *= 2;
+        while ((size_ + 1) * 2 > capacity) capacity *= 2;
         std::vector<const Object*> old(capacity, nullptr);
         old.swap(slots_);
         mask_ = capacity - 1;
