@@ -12,9 +12,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -51,6 +51,83 @@ struct IdList {
 };
 
 enum class OwnerKind : std::uint8_t { None, Self, Component };
+
+// Registered objects by address, for the liveness check on pointers that may be stale. Open addressing with
+// linear probing: registering and unregistering the thousands of bullets and texts that come and go allocate
+// nothing and touch one slot run, where a node set allocated and chased a node each.
+class AddressSet {
+public:
+    bool contains(const Object* p) const {
+        if (slots_.empty()) return false;
+        for (std::size_t i = Home(p);; i = (i + 1) & mask_) {
+            if (slots_[i] == p) return true;
+            if (slots_[i] == nullptr) return false;
+        }
+    }
+    void insert(const Object* p) {
+        if ((used_ + 1) * 10 > slots_.size() * 7) Rebuild();
+        std::size_t free = npos;
+        std::size_t i = Home(p);
+        for (;; i = (i + 1) & mask_) {
+            const Object* s = slots_[i];
+            if (s == p) return;
+            if (s == nullptr) break;
+            if (s == Gone() && free == npos) free = i;
+        }
+        if (free == npos) {
+            free = i;
+            ++used_;
+        }
+        slots_[free] = p;
+        ++size_;
+    }
+    void erase(const Object* p) {
+        if (slots_.empty()) return;
+        for (std::size_t i = Home(p);; i = (i + 1) & mask_) {
+            if (slots_[i] == nullptr) return;
+            if (slots_[i] == p) {
+                slots_[i] = Gone();
+                --size_;
+                return;
+            }
+        }
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    static constexpr std::size_t npos = ~std::size_t{0};
+    // No object lives at address 1: the mark of an emptied slot that probes walk past.
+    static const Object* Gone() { return reinterpret_cast<const Object*>(std::uintptr_t{1}); }
+    // The address itself, less its always-zero low bits: objects made together (a template's tree) sit near
+    // each other in memory and so in the table, and a burst of registrations walks warm lines.
+    std::size_t Home(const Object* p) const {
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p) >> 4) & mask_;
+    }
+    // Rebuilt when live and emptied slots fill seven tenths: doubled while more than half is live, else the
+    // emptied marks are cleared at the same size.
+    void Rebuild() {
+        std::size_t capacity = slots_.empty() ? 1024 : slots_.size();
+        while ((size_ + 1) * 2 > capacity) capacity *= 2;
+        std::vector<const Object*> old(capacity, nullptr);
+        old.swap(slots_);
+        mask_ = capacity - 1;
+        size_ = 0;
+        used_ = 0;
+        for (const Object* p : old)
+            if (p != nullptr && p != Gone()) {
+                std::size_t i = Home(p);
+                while (slots_[i] != nullptr) i = (i + 1) & mask_;
+                slots_[i] = p;
+                ++size_;
+                ++used_;
+            }
+    }
+
+    std::vector<const Object*> slots_;
+    std::size_t mask_ = 0;
+    std::size_t size_ = 0;
+    std::size_t used_ = 0;  // live and emptied slots: what a probe may have to walk
+};
 
 // The objects of one searched type (every complete type that is one), in id order.
 struct SearchIndex {
@@ -91,7 +168,7 @@ OwnerKind OwnerKindOf(const Object* o) {
 struct StoreState {
     int nextId = 0;
     std::vector<std::uint32_t> freeSlots;
-    std::unordered_set<const Object*> live;
+    AddressSet live;
     // Ids are handed out as objects register, so appending keeps these in id order.
     IdList byId;
     // By complete type, and in the index of each searched type it is one of. An object is filed at the first
@@ -315,7 +392,7 @@ std::span<const detail::Found> ObjectStore::Indexed(detail::SearchedType& search
 }
 
 bool ObjectStore::IsLive(const Object* o) {
-    return S().live.count(o) != 0;
+    return S().live.contains(o);
 }
 
 std::vector<Object*> ObjectStore::AllObjects() {

@@ -40,8 +40,20 @@ Vector2 RectTransform::SizeIn(const Rect& parent) const {
     return parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
+// A size is its parent's scaled by the anchors' span, plus its own delta: worked from the top of the chain down
+// in a loop (the same arithmetic, in the same order, as asking each parent's rect in turn), since texts and
+// anchored placements ask it of deep UI trees many times a frame.
 Vector2 RectTransform::size() const {
-    return SizeIn(parentRect());
+    constexpr int kDepth = 32;
+    const RectTransform* chain[kDepth];
+    int n = 0;
+    for (const RectTransform* r = this; r; r = r->parentRectTransform()) {
+        if (n == kDepth) return SizeIn(parentRect());  // deeper than any real tree: the plain recursion
+        chain[n++] = r;
+    }
+    Vector2 s = Rect{}.size();
+    while (n > 0) s = chain[--n]->SizeIn(Rect(Vector2(), s));
+    return s;
 }
 
 Rect RectTransform::rect() const {

@@ -282,6 +282,25 @@ TEST_F(LifecycleTest, ImmediateDestroyActsAtOnce) {
     Object::DestroyImmediate(static_cast<Object*>(nullptr));
 }
 
+// Liveness by address through growth of the store and long churn: the survivors stay live throughout.
+TEST_F(LifecycleTest, LivenessHoldsWhileThousandsComeAndGo) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 20000; ++i) made.push_back(GameObject::Create("N" + std::to_string(i)));
+    for (std::size_t i = 0; i < made.size(); i += 2) {
+        Object::DestroyImmediate(made[i]);
+        EXPECT_FALSE(IsAlive(made[i])) << i;
+    }
+    const auto survivorsLive = [&] {
+        for (std::size_t i = 1; i < made.size(); i += 2)
+            if (!IsAlive(made[i]) || !IsAlive(made[i]->transform())) return false;
+        return true;
+    };
+    EXPECT_TRUE(survivorsLive());
+    for (int i = 0; i < 20000; ++i) Object::DestroyImmediate(GameObject::Create("churn"));
+    EXPECT_TRUE(survivorsLive());
+    EXPECT_EQ(GameObject::Find("N19999"), made[19999]);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
     Ref<GameObject> ref(Make("A"));
     Object::Destroy(ref, 0.5);
