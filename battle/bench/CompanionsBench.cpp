@@ -1,4 +1,5 @@
 #include "battle/BattleObject.h"
+#include "battle/BattleServices.h"
 #include "battle/pickups/DropExp.h"
 #include "battle/pickups/DroppedItem.h"
 #include "battle/player/Player.h"
@@ -135,10 +136,31 @@ Battle MakeBattle() {
     return b;
 }
 
+constexpr int kWarmFrames = 3600;
+constexpr int kSpareHitEffects = 8;
+constexpr int kSpareFrames = 600;  // the last ten seconds of the warm-up, long enough for a hit effect to end
+
+// The number of hit effects in flight wanders with the crowd's buffs, and a frame that passes the highest so far
+// makes one more pooled instance (about 45 allocations): pool growth, not a steady frame. Eight more of each are
+// played on top of those in flight, as hits would; they go back to their pools when they end, leaving room.
+void SpareHitEffects() {
+    for (const game::BufType type :
+         {game::BufType::eFire, game::BufType::eIce, game::BufType::eElectric, game::BufType::ePoison}) {
+        engine::GameObject* proto =
+            game::BattleServices::Prototype(game::BattleObject::BufFxName(static_cast<int>(type)) + "_Hit");
+        for (int i = 0; proto && i < kSpareHitEffects; ++i)
+            if (engine::GameObject* fx = game::BattleServices::FromPool(proto))
+                fx->transform()->SetPosition({0, 0, -0.15f});
+    }
+}
+
 // One frame of the whole battle.
 void BM_CompanionsFrame(benchmark::State& state) {
     Battle b = MakeBattle();
-    for (int i = 0; i < 300; ++i) {  // warm: pools, buffers and effects settle
+    // Warm for a minute of play: the pool of the buffs' hit effects fills in bursts over the first 40 s or so
+    // (the last near frame 2,500), each burst making fresh instances; a steady frame comes after.
+    for (int i = 0; i < kWarmFrames; ++i) {
+        if (i == kWarmFrames - kSpareFrames) SpareHitEffects();
         engine::Runtime::Step(1.0 / 60);
         if (i % 30 == 0) PlaceCoins(b);
     }

@@ -19,7 +19,10 @@ std::vector<AudioCall>& Store() {
 }  // namespace
 
 void AudioLog::Record(int sourceId, std::string call, std::string clip) {
-    Store().push_back({Time::frameCount(), sourceId, std::move(call), std::move(clip)});
+    std::vector<AudioCall>& calls = Store();
+    // A long session plays sounds every frame: the oldest half goes, in place, so the log stays in its memory.
+    if (calls.size() >= kKept) calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
+    calls.push_back({Time::frameCount(), sourceId, std::move(call), std::move(clip)});
 }
 
 const std::vector<AudioCall>& AudioLog::Calls() {

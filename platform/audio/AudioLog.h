@@ -15,8 +15,11 @@ struct AudioCall {
     std::string clip;
 };
 
+// The latest calls since the last reset: at most kKept, the oldest half dropped when it is full.
 class AudioLog {
 public:
+    static constexpr std::size_t kKept = 4096;
+
     static void Record(int sourceId, std::string call, std::string clip);
     static const std::vector<AudioCall>& Calls();
     // Calls of that kind (and clip, when given) in that frame (any frame when -1).

@@ -24,9 +24,9 @@ void Text::Reflect(TypeBuilder<Text>& t) {
     t.Field("resizeTextMaxSize", &Text::resizeTextMaxSize_);
 }
 
-void Text::SetText(std::string value) {
+void Text::SetText(std::string_view value) {
     if (value == text_) return;
-    text_ = std::move(value);
+    text_.assign(value);
     SetAllDirty();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/TextGenerator.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,7 +15,8 @@ namespace engine {
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
-    virtual void SetText(std::string value);
+    // An unchanged text costs a compare; a new one is copied into the kept buffer.
+    virtual void SetText(std::string_view value);
     Ref<Font> font() const { return font_; }
     void SetFont(const Ref<Font>& f) { font_ = f, SetAllDirty(); }
     int fontSize() const { return fontSize_; }

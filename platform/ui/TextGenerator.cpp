@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -45,7 +46,15 @@ int HexDigit(char32_t c) {
     return -1;
 }
 
-std::optional<Color32> ParseTagColor(const std::u32string& v) {
+// Whether a tag's part, in code points, is exactly the ASCII word.
+bool IsWord(std::u32string_view part, std::string_view word) {
+    return part.size() == word.size() && std::equal(part.begin(), part.end(), word.begin(), [](char32_t c, char w) {
+               return c == static_cast<unsigned char>(w);
+           });
+}
+
+// Tags are parsed in place: texts with colour and size tags are laid out whenever they change.
+std::optional<Color32> ParseTagColor(std::u32string_view v) {
     struct Named {
         const char* name;
         Color32 color;
@@ -61,67 +70,70 @@ std::optional<Color32> ParseTagColor(const std::u32string& v) {
                                                   {"grey", {128, 128, 128, 255}},
                                                   {"orange", {255, 165, 0, 255}}}};
     if (!v.empty() && v[0] == '#') {
-        std::vector<int> d;
-        for (size_t i = 1; i < v.size(); ++i) {
-            const int h = HexDigit(v[i]);
-            if (h < 0) return std::nullopt;
-            d.push_back(h);
+        const size_t n = v.size() - 1;
+        if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
+        std::array<int, 8> d{};
+        for (size_t i = 0; i < n; ++i) {
+            d[i] = HexDigit(v[i + 1]);
+            if (d[i] < 0) return std::nullopt;
         }
         auto pair = [&](size_t i) { return static_cast<uint8_t>(d[i] * 16 + d[i + 1]); };
         auto single = [&](size_t i) { return static_cast<uint8_t>(d[i] * 17); };
-        if (d.size() == 3 || d.size() == 4) {
-            return Color32{single(0), single(1), single(2), d.size() == 4 ? single(3) : uint8_t{255}};
-        }
-        if (d.size() == 6 || d.size() == 8) {
-            return Color32{pair(0), pair(2), pair(4), d.size() == 8 ? pair(6) : uint8_t{255}};
-        }
-        return std::nullopt;
+        if (n == 3 || n == 4) return Color32{single(0), single(1), single(2), n == 4 ? single(3) : uint8_t{255}};
+        return Color32{pair(0), pair(2), pair(4), n == 8 ? pair(6) : uint8_t{255}};
     }
-    const std::string name = ui_text::EncodeUtf8(v);
-    for (const auto& n : kNames) {
-        if (name == n.name) return n.color;
+    for (const auto& named : kNames) {
+        if (IsWord(v, named.name)) return named.color;
     }
     return std::nullopt;
 }
 
+// Digits only, within an int: a size past it (a chat line may hold any text) prints as written.
+std::optional<int> ParseTagSize(std::u32string_view v) {
+    if (v.empty()) return std::nullopt;
+    int points = 0;
+    for (const char32_t c : v) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const int digit = static_cast<int>(c - '0');
+        if (points > (std::numeric_limits<int>::max() - digit) / 10) return std::nullopt;
+        points = points * 10 + digit;
+    }
+    return points;
+}
+
 // A recognised tag changes the style stack and takes no room; anything else prints as written.
-bool ApplyTag(const std::u32string& body, std::vector<float>& sizes, std::vector<Color32>& colors, int& styleDepth) {
+bool ApplyTag(std::u32string_view body, std::vector<float>& sizes, std::vector<Color32>& colors, int& styleDepth) {
     const bool closing = !body.empty() && body[0] == '/';
-    const std::u32string rest = closing ? body.substr(1) : body;
-    const size_t eq = rest.find('=');
-    const std::string name = ui_text::EncodeUtf8(rest.substr(0, eq));
-    const std::u32string value = eq == std::u32string::npos ? U"" : rest.substr(eq + 1);
-    if (name == "b" || name == "i") {
-        if (eq != std::u32string::npos) return false;
+    const std::u32string_view rest = closing ? body.substr(1) : body;
+    const size_t eq = rest.find(U'=');
+    const std::u32string_view name = rest.substr(0, eq);
+    const std::u32string_view value = eq == std::u32string_view::npos ? std::u32string_view{} : rest.substr(eq + 1);
+    if (IsWord(name, "b") || IsWord(name, "i")) {
+        if (eq != std::u32string_view::npos) return false;
         styleDepth += closing ? -1 : 1;
         return true;
     }
-    if (name == "size") {
+    if (IsWord(name, "size")) {
         if (closing) {
             if (sizes.size() > 1) sizes.pop_back();
-            return eq == std::u32string::npos;
+            return eq == std::u32string_view::npos;
         }
-        // Digits only, within an int: a size past it (a chat line may hold any text) prints as written.
-        const std::string num = ui_text::EncodeUtf8(value);
-        if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) return false;
-        int points = 0;
-        const auto [end, error] = std::from_chars(num.data(), num.data() + num.size(), points);
-        if (error != std::errc() || end != num.data() + num.size()) return false;
-        sizes.push_back(static_cast<float>(points));
+        const auto points = ParseTagSize(value);
+        if (!points) return false;
+        sizes.push_back(static_cast<float>(*points));
         return true;
     }
-    if (name == "color") {
+    if (IsWord(name, "color")) {
         if (closing) {
             if (colors.size() > 1) colors.pop_back();
-            return eq == std::u32string::npos;
+            return eq == std::u32string_view::npos;
         }
         const auto c = ParseTagColor(value);
         if (!c) return false;
         colors.push_back(*c);
         return true;
     }
-    if (name == "material") return true;
-    return false;
+    return IsWord(name, "material");
 }
 
 // Buffers of the layout, reused: texts are laid out whenever they change, many a frame.
@@ -157,7 +169,7 @@ void Tokenise(std::string_view text, const TextGenerationSettings& s, float size
             const auto close = std::find(cps.begin() + static_cast<std::ptrdiff_t>(i) + 1, cps.end(), U'>');
             if (close != cps.end()) {
                 const auto j = static_cast<size_t>(close - cps.begin());
-                const std::u32string body(cps.begin() + static_cast<std::ptrdiff_t>(i) + 1, close);
+                const std::u32string_view body(cps.data() + i + 1, j - i - 1);
                 if (ApplyTag(body, sizes, colors, styleDepth)) {
                     for (size_t k = i; k <= j; ++k) {
                         items.push_back(

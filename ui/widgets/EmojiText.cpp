@@ -53,11 +53,11 @@ bool ReplaceFirst(std::string& text, const std::string& what, const std::string&
 
 }  // namespace
 
-void EmojiText::SetText(std::string value) {
+void EmojiText::SetText(std::string_view value) {
     ClearText();
     for (int i = transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(transform()->GetChild(i)->gameObject());
-    std::string raw = std::move(value);
+    std::string raw(value);
     if (mInputField_ && !mInputField_->text().empty()) raw = mInputField_->text();
     engine::Text::SetText(raw.empty() ? std::string() : ParserText(raw));
     if (gameObject()->activeInHierarchy()) SetVerticesDirty();

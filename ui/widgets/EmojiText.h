@@ -48,7 +48,7 @@ public:
     std::vector<std::shared_ptr<IBaseEquipmentData>> mAddEuqipmentList_;
 
     // Parses the raw text (the bound input field's, when it has one) and shows the result.
-    void SetText(std::string value) override;
+    void SetText(std::string_view value) override;
     void ClearText();
     // The rewrite; "" in gives "" out.
     std::string ParserText(const std::string& text);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -66,6 +69,24 @@ TEST_F(AudioSourceTest, OneShotsAreRecordedWithTheirFrameAndExpire) {
     EXPECT_FLOAT_EQ(source->EffectiveVolume(), 0.25f);
     source->SetMute(true);
     EXPECT_FLOAT_EQ(source->EffectiveVolume(), 0.0f);
+}
+
+// A session that plays a sound every frame keeps the latest calls in a log that stops growing.
+TEST_F(AudioSourceTest, TheLogKeepsTheLatestCallsWithinItsBound) {
+    for (std::size_t i = 0; i < 3 * AudioLog::kKept; ++i) {
+        source->PlayOneShot(clip);
+        RunFrames(1);
+    }
+    const std::vector<AudioCall>& calls = AudioLog::Calls();
+    ASSERT_LE(calls.size(), AudioLog::kKept);
+    EXPECT_GE(calls.size(), AudioLog::kKept / 2);
+    EXPECT_EQ(calls.back().frame, Time::frameCount() - 1);
+    EXPECT_EQ(calls.back().call, "PlayOneShot");
+    const std::size_t capacity = calls.capacity();
+    for (std::size_t i = 0; i < AudioLog::kKept; ++i) source->PlayOneShot(clip);
+    EXPECT_EQ(AudioLog::Calls().capacity(), capacity);
+    // The last kKept calls were all made now, so what is kept is theirs.
+    EXPECT_EQ(AudioLog::Count("PlayOneShot", "beep", Time::frameCount()), AudioLog::Calls().size());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace engine::testing_ui {
 namespace {
 
@@ -34,6 +36,9 @@ TEST(TextGeneratorTest, QuadsAndPreferredWidth) {
         {"<size=20>a</size>b", 2, 15},
         {"<x>a", 4, 20},                  // unknown tags print
         {"<size=99999999999>a", 19, 95},  // so does a size past an int
+        {"<size=007>a", 1, 3.5f},         // leading zeros are digits
+        {"<color=#ff00zz>a", 16, 80},     // a colour that is not one prints
+        {"<colour=red>a", 13, 65},
         {"a\xE2\x80\x81"
          "b",
          3, 20},                      // the em quad is a visible wide glyph
@@ -45,6 +50,23 @@ TEST(TextGeneratorTest, QuadsAndPreferredWidth) {
         EXPECT_EQ(g.vertexCount(), c.quads * 6) << c.text;
         EXPECT_EQ(g.characterCountVisible(), c.quads) << c.text;
         EXPECT_FLOAT_EQ(g.GetPreferredWidth(c.text, Settings(10, {0, 0})), c.width) << c.text;
+    }
+}
+
+TEST(TextGeneratorTest, ColourTagsByNameAndByThreeFourSixOrEightHexDigits) {
+    const std::pair<const char*, Color32> cases[] = {
+        {"<color=red>a", {255, 0, 0, 255}},
+        {"<color=#0f0>a", {0, 255, 0, 255}},
+        {"<color=#0f08>a", {0, 255, 0, 136}},
+        {"<color=#0000ff>a", {0, 0, 255, 255}},
+        {"<color=#0000ff80>a", {0, 0, 255, 128}},
+        {"<color=#ff0000><color=blue></color>a", {255, 0, 0, 255}},  // a closing tag goes back one colour
+    };
+    for (const auto& [text, colour] : cases) {
+        TextGenerator g;
+        g.Populate(text, Settings(10, {1000, 1000}));
+        ASSERT_EQ(g.vertexCount(), 6) << text;
+        EXPECT_EQ(g.verts()[0].color, colour) << text;
     }
 }
 

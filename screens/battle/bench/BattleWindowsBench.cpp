@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kRevealWaves = 250;
+constexpr int kSettleFrames = 1200;
+constexpr int kStaminaRecoverSeconds = 24 * 60 * 60;
 
 // The packaged menu with the battle HUD open over it, as a stage-0 battle that reached 250 waves leaves it.
 struct BattleWindows {
@@ -37,9 +39,16 @@ struct BattleWindows {
         gm->SetCurrentStageIndex(0);
         gm->mCurrentWave_ = kRevealWaves + 2;
         gm->mInBattleTag_ = true;
+        // A stamina point comes back every few minutes of game time, and its frame saves the whole archive: an
+        // event, not a steady frame, and the runs of a measurement last long enough to meet several. A point
+        // takes a day here, so the countdown still ticks every second and no point comes back while measuring.
+        model.mStaminaRecoverTime_ = kStaminaRecoverSeconds;
         hud = game::UI_Manager::GetInstance()->CreateAndAddWindowByName<game::UI_InGame>(
             "UI_InGame", "Common", game::UI_Manager::UIAddType::eSuperposition);
-        engine::Runtime::RunFrames(2, kFrame);
+        // Twenty seconds of the menu before any measuring: the boot leaves one-off work for its first seconds (the
+        // back key's registration, the stamina notice planned 5 s after the first stamina check, the first layout
+        // of the stamina countdown), which a steady frame does not do.
+        engine::Runtime::RunFrames(kSettleFrames, kFrame);
         return hud != nullptr;
     }
 
