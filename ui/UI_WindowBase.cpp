@@ -3,15 +3,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <utility>
 
 namespace game {
-
-namespace {
-constexpr const char* kShieldGroup = "ShieldAllInput";
-}  // namespace
 
 engine::Transform* UI_WindowBase::Transform() {
     return transform();
@@ -37,7 +34,7 @@ void UI_WindowBase::Start() {
     if (InputControlTag) {
         if (UI_Manager* manager = UI_Manager::GetInstance()) {
             shieldRaised_ = true;
-            manager->InvokeRefreshEvent("Close", kShieldGroup);
+            manager->InvokeRefreshEvent("Close", RefreshGroups::kShieldAllInput);
         }
     }
     Init();
@@ -95,7 +92,7 @@ void UI_WindowBase::OnDestroy() {
     if (OnDestroyCallBack) OnDestroyCallBack();
     UI_Manager* manager = UI_Manager::IsInstantiated() ? UI_Manager::GetInstance() : nullptr;
     if (manager) {
-        if (InputControlTag && shieldRaised_) manager->InvokeRefreshEvent("Open", kShieldGroup);
+        if (InputControlTag && shieldRaised_) manager->InvokeRefreshEvent("Open", RefreshGroups::kShieldAllInput);
         manager->UnRegisterRefreshEvent(gameObject());
     }
     shieldRaised_ = false;

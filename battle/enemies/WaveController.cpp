@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 
 #include <fmt/format.h>
@@ -22,8 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kBossHpEvent = "UpdateBattleUI_ShowOrHideBossHP";
 
 bool IsBoss(const engine::GameObject* go) {
     const auto* info = go ? go->GetComponent<EnemyInfomation>() : nullptr;
@@ -40,7 +39,8 @@ bool IsTrap(const engine::GameObject* go) {
     (engine::Runtime::AddResetHook(&Enemy::ResetEnemyIgnoreAtkFinishedCounter), true);
 
 void BossHpBar(const char* shown) {
-    if (UI_Manager* ui = UI_Manager::GetInstance()) ui->InvokeRefreshEvent(shown, kBossHpEvent);
+    if (UI_Manager* ui = UI_Manager::GetInstance())
+        ui->InvokeRefreshEvent(shown, RefreshGroups::kUpdateBattleUI_ShowOrHideBossHP);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
 #include "ui/links/EquipmentWindows.h"
@@ -18,7 +19,7 @@ void RowCellForce::Awake() {
             [this](const std::string&) {
                 if (mData) SetForgeState(static_cast<ForgeItemState>(mData->GetForceState()));
             },
-            kRefreshGroup);
+            RefreshGroups::kUpdateForceOrRecastUIState);
 }
 
 void RowCellForce::SetData(const std::shared_ptr<IBaseEquipmentData>& data) {

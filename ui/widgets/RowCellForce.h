@@ -16,7 +16,6 @@ namespace game {
 class RowCellForce : public EquipIconBase {
 public:
     using ForgeItemState = ItemEquipForge::ForgeItemState;
-    static constexpr const char* kRefreshGroup = "UpdateForceOrRecastUIState";
 
     engine::Ref<engine::Image> mTipsForge;
     engine::Ref<engine::Image> mImgLock;
