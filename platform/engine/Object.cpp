@@ -96,8 +96,11 @@ public:
 
 private:
     static constexpr std::size_t npos = ~std::size_t{0};
-    // No object lives at address 1: the mark of an emptied slot that probes walk past.
-    static const Object* Gone() { return reinterpret_cast<const Object*>(std::uintptr_t{1}); }
+    // The mark of an emptied slot that probes walk past: the address of a byte no object shares, never read.
+    static const Object* Gone() {
+        alignas(16) static const unsigned char mark = 0;
+        return reinterpret_cast<const Object*>(&mark);
+    }
     // The address itself, less its always-zero low bits: objects made together (a template's tree) sit near
     // each other in memory and so in the table, and a burst of registrations walks warm lines.
     std::size_t Home(const Object* p) const {
