@@ -180,8 +180,19 @@ bool Transform::IsChildOf(const Transform* p) const {
 
 void Transform::RemoveFromParentList() {
     if (parent_) {
+        // A child is listed once. Pool roots and canvases hold thousands: a pool takes back what it stored last
+        // and a canvas lets go of what it was given first, so the search runs in from both ends.
         auto& list = parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        for (std::size_t lo = 0, hi = list.size(); lo < hi; ++lo) {
+            if (list[--hi] == this) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(hi));
+                return;
+            }
+            if (lo < hi && list[lo] == this) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(lo));
+                return;
+            }
+        }
     } else if (GameObject* g = gameObject(); g && g->scene_) {
         g->scene_->RemoveRoot(g);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,21 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(g->activeInHierarchy());
     g->transform()->SetParent(nullptr);
     EXPECT_TRUE(g->activeInHierarchy());
+}
+
+TEST_F(TransformTest, AChildLeavingAnywhereKeepsTheOthersInOrder) {
+    for (int leaving = 0; leaving < 5; ++leaving) {
+        Transform* root = Make("Root")->transform();
+        std::vector<Transform*> kids;
+        for (int i = 0; i < 5; ++i) kids.push_back(Make("k" + std::to_string(i), root)->transform());
+        kids[static_cast<std::size_t>(leaving)]->SetParent(nullptr);
+        std::vector<Transform*> expected = kids;
+        expected.erase(expected.begin() + leaving);
+        std::vector<Transform*> left;
+        for (int i = 0; i < root->childCount(); ++i) left.push_back(root->GetChild(i));
+        EXPECT_EQ(left, expected) << "child " << leaving << " left";
+        EXPECT_EQ(kids[static_cast<std::size_t>(leaving)]->parent(), nullptr);
+    }
 }
 
 TEST_F(TransformTest, SiblingOrderAndFind) {
