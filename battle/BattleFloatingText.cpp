@@ -1,7 +1,7 @@
 #include "battle/BattleFloatingText.h"
 
+#include "battle/BattleServices.h"
 #include "controller/LiveGameManager.h"
-#include "framework/pool/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -116,8 +116,7 @@ void BattleFloatingText::OnDestroy() {
 
 void BattleFloatingText::Finish() {
     if (engine::Graphic* g = mGraphic_.get()) g->SetColor(mColour_);
-    // It waits on the canvas: the next text of its kind is placed there again.
-    if (PoolManager* pool = PoolManager::GetInstance()) pool->StoreObjectInPlace(gameObject());
+    BattleServices::StoreInPool(gameObject());
 }
 
 }  // namespace game

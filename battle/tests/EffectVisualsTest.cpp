@@ -167,29 +167,5 @@ TEST_F(EffectVisualsTest, AReturnedTextReplaysItsKindAndFollowsAGraphicThatChang
     EXPECT_EQ(image->color(), engine::Color(0, 0, 1, 1));
 }
 
-TEST_F(EffectVisualsTest, AFinishedTextWaitsOnTheCanvasAndGoesWithThePools) {
-    target->ShowHpReduceText(5);
-    engine::GameObject* text = LastText();
-    ASSERT_NE(text, nullptr);
-    const engine::Ref<engine::GameObject> kept(text);
-    RunSeconds(1.5);
-    ASSERT_FALSE(text->activeSelf());
-    EXPECT_EQ(text->transform()->parent(), canvas->transform()) << "idle on the canvas, not under the pools";
-    EXPECT_FALSE(game::PoolManager::GetInstance()->IsInUse(text));
-
-    // Taken again it is the same object, shown once; cleared pools take the idle text down with them.
-    target->ShowHpReduceText(6);
-    EXPECT_EQ(LastText(), text);
-    EXPECT_EQ(canvas->transform()->childCount(), 1);
-    RunSeconds(1.5);
-    game::PoolManager::GetInstance()->ClearAll();
-    RunFrames(1);
-    EXPECT_FALSE(kept);
-    EXPECT_EQ(canvas->transform()->childCount(), 0);
-    target->ShowHpReduceText(7);
-    ASSERT_NE(LastText(), nullptr);
-    EXPECT_TRUE(LastText()->activeSelf()) << "a fresh text after the clear";
-}
-
 }  // namespace
 }  // namespace battletest

@@ -122,21 +122,13 @@ bool PoolManager::IsInUse(const GoRef& obj) const {
 }
 
 void PoolManager::StoreObject(const GoRef& obj, bool destoryWhenNotPoolObj) {
-    Store(obj, destoryWhenNotPoolObj, true);
-}
-
-void PoolManager::StoreObjectInPlace(const GoRef& obj) {
-    Store(obj, true, false);
-}
-
-void PoolManager::Store(const GoRef& obj, bool destoryWhenNotPoolObj, bool underPool) {
     engine::GameObject* g = obj.get();
     // One going down with its holder (an icon under a closing window) goes with it: its mark forgets it then.
     if (!g || g->IsBeingDestroyed()) return;
     PoolObjectAutoDestory* mark = MarkOf(g);
     if (ObjectPool* pool = UsedPoolOf(mark)) {
         const engine::Ref<PoolObjectAutoDestory> kept(mark);
-        if (underPool) g->transform()->SetParent(transform(), true);
+        g->transform()->SetParent(transform(), true);
         g->SetActive(false);
         if (int* live = pool->mLiveCount_) --*live;
         pool->StorePoolObject(obj, kept.get());

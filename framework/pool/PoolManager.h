@@ -41,10 +41,6 @@ public:
     engine::GameObject* GetPoolObject(const engine::Ref<engine::GameObject>& prefab, PoolHandle& cache,
                                       bool registerPool = true);
     void StoreObject(const engine::Ref<engine::GameObject>& obj, bool destoryWhenNotPoolObj = true);
-    // Stores it inactive where it is, for instances that are placed under the same parent at every take (the
-    // battle canvas's floating texts): a reparenting each way costs more than the hit that shows the text. Idle
-    // instances there go down with their parent.
-    void StoreObjectInPlace(const engine::Ref<engine::GameObject>& obj);
     // Forgets a handed-out instance that is being destroyed elsewhere.
     void UnStoreObject(const engine::Ref<engine::GameObject>& obj);
 
@@ -71,7 +67,6 @@ protected:
     void Start() override {}
 
 private:
-    void Store(const engine::Ref<engine::GameObject>& obj, bool destoryWhenNotPoolObj, bool underPool);
     using GoRef = engine::Ref<engine::GameObject>;
 
     ObjectPool* FindPool(const GoRef& prefab, bool registerPool);
