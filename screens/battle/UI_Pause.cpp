@@ -17,6 +17,7 @@
 #include "screens/battle/Bg_Skill_Item_PauseSAComponent.h"
 #include "screens/battle/SkillIconCell.h"
 #include "screens/battle/UI_Tips_QuitStage.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_Base.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -171,7 +172,7 @@ void UI_Pause::OnDestroy() {
     if (gm_) {
         gm_->PauseGame(false, kPauseEase, engine::Ease::InSine);
         gm_->SaveSectionNow(IModelHost::Section::SaveOtherInfo);
-        gm_->IsClickResponse = true;
+        ClickRefusal::LetThrough();
         gm_->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());

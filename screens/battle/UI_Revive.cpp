@@ -15,6 +15,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/offers/TicketLabel.h"
 #include "screens/offers/UI_Vip.h"
+#include "ui/ClickRefusal.h"
 #include "ui/RefreshGroups.h"
 #include "ui/UI_Manager.h"
 #include "ui/UI_WindowBase.h"
@@ -218,7 +219,7 @@ void UI_Revive::OnVideoRevive() {
         [this] {
             // No video after all: the countdown and the other ways back return.
             pauseTiming = false;
-            if (gm_) gm_->IsClickResponse = true;
+            ClickRefusal::LetThrough();
         },
         {}, 0);
 }

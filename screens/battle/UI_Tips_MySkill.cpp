@@ -9,6 +9,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/battle/Bg_Skill_Item_MySkillSAComponent.h"
 #include "screens/battle/SkillIconCell.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_Manager.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void UI_Tips_MySkill::Leave() {
 }
 
 void UI_Tips_MySkill::OnDestroy() {
-    if (gm_) gm_->IsClickResponse = true;
+    ClickRefusal::LetThrough();
     UI_Tips_MySkill_Generated::OnDestroy();
 }
 

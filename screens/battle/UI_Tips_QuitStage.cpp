@@ -6,6 +6,7 @@
 #include "framework/sdk/TrackEventHelper.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Ease.h"
+#include "ui/ClickRefusal.h"
 #include "ui/UI_Manager.h"
 #include "ui/WindowNames.h"
 
@@ -64,7 +65,7 @@ void UI_Tips_QuitStage::QuitSteps(GameManager& gm) {
 void UI_Tips_QuitStage::OnDestroy() {
     if (gm_) {
         gm_->PauseGame(false, kQuitEase, engine::Ease::OutSine);
-        gm_->IsClickResponse = true;
+        ClickRefusal::LetThrough();
         gm_->mNeedShowPauseUIWhenLoseFocus_ = NeedShowPauseUIWhenLoseFocusBak_;
     }
     UI_Tips_QuitStage_Generated::OnDestroy();

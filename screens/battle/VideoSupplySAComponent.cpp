@@ -170,7 +170,7 @@ void VideoSupplySAComponent::Decline() {
 void VideoSupplySAComponent::OnDestroy() {
     backKey_.OwnerDestroyed(gameObject());
     if (UI_Manager::IsInstantiated()) UI_Manager::GetInstance()->UnRegisterRefreshEvent(gameObject());
-    if (GameManager* gm = LiveGameManager()) gm->IsClickResponse = true;
+    ClickRefusal::LetThrough();
 }
 
 ENGINE_REGISTER_TYPE(VideoSupplySAComponent);
