@@ -10,8 +10,8 @@
 
 namespace game {
 
-// What every screen does to the controls of its holder: a missing control (already logged by the binding) is
-// skipped.
+// Small helpers the screens share: a template's text used as a format, and a child the holder does not bind,
+// found by path.
 class ScreenControls {
 public:
     // A template's text used as a format for one number ("{0}"); a text without it is kept.

@@ -28,8 +28,6 @@
 
 namespace game {
 
-namespace {}  // namespace
-
 void UI_Expedition_Difficulty::Init() {
     GameManager* gm = LiveGameManager();
     if (!gm) return;

@@ -15,8 +15,6 @@
 
 namespace game {
 
-namespace {}  // namespace
-
 void UI_Expedition_Reward::Init() {
     if (Btn_Confirm) Btn_Confirm->onClick().AddListener([this] { CloseRefusingClicks(); });
     RegisterBackKey([this] { CloseRefusingClicks(); });

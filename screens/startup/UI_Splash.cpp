@@ -34,8 +34,6 @@
 
 namespace game {
 
-namespace {}  // namespace
-
 void UI_Splash::Init() {
     engine::Log::Info("Screen: splash");
     // The menu's first start refreshes at once; the game makes no use of a remote configuration text.

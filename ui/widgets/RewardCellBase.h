@@ -54,8 +54,6 @@ protected:
     // be made, and then nothing was granted.
     bool GrantAwards(const std::string& label);
     void OnDestroy() override { ClearRewards(); }
-
-private:
 };
 
 }  // namespace game
